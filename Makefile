@@ -121,12 +121,12 @@ compile-times:
 	python3 scripts/check-compile-times.py $(BUILD_DIR) --limit $(COMPILE_LIMIT) --recheck \
 	  --allowed scripts/compile-time-allowed.txt
 
-format:
+format: deps
 	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -P $(JOBS) -n 50 clang-format -i
 
 # Every C++ file as .clang-format has it (FORMAT_BASE=main: only the files
 # changed since main).
-format-check:
+format-check: deps
 	sh scripts/check-format.sh $(FORMAT_BASE)
 
 clean:

@@ -1,8 +1,8 @@
 // The main of every benchmark program: one runtime for the whole run, as the
 // game's own main has.
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
+
+#include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;

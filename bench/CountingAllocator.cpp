@@ -9,7 +9,9 @@ std::atomic<long> g_allocations{0};
 } // namespace
 
 // Reading the count pulls this file, and with it the operators, into the program.
-long Corvane::Bench::Allocations() { return g_allocations.load(); }
+long Corvane::Bench::Allocations() {
+    return g_allocations.load();
+}
 
 // The replaced operators pair malloc with free; GCC cannot see that they
 // replace the pair and warns about a mismatch.

@@ -6,10 +6,9 @@
 // costliest frame's main-thread CPU as "worst main CPU ms".
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
 #include <sys/resource.h>
-
-#include <benchmark/benchmark.h>
 
 namespace Corvane::Bench {
 
@@ -17,7 +16,9 @@ namespace Corvane::Bench {
 inline double ProcessSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -33,8 +34,7 @@ class FrameCpu {
 public:
     FrameCpu() : _process(ProcessSeconds()), _main(ThreadSeconds()) {}
     // Runs one frame, keeping its main-thread CPU if it is the costliest.
-    template <typename Frame>
-    void Measure(const Frame& frame) {
+    template <typename Frame> void Measure(const Frame& frame) {
         const double start = ThreadSeconds();
         frame();
         _worst = std::max(_worst, ThreadSeconds() - start);

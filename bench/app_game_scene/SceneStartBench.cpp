@@ -16,11 +16,11 @@
 // own; the times are wall times.
 
 #include "ChildProcess.h"
-#include "app_run/DesktopRun.h"
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneController.h"
 #include "app/game_scene/GameSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
+#include "app_run/DesktopRun.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
@@ -29,18 +29,17 @@
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
-
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun;
@@ -54,9 +53,8 @@ namespace fs = std::filesystem;
 std::string BoardOfRows(int rows) {
     Gameplay::BoardData::CellList list;
     for (int i = 0; i < rows * 9; ++i) {
-        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                 static_cast<std::uint8_t>(1 + (i * 7) % 9),
-                                                                 i % 4 != 0, 0));
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + (i * 7) % 9), i % 4 != 0, 0));
     }
     const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::nullopt,
                                    std::nullopt, 0, Gameplay::MatchSettings::Everything);
@@ -86,8 +84,11 @@ public:
                   game.RunUntilIdle();
                   game.FlushSaves();
               },
-              [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
-              std::move(progress), [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
+              [](Engine::Gamehost& host) {
+                  RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
+              },
+              std::move(progress),
+              [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
                   GameUi::BindTutorialManager(context, routines);
               },
               std::move(dataFolder)) {}
@@ -112,20 +113,25 @@ private:
 // process, over `dataFolder` when given (kept, and left once the game scene a
 // new player reaches has started); none when start-up did not end.
 std::vector<double> StartupSeconds(std::optional<fs::path> dataFolder = std::nullopt) {
-    return Bench::MeasureInChild([dataFolder] {
-        bool done = false;
-        Run run(std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; }, dataFolder);
-        const auto begin = std::chrono::steady_clock::now();
-        if (!run.Open([&done] { return done; })) {
-            return std::vector<double>{};
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        // A kept folder is left as a player leaves it: in the first game scene.
-        for (int i = 0; dataFolder && i < 600 && !run.InGame(); ++i) {
-            run.Frame();
-        }
-        return std::vector<double>{seconds};
-    }, 1);
+    return Bench::MeasureInChild(
+        [dataFolder] {
+            bool done = false;
+            Run run(
+                std::nullopt, [&done](const std::string& line) { done = done || line == "startup done"; },
+                dataFolder);
+            const auto begin = std::chrono::steady_clock::now();
+            if (!run.Open([&done] { return done; })) {
+                return std::vector<double>{};
+            }
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            // A kept folder is left as a player leaves it: in the first game scene.
+            for (int i = 0; dataFolder && i < 600 && !run.InGame(); ++i) {
+                run.Frame();
+            }
+            return std::vector<double>{seconds};
+        },
+        1);
 }
 
 void BM_StartupToStartupDone(benchmark::State& state) {
@@ -141,7 +147,8 @@ void BM_StartupToStartupDone(benchmark::State& state) {
 
 // A second start: over the data folder that a first start (unmeasured) left.
 void BM_SecondStartupToStartupDone(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("tallyrun-second-start-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("tallyrun-second-start-" + std::to_string(::getpid()));
     for (auto _ : state) {
         fs::remove_all(folder);
         std::vector<double> seconds = StartupSeconds(folder);
@@ -161,46 +168,50 @@ void BM_SecondStartupToStartupDone(benchmark::State& state) {
 // The events module's cache of the live-ops config, beside the persistent
 // folder.
 fs::path EventsCacheOf(const fs::path& persistent) {
-    return persistent.parent_path() / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" / "master_config";
+    return persistent.parent_path() / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" /
+           "master_config";
 }
 
 // Seconds to "startup done" and the child's peak memory in megabytes, with
 // an events cache of `megabytes` (0: none); none when start-up did not end.
 std::vector<double> StartupWithEventsCache(std::int64_t megabytes) {
-    return Bench::MeasureInChild([megabytes] {
-        bool done = false;
-        Bench::DesktopRun run(
-            "events-cache-bench-" + std::to_string(megabytes),
-            [megabytes](const fs::path& persistent) {
-                if (megabytes == 0) {
-                    return;
-                }
-                const fs::path cache = EventsCacheOf(persistent);
-                fs::create_directories(cache.parent_path());
-                { std::ofstream(cache) << ""; }
-                // Sparse: the benchmark's folder takes no room for it.
-                fs::resize_file(cache, static_cast<std::uintmax_t>(megabytes) * 1024 * 1024);
-            },
-            [](Engine::Gamehost& host) {
-                RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
-            },
-            [&done](const std::string& line) { done = done || line == "startup done"; },
-            [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
-                GameUi::BindTutorialManager(context, routines);
-            });
-        const auto begin = std::chrono::steady_clock::now();
-        run.Open();
-        for (int i = 0; i < 600 && !done; ++i) {
-            run.Frame();
-        }
-        if (!done) {
-            return std::vector<double>{};
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return std::vector<double>{seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-    }, 2);
+    return Bench::MeasureInChild(
+        [megabytes] {
+            bool done = false;
+            Bench::DesktopRun run(
+                "events-cache-bench-" + std::to_string(megabytes),
+                [megabytes](const fs::path& persistent) {
+                    if (megabytes == 0) {
+                        return;
+                    }
+                    const fs::path cache = EventsCacheOf(persistent);
+                    fs::create_directories(cache.parent_path());
+                    { std::ofstream(cache) << ""; }
+                    // Sparse: the benchmark's folder takes no room for it.
+                    fs::resize_file(cache, static_cast<std::uintmax_t>(megabytes) * 1024 * 1024);
+                },
+                [](Engine::Gamehost& host) {
+                    RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
+                },
+                [&done](const std::string& line) { done = done || line == "startup done"; },
+                [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
+                    GameUi::BindTutorialManager(context, routines);
+                });
+            const auto begin = std::chrono::steady_clock::now();
+            run.Open();
+            for (int i = 0; i < 600 && !done; ++i) {
+                run.Frame();
+            }
+            if (!done) {
+                return std::vector<double>{};
+            }
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return std::vector<double>{seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+        },
+        2);
 }
 
 void BM_StartupWithEventsCacheOfMegabytes(benchmark::State& state) {
@@ -310,4 +321,7 @@ BENCHMARK(BM_GameSceneStartToFirstBoardFrame)
     ->Iterations(Starts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TutorialSceneStartToFirstFrame)->Iterations(Starts)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TutorialSceneStartToFirstFrame)
+    ->Iterations(Starts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -4,8 +4,8 @@
 // real project services and the main menu's first frame, drawn by the
 // software renderer on a phone screen. Cold is the first menu scene of a
 // process (start-up's own), warm the later ones, loaded from the game
-// scene. The run goes in a child process with a runtime of its own; the times are wall times from the start of the frame at whose
-// end the scene loads.
+// scene. The run goes in a child process with a runtime of its own; the times are wall times from the start
+// of the frame at whose end the scene loads.
 
 #include "ChildProcess.h"
 #include "app/menu_scene/MenuSceneSetup.h"

@@ -9,7 +9,6 @@
 #include "platform/api/NoVaneApp.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 
@@ -56,15 +55,16 @@ void BM_ScheduleAtBackground(benchmark::State& state) {
     Platform::NoVaneApp app;
     auto scheduler = std::make_shared<CountingScheduler>();
     auto items = std::make_shared<Items>(static_cast<int>(state.range(0)));
-    LocalNotificationsPlanner planner(app, scheduler, items,
-                                      std::make_shared<CompositeNotificationsAdapter>(
-                                          std::vector<std::shared_ptr<INotificationsAdapter>>{
-                                              std::make_shared<LocalNotificationsAdapter>(items)}));
+    LocalNotificationsPlanner planner(
+        app, scheduler, items,
+        std::make_shared<CompositeNotificationsAdapter>(std::vector<std::shared_ptr<INotificationsAdapter>>{
+            std::make_shared<LocalNotificationsAdapter>(items)}));
     planner.RequestAccess();
     for (auto _ : state) {
         app.AppStateChanged().Invoke(Platform::VaneAppState::background);
     }
-    state.counters["planned"] = static_cast<double>(scheduler->Scheduled) / static_cast<double>(state.iterations());
+    state.counters["planned"] =
+        static_cast<double>(scheduler->Scheduled) / static_cast<double>(state.iterations());
     state.SetComplexityN(state.range(0));
 }
 

@@ -14,12 +14,14 @@ namespace Corvane::Bench {
 
 namespace fs = std::filesystem;
 
-DesktopRun::DesktopRun(const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
-                       const std::function<void(Engine::Gamehost&)>& registerScenes,
-                       std::function<void(const std::string&)> progress,
-                       std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager,
-                       std::optional<fs::path> dataFolder)
-    : _folder(dataFolder.value_or(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid())))),
+DesktopRun::DesktopRun(
+    const std::string& name, const std::function<void(const fs::path&)>& prepareFolder,
+    const std::function<void(Engine::Gamehost&)>& registerScenes,
+    std::function<void(const std::string&)> progress,
+    std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager,
+    std::optional<fs::path> dataFolder)
+    : _folder(dataFolder.value_or(fs::temp_directory_path() /
+                                  ("tallyrun-" + name + "-" + std::to_string(::getpid())))),
       _keepFolder(dataFolder.has_value()) {
     if (!_keepFolder) {
         fs::remove_all(_folder);
@@ -48,7 +50,9 @@ DesktopRun::DesktopRun(const std::string& name, const std::function<void(const f
     registerScenes(_harness->host());
 }
 
-void DesktopRun::Open() { _harness->host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr)); }
+void DesktopRun::Open() {
+    _harness->host().LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
+}
 
 DesktopRun::~DesktopRun() {
     _device->Quit();

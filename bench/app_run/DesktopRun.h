@@ -31,12 +31,12 @@ namespace Corvane::Bench {
 // left it and stays. The caller's runtime holds the rest, a child process's own.
 class DesktopRun {
 public:
-    DesktopRun(const std::string& name,
-               const std::function<void(const std::filesystem::path&)>& prepareFolder,
-               const std::function<void(Engine::Gamehost&)>& registerScenes,
-               std::function<void(const std::string&)> progress = {},
-               std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
-               std::optional<std::filesystem::path> dataFolder = std::nullopt);
+    DesktopRun(
+        const std::string& name, const std::function<void(const std::filesystem::path&)>& prepareFolder,
+        const std::function<void(Engine::Gamehost&)>& registerScenes,
+        std::function<void(const std::string&)> progress = {},
+        std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
+        std::optional<std::filesystem::path> dataFolder = std::nullopt);
     ~DesktopRun();
     DesktopRun(const DesktopRun&) = delete;
     DesktopRun& operator=(const DesktopRun&) = delete;

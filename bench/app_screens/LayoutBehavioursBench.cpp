@@ -3,8 +3,6 @@
 // text, measured once a second each (a frame is 1/60 s, so most frames only
 // tick their waits). The objects are under no canvas, so nothing is drawn.
 
-#include <benchmark/benchmark.h>
-
 #include "app/screens/GradientRectUpdater.h"
 #include "app/screens/TextPreferredWidth.h"
 #include "core/runtime/Runtime.h"
@@ -17,6 +15,7 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 
+#include <benchmark/benchmark.h>
 #include <string>
 
 using namespace Corvane;

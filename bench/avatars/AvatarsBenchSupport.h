@@ -3,18 +3,17 @@
 // The avatars benchmarks' stand-ins: a disk that keeps nothing, a backend
 // that never answers, claims that grant nothing.
 
-#include <benchmark/benchmark.h>
+#include "avatars/protocol/IAvatarsBackend.h"
+#include "avatars/protocol/IAvatarsUserProfileBackend.h"
+#include "records/save/IDiskOperations.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "avatars/protocol/IAvatarsBackend.h"
-#include "avatars/protocol/IAvatarsUserProfileBackend.h"
-#include "records/save/IDiskOperations.h"
 
 namespace Corvane::Avatars::Bench {
 

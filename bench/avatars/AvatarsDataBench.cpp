@@ -5,12 +5,11 @@
 // the target is set for (under 2 ms, an eighth of a 60 fps frame). Cost
 // should grow linearly with both.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace {
 

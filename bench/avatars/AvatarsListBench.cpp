@@ -5,13 +5,6 @@
 // with the rows entering the view, not with the list. Target: under 2 ms a
 // frame.
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <filesystem>
-#include <memory>
-#include <vector>
-
 #include "FlingPath.h"
 #include "avatars/AvatarsBenchSupport.h"
 #include "avatars/core/AvatarsController.h"
@@ -27,6 +20,12 @@
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,7 +73,9 @@ public:
         setup.ConfigController = &_config;
         setup.AvatarsAdapter = &_adapter;
         setup.LocalizationController = &_texts;
-        setup.TextServices.FormatNumber = [](double value, std::string_view) { return std::to_string(value); };
+        setup.TextServices.FormatNumber = [](double value, std::string_view) {
+            return std::to_string(value);
+        };
         setup.MakeBackend = [](AvatarsDataController&, float) { return std::make_unique<SilentBackend>(); };
         setup.Modes = AvatarsModes::Basic;
         AvatarsSettings settings;
@@ -91,7 +92,8 @@ public:
         // Half way down, so every fling has room.
         VaneScrollV2& list = List();
         const float middle = static_cast<float>(avatars / 4 / 2) * 136;
-        for (float y = 0; y < middle; y += 300) list.SetContentAnchoredPosition({0, y});
+        for (float y = 0; y < middle; y += 300)
+            list.SetContentAnchoredPosition({0, y});
         _harness.Step(2);
     }
 
@@ -120,7 +122,8 @@ void BM_AvatarsListFlingListWork(benchmark::State& state) {
         entered += std::abs(collection.List().CurrentBottomIndex() - before);
     }
     state.counters["live_rows"] = collection.LiveRows();
-    state.counters["rows_filled_per_frame"] = static_cast<double>(entered) / static_cast<double>(state.iterations());
+    state.counters["rows_filled_per_frame"] =
+        static_cast<double>(entered) / static_cast<double>(state.iterations());
 }
 
 void BM_AvatarsListFlingWholeFrame(benchmark::State& state) {
@@ -135,5 +138,15 @@ void BM_AvatarsListFlingWholeFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_AvatarsListFlingListWork)->ArgName("avatars")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AvatarsListFlingWholeFrame)->ArgName("avatars")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarsListFlingListWork)
+    ->ArgName("avatars")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarsListFlingWholeFrame)
+    ->ArgName("avatars")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);

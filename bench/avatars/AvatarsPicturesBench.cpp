@@ -4,20 +4,19 @@
 // Sizes: 20, 200 and 2,000 cells; the target is under 5 us a loaded request,
 // so 200 cells cost well under a frame. Cost should grow linearly.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsResourceController.h"
 #include "avatars/ui/AvatarsContent.h"
 #include "engine/packages/PackageAssetBundle.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +38,8 @@ Bytes PicturePackage() {
 class MemoryContent final : public IAvatarsContent {
 public:
     void RequestContent(AvatarsContentRequest request) override {
-        request.OnSuccess(OpenPictureFile(Corvane::Engine::PackageAssetBundle::LoadFromMemory(_package, "picture")));
+        request.OnSuccess(
+            OpenPictureFile(Corvane::Engine::PackageAssetBundle::LoadFromMemory(_package, "picture")));
     }
     bool ContentCached(const std::string&) const override { return true; }
     void InvalidateContent(const std::string&) override {}
@@ -81,7 +81,8 @@ void RequestAndRelease(benchmark::State& state, AvatarsResourceController& cache
     shown.reserve(entries.size());
     for (auto _ : state) {
         for (const auto& entry : entries) {
-            cache.RequestAvatarSprite(entry, [&shown](AvatarSpritePtr sprite) { shown.push_back(std::move(sprite)); });
+            cache.RequestAvatarSprite(
+                entry, [&shown](AvatarSpritePtr sprite) { shown.push_back(std::move(sprite)); });
         }
         for (const auto& sprite : shown) {
             cache.ReleaseSprite(sprite);
@@ -99,11 +100,17 @@ void BM_LoadedPictures(benchmark::State& state) {
     const auto entries = Entries(state.range(0));
     std::vector<AvatarSpritePtr> held;
     for (const auto& entry : entries) {
-        cache.RequestAvatarSprite(entry, [&held](AvatarSpritePtr sprite) { held.push_back(std::move(sprite)); });
+        cache.RequestAvatarSprite(entry,
+                                  [&held](AvatarSpritePtr sprite) { held.push_back(std::move(sprite)); });
     }
     RequestAndRelease(state, cache, entries);
 }
-BENCHMARK(BM_LoadedPictures)->Arg(20)->Arg(200)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadedPictures)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UnloadedPictures(benchmark::State& state) {
     MemoryContent content;
@@ -112,6 +119,11 @@ void BM_UnloadedPictures(benchmark::State& state) {
     const auto entries = Entries(state.range(0));
     RequestAndRelease(state, cache, entries);
 }
-BENCHMARK(BM_UnloadedPictures)->Arg(20)->Arg(200)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadedPictures)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

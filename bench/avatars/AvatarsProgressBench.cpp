@@ -4,13 +4,6 @@
 // with them. Sizes: 50, 500 and 5,000 basic avatars; the target is 500
 // under 1 ms. Cost should grow linearly with the avatars.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <vector>
-
 #include "avatars/AvatarsBenchSupport.h"
 #include "avatars/core/AvatarsBasicController.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -19,6 +12,12 @@
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/IDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,15 +43,15 @@ AvatarsCatalogResponseBasicModel CatalogOf(std::int64_t count) {
 
 struct Module {
     explicit Module(std::int64_t count)
-        : catalog(CatalogOf(count)),
-          bytes(Corvane::Serialization::GeneratedContainer<AvatarsCatalogResponseBasicModel>::SerializeContainer(catalog)),
-          data(disk),
-          profile(claims, data, backend),
+        : catalog(CatalogOf(count)), bytes(Corvane::Serialization::GeneratedContainer<
+                                           AvatarsCatalogResponseBasicModel>::SerializeContainer(catalog)),
+          data(disk), profile(claims, data, backend),
           basic(data, backend, profile, disk, std::span<const std::uint8_t>(bytes)) {
         // Half of them earned: the current one is in the middle.
         for (std::size_t i = 0; i < data.Data().BasicModels.size() / 2; ++i) {
             AvatarBasicModel& model = data.Data().BasicModels[i];
-            model.ForEachProgress([](AvatarBasicModelProgress& p) { p.Current = p.CurrentOnWidget = p.Required; });
+            model.ForEachProgress(
+                [](AvatarBasicModelProgress& p) { p.Current = p.CurrentOnWidget = p.Required; });
         }
     }
 
@@ -87,6 +86,11 @@ void BM_UpdateBasicModels(benchmark::State& state) {
         module.basic.UpdateBasicModels(module.catalog.models);
     }
 }
-BENCHMARK(BM_UpdateBasicModels)->ArgName("models")->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateBasicModels)
+    ->ArgName("models")
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,15 +4,8 @@
 // and 10,000 awards, a third of them in sets of three. Cost should grow
 // linearly.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "core/engine/RoutineManager.h"
 #include "awards/manager/AwardsManager.h"
+#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/DiscardingDataProvider.h"
@@ -20,6 +13,12 @@
 #include "l10n/api/NoLocalization.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -31,7 +30,8 @@ namespace Models = Corvane::Awards::AwardsSystem::RequestsModels;
 class Fixture {
 public:
     explicit Fixture(std::int64_t awards) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-awards-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-awards-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             _folder = pattern;
         }
@@ -39,8 +39,17 @@ public:
         Corvane::Net::CNetworkOptions options;
         options.CreateDriver = false;
         _network = std::make_unique<Corvane::Net::CNetwork>(7, options);
-        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content,
-                       *Corvane::Utils::RoutineManager::Instance()}, {});
+        _manager.Init({_provider,
+                       _json,
+                       _app,
+                       *_network,
+                       _localization,
+                       {},
+                       _ab,
+                       AwardsServiceLinks{},
+                       _content,
+                       *Corvane::Utils::RoutineManager::Instance()},
+                      {});
         Models::AwardsCatalogResponseModel catalog;
         auto& data = _manager.DataManager().Data();
         for (std::int64_t i = 0; i < awards; ++i) {
@@ -92,7 +101,12 @@ void BM_HighestWeightFilter(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_HighestWeightFilter)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HighestWeightFilter)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TotalUnwatched(benchmark::State& state) {
     Fixture fixture(state.range(0));
@@ -101,6 +115,11 @@ void BM_TotalUnwatched(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TotalUnwatched)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TotalUnwatched)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,17 +4,16 @@
 // and 5,000 awards. Cost should grow linearly; 500 awards should encode in
 // well under a millisecond.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "awards/AwardsDataManager.h"
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -54,7 +53,8 @@ public:
     void DeleteAll() override {}
     void ForceSave() override {}
     void SetEntry(const std::string&, const Corvane::DataManagement::DataValue&) override {}
-    Corvane::DataManagement::EntryRead ReadEntry(const std::string&, Corvane::DataManagement::DataSlot&) const override {
+    Corvane::DataManagement::EntryRead ReadEntry(const std::string&,
+                                                 Corvane::DataManagement::DataSlot&) const override {
         return Corvane::DataManagement::EntryMissing();
     }
     void DeleteEntry(const std::string&) override {}
@@ -92,6 +92,11 @@ void BM_WriteModuleData(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(pattern, ignored);
 }
-BENCHMARK(BM_WriteModuleData)->Arg(50)->Arg(500)->Arg(5000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteModuleData)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

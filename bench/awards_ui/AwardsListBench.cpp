@@ -36,7 +36,9 @@ public:
     Row* Space = nullptr;
     int GetCount() override { return Count; }
     AScrollerRowItem* GetItemReference(int index) override { return index % 2 == 0 ? Award : Space; }
-    void FillItem(AScrollerRowItem& item, int index) override { item.SetHeight(index % 2 == 0 ? 148.0f : 30.0f); }
+    void FillItem(AScrollerRowItem& item, int index) override {
+        item.SetHeight(index % 2 == 0 ? 148.0f : 30.0f);
+    }
 };
 
 constexpr float FlingSpeed = 3000;

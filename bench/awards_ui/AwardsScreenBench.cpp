@@ -4,7 +4,6 @@
 // (an existing screen shown again). The cost should grow with the rows in
 // view, not the awards held; the target is under 100 ms cold.
 
-#include "core/engine/RoutineManager.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "awards/records/AwardsCatalogResponseModel.h"
@@ -13,6 +12,7 @@
 #include "awards/ui/screen/AwardsScreenVc.h"
 #include "awards/ui/screen/AwardsWindowContent.h"
 #include "awards/ui/tabs/ManagerListServices.h"
+#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
@@ -27,7 +27,6 @@
 #include "platform/api/NoAbTests.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -52,7 +51,8 @@ public:
 class Fixture {
 public:
     explicit Fixture(std::int64_t awards) : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-awards-screen-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-awards-screen-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             _folder = pattern;
         }
@@ -60,8 +60,17 @@ public:
         Net::CNetworkOptions options;
         options.CreateDriver = false;
         _network = std::make_unique<Net::CNetwork>(7, options);
-        _manager.Init({_provider, _json, _app, *_network, _localization, {}, _ab, AwardsServiceLinks{}, _content,
-                       *Corvane::Utils::RoutineManager::Instance()}, {});
+        _manager.Init({_provider,
+                       _json,
+                       _app,
+                       *_network,
+                       _localization,
+                       {},
+                       _ab,
+                       AwardsServiceLinks{},
+                       _content,
+                       *Corvane::Utils::RoutineManager::Instance()},
+                      {});
         _manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
         Models::AwardsCatalogResponseModel catalog;
         auto& data = _manager.DataManager().Data();
@@ -120,6 +129,7 @@ public:
         Hide(content);
         Engine::Object::DestroyImmediate(content.transform()->parent()->gameObject());
     }
+
 private:
     Core::InstalledRuntime _runtime;
     Engine::HeadlessHarness _harness;

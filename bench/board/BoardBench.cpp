@@ -183,8 +183,8 @@ public:
         _used.assign(static_cast<std::size_t>(_n), 0);
         _mark.assign(static_cast<std::size_t>(_n), 0);
         for (int v = 0; v < _n; ++v) {
-            if (_match[static_cast<std::size_t>(v)] < 0 && _start[static_cast<std::size_t>(v)] !=
-                                                                _start[static_cast<std::size_t>(v) + 1]) {
+            if (_match[static_cast<std::size_t>(v)] < 0 &&
+                _start[static_cast<std::size_t>(v)] != _start[static_cast<std::size_t>(v) + 1]) {
                 size += Augment(v) ? 1 : 0;
             }
         }
@@ -315,12 +315,14 @@ void FirstPairNoPair(benchmark::State& state) {
         [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindFirstPair(false)); });
 }
 void RandomPairRandom(benchmark::State& state) {
-    Run(state, Kind::Random,
-        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random())); });
+    Run(state, Kind::Random, [](BoardModel& b) {
+        benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random()));
+    });
 }
 void RandomPairNoPair(benchmark::State& state) {
-    Run(state, Kind::NoPair,
-        [](BoardModel& b) { benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random())); });
+    Run(state, Kind::NoPair, [](BoardModel& b) {
+        benchmark::DoNotOptimize(b.Matches().TryFindRandomPairNonUniformly(b.Random()));
+    });
 }
 void DisjointPairsRandom(benchmark::State& state) {
     Run(state, Kind::Random,

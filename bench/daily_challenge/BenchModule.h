@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/engine/RoutineManager.h"
@@ -13,6 +10,9 @@
 #include "net/CNetwork.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/NoAbTests.h"
+
+#include <memory>
+#include <string>
 
 // What the module's benchmarks build the module over: a device for the
 // content service's headers and the awards module offline, its saves
@@ -35,8 +35,16 @@ struct NoDevice final : Corvane::CGAS::IRequestsHeadersProvider {
 class OfflineAwards {
 public:
     explicit OfflineAwards(Corvane::Net::CNetwork& network) {
-        Manager->Init({_data, _json, _app, network, _localization, {}, _ab, Corvane::Awards::AwardsServiceLinks{},
-                       _pictures, *Corvane::Utils::RoutineManager::Instance()},
+        Manager->Init({_data,
+                       _json,
+                       _app,
+                       network,
+                       _localization,
+                       {},
+                       _ab,
+                       Corvane::Awards::AwardsServiceLinks{},
+                       _pictures,
+                       *Corvane::Utils::RoutineManager::Instance()},
                       {});
     }
 
@@ -49,7 +57,8 @@ private:
     Corvane::Awards::NoAwardsContent _pictures;
 
 public:
-    std::shared_ptr<Corvane::Awards::AwardsManager> Manager = std::make_shared<Corvane::Awards::AwardsManager>();
+    std::shared_ptr<Corvane::Awards::AwardsManager> Manager =
+        std::make_shared<Corvane::Awards::AwardsManager>();
 };
 
 } // namespace DailyChallengeBench

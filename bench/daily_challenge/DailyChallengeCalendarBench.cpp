@@ -6,14 +6,8 @@
 // through the list's data. Targets: an opening under 50 ms, each frame of a
 // move under 8 ms.
 
-#include <benchmark/benchmark.h>
-
 #include "BenchFolder.h"
 #include "BenchModule.h"
-
-#include <filesystem>
-#include <memory>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -33,6 +27,10 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -69,9 +67,10 @@ public:
             record.FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(month);
             for (int i = 0; i < months; ++i, month = month.AddMonths(1)) {
                 const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
-                record.Months.Add(key, {key, false, false,
-                                        Serialization::Array<float>(
-                                            static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
+                record.Months.Add(
+                    key, {key, false, false,
+                          Serialization::Array<float>(
+                              static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
             }
             data.SetData(std::move(record));
             data.SaveModuleData();
@@ -101,8 +100,9 @@ public:
         DailyChallengeCalendarTemplate::AddTo(*scene);
         _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             nullptr, nullptr, _windows->MakeStack());
+        _windows->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr,
+            nullptr, _windows->MakeStack());
     }
     ~CalendarScene() {
         Engine::Object::DestroyImmediate(_windows->gameObject());
@@ -144,7 +144,9 @@ private:
     VaneUI::WindowsManager* _windows = nullptr;
 };
 
-void Sizes(benchmark::internal::Benchmark* bench) { bench->ArgName("months")->Arg(4)->Arg(120); }
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("months")->Arg(4)->Arg(120);
+}
 
 void BM_OpenCalendar(benchmark::State& state) {
     CalendarScene scene(static_cast<int>(state.range(0)));

@@ -13,15 +13,8 @@
 // for 24 and 120 months, with an offline awards module whose saves go
 // nowhere. Cost should grow linearly with the months.
 
-#include <benchmark/benchmark.h>
-
 #include "BenchFolder.h"
 #include "BenchModule.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/data/CrcCalculator.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -37,6 +30,11 @@
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/NoAbTests.h"
 #include "platform/api/NoVaneApp.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,7 +56,9 @@ public:
     const std::optional<Bytes>& uploadHandler() const override { return _upload; }
     void SetUploadHandler(std::optional<Bytes> bytes) override { _upload = std::move(bytes); }
     std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _handler; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _handler = std::move(handler); }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _handler = std::move(handler);
+    }
     void SetRequestHeader(const std::string&, const std::string&) override {}
     std::string GetRequestHeader(const std::string&) const override { return {}; }
     void SendWebRequest() override {
@@ -107,8 +107,10 @@ void BM_CatalogueCompletion(benchmark::State& state) {
     DateTime month = first;
     for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {
         Bytes pack(packBytes, static_cast<std::uint8_t>(id));
-        const DailyChallengeBackendFileModel file{id, "/packs/" + std::to_string(id), DataManagement::CrcCalculator::GetCrc(pack), 10};
-        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(month), id, 1, 10};
+        const DailyChallengeBackendFileModel file{id, "/packs/" + std::to_string(id),
+                                                  DataManagement::CrcCalculator::GetCrc(pack), 10};
+        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(month), id, 1,
+                                                        10};
         cache.SaveFile(pack, file);
         cache.AddContentToCached(content);
         reply.Content.push_back(content);
@@ -128,8 +130,9 @@ void BM_CatalogueCompletion(benchmark::State& state) {
     Platform::NoAbTests ab;
     const NoDevice device;
     DailyChallengeBackendApi api({settings, network, app, ab, device});
-    DailyChallengeResourceManager manager({settings, data, cache, api, std::string("http://127.0.0.1:1/"), "2.4.0",
-                                           std::nullopt, folder.Path / "assets", [] { return true; }, nullptr});
+    DailyChallengeResourceManager manager({settings, data, cache, api, std::string("http://127.0.0.1:1/"),
+                                           "2.4.0", std::nullopt, folder.Path / "assets", [] { return true; },
+                                           nullptr});
     int updated = 0;
     const Base::Subscription onUpdated = manager.ContentUpdated().Subscribe([&] { ++updated; });
     int writes = 0;
@@ -190,10 +193,12 @@ void BM_FullCupPush(benchmark::State& state) {
     DateTime month = DateTime(2026, 3, 1).AddMonths(1 - months);
     for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {
         const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
-        data.Data().Months.Add(key, {key, false, id % 3 == 0,
-                                     Serialization::Array<float>(
-                                         static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
-        data.CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, id, 1000 + id, 10};
+        data.Data().Months.Add(key,
+                               {key, false, id % 3 == 0,
+                                Serialization::Array<float>(
+                                    static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
+        data.CacheManagerData().CachedContent[key] =
+            DailyChallengeBackendContentModel{key, id, 1000 + id, 10};
     }
     DailyChallengeAwardsManager cups(awards, data, resources);
     cups.AddAwardsToAwardModule(&data.CacheManagerData().CachedContent);

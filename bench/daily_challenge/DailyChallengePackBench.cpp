@@ -3,15 +3,7 @@
 // one asset. Packs of 1, 5 and 20 MiB: cost should grow linearly with the
 // pack; target: 20 MiB under 20 ms with a warm file cache.
 
-#include <benchmark/benchmark.h>
-
 #include "BenchFolder.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "core/data/CrcCalculator.h"
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
@@ -19,6 +11,12 @@
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +34,8 @@ void AssetRead(benchmark::State& state) {
     DailyChallengeResourcesProvider resources(data, cache);
 
     Corvane::CVR::CvrPackageWriter writer(false);
-    const std::string list = R"({"Levels":[{"id":"03.07","score":500,"stages":[{"seed":"1A2B3C4D323","adds":3}]}]})";
+    const std::string list =
+        R"({"Levels":[{"id":"03.07","score":500,"stages":[{"seed":"1A2B3C4D323","adds":3}]}]})";
     writer.AddResource(Corvane::CVR::HashValue::Hash("2024-03"),
                        std::vector<std::uint8_t>(list.begin(), list.end()));
     const std::vector<std::uint8_t> filler(static_cast<std::size_t>(state.range(0)) << 20, 0x5A);
@@ -50,7 +49,8 @@ void AssetRead(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(resources.GetResourceString(day, "2024-03"));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(pack.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(pack.size()));
 }
 BENCHMARK(AssetRead)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,6 @@
 // first frame). The screens show no cards yet, so this is the cost every
 // result screen starts from. Target: an opening under 30 ms.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
@@ -16,6 +12,9 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -30,8 +29,9 @@ public:
         DailyChallengeResultScreenTemplate::AddTo(*scene);
         _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             nullptr, nullptr, _windows->MakeStack());
+        _windows->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr,
+            nullptr, _windows->MakeStack());
     }
     ~ResultScene() {
         Engine::Object::DestroyImmediate(_windows->gameObject());
@@ -44,7 +44,8 @@ public:
         DailyChallengeResultScreenSettings settings;
         settings.Progress = 0.456f;
         auto& windows = static_cast<VaneUI::IWindowsManager&>(*_windows);
-        if (win) return windows.Open<DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
+        if (win)
+            return windows.Open<DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
         return windows.Open<DailyChallengeLoseScreenTallyrun>(settings, false) != nullptr;
     }
     void CloseAll() { _windows->CloseAll(); }
@@ -55,7 +56,8 @@ public:
 
 private:
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
 
     Engine::HeadlessHarness _harness;
@@ -74,7 +76,8 @@ void BM_OpenResultScreen(benchmark::State& state) {
         scene.Frame();
         state.PauseTiming();
         scene.CloseAll();
-        for (int frame = 0; frame < 10; ++frame) scene.Frame();
+        for (int frame = 0; frame < 10; ++frame)
+            scene.Frame();
         state.ResumeTiming();
     }
 }

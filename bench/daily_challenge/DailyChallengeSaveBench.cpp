@@ -5,14 +5,7 @@
 // 120 months under 1 ms, write included. The start-up's reading of them is
 // measured at the same sizes.
 
-#include <benchmark/benchmark.h>
-
 #include "BenchFolder.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -20,6 +13,11 @@
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -33,12 +31,15 @@ void FillMonths(DailyChallengeDataController& data, int months) {
     for (int i = 0; i < months; ++i, month = month.AddMonths(1)) {
         const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
         record.Months.Add(key, {key, i % 3 == 0, i % 2 == 0,
-                                Corvane::Serialization::Array<float>(static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
+                                Corvane::Serialization::Array<float>(
+                                    static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month)), 0.5f)});
     }
     data.SetData(std::move(record));
 }
 
-void Sizes(benchmark::internal::Benchmark* bench) { bench->ArgName("months")->Arg(4)->Arg(24)->Arg(120); }
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("months")->Arg(4)->Arg(24)->Arg(120);
+}
 
 void BM_SaveModuleData(benchmark::State& state) {
     const BenchFolder folder;
@@ -49,7 +50,8 @@ void BM_SaveModuleData(benchmark::State& state) {
     for (auto _ : state) {
         data.SaveModuleData();
     }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.Path / "com.corvane.dailychallenge" / "ModuleData"));
+    state.counters["bytes"] = static_cast<double>(
+        std::filesystem::file_size(folder.Path / "com.corvane.dailychallenge" / "ModuleData"));
 }
 BENCHMARK(BM_SaveModuleData)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 

@@ -63,10 +63,12 @@ void BetDraw(benchmark::State& state) {
     Corvane::Base::Random random(7);
     for (auto _ : state) {
         const float mean = stack.Data.GetAverageCompletedStages();
-        const std::int32_t price = ExtraChallenge::ExtraChallengeBetProviders::GetPrice(random, 120, 0.2f, 0.6f, 50);
-        const std::int32_t target =
-            ExtraChallenge::ExtraChallengeBetProviders::GetTarget(random, mean, stack.Data.GetCompletedStagesStdSqr(mean));
-        benchmark::DoNotOptimize(ExtraChallenge::ExtraChallengeBetProviders::GetPrize(price, target, mean, 0.95f));
+        const std::int32_t price =
+            ExtraChallenge::ExtraChallengeBetProviders::GetPrice(random, 120, 0.2f, 0.6f, 50);
+        const std::int32_t target = ExtraChallenge::ExtraChallengeBetProviders::GetTarget(
+            random, mean, stack.Data.GetCompletedStagesStdSqr(mean));
+        benchmark::DoNotOptimize(
+            ExtraChallenge::ExtraChallengeBetProviders::GetPrize(price, target, mean, 0.95f));
     }
 }
 BENCHMARK(BetDraw)->Unit(benchmark::kMicrosecond);

@@ -19,10 +19,10 @@
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeResourceProvider.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "platform/api/NoGameErrors.h"
 #include "records/user/UserProfileManager.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -45,10 +45,12 @@ std::vector<std::uint8_t> Package(int cards, int version) {
                          {"Price", i == 0 ? 0 : 30},
                          {"StyleValues", values}});
     }
-    const nlohmann::json config{{"Categories", {{{"Key", "GridColor"}, {"Locale", "theme_store_grid"}, {"Items", items}}}}};
+    const nlohmann::json config{
+        {"Categories", {{{"Key", "GridColor"}, {"Locale", "theme_store_grid"}, {"Items", items}}}}};
     const std::string text = config.dump();
     CVR::CvrPackageWriter writer(false);
-    writer.AddResource(CVR::HashValue::Hash("store_config"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    writer.AddResource(CVR::HashValue::Hash("store_config"),
+                       std::vector<std::uint8_t>(text.begin(), text.end()));
     return writer.Build();
 }
 
@@ -66,8 +68,8 @@ void PrepareTab(benchmark::State& state) {
     auto resources = std::make_shared<Fakes::FakeResourceProvider>();
     auto texts = std::make_shared<Fakes::FakeLocalizationController>();
     auto store = std::make_shared<Economy::StoreRepository>(Economy::StoreRepository::Services{
-        params, config, std::make_shared<Data::UserProfileManager>(records, records, params, config, nullptr), coins,
-        records, resources, texts, std::make_shared<Platform::NoGameErrors>()});
+        params, config, std::make_shared<Data::UserProfileManager>(records, records, params, config, nullptr),
+        coins, records, resources, texts, std::make_shared<Platform::NoGameErrors>()});
     store->ApplyPackage(Package(cards, 0), "store/bench.cvr", true);
 
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");

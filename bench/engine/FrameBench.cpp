@@ -7,11 +7,7 @@
 // clock, "CPU" the main thread's; "all CPU" counts every thread (the
 // software bands, the GPU driver's own).
 
-#include <memory>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
+#include "FrameCpu.h"
 #include "engine/AcceleratedTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -20,7 +16,9 @@
 #include "engine/ScrollRect.h"
 #include "engine/demo/DemoTree.h"
 
-#include "FrameCpu.h"
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 using namespace Corvane::Engine;
 

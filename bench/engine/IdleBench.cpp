@@ -5,19 +5,17 @@
 // sleep). The window opens on the display when there is one, else on SDL's
 // dummy driver, which SDL polls every millisecond instead of waiting.
 
-#include <SDL2/SDL.h>
-#include <sys/resource.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Gamehost.h"
 #include "engine/Window.h"
 #include "engine/demo/DemoTree.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
 
 using namespace Corvane::Engine;
 
@@ -26,14 +24,17 @@ namespace {
 double ProcessSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 Uint32 QuitLater(Uint32, void* host) {
     // From SDL's timer thread, through the main-thread queue, as any
     // other thread's work comes.
-    Corvane::Core::GamehostMainThreadDispatcher::EnqueueStatic([host] { static_cast<Gamehost*>(host)->Quit(); });
+    Corvane::Core::GamehostMainThreadDispatcher::EnqueueStatic(
+        [host] { static_cast<Gamehost*>(host)->Quit(); });
     return 0;
 }
 
@@ -65,7 +66,8 @@ static void IdleLoop(benchmark::State& state) {
         } else {
             window->RunLoop(host, 60);
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         cpu += ProcessSeconds() - cpuBefore;
         wall += seconds;
@@ -76,4 +78,5 @@ static void IdleLoop(benchmark::State& state) {
     state.SetLabel((sleeps ? "open-ended, " : "every frame, ") + driver);
     SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
-BENCHMARK(IdleLoop)->ArgName("sleeps")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleLoop)->ArgName("sleeps")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(
+    benchmark::kMillisecond);

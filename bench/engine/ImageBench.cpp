@@ -3,16 +3,16 @@
 // after a change, and rendering a subtree into a 512 picture. Sizes grow by
 // four to show how the cost follows the count.
 
-#include <benchmark/benchmark.h>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/Transform.h"
 #include "engine/RenderTarget.h"
-#include "engine/TextureImage.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureImage.h"
+#include "engine/Transform.h"
 #include "engine/demo/Gallery.h"
 #include "engine/render/RenderCapture.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Corvane::Engine;
 
@@ -31,15 +31,21 @@ static void SlicedAndMaskedFrame(benchmark::State& state) {
     state.counters["images"] = static_cast<double>(state.range(0));
     state.counters["masked"] = static_cast<double>(state.range(1));
 }
-BENCHMARK(SlicedAndMaskedFrame)->Args({125, 12})->Args({500, 50})->Args({2000, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(SlicedAndMaskedFrame)
+    ->Args({125, 12})
+    ->Args({500, 50})
+    ->Args({2000, 200})
+    ->Unit(benchmark::kMillisecond);
 
 // A changed side × side texture drawn once: the upload and one quad.
 static void UploadTexture(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     auto target = RenderTarget::CreateOffscreen(64, 64);
     auto texture = Texture2D::Create(side, side, TextureFormat::RGBA32, 1, false);
-    const std::vector<TargetVertex> quad = {{0, 0, 255, 255, 255, 255, 0, 0}, {0, 64, 255, 255, 255, 255, 0, 1},
-                                            {64, 64, 255, 255, 255, 255, 1, 1}, {64, 0, 255, 255, 255, 255, 1, 0}};
+    const std::vector<TargetVertex> quad = {{0, 0, 255, 255, 255, 255, 0, 0},
+                                            {0, 64, 255, 255, 255, 255, 0, 1},
+                                            {64, 64, 255, 255, 255, 255, 1, 1},
+                                            {64, 0, 255, 255, 255, 255, 1, 0}};
     const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
     for (auto _ : state) {
         texture->image()->pixels()[0] += 1;

@@ -2,10 +2,6 @@
 // through the frame's draw list (reused, not rebuilt) and the enter and exit
 // handling of the buttons it moves between. 300 to 3,000 buttons.
 
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -13,6 +9,9 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace Corvane::Engine;
 
@@ -28,7 +27,8 @@ void BuildButtons(int count) {
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});
         rt->SetSizeDelta({12, 12});
-        rt->SetAnchoredPosition({8.0f + 14.0f * static_cast<float>(i % 52), 8.0f + 14.0f * static_cast<float>(i / 52)});
+        rt->SetAnchoredPosition(
+            {8.0f + 14.0f * static_cast<float>(i % 52), 8.0f + 14.0f * static_cast<float>(i / 52)});
         go->AddComponent<Graphic>();
         go->AddComponent<Button>();
     }

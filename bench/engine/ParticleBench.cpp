@@ -2,13 +2,13 @@
 // with the frame drawn into an offscreen target. 500 to 5,000 particles in
 // one system.
 
-#include <benchmark/benchmark.h>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/particles/ParticleSystem.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Corvane::Engine;
 

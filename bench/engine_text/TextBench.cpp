@@ -6,11 +6,6 @@
 // meshes of every label, what the engine asks of text each frame) and the
 // whole headless frame with its software drawing.
 
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -20,6 +15,10 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 using namespace Corvane::Engine;
 
@@ -48,10 +47,13 @@ std::string Repeat(const std::string& sentence, std::size_t codePoints) {
     return out;
 }
 
-const std::string Latin = "Match <b>pairs</b> of equal digits or pairs that sum to ten, and clear every row to win the board. ";
-const std::string Arabic = "طابق الأزواج من الأرقام المتساوية أو التي مجموعها عشرة، وامسح كل صف لتفوز باللوحة. ";
+const std::string Latin =
+    "Match <b>pairs</b> of equal digits or pairs that sum to ten, and clear every row to win the board. ";
+const std::string Arabic =
+    "طابق الأزواج من الأرقام المتساوية أو التي مجموعها عشرة، وامسح كل صف لتفوز باللوحة. ";
 
-void ShapeAndLayOut(benchmark::State& state, const std::string& text, const std::shared_ptr<FontAsset>& font, bool rtl) {
+void ShapeAndLayOut(benchmark::State& state, const std::string& text, const std::shared_ptr<FontAsset>& font,
+                    bool rtl) {
     TextSettings s;
     s.font = font;
     s.fontSize = 18;
@@ -69,12 +71,14 @@ void ShapeAndLayOut(benchmark::State& state, const std::string& text, const std:
 }
 
 void BM_ShapeAndLayOutLatin(benchmark::State& state) {
-    ShapeAndLayOut(state, Repeat(Latin, static_cast<std::size_t>(state.range(0))), DefaultFonts::Sans(), false);
+    ShapeAndLayOut(state, Repeat(Latin, static_cast<std::size_t>(state.range(0))), DefaultFonts::Sans(),
+                   false);
 }
 BENCHMARK(BM_ShapeAndLayOutLatin)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_ShapeAndLayOutArabic(benchmark::State& state) {
-    const std::string shaped = ArabicShaper::Shape(Repeat(Arabic, static_cast<std::size_t>(state.range(0))), {.reverse = false});
+    const std::string shaped =
+        ArabicShaper::Shape(Repeat(Arabic, static_cast<std::size_t>(state.range(0))), {.reverse = false});
     ShapeAndLayOut(state, shaped, DefaultFonts::Arabic(), true);
 }
 BENCHMARK(BM_ShapeAndLayOutArabic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
@@ -83,7 +87,8 @@ BENCHMARK(BM_ShapeAndLayOutArabic)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchma
 // iteration has new runs to measure only on its first pass: they are kept
 // per font and size).
 void BM_ShapeAndLayOutArabicUnformed(benchmark::State& state) {
-    ShapeAndLayOut(state, Repeat(Arabic, static_cast<std::size_t>(state.range(0))), DefaultFonts::Arabic(), true);
+    ShapeAndLayOut(state, Repeat(Arabic, static_cast<std::size_t>(state.range(0))), DefaultFonts::Arabic(),
+                   true);
 }
 BENCHMARK(BM_ShapeAndLayOutArabicUnformed)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +116,8 @@ struct Labels {
             auto* t = go->AddComponent<TextComponent>();
             t->SetFont(DefaultFonts::Sans());
             t->SetFontSize(16);
-            t->SetText("Level " + std::to_string(i + 1) + " <b>" + std::to_string(i * 37 % 1000) + "</b> coins");
+            t->SetText("Level " + std::to_string(i + 1) + " <b>" + std::to_string(i * 37 % 1000) +
+                       "</b> coins");
             labels.push_back(t);
         }
         harness.Step();
@@ -158,13 +164,13 @@ void BM_UnchangedLabels_Frame(benchmark::State& state) {
 BENCHMARK(BM_UnchangedLabels_Frame)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // One label of 200 gets a new text each frame, then `frame` runs.
-template <typename Frame>
-void OneOf200Changing(benchmark::State& state, Frame frameOf) {
+template <typename Frame> void OneOf200Changing(benchmark::State& state, Frame frameOf) {
     Labels l(200);
     int frame = 0;
     const auto s = TextStats::ShapeCount(), lo = TextStats::LayoutCount();
     for (auto _ : state) {
-        l.labels[static_cast<std::size_t>(frame % 200)]->SetText("Score <b>" + std::to_string(frame) + "</b>");
+        l.labels[static_cast<std::size_t>(frame % 200)]->SetText("Score <b>" + std::to_string(frame) +
+                                                                 "</b>");
         ++frame;
         frameOf(l);
     }

@@ -3,11 +3,6 @@
 // entrance at the same time (a screen of prizes, the worst case). The
 // flight restarts whenever it ends, outside the timing.
 
-#include <benchmark/benchmark.h>
-
-#include <string>
-#include <vector>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -20,6 +15,10 @@
 #include "events/framework/ui/popups/CommonLockedAvatarPopupTemplates.h"
 #include "fakes/FakeWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +35,8 @@ void AvatarFlightFrame(benchmark::State& state) {
     std::vector<CommonAvatarBadge*> badges;
     for (int i = 0; i < badgeCount; ++i) {
         CommonAvatarBadge* badge = Templates::BuildBadge(screen->transform());
-        badge->rectTransform()->SetAnchoredPosition({-60.0f - static_cast<float>(i % 3) * 100, -130.0f - static_cast<float>(i / 3 % 6) * 90});
+        badge->rectTransform()->SetAnchoredPosition(
+            {-60.0f - static_cast<float>(i % 3) * 100, -130.0f - static_cast<float>(i / 3 % 6) * 90});
         badge->Init(nullptr);
         badge->Show(17, 0.6f);
         badges.push_back(badge);

@@ -24,7 +24,8 @@ using Corvane::Serialization::GeneratedContainer;
 class Folder {
 public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-book-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-book-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
@@ -61,7 +62,8 @@ void BM_ReadCheckPrepareSegment(benchmark::State& state) {
     Corvane::Tallyrun::Events::Testing::FakePackagesDoor door;
     const Corvane::Tallyrun::Events::Core::Records::MasterConfigEventPackage levels{4, 17, 1, 1, "l.cvr", 0};
     door.Resources["4:17"]["balance"] = GeneratedContainer<EventBalance>::SerializeContainer({});
-    door.Resources["4:17"]["segment0"] = GeneratedContainer<SegmentBalance>::SerializeContainer(Segment(state.range(0)));
+    door.Resources["4:17"]["segment0"] =
+        GeneratedContainer<SegmentBalance>::SerializeContainer(Segment(state.range(0)));
     for (auto _ : state) {
         auto full = BalanceReader::TryGetBalanceFull(door, &levels, 17, 0, 0);
         if (!full) {
@@ -73,7 +75,12 @@ void BM_ReadCheckPrepareSegment(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadCheckPrepareSegment)->Arg(60)->Arg(600)->Arg(6000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_ReadCheckPrepareSegment)
+    ->Arg(60)
+    ->Arg(600)
+    ->Arg(6000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 // may_stop with N events, each with its progress and packages wrappers in
 // use: two synchronous writes per event and the common file.
@@ -93,6 +100,12 @@ void BM_MayStopSave(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(2 * state.range(0) + 1);
 }
-BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_MayStopSave)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

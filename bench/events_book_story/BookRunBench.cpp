@@ -2,6 +2,7 @@
 // writes the whole progress record at once) on a short and a long book, one
 // write of that record alone for comparison, and a cold start's first
 // dispatch of N configured books.
+#include "PersistentFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/book_story/data/BookStorySavedData.h"
 #include "events/book_story/event/IBookWindows.h"
@@ -9,8 +10,6 @@
 #include "fakes/events/FakePackagesDoor.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
-
-#include "PersistentFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -73,7 +72,8 @@ private:
 
 class Assets final : public IBookPackageAssets {
 public:
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
+    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t,
+                                                           const std::string&) override {
         return std::nullopt;
     }
     std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
@@ -102,14 +102,17 @@ struct Run {
             config.Meta->EventType = 103;
             config.Meta->EventId = id;
             config.Meta->DurationSec = 7 * 86'400;
-            config.Packages = {{1, id * 10 + 1, 1, 1, "b", 0}, {2, id * 10 + 2, 1, 1, "r", 0},
+            config.Packages = {{1, id * 10 + 1, 1, 1, "b", 0},
+                               {2, id * 10 + 2, 1, 1, "r", 0},
                                {4, id * 10 + 4, 1, 1, "l", 0}};
             for (const auto& package : config.Packages) {
                 door.Downloaded.insert(Corvane::Tallyrun::Events::Testing::Key(package));
             }
             const std::string levelsPackage = FakePackagesDoor::TypeId(config.Packages[2]);
-            door.Resources[levelsPackage]["balance"] = GeneratedContainer<EventBalance>::SerializeContainer({});
-            door.Resources[levelsPackage]["segment0"] = GeneratedContainer<SegmentBalance>::SerializeContainer(Book(levels));
+            door.Resources[levelsPackage]["balance"] =
+                GeneratedContainer<EventBalance>::SerializeContainer({});
+            door.Resources[levelsPackage]["segment0"] =
+                GeneratedContainer<SegmentBalance>::SerializeContainer(Book(levels));
             configs.push_back(std::move(config));
         }
     }
@@ -119,10 +122,11 @@ struct Run {
         processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
             *saved, door,
             [this](IBookEventTrackers& trackers) {
-                return BookStoryEvent::Deps{*saved,  door,    assets,  windows, trackers, {}, nullptr, nullptr,
-                                            nullptr, nullptr, {},      {},      false,   {},       {}};
+                return BookStoryEvent::Deps{*saved,  door,    assets, windows, trackers, {}, nullptr, nullptr,
+                                            nullptr, nullptr, {},     {},      false,    {}, {}};
             },
-            [] { return static_cast<Corvane::Tallyrun::Events::Core::EventsTimerBehaviour*>(nullptr); }, windows});
+            [] { return static_cast<Corvane::Tallyrun::Events::Core::EventsTimerBehaviour*>(nullptr); },
+            windows});
         processor->Initialize();
         return *processor;
     }
@@ -197,6 +201,12 @@ void BM_ColdStartDispatch(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ColdStartDispatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+BENCHMARK(BM_ColdStartDispatch)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
 
 } // namespace

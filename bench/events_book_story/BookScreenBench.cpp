@@ -1,8 +1,8 @@
 // The book screen: a page turn's frame (the sheet placed on the arc, then
 // the frame drawn) on a phone and a tablet, and the plan of a return's
 // replay over a chapter of 6 and of 30 levels.
-#include "engine/HeadlessHarness.h"
 #include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "events/book_story/balance/BookStoryBalance.h"
@@ -26,8 +26,8 @@ SegmentBalance Chapter(int levels) {
     SegmentBalance segment;
     for (int i = 0; i < levels; ++i) {
         const bool piece = (i + 1) % (levels / 5) == 0;
-        segment.Levels.push_back(std::make_shared<LevelBalance>(
-            LevelBalance{"l" + std::to_string(i), 1, piece, i == levels - 1}));
+        segment.Levels.push_back(
+            std::make_shared<LevelBalance>(LevelBalance{"l" + std::to_string(i), 1, piece, i == levels - 1}));
     }
     BookStoryBalance::Prepare(segment);
     return segment;

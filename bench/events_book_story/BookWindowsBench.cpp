@@ -2,6 +2,7 @@
 // books (each registers its texts and is placed against the others), and
 // one start-screen pass over N completed books whose rewards popup cannot
 // open (each book's objects are read and its sets added and removed).
+#include "PersistentFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/book_story/module/EventsBookStoryController.h"
@@ -13,8 +14,6 @@
 #include "fakes/events/FakePackagesDoor.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"
-
-#include "PersistentFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -36,11 +35,11 @@ class Assets final : public IBookPackageAssets {
 public:
     Assets() {
         nlohmann::json data;
-        for (const char* key : {"UiSceneSettingsPath", "StoryPicturesPath", "TutorialsPath", "TutorialsAnyLevelsPath",
-                                "FinishContentLosePath", "RewardsPagesPath", "LocalizationTextFilesPath",
-                                "ThemesProviderPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
-                                "WinScreenPromoWidgetScriptablePath", "PromoContentPath",
-                                "PromoWithGradientContentPath"}) {
+        for (const char* key :
+             {"UiSceneSettingsPath", "StoryPicturesPath", "TutorialsPath", "TutorialsAnyLevelsPath",
+              "FinishContentLosePath", "RewardsPagesPath", "LocalizationTextFilesPath", "ThemesProviderPath",
+              "WinScreenWidgetBasePath", "WinScreenWidgetContentPath", "WinScreenPromoWidgetScriptablePath",
+              "PromoContentPath", "PromoWithGradientContentPath"}) {
             data[key] = key;
         }
         _files["EventsBookStoryData"] = data.dump();
@@ -53,8 +52,8 @@ public:
         const std::string& text = found == _files.end() ? _empty : found->second;
         return std::vector<std::uint8_t>(text.begin(), text.end());
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package&, std::uint32_t, const std::vector<std::string>& names) override {
         std::map<std::string, bool> present;
         for (const auto& name : names) {
             present[name] = true;
@@ -83,7 +82,8 @@ struct Books {
             config.Meta->EventType = 103;
             config.Meta->EventId = id;
             config.Meta->DurationSec = 7 * 86'400;
-            config.Packages = {{1, id * 10 + 1, 1, 1, "b", 0}, {2, id * 10 + 2, 1, 1, "r", 0},
+            config.Packages = {{1, id * 10 + 1, 1, 1, "b", 0},
+                               {2, id * 10 + 2, 1, 1, "r", 0},
                                {4, id * 10 + 4, 1, 1, "l", 0}};
             config.Awards = {{601, 1}};
             for (const auto& package : config.Packages) {
@@ -91,7 +91,8 @@ struct Books {
             }
             const std::string levels = FakePackagesDoor::TypeId(config.Packages[2]);
             door.Resources[levels]["balance"] = GeneratedContainer<EventBalance>::SerializeContainer({});
-            door.Resources[levels]["segment0"] = GeneratedContainer<SegmentBalance>::SerializeContainer(segment);
+            door.Resources[levels]["segment0"] =
+                GeneratedContainer<SegmentBalance>::SerializeContainer(segment);
             configured.push_back(std::make_shared<Config>(std::move(config)));
         }
         EventsBookStoryController::InitializationData data{remote, storage, {}, {}, true};
@@ -118,7 +119,8 @@ struct Books {
 
 void BM_GetNotifications(benchmark::State& state) {
     Books books(static_cast<std::uint32_t>(state.range(0)));
-    const auto feature = books.controller->GetFeature<Corvane::Tallyrun::Events::Core::IEventTypeFeatureNotifications>();
+    const auto feature =
+        books.controller->GetFeature<Corvane::Tallyrun::Events::Core::IEventTypeFeatureNotifications>();
     if (!feature || !feature->GetNotifications() || feature->GetNotifications()->empty()) {
         state.SkipWithError("the books plan no reminders");
         return;

@@ -5,11 +5,12 @@
 // the reminders and the result screen's cards of 1, 10 and 50 Active events,
 // and the race picture's chain laid out for 3, 50 and 500 levels.
 
+#include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
@@ -17,25 +18,24 @@
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
+#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "fakes/FakeSupportDesk.h"
+#include "platform/api/NoRemoteConfig.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
-#include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
-#include "base/Exceptions.h"
-#include "platform/api/NoRemoteConfig.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <utility>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -44,7 +44,9 @@ namespace Core = Corvane::Tallyrun::Events::Core;
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+Bytes BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // Every package is on disk; the levels package holds a race that never ends.
 class Packages final : public Core::ICommonEventPackages {
@@ -56,8 +58,9 @@ public:
         _balance = *Croco::CrocoQuestBalanceSerializer().TrySerialize(balance);
     }
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
-                                Core::EventPackageDownloadCallbackDelegate done, const Core::Analytics::AnalyticsEventMeta&,
-                                bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
+                                Core::EventPackageDownloadCallbackDelegate done,
+                                const Core::Analytics::AnalyticsEventMeta&, bool, bool isOnNewSession,
+                                Core::EventPackageDownloadCallbackDelegate) override {
         if (done && !isOnNewSession) {
             done(Core::PackageCallbackReason::Success);
         }
@@ -69,7 +72,8 @@ public:
     bool IsPackageUpdateDownloaded(const Core::Records::MasterConfigEventPackage&) override { return false; }
     void RemovePackage(const Core::Records::MasterConfigEventPackage&) override {}
     void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage&) override {}
-    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t type, std::uint32_t, std::string_view name) const override {
+    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t type, std::uint32_t,
+                                             std::string_view name) const override {
         return type == 4 && name == "crocoquest_balance" ? std::optional(_balance) : std::nullopt;
     }
 
@@ -81,16 +85,17 @@ private:
 class Bundles final : public Core::ICommonEventBundles {
 public:
     Bundles() {
-        _assets["CrocoQuestEventBannerData.asset"] = BytesOf(nlohmann::json{{"BannerPhonePath", "banner"},
-                                                                            {"BannerTabletPath", ""},
-                                                                            {"LocalizationsPath", "texts"},
-                                                                            {"ThemesPath", "themes"}}
-                                                                 .dump());
+        _assets["CrocoQuestEventBannerData.asset"] = BytesOf(nlohmann::json{
+            {"BannerPhonePath", "banner"},
+            {"BannerTabletPath", ""},
+            {"LocalizationsPath", "texts"},
+            {"ThemesPath", "themes"}}.dump());
         _assets["texts"] = _assets["themes"] = {1};
         nlohmann::json bundle = {{"UseCustomActionSheet", false}};
-        for (const char* path : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
-                                 "ScreenSettingsPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
-                                 "WinScreenPromoWidgetScriptablePath", "FinishContentLosePath", "WelcomePopupContent"}) {
+        for (const char* path :
+             {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+              "ScreenSettingsPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
+              "WinScreenPromoWidgetScriptablePath", "FinishContentLosePath", "WelcomePopupContent"}) {
             bundle[path] = path;
             _assets[path] = {1};
         }
@@ -148,8 +153,9 @@ public:
         : _folder(fs::temp_directory_path() / ("croco_games_bench_" + std::to_string(::getpid()))) {
         fs::remove_all(_folder);
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_folder.string());
-        Croco::CrocoQuestControllerInitializationData data{Croco::CrocoQuestSettings::Load(_folder / "none.json"),
-                                                           _config, false, true, std::vector<std::int32_t>{106}};
+        Croco::CrocoQuestControllerInitializationData data{
+            Croco::CrocoQuestSettings::Load(_folder / "none.json"), _config, false, true,
+            std::vector<std::int32_t>{106}};
         data.Packages = &_packages;
         data.Bundles = &_bundles;
         data.Windows = &_quiet;
@@ -180,8 +186,7 @@ public:
     }
     RacingEvents(const RacingEvents&) = delete;
     RacingEvents& operator=(const RacingEvents&) = delete;
-    template <class Feature>
-    std::shared_ptr<Feature> Get() const {
+    template <class Feature> std::shared_ptr<Feature> Get() const {
         return _controller->GetFeature<Feature>();
     }
 
@@ -207,7 +212,12 @@ void BM_WonGameCountedByActiveEvents(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WonGameCountedByActiveEvents)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_WonGameCountedByActiveEvents)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The reminders of N events started today: each asks for its start, last
 // day and retry reminders against the day slots taken so far, so the plan
@@ -244,7 +254,12 @@ void BM_WidgetsListOfActiveEvents(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(shown);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WidgetsListOfActiveEvents)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_WidgetsListOfActiveEvents)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 // The race picture's chain for N levels: one crocodile a level, so the
 // layout grows linearly. Only the layout, not the picture's objects.
@@ -252,7 +267,8 @@ void BM_PictureChainLayout(benchmark::State& state) {
     const Croco::CrocoQuestCrocodilesSettings settings;
     const auto levels = static_cast<std::uint32_t>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Croco::CrocoQuestPictureLayout::LayOutChain(settings, 375, {100, 60}, levels, levels / 2));
+        benchmark::DoNotOptimize(
+            Croco::CrocoQuestPictureLayout::LayOutChain(settings, 375, {100, 60}, levels, levels / 2));
     }
     state.SetComplexityN(state.range(0));
 }

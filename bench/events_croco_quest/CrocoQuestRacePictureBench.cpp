@@ -2,13 +2,13 @@
 // objects made afresh, as each show of the event screen does, for 3, 50 and
 // 500 levels.
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "events/croco_quest/ui/picture/CrocoQuestRacePicture.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun::Events::CrocoQuest;

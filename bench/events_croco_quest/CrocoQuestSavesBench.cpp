@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 // A fresh data folder for one run, removed at its end.
 class DataFolder {
 public:
-    DataFolder()
-        : _path(fs::temp_directory_path() / ("croco_saves_bench_" + std::to_string(::getpid()))) {
+    DataFolder() : _path(fs::temp_directory_path() / ("croco_saves_bench_" + std::to_string(::getpid()))) {
         fs::remove_all(_path);
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_path.string());
     }
@@ -43,8 +42,10 @@ Records::MasterConfigEvent ConfigOf(std::uint32_t eventId) {
     config.Meta = std::make_shared<Records::MasterConfigEventMeta>();
     config.Meta->EventId = eventId;
     config.Meta->AnalyticsId = "croco_" + std::to_string(eventId);
-    config.Packages = {{1, 10, 1000, 2048, "banner/10.cvr", 1}, {2, 11, 1000, 4096, "resources/11.cvr", 2},
-                       {3, 12, 1000, 512, "localization/12.cvr", 3}, {4, 14, 1000, 1024, "levels/14.cvr", 4}};
+    config.Packages = {{1, 10, 1000, 2048, "banner/10.cvr", 1},
+                       {2, 11, 1000, 4096, "resources/11.cvr", 2},
+                       {3, 12, 1000, 512, "localization/12.cvr", 3},
+                       {4, 14, 1000, 1024, "levels/14.cvr", 4}};
     return config;
 }
 

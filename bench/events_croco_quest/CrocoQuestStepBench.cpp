@@ -3,8 +3,6 @@
 // group's "+N"), then every frame drawn until the group has landed, for a
 // race of 7, 50 and 500 levels.
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -16,6 +14,8 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <benchmark/benchmark.h>
+
 using namespace Corvane;
 using namespace Corvane::Tallyrun::Events::CrocoQuest;
 
@@ -23,8 +23,10 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 // The wait, the jump and a frame to spare.
-constexpr int StepFrames = static_cast<int>((CrocoQuestEventScreenVc::StepDelaySeconds +
-                                             CrocoQuestEventScreenVc::JumpSeconds) / FrameSeconds) + 2;
+constexpr int StepFrames =
+    static_cast<int>((CrocoQuestEventScreenVc::StepDelaySeconds + CrocoQuestEventScreenVc::JumpSeconds) /
+                     FrameSeconds) +
+    2;
 
 struct Screen {
     Screen() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
@@ -64,7 +66,12 @@ void StepFramesOfAWin(benchmark::State& state) {
     state.counters["frames"] = StepFrames;
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(StepFramesOfAWin)->Arg(7)->Arg(50)->Arg(500)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepFramesOfAWin)
+    ->Arg(7)
+    ->Arg(50)
+    ->Arg(500)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,23 +2,21 @@
 // to the main menu: the banners exist already, so the cost is the check
 // against the present ones, the sort by start date and a show for each.
 
-#include <benchmark/benchmark.h>
-
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/banners/ClientEventsBannersController.h"
+#include "events/framework/ui/banners/EventBannerBase.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Gamehost.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TemplateRegistry.h"
-#include "events/framework/api/IEventBannerHolder.h"
-#include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/framework/ui/banners/ClientEventsBannersController.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
 
 namespace {
 
@@ -70,8 +68,8 @@ void BM_BannersAreaShow(benchmark::State& state) {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     for (std::uint32_t i = 0; i < count; ++i) {
         // Start dates out of order, some equal.
-        visible.push_back(std::make_shared<const BannerRequestMeta>(
-            BannerRequestMeta{100 + i % 6, i, "bench_banner", 1'700'000'000u + (i * 7919u) % (count / 2 + 1)}));
+        visible.push_back(std::make_shared<const BannerRequestMeta>(BannerRequestMeta{
+            100 + i % 6, i, "bench_banner", 1'700'000'000u + (i * 7919u) % (count / 2 + 1)}));
     }
     area.ShowVisible(visible);
     for (auto _ : state) {

@@ -3,12 +3,11 @@
 // each instance in place. One pass over the list per dispatch, so both
 // should grow linearly with the configurations.
 
-#include <benchmark/benchmark.h>
+#include "events_framework/FakeCommonEventModule.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
-
-#include "events_framework/FakeCommonEventModule.h"
 
 namespace {
 

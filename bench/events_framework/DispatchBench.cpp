@@ -3,21 +3,21 @@
 // list, and each enabled type gets its list. The cost should grow linearly
 // with the event count.
 
-#include <benchmark/benchmark.h>
+#include "events/framework/controller/EventsController.h"
+#include "events_framework/FakeEventType.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "events/framework/controller/EventsController.h"
-#include "events_framework/FakeEventType.h"
-
 namespace {
 
 using namespace Corvane::Tallyrun::Events::Core;
 
-std::shared_ptr<const Records::MasterConfig> Config(std::uint32_t events, const std::vector<std::uint32_t>& types) {
+std::shared_ptr<const Records::MasterConfig> Config(std::uint32_t events,
+                                                    const std::vector<std::uint32_t>& types) {
     auto config = std::make_shared<Records::MasterConfig>();
     config->Success = true;
     for (std::uint32_t id = 1; id <= events; ++id) {

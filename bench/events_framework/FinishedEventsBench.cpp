@@ -3,21 +3,22 @@
 // event's). Each finished event lists the folder once, so the cost should
 // grow linearly with the folder's size.
 
-#include <benchmark/benchmark.h>
+#include "events/framework/binding/FinishedEventGames.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "events/framework/binding/FinishedEventGames.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Corvane::Tallyrun::Gameplay::GameType;
 
-void Touch(const fs::path& path) { std::ofstream(path, std::ios::binary) << "x"; }
+void Touch(const fs::path& path) {
+    std::ofstream(path, std::ios::binary) << "x";
+}
 
 void BM_DeleteFinishedEventGames(benchmark::State& state) {
     const auto games = static_cast<std::uint32_t>(state.range(0));
@@ -33,7 +34,8 @@ void BM_DeleteFinishedEventGames(benchmark::State& state) {
         Touch(folder / "42_lvl_1.bin");
         Touch(folder / "42_.bin");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(Corvane::Tallyrun::Events::Binding::FinishedEventGames::Delete(root, GameType::Postcard, 42));
+        benchmark::DoNotOptimize(
+            Corvane::Tallyrun::Events::Binding::FinishedEventGames::Delete(root, GameType::Postcard, 42));
     }
     state.SetComplexityN(games);
     fs::remove_all(root);

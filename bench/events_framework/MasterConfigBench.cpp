@@ -1,24 +1,22 @@
 // Reading a master config and comparing it with an equal one, at 20, 200
-// and 2,000 events of four packages each, and the whole handling of a reply. The comparison finds each event's
-// partner by id in the other config, so it grows with the square of the
-// event count; the other config holds the events in reverse order, the
-// worst case for that search.
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+// and 2,000 events of four packages each, and the whole handling of a reply. The comparison finds each
+// event's partner by id in the other config, so it grows with the square of the event count; the other config
+// holds the events in reverse order, the worst case for that search.
 
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +37,8 @@ MasterConfig Config(std::uint32_t events) {
         event.Meta->StartConditions = {{1, 10}, {2, 3}};
         for (std::uint32_t type = 1; type <= 4; ++type) {
             event.Packages.push_back({type, id * 10 + type, 1'700'000'000, 1 << 20,
-                                      "events/" + std::to_string(id) + "/" + std::to_string(type) + ".cvr", 0x1234u + type});
+                                      "events/" + std::to_string(id) + "/" + std::to_string(type) + ".cvr",
+                                      0x1234u + type});
         }
         event.Awards = {{id, 1}};
         event.SpecificConfigData = Corvane::Serialization::Bytes(64, 7);
@@ -49,8 +48,8 @@ MasterConfig Config(std::uint32_t events) {
 }
 
 void BM_ParseMasterConfig(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes =
-        GeneratedContainer<MasterConfig>::SerializeContainer(Config(static_cast<std::uint32_t>(state.range(0))));
+    const std::vector<std::uint8_t> bytes = GeneratedContainer<MasterConfig>::SerializeContainer(
+        Config(static_cast<std::uint32_t>(state.range(0))));
     for (auto _ : state) {
         auto read = GeneratedContainer<MasterConfig>::DeserializeContainerSafe(bytes);
         benchmark::DoNotOptimize(read);
@@ -96,8 +95,9 @@ void BM_HandleMasterConfigReply(benchmark::State& state) {
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder);
     MasterConfig other = Config(events);
     other.Content.back().Meta->UpdatedAtUnix += 1;
-    const std::vector<std::vector<std::uint8_t>> replies = {GeneratedContainer<MasterConfig>::SerializeContainer(Config(events)),
-                                                            GeneratedContainer<MasterConfig>::SerializeContainer(other)};
+    const std::vector<std::vector<std::uint8_t>> replies = {
+        GeneratedContainer<MasterConfig>::SerializeContainer(Config(events)),
+        GeneratedContainer<MasterConfig>::SerializeContainer(other)};
     {
         using namespace Corvane::Tallyrun::Events::Core;
         EventsController controller;
@@ -105,7 +105,8 @@ void BM_HandleMasterConfigReply(benchmark::State& state) {
         master.OnMasterConfigReceived({true, replies[0], {}, "200", "http://127.0.0.1/api/v2/event_core"});
         std::size_t next = 1;
         for (auto _ : state) {
-            master.OnMasterConfigReceived({true, replies[changed ? next : 0], {}, "200", "http://127.0.0.1/api/v2/event_core"});
+            master.OnMasterConfigReceived(
+                {true, replies[changed ? next : 0], {}, "200", "http://127.0.0.1/api/v2/event_core"});
             next = 1 - next;
         }
         benchmark::DoNotOptimize(master.CurrentMasterConfig());

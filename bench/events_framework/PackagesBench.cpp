@@ -4,10 +4,14 @@
 // the registry's save (one whole crash-safe write per change) at 10, 100
 // and 1,000 entries. The files live in a temporary folder removed at exit.
 
-#include <benchmark/benchmark.h>
-#include <zlib.h>
+#include "core/data/CrcCalculator.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/utils/ApplicationUtils.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,12 +22,7 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include "core/data/CrcCalculator.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/utils/ApplicationUtils.h"
-#include "events/framework/paths/PackagesUtils.h"
-#include "events/framework/records/EventsCoreSerializer.h"
+#include <zlib.h>
 
 namespace {
 
@@ -137,7 +136,8 @@ void BM_PackagesRegistrySave(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto bytes = Records::EventsCoreSerializer().TrySerialize(data);
-        const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::PackagesRegistryFile, *bytes);
+        const auto saved =
+            PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::PackagesRegistryFile, *bytes);
         if (!saved) {
             state.SkipWithError(saved.Error().message.c_str());
             break;

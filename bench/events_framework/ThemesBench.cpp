@@ -5,14 +5,13 @@
 // (linear in the events); a lookup is two map finds, so the cost per
 // element should stay flat as the events grow.
 
-#include <benchmark/benchmark.h>
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ std::string ThemesText() {
     for (int i = 0; i < ElementsPerEvent; ++i)
         colors += std::string(i ? "," : "") + "\"key_" + std::to_string(i) + "\": \"#20406080\"";
     const std::string setting = "{\"Setting\": \"ev\", \"Colors\": {" + colors + "}}";
-    return "{\"Themes\": [{\"Key\": \"Light\", \"IsDefault\": true, \"Setting\": " + setting + "}, {\"Key\": \"Dark\", \"Setting\": " + setting +
-           "}]}";
+    return "{\"Themes\": [{\"Key\": \"Light\", \"IsDefault\": true, \"Setting\": " + setting +
+           "}, {\"Key\": \"Dark\", \"Setting\": " + setting + "}]}";
 }
 
 void BM_ThemeChangeRepaintsEveryElement(benchmark::State& state) {
@@ -44,7 +43,9 @@ void BM_ThemeChangeRepaintsEveryElement(benchmark::State& state) {
         float sum = 0;
         for (std::uint32_t id = 1; id <= events; ++id)
             for (const auto& key : keys)
-                sum += themes.GetColor(111 + id % 6, id, key, true, true).value_or(Corvane::Engine::Color::clear()).r;
+                sum += themes.GetColor(111 + id % 6, id, key, true, true)
+                           .value_or(Corvane::Engine::Color::clear())
+                           .r;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * events * ElementsPerEvent);

@@ -2,18 +2,17 @@
 // its hours period, so its text changes once a minute. Reports the frame
 // cost and the text writes (60 per countdown, never one per frame).
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
-
 #include "core/runtime/CTime.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,7 +24,8 @@ using Corvane::Core::TimeSpan;
 class CountingFormatter final : public IEventTimerFormatter {
 public:
     explicit CountingFormatter(long& writes) : _writes(writes) {}
-    void Initialize(std::uint32_t type, std::uint32_t id, std::string d, std::string h, std::string m, std::string s) override {
+    void Initialize(std::uint32_t type, std::uint32_t id, std::string d, std::string h, std::string m,
+                    std::string s) override {
         _inner.Initialize(type, id, std::move(d), std::move(h), std::move(m), std::move(s));
     }
     void Reset() override { _inner.Reset(); }
@@ -47,7 +47,8 @@ void BM_FiftyCountdownsOverAnHour(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CTime::SetUtcNow(Corvane::Core::DateTime::FromTicks(Corvane::Core::DateTime::UnixEpochTicks, Corvane::Core::DateTimeKind::Utc) +
+        CTime::SetUtcNow(Corvane::Core::DateTime::FromTicks(Corvane::Core::DateTime::UnixEpochTicks,
+                                                            Corvane::Core::DateTimeKind::Utc) +
                          TimeSpan::FromDays(20000));
         std::vector<CommonUiTimer*> timers;
         for (int i = 0; i < 50; ++i) {
@@ -57,7 +58,8 @@ void BM_FiftyCountdownsOverAnHour(benchmark::State& state) {
             timer->_text.Text = text->AddComponent<Corvane::Engine::TextComponent>();
             timer->_textRt = text->rectTransform();
             timer->_root = object->rectTransform();
-            timer->Initialize(111, static_cast<std::uint32_t>(i + 1), "d", "h", "m", "s", std::make_shared<CountingFormatter>(writes));
+            timer->Initialize(111, static_cast<std::uint32_t>(i + 1), "d", "h", "m", "s",
+                              std::make_shared<CountingFormatter>(writes));
             timer->StartTimer(CTime::Now() + TimeSpan::FromMinutes(150 + i), true);
             timers.push_back(timer);
         }
@@ -73,8 +75,10 @@ void BM_FiftyCountdownsOverAnHour(benchmark::State& state) {
         host.StepFrames(1, 0.016f);
         state.ResumeTiming();
     }
-    state.counters["writes_per_hour"] = benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kAvgIterations);
-    state.counters["frame_time"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["writes_per_hour"] =
+        benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kAvgIterations);
+    state.counters["frame_time"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     CTime::UseSystemClock();
 }
 BENCHMARK(BM_FiftyCountdownsOverAnHour)->Unit(benchmark::kMillisecond);

@@ -3,16 +3,15 @@
 // fresh one for the time left. The cost should grow linearly with the
 // number of timers.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -27,8 +26,9 @@ void BM_TimersUpdatePass(benchmark::State& state) {
     EventsTimerBehaviour& timers = EventsTimerBehaviour::Instance();
     std::vector<int> owners(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        timers.SetupTimer(Corvane::Core::CTime::Now().AddSeconds(3600 + i),
-                          EventsTimerBehaviour::TimerCallback{&owners[static_cast<std::size_t>(i)], "Elapsed", [] {}});
+        timers.SetupTimer(
+            Corvane::Core::CTime::Now().AddSeconds(3600 + i),
+            EventsTimerBehaviour::TimerCallback{&owners[static_cast<std::size_t>(i)], "Elapsed", [] {}});
     }
     for (auto _ : state) {
         timers.OnSessionStateChanged(Corvane::Platform::VaneSessionState::started);

@@ -6,12 +6,12 @@
 // of its names in a package of N assets, the reminders of N events and the
 // start screen's popup pass over N events.
 #include "core/utils/ApplicationUtils.h"
-#include "events/holiday/EventPreparationItemsSettings.h"
-#include "events/holiday/HolidayBalance.h"
-#include "events/holiday/HolidaySavedData.h"
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
@@ -84,7 +84,13 @@ void BM_MayStopSave(benchmark::State& state) {
     }
     state.counters["files"] = static_cast<double>(3 * state.range(0) + 1);
 }
-BENCHMARK(BM_MayStopSave)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_MayStopSave)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Pairwise: every item against the later items and against every lighting.
 void BM_ItemsCheck(benchmark::State& state) {
@@ -133,18 +139,19 @@ class MemoryAssets final : public IHolidayPackageAssets {
 public:
     std::map<std::string, std::string, std::less<>> Files;
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t,
-                                                          const std::string& name) override {
+                                                           const std::string& name) override {
         const auto found = Files.find(name);
         if (found == Files.end()) {
             return std::nullopt;
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
-    std::shared_ptr<Corvane::Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
+    std::shared_ptr<Corvane::Engine::Sprite> GetSprite(const Package&, std::uint32_t,
+                                                       const std::string&) override {
         return nullptr;
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                  const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package&, std::uint32_t, const std::vector<std::string>& names) override {
         std::map<std::string, bool> exist;
         for (const auto& name : names) {
             exist[name] = Files.contains(name);
@@ -173,7 +180,8 @@ struct Setup {
         event.PackagesData().SetPackages({Banner, Resources, Levels}, {});
         event.Data().SetIsSegmentSet(true);
         event.Data().SetState(PreparationEventState::Active);
-        door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+        door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources),
+                           Events::Testing::Key(Levels)};
         SegmentBalance segment;
         for (int i = 0; i < 50; ++i) {
             auto level = std::make_shared<LevelBalance>();
@@ -187,8 +195,8 @@ struct Setup {
         for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath",
                                 "TutorialsScorePointsPath", "FinishContentWinPath", "FinishContentLosePath",
                                 "FieldSettingsPath", "LocalizationTextFilesPath", "ThemesProviderPath",
-                                "SoundEngineSettingsPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
-                                "WinScreenPromoWidgetScriptablePath"}) {
+                                "SoundEngineSettingsPath", "WinScreenWidgetBasePath",
+                                "WinScreenWidgetContentPath", "WinScreenPromoWidgetScriptablePath"}) {
             data[key] = key;
             files.Files[key] = "{}";
         }
@@ -254,13 +262,14 @@ Events::Core::Records::MasterConfigEvent Entry(std::uint32_t id) {
 // Every package of an event on the device, its balance of score points in
 // steps of 3 and 4.
 void DownloadedScorePoints(Events::Testing::FakePackagesDoor& door) {
-    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources), Events::Testing::Key(Levels)};
+    door.Downloaded = {Events::Testing::Key(Banner), Events::Testing::Key(Resources),
+                       Events::Testing::Key(Levels)};
     SegmentBalance segment;
     for (std::uint32_t points : {3U, 4U}) {
         segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {points}, {}, points}));
     }
-    door.Resources["4:40"]["balance"] =
-        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    door.Resources["4:40"]["balance"] = *EventBalanceSerializer().TrySerialize(
+        EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
     door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
 }
 
@@ -282,7 +291,8 @@ void BM_ColdStartDispatch(benchmark::State& state) {
         configs.push_back(Entry(id));
     }
     const auto start = [&](bool measured) {
-        Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
+        Corvane::LocalDataStorage::LocalStorage storage(
+            Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
         Corvane::Base::Event<VaneSessionState> sessions;
         HolidaySavedData saved(storage, sessions);
         SubControllerProcessor processor(SubControllerProcessor::Deps{
@@ -312,8 +322,8 @@ BENCHMARK(BM_ColdStartDispatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMil
 // stage is crossed and reported, and the event is won.
 void BM_AddProgress(benchmark::State& state) {
     Setup setup(0);
-    setup.door.Resources["4:40"]["balance"] =
-        *EventBalanceSerializer().TrySerialize(EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
+    setup.door.Resources["4:40"]["balance"] = *EventBalanceSerializer().TrySerialize(
+        EventBalance{LevelsMode::ScorePoints, FinishEventMode::Default});
     SegmentBalance segment;
     for (std::uint32_t step = 0; step < 1000; ++step) {
         segment.steps.push_back(std::make_shared<StepBalance>(StepBalance{{}, {step + 1}, {}, 10}));
@@ -321,8 +331,9 @@ void BM_AddProgress(benchmark::State& state) {
     setup.door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
     NoTrackers trackers;
     LoggingHolidayWindows windows;
-    PreparationEvent event(PreparationEvent::Deps{setup.saved, setup.door, setup.files, setup.shows, windows, trackers,
-                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    PreparationEvent event(PreparationEvent::Deps{setup.saved, setup.door, setup.files, setup.shows, windows,
+                                                  trackers, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr},
                            Entry(17));
     event.InitState();
     if (event.LevelsStrategy() != LevelsStrategyType::ScorePoints) {
@@ -344,11 +355,11 @@ BENCHMARK(BM_AddProgress)->Unit(benchmark::kMillisecond);
 // checks, every object they name an empty one.
 void ShowableResources(MemoryAssets& assets) {
     nlohmann::json resources;
-    for (const char* key : {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath", "TutorialsScorePointsPath",
-                            "FinishContentWinPath", "FinishContentLosePath", "FieldSettingsPath",
-                            "LocalizationTextFilesPath", "ThemesProviderPath", "SoundEngineSettingsPath",
-                            "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
-                            "WinScreenPromoWidgetScriptablePath"}) {
+    for (const char* key :
+         {"UiSceneSettingsPath", "TutorialsPath", "TutorialsAnyLevelPath", "TutorialsScorePointsPath",
+          "FinishContentWinPath", "FinishContentLosePath", "FieldSettingsPath", "LocalizationTextFilesPath",
+          "ThemesProviderPath", "SoundEngineSettingsPath", "WinScreenWidgetBasePath",
+          "WinScreenWidgetContentPath", "WinScreenPromoWidgetScriptablePath"}) {
         resources[key] = key;
         assets.Files[key] = "{}";
     }
@@ -407,7 +418,8 @@ BENCHMARK(BM_GetNotifications)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicro
 class NoSounds final : public Events::Core::IEventSounds {
 public:
     void AddSettings(std::shared_ptr<const Corvane::Tallyrun::Sound::ISoundEngineSettings>) override {}
-    void RemoveSettings(const std::shared_ptr<const Corvane::Tallyrun::Sound::ISoundEngineSettings>&) override {}
+    void
+    RemoveSettings(const std::shared_ptr<const Corvane::Tallyrun::Sound::ISoundEngineSettings>&) override {}
     void PlaySound(const std::string&) override {}
 };
 
@@ -428,7 +440,16 @@ void BM_TryShowPopup(benchmark::State& state) {
     Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
     EventPreparationSettings moduleSettings;
     EventPreparationController controller(EventPreparationControllerInitializationData{
-        app, config, storage, std::move(moduleSettings), {}, {}, true, std::make_shared<NoSounds>(), &door, &assets,
+        app,
+        config,
+        storage,
+        std::move(moduleSettings),
+        {},
+        {},
+        true,
+        std::make_shared<NoSounds>(),
+        &door,
+        &assets,
         [](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
             return std::make_unique<HolidayScreens>(made, HolidayScreens::Options{});
         }});

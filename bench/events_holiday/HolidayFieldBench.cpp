@@ -2,8 +2,6 @@
 // must follow the items in view, not the steps), configuring the field
 // with a lighting change over many items (id lookups), and drawing a frame
 // of a field whose items are all lit (per-pixel shading).
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -20,6 +18,7 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -71,7 +70,8 @@ EventPreparationStepsPanel* MakePanel(Scene& s) {
     auto* item = rt->gameObject()->AddComponent<EventPreparationStepItem>();
     Image* locked = Node("Locked", rt, {40, 40})->gameObject()->AddComponent<Image>();
     Image* done = Node("Completed", rt, {40, 40})->gameObject()->AddComponent<Image>();
-    item->_statesData = {{EventPreparationStepState::Locked, {{locked, 1}}}, {EventPreparationStepState::Completed, {{done, 1}}}};
+    item->_statesData = {{EventPreparationStepState::Locked, {{locked, 1}}},
+                         {EventPreparationStepState::Completed, {{done, 1}}}};
     rt->gameObject()->SetActive(false);
     auto* panel = panelRect->gameObject()->AddComponent<EventPreparationStepsPanel>();
     panel->ScrollRect = scroll;
@@ -89,8 +89,10 @@ void BM_StepsPanelScrollEndToEnd(benchmark::State& state) {
     const int steps = static_cast<int>(state.range(0));
     std::vector<StepDataPtr> data;
     for (int i = 0; i < steps; ++i) {
-        data.push_back(std::make_shared<const EventPreparationStepData>(
-            EventPreparationStepData{i < steps / 2 ? EventPreparationStepState::Completed : EventPreparationStepState::Locked, {}, 0}));
+        data.push_back(std::make_shared<const EventPreparationStepData>(EventPreparationStepData{
+            i < steps / 2 ? EventPreparationStepState::Completed : EventPreparationStepState::Locked,
+            {},
+            0}));
     }
     panel->Configure(1, data, true, {}, true);
     for (auto _ : state) {
@@ -103,7 +105,12 @@ void BM_StepsPanelScrollEndToEnd(benchmark::State& state) {
     state.counters["pooled"] = static_cast<double>(panel->PooledCount());
     state.SetComplexityN(steps);
 }
-BENCHMARK(BM_StepsPanelScrollEndToEnd)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_StepsPanelScrollEndToEnd)
+    ->Arg(20)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 struct Field {
     EventPreparationField* field;
@@ -153,7 +160,8 @@ void BM_FieldConfigureAndLight(benchmark::State& state) {
     for (const auto& item : items) {
         ids.push_back(item.id);
     }
-    const std::vector<EventPreparationLightingSettings> lightings{{100000, LightingOverlayType::Multiply, {0.5f, 0.5f, 1, 1}, 25}};
+    const std::vector<EventPreparationLightingSettings> lightings{
+        {100000, LightingOverlayType::Multiply, {0.5f, 0.5f, 1, 1}, 25}};
     const std::uint32_t lit[] = {100000};
     f.container->Configure(items, lightings, {}, ids);
     for (auto _ : state) {
@@ -163,7 +171,12 @@ void BM_FieldConfigureAndLight(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_FieldConfigureAndLight)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FieldConfigureAndLight)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // One drawn frame of a 360 x 640 field whose items lie under a lighting;
 // the lighting's colour moves every frame, so every frame is drawn.
@@ -178,7 +191,8 @@ void BM_LitFieldFrame(benchmark::State& state) {
         ids.push_back(item.id);
     }
     ids.push_back(100000);
-    const std::vector<EventPreparationLightingSettings> lightings{{100000, LightingOverlayType::Overlay, {0.9f, 0.5f, 0.3f, 1}, 1}};
+    const std::vector<EventPreparationLightingSettings> lightings{
+        {100000, LightingOverlayType::Overlay, {0.9f, 0.5f, 0.3f, 1}, 1}};
     auto sprite = Solid(16, 16, {1, 1, 1, 1});
     f.container->Configure(items, lightings, {[sprite](std::uint32_t) { return sprite; }}, ids);
     s.h.Step();
@@ -205,7 +219,8 @@ void BM_NewStageFrame(benchmark::State& state) {
     for (const auto& item : items) {
         ids.push_back(item.id);
     }
-    const std::vector<EventPreparationLightingSettings> lightings{{100000, LightingOverlayType::Multiply, {0.5f, 0.6f, 1, 1}, 49}};
+    const std::vector<EventPreparationLightingSettings> lightings{
+        {100000, LightingOverlayType::Multiply, {0.5f, 0.6f, 1, 1}, 49}};
     auto sprite = Solid(16, 16, {1, 1, 1, 1});
     f.container->Configure(items, lightings, {[sprite](std::uint32_t) { return sprite; }}, {});
     const auto selected = Material::Create();
@@ -216,7 +231,8 @@ void BM_NewStageFrame(benchmark::State& state) {
         float delay = 0;
         for (EventPreparationItem* item : f.container->ShowItems(ids)) {
             item->SetAlpha(0);
-            running.push_back(item->Animation()->GetShowTween(selected, Material::MultiplyThenOverlayShader, delay, {}));
+            running.push_back(
+                item->Animation()->GetShowTween(selected, Material::MultiplyThenOverlayShader, delay, {}));
             delay += 1.0f / 600;
         }
         f.container->HideLighting(lit);

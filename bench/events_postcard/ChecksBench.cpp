@@ -51,13 +51,14 @@ constexpr int Keys = 40;
 std::string JsonOf(const std::vector<std::pair<std::string, std::string>>& items) {
     std::string json = R"({"LocalizationList":[)";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        json += (i ? "," : "") + std::string(R"({"Key":")") + items[i].first + R"(","Value":")" + items[i].second +
-                R"("})";
+        json += (i ? "," : "") + std::string(R"({"Key":")") + items[i].first + R"(","Value":")" +
+                items[i].second + R"("})";
     }
     return json + "]}";
 }
 
-std::shared_ptr<L10n::LocalizationFiles> FilesOf(const std::vector<std::pair<std::string, std::string>>& items) {
+std::shared_ptr<L10n::LocalizationFiles>
+FilesOf(const std::vector<std::pair<std::string, std::string>>& items) {
     auto files = std::make_shared<L10n::LocalizationFiles>();
     files->Files.push_back(std::make_shared<L10n::LocalizationTextFile>(
         "en", L10n::TextAsset::FromText("en", JsonOf(items)), false, true,
@@ -75,11 +76,12 @@ void BM_TextLookups(benchmark::State& state) {
         items.emplace_back("um_postcard_key_" + std::to_string(i), "Text " + std::to_string(i));
         items.emplace_back("um_postcard_alt_" + std::to_string(i), "Other " + std::to_string(i));
         if (i % 4 == 0) {
-            swaps.emplace_back("um_postcard_key_" + std::to_string(i), "um_postcard_alt_" + std::to_string(i));
+            swaps.emplace_back("um_postcard_key_" + std::to_string(i),
+                               "um_postcard_alt_" + std::to_string(i));
         }
     }
-    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(FilesOf({{"general", "app"}}), nullptr,
-                                                                        nullptr, nullptr);
+    auto provider = std::make_shared<L10n::LocalizationTextFileProvider>(FilesOf({{"general", "app"}}),
+                                                                         nullptr, nullptr, nullptr);
     provider->Initialize();
     auto app = std::make_shared<L10n::LocalizationControllerBase>(provider);
     app->Initialize();
@@ -95,7 +97,8 @@ void BM_TextLookups(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int i = 0; i < Lookups; ++i) {
-            benchmark::DoNotOptimize(texts.GetTranslationWithSwap(keys[static_cast<std::size_t>(i % Keys)], 1, false));
+            benchmark::DoNotOptimize(
+                texts.GetTranslationWithSwap(keys[static_cast<std::size_t>(i % Keys)], 1, false));
         }
     }
     state.SetItemsProcessed(state.iterations() * Lookups);

@@ -38,7 +38,9 @@ using namespace Corvane::Tallyrun::Events::Postcard;
 using Core::Records::MasterConfigEventPackage;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes Text(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 std::string Key(const MasterConfigEventPackage& package) {
     return std::to_string(package.PackageType) + ":" + std::to_string(package.PackageId);
@@ -48,20 +50,23 @@ std::string Key(const MasterConfigEventPackage& package) {
 class Packages final : public Core::ICommonEventPackages {
 public:
     Bytes Balance;
-    void RequestDownloadPackage(const MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate onDone,
+    void RequestDownloadPackage(const MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate onDone,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
                                 Core::EventPackageDownloadCallbackDelegate) override {
         if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
         }
     }
-    void RequestForceLastAttempt(const MasterConfigEventPackage&, const Core::Analytics::AnalyticsEventMeta&) override {}
+    void RequestForceLastAttempt(const MasterConfigEventPackage&,
+                                 const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const MasterConfigEventPackage&) override {}
     bool IsPackageDownloaded(const MasterConfigEventPackage&, bool) override { return true; }
     bool IsPackageUpdateDownloaded(const MasterConfigEventPackage&) override { return false; }
     void RemovePackage(const MasterConfigEventPackage&) override {}
     void RemovePackageUpdate(const MasterConfigEventPackage&) override {}
-    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t type, std::uint32_t, std::string_view name) const override {
+    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t type, std::uint32_t,
+                                             std::string_view name) const override {
         return type == 4 && name == "postcard_balance" ? std::optional(Balance) : std::nullopt;
     }
 };
@@ -70,15 +75,17 @@ public:
 class Assets final : public IPostcardPackageAssets {
 public:
     std::map<std::string, std::map<std::string, Bytes>> ByPackage;
-    std::optional<Bytes> GetAssetBytes(const Package& package, std::uint32_t, const std::string& name) override {
+    std::optional<Bytes> GetAssetBytes(const Package& package, std::uint32_t,
+                                       const std::string& name) override {
         const auto found = ByPackage.find(Key(package));
         if (found == ByPackage.end() || !found->second.contains(name)) {
             return std::nullopt;
         }
         return found->second.at(name);
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t,
+                        const std::vector<std::string>& names) override {
         std::map<std::string, bool> found;
         for (const auto& name : names) {
             found[name] = ByPackage[Key(package)].contains(name);
@@ -95,7 +102,8 @@ public:
     void ClaimAward(const Awards::ClaimAwardModel&) override {}
     void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
     void ProvideSprite(std::uint32_t, Awards::AwardResourceType,
-                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>, std::function<void()> onFailed) override {
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
+                       std::function<void()> onFailed) override {
         onFailed();
     }
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
@@ -138,10 +146,12 @@ void FillAssets(Assets& assets) {
              R"( "LocalizationsPath": "texts", "ThemesPath": "themes"})");
     banner["texts"] = banner["themes"] = Text("{}");
     auto& resources = assets.ByPackage["2:12"];
-    std::string bundle = R"({"UseCustomActionSheet": false, "PromoPopupType": 1, "PromoWithGradientContentPath": "")";
-    for (const char* path : {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath",
-                             "RewardsPath", "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath",
-                             "WinScreenPromoWidgetScriptablePath", "PromoContentPath"}) {
+    std::string bundle =
+        R"({"UseCustomActionSheet": false, "PromoPopupType": 1, "PromoWithGradientContentPath": "")";
+    for (const char* path :
+         {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath",
+          "RewardsPath", "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath",
+          "WinScreenPromoWidgetScriptablePath", "PromoContentPath"}) {
         bundle += std::string(", \"") + path + "\": \"" + path + "\"";
         resources[path] = Text("{}");
     }
@@ -156,7 +166,8 @@ void TryShowPopupPass(benchmark::State& state) {
     const Corvane::Core::InstalledRuntime run;
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(100, 100, 160));
     Bench::BenchFolder folder;
-    Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
+    Corvane::Core::CTime::SetUtcNow(
+        Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
     LocalDataStorage::LocalStorage storage{LocalDataStorage::LocalStorageConfig::Create(2)};
     Fakes::FakeConfigController config;
     config.Load();

@@ -102,12 +102,21 @@ void Completion(benchmark::State& state, bool waitForWrite) {
     state.counters["entries"] = static_cast<double>(entries);
 }
 
-void BM_LevelCompleted(benchmark::State& state) { Completion(state, false); }
-void BM_LevelCompletedWritten(benchmark::State& state) { Completion(state, true); }
+void BM_LevelCompleted(benchmark::State& state) {
+    Completion(state, false);
+}
+void BM_LevelCompletedWritten(benchmark::State& state) {
+    Completion(state, true);
+}
 // The untimed wait for each round's writes costs far more than the timed
 // completion, and the iteration count follows the timed part only: a short
 // minimum time keeps a run to seconds.
 BENCHMARK(BM_LevelCompleted)->Arg(9)->Arg(225)->Arg(3375)->MinTime(0.02)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelCompletedWritten)->Arg(9)->Arg(225)->Arg(3375)->MinTime(0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelCompletedWritten)
+    ->Arg(9)
+    ->Arg(225)
+    ->Arg(3375)
+    ->MinTime(0.02)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

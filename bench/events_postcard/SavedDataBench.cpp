@@ -43,7 +43,8 @@ void BM_MayStopSave(benchmark::State& state) {
     PostcardSavedData saved(storage, sessions);
     const auto events = static_cast<std::uint32_t>(state.range(0));
     for (std::uint32_t id = 1; id <= events; ++id) {
-        saved.CommonProvider().Record().CachedEvents.push_back(std::make_shared<PostcardEventMetaData>(Meta(id)));
+        saved.CommonProvider().Record().CachedEvents.push_back(
+            std::make_shared<PostcardEventMetaData>(Meta(id)));
         saved.FinishProvider().Record().FinishedEvents.push_back(Meta(1000 + id));
     }
     PostcardEventData& progress = saved.EventProvider(1).Record();

@@ -4,12 +4,6 @@
 // 800 x 600 while a finished postcard's confetti flies (the burst started
 // again whenever it has ended).
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -20,6 +14,11 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -36,8 +35,9 @@ PostcardEventScreenData Carousel(int postcards, int cells) {
     for (int stage = 0; stage < postcards; ++stage) {
         auto& stageCells = data.Stages.emplace_back();
         for (int cell = 0; cell < cells; ++cell) {
-            stageCells.push_back({static_cast<std::uint32_t>(stage * cells + cell), static_cast<std::uint32_t>(stage),
-                                  static_cast<std::uint32_t>(cell), Tallyrun::Events::Postcard::PostcardLevelState::Unlocked,
+            stageCells.push_back({static_cast<std::uint32_t>(stage * cells + cell),
+                                  static_cast<std::uint32_t>(stage), static_cast<std::uint32_t>(cell),
+                                  Tallyrun::Events::Postcard::PostcardLevelState::Unlocked,
                                   cell % 3 == 0 ? 0.5F : 0.0F});
         }
     }
@@ -104,7 +104,8 @@ void WinParticlesFrame(benchmark::State& state) {
         harness.Step(1);
         flying += particles->particleCount();
     }
-    state.counters["particles"] = benchmark::Counter(static_cast<double>(flying), benchmark::Counter::kAvgIterations);
+    state.counters["particles"] =
+        benchmark::Counter(static_cast<double>(flying), benchmark::Counter::kAvgIterations);
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(WinParticlesFrame)->Unit(benchmark::kMicrosecond);

@@ -4,14 +4,14 @@
 // once per opening (the goal: linear in cells); and a frame of the idle
 // 40-cell board on a phone, its gifts and torch flames moving.
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -25,7 +25,8 @@ SnakesAndLaddersEventBoardData Board(std::uint16_t cells) {
     board.LineSize = 8;
     Serialization::Array<std::uint32_t> torches;
     for (std::uint16_t cell = 5; cell + 9 < cells; cell += 10) {
-        const auto type = cell % 20 == 5 ? SnakesAndLaddersMoverType::Rope : SnakesAndLaddersMoverType::Portal;
+        const auto type =
+            cell % 20 == 5 ? SnakesAndLaddersMoverType::Rope : SnakesAndLaddersMoverType::Portal;
         board.Movers.push_back({type, cell, static_cast<std::uint16_t>(cell + 9)});
         board.AvailableRewards.push_back({static_cast<std::uint16_t>(cell + 2), 1, 5});
         torches.push_back(cell + 4u);
@@ -61,7 +62,8 @@ void IdleBoardFrame(benchmark::State& state) {
     canvas->AddComponent<Canvas>();
     GameObject* root = GameObject::Create("Board", canvas->transform());
     root->rectTransform()->SetSizeDelta({343, 0});
-    SnakesAndLaddersBoardView::Build(root->rectTransform(), Board(40), SnakesAndLaddersBoardView::DefaultSettings());
+    SnakesAndLaddersBoardView::Build(root->rectTransform(), Board(40),
+                                     SnakesAndLaddersBoardView::DefaultSettings());
     harness.Step();
     for (auto _ : state) {
         harness.Step();

@@ -4,10 +4,9 @@
 // when 1, 5 and 20 racers stand on it (quadratic in the racers there, which
 // the race keeps to a handful).
 
-#include <benchmark/benchmark.h>
-
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersMoveSteps.h"
 
+#include <benchmark/benchmark.h>
 #include <vector>
 
 using namespace Corvane::Tallyrun::Events::SnakesAndLadders;
@@ -17,8 +16,12 @@ namespace {
 void BM_StepListOfAWalkAcrossTheBoard(benchmark::State& state) {
     const auto cells = static_cast<std::uint32_t>(state.range(0));
     const SnakesAndLaddersBoardLines lines{.LineSize = 8, .BlocksCount = 8 * (cells / 8 + 2)};
-    const SnakesAndLaddersMoveRequest move{
-        .IsUser = true, .Position = 1, .Middle = cells, .Final = cells, .BoardSize = cells, .MoverAtMiddle = {}};
+    const SnakesAndLaddersMoveRequest move{.IsUser = true,
+                                           .Position = 1,
+                                           .Middle = cells,
+                                           .Final = cells,
+                                           .BoardSize = cells,
+                                           .MoverAtMiddle = {}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(SnakesAndLaddersMoveSteps::Build(move, lines));
     }

@@ -5,8 +5,6 @@
 // The pieces' steps cost the same on any board; the board grows with what it
 // holds (the goal: linear in cells).
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -17,6 +15,7 @@
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,8 @@ SnakesAndLaddersEventBoardData Board(std::uint16_t cells) {
         board.AvailableRewards.push_back({cell, 1, 5});
     }
     for (std::uint16_t cell = 20; cell + 10 < cells; cell += 40) {
-        board.Movers.push_back({SnakesAndLaddersMoverType::Portal, cell, static_cast<std::uint16_t>(cell + 10)});
+        board.Movers.push_back(
+            {SnakesAndLaddersMoverType::Portal, cell, static_cast<std::uint16_t>(cell + 10)});
     }
     return board;
 }
@@ -50,8 +50,8 @@ void MovingPiecesFrame(benchmark::State& state) {
     GameObject* root = GameObject::Create("Board", canvas->transform());
     root->rectTransform()->SetSizeDelta({343, 0});
     const auto data = Board(cells);
-    const SnakesAndLaddersBoardLayout layout =
-        SnakesAndLaddersBoardView::Build(root->rectTransform(), data, SnakesAndLaddersBoardView::DefaultSettings());
+    const SnakesAndLaddersBoardLayout layout = SnakesAndLaddersBoardView::Build(
+        root->rectTransform(), data, SnakesAndLaddersBoardView::DefaultSettings());
     std::vector<SnakesAndLaddersScreenPlayersController::Mover> movers;
     for (const auto& mover : data.Movers) {
         movers.push_back({mover.From, mover.To, mover.MoverType});
@@ -80,7 +80,12 @@ void MovingPiecesFrame(benchmark::State& state) {
     }
     state.SetComplexityN(cells);
 }
-BENCHMARK(MovingPiecesFrame)->Arg(40)->Arg(400)->Arg(999)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(MovingPiecesFrame)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(999)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 // What the screen builds as it opens, with its canvas off: the board's
 // blocks, movers, decor and gifts, the five pieces and the race strip.
@@ -96,7 +101,8 @@ void BoardOpening(benchmark::State& state) {
     for (auto _ : state) {
         GameObject* root = GameObject::Create("Board", canvas->transform());
         root->rectTransform()->SetSizeDelta({343, 0});
-        const SnakesAndLaddersBoardLayout layout = SnakesAndLaddersBoardView::Build(root->rectTransform(), data, settings);
+        const SnakesAndLaddersBoardLayout layout =
+            SnakesAndLaddersBoardView::Build(root->rectTransform(), data, settings);
         SnakesAndLaddersScreenPlayersController pieces(layout, root->rectTransform(), {}, {});
         pieces.Build(1, enemies);
         GameObject* strip = GameObject::Create("Leaderboard", canvas->transform());
@@ -112,6 +118,11 @@ void BoardOpening(benchmark::State& state) {
     }
     state.SetComplexityN(cells);
 }
-BENCHMARK(BoardOpening)->Arg(40)->Arg(400)->Arg(999)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BoardOpening)
+    ->Arg(40)
+    ->Arg(400)
+    ->Arg(999)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

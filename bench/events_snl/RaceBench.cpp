@@ -29,7 +29,8 @@ SnakesAndLaddersEventData EmptyRace(std::uint32_t throwsEach) {
     data.Board = std::make_shared<SnakesAndLaddersEventBoardData>();
     data.Board->BoardSize = 60'000; // long enough that no opponent finishes
     data.Board->MedianDices = throwsEach;
-    data.Board->Movers = {{SnakesAndLaddersMoverType::Rope, 6, 14}, {SnakesAndLaddersMoverType::Portal, 30, 11}};
+    data.Board->Movers = {{SnakesAndLaddersMoverType::Rope, 6, 14},
+                          {SnakesAndLaddersMoverType::Portal, 30, 11}};
     data.Progress = std::make_shared<SnakesAndLaddersEventProgressData>();
     return data;
 }
@@ -59,7 +60,8 @@ BENCHMARK(BM_CreateOpponents)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMi
 // behind it is never asked.
 class SilentSource final : public SnakesAndLaddersAnalyticsSource {
 public:
-    explicit SilentSource(const SnakesAndLaddersEventMetaData& meta) : _analytics("", 0, "", ""), _meta(meta) {}
+    explicit SilentSource(const SnakesAndLaddersEventMetaData& meta)
+        : _analytics("", 0, "", ""), _meta(meta) {}
     const Corvane::Tallyrun::Events::Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override {
         return _analytics;
     }
@@ -81,7 +83,8 @@ private:
 
 void BM_CatchUpAfterAWeek(benchmark::State& state) {
     Corvane::Engine::Gamehost host{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
-    Corvane::Core::CTime::SetUtcNow(Corvane::Tallyrun::Events::Core::Records::DateTimeExt::FromUnixTimestamp(Start + Week));
+    Corvane::Core::CTime::SetUtcNow(
+        Corvane::Tallyrun::Events::Core::Records::DateTimeExt::FromUnixTimestamp(Start + Week));
     const auto enemies = Opponents();
     Corvane::Base::Random random(5);
     auto planned = EmptyRace(300);
@@ -97,18 +100,19 @@ void BM_CatchUpAfterAWeek(benchmark::State& state) {
         auto data = planned;
         state.ResumeTiming();
         for (std::size_t i = 0; i < data.Enemies.size(); ++i) {
-            SnakesAndLaddersEventContext context{[&meta]() -> SnakesAndLaddersEventMetaData& { return meta; },
-                                                 awards,
-                                                 data,
-                                                 common,
-                                                 [] {},
-                                                 [] {},
-                                                 rewards,
-                                                 awardsBridge,
-                                                 [] { return Start + Week; },
-                                                 Corvane::Tallyrun::Events::Core::EventsTimerBehaviour::Instance(),
-                                                 random,
-                                                 source};
+            SnakesAndLaddersEventContext context{
+                [&meta]() -> SnakesAndLaddersEventMetaData& { return meta; },
+                awards,
+                data,
+                common,
+                [] {},
+                [] {},
+                rewards,
+                awardsBridge,
+                [] { return Start + Week; },
+                Corvane::Tallyrun::Events::Core::EventsTimerBehaviour::Instance(),
+                random,
+                source};
             SnakesAndLaddersEventEnemyController enemy(context, i, [](auto...) {});
             benchmark::DoNotOptimize(enemy.ActualizeData());
         }

@@ -18,9 +18,9 @@
 #include "platform/api/NoRemoteConfig.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
@@ -34,7 +34,8 @@ class BenchEvent final : public ISnakesAndLaddersEvent, private SnakesAndLadders
 public:
     BenchEvent(const Core::Records::MasterConfigEvent& config, SnakesAndLaddersController& controller)
         : _config(config), _controller(controller), _data(controller.FilesProvider(), config.Meta->EventId),
-          _meta("snl", config.Meta->EventId, "snakes-and-ladders", "1.6.2"), _banner(_meta, [] { return 1u; }) {}
+          _meta("snl", config.Meta->EventId, "snakes-and-ladders", "1.6.2"),
+          _banner(_meta, [] { return 1u; }) {}
     std::uint32_t EventId() const override { return _config.Meta->EventId; }
     bool IsLevelsValid() const override { return false; }
     bool IsCanShowBanner() const override { return false; }
@@ -94,8 +95,8 @@ Core::ConfiguredEvents Configs(std::uint32_t count) {
 }
 
 void BM_SetEventsFirstSeen(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tallyrun-snl-setevents-bench-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tallyrun-snl-setevents-bench-" + std::to_string(::getpid()));
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
     const auto configs = Configs(static_cast<std::uint32_t>(state.range(0)));
     Corvane::Platform::NoRemoteConfig remote;
@@ -104,8 +105,9 @@ void BM_SetEventsFirstSeen(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         SnakesAndLaddersController* made = nullptr;
         SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
-            {}, remote, nullptr,
-            [&made](const Core::Records::MasterConfigEvent& config) { return std::make_shared<BenchEvent>(config, *made); }});
+            {}, remote, nullptr, [&made](const Core::Records::MasterConfigEvent& config) {
+                return std::make_shared<BenchEvent>(config, *made);
+            }});
         made = &controller;
         controller.Initialize({});
         state.ResumeTiming();
@@ -121,8 +123,9 @@ BENCHMARK(BM_SetEventsFirstSeen)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMi
 class Nowhere final : public Core::ICommonEventPackages, public SnakesAndLaddersBundleSource {
 public:
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
-                                Core::EventPackageDownloadCallbackDelegate, const Core::Analytics::AnalyticsEventMeta&,
-                                bool, bool, Core::EventPackageDownloadCallbackDelegate) override {}
+                                Core::EventPackageDownloadCallbackDelegate,
+                                const Core::Analytics::AnalyticsEventMeta&, bool, bool,
+                                Core::EventPackageDownloadCallbackDelegate) override {}
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
                                  const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const Core::Records::MasterConfigEventPackage&) override {}
@@ -134,8 +137,8 @@ public:
                                                                  std::string_view) const override {
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string&) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string&) override {
         return std::nullopt;
     }
     bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
@@ -147,8 +150,8 @@ public:
 };
 
 void BM_SetEventsOwnEvents(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tallyrun-snl-ownevents-bench-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tallyrun-snl-ownevents-bench-" + std::to_string(::getpid()));
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
     const auto configs = Configs(static_cast<std::uint32_t>(state.range(0)));
     Corvane::Engine::Gamehost host{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
@@ -164,8 +167,9 @@ void BM_SetEventsOwnEvents(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder);
-        auto controller = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-            {}, remote, nullptr, {}, &nowhere, nullptr, &random, nullptr, &nowhere});
+        auto controller =
+            std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+                {}, remote, nullptr, {}, &nowhere, nullptr, &random, nullptr, &nowhere});
         controller->Initialize(core);
         state.ResumeTiming();
         controller->SetEvents(configs);

@@ -68,14 +68,16 @@ private:
 class RunningEvents {
 public:
     explicit RunningEvents(std::int64_t count)
-        : _folder(std::filesystem::temp_directory_path() / ("tallyrun-ws-events-bench-" + std::to_string(::getpid()))) {
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("tallyrun-ws-events-bench-" + std::to_string(::getpid()))) {
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_folder.string());
         _files.Initialize("com.corvane.events.watersort");
         _common.Initialize(_files);
         const std::uint32_t start = Corvane::Extensions::DateTimeUnix::CoreDateTimeUnixExt::ToUnixTimestamp(
             Corvane::Core::CTime::UtcNow().Date().AddHours(9));
         for (std::int64_t i = 0; i < count; ++i) {
-            Processor.AddEvent(std::make_shared<BenchEvent>(static_cast<std::uint32_t>(i + 1), start, _files));
+            Processor.AddEvent(
+                std::make_shared<BenchEvent>(static_cast<std::uint32_t>(i + 1), start, _files));
         }
     }
     ~RunningEvents() { std::filesystem::remove_all(_folder); }
@@ -100,7 +102,12 @@ void BM_WonGameCreditsRunningEvents(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WonGameCreditsRunningEvents)->Arg(1)->Arg(5)->Arg(20)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WonGameCreditsRunningEvents)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(20)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RemindersOfRunningEvents(benchmark::State& state) {
     RunningEvents events(state.range(0));

@@ -45,14 +45,16 @@ public:
     bool IsPackageUpdateDownloaded(const Package&) override { return false; }
     void RemovePackage(const Package&) override {}
     void RemovePackageUpdate(const Package&) override {}
-    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t, std::uint32_t, std::string_view name) const override {
+    std::optional<Bytes> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
+                                             std::string_view name) const override {
         const auto found = Items.find(name);
         return found == Items.end() ? std::nullopt : std::optional(found->second);
     }
     std::optional<Bytes> LoadBytes(const Package&, std::uint32_t, const std::string& name) override {
         return GetCvrResourceBytes(0, 0, name);
     }
-    bool TryCheckResourcesExists(const Package&, std::uint32_t, std::map<std::string, bool>& resources) override {
+    bool TryCheckResourcesExists(const Package&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
         for (auto& [name, held] : resources) {
             held = Items.contains(name);
         }
@@ -87,19 +89,21 @@ MemoryPackages FixtureEvent() {
     }
     level.FlasksCount = 3;
     packages.Items["Levels/Level11"] = *WaterSort::WaterSortSerializer::Serialize(level);
-    packages.PutJson("WaterSortEventBannerData.asset",
-                     {{"BannerPhonePath", "banner"}, {"BannerPhoneSettingsPath", "banner_settings"},
-                      {"LocalizationsPath", "banner_texts"}, {"ThemesPath", "banner_themes"}});
+    packages.PutJson("WaterSortEventBannerData.asset", {{"BannerPhonePath", "banner"},
+                                                        {"BannerPhoneSettingsPath", "banner_settings"},
+                                                        {"LocalizationsPath", "banner_texts"},
+                                                        {"ThemesPath", "banner_themes"}});
     nlohmann::json bundle;
-    for (const char* path : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
-                             "EventScreenScriptableDataPath", "EventScreenFlowerScriptableDataPath",
-                             "WinScreenWidgetPath", "WidgetDataPath", "PromoWidgetDataPath", "WalletWidgetDataPath",
-                             "MoreMovesPopupContentPath", "FinishContentLosePath", "AppIconScriptableDataPath"}) {
+    for (const char* path :
+         {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+          "EventScreenScriptableDataPath", "EventScreenFlowerScriptableDataPath", "WinScreenWidgetPath",
+          "WidgetDataPath", "PromoWidgetDataPath", "WalletWidgetDataPath", "MoreMovesPopupContentPath",
+          "FinishContentLosePath", "AppIconScriptableDataPath"}) {
         bundle[path] = path;
     }
     packages.PutJson("WaterSortEventBundleData.asset", bundle);
-    for (const char* asset : {"banner_texts", "banner_themes", "UiSceneSettingsPath", "ThemesPath", "SoundsPath",
-                              "WaterSortLocalizationFiles_Full.asset"}) {
+    for (const char* asset : {"banner_texts", "banner_themes", "UiSceneSettingsPath", "ThemesPath",
+                              "SoundsPath", "WaterSortLocalizationFiles_Full.asset"}) {
         packages.PutJson(asset, nlohmann::json::object());
     }
     return packages;
@@ -120,7 +124,8 @@ void BM_ValidateWaterSortEvent(benchmark::State& state) {
                                                    [&](const auto&) { ++passed; });
         WaterSort::WaterSortValidatorResources resources(config.Packages[1], packages, meta,
                                                          [&](const auto&) { ++passed; });
-        WaterSort::WaterSortValidatorLocalization texts(config.Packages[2], packages, meta, [&] { ++passed; });
+        WaterSort::WaterSortValidatorLocalization texts(config.Packages[2], packages, meta,
+                                                        [&] { ++passed; });
         WaterSort::WaterSortValidatorLevels levels(
             config.Packages[3], packages, meta, [&](const auto&, bool, std::uint8_t) { ++passed; },
             [] { return std::uint8_t{1}; });

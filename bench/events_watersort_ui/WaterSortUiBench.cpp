@@ -5,23 +5,21 @@
 // frame; the liquid geometry of a busy field, per frame, bare and as the
 // flasks' graphics build it.
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
-#include "engine/Canvas.h"
-#include "engine/image/Image.h"
-#include "events/water_sort/records/WaterSortEventLevelProgressDataModel.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
@@ -31,6 +29,7 @@
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -107,7 +106,8 @@ void FieldPourFrame(benchmark::State& state, bool withGarden) {
     Engine::GameObject* root = Engine::GameObject::Create("Screen");
     root->rectTransform()->SetSizeDelta({375, 667});
     root->AddComponent<Engine::Canvas>();
-    Engine::GameObject* fieldNode = Parts::Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -160});
+    Engine::GameObject* fieldNode =
+        Parts::Node("Field", root->transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -160});
     Engine::GameObject* overlayNode = Parts::Node("Overlay", fieldNode->transform(), {0, 0}, {1, 1});
     Engine::Image* overlay = Parts::Fill(overlayNode, Engine::Color::white());
     overlayNode->SetActive(false);
@@ -121,7 +121,8 @@ void FieldPourFrame(benchmark::State& state, bool withGarden) {
         }
         level->Flasks.push_back(flask);
     }
-    WaterSort::WaterSortFlaskField field(fieldNode->rectTransform(), overlay, {0xE74C3C, 0x3498DB, 0x2ECC71, 0xF1C40F, 0x9B59B6},
+    WaterSort::WaterSortFlaskField field(fieldNode->rectTransform(), overlay,
+                                         {0xE74C3C, 0x3498DB, 0x2ECC71, 0xF1C40F, 0x9B59B6},
                                          WaterSort::WaterSortFlasksLayoutSettings{}, {});
     field.Show(level, {374, 361});
     if (withGarden) {
@@ -149,12 +150,16 @@ void FieldPourFrame(benchmark::State& state, bool withGarden) {
         harness.Step(1, 1.0f / 60);
     }
 }
-void BM_FieldPourFrame(benchmark::State& state) { FieldPourFrame(state, false); }
+void BM_FieldPourFrame(benchmark::State& state) {
+    FieldPourFrame(state, false);
+}
 BENCHMARK(BM_FieldPourFrame)->Arg(6)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The same frame of the whole screen's content: the garden above the field,
 // its flower swaying.
-void BM_ScreenPourFrame(benchmark::State& state) { FieldPourFrame(state, true); }
+void BM_ScreenPourFrame(benchmark::State& state) {
+    FieldPourFrame(state, true);
+}
 BENCHMARK(BM_ScreenPourFrame)->Arg(6)->Arg(10)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // A running event that never changes.
@@ -168,7 +173,9 @@ public:
     }
     std::string FormattedMoves() const override { return "20"; }
     bool WasBannerShown() const override { return true; }
-    std::optional<WaterSort::WaterSortBannerSprites> BannerData() override { return WaterSort::WaterSortBannerSprites{}; }
+    std::optional<WaterSort::WaterSortBannerSprites> BannerData() override {
+        return WaterSort::WaterSortBannerSprites{};
+    }
     Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<>* MovesChanged() override { return nullptr; }
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
@@ -237,8 +244,12 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-void BM_IdleBannerFitStep(benchmark::State& state) { IdleBanner(state, 0.1f); }
-void BM_IdleBannerFrame(benchmark::State& state) { IdleBanner(state, 1.0f / 60); }
+void BM_IdleBannerFitStep(benchmark::State& state) {
+    IdleBanner(state, 0.1f);
+}
+void BM_IdleBannerFrame(benchmark::State& state) {
+    IdleBanner(state, 1.0f / 60);
+}
 BENCHMARK(BM_IdleBannerFitStep);
 BENCHMARK(BM_IdleBannerFrame);
 

@@ -11,6 +11,7 @@
 // the GPU (SDL's offscreen driver: Mesa's EGL where no display is) and
 // shown each frame as a window shows it.
 
+#include "FrameCpu.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
@@ -25,8 +26,6 @@
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "session/headless/HeadlessGame.h"
-
-#include "FrameCpu.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -46,7 +45,9 @@ const Engine::DeviceProfile Phone = Engine::DeviceProfile::ForWindow(750, 1334, 
 constexpr float Frame = 1.0f / 60.0f;
 
 // The shipped assets, wherever the benchmark is run from.
-std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
+std::filesystem::path Assets() {
+    return TALLYRUN_ASSETS;
+}
 
 class ShippedStyle final : public IBoardStyleProviderCreator {
 public:
@@ -186,7 +187,13 @@ static void AddAnimationFrame(benchmark::State& state) {
     }
     Count(state, board);
 }
-BENCHMARK(AddAnimationFrame)->Arg(30)->Arg(100)->Arg(300)->Iterations(90)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAnimationFrame)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(90)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A board of 10,000 rows scrolled from end to end and back; "worst main CPU
 // ms" is the costliest frame's.
@@ -220,7 +227,8 @@ static void ResizeEveryFrame(benchmark::State& state) {
     for (auto _ : state) {
         const int step = frame++ % 40;
         cpu.Measure([&] {
-            board.Harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(750 - step * 8, 1334 - step * 15, 320));
+            board.Harness.ApplyDeviceProfile(
+                Engine::DeviceProfile::ForWindow(750 - step * 8, 1334 - step * 15, 320));
             board.Harness.Step(1, Frame);
         });
     }

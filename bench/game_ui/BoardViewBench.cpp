@@ -17,7 +17,6 @@
 #include "game_ui/board/view/BoardView.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 using namespace Corvane;
@@ -28,7 +27,9 @@ namespace {
 const Engine::DeviceProfile Phone = Engine::DeviceProfile::ForWindow(750, 1334, 320);
 
 // The shipped assets, wherever the benchmark is run from.
-std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
+std::filesystem::path Assets() {
+    return TALLYRUN_ASSETS;
+}
 
 std::vector<Tallyrun::Gameplay::BoardCellPtr> Cells(int count) {
     std::vector<Tallyrun::Gameplay::BoardCellPtr> cells;
@@ -52,7 +53,9 @@ struct Board {
     }
 };
 
-void Count(benchmark::State& state) { state.counters["cells"] = static_cast<double>(state.range(0)); }
+void Count(benchmark::State& state) {
+    state.counters["cells"] = static_cast<double>(state.range(0));
+}
 
 void CountFrame(benchmark::State& state, Board& board) {
     Count(state);
@@ -85,7 +88,8 @@ BENCHMARK(ScrolledFrame)->Arg(270)->Arg(2700)->Arg(10000)->UseRealTime()->Unit(b
 // The first screen's cells (15 rows) scan over and over.
 static void ScanningFrame(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
-    const std::size_t visible = std::min<std::size_t>(board.View.Cells().size(), 15 * BoardCellsView::Columns);
+    const std::size_t visible =
+        std::min<std::size_t>(board.View.Cells().size(), 15 * BoardCellsView::Columns);
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 30 == 0) {

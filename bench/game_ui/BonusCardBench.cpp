@@ -37,7 +37,8 @@ static void BonusCardsSpinFrame(benchmark::State& state) {
         if (left <= 0) {
             // Start again once the slowest card's wheel has dropped its icon.
             for (BonusModificatorView* card : cards) {
-                left = std::max(left, card->SetStateTween(BonusModificatorViewState::Start, false, false)->Duration());
+                left = std::max(
+                    left, card->SetStateTween(BonusModificatorViewState::Start, false, false)->Duration());
             }
         }
         harness.Step(1, 1.0f / 60);

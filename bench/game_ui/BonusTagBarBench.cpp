@@ -11,7 +11,6 @@
 #include "session/api/BonusModificator.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 

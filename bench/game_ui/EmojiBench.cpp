@@ -23,6 +23,7 @@
 #include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "platform/api/NoGameAnalytics.h"
+#include "platform/api/NoGameErrors.h"
 #include "platform/api/NoRemoteConfig.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -31,7 +32,6 @@
 #include "session/counting/BoardDigitCounterActivation.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

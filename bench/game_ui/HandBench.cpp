@@ -3,11 +3,10 @@
 // target of a 375 × 667 phone: nothing else on the window moves. "main CPU
 // ms" is the main thread's CPU per frame, "all CPU ms" every thread's.
 
-#include "game_ui_window/WindowFixture.h"
+#include "FrameCpu.h"
 #include "engine/CanvasSystem.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
-
-#include "FrameCpu.h"
+#include "game_ui_window/WindowFixture.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -30,7 +29,8 @@ static void PointingHandFrame(benchmark::State& state) {
         f.harness.Step(1);
     }
     cpu.Report(state);
-    state.counters["painted px"] = static_cast<double>(Corvane::Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
+    state.counters["painted px"] =
+        static_cast<double>(Corvane::Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
     if (hands->Current().Kind != GameWindowHandAnimations::State::Hammer) {
         state.SkipWithError("the hand went away while measured");
     }

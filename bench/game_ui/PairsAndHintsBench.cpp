@@ -15,7 +15,6 @@
 #include "session/signals/SignalsToView.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,13 +31,13 @@ std::shared_ptr<Gameplay::BoardModel> SeededBoard(int rows) {
     std::uint32_t seed = 20260101;
     for (int i = 0; i < rows * 9; ++i) {
         seed = seed * 1103515245u + 12345u;
-        cells.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                  static_cast<std::uint8_t>(1 + (seed >> 16) % 9),
-                                                                  false, 0));
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + (seed >> 16) % 9), false, 0));
     }
     return std::make_shared<Gameplay::BoardModel>(
         std::make_shared<Gameplay::BoardData>(9, std::move(cells), Gameplay::BoardRules(), std::nullopt,
-                                              std::nullopt, std::nullopt, 0, Gameplay::MatchSettings::Everything),
+                                              std::nullopt, std::nullopt, 0,
+                                              Gameplay::MatchSettings::Everything),
         Gameplay::BoardModel::Settings{});
 }
 
@@ -59,7 +58,9 @@ static void PairsOverlayRedraw(benchmark::State& state) {
     PairsView::Services services;
     services.Receiver = signals;
     services.GameEvents = std::make_shared<Gameplay::GameEvents>();
-    services.FindCellView = [&views](Gameplay::CellId id) { return id.Value < views.size() ? views[id.Value] : nullptr; };
+    services.FindCellView = [&views](Gameplay::CellId id) {
+        return id.Value < views.size() ? views[id.Value] : nullptr;
+    };
     PairsView pairs(true, content, std::move(services));
     signals->SendInitModel(board);
     for (auto _ : state) {

@@ -3,10 +3,9 @@
 // are timed by the wall clock; "main CPU ms" is the main thread's CPU per
 // frame and "all CPU ms" every thread's (the drawing bands').
 
+#include "FrameCpu.h"
 #include "WinScreenFixture.h"
 #include "engine/CanvasSystem.h"
-
-#include "FrameCpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +25,8 @@ static void ResultRaysFrame(benchmark::State& state) {
         scene.Frames(1);
     }
     cpu.Report(state);
-    state.counters["painted px"] = static_cast<double>(Corvane::Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
+    state.counters["painted px"] =
+        static_cast<double>(Corvane::Engine::CanvasSystem::Current()->paintedPixelsLastFrame());
     if (scene.View()->_raysParent->localEulerAngles().z == before) {
         state.SkipWithError("the rays did not turn");
     }

@@ -3,12 +3,6 @@
 // entries, and the shaping plus line re-ordering of Arabic texts of 125 to
 // 500 characters.
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "base/Utf8.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -23,6 +17,11 @@
 #include "l10n/TextComponentExt.h"
 #include "l10n/files/LocalizationTextFileUtils.h"
 
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace Corvane;
 using namespace Corvane::Localization;
 
@@ -31,22 +30,24 @@ namespace {
 std::string JsonOf(int count, const std::string& prefix) {
     std::string json = R"({"LocalizationList":[)";
     for (int i = 0; i < count; ++i) {
-        json += (i ? "," : "") + std::string(R"({"Key":")") + prefix + std::to_string(i) + R"(","Value":"text )" +
-                std::to_string(i) + R"("})";
+        json += (i ? "," : "") + std::string(R"({"Key":")") + prefix + std::to_string(i) +
+                R"(","Value":"text )" + std::to_string(i) + R"("})";
     }
     return json + "]}";
 }
 
 std::shared_ptr<LocalizationFiles> FilesOf(const std::string& json) {
     auto files = std::make_shared<LocalizationFiles>();
-    files->Files.push_back(std::make_shared<LocalizationTextFile>("en", TextAsset::FromText("en", json), false, true,
-                                                                  std::vector<LocalizationLanguage>{{"en", "", ""}}));
+    files->Files.push_back(
+        std::make_shared<LocalizationTextFile>("en", TextAsset::FromText("en", json), false, true,
+                                               std::vector<LocalizationLanguage>{{"en", "", ""}}));
     return files;
 }
 
 void BM_GetValueByKeyThroughModules(benchmark::State& state) {
     const int modules = static_cast<int>(state.range(0));
-    auto provider = std::make_shared<LocalizationTextFileProvider>(FilesOf(JsonOf(500, "main_")), nullptr, nullptr, nullptr);
+    auto provider = std::make_shared<LocalizationTextFileProvider>(FilesOf(JsonOf(500, "main_")), nullptr,
+                                                                   nullptr, nullptr);
     provider->Initialize();
     auto controller = std::make_shared<LocalizationControllerBase>(provider);
     controller->Initialize();
@@ -68,7 +69,8 @@ void BM_ParseBinaryLanguageFile(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     LocalizationData data;
     for (int i = 0; i < entries; ++i) {
-        data.LocalizationList.push_back({"key_" + std::to_string(i), "A text of about forty characters, no. " + std::to_string(i)});
+        data.LocalizationList.push_back(
+            {"key_" + std::to_string(i), "A text of about forty characters, no. " + std::to_string(i)});
     }
     const std::vector<std::uint8_t> bytes = LocalizationDataSerializerFacade::Serialize(data);
     for (auto _ : state) {
@@ -81,7 +83,8 @@ void BM_ParseBinaryLanguageFile(benchmark::State& state) {
 BENCHMARK(BM_ParseBinaryLanguageFile)->Arg(500)->Arg(5000)->Arg(20000);
 
 std::string ArabicText(std::size_t codePoints) {
-    const std::u32string sentence = U"طابق أزواج الأرقام المتساوية أو التي مجموعها عشرة {0} مرة في اليوم 25. ";
+    const std::u32string sentence =
+        U"طابق أزواج الأرقام المتساوية أو التي مجموعها عشرة {0} مرة في اليوم 25. ";
     std::u32string text;
     while (text.size() < codePoints) {
         text += sentence;

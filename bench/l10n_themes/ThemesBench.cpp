@@ -2,19 +2,18 @@
 // a colour by an enum-keyed setting's hash table or by the short common
 // list (linear), as the number of keys grows; and PlaySound with its
 // release, for 32 sources a frame on the null backend.
-#include <benchmark/benchmark.h>
-
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/data/IDataProvider.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,7 +56,8 @@ std::shared_ptr<ThemeManager> Manager(bool inSetting, const std::vector<std::str
         colors.push_back({key, {0.5f, 0.5f, 0.5f, 1}});
     }
     if (inSetting) {
-        theme->Settings.push_back(std::make_shared<KeysSetting>(std::move(colors), std::vector<ThemeDataSprite>{}));
+        theme->Settings.push_back(
+            std::make_shared<KeysSetting>(std::move(colors), std::vector<ThemeDataSprite>{}));
     } else {
         theme->CommonColors = std::move(colors);
     }
@@ -83,8 +83,12 @@ void LookUp(benchmark::State& state, bool inSetting) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ThemedColorEnumKeyed(benchmark::State& state) { LookUp(state, true); }
-void BM_ThemedColorCommonList(benchmark::State& state) { LookUp(state, false); }
+void BM_ThemedColorEnumKeyed(benchmark::State& state) {
+    LookUp(state, true);
+}
+void BM_ThemedColorCommonList(benchmark::State& state) {
+    LookUp(state, false);
+}
 BENCHMARK(BM_ThemedColorEnumKeyed)->Arg(8)->Arg(75)->Arg(600);
 BENCHMARK(BM_ThemedColorCommonList)->Arg(8)->Arg(24)->Arg(75);
 
@@ -99,7 +103,8 @@ void BM_PlaySoundAndRelease(benchmark::State& state) {
     Sound::PlaybackController::SetRandom(std::make_unique<Base::Random>(1));
     auto clip = Engine::AudioClip::Create("tick", 50, 1, 1000);
     Sound::PlaybackController::AddSettings(std::make_shared<Sound::SoundEngineSettingsDynamic>(
-        std::vector<Sound::SoundModel>{{"Tick", 0, {{clip, 0.9f, 1.1f, 1}}}}, std::vector<Sound::MusicPlaylist>{}, 127));
+        std::vector<Sound::SoundModel>{{"Tick", 0, {{clip, 0.9f, 1.1f, 1}}}},
+        std::vector<Sound::MusicPlaylist>{}, 127));
     const int perFrame = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < perFrame; ++i) {

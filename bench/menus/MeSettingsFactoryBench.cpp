@@ -2,13 +2,12 @@
 // rewrites every entry's conditions and actions, so it grows with the
 // entries (the shipped 14, and 60).
 
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "core/runtime/Runtime.h"
 #include "engine/HeadlessHarness.h"
 #include "menus/me/MeSettingsFactory.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun::ModulesImplementation;
@@ -19,7 +18,8 @@ void MeSettingsFactoryCreate(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     const Core::InstalledRuntime run;
     Engine::HeadlessHarness harness;
-    std::string list = R"({"Templates": [{"Type": 3, "ContentPhone": "a", "ContentTablet": "b"}], "Elements": [)";
+    std::string list =
+        R"({"Templates": [{"Type": 3, "ContentPhone": "a", "ContentTablet": "b"}], "Elements": [)";
     for (int i = 0; i < entries; ++i) {
         list += (i ? ", " : "") + std::string(R"({"Type": )") + std::to_string(i % 11) +
                 R"(, "Settings": {"LocalizationKeyTitle": "me_entry", "GroupId": 1, "GroupOrder": )" +

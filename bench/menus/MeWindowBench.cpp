@@ -3,15 +3,6 @@
 // first layout and draw. Over the shipped list of 14 entries and the same
 // entries repeated to 60 and 200, on a phone and on a tablet.
 
-#include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -24,6 +15,13 @@
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
 
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
 using namespace Corvane;
 using namespace Corvane::Tallyrun::ModulesImplementation;
 
@@ -35,10 +33,12 @@ std::string MeList(int entries) {
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json list = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!list.is_object() || !list["Elements"].is_array() || list["Elements"].empty()) return {};
+    if (!list.is_object() || !list["Elements"].is_array() || list["Elements"].empty())
+        return {};
     const nlohmann::json shipped = list["Elements"];
     nlohmann::json elements = nlohmann::json::array();
-    for (int i = 0; i < entries; ++i) elements.push_back(shipped[static_cast<std::size_t>(i) % shipped.size()]);
+    for (int i = 0; i < entries; ++i)
+        elements.push_back(shipped[static_cast<std::size_t>(i) % shipped.size()]);
     list["Elements"] = elements;
     return list.dump();
 }
@@ -58,14 +58,14 @@ void OpenMeWindowToItsFirstFrame(benchmark::State& state, int width, int height)
     VaneUI::WindowsManager* manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
     // The canvas takes the screen's size in its first frame.
     harness.Step(1);
-    manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr);
+    manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
+                        nullptr);
     MeSettingsServices services;
     services.Pages = std::make_shared<MePageServices>();
     MeWindowHooks hooks;
     hooks.Windows = [manager]() -> VaneUI::IWindowsManager* { return manager; };
-    auto sender =
-        std::make_shared<MeWindowAppStateSender>(std::make_shared<MeSettingsFactory>(std::move(read).Value(), services),
-                                                 std::move(hooks));
+    auto sender = std::make_shared<MeWindowAppStateSender>(
+        std::make_shared<MeSettingsFactory>(std::move(read).Value(), services), std::move(hooks));
     MeWindowWrapper wrapper(sender, Engine::TemplateReference::ByName(MeTemplates::TabBar), {},
                             {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me});
     const Core::TypeKey window = Core::TypeKey::Of<MeWindowControllerExtended>();
@@ -85,8 +85,12 @@ void OpenMeWindowToItsFirstFrame(benchmark::State& state, int width, int height)
     Engine::Object::DestroyImmediate(manager->gameObject());
 }
 
-void MeWindowOpenPhone(benchmark::State& state) { OpenMeWindowToItsFirstFrame(state, 375, 667); }
-void MeWindowOpenTablet(benchmark::State& state) { OpenMeWindowToItsFirstFrame(state, 1024, 768); }
+void MeWindowOpenPhone(benchmark::State& state) {
+    OpenMeWindowToItsFirstFrame(state, 375, 667);
+}
+void MeWindowOpenTablet(benchmark::State& state) {
+    OpenMeWindowToItsFirstFrame(state, 1024, 768);
+}
 
 } // namespace
 

@@ -84,7 +84,8 @@ public:
         auto services = std::make_shared<Menus::MenuServices>(std::make_shared<BenchGame>(),
                                                               std::make_shared<BenchShell>());
         services->WindowsManager = [manager = _manager]() -> VaneUI::IWindowsManager* { return manager; };
-        Core::DI::ProjectContext::SetTemplate([services] { return std::make_shared<BenchContext>(services); });
+        Core::DI::ProjectContext::SetTemplate(
+            [services] { return std::make_shared<BenchContext>(services); });
         Core::DI::ProjectContext::GetInstance<Menus::MenuServices>();
         _manager->Initialize(
             std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr);
@@ -99,9 +100,7 @@ public:
         }
         _harness.Step(1);
     }
-    ~OpenMenu() {
-        Engine::Object::DestroyImmediate(_manager->gameObject());
-    }
+    ~OpenMenu() { Engine::Object::DestroyImmediate(_manager->gameObject()); }
     OpenMenu(const OpenMenu&) = delete;
     OpenMenu& operator=(const OpenMenu&) = delete;
 

@@ -29,7 +29,9 @@ namespace {
 class Slot final : public BannerBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<Slot>& d) { d.Base<BannerBase>(); }
-    Engine::LayoutElement* LayoutElement() const override { return gameObject()->GetComponent<Engine::LayoutElement>(); }
+    Engine::LayoutElement* LayoutElement() const override {
+        return gameObject()->GetComponent<Engine::LayoutElement>();
+    }
     Engine::RectTransform* RectTransform() const override { return rectTransform(); }
     std::uint32_t OrderPriority() const override { return Order; }
     std::uint32_t FocusPriority() const override { return Order; }
@@ -71,10 +73,11 @@ public:
         _parts = MakeBannerStrip(holder->transform(), settings, settings);
         _harness.Step(1);
         _parts.SizeController->Initialize(_types);
-        _parts.Scroller->Initialize(*_parts.SizeController, *_parts.SizeController, std::make_unique<StillLogic>(),
-                                    _sender);
+        _parts.Scroller->Initialize(*_parts.SizeController, *_parts.SizeController,
+                                    std::make_unique<StillLogic>(), _sender);
         for (int i = 0; i < slots; ++i) {
-            Engine::GameObject* object = Engine::GameObject::Create("Slot" + std::to_string(i), _parts.Content->transform());
+            Engine::GameObject* object =
+                Engine::GameObject::Create("Slot" + std::to_string(i), _parts.Content->transform());
             object->AddComponent<Engine::LayoutElement>();
             auto* slot = object->AddComponent<Slot>();
             slot->Order = static_cast<std::uint32_t>(i);

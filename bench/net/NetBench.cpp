@@ -1,11 +1,10 @@
-#include <benchmark/benchmark.h>
+#include "core/data/GZipUtils.h"
+#include "net/CNetwork.h"
 
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/data/GZipUtils.h"
-#include "net/CNetwork.h"
 
 namespace {
 
@@ -21,9 +20,13 @@ public:
     void SetDisposeDownloadHandlerOnDispose(bool) override {}
     void SetTimeout(int) override {}
     const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
+        _upload = std::move(bytes);
+    }
     std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _handler; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _handler = std::move(handler); }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _handler = std::move(handler);
+    }
     void SetRequestHeader(const std::string&, const std::string&) override {}
     std::string GetRequestHeader(const std::string&) const override { return {}; }
     void SendWebRequest() override {}
@@ -43,7 +46,9 @@ private:
 // (never started: the tick still scans them for retries that spend budget).
 void QueueTick(benchmark::State& state) {
     Net::CNetworkOptions options;
-    options.TransportFactory = [](Net::CNetworkRequestType, const std::string&) { return std::make_unique<PendingWebRequest>(); };
+    options.TransportFactory = [](Net::CNetworkRequestType, const std::string&) {
+        return std::make_unique<PendingWebRequest>();
+    };
     options.HasInternet = [] { return true; };
     options.CreateDriver = false;
     // No deadline: the running transfers must stay running however many frames the benchmark takes.
@@ -51,9 +56,10 @@ void QueueTick(benchmark::State& state) {
     Net::CNetwork network(7, options);
     const auto waiting = static_cast<int>(state.range(0));
     for (int i = 0; i < 7 + waiting; ++i) {
-        network.Get(std::make_shared<Net::CNetworkRequestModel>("https://services.test/" + std::to_string(i),
-                                                                Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), i % 3,
-                                                                std::nullopt, std::nullopt, i % 2 ? 1e9f : 0.0f));
+        network.Get(std::make_shared<Net::CNetworkRequestModel>(
+            "https://services.test/" + std::to_string(i),
+            Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), i % 3, std::nullopt, std::nullopt,
+            i % 2 ? 1e9f : 0.0f));
     }
     for (auto _ : state) {
         network.Tick(1.0f / 60.0f);
@@ -69,7 +75,8 @@ std::vector<std::uint8_t> JsonLike(std::size_t bytes) {
     std::uint32_t seed = 12345;
     while (data.size() < bytes) {
         seed = seed * 1103515245u + 12345u;
-        const std::string item = "{\"id\":" + std::to_string(seed % 100000) + ",\"name\":\"event_" + std::to_string(seed % 97) + "\"},";
+        const std::string item = "{\"id\":" + std::to_string(seed % 100000) + ",\"name\":\"event_" +
+                                 std::to_string(seed % 97) + "\"},";
         data.insert(data.end(), item.begin(), item.end());
     }
     data.resize(bytes);

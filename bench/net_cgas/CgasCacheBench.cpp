@@ -1,8 +1,12 @@
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
+#include "core/data/AtomicFile.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "net/cgas/CacheController.h"
+#include "net/cgas/CgasAnalytics.h"
+#include "storage/serialization/GeneratedContainer.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,14 +15,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
-#include "core/data/AtomicFile.h"
-#include "core/json/LibraryJsonProvider.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "net/cgas/CacheController.h"
-#include "net/cgas/CgasAnalytics.h"
-#include "storage/serialization/GeneratedContainer.h"
 
 namespace {
 
@@ -40,20 +38,22 @@ struct Folder {
 std::unique_ptr<CGAS::CacheController> MakeCache(const fs::path& persistent,
                                                  CGAS::CacheController::WorkRunner runner = {}) {
     return std::make_unique<CGAS::CacheController>(persistent, std::make_shared<Json::LibraryJsonProvider>(),
-                                                   std::make_shared<CGAS::Analytics>("bench"), std::move(runner));
+                                                   std::make_shared<CGAS::Analytics>("bench"),
+                                                   std::move(runner));
 }
 
 // Plain writes: the set-up need not survive a crash, and syncing 20,000 files
 // would take minutes.
 void WritePlain(const fs::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Plant(const fs::path& persistent, int count, std::size_t size) {
     const Bytes bytes(size, 0x5A);
     const CGAS::CachedResourceMetaV2 meta{"e", 3600, "01/01/2099 00:00:00", 0};
-    const Bytes metaBytes = Serialization::GeneratedContainer<CGAS::CachedResourceMetaV2>::SerializeContainer(meta);
+    const Bytes metaBytes =
+        Serialization::GeneratedContainer<CGAS::CachedResourceMetaV2>::SerializeContainer(meta);
     for (int i = 0; i < count; ++i) {
         const fs::path path = persistent / "cgas_cache" / ("res" + std::to_string(i));
         WritePlain(path, bytes);
@@ -77,7 +77,8 @@ void ReadManyIds(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         std::optional<std::size_t> delivered;
-        cache->ProvideResourcesAsDictionary(names, 0, [&](std::map<std::string, Bytes> read) { delivered = read.size(); });
+        cache->ProvideResourcesAsDictionary(
+            names, 0, [&](std::map<std::string, Bytes> read) { delivered = read.size(); });
         while (!delivered) {
             Core::GamehostMainThreadDispatcher::Drain();
             ++frames;
@@ -91,10 +92,14 @@ void ReadManyIds(benchmark::State& state) {
         Core::GamehostMainThreadDispatcher::Drain();
     }
     Core::GamehostMainThreadDispatcher::Drain();
-    state.counters["drains"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["drains"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(state.iterations() * ids * static_cast<std::int64_t>(size));
 }
-BENCHMARK(ReadManyIds)->ArgsProduct({{10, 50, 200}, {1024, 64 * 1024}})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadManyIds)
+    ->ArgsProduct({{10, 50, 200}, {1024, 64 * 1024}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The start-up cleaning over N cached files, none expired: one meta read each.
 void StartUpCleaning(benchmark::State& state) {
@@ -107,7 +112,12 @@ void StartUpCleaning(benchmark::State& state) {
     Core::GamehostMainThreadDispatcher::Drain();
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(StartUpCleaning)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpCleaning)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // The main thread's frames while a 50 MiB store runs on a worker and every
 // frame asks whether it is still being stored: the longest frame stays short.
@@ -130,7 +140,8 @@ void FrameDuringLargeStore(benchmark::State& state) {
         }
     }
     state.counters["longest_frame_ms"] = longestFrameMs;
-    state.counters["drains"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["drains"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FrameDuringLargeStore)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 

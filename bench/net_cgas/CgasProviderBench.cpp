@@ -1,16 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/data/CrcCalculator.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "engine/GameObject.h"
@@ -20,10 +7,20 @@
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "net/cgas/ResourcesProvider.h"
-#include <nlohmann/json.hpp>
-
 #include "platform/api/NoRemoteConfig.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -44,23 +41,28 @@ struct NoHeaders final : CGAS::IRequestsHeadersProvider {
 
 // N cached resources of `size` bytes, each with its CRC-32 checked on read.
 struct PlantedCache {
-    fs::path Path = fs::temp_directory_path() / ("tallyrun-cgas-provider-bench-" + std::to_string(::getpid()));
+    fs::path Path =
+        fs::temp_directory_path() / ("tallyrun-cgas-provider-bench-" + std::to_string(::getpid()));
     std::vector<std::string> Ids;
     PlantedCache(int count, std::size_t size) {
         fs::remove_all(Path);
         fs::create_directories(Path / "cgas_cache");
         std::ofstream(Path / "cgas_cache" / "migrated_to_binary.cvm");
         const Bytes bytes(size, 0x5A);
-        const CGAS::CachedResourceMetaV2 meta{"e", 0, "01/01/2099 00:00:00",
-                                              DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes))};
-        const Bytes metaBytes = Serialization::GeneratedContainer<CGAS::CachedResourceMetaV2>::SerializeContainer(meta);
+        const CGAS::CachedResourceMetaV2 meta{
+            "e", 0, "01/01/2099 00:00:00",
+            DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes))};
+        const Bytes metaBytes =
+            Serialization::GeneratedContainer<CGAS::CachedResourceMetaV2>::SerializeContainer(meta);
         for (int i = 0; i < count; ++i) {
             Ids.push_back("res" + std::to_string(i));
             const fs::path path = Path / "cgas_cache" / Ids.back();
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
             std::ofstream(fs::path(path.string() + ".cvm"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(metaBytes.data()), static_cast<std::streamsize>(metaBytes.size()));
+                .write(reinterpret_cast<const char*>(metaBytes.data()),
+                       static_cast<std::streamsize>(metaBytes.size()));
         }
     }
     ~PlantedCache() { fs::remove_all(Path); }
@@ -84,13 +86,12 @@ void BytesFromTheCache(benchmark::State& state) {
         // No read time-out: a loaded machine's slow disk must not turn reads into failures.
         auto link = std::make_shared<CGAS::CGASServerLink>();
         link->SetTimeout(0);
-        CGAS::ResourcesProvider provider(config, link,
-                                         std::make_shared<Json::LibraryJsonProvider>(), std::make_shared<NoHeaders>(),
-                                         network, 4, std::move(environment));
+        CGAS::ResourcesProvider provider(config, link, std::make_shared<Json::LibraryJsonProvider>(),
+                                         std::make_shared<NoHeaders>(), network, 4, std::move(environment));
         for (auto _ : state) {
             std::optional<std::size_t> delivered;
-            provider.GetResourcesAsBytesArrays(cache.Ids, [&](const CGAS::BytesById& all) { delivered = all.size(); }, {},
-                                               {}, 0);
+            provider.GetResourcesAsBytesArrays(
+                cache.Ids, [&](const CGAS::BytesById& all) { delivered = all.size(); }, {}, {}, 0);
             while (!delivered) {
                 host.Step(1.0f / 60);
                 ++frames;
@@ -107,7 +108,8 @@ void BytesFromTheCache(benchmark::State& state) {
     for (Engine::GameObject* go : host.GetKeptRootGameObjects()) {
         Engine::Object::DestroyImmediate(go);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(state.iterations() * ids * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BytesFromTheCache)

@@ -1,12 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -14,6 +5,13 @@
 #include "net/cvcs/CachedContentProvider.h"
 #include "net/cvcs/CvcsRecords.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,8 +32,10 @@ struct Folder {
 // Never asked: every load of the benchmark is answered from the cache.
 class NoServer final : public Net::IResourceProvider {
 public:
-    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(const std::string&, Core::Tasks::CancellationToken) override {
-        return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(std::optional<Net::LoadResult>());
+    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(const std::string&,
+                                                           Core::Tasks::CancellationToken) override {
+        return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromResult(
+            std::optional<Net::LoadResult>());
     }
 };
 
@@ -60,14 +60,15 @@ BENCHMARK(CachedPackageLoad)->UseRealTime()->Unit(benchmark::kMicrosecond);
 // One change of a CVCS list of N paths: the whole list is saved again.
 void CvcsListSave(benchmark::State& state) {
     Folder folder;
-    auto files = std::make_shared<DataManagement::FileBinaryDataProvider>(DataManagement::FileDataType::OpsContent,
-                                                                         folder.Path.string());
+    auto files = std::make_shared<DataManagement::FileBinaryDataProvider>(
+        DataManagement::FileDataType::OpsContent, folder.Path.string());
     CVCS::CVCSCachedContentData saved;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
         saved.CachedData.push_back("avatars/frame_" + std::to_string(i) + ".pack");
     }
-    files->SaveData(CVCS::CachedContentProvider::ListFileName,
-                    Serialization::GeneratedContainer<CVCS::CVCSCachedContentData>::SerializeContainer(saved));
+    files->SaveData(
+        CVCS::CachedContentProvider::ListFileName,
+        Serialization::GeneratedContainer<CVCS::CVCSCachedContentData>::SerializeContainer(saved));
     CVCS::CachedContentProvider list(files);
     for (auto _ : state) {
         list.AddContent("avatars/extra.pack");
@@ -75,6 +76,11 @@ void CvcsListSave(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(CvcsListSave)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(CvcsListSave)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -56,6 +56,11 @@ void BM_AbTestsAtStart(benchmark::State& state) {
     state.SetComplexityN(keys);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_AbTestsAtStart)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AbTestsAtStart)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -29,7 +29,8 @@ void BM_GameWindowFrameWithBannerStrip(benchmark::State& state) {
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});
         rect->SetSizeDelta({38, 38});
-        rect->SetAnchoredPosition({22.f + 41.f * static_cast<float>(i % 9), 160.f + 41.f * static_cast<float>(i / 9)});
+        rect->SetAnchoredPosition(
+            {22.f + 41.f * static_cast<float>(i % 9), 160.f + 41.f * static_cast<float>(i / 9)});
         cells.push_back(cell->AddComponent<Engine::Graphic>());
     }
     for (float y : {0.f, 611.f}) {
@@ -41,14 +42,16 @@ void BM_GameWindowFrameWithBannerStrip(benchmark::State& state) {
         bar->rectTransform()->SetAnchoredPosition({0, y});
         bar->AddComponent<Engine::Graphic>()->SetColor(Engine::Color::FromBytes(0xF4, 0xF6, 0xFA));
     }
-    Platform::DesktopAdverts adverts([](std::string, std::string) {}, 3, Platform::DesktopAdverts::RewardedEnd::Complete);
+    Platform::DesktopAdverts adverts([](std::string, std::string) {}, 3,
+                                     Platform::DesktopAdverts::RewardedEnd::Complete);
     if (strip) {
         adverts.ShowBanner("bottom", false, 66, 0);
     }
     harness.Step(2);
     int frame = 0;
     for (auto _ : state) {
-        cells[0]->SetColor(frame++ % 2 == 0 ? Engine::Color::white() : Engine::Color::FromBytes(0xB4, 0xDC, 0xF0));
+        cells[0]->SetColor(frame++ % 2 == 0 ? Engine::Color::white()
+                                            : Engine::Color::FromBytes(0xB4, 0xDC, 0xF0));
         harness.Step(1);
     }
     adverts.HideBanner();

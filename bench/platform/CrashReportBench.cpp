@@ -18,8 +18,10 @@ using namespace Corvane::Platform;
 std::string Trace(int lines) {
     std::string trace;
     for (int i = 0; i < lines; ++i) {
-        trace += "Corvane.Tallyrun.Gameplay.GameController" + std::to_string(i % 7) + ".OnMatch (System.Int32 first, "
-                 "System.Int32 second) (at Assets/Scripts/Gameplay/GameController.cs:" + std::to_string(100 + i) + ")\n";
+        trace += "Corvane.Tallyrun.Gameplay.GameController" + std::to_string(i % 7) +
+                 ".OnMatch (System.Int32 first, "
+                 "System.Int32 second) (at Assets/Scripts/Gameplay/GameController.cs:" +
+                 std::to_string(100 + i) + ")\n";
     }
     return trace;
 }

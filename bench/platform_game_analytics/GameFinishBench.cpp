@@ -19,8 +19,8 @@ using Bench::CountingAnalytics;
 // "g_game_finish" (34 parameters read from the running game's records), then
 // the saved counters and the milestones, as at every game end.
 void BM_GameFinishBuiltAndSent(benchmark::State& state) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tallyrun-game-analytics-bench-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tallyrun-game-analytics-bench-" + std::to_string(::getpid()));
     {
         Tallyrun::Gameplay::Headless::HeadlessGame game(folder);
         game.PrepareDefaultGame("00000000323");
@@ -41,7 +41,8 @@ void BM_GameFinishBuiltAndSent(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations());
         state.counters["bytes_per_event"] =
-            static_cast<double>(sink->Bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+            static_cast<double>(sink->Bytes) /
+            static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
         CorvaneAnalytics::SetPool(previous);
         game.FlushSaves();
     }

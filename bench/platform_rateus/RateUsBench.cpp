@@ -32,17 +32,20 @@ public:
 // writer (a game end adds its event's evaluation and write, so costs two).
 // The range is the number of earlier levels counted, the record's list size.
 void BM_NeedShowRateUs(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tallyrun-rateus-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tallyrun-rateus-bench-" + std::to_string(::getpid()));
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
     LocalDataStorage::LocalStorageEnvironment environment;
     environment.PersistentDataPath = folder.string();
-    LocalDataStorage::LocalStorage store(LocalDataStorage::LocalStorageConfig::Create(2), std::move(environment));
+    LocalDataStorage::LocalStorage store(LocalDataStorage::LocalStorageConfig::Create(2),
+                                         std::move(environment));
     RateUsConfig config;
     config.Impressions = {5, 15};
     config.Interval = 20;
     config.PrevLevelCounted = static_cast<std::int32_t>(state.range(0));
-    RateUsLogicController logic(std::make_shared<Fakes::DiscardingDataProvider>(), std::make_shared<NoRemoteConfig>(),
-                                std::make_shared<QuietDevice>(), config, RateUsDataWrapper::Create(store));
+    RateUsLogicController logic(std::make_shared<Fakes::DiscardingDataProvider>(),
+                                std::make_shared<NoRemoteConfig>(), std::make_shared<QuietDevice>(), config,
+                                RateUsDataWrapper::Create(store));
     for (auto _ : state) {
         benchmark::DoNotOptimize(logic.NeedShowRateUs().Result);
         logic.ClearCachedResponse();

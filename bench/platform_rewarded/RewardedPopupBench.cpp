@@ -2,11 +2,6 @@
 // its first drawn frame: the offer (centred and as a bottom sheet, with one
 // or two content parts) and the no-advert form, over adverts with no fill.
 
-#include <memory>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -21,6 +16,10 @@
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
 
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
 using namespace Corvane;
 using namespace Corvane::Platform;
 
@@ -29,7 +28,8 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 
 void Drain() {
-    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+    while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+        Core::GamehostMainThreadDispatcher::Drain();
 }
 
 // The offer with `parts` content parts (the picture, then the description),
@@ -64,7 +64,8 @@ struct PopupScene {
         RewardedPopupTemplate::AddTo(*scene);
         windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         harness.Step(1);
-        windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}), nullptr);
+        windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
+                            nullptr);
         // Never initialised: no advert is ever ready.
         ads = AdsManager::Create();
         adapter = std::make_shared<RewardedUiAdapter>();
@@ -92,8 +93,9 @@ void OpenToFirstFrame(benchmark::State& state, bool offer) {
     PopupScene& scene = PopupScene::Get();
     scene.manager->SetSettings(RewardedManagerSettings(7, {Item(offer, bottom, parts)}));
     for (auto _ : state) {
-        scene.manager->GetReward("k", [](RewardedState, std::int32_t, const std::shared_ptr<Core::IFallbackData>&,
-                                         const std::optional<RewardedAdditionalData>&) {});
+        scene.manager->GetReward("k",
+                                 [](RewardedState, std::int32_t, const std::shared_ptr<Core::IFallbackData>&,
+                                    const std::optional<RewardedAdditionalData>&) {});
         Drain();
         scene.harness.Step(1, Frame);
         state.PauseTiming();
@@ -103,7 +105,8 @@ void OpenToFirstFrame(benchmark::State& state, bool offer) {
         }
         // The back key closes it; its hide runs out before the next opening.
         scene.harness.PressKey(Engine::KeyCode::Escape);
-        for (int k = 0; k < 120 && scene.IsOpen(); ++k) scene.harness.Step(1, Frame);
+        for (int k = 0; k < 120 && scene.IsOpen(); ++k)
+            scene.harness.Step(1, Frame);
         scene.harness.Step(2, Frame);
         Drain();
         state.ResumeTiming();
@@ -111,8 +114,12 @@ void OpenToFirstFrame(benchmark::State& state, bool offer) {
     state.counters["parts"] = static_cast<double>(parts);
 }
 
-void OpenOffer(benchmark::State& state) { OpenToFirstFrame(state, true); }
-void OpenNoAdvert(benchmark::State& state) { OpenToFirstFrame(state, false); }
+void OpenOffer(benchmark::State& state) {
+    OpenToFirstFrame(state, true);
+}
+void OpenNoAdvert(benchmark::State& state) {
+    OpenToFirstFrame(state, false);
+}
 
 // Arguments: bottom sheet (0 or 1), content parts (the no-advert form has its own fixed content).
 BENCHMARK(OpenOffer)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,6 @@
 // its pixels read, JPEG-encoded and written) on a phone and a tablet screen,
 // and the archive of a run of 100 images.
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -15,6 +9,11 @@
 #include "engine/demo/DemoTree.h"
 #include "platform/screencast/IteratorMock.h"
 #include "platform/screencast/JpegCapture.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace Corvane;
 namespace fs = std::filesystem;
@@ -53,7 +52,9 @@ BENCHMARK(BM_Capture)->Args({375, 667})->Args({1024, 768})->Unit(benchmark::kMil
 // An iterator over a folder of ready images: each run archives them again.
 class ArchiveOnly final : public Platform::IteratorMock {
 public:
-    explicit ArchiveOnly(fs::path folder) : IteratorMock([](const fs::path&) { return Platform::ScreencastResult(); }), _folder(std::move(folder)) {}
+    explicit ArchiveOnly(fs::path folder)
+        : IteratorMock([](const fs::path&) { return Platform::ScreencastResult(); }),
+          _folder(std::move(folder)) {}
     fs::path PathToSave() const override { return _folder; }
     Platform::ScreencastResult Archive() { return ArchiveScreencasterResult(); }
 

@@ -110,7 +110,9 @@ void ProfileLoad(benchmark::State& state) {
 }
 BENCHMARK(ProfileLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-Bytes ProfileBytes() { return *BinarySerializerFacade::TrySerializeGenericStatic(Profile(7)); }
+Bytes ProfileBytes() {
+    return *BinarySerializerFacade::TrySerializeGenericStatic(Profile(7));
+}
 
 void ProfileChecksum(benchmark::State& state) {
     const Bytes bytes = ProfileBytes();

@@ -9,7 +9,6 @@
 #include "session/headless/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -24,8 +23,8 @@ std::string BoardOf(int cells) {
     Corvane::Base::Random random(cells);
     BoardData::CellList list;
     for (int i = 0; i < cells; ++i) {
-        list.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                       static_cast<std::uint8_t>(1 + random.Next(9)), false, 0));
+        list.push_back(std::make_shared<BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(1 + random.Next(9)), false, 0));
     }
     const BoardData data(9, std::move(list), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);
@@ -33,7 +32,8 @@ std::string BoardOf(int cells) {
 }
 
 struct Folder {
-    Folder() : Path(fs::temp_directory_path() / ("tallyrun-bench-" + std::to_string(std::random_device()()))) {
+    Folder()
+        : Path(fs::temp_directory_path() / ("tallyrun-bench-" + std::to_string(std::random_device()()))) {
         fs::create_directories(Path);
     }
     ~Folder() { fs::remove_all(Path); }

@@ -2,13 +2,12 @@
 // and lists of small records from 100 to 10,000 elements (cost should grow
 // linearly with the element count, so MB/s stays flat).
 
-#include <benchmark/benchmark.h>
+#include "storage/serialization/GeneratedContainer.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "storage/serialization/GeneratedContainer.h"
 
 namespace {
 
@@ -131,131 +130,60 @@ struct SmallRecords {
 
 } // namespace
 
-template <>
-struct Corvane::Serialization::RecordTraits<WideRecord> {
+template <> struct Corvane::Serialization::RecordTraits<WideRecord> {
     static constexpr std::string_view Name = "WideRecord";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields = FieldList(
-        Field(1, &WideRecord::F1),
-        Field(2, &WideRecord::F2),
-        Field(3, &WideRecord::F3),
-        Field(4, &WideRecord::F4),
-        Field(5, &WideRecord::F5),
-        Field(6, &WideRecord::F6),
-        Field(7, &WideRecord::F7),
-        Field(8, &WideRecord::F8),
-        Field(9, &WideRecord::F9),
-        Field(10, &WideRecord::F10),
-        Field(11, &WideRecord::F11),
-        Field(12, &WideRecord::F12),
-        Field(13, &WideRecord::F13),
-        Field(14, &WideRecord::F14),
-        Field(15, &WideRecord::F15),
-        Field(16, &WideRecord::F16),
-        Field(17, &WideRecord::F17),
-        Field(18, &WideRecord::F18),
-        Field(19, &WideRecord::F19),
-        Field(20, &WideRecord::F20),
-        Field(21, &WideRecord::F21),
-        Field(22, &WideRecord::F22),
-        Field(23, &WideRecord::F23),
-        Field(24, &WideRecord::F24),
-        Field(25, &WideRecord::F25),
-        Field(26, &WideRecord::F26),
-        Field(27, &WideRecord::F27),
-        Field(28, &WideRecord::F28),
-        Field(29, &WideRecord::F29),
-        Field(30, &WideRecord::F30),
-        Field(31, &WideRecord::F31),
-        Field(32, &WideRecord::F32),
-        Field(33, &WideRecord::F33),
-        Field(34, &WideRecord::F34),
-        Field(35, &WideRecord::F35),
-        Field(36, &WideRecord::F36),
-        Field(37, &WideRecord::F37),
-        Field(38, &WideRecord::F38),
-        Field(39, &WideRecord::F39),
-        Field(40, &WideRecord::F40),
-        Field(41, &WideRecord::F41),
-        Field(42, &WideRecord::F42),
-        Field(43, &WideRecord::F43),
-        Field(44, &WideRecord::F44),
-        Field(45, &WideRecord::F45),
-        Field(46, &WideRecord::F46),
-        Field(47, &WideRecord::F47),
-        Field(48, &WideRecord::F48),
-        Field(49, &WideRecord::F49),
-        Field(50, &WideRecord::F50),
-        Field(51, &WideRecord::F51),
-        Field(52, &WideRecord::F52),
-        Field(53, &WideRecord::F53),
-        Field(54, &WideRecord::F54),
-        Field(55, &WideRecord::F55),
-        Field(56, &WideRecord::F56),
-        Field(57, &WideRecord::F57),
-        Field(58, &WideRecord::F58),
-        Field(59, &WideRecord::F59),
-        Field(60, &WideRecord::F60),
-        Field(61, &WideRecord::F61),
-        Field(62, &WideRecord::F62),
-        Field(63, &WideRecord::F63),
-        Field(64, &WideRecord::F64),
-        Field(65, &WideRecord::F65),
-        Field(66, &WideRecord::F66),
-        Field(67, &WideRecord::F67),
-        Field(68, &WideRecord::F68),
-        Field(69, &WideRecord::F69),
-        Field(70, &WideRecord::F70),
-        Field(71, &WideRecord::F71),
-        Field(72, &WideRecord::F72),
-        Field(73, &WideRecord::F73),
-        Field(74, &WideRecord::F74),
-        Field(75, &WideRecord::F75),
-        Field(76, &WideRecord::F76),
-        Field(77, &WideRecord::F77),
-        Field(78, &WideRecord::F78),
-        Field(79, &WideRecord::F79),
-        Field(80, &WideRecord::F80),
-        Field(81, &WideRecord::F81),
-        Field(82, &WideRecord::F82),
-        Field(83, &WideRecord::F83),
-        Field(84, &WideRecord::F84),
-        Field(85, &WideRecord::F85),
-        Field(86, &WideRecord::F86),
-        Field(87, &WideRecord::F87),
-        Field(88, &WideRecord::F88),
-        Field(89, &WideRecord::F89),
-        Field(90, &WideRecord::F90),
-        Field(91, &WideRecord::F91),
-        Field(92, &WideRecord::F92),
-        Field(93, &WideRecord::F93),
-        Field(94, &WideRecord::F94),
-        Field(95, &WideRecord::F95),
-        Field(96, &WideRecord::F96),
-        Field(97, &WideRecord::F97),
-        Field(98, &WideRecord::F98),
-        Field(99, &WideRecord::F99),
-        Field(100, &WideRecord::F100));
+    static constexpr auto Fields =
+        FieldList(Field(1, &WideRecord::F1), Field(2, &WideRecord::F2), Field(3, &WideRecord::F3),
+                  Field(4, &WideRecord::F4), Field(5, &WideRecord::F5), Field(6, &WideRecord::F6),
+                  Field(7, &WideRecord::F7), Field(8, &WideRecord::F8), Field(9, &WideRecord::F9),
+                  Field(10, &WideRecord::F10), Field(11, &WideRecord::F11), Field(12, &WideRecord::F12),
+                  Field(13, &WideRecord::F13), Field(14, &WideRecord::F14), Field(15, &WideRecord::F15),
+                  Field(16, &WideRecord::F16), Field(17, &WideRecord::F17), Field(18, &WideRecord::F18),
+                  Field(19, &WideRecord::F19), Field(20, &WideRecord::F20), Field(21, &WideRecord::F21),
+                  Field(22, &WideRecord::F22), Field(23, &WideRecord::F23), Field(24, &WideRecord::F24),
+                  Field(25, &WideRecord::F25), Field(26, &WideRecord::F26), Field(27, &WideRecord::F27),
+                  Field(28, &WideRecord::F28), Field(29, &WideRecord::F29), Field(30, &WideRecord::F30),
+                  Field(31, &WideRecord::F31), Field(32, &WideRecord::F32), Field(33, &WideRecord::F33),
+                  Field(34, &WideRecord::F34), Field(35, &WideRecord::F35), Field(36, &WideRecord::F36),
+                  Field(37, &WideRecord::F37), Field(38, &WideRecord::F38), Field(39, &WideRecord::F39),
+                  Field(40, &WideRecord::F40), Field(41, &WideRecord::F41), Field(42, &WideRecord::F42),
+                  Field(43, &WideRecord::F43), Field(44, &WideRecord::F44), Field(45, &WideRecord::F45),
+                  Field(46, &WideRecord::F46), Field(47, &WideRecord::F47), Field(48, &WideRecord::F48),
+                  Field(49, &WideRecord::F49), Field(50, &WideRecord::F50), Field(51, &WideRecord::F51),
+                  Field(52, &WideRecord::F52), Field(53, &WideRecord::F53), Field(54, &WideRecord::F54),
+                  Field(55, &WideRecord::F55), Field(56, &WideRecord::F56), Field(57, &WideRecord::F57),
+                  Field(58, &WideRecord::F58), Field(59, &WideRecord::F59), Field(60, &WideRecord::F60),
+                  Field(61, &WideRecord::F61), Field(62, &WideRecord::F62), Field(63, &WideRecord::F63),
+                  Field(64, &WideRecord::F64), Field(65, &WideRecord::F65), Field(66, &WideRecord::F66),
+                  Field(67, &WideRecord::F67), Field(68, &WideRecord::F68), Field(69, &WideRecord::F69),
+                  Field(70, &WideRecord::F70), Field(71, &WideRecord::F71), Field(72, &WideRecord::F72),
+                  Field(73, &WideRecord::F73), Field(74, &WideRecord::F74), Field(75, &WideRecord::F75),
+                  Field(76, &WideRecord::F76), Field(77, &WideRecord::F77), Field(78, &WideRecord::F78),
+                  Field(79, &WideRecord::F79), Field(80, &WideRecord::F80), Field(81, &WideRecord::F81),
+                  Field(82, &WideRecord::F82), Field(83, &WideRecord::F83), Field(84, &WideRecord::F84),
+                  Field(85, &WideRecord::F85), Field(86, &WideRecord::F86), Field(87, &WideRecord::F87),
+                  Field(88, &WideRecord::F88), Field(89, &WideRecord::F89), Field(90, &WideRecord::F90),
+                  Field(91, &WideRecord::F91), Field(92, &WideRecord::F92), Field(93, &WideRecord::F93),
+                  Field(94, &WideRecord::F94), Field(95, &WideRecord::F95), Field(96, &WideRecord::F96),
+                  Field(97, &WideRecord::F97), Field(98, &WideRecord::F98), Field(99, &WideRecord::F99),
+                  Field(100, &WideRecord::F100));
 };
-template <>
-struct Corvane::Serialization::ContainerTraits<WideRecord> : Container<1> {};
+template <> struct Corvane::Serialization::ContainerTraits<WideRecord> : Container<1> {};
 
-template <>
-struct Corvane::Serialization::RecordTraits<SmallRecord> {
+template <> struct Corvane::Serialization::RecordTraits<SmallRecord> {
     static constexpr std::string_view Name = "SmallRecord";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList(Field(1, &SmallRecord::Id), Field(2, &SmallRecord::Name),
                                              Field(3, &SmallRecord::Flag), Field(4, &SmallRecord::Time));
 };
 
-template <>
-struct Corvane::Serialization::RecordTraits<SmallRecords> {
+template <> struct Corvane::Serialization::RecordTraits<SmallRecords> {
     static constexpr std::string_view Name = "SmallRecords";
     static constexpr std::uint8_t ClassId = 3;
     static constexpr auto Fields = FieldList(Field(1, &SmallRecords::Items));
 };
-template <>
-struct Corvane::Serialization::ContainerTraits<SmallRecords> : Container<3> {};
+template <> struct Corvane::Serialization::ContainerTraits<SmallRecords> : Container<3> {};
 
 namespace {
 
@@ -374,8 +302,7 @@ SmallRecords MakeSmall(std::int64_t count) {
     return records;
 }
 
-template <class T>
-void Encode(benchmark::State& state, const T& record) {
+template <class T> void Encode(benchmark::State& state, const T& record) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::vector<std::uint8_t> written = GeneratedContainer<T>::SerializeContainer(record);
@@ -386,8 +313,7 @@ void Encode(benchmark::State& state, const T& record) {
     state.counters["container_bytes"] = static_cast<double>(bytes);
 }
 
-template <class T>
-void Decode(benchmark::State& state, const T& record) {
+template <class T> void Decode(benchmark::State& state, const T& record) {
     const std::vector<std::uint8_t> written = GeneratedContainer<T>::SerializeContainer(record);
     for (auto _ : state) {
         T read = GeneratedContainer<T>::DeserializeContainer(written);
@@ -397,10 +323,18 @@ void Decode(benchmark::State& state, const T& record) {
     state.counters["container_bytes"] = static_cast<double>(written.size());
 }
 
-void BM_EncodeRecordOf100Fields(benchmark::State& state) { Encode(state, MakeWide()); }
-void BM_DecodeRecordOf100Fields(benchmark::State& state) { Decode(state, MakeWide()); }
-void BM_EncodeListOfSmallRecords(benchmark::State& state) { Encode(state, MakeSmall(state.range(0))); }
-void BM_DecodeListOfSmallRecords(benchmark::State& state) { Decode(state, MakeSmall(state.range(0))); }
+void BM_EncodeRecordOf100Fields(benchmark::State& state) {
+    Encode(state, MakeWide());
+}
+void BM_DecodeRecordOf100Fields(benchmark::State& state) {
+    Decode(state, MakeWide());
+}
+void BM_EncodeListOfSmallRecords(benchmark::State& state) {
+    Encode(state, MakeSmall(state.range(0)));
+}
+void BM_DecodeListOfSmallRecords(benchmark::State& state) {
+    Decode(state, MakeSmall(state.range(0)));
+}
 
 BENCHMARK(BM_EncodeRecordOf100Fields);
 BENCHMARK(BM_DecodeRecordOf100Fields);

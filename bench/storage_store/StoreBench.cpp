@@ -1,18 +1,17 @@
 // Writes and reads of one record through the saved-file store, with the
 // crash-safe writer's flushes, at record sizes from 1 KB up. Rates are per
 // wall-clock second: the flushes wait for the disk, not the processor.
-#include <benchmark/benchmark.h>
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "storage/store/LazyDataWrapper.h"
+#include "storage/store/LocalStorage.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "storage/store/LazyDataWrapper.h"
-#include "storage/store/LocalStorage.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ protected:
 class Folder {
 public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-store-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyrun-store-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
@@ -82,7 +82,12 @@ void BM_StoreWrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_StoreWrite)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StoreWrite)
+    ->Arg(1 << 10)
+    ->Arg(16 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Queued writes of one path, awaited in batches of 32.
 void BM_StoreWriteAsync(benchmark::State& state) {
@@ -102,7 +107,12 @@ void BM_StoreWriteAsync(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 32);
     state.SetBytesProcessed(state.iterations() * 32 * state.range(0));
 }
-BENCHMARK(BM_StoreWriteAsync)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreWriteAsync)
+    ->Arg(1 << 10)
+    ->Arg(16 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_StoreRead(benchmark::State& state) {
     const Folder folder;
@@ -122,6 +132,11 @@ void BM_StoreRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_StoreRead)->Arg(1 << 10)->Arg(16 << 10)->Arg(256 << 10)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StoreRead)
+    ->Arg(1 << 10)
+    ->Arg(16 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 } // namespace

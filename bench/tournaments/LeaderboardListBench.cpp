@@ -4,12 +4,6 @@
 // visible rows with 30-character names. The scroll frame should not grow
 // with the board; target under 2 ms a frame.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -22,13 +16,19 @@
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun::Tournaments;
 using Engine::GameObject;
 
-Engine::TextComponent* Label(const char* name, Engine::Transform* parent, Engine::Vector2 min, Engine::Vector2 max) {
+Engine::TextComponent* Label(const char* name, Engine::Transform* parent, Engine::Vector2 min,
+                             Engine::Vector2 max) {
     auto* label = GameObject::Create(name, parent)->AddComponent<Engine::TextComponent>();
     label->SetFont(Engine::DefaultFonts::Load("DejaVuSans.ttf"));
     label->SetFontSize(17);

@@ -4,12 +4,6 @@
 // which should follow the visible rows, not the board (target under 50 ms);
 // and one frame of a rank change from place 30 to 3 (target under 4 ms).
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -18,6 +12,11 @@
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +28,8 @@ Events::LeaderboardData SampleBoard(int count, int player, LeaderboardType type)
     auto rows = std::make_shared<Events::LeaderboardUserData::Rows>();
     for (int i = 0; i < count; ++i) {
         // 30 characters: cut at every row.
-        rows->push_back({"Priyanka Venkataraman-Subram " + std::to_string(i % 10), i == player, 0, 0, 2000000 - i, 0, 0});
+        rows->push_back(
+            {"Priyanka Venkataraman-Subram " + std::to_string(i % 10), i == player, 0, 0, 2000000 - i, 0, 0});
     }
     Events::LeaderboardData board{type, {}};
     board.data.reserve(static_cast<std::size_t>(count));

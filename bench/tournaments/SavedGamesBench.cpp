@@ -3,13 +3,6 @@
 // which 100 are in a request. Both should grow linearly in saved games;
 // 10,000 should take well under 10 ms.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "core/utils/ApplicationUtils.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/SavedGamesProvider.h"
@@ -18,6 +11,12 @@
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 namespace {
 
 using namespace Corvane;
@@ -25,13 +24,14 @@ using namespace Corvane::Tallyrun::Tournaments;
 
 struct Store {
     explicit Store(std::int64_t games) {
-        folder = std::filesystem::temp_directory_path() / ("tallyrun-saved-games-bench-" + std::to_string(games));
+        folder =
+            std::filesystem::temp_directory_path() / ("tallyrun-saved-games-bench-" + std::to_string(games));
         std::filesystem::create_directories(folder);
         Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = folder.string();
-        storage = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                   std::move(environment));
+        storage = std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
         paths = std::make_unique<TournamentsPaths>(*storage);
         wrapper = paths->Wrapper<TournamentsSavedGameResultsDataWrapper>();
         auto& list = wrapper->Data()->GameResults;

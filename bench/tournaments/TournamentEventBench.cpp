@@ -3,14 +3,6 @@
 // players share a score (ten scores in all), so the time order decides most
 // places. Cost should grow as n log n in rows; 5,000 rows under 5 ms.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
-
 #include "core/utils/ApplicationUtils.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/Optimize.h"
@@ -18,6 +10,13 @@
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -54,7 +53,8 @@ void ApplyReply(benchmark::State& state) {
     Utils::ApplicationUtils::SetPersistentDirectory(folder.string());
     LocalDataStorage::LocalStorageEnvironment environment;
     environment.PersistentDataPath = folder.string();
-    LocalDataStorage::LocalStorage storage(LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
+    LocalDataStorage::LocalStorage storage(LocalDataStorage::LocalStorageConfig::Create(1),
+                                           std::move(environment));
     TournamentsPaths paths(storage);
     TimeStampController clock;
     const auto tournament = Reply(state.range(0));

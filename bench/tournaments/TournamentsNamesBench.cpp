@@ -3,15 +3,8 @@
 // character; target under 0.5 ms a frame), and five countdown texts a
 // frame. Both should grow linearly with the rows and timers.
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -20,6 +13,12 @@
 #include "l10n/files/LocalizationTextFileUtils.h"
 #include "tournaments/content/FormatterUtils.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,10 +48,11 @@ void BM_CountdownFrame(benchmark::State& state) {
     auto files = std::make_shared<Localization::LocalizationFiles>();
     files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
         "en",
-        Localization::TextAsset::FromText("en", R"({"LocalizationList":[{"Key":"tournaments_active_timer_d","Value":"d"},)"
-                                                R"({"Key":"tournaments_active_timer_h","Value":"h"},)"
-                                                R"({"Key":"tournaments_active_timer_m","Value":"m"},)"
-                                                R"({"Key":"tournaments_active_timer_s","Value":"s"}]})"),
+        Localization::TextAsset::FromText(
+            "en", R"({"LocalizationList":[{"Key":"tournaments_active_timer_d","Value":"d"},)"
+                  R"({"Key":"tournaments_active_timer_h","Value":"h"},)"
+                  R"({"Key":"tournaments_active_timer_m","Value":"m"},)"
+                  R"({"Key":"tournaments_active_timer_s","Value":"s"}]})"),
         false, true, std::vector<Localization::LocalizationLanguage>{{"en", "", ""}}));
     auto provider =
         std::make_shared<Localization::LocalizationTextFileProvider>(files, nullptr, nullptr, nullptr);

@@ -3,13 +3,12 @@
 // a tournament with 50, 500 and 5,000 leaderboard rows. Cost should grow
 // linearly in rows; 5,000 rows should take well under 5 ms.
 
-#include <benchmark/benchmark.h>
+#include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "tournaments/data/TournamentsSerializerFacade.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ std::vector<std::uint8_t> ReplyWith(std::int64_t rows) {
     tournament.SetInfo(&info);
     for (std::int64_t i = 0; i < rows; ++i) {
         const auto score = static_cast<std::int32_t>(rows - i);
-        tournament.Scores.push_back(
-            {"player number " + std::to_string(i), i == rows / 2, score, 1700000000 + i, score * 4, 1700000000 + i,
-             static_cast<std::uint32_t>(i % 40)});
+        tournament.Scores.push_back({"player number " + std::to_string(i), i == rows / 2, score,
+                                     1700000000 + i, score * 4, 1700000000 + i,
+                                     static_cast<std::uint32_t>(i % 40)});
     }
     TournamentsResponseData reply;
     reply.SetTournament(&tournament);

@@ -3,6 +3,7 @@
 // the cost of making and killing tweens, for 1,000 to 10,000 items. The pass
 // also counts the heap allocations it makes (there should be none).
 
+#include "CountingAllocator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -11,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 #include <vector>
-
-#include "CountingAllocator.h"
 
 using namespace Corvane::Engine;
 

@@ -3,8 +3,6 @@
 // triangles) by the number of stops, 2 to 10, and the radial one with 72
 // points per ring and 3 stops. The angled cost grows with triangles x stops.
 
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -12,6 +10,8 @@
 #include "engine/RectTransform.h"
 #include "ui/elements/gradients/VaneBaseRadialGradientMeshEffect.h"
 #include "ui/elements/gradients/VaneLinearGradientBase.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Corvane;
 using namespace Corvane::Engine;

@@ -3,12 +3,6 @@
 // tabs, 3 to 5), and a frame of the gallery's controls page, idle and with
 // every control animating at once (segments, boosters, toggles, toast).
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
@@ -26,6 +20,11 @@
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -58,11 +57,12 @@ void TabBarLayout(benchmark::State& state) {
     bar->_buttonsParent = buttons->rectTransform();
     GameObject* templates = GameObject::Create("Templates", root->transform());
     templates->SetActive(false);
-    const std::pair<TabBarButtonType, const char*> labels[] = {{TabBarButtonType::Main, "Play"},
-                                                               {TabBarButtonType::DailyChallenge, "Daily challenge"},
-                                                               {TabBarButtonType::Statistic, "Statistics"},
-                                                               {TabBarButtonType::Meta, "Collections"},
-                                                               {TabBarButtonType::Me, "Me"}};
+    const std::pair<TabBarButtonType, const char*> labels[] = {
+        {TabBarButtonType::Main, "Play"},
+        {TabBarButtonType::DailyChallenge, "Daily challenge"},
+        {TabBarButtonType::Statistic, "Statistics"},
+        {TabBarButtonType::Meta, "Collections"},
+        {TabBarButtonType::Me, "Me"}};
     std::vector<TabBarButtonType> types;
     for (int i = 0; i < count; ++i) {
         GameObject* tab = GameObject::Create("Tab", templates->transform());
@@ -107,7 +107,8 @@ void AnimateEverything(const Gallery::ControlsPage& page, int round) {
         const int amount = booster->GetData() ? booster->GetData()->Amount : 0;
         booster->UpdateAmount(amount > 0 ? amount - 1 : 3, amount == 0);
     }
-    for (VaneToggleButton* toggle : page.Toggles) toggle->UpdateState(!toggle->State(), false);
+    for (VaneToggleButton* toggle : page.Toggles)
+        toggle->UpdateState(!toggle->State(), false);
     if (round % 2 == 0) {
         page.Toast->PlayShow({}, true);
     } else {
@@ -126,12 +127,14 @@ void ControlsPageFrame(benchmark::State& state) {
         state.SkipWithError(themes.Error().message.c_str());
         return;
     }
-    const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
+    const Gallery::ControlsPage page =
+        Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
     harness.Step(60);
     int frame = 0;
     int round = 0;
     for (auto _ : state) {
-        if (animating && frame++ % 18 == 0) AnimateEverything(page, round++);
+        if (animating && frame++ % 18 == 0)
+            AnimateEverything(page, round++);
         harness.Step();
     }
     state.SetLabel(animating ? "every control animating" : "idle");

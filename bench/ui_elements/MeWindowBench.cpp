@@ -4,10 +4,6 @@
 // on a phone. It grows with the controls: each measures its title, and each
 // group walk visits its members.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -18,6 +14,9 @@
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Corvane;
 using namespace Corvane::UiElements;

@@ -3,11 +3,6 @@
 // number of nodes in the window under it), and a frame of a loader, a
 // clock hand and a particle effect (by the number of live particles).
 
-#include <memory>
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -22,6 +17,10 @@
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -45,7 +44,8 @@ void MessagePopupOpenAndClose(benchmark::State& state) {
     for (int i = 0; i < nodes; ++i) {
         GameObject* cell = GameObject::Create("Cell", window);
         cell->rectTransform()->SetSizeDelta({8, 8});
-        cell->rectTransform()->SetAnchoredPosition({static_cast<float>(i % 40) * 9 - 180, static_cast<float>(i / 40) * 9 - 300});
+        cell->rectTransform()->SetAnchoredPosition(
+            {static_cast<float>(i % 40) * 9 - 180, static_cast<float>(i / 40) * 9 - 300});
         cell->AddComponent<Graphic>()->SetColor({0.2f, 0.4f, 0.9f, 0.3f});
     }
     harness.Step(2);
@@ -98,7 +98,8 @@ void EffectsFrame(benchmark::State& state) {
     setter->Setup(333.5f);
     setter->PlayParticles(true);
     harness.Step(2);
-    for (auto _ : state) harness.Step();
+    for (auto _ : state)
+        harness.Step();
     state.SetLabel(std::to_string(system->particleCount()) + " particles");
     Object::DestroyImmediate(root);
 }

@@ -2,11 +2,6 @@
 // 900 and 2,700 pooled cells (boards of about 33, 100 and 300 rows) under a
 // canvas, and, for contrast, filling an empty pool with new copies.
 
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -14,6 +9,10 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "ui/helpers/ViewPool.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <vector>
 
 using namespace Corvane;
 using Tallyrun::UI::ViewPool;
@@ -44,7 +43,8 @@ Board MakeBoard() {
     cell->rectTransform()->SetSizeDelta({40, 40});
     cell->AddComponent<Engine::Image>();
     board.Template = cell->AddComponent<CellView>();
-    board.Template->Digit = Engine::GameObject::Create("Digit", cell->transform())->AddComponent<Engine::TextComponent>();
+    board.Template->Digit =
+        Engine::GameObject::Create("Digit", cell->transform())->AddComponent<Engine::TextComponent>();
     board.Template->Digit->SetText("7");
     return board;
 }

@@ -2,11 +2,6 @@
 // the card's chips and the chips grow for their new balances (the card
 // re-places its rows on every such frame), by the number of wallets.
 
-#include <memory>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -17,6 +12,10 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::VaneUI;
@@ -30,7 +29,8 @@ constexpr float Frame = 1.0f / 60.0f;
 // manager its collect screen opens on. Nothing is doublable, so the screen
 // goes straight from its show to the flight.
 struct CollectScene {
-    explicit CollectScene(int count) : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), wallets(count) {
+    explicit CollectScene(int count)
+        : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), wallets(count) {
         auto scene = std::make_shared<UiSceneSettings>();
         WalletTemplates::AddCollectScreenTo(*scene, {});
         manager = CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
@@ -50,14 +50,15 @@ struct CollectScene {
         std::vector<VaneWalletDataPair> pairs;
         for (int i = 0; i < wallets; ++i) {
             auto wallet = std::make_shared<VaneWalletData>(
-                std::make_shared<Widgets::VaneWidgetId>(1, 1, static_cast<std::uint32_t>(i)), nullptr, 9, 990 + i,
-                nullptr);
+                std::make_shared<Widgets::VaneWidgetId>(1, 1, static_cast<std::uint32_t>(i)), nullptr, 9,
+                990 + i, nullptr);
             pairs.push_back({chip, badge, wallet});
         }
         WindowsManager* windows = manager;
         card->Initialize(std::make_shared<VaneWalletsWidgetData>(
-            std::make_shared<Widgets::VaneWidgetId>(1, 0, 0), 375, std::move(pairs), VaneWalletWidgetRewardedData{},
-            nullptr, nullptr, [windows]() -> IWindowsManager* { return windows; }));
+            std::make_shared<Widgets::VaneWidgetId>(1, 0, 0), 375, std::move(pairs),
+            VaneWalletWidgetRewardedData{}, nullptr, nullptr,
+            [windows]() -> IWindowsManager* { return windows; }));
         card->Show();
         card->LaunchAnimation([this] { settled = true; });
         settled = false;

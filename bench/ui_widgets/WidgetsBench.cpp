@@ -3,15 +3,7 @@
 // follows; by the number of cards), and one countdown tick whose text does
 // not change, with the heap allocations it makes (there should be none).
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "CountingAllocator.h"
-#include "fakes/FakeLocalizationController.h"
-
 #include "core/runtime/CTime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -19,6 +11,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "fakes/FakeLocalizationController.h"
 #include "ui/windows/widgets/TimerFormatter.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -26,10 +19,14 @@
 #include "ui/windows/widgets/VaneWidgetTimer.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
 
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace Corvane;
 using namespace Corvane::Engine;
 using namespace Corvane::VaneUI::Widgets;
-
 
 namespace {
 
@@ -70,10 +67,11 @@ struct CardColumn {
             auto content = std::make_shared<VanePromoWidgetContentData>(id, 0, false);
             content->Title = "Spring festival " + std::to_string(i);
             content->Text = "Clear boards to collect flowers and win the prizes of the festival.";
-            auto timer = timers ? std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + Core::TimeSpan::FromDays(3), UnitTexts())
+            auto timer = timers ? std::make_shared<VaneWidgetTimerData>(
+                                      Core::CTime::Now() + Core::TimeSpan::FromDays(3), UnitTexts())
                                 : nullptr;
-            card->Initialize(std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, content},
-                                                                  timer, nullptr, nullptr));
+            card->Initialize(std::make_shared<VaneBaseWidgetData>(
+                id, VaneWidgetContentDataPair{body, content}, timer, nullptr, nullptr));
             card->Show();
             cards.push_back(card);
         }
@@ -131,4 +129,3 @@ void BM_CountdownTickUnchanged(benchmark::State& state) {
 BENCHMARK(BM_CountdownTickUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

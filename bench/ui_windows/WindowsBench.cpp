@@ -4,11 +4,6 @@
 // a window type, whose template is found behind N registries that do not
 // have it, copied, initialised and shown (each run unloads it again).
 
-#include <memory>
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -20,6 +15,10 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
 
 using namespace Corvane;
 using namespace Corvane::Engine;
@@ -47,8 +46,7 @@ public:
     static void DescribeCopy(CopyDescription<OtherView>& d) { d.Base<BenchView>(); }
 };
 
-template <typename V>
-class BenchWindow : public AbstractWindowController<V> {
+template <typename V> class BenchWindow : public AbstractWindowController<V> {
 public:
     std::string ScreenId() const override { return "Bench"; }
 
@@ -59,8 +57,7 @@ using FullWindow = BenchWindow<FullView>;
 using PopupWindow = BenchWindow<PopupView>;
 
 // A full-screen view with a handful of drawn children, as a small window has.
-template <typename V>
-GameObject* Build(Transform* parent) {
+template <typename V> GameObject* Build(Transform* parent) {
     GameObject* go = GameObject::Create("View", parent);
     go->rectTransform()->Stretch();
     go->AddComponent<V>();

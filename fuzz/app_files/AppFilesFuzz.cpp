@@ -6,13 +6,6 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-
 #include "FuzzFile.h"
 #include "core/runtime/Runtime.h"
 #include "economy/store/StoreConfigReader.h"
@@ -21,6 +14,13 @@
 #include "platform/rateus/RateUsConfig.h"
 #include "platform/rateus/RateUsData.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)Tallyrun::Menus::ReadAboutLinks(text);
         break;
     case 4: {
-        const Platform::DesktopNotifications notifications(WriteFuzzFile(".json", bytes.data(), bytes.size()), true,
-                                                           std::nullopt);
+        const Platform::DesktopNotifications notifications(WriteFuzzFile(".json", bytes.data(), bytes.size()),
+                                                           true, std::nullopt);
         break;
     }
     }

@@ -4,11 +4,6 @@
 // nothing reads past the input. A catalog that reads also goes through the
 // controllers' check of its hosts and paths.
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <span>
-
 #include "avatars/core/AvatarsCatalogValidation.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
@@ -16,13 +11,17 @@
 #include "avatars/protocol/UserProfileModels.h"
 #include "storage/serialization/GeneratedContainer.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
 using namespace Corvane::Avatars;
 using Corvane::Serialization::GeneratedContainer;
 
 namespace {
 
-template <class T>
-void Check(std::span<const std::uint8_t> bytes) {
+template <class T> void Check(std::span<const std::uint8_t> bytes) {
     const auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     if (!read) {
         if (read.Error().message.empty()) {

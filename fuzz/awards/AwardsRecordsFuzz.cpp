@@ -7,14 +7,6 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
-#include <cstddef>
-#include <cstdint>
-#include <exception>
-#include <span>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "awards/AwardsManagerData.h"
 #include "awards/manager/AwardsManagerSettings.h"
 #include "awards/records/AwardsDataModelsSerializer.h"
@@ -24,13 +16,19 @@
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/Runtime.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+
 namespace {
 
 using namespace Corvane;
 using namespace Corvane::Awards;
 
-template <class T, class Read>
-void RoundTrip(std::span<const std::uint8_t> bytes, Read read) {
+template <class T, class Read> void RoundTrip(std::span<const std::uint8_t> bytes, Read read) {
     const std::optional<T> record = read(bytes);
     if (!record) {
         return;
@@ -50,15 +48,13 @@ void RoundTrip(std::span<const std::uint8_t> bytes, Read read) {
     }
 }
 
-template <class T>
-void Saved(std::span<const std::uint8_t> bytes) {
+template <class T> void Saved(std::span<const std::uint8_t> bytes) {
     RoundTrip<T>(bytes, [](std::span<const std::uint8_t> in) {
         return DataModels::AwardsDataModelsSerializer::TryDeserialize<T>(in);
     });
 }
 
-template <class T>
-void Reply(std::span<const std::uint8_t> bytes) {
+template <class T> void Reply(std::span<const std::uint8_t> bytes) {
     RoundTrip<T>(bytes, [](std::span<const std::uint8_t> in) {
         return AwardsSystem::Requests::TryDeserialize<T>(in);
     });
@@ -116,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Legacy(std::string(bytes.begin(), bytes.end()));
         break;
     case 9:
-        (void)AwardsManagerSettings::FromJsonText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        (void)AwardsManagerSettings::FromJsonText(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         break;
     }
     return 0;

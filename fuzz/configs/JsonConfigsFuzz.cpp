@@ -9,16 +9,6 @@
 //
 // The first byte chooses the reader, the rest is the text.
 
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "FuzzFile.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
@@ -32,11 +22,20 @@
 #include "platform/native/desktop/HostSettings.h"
 #include "records/settings/GameBalanceLoader.h"
 #include "records/stages/GameStagesDb.h"
-#include "session/bonus/BonusBalanceJson.h"
 #include "session/api/BonusModificatorCatalog.h"
+#include "session/bonus/BonusBalanceJson.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/seeds/SmartSeedsConfigJson.h"
 #include "storage/packages/CvrContentData.h"
 #include "ui/elements/UiElementsControllerScriptableSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -50,7 +49,8 @@ Core::InstalledRuntime& TheRuntime() {
 
 // This process's scratch folder, removed when the run ends.
 struct ScratchFolder {
-    std::filesystem::path Path = std::filesystem::temp_directory_path() / ("tallyrun-fuzz-assets-" + std::to_string(::getpid()));
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("tallyrun-fuzz-assets-" + std::to_string(::getpid()));
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(Path, ignored);
@@ -108,10 +108,12 @@ void Read(std::uint8_t which, const std::string& text) {
             WriteFuzzFile(".json", reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         break;
     case 10:
-        (void)Localization::LocalizationAssets::LoadCultureInfoConfig(AssetsWith("settings/CultureInfoConfig.json", text));
+        (void)Localization::LocalizationAssets::LoadCultureInfoConfig(
+            AssetsWith("settings/CultureInfoConfig.json", text));
         break;
     case 11:
-        (void)Localization::LocalizationAssets::LoadFontsSettings(AssetsWith("settings/TextFontsControllerSettings.json", text));
+        (void)Localization::LocalizationAssets::LoadFontsSettings(
+            AssetsWith("settings/TextFontsControllerSettings.json", text));
         break;
     case 12:
         (void)Platform::VaneAbController::ReadAssignment(text);
@@ -124,7 +126,8 @@ void Read(std::uint8_t which, const std::string& text) {
     case 14: {
         // One theme under a catalog that names it.
         AssetsWith("settings/themes/theme.json", text);
-        const auto assets = AssetsWith("settings/themes/one.json", R"({"DefaultThemeIndex": 0, "Themes": ["theme.json"]})");
+        const auto assets =
+            AssetsWith("settings/themes/one.json", R"({"DefaultThemeIndex": 0, "Themes": ["theme.json"]})");
         (void)Localization::ThemeAssets::LoadCatalog(assets, assets / "settings/themes/one.json");
         break;
     }
@@ -134,11 +137,13 @@ void Read(std::uint8_t which, const std::string& text) {
         break;
     }
     case 16:
-        (void)UiElements::LoadUiElementsSettings(AssetsWith("settings/ui_elements.json", text) / "settings/ui_elements.json");
+        (void)UiElements::LoadUiElementsSettings(AssetsWith("settings/ui_elements.json", text) /
+                                                 "settings/ui_elements.json");
         break;
     case 17: {
         const auto assets = AssetsWith("settings/board_style.json", text);
-        (void)Tallyrun::GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board");
+        (void)Tallyrun::GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json",
+                                                           assets / "board");
         break;
     }
     case 18: {

@@ -1,14 +1,14 @@
 // Any bytes handed to gzip decompression either fail with its error or
 // expand within the cap; what compression makes always reads back, and every
 // cut-short form of it is refused.
+#include "core/data/GZipUtils.h"
+#include "core/data/InvalidDataException.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "core/data/GZipUtils.h"
-#include "core/data/InvalidDataException.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::span<const std::uint8_t> input(data + 1, size - 1);
     switch (data[0] % 3) {
-    case 0: DecompressAnything(input); break;
+    case 0:
+        DecompressAnything(input);
+        break;
     case 1: {
         std::vector<std::uint8_t> member(std::begin(MemberHeader), std::end(MemberHeader));
         member.insert(member.end(), input.begin(), input.end());

@@ -1,6 +1,7 @@
 // Any bytes in the preferences file load as entries or as a damaged file,
 // never a crash; what loads saves and loads back the same.
-#include <unistd.h>
+#include "../FuzzFile.h"
+#include "core/data/PreferencesStore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include "../FuzzFile.h"
-#include "core/data/PreferencesStore.h"
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Corvane::DataManagement::PreferencesStore;

@@ -1,13 +1,13 @@
 // Any bytes handed to the PVR reader either fail with its error or give an
 // image whose every accessor stays inside the data.
+#include "base/Exceptions.h"
+#include "core/data/InvalidDataException.h"
+#include "core/pvr/PVRImage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "core/data/InvalidDataException.h"
-#include "core/pvr/PVRImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -5,6 +5,11 @@
 //
 // The first byte chooses the file, the rest is its content.
 
+#include "base/Base64.h"
+#include "core/runtime/Runtime.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/packages/PackageAssetBundle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -14,11 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Base64.h"
-#include "core/runtime/Runtime.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/packages/PackageAssetBundle.h"
-
 namespace {
 
 using namespace Corvane;
@@ -26,7 +26,8 @@ using namespace Corvane;
 // A bundle's files held in memory.
 class MemorySource final : public Engine::IAssetSource {
 public:
-    explicit MemorySource(std::map<std::string, std::vector<std::uint8_t>> files) : _files(std::move(files)) {}
+    explicit MemorySource(std::map<std::string, std::vector<std::uint8_t>> files)
+        : _files(std::move(files)) {}
     std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const override {
         const auto it = _files.find(name);
         return it == _files.end() ? std::nullopt : std::optional(it->second);

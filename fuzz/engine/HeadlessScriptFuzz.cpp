@@ -4,15 +4,15 @@
 // not crash. Lines that would write files (screenshot, tree) are left out,
 // and so are frame counts above a thousand, which only cost time.
 
-#include <cstddef>
-#include <cstdint>
-#include <sstream>
-#include <string>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Transform.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
 
 namespace {
 

@@ -7,12 +7,6 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "core/runtime/Runtime.h"
 #include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/framework/records/CdnResponse.h"
@@ -24,14 +18,19 @@
 #include "records/api/EventCoreLevelsData.h"
 #include "records/serialization/BinarySerializerFacade.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Corvane::Tallyrun;
 namespace Records = Events::Core::Records;
 
 // Written twice from one read, a record must give the same bytes.
-template <class T>
-void Stable(std::span<const std::uint8_t> bytes) {
+template <class T> void Stable(std::span<const std::uint8_t> bytes) {
     const auto& facade = Records::EventsCoreSerializer();
     const auto read = facade.TryDeserialize<T>(bytes);
     if (!read) {
@@ -112,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Levels(bytes);
         break;
     case 6:
-        (void)Events::Core::Settings::EventCoreSettingsScriptable::FromJson(std::string(bytes.begin(), bytes.end()),
-                                                                            "fuzz");
+        (void)Events::Core::Settings::EventCoreSettingsScriptable::FromJson(
+            std::string(bytes.begin(), bytes.end()), "fuzz");
         break;
     }
     return 0;

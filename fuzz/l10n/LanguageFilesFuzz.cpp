@@ -2,13 +2,13 @@
 // and the JSON text. Either parses into a dictionary that matches its list,
 // or fails with a message; nothing reads past the input.
 
+#include "l10n/files/LocalizationTextFileUtils.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string_view>
-
-#include "l10n/files/LocalizationTextFileUtils.h"
 
 using namespace Corvane::Localization;
 
@@ -30,6 +30,7 @@ void Check(const LanguageFileResult& result) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Check(LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(data, size), false, false));
-    Check(LocalizationTextFileUtils::TryParse(std::string_view(reinterpret_cast<const char*>(data), size), true, true));
+    Check(LocalizationTextFileUtils::TryParse(std::string_view(reinterpret_cast<const char*>(data), size),
+                                              true, true));
     return 0;
 }

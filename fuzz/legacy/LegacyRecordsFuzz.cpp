@@ -7,13 +7,6 @@
 //
 // The first byte chooses the reader.
 
-#include <cstddef>
-#include <cstdint>
-#include <exception>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
 #include "core/json/JsonForm.h"
@@ -25,6 +18,12 @@
 #include "storage/legacy/LiveOpsProgressCollection.h"
 #include "storage/legacy/LiveOpsStageBasedProgress.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
 namespace {
 
 using namespace Corvane;
@@ -34,7 +33,9 @@ namespace Legacy = Tallyrun::Data::LegacyGameState;
 class OneDocument final : public LiveOps::ILiveOpsProgressCollection {
 public:
     explicit OneDocument(nlohmann::json document) : _document(std::move(document)) {}
-    nlohmann::json GetProgressDocument(const std::string&, const std::string&) const override { return _document; }
+    nlohmann::json GetProgressDocument(const std::string&, const std::string&) const override {
+        return _document;
+    }
 
 private:
     nlohmann::json _document;

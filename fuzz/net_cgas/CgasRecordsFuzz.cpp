@@ -3,20 +3,19 @@
 // AddressSanitizer sees any read past the end. A decoded record must encode
 // again.
 
+#include "net/cgas/CgasRecords.h"
+#include "storage/serialization/GeneratedContainer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "net/cgas/CgasRecords.h"
-#include "storage/serialization/GeneratedContainer.h"
-
 namespace {
 
 using namespace Corvane;
 
-template <class T>
-void Decode(const std::uint8_t* data, std::size_t size) {
+template <class T> void Decode(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> exact(data, data + size);
     auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(exact);
     if (read && !Serialization::GeneratedContainer<T>::SerializeContainerSafe(*read)) {

@@ -7,16 +7,6 @@
 //
 // The first byte chooses the file, the rest is its content.
 
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
@@ -25,13 +15,23 @@
 #include "net/cgas/CgasAnalytics.h"
 #include "net/cgas/Migration.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Corvane;
 
 const fs::path& Scratch() {
-    static const fs::path path = fs::temp_directory_path() / ("tallyrun-fuzz-cgas-" + std::to_string(::getpid()));
+    static const fs::path path =
+        fs::temp_directory_path() / ("tallyrun-fuzz-cgas-" + std::to_string(::getpid()));
     return path;
 }
 
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = size - 1;
     switch (data[0] % 4) {
     case 0: // an older cache's meta text
-        Write(cache / "packs" / ("level.bin" + std::string(CGAS::CachePaths::CorvaneMetaFormat)), content, length);
+        Write(cache / "packs" / ("level.bin" + std::string(CGAS::CachePaths::CorvaneMetaFormat)), content,
+              length);
         CGAS::MigrateToBinary(cache, *json, *analytics);
         break;
     case 1: // an older cache's coordinator text
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Write(MigrationMarker(cache), nullptr, 0);
         Write(cache / "level.bin", reinterpret_cast<const std::uint8_t*>("data"), 4);
         Write(cache / ("level.bin" + std::string(CGAS::CachePaths::CorvaneMetaFormat)), content, length);
-        CGAS::CacheController controller(persistent, json, analytics, [](std::function<void()> job) { job(); });
+        CGAS::CacheController controller(persistent, json, analytics,
+                                         [](std::function<void()> job) { job(); });
         (void)controller.GetCachedResourceMeta("level.bin");
         (void)controller.IsResourceCached("level.bin");
         break;
@@ -89,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3: { // a current cache's coordinator record
         Write(MigrationMarker(cache), nullptr, 0);
         Write(cache / CGAS::CachePaths::CoordCacheFileName, content, length);
-        CGAS::CacheController controller(persistent, json, analytics, [](std::function<void()> job) { job(); });
+        CGAS::CacheController controller(persistent, json, analytics,
+                                         [](std::function<void()> job) { job(); });
         (void)controller.GetCoordsContent();
         break;
     }

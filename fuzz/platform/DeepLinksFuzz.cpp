@@ -2,16 +2,17 @@
 // reaches the parser. Any text gives a link or none; a link's parts are
 // pieces of the lower-cased text.
 
+#include "platform/utils/VaneUtils.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/utils/VaneUtils.h"
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::optional<Corvane::Platform::VaneDeeplink> link = Corvane::Platform::VaneDeeplink::TryParseDeeplink(text);
+    const std::optional<Corvane::Platform::VaneDeeplink> link =
+        Corvane::Platform::VaneDeeplink::TryParseDeeplink(text);
     if (link && link->Target().size() > text.size()) {
         __builtin_trap();
     }

@@ -8,13 +8,6 @@
 // The first byte picks a message name the modules know (or, rarely, takes a
 // name from the input); the rest is the data.
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <span>
-#include <string>
-#include <string_view>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
@@ -25,6 +18,13 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/utils/VaneUtils.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
 namespace {
 
 using namespace Corvane;
@@ -33,13 +33,16 @@ using namespace Corvane::Platform;
 // A device whose plugins answer nothing to every call.
 class SilentDevice final : public INativeRuntime {
 public:
-    NativeValue CallStatic(std::string_view, std::string_view, std::span<const NativeArg>) override { return std::monostate{}; }
+    NativeValue CallStatic(std::string_view, std::string_view, std::span<const NativeArg>) override {
+        return std::monostate{};
+    }
 };
 
-constexpr const char* Names[] = {"CConfigReceived",   "CABTestUpdated",    "CConsent",           "CContactSupport",
-                                 "CDeeplinkActivated", "CDeleteUserData",   "CLApplicationStateChanged",
-                                 "CLSessionStateChanged", "CPermissionRequestResult", "CRDialogStateChanged",
-                                 "CTicketsCountUpdated", "CASdkInitialized"};
+constexpr const char* Names[] = {
+    "CConfigReceived",           "CABTestUpdated",        "CConsent",
+    "CContactSupport",           "CDeeplinkActivated",    "CDeleteUserData",
+    "CLApplicationStateChanged", "CLSessionStateChanged", "CPermissionRequestResult",
+    "CRDialogStateChanged",      "CTicketsCountUpdated",  "CASdkInitialized"};
 
 struct Modules {
     Modules() {

@@ -8,17 +8,6 @@
 //
 // The first byte chooses the form, the rest is the input.
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
 #include "engine/packages/PackageAssetBundle.h"
@@ -27,6 +16,16 @@
 #include "platform/rateus/RateUsLocalizationFacade.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,7 +46,8 @@ std::vector<std::uint8_t> Package(const std::vector<std::pair<std::string, std::
 }
 
 void ReadTexts(std::span<const std::uint8_t> bytes) {
-    const auto bundle = Engine::PackageAssetBundle::LoadFromMemory(bytes, RateUsLocalizationFacade::TextsResource);
+    const auto bundle =
+        Engine::PackageAssetBundle::LoadFromMemory(bytes, RateUsLocalizationFacade::TextsResource);
     if (!bundle) {
         return;
     }
@@ -94,10 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadTexts(bytes);
         break;
     case 1:
-        ReadTexts(Package({{RateUsLocalizationFacade::ConfigResource, text}, {"en.json", English}, {"ar.json", English}}));
+        ReadTexts(Package(
+            {{RateUsLocalizationFacade::ConfigResource, text}, {"en.json", English}, {"ar.json", English}}));
         break;
     case 2:
-        ReadTexts(Package({{RateUsLocalizationFacade::ConfigResource, List}, {"en.json", English}, {"ar.json", text}}));
+        ReadTexts(Package(
+            {{RateUsLocalizationFacade::ConfigResource, List}, {"en.json", English}, {"ar.json", text}}));
         break;
     }
     return 0;

@@ -8,25 +8,17 @@
 // The first byte chooses the record (and whether the rest is taken as it
 // stands or as edits of that record's default container).
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <typeinfo>
-#include <span>
-#include <typeindex>
-#include <vector>
-
 #include "board/format/BoardDataValidator.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
 #include "board/records/CellsGeneratorConfig.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/BinarySerializerFacade.h"
 #include "records/serialization/CoinsData.h"
 #include "records/serialization/DevelopProfileData.h"
 #include "records/serialization/DigitCountingData.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/serialization/ExtraChallengeData.h"
 #include "records/serialization/ExtraChallengeDataDev.h"
 #include "records/serialization/GameTimeData.h"
@@ -45,40 +37,48 @@
 #include "session/analytics/GameMatchesAnalyticsData.h"
 #include "session/api/BonusRecords.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
 namespace {
 
 using namespace Corvane::Tallyrun;
 
 // Stops the run, saying which promise broke for which record.
-template <class T>
-[[noreturn]] void Fault(const char* what) {
+template <class T> [[noreturn]] void Fault(const char* what) {
     std::fprintf(stderr, "%s: %s\n", typeid(T).name(), what);
     __builtin_trap();
 }
 using Facade = DataSave::BinarySerializerFacade;
 
-template <class... T>
-struct RecordList {};
+template <class... T> struct RecordList {};
 
 // The facade's table, in its order: checked against the facade at start so
 // that a record added there and not here stops the fuzzer.
-using Records = RecordList<
-    GlobalParametersData, Utils::ResourceProviderTags, UI::Store::StoreUserData, UI::Banners::History::BannersHistoryData,
-    Data::GameProfileData, GameData::GameTimeData, Data::StagesData, UserData::DevelopProfileData, UserData::UserProfileData,
-    ModulesImplementation::Events::Core::Data::EventCoreLevelsData, HighScores::HighScoresData, HighScores::HighScoresValuesData,
-    Gameplay::GameMatchesAnalyticsData, Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig,
-    Gameplay::SmartSeeds::Data::SeedsSequenceConfig, Gameplay::SmartSeeds::Data::SmartSeedsData, Gameplay::Data::BoardDataBinary,
-    Gameplay::CountingDigits::DigitCountingData, Gameplay::ChooseBonus::BonusBalanceConfig,
-    Gameplay::ChooseBonus::BonusModificatorSaveData, Gameplay::CellsGeneratorConfig, ExtraChallenge::ExtraChallengeData,
-    ExtraChallenge::ExtraChallengeDataDev, DataSave::IntContainer, Coins::CoinsData, Analytics::UserAnalyticsData>;
+using Records =
+    RecordList<GlobalParametersData, Utils::ResourceProviderTags, UI::Store::StoreUserData,
+               UI::Banners::History::BannersHistoryData, Data::GameProfileData, GameData::GameTimeData,
+               Data::StagesData, UserData::DevelopProfileData, UserData::UserProfileData,
+               ModulesImplementation::Events::Core::Data::EventCoreLevelsData, HighScores::HighScoresData,
+               HighScores::HighScoresValuesData, Gameplay::GameMatchesAnalyticsData,
+               Gameplay::SmartSeeds::Data::SeedsAutoBalanceConfig,
+               Gameplay::SmartSeeds::Data::SeedsSequenceConfig, Gameplay::SmartSeeds::Data::SmartSeedsData,
+               Gameplay::Data::BoardDataBinary, Gameplay::CountingDigits::DigitCountingData,
+               Gameplay::ChooseBonus::BonusBalanceConfig, Gameplay::ChooseBonus::BonusModificatorSaveData,
+               Gameplay::CellsGeneratorConfig, ExtraChallenge::ExtraChallengeData,
+               ExtraChallenge::ExtraChallengeDataDev, DataSave::IntContainer, Coins::CoinsData,
+               Analytics::UserAnalyticsData>;
 
-template <class... T>
-std::vector<std::type_index> TypesOf(RecordList<T...>) {
+template <class... T> std::vector<std::type_index> TypesOf(RecordList<T...>) {
     return {std::type_index(typeid(T))...};
 }
 
-template <class T>
-void CheckStable(std::span<const std::uint8_t> bytes) {
+template <class T> void CheckStable(std::span<const std::uint8_t> bytes) {
     const auto record = Facade::TryDeserializeGenericStatic<T>(bytes);
     if (!record) {
         return;
@@ -106,8 +106,7 @@ void CheckStable(std::span<const std::uint8_t> bytes) {
     }
 }
 
-template <class T>
-void Run(bool edit, std::span<const std::uint8_t> input) {
+template <class T> void Run(bool edit, std::span<const std::uint8_t> input) {
     if (!edit) {
         CheckStable<T>(input);
         return;

@@ -9,19 +9,6 @@
 // The first byte chooses the reader; the store and the install date split
 // the rest into copies at 0xFF 0xFE marks.
 
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <span>
-#include <string>
-#include <vector>
-
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/crypto/AesCryptoProvider.h"
 #include "core/data/BinaryFileDataProvider.h"
@@ -38,6 +25,17 @@
 #include "records/stats/LevelStatsManager.h"
 #include "storage/store/LazyDataWrapper.h"
 #include "storage/store/LocalStorage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,8 +78,7 @@ std::vector<std::span<const std::uint8_t>> Copies(std::span<const std::uint8_t> 
 }
 
 // A stored value of another type is the documented InvalidCastException.
-template <class T>
-void ReadAs(const DataManagement::IDataProvider& provider, T fallback) {
+template <class T> void ReadAs(const DataManagement::IDataProvider& provider, T fallback) {
     try {
         (void)provider.GetValue<T>("key", std::move(fallback));
     } catch (const Base::InvalidCastException&) {
@@ -107,7 +104,8 @@ void ThroughProvider(const Provider& provider, std::span<const std::uint8_t> inp
 void LevelStats(std::span<const std::uint8_t> input) {
     auto provider = std::make_shared<DataManagement::BinaryFileDataProvider>((Folder() / "stats").string());
     WriteBytes(*provider->GetPath(Tallyrun::Data::LevelStatsManager::SessionStatsKey), input);
-    Tallyrun::Data::LevelStatsManager stats(provider, [] { return Core::DateTime(2026, 12, 27, 20, 0, 0, Core::DateTimeKind::Utc); });
+    Tallyrun::Data::LevelStatsManager stats(
+        provider, [] { return Core::DateTime(2026, 12, 27, 20, 0, 0, Core::DateTimeKind::Utc); });
     (void)stats.RecordsCount();
     (void)stats.GetMinDate();
     (void)stats.CountGames(Core::DateTime(2026, 12, 27, Core::DateTimeKind::Utc));
@@ -149,7 +147,8 @@ void Store(std::span<const std::uint8_t> input) {
     }
     LocalDataStorage::LocalStorageEnvironment environment;
     environment.PersistentDataPath = Folder().string();
-    LocalDataStorage::LocalStorage store(LocalDataStorage::LocalStorageConfig::Create(2), std::move(environment));
+    LocalDataStorage::LocalStorage store(LocalDataStorage::LocalStorageConfig::Create(2),
+                                         std::move(environment));
     const auto wrapper = store.CreateDataWrapper<ScoresWrapper>(folder.string(), "scores");
     if (!wrapper->Data()) {
         __builtin_trap(); // a record, read or made anew, always
@@ -171,16 +170,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::span<const std::uint8_t> input(data + 1, size - 1);
     static const auto json = std::make_shared<Json::LibraryJsonProvider>();
-    static const auto crypto = std::make_shared<Crypto::AesCryptoProvider>("fuzz password", Bytes{1, 2, 3, 4, 5, 6, 7, 8});
+    static const auto crypto =
+        std::make_shared<Crypto::AesCryptoProvider>("fuzz password", Bytes{1, 2, 3, 4, 5, 6, 7, 8});
     switch (data[0] % 6) {
     case 0:
         ThroughProvider(DataManagement::BinaryFileDataProvider((Folder() / "plain").string()), input);
         break;
     case 1:
-        ThroughProvider(DataManagement::CompressedBinaryFileDataProvider((Folder() / "compressed").string()), input);
+        ThroughProvider(DataManagement::CompressedBinaryFileDataProvider((Folder() / "compressed").string()),
+                        input);
         break;
     case 2:
-        ThroughProvider(DataManagement::EncryptedFileDataProvider(json, crypto, (Folder() / "enciphered").string(), "bytes"), input);
+        ThroughProvider(DataManagement::EncryptedFileDataProvider(
+                            json, crypto, (Folder() / "enciphered").string(), "bytes"),
+                        input);
         break;
     case 3:
         LevelStats(input);

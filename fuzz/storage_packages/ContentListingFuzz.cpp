@@ -1,10 +1,10 @@
 // Any text as a package's content listing parses to a listing or to none,
 // never a crash or an uncaught exception.
+#include "storage/packages/CvrContentData.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-#include "storage/packages/CvrContentData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

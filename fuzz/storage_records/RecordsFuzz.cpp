@@ -6,22 +6,21 @@
 // or as edits (offset, byte) applied to a valid container of a record that
 // holds every collection kind, which reaches deep paths at once.
 
+#include "storage/serialization/GeneratedContainer.h"
+#include "storage/serialization/TestRecords.h"
+#include "storage/serialization/VaneSerializer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <vector>
 
-#include "storage/serialization/GeneratedContainer.h"
-#include "storage/serialization/TestRecords.h"
-#include "storage/serialization/VaneSerializer.h"
-
 namespace {
 
 using namespace Corvane::Serialization;
 
-template <class T>
-void CheckStable(std::span<const std::uint8_t> bytes) {
+template <class T> void CheckStable(std::span<const std::uint8_t> bytes) {
     const auto record = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     if (!record) {
         return;
@@ -54,7 +53,8 @@ void DecodeAsEveryShape(std::span<const std::uint8_t> bytes) {
     try {
         std::int32_t position = 0;
         const auto length = static_cast<std::uint16_t>(bytes.size() > 0xFFFF ? 0xFFFF : bytes.size() / 2);
-        const SerializationDescription description = VaneSerializer::DeserializeDescription(bytes, position, length);
+        const SerializationDescription description =
+            VaneSerializer::DeserializeDescription(bytes, position, length);
         for (const SerializationDescriptionClass& described : description.Classes) {
             ReadLimits limits(bytes.size());
             VaneSerializer::SkipData(bytes, position, described.Fields, 0, description, limits);

@@ -1,15 +1,6 @@
 // Any bytes as one of the level tool's files (a level's board text, its
 // meta, the version, the working level) read as a value or are refused
 // with the library's error, never a crash or an uncaught exception.
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <string_view>
-
 #include "../FuzzFile.h"
 #include "base/Exceptions.h"
 #include "board/format/BoardDataSerializer.h"
@@ -17,6 +8,14 @@
 #include "tools/levelgen/LevelMetaData.h"
 #include "tools/levelgen/ToolVersion.h"
 #include "tools/levelgen/WorkingLevel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -31,9 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
         switch (data[0] % 4) {
-        case 0: (void)LevelGen::LevelMetaData::FromJson(text); break;
-        case 1: (void)LevelGen::ToolVersion::TryParse(text); break;
-        case 2: (void)Corvane::Tallyrun::Gameplay::BoardDataSerializer::Deserialize(text); break;
+        case 0:
+            (void)LevelGen::LevelMetaData::FromJson(text);
+            break;
+        case 1:
+            (void)LevelGen::ToolVersion::TryParse(text);
+            break;
+        case 2:
+            (void)Corvane::Tallyrun::Gameplay::BoardDataSerializer::Deserialize(text);
+            break;
         default: {
             const auto working = LevelGen::ReadWorkingLevel(WriteFuzzFile(".level.json", data + 1, size - 1));
             if (working && (working->Level < 1 || working->Level > LevelGen::MaxLevelNumber)) {

@@ -1,7 +1,10 @@
 // Any bytes as a play-test tests file give settings or an error naming the
 // line, never a crash, an uncaught exception or an allocation sized by a
 // number in the file; any line as a results line reads back or is refused.
-#include <unistd.h>
+#include "../FuzzFile.h"
+#include "base/Exceptions.h"
+#include "tools/playtest/PlayTestRunnerUtils.h"
+#include "tools/playtest/TextLines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +12,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include "../FuzzFile.h"
-#include "base/Exceptions.h"
-#include "tools/playtest/PlayTestRunnerUtils.h"
-#include "tools/playtest/TextLines.h"
+#include <unistd.h>
 
 namespace {
 

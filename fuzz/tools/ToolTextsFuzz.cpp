@@ -4,18 +4,18 @@
 // cell limit and sound, or is refused with a message; a seed text gives
 // generator parameters, valid or not, and a valid one builds its field.
 
+#include "base/Exceptions.h"
+#include "board/format/BoardDataValidator.h"
+#include "board/generators/Generator.h"
+#include "board/generators/GeneratorParameters.h"
+#include "board/tools/BoardArgument.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "board/format/BoardDataValidator.h"
-#include "board/generators/Generator.h"
-#include "board/generators/GeneratorParameters.h"
-#include "board/tools/BoardArgument.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void BoardNotation(std::optional<int> width, const std::string& text) {
     }
     try {
         const BoardTools::BoardArgument board = BoardTools::ParseBoardArgument(args, width);
-        if (!board.Data || board.Data->Cells().size() > BoardTools::MaxBoardCells || Gameplay::BoardDataValidator::FindFault(*board.Data)) {
+        if (!board.Data || board.Data->Cells().size() > BoardTools::MaxBoardCells ||
+            Gameplay::BoardDataValidator::FindFault(*board.Data)) {
             __builtin_trap();
         }
     } catch (const Corvane::Base::Exception&) {

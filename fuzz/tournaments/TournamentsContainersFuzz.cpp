@@ -4,19 +4,18 @@
 // message; nothing throws or reads past the input. A reply that reads is
 // also validated, as every server reply is.
 
+#include "tournaments/data/TournamentsSerializerFacade.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
-#include "tournaments/data/TournamentsSerializerFacade.h"
-
 using namespace Corvane::Tallyrun::Tournaments;
 
 namespace {
 
-template <class T>
-void Check(std::span<const std::uint8_t> bytes) {
+template <class T> void Check(std::span<const std::uint8_t> bytes) {
     const auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
     if (!read) {
         if (read.Error().message.empty()) {

@@ -15,14 +15,18 @@ void SendWithVersion(CorvaneAnalytics& event) {
 
 } // namespace
 
-void Open() { SendWithVersion(CorvaneAnalytics::Create(AwardsAnalyticsEvents::g_awards_open)); }
+void Open() {
+    SendWithVersion(CorvaneAnalytics::Create(AwardsAnalyticsEvents::g_awards_open));
+}
 
 void Action(AwardsActions action) {
-    SendWithVersion(CorvaneAnalytics::Create(AwardsAnalyticsEvents::g_awards_action).AddParam("action", action));
+    SendWithVersion(
+        CorvaneAnalytics::Create(AwardsAnalyticsEvents::g_awards_action).AddParam("action", action));
 }
 
 void ToastShow(ToastType type) {
-    SendWithVersion(CorvaneAnalytics::Create(AwardsAnalyticsEvents::awards_toast_show).AddParam("type", type));
+    SendWithVersion(
+        CorvaneAnalytics::Create(AwardsAnalyticsEvents::awards_toast_show).AddParam("type", type));
 }
 
 void DownloadSuccess(std::int32_t uid, std::int32_t time1s, std::int64_t diskSpaceBytes) {
@@ -33,7 +37,8 @@ void DownloadSuccess(std::int32_t uid, std::int32_t time1s, std::int64_t diskSpa
                         .AddParam("disk_space", diskSpaceBytes / BytesPerMebibyte));
 }
 
-void DownloadError(std::int32_t uid, AwardsLoadFailReason reason, std::string_view message, std::int32_t time1s) {
+void DownloadError(std::int32_t uid, AwardsLoadFailReason reason, std::string_view message,
+                   std::int32_t time1s) {
     SendWithVersion(CorvaneAnalytics::Create(AwardsAnalyticsEvents::awards_download_error)
                         .AddParam("uid", uid)
                         .AddParam("reason", reason)
@@ -42,7 +47,8 @@ void DownloadError(std::int32_t uid, AwardsLoadFailReason reason, std::string_vi
 }
 
 void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message) {
     CorvaneAnalytics& event = CorvaneAnalytics::Create(AwardsAnalyticsEvents::game_handled_exception);
     event.AddParam("module", Constants::ModuleName)
         .AddParam("version", Constants::ModuleVersion)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "base/EnumNames.h"
 
 // The awards module's reports. Every value of these enumerations is sent as
 // its member name. Every event but the handled-exception report ends with
@@ -33,28 +33,38 @@ enum class GameHandledException {
     write_exception = 6,
     download_error = 7,
 };
-enum class MigrationExceptionMessage { no_awards = 0, missing_awards = 1, excess_awards = 2, unknown_award = 3 };
+enum class MigrationExceptionMessage {
+    no_awards = 0,
+    missing_awards = 1,
+    excess_awards = 2,
+    unknown_award = 3
+};
 
 constexpr auto EnumNames(AwardsAnalyticsEvents) {
     using enum AwardsAnalyticsEvents;
-    return std::to_array<Base::EnumName<AwardsAnalyticsEvents>>({{g_awards_open, "g_awards_open"},
-                                                                 {g_awards_action, "g_awards_action"},
-                                                                 {awards_download_success, "awards_download_success"},
-                                                                 {awards_download_error, "awards_download_error"},
-                                                                 {awards_toast_show, "awards_toast_show"},
-                                                                 {game_handled_exception, "game_handled_exception"}});
+    return std::to_array<Base::EnumName<AwardsAnalyticsEvents>>(
+        {{g_awards_open, "g_awards_open"},
+         {g_awards_action, "g_awards_action"},
+         {awards_download_success, "awards_download_success"},
+         {awards_download_error, "awards_download_error"},
+         {awards_toast_show, "awards_toast_show"},
+         {game_handled_exception, "game_handled_exception"}});
 }
 constexpr auto EnumNames(AwardsActions) {
     using enum AwardsActions;
-    return std::to_array<Base::EnumName<AwardsActions>>({{back, "back"}, {dc_calendar, "dc_calendar"}, {retry, "retry"}});
+    return std::to_array<Base::EnumName<AwardsActions>>(
+        {{back, "back"}, {dc_calendar, "dc_calendar"}, {retry, "retry"}});
 }
 constexpr auto EnumNames(ToastType) {
-    return std::to_array<Base::EnumName<ToastType>>({{ToastType::offline, "offline"}, {ToastType::error, "error"}});
+    return std::to_array<Base::EnumName<ToastType>>(
+        {{ToastType::offline, "offline"}, {ToastType::error, "error"}});
 }
 constexpr auto EnumNames(AwardsLoadFailReason) {
     using enum AwardsLoadFailReason;
-    return std::to_array<Base::EnumName<AwardsLoadFailReason>>(
-        {{server, "server"}, {disk_space, "disk_space"}, {config_error, "config_error"}, {content, "content"}});
+    return std::to_array<Base::EnumName<AwardsLoadFailReason>>({{server, "server"},
+                                                                {disk_space, "disk_space"},
+                                                                {config_error, "config_error"},
+                                                                {content, "content"}});
 }
 constexpr auto EnumNames(GameHandledException) {
     using enum GameHandledException;
@@ -80,7 +90,8 @@ void Action(AwardsActions action);
 void ToastShow(ToastType type);
 // "disk_space" is sent in whole mebibytes.
 void DownloadSuccess(std::int32_t uid, std::int32_t time1s, std::int64_t diskSpaceBytes);
-void DownloadError(std::int32_t uid, AwardsLoadFailReason reason, std::string_view message, std::int32_t time1s);
+void DownloadError(std::int32_t uid, AwardsLoadFailReason reason, std::string_view message,
+                   std::int32_t time1s);
 // "module" "awards", "version" "2.2.0", "source", "reason", then "object"
 // and "message" only when given.
 void SendGameHandledException(std::string_view source, GameHandledException reason,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-
-#include "base/EnumNames.h"
 
 // The module's smaller enumerations; member names are the texts the catalog
 // and the reports use.

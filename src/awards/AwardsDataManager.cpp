@@ -1,12 +1,5 @@
 #include "awards/AwardsDataManager.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <exception>
-#include <system_error>
-#include <type_traits>
-#include <vector>
-
 #include "awards/Analytics.h"
 #include "awards/Constants.h"
 #include "awards/DateTimeExtensions.h"
@@ -20,11 +13,18 @@
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+#include <type_traits>
+#include <vector>
+
 namespace Corvane::Awards {
 
 using namespace DataModels;
-using AwardsSystem::RequestsModels::AwardsCatalogResponseModel;
 using Analytics::GameHandledException;
+using AwardsSystem::RequestsModels::AwardsCatalogResponseModel;
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,7 +33,8 @@ namespace {
 // read or does not match its checksum list (a flipped bit that still
 // decodes would otherwise be played).
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
-    auto bytes = DataManagement::RegularFile::TryReadAll(path, DataManagement::RegularFile::Limits::SavedFile);
+    auto bytes =
+        DataManagement::RegularFile::TryReadAll(path, DataManagement::RegularFile::Limits::SavedFile);
     if (!bytes || !DataManagement::ChecksumList::Matches(path, *bytes)) {
         return std::nullopt;
     }
@@ -187,11 +188,13 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
     const auto copy = [&](auto& legacyAwards, auto& models, const auto& fill) {
         for (auto& old : legacyAwards) {
             const std::uint32_t id = old.award_id;
-            if (id == 0 || old.is_migrated ||
-                std::ranges::any_of(models, [id](const auto& model) { return model && model->AwardId() == id; })) {
+            if (id == 0 || old.is_migrated || std::ranges::any_of(models, [id](const auto& model) {
+                    return model && model->AwardId() == id;
+                })) {
                 continue;
             }
-            auto model = std::make_shared<typename std::remove_cvref_t<decltype(models)>::value_type::element_type>();
+            auto model =
+                std::make_shared<typename std::remove_cvref_t<decltype(models)>::value_type::element_type>();
             model->AwardIdField = id;
             model->AwardTypeField = old.award_type;
             model->AwardStateField = old.state;
@@ -204,11 +207,12 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
             copied = true;
         }
     };
-    copy(legacy.MedalsChallenges, _data.ChallengeModels, [](const AwardChallenge& old, AwardChallengeModel& cup) {
-        cup.IsSyncRequiredField = old.RequiredValue == old.CurrentValue && old.RequiredValue > 0;
-        cup.RequiredValue = old.RequiredValue;
-        cup.CurrentValue = old.CurrentValue;
-    });
+    copy(legacy.MedalsChallenges, _data.ChallengeModels,
+         [](const AwardChallenge& old, AwardChallengeModel& cup) {
+             cup.IsSyncRequiredField = old.RequiredValue == old.CurrentValue && old.RequiredValue > 0;
+             cup.RequiredValue = old.RequiredValue;
+             cup.CurrentValue = old.CurrentValue;
+         });
     copy(legacy.MedalsEvents, _data.EventModels,
          [](const AwardEvent&, AwardEventModel& trophy) { trophy.IsSyncRequiredField = true; });
     return copied;
@@ -235,7 +239,9 @@ fs::path AwardsDataManager::CachePath() const {
     return fs::path(Utils::ApplicationUtils::OpsResources()) / Constants::ModuleFolder;
 }
 
-fs::path AwardsDataManager::GetPath(const std::string& name) const { return CachePath() / name; }
+fs::path AwardsDataManager::GetPath(const std::string& name) const {
+    return CachePath() / name;
+}
 
 bool AwardsDataManager::EnsureFolder() {
     if (!Utils::ApplicationUtils::CreateDirectory(CachePath().string())) {

@@ -1,13 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-
 #include "awards/AwardsManagerData.h"
 #include "awards/records/AbstractAwardModel.h"
 #include "awards/records/AwardsCatalogResponseModel.h"
@@ -15,6 +7,14 @@
 #include "core/data/IDataProvider.h"
 #include "core/json/IJsonProvider.h"
 #include "storage/serialization/Dictionary.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
 
 namespace Corvane::Awards {
 

@@ -1,10 +1,9 @@
 #include "awards/AwardsManagerData.h"
 
-#include <type_traits>
+#include "core/json/JsonForm.h"
 
 #include <nlohmann/json.hpp>
-
-#include "core/json/JsonForm.h"
+#include <type_traits>
 
 namespace Corvane::Awards::DataModels {
 
@@ -13,8 +12,7 @@ namespace {
 // A number that does not fit its field (1e37 where an int was saved) is
 // refused as a value of the wrong type: the library's own cast would be
 // undefined.
-template <class T>
-void Read(const nlohmann::json& json, const char* name, T& field) {
+template <class T> void Read(const nlohmann::json& json, const char* name, T& field) {
     if (const auto found = json.find(name); found != json.end() && !found->is_null()) {
         if constexpr (std::is_enum_v<T>) {
             Json::Detail::CheckFitsInteger<std::underlying_type_t<T>>(*found);
@@ -26,8 +24,7 @@ void Read(const nlohmann::json& json, const char* name, T& field) {
     }
 }
 
-template <class T>
-auto Number(T value) {
+template <class T> auto Number(T value) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else {

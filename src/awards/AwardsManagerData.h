@@ -1,15 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "awards/AwardKinds.h"
 #include "awards/records/ActiveOptions.h"
 #include "awards/records/AwardState.h"
 #include "awards/records/AwardType.h"
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
 
 // The save of module versions before 2.0.0: JSON text under
 // "AwardsManager.Data", member names as below, enumerations as numbers.

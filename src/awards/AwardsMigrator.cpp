@@ -1,21 +1,20 @@
 #include "awards/AwardsMigrator.h"
 
-#include <algorithm>
-#include <charconv>
-#include <exception>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
 #include "awards/Analytics.h"
 #include "awards/Constants.h"
 #include "base/Format.h"
 
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
 namespace Corvane::Awards {
 
 using namespace DataModels;
-using AwardsSystem::RequestsModels::AwardsMigrationResponseModel;
 using Analytics::GameHandledException;
+using AwardsSystem::RequestsModels::AwardsMigrationResponseModel;
 
 namespace {
 
@@ -59,10 +58,12 @@ bool IsToMap(const Award& award) {
 // Calls `use` with the first accepted legacy award of the id, cups first:
 // the one whose id was sent (a repeated answer entry finds it again).
 // Whether there was one.
-template <class Use>
-bool WithSentAward(AwardsManagerData& legacy, const std::string& id, Use&& use) {
-    const auto sent = [&id](const Award& award) { return award.id == id && award.state == AwardState::Accepted; };
-    if (auto cup = std::ranges::find_if(legacy.MedalsChallenges, sent); cup != legacy.MedalsChallenges.end()) {
+template <class Use> bool WithSentAward(AwardsManagerData& legacy, const std::string& id, Use&& use) {
+    const auto sent = [&id](const Award& award) {
+        return award.id == id && award.state == AwardState::Accepted;
+    };
+    if (auto cup = std::ranges::find_if(legacy.MedalsChallenges, sent);
+        cup != legacy.MedalsChallenges.end()) {
         use(*cup);
         return true;
     }
@@ -147,29 +148,33 @@ void AwardsMigrator::ActualizeFor200() {
         [this] { _migrationCompleted = GetDataVersion() >= Version200; });
 }
 
-void AwardsMigrator::ReportMissing(const std::vector<std::string>& sent, const AwardsMigrationResponseModel& answer) {
+void AwardsMigrator::ReportMissing(const std::vector<std::string>& sent,
+                                   const AwardsMigrationResponseModel& answer) {
     try {
         const auto answered = [&answer](const std::string& id) {
-            return std::ranges::any_of(answer.awards, [&id](const auto& entry) { return entry.legacy_award_id == id; });
+            return std::ranges::any_of(answer.awards,
+                                       [&id](const auto& entry) { return entry.legacy_award_id == id; });
         };
         const auto missing = std::ranges::find_if(sent, [&](const std::string& id) { return !answered(id); });
         if (missing == sent.end()) {
-            Analytics::SendGameHandledException(MigrationSource, GameHandledException::invalid_value, std::nullopt,
-                                                Base::NameOf(Analytics::MigrationExceptionMessage::missing_awards));
+            Analytics::SendGameHandledException(
+                MigrationSource, GameHandledException::invalid_value, std::nullopt,
+                Base::NameOf(Analytics::MigrationExceptionMessage::missing_awards));
             return;
         }
         // The first unanswered award stands for all of them.
         nlohmann::json json;
         WithSentAward(_dataManager.LegacyData(), *missing, [&json](const auto& award) { json = award; });
-        Analytics::SendGameHandledException(MigrationSource, GameHandledException::invalid_value, std::nullopt,
-                                            "missing award: " + _jsonProvider.Write(json));
+        Analytics::SendGameHandledException(MigrationSource, GameHandledException::invalid_value,
+                                            std::nullopt, "missing award: " + _jsonProvider.Write(json));
     } catch (const std::exception& e) {
         Analytics::SendGameHandledException(MigrationSource, GameHandledException::parse_error, std::nullopt,
                                             std::string("exception on sending game handled: ") + e.what());
     }
 }
 
-void AwardsMigrator::OnMigrateAnswer(const std::vector<std::string>& sent, const AwardsMigrationResponseModel& answer) {
+void AwardsMigrator::OnMigrateAnswer(const std::vector<std::string>& sent,
+                                     const AwardsMigrationResponseModel& answer) {
     // Empty and absent are one on the wire.
     if (answer.awards.empty()) {
         _migrationCompleted = GetDataVersion() >= Version200;
@@ -181,9 +186,9 @@ void AwardsMigrator::OnMigrateAnswer(const std::vector<std::string>& sent, const
     bool matched = false;
     for (const auto& entry : answer.awards) {
         if (std::ranges::find(sent, entry.legacy_award_id) == sent.end()) {
-            Analytics::SendGameHandledException(MigrationSource, GameHandledException::invalid_value,
-                                                entry.legacy_award_id,
-                                                Base::NameOf(Analytics::MigrationExceptionMessage::unknown_award));
+            Analytics::SendGameHandledException(
+                MigrationSource, GameHandledException::invalid_value, entry.legacy_award_id,
+                Base::NameOf(Analytics::MigrationExceptionMessage::unknown_award));
             continue;
         }
         matched |= WithSentAward(_dataManager.LegacyData(), entry.legacy_award_id,

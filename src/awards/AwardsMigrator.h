@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string>
-#include <vector>
-
 #include "awards/AwardsDataManager.h"
 #include "awards/IAwardsMigrateRequest.h"
 #include "base/Event.h"
 #include "core/json/IJsonProvider.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace Corvane::Awards {
 

@@ -1,9 +1,9 @@
 #include "awards/ClaimAwardModel.h"
 
-#include <utility>
-
 #include "awards/DateTimeExtensions.h"
 #include "core/runtime/CTime.h"
+
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -23,6 +23,7 @@ ClaimAwardModel::ClaimAwardModel(std::uint32_t awardId, Awards::AwardType type, 
 
 ClaimAwardModel::ClaimAwardModel(std::uint32_t awardId, Awards::AwardType type, bool isSyncRequired,
                                  Params additionalParams)
-    : ClaimAwardModel(awardId, type, isSyncRequired, Core::CTime::Now(), false, std::move(additionalParams)) {}
+    : ClaimAwardModel(awardId, type, isSyncRequired, Core::CTime::Now(), false, std::move(additionalParams)) {
+}
 
 } // namespace Corvane::Awards

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardType.h"
 #include "core/runtime/DateTime.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace Corvane::Awards {
 
@@ -17,11 +17,11 @@ public:
 
     ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired, std::uint64_t receivedTime,
                     bool isWatched, Params additionalParams);
-    ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired, const Core::DateTime& received,
-                    bool isWatched, Params additionalParams);
+    ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired,
+                    const Core::DateTime& received, bool isWatched, Params additionalParams);
     // Not watched.
-    ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired, const Core::DateTime& received,
-                    Params additionalParams);
+    ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired,
+                    const Core::DateTime& received, Params additionalParams);
     // Received now (CTime::Now() at construction), not watched.
     ClaimAwardModel(std::uint32_t awardId, AwardType type, bool isSyncRequired, Params additionalParams);
 

@@ -14,10 +14,11 @@ std::uint64_t ToUnixTime(const DateTime& date) {
 }
 
 DateTime ToDateTimeFromUnix(std::uint64_t seconds) {
-    constexpr std::uint64_t LastSecond =
-        static_cast<std::uint64_t>((DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
+    constexpr std::uint64_t LastSecond = static_cast<std::uint64_t>(
+        (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
     const std::uint64_t kept = seconds <= LastSecond ? seconds : 0;
-    return DateTime::FromTicks(DateTime::UnixEpochTicks + static_cast<std::int64_t>(kept) * TimeSpan::TicksPerSecond);
+    return DateTime::FromTicks(DateTime::UnixEpochTicks +
+                               static_cast<std::int64_t>(kept) * TimeSpan::TicksPerSecond);
 }
 
 std::int32_t GetTime1s(const DateTime& start) {

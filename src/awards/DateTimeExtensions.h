@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/runtime/DateTime.h"
+
+#include <cstdint>
 
 // The module's times: seconds since 1970-01-01 00:00 of the date's own
 // fields. The date's kind is not looked at, so a local wall-clock date gives

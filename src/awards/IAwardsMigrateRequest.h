@@ -1,10 +1,10 @@
 #pragma once
 
+#include "awards/records/AwardsMigrationResponseModel.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "awards/records/AwardsMigrationResponseModel.h"
 
 namespace Corvane::Awards {
 
@@ -14,9 +14,10 @@ namespace Corvane::Awards {
 class IAwardsMigrateRequest {
 public:
     virtual ~IAwardsMigrateRequest() = default;
-    virtual void Migrate(const std::vector<std::string>& legacyIds,
-                         std::function<void(const AwardsSystem::RequestsModels::AwardsMigrationResponseModel&)> onSuccess,
-                         std::function<void()> onFailed) = 0;
+    virtual void
+    Migrate(const std::vector<std::string>& legacyIds,
+            std::function<void(const AwardsSystem::RequestsModels::AwardsMigrationResponseModel&)> onSuccess,
+            std::function<void()> onFailed) = 0;
 };
 
 } // namespace Corvane::Awards

@@ -1,10 +1,9 @@
 #include "base/Base64.h"
 
-#include <openssl/evp.h>
+#include "base/Exceptions.h"
 
 #include <climits>
-
-#include "base/Exceptions.h"
+#include <openssl/evp.h>
 
 namespace Corvane::Base::Base64 {
 
@@ -12,8 +11,8 @@ namespace {
 
 [[noreturn]] void ThrowInvalid() {
     throw FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
-                                "more than two padding characters, or an illegal character among the padding "
-                                "characters.");
+                          "more than two padding characters, or an illegal character among the padding "
+                          "characters.");
 }
 
 bool InAlphabet(char c) {

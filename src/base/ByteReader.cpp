@@ -5,7 +5,8 @@
 
 namespace Corvane::Base {
 
-void Detail::ThrowEndsEarly(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what) {
+void Detail::ThrowEndsEarly(std::size_t size, std::size_t offset, std::uint64_t count,
+                            std::string_view what) {
     const std::size_t left = offset <= size ? size - offset : 0;
     throw FormatException(Format("The {0} ends early: {1} more bytes needed at offset {2}, {3} left",
                                  std::string(what), count, offset, left));

@@ -12,12 +12,14 @@
 namespace Corvane::Base {
 
 namespace Detail {
-[[noreturn]] void ThrowEndsEarly(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what);
+[[noreturn]] void ThrowEndsEarly(std::size_t size, std::size_t offset, std::uint64_t count,
+                                 std::string_view what);
 } // namespace Detail
 
 // Throws FormatException "The {what} ends early: {count} more bytes needed at
 // offset {offset}, {size - offset} left" unless `count` bytes follow `offset`.
-inline void RequireBytes(std::size_t size, std::size_t offset, std::uint64_t count, std::string_view what = "data") {
+inline void RequireBytes(std::size_t size, std::size_t offset, std::uint64_t count,
+                         std::string_view what = "data") {
     if (offset > size || count > size - offset) {
         Detail::ThrowEndsEarly(size, offset, count, what);
     }

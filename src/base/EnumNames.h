@@ -27,14 +27,15 @@
 //   Base::NameIn(FruitFolders, Fruit::Pear)  // nullopt: no folder
 namespace Corvane::Base {
 
-template <typename E>
-struct EnumName {
+template <typename E> struct EnumName {
     E Value;
     std::string_view Name;
 };
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames(E{}); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames(E{});
+};
 
 // The text of the first row of `table` that lists the value; nullopt when
 // none does.
@@ -49,14 +50,12 @@ constexpr std::optional<std::string_view> NameIn(const std::array<EnumName<E>, N
 }
 
 // The member's name, or `fallback` for a value the table does not list.
-template <NamedEnum E>
-constexpr std::string_view NameOf(E value, std::string_view fallback = {}) {
+template <NamedEnum E> constexpr std::string_view NameOf(E value, std::string_view fallback = {}) {
     return NameIn(EnumNames(E{}), value).value_or(fallback);
 }
 
 // The member a name names, letter case as declared; nullopt for any other text.
-template <NamedEnum E>
-constexpr std::optional<E> ParseEnum(std::string_view name) {
+template <NamedEnum E> constexpr std::optional<E> ParseEnum(std::string_view name) {
     for (const auto& entry : EnumNames(E{})) {
         if (entry.Name == name) {
             return entry.Value;
@@ -66,8 +65,7 @@ constexpr std::optional<E> ParseEnum(std::string_view name) {
 }
 
 // The same with ASCII letter case ignored.
-template <NamedEnum E>
-constexpr std::optional<E> ParseEnumIgnoreCase(std::string_view name) {
+template <NamedEnum E> constexpr std::optional<E> ParseEnumIgnoreCase(std::string_view name) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const auto& entry : EnumNames(E{})) {
         if (entry.Name.size() != name.size()) {

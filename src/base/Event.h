@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Subscription.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "base/Subscription.h"
 
 namespace Corvane::Base {
 
@@ -16,8 +16,7 @@ namespace Corvane::Base {
 // they may come from any thread and may happen while the event is raised:
 // a raise works on the list as it was when it started, except that a
 // handler removed meanwhile is skipped.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 

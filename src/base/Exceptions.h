@@ -36,9 +36,9 @@ public:
 
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
-    explicit ArgumentOutOfRangeException(std::string paramName,
-                                         const std::string& message =
-                                             "Specified argument was out of the range of valid values.")
+    explicit ArgumentOutOfRangeException(
+        std::string paramName,
+        const std::string& message = "Specified argument was out of the range of valid values.")
         : ArgumentException(message, std::move(paramName)) {}
 };
 
@@ -74,6 +74,7 @@ public:
 
 // The message a caught error carries: what() of a standard exception,
 // `unknownText` for anything else, and the empty text for no error.
-std::string ExceptionMessage(const std::exception_ptr& error, std::string_view unknownText = "Unknown exception");
+std::string ExceptionMessage(const std::exception_ptr& error,
+                             std::string_view unknownText = "Unknown exception");
 
 } // namespace Corvane::Base

@@ -1,11 +1,10 @@
 #include "base/Format.h"
 
-#include <fmt/format.h>
+#include "base/Exceptions.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Base {
 namespace {
@@ -67,7 +66,8 @@ std::string Group(const std::string& digits) {
 }
 
 bool AllZero(const Digits& d) {
-    return d.Int.find_first_not_of('0') == std::string::npos && d.Frac.find_first_not_of('0') == std::string::npos;
+    return d.Int.find_first_not_of('0') == std::string::npos &&
+           d.Frac.find_first_not_of('0') == std::string::npos;
 }
 
 std::string Compose(bool negative, Digits d, std::size_t minInt, bool group) {
@@ -120,7 +120,8 @@ int ParsePrecision(std::string_view pattern, int fallback) {
 
 // Custom numeric formats: '0' and '#' placeholders, one '.', ',' for
 // grouping; other characters before and after are copied as they stand.
-std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* asInteger, std::string_view pattern) {
+std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* asInteger,
+                         std::string_view pattern) {
     const auto first = pattern.find_first_of("0#.,");
     const auto last = pattern.find_last_of("0#.,");
     if (first == std::string_view::npos) {
@@ -131,7 +132,8 @@ std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* as
     const std::string_view suffix = pattern.substr(last + 1);
     const auto point = body.find('.');
     const std::string_view intPart = body.substr(0, point);
-    const std::string_view fracPart = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+    const std::string_view fracPart =
+        point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
     std::size_t minInt = 0;
     bool group = false;
     for (char c : intPart) {
@@ -161,7 +163,8 @@ std::string CustomFormat(bool negative, double asDouble, const std::uint64_t* as
     return std::string(prefix) + Compose(negative, d, minInt, group) + std::string(suffix);
 }
 
-std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t signedValue, std::string_view pattern) {
+std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t signedValue,
+                          std::string_view pattern) {
     if (pattern.empty()) {
         return Compose(negative, IntegerDigits(magnitude), 1, false);
     }
@@ -169,8 +172,8 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t s
     switch (kind) {
     case 'D':
     case 'd':
-        return Compose(negative, IntegerDigits(magnitude), static_cast<std::size_t>(std::max(1, ParsePrecision(pattern, 1))),
-                       false);
+        return Compose(negative, IntegerDigits(magnitude),
+                       static_cast<std::size_t>(std::max(1, ParsePrecision(pattern, 1))), false);
     case 'N':
     case 'n': {
         Digits d = IntegerDigits(magnitude);
@@ -212,7 +215,9 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::int64_t s
 }
 
 std::string FormatReal(double v, bool single, std::string_view pattern) {
-    if (pattern.empty() || ((pattern[0] == 'G' || pattern[0] == 'g' || pattern[0] == 'R' || pattern[0] == 'r') && pattern.size() == 1)) {
+    if (pattern.empty() ||
+        ((pattern[0] == 'G' || pattern[0] == 'g' || pattern[0] == 'R' || pattern[0] == 'r') &&
+         pattern.size() == 1)) {
         return ShortestDouble(v, single);
     }
     if (std::isnan(v) || std::isinf(v)) {
@@ -254,7 +259,8 @@ std::string FormatOne(const FormatValue& value, std::string_view pattern) {
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 const bool negative = v < 0;
                 const std::uint64_t magnitude =
-                    negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+                    negative ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(v)
+                             : static_cast<std::uint64_t>(v);
                 return FormatInteger(negative, magnitude, v, pattern);
             } else if constexpr (std::is_same_v<T, std::uint64_t>) {
                 return FormatInteger(false, v, static_cast<std::int64_t>(v), pattern);
@@ -352,8 +358,9 @@ std::string FormatList(std::string_view format, const std::vector<FormatValue>& 
         }
         ++i;
         if (index >= args.size()) {
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
-                                  "the argument list.");
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list.");
         }
         std::string text = FormatOne(args[index], pattern);
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);

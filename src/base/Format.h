@@ -14,7 +14,8 @@
 namespace Corvane::Base {
 
 struct FormatValue {
-    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string>;
     Storage Value;
 
     FormatValue() = default;
@@ -26,8 +27,7 @@ struct FormatValue {
     FormatValue(std::string v) : Value(std::move(v)) {}
     FormatValue(std::string_view v) : Value(std::string(v)) {}
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatValue(T v) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatValue(T v) {
         if constexpr (std::is_signed_v<T>) {
             Value = static_cast<std::int64_t>(v);
         } else {
@@ -35,13 +35,12 @@ struct FormatValue {
         }
     }
     template <typename T>
-        requires std::is_enum_v<T>
-    FormatValue(T v) : FormatValue(static_cast<std::underlying_type_t<T>>(v)) {}
+    requires std::is_enum_v<T> FormatValue(T v) : FormatValue(static_cast<std::underlying_type_t<T>>(v)) {}
     // Any type with a ToString() member formats as that text.
     template <typename T>
-        requires requires(const T& t) {
-            { t.ToString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+    }
     FormatValue(const T& v) : Value(std::string(v.ToString())) {}
 };
 
@@ -53,12 +52,13 @@ std::string FormatOne(const FormatValue& value, std::string_view formatString);
 // Throws FormatException on a malformed format or an index past the arguments.
 std::string FormatList(std::string_view format, const std::vector<FormatValue>& args);
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args) {
+template <typename... Args> std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, std::vector<FormatValue>{FormatValue(args)...});
 }
 
 // Invariant text of a boolean as the system prints it.
-inline const char* BoolText(bool value) { return value ? "True" : "False"; }
+inline const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace Corvane::Base

@@ -1,8 +1,8 @@
 #include "base/Random.h"
 
-#include <random>
-
 #include "base/Exceptions.h"
+
+#include <random>
 
 namespace Corvane::Base {
 namespace {
@@ -22,9 +22,13 @@ std::int32_t EntropySeed() {
     return static_cast<std::int32_t>(device());
 }
 
-Random::Random() { Seed(EntropySeed()); }
+Random::Random() {
+    Seed(EntropySeed());
+}
 
-Random::Random(std::int32_t seed) { Seed(seed); }
+Random::Random(std::int32_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::int32_t seed) {
     const std::int32_t subtraction = seed == INT32_MIN ? kMBig : (seed < 0 ? -seed : seed);
@@ -53,9 +57,13 @@ void Random::Seed(std::int32_t seed) {
     _inextp = 21;
 }
 
-double Random::Sample() { return InternalSample() * (1.0 / kMBig); }
+double Random::Sample() {
+    return InternalSample() * (1.0 / kMBig);
+}
 
-std::int32_t Random::Next() { return InternalSample(); }
+std::int32_t Random::Next() {
+    return InternalSample();
+}
 
 std::int32_t Random::Next(std::int32_t maxValue) {
     if (maxValue < 0) {
@@ -84,11 +92,13 @@ std::int32_t Random::Next(std::int32_t minValue, std::int32_t maxValue) {
     if (range <= kMBig) {
         return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
     }
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) +
-                                     minValue);
+    return static_cast<std::int32_t>(
+        static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
 }
 
-double Random::NextDouble() { return Sample(); }
+double Random::NextDouble() {
+    return Sample();
+}
 
 void Random::NextBytes(std::span<std::uint8_t> buffer) {
     for (auto& b : buffer) {

@@ -53,13 +53,15 @@ protected:
             locINextp = 1;
         }
         // The arithmetic wraps like 32-bit two's complement.
-        auto retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINext)]) -
-                                                static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINextp)]));
+        auto retVal = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINext)]) -
+            static_cast<std::uint32_t>(_seedArray[static_cast<std::size_t>(locINextp)]));
         if (retVal == MBig) {
             --retVal;
         }
         if (retVal < 0) {
-            retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(retVal) + static_cast<std::uint32_t>(MBig));
+            retVal = static_cast<std::int32_t>(static_cast<std::uint32_t>(retVal) +
+                                               static_cast<std::uint32_t>(MBig));
         }
         _seedArray[static_cast<std::size_t>(locINext)] = retVal;
         _inext = locINext;

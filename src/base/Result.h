@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Exceptions.h"
+
 #include <exception>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
-
-#include "base/Exceptions.h"
 
 // The one result type for expected failures (files, content, networking):
 // either a value or a Failure naming why. Programmer errors still throw.
@@ -38,8 +38,7 @@
 //   order) keep throwing the base exception types.
 namespace Corvane::Base {
 
-template <typename Reason>
-struct Failure {
+template <typename Reason> struct Failure {
     Reason reason{};
     // A text for the log or the report; may be empty.
     std::string message;
@@ -61,8 +60,7 @@ namespace Detail {
 }
 } // namespace Detail
 
-template <typename T, typename Reason>
-class [[nodiscard]] Result {
+template <typename T, typename Reason> class [[nodiscard]] Result {
 public:
     using ValueType = T;
     using ReasonType = Reason;
@@ -73,21 +71,25 @@ public:
     bool HasValue() const { return _state.index() == 0; }
     explicit operator bool() const { return HasValue(); }
 
-    const T& Value() const& { return HasValue() ? std::get<0>(_state) : (Detail::ThrowBadResultAccess(true), std::get<0>(_state)); }
-    T& Value() & { return HasValue() ? std::get<0>(_state) : (Detail::ThrowBadResultAccess(true), std::get<0>(_state)); }
+    const T& Value() const& {
+        return HasValue() ? std::get<0>(_state) : (Detail::ThrowBadResultAccess(true), std::get<0>(_state));
+    }
+    T& Value() & {
+        return HasValue() ? std::get<0>(_state) : (Detail::ThrowBadResultAccess(true), std::get<0>(_state));
+    }
     T&& Value() && { return std::move(Value()); }
     const T& operator*() const& { return Value(); }
     T& operator*() & { return Value(); }
     const T* operator->() const { return &Value(); }
     T* operator->() { return &Value(); }
 
-    template <typename U>
-    T ValueOr(U&& fallback) const& {
+    template <typename U> T ValueOr(U&& fallback) const& {
         return HasValue() ? std::get<0>(_state) : static_cast<T>(std::forward<U>(fallback));
     }
 
     const Failure<Reason>& Error() const {
-        if (HasValue()) Detail::ThrowBadResultAccess(false);
+        if (HasValue())
+            Detail::ThrowBadResultAccess(false);
         return std::get<1>(_state);
     }
     Reason ReasonOr(Reason whenValue) const { return HasValue() ? whenValue : std::get<1>(_state).reason; }
@@ -99,8 +101,7 @@ private:
 };
 
 // A result that carries no value: success, or a Failure.
-template <typename Reason>
-class [[nodiscard]] Result<void, Reason> {
+template <typename Reason> class [[nodiscard]] Result<void, Reason> {
 public:
     using ValueType = void;
     using ReasonType = Reason;
@@ -114,7 +115,8 @@ public:
     explicit operator bool() const { return HasValue(); }
 
     const Failure<Reason>& Error() const {
-        if (!_failed) Detail::ThrowBadResultAccess(false);
+        if (!_failed)
+            Detail::ThrowBadResultAccess(false);
         return _failure;
     }
     Reason ReasonOr(Reason whenValue) const { return _failed ? _failure.reason : whenValue; }
@@ -126,21 +128,19 @@ private:
     bool _failed = false;
 };
 
-template <typename T>
-struct IsResult : std::false_type {};
-template <typename T, typename Reason>
-struct IsResult<Result<T, Reason>> : std::true_type {};
+template <typename T> struct IsResult : std::false_type {};
+template <typename T, typename Reason> struct IsResult<Result<T, Reason>> : std::true_type {};
 
 // The one translation of exceptions into failures at a boundary: runs `body`
 // and gives its outcome as a Result of `reason`'s type. A body returning a
 // Result is passed through; one returning a value (or nothing) succeeds with
 // it. Anything thrown becomes a Failure of `reason` with the exception's text
 // and the exception itself (so a report can name its type).
-template <typename Reason, typename Body>
-auto Capture(Reason reason, Body&& body) {
+template <typename Reason, typename Body> auto Capture(Reason reason, Body&& body) {
     using Returned = std::invoke_result_t<Body&>;
     using Out = std::conditional_t<IsResult<Returned>::value, Returned, Result<Returned, Reason>>;
-    static_assert(std::is_same_v<typename Out::ReasonType, Reason>, "the body's Result has another reason type");
+    static_assert(std::is_same_v<typename Out::ReasonType, Reason>,
+                  "the body's Result has another reason type");
     try {
         if constexpr (std::is_void_v<Returned>) {
             body();

@@ -1,15 +1,14 @@
 #include "engine/AcceleratedTarget.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <algorithm>
-#include <cmath>
-#include <unordered_map>
-
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
 #include "engine/TextureImage.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace Corvane::Engine {
 
@@ -43,12 +42,12 @@ struct AcceleratedTarget::Device {
     int maxTextureSize = 0;
     // A layer times its shape's alpha (colour and alpha alike), and a
     // layer of premultiplied colour laid over what is below.
-    SDL_BlendMode multiply = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
-                                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_BlendMode over = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode multiply =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
     Device() = default;
     Device(const Device&) = delete;
@@ -93,7 +92,8 @@ struct AcceleratedTarget::Device {
                 return t;
             }
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (t) {
             SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         }
@@ -111,7 +111,8 @@ struct AcceleratedTarget::Device {
     }
 };
 
-AcceleratedTarget::AcceleratedTarget(std::shared_ptr<Device> device, SDL_Texture* texture, int width, int height, bool layer)
+AcceleratedTarget::AcceleratedTarget(std::shared_ptr<Device> device, SDL_Texture* texture, int width,
+                                     int height, bool layer)
     : _device(std::move(device)), _texture(texture), _width(width), _height(height), _layer(layer) {
     SetMaxTextureSize(_device->maxTextureSize);
 }
@@ -125,11 +126,13 @@ AcceleratedTarget::~AcceleratedTarget() {
     }
 }
 
-Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> AcceleratedTarget::ForWindow(SDL_Window* window) {
+Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure>
+AcceleratedTarget::ForWindow(SDL_Window* window) {
     if (!window) {
         throw Base::ArgumentNullException("window");
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     }
@@ -144,10 +147,12 @@ Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> AcceleratedTar
     device->maxTextureSize = std::max(info.max_texture_width, info.max_texture_height);
     // A renderer named by SDL's hint is made whatever it can do.
     if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) {
-        return Base::Fail(RendererFailure::Unavailable, "the " + device->name + " renderer is not accelerated");
+        return Base::Fail(RendererFailure::Unavailable,
+                          "the " + device->name + " renderer is not accelerated");
     }
     if (!SDL_RenderTargetSupported(renderer)) {
-        return Base::Fail(RendererFailure::Unavailable, "the " + device->name + " renderer cannot draw into textures");
+        return Base::Fail(RendererFailure::Unavailable,
+                          "the " + device->name + " renderer cannot draw into textures");
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     int width = 0, height = 0;
@@ -162,7 +167,8 @@ Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> AcceleratedTar
         new AcceleratedTarget(std::move(device), frame, std::max(1, width), std::max(1, height), false));
 }
 
-Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> AcceleratedTarget::CreateOffscreen(int width, int height) {
+Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure>
+AcceleratedTarget::CreateOffscreen(int width, int height) {
     int started = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         // This driver whatever the environment says, for this start only.
@@ -198,9 +204,13 @@ Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> AcceleratedTar
     return made;
 }
 
-const std::string& AcceleratedTarget::rendererName() const { return _device->name; }
+const std::string& AcceleratedTarget::rendererName() const {
+    return _device->name;
+}
 
-int AcceleratedTarget::uploads() const { return _device->uploads; }
+int AcceleratedTarget::uploads() const {
+    return _device->uploads;
+}
 
 void AcceleratedTarget::Bind() const {
     if (_device->Bind(_texture)) {
@@ -246,17 +256,21 @@ SDL_Texture* AcceleratedTarget::Upload(const TextureImage& image) {
     auto it = d.images.find(image.id());
     if (it == d.images.end()) {
         SDL_Texture* t = nullptr;
-        const bool fits = d.maxTextureSize <= 0 || (image.width() <= d.maxTextureSize && image.height() <= d.maxTextureSize);
+        const bool fits = d.maxTextureSize <= 0 ||
+                          (image.width() <= d.maxTextureSize && image.height() <= d.maxTextureSize);
         if (fits) {
-            t = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+            t = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  image.width(), image.height());
         }
         if (!t) {
             // Drawn as nothing, said once, as on the software path.
             if (d.refusedImage != image.id()) {
                 d.refusedImage = image.id();
-                Log::EngineConsole::LogError("A texture of " + std::to_string(image.width()) + " x " +
-                                             std::to_string(image.height()) + " pixels cannot be drawn: the renderer takes at most " +
-                                             (d.maxTextureSize > 0 ? std::to_string(d.maxTextureSize) : std::string(SDL_GetError())) + ".");
+                Log::EngineConsole::LogError(
+                    "A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                    " pixels cannot be drawn: the renderer takes at most " +
+                    (d.maxTextureSize > 0 ? std::to_string(d.maxTextureSize) : std::string(SDL_GetError())) +
+                    ".");
             }
             return nullptr;
         }
@@ -289,21 +303,25 @@ void AcceleratedTarget::DrawGeometry(const TextureImage* texture, std::span<cons
     _scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const TargetVertex& v = vertices[i];
-        _scratch[i] = SDL_Vertex{SDL_FPoint{std::trunc(v.x), std::trunc(v.y)}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+        _scratch[i] = SDL_Vertex{SDL_FPoint{std::trunc(v.x), std::trunc(v.y)}, SDL_Color{v.r, v.g, v.b, v.a},
+                                 SDL_FPoint{v.u, v.v}};
     }
     const std::size_t count = indices.size() / 3 * 3;
-    SDL_RenderGeometry(_device->renderer, uploaded, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                       static_cast<int>(count));
+    SDL_RenderGeometry(_device->renderer, uploaded, _scratch.data(), static_cast<int>(_scratch.size()),
+                       indices.data(), static_cast<int>(count));
 }
 
-void AcceleratedTarget::Flush() { SDL_RenderFlush(_device->renderer); }
+void AcceleratedTarget::Flush() {
+    SDL_RenderFlush(_device->renderer);
+}
 
 std::unique_ptr<RenderTarget> AcceleratedTarget::CreateLayer(int width, int height) {
     SDL_Texture* t = _device->NewTarget(std::max(1, width), std::max(1, height));
     if (!t) {
         throw Base::InvalidOperationException("Cannot make a layer texture: " + std::string(SDL_GetError()));
     }
-    return std::unique_ptr<RenderTarget>(new AcceleratedTarget(_device, t, std::max(1, width), std::max(1, height), true));
+    return std::unique_ptr<RenderTarget>(
+        new AcceleratedTarget(_device, t, std::max(1, width), std::max(1, height), true));
 }
 
 void AcceleratedTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
@@ -341,12 +359,15 @@ void AcceleratedTarget::ShadeLayer(const PixelShade& shade) {
             v = 0;
             continue;
         }
-        const auto straight = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, ((c & 255u) * 255u + a / 2u) / a)); };
+        const auto straight = [a](std::uint32_t c) {
+            return static_cast<std::uint8_t>(std::min(255u, ((c & 255u) * 255u + a / 2u) / a));
+        };
         const Pixel s = ShadePixel({straight(v >> 16), straight(v >> 8), straight(v), a}, shade);
         const auto times = [a](std::uint8_t c) { return static_cast<std::uint32_t>((c * a + 127) / 255); };
         v = (static_cast<std::uint32_t>(a) << 24) | (times(s.r) << 16) | (times(s.g) << 8) | times(s.b);
     }
-    SDL_Texture* shaded = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    SDL_Texture* shaded = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, _width, _height);
     if (!shaded) {
         return;
     }
@@ -364,7 +385,8 @@ const std::vector<std::uint32_t>& AcceleratedTarget::Readback() const {
     if (_readbackOf != generation()) {
         _readback.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
         Bind();
-        SDL_RenderReadPixels(_device->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _readback.data(), _width * 4);
+        SDL_RenderReadPixels(_device->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _readback.data(),
+                             _width * 4);
         _readbackOf = generation();
     }
     return _readback;
@@ -383,15 +405,16 @@ Pixel AcceleratedTarget::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         throw Base::ArgumentOutOfRangeException("x", "The pixel lies outside the target.");
     }
-    const std::uint32_t v = Readback()[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v),
-            static_cast<std::uint8_t>(v >> 24)};
+    const std::uint32_t v = Readback()[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                                       static_cast<std::size_t>(x)];
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 24)};
 }
 
 Base::Result<void, SaveFailure> AcceleratedTarget::SavePng(const std::string& path) const {
     const auto& pixels = Readback();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), _width, _height, 32,
-                                                              _width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.data()), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         return Base::Fail(SaveFailure::CannotWrite, SDL_GetError());
     }

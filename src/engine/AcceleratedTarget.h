@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/RenderTarget.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/RenderTarget.h"
 
 struct SDL_Window;
 struct SDL_Texture;
@@ -39,7 +39,8 @@ public:
     // driver, which needs no display (Mesa draws through EGL): for checks
     // and benchmarks. While SDL's video already runs, its driver is used;
     // SDL's video-driver hint keeps its value, at normal priority.
-    static Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> CreateOffscreen(int width, int height);
+    static Base::Result<std::unique_ptr<AcceleratedTarget>, RendererFailure> CreateOffscreen(int width,
+                                                                                             int height);
     ~AcceleratedTarget() override;
 
     // SDL's name of the renderer ("opengl").
@@ -78,7 +79,8 @@ protected:
 
 private:
     struct Device;
-    AcceleratedTarget(std::shared_ptr<Device> device, SDL_Texture* texture, int width, int height, bool layer);
+    AcceleratedTarget(std::shared_ptr<Device> device, SDL_Texture* texture, int width, int height,
+                      bool layer);
     // Makes this target the renderer's, with its clip.
     void Bind() const;
     void ApplyClip() const;

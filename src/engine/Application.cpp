@@ -7,19 +7,35 @@
 namespace Corvane::Engine::Application {
 
 namespace {
-Gamehost& H() { return Gamehost::Current(); }
+Gamehost& H() {
+    return Gamehost::Current();
+}
 } // namespace
 
-int targetFrameRate() { return H().targetFrameRate(); }
-void SetTargetFrameRate(int value) { H().SetTargetFrameRate(value); }
-bool isFocused() { return H().isFocused(); }
-void Quit() { H().Quit(); }
-Base::Event<>& quitting() { return H().quitting(); }
-Base::Event<bool>& focusChanged() { return H().focusChanged(); }
+int targetFrameRate() {
+    return H().targetFrameRate();
+}
+void SetTargetFrameRate(int value) {
+    H().SetTargetFrameRate(value);
+}
+bool isFocused() {
+    return H().isFocused();
+}
+void Quit() {
+    H().Quit();
+}
+Base::Event<>& quitting() {
+    return H().quitting();
+}
+Base::Event<bool>& focusChanged() {
+    return H().focusChanged();
+}
 const std::string& version() {
     static const std::string text = TALLYRUN_VERSION;
     return text;
 }
-int systemMemorySize() { return SDL_GetSystemRAM(); }
+int systemMemorySize() {
+    return SDL_GetSystemRAM();
+}
 
 } // namespace Corvane::Engine::Application

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 
@@ -13,7 +13,9 @@ int targetFrameRate();
 void SetTargetFrameRate(int value);
 bool isFocused();
 // Always true: there is no editor.
-inline bool isPlaying() { return true; }
+inline bool isPlaying() {
+    return true;
+}
 // The application's version text ("0.1.0"): the one that request headers,
 // the about screen and version checks of saved content use.
 const std::string& version();

@@ -1,15 +1,17 @@
 #include "engine/ApplicationHooks.h"
 
-#include <memory>
-
 #include "core/di/ProjectContext.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
-void ApplicationHooks::OpenUrl(const std::string& url) { _urlOpenRequested.Invoke(url); }
+void ApplicationHooks::OpenUrl(const std::string& url) {
+    _urlOpenRequested.Invoke(url);
+}
 
 namespace {
 
@@ -54,7 +56,8 @@ void ApplicationHooks::Install() {
     Utils::ApplicationPlatform platform;
     platform.Reachability = [] {
         Gamehost* host = Gamehost::CurrentOrNull();
-        return host ? host->applicationHooks().Reachability() : Utils::NetworkReachability::ReachableViaLocalAreaNetwork;
+        return host ? host->applicationHooks().Reachability()
+                    : Utils::NetworkReachability::ReachableViaLocalAreaNetwork;
     };
     platform.GoToBackground = [] {
         if (Gamehost* host = Gamehost::CurrentOrNull()) {

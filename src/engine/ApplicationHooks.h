@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 

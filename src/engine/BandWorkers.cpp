@@ -3,7 +3,6 @@
 #include "core/runtime/Runtime.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>

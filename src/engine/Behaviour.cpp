@@ -11,8 +11,12 @@ void Behaviour::DescribeCopy(CopyDescription<Behaviour>& d) {
 
 // Reached only when the class has no override: the registry then stops
 // calling it.
-void Behaviour::Update() { _noUpdate = true; }
-void Behaviour::LateUpdate() { _noLateUpdate = true; }
+void Behaviour::Update() {
+    _noUpdate = true;
+}
+void Behaviour::LateUpdate() {
+    _noLateUpdate = true;
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) {
@@ -39,8 +43,12 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     return Gamehost::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(const Coroutine& routine) { Gamehost::Current().routines().Stop(routine); }
+void Behaviour::StopCoroutine(const Coroutine& routine) {
+    Gamehost::Current().routines().Stop(routine);
+}
 
-void Behaviour::StopAllCoroutines() { Gamehost::Current().routines().StopAllOf(this); }
+void Behaviour::StopAllCoroutines() {
+    Gamehost::Current().routines().StopAllOf(this);
+}
 
 } // namespace Corvane::Engine

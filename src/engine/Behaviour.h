@@ -52,8 +52,8 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableApplied = false; // OnEnable ran and no OnDisable since
-    bool _noUpdate = false;     // the class does not override Update
-    bool _noLateUpdate = false; // nor LateUpdate
+    bool _noUpdate = false;      // the class does not override Update
+    bool _noLateUpdate = false;  // nor LateUpdate
     int _enabledSlot = -1;
     int _updateSlot = -1;
     int _lateUpdateSlot = -1;

@@ -1,10 +1,10 @@
 #include "engine/BehaviourRegistry.h"
 
-#include <algorithm>
-
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -16,7 +16,8 @@ void Append(std::vector<Behaviour*>& list, Behaviour* b, int& slot) {
 
 // Empties the behaviour's slot; answers whether a gap was left.
 bool Vacate(std::vector<Behaviour*>& list, const Behaviour* b, int& slot) {
-    const bool there = slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<std::size_t>(slot)] == b;
+    const bool there =
+        slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<std::size_t>(slot)] == b;
     if (there) {
         list[static_cast<std::size_t>(slot)] = nullptr;
     }
@@ -49,12 +50,15 @@ void BehaviourRegistry::Unregister(Behaviour* b) {
         return;
     }
     b->_enableApplied = false;
-    _gaps += Vacate(_enabled, b, b->_enabledSlot) + Vacate(_updates, b, b->_updateSlot) + Vacate(_lateUpdates, b, b->_lateUpdateSlot);
+    _gaps += Vacate(_enabled, b, b->_enabledSlot) + Vacate(_updates, b, b->_updateSlot) +
+             Vacate(_lateUpdates, b, b->_lateUpdateSlot);
     _host.canvases().OnComponentChanged(b);
     _host.Guard("OnDisable", [b] { b->OnDisable(); });
 }
 
-void BehaviourRegistry::QueueStart(Behaviour* b) { _pendingStarts.emplace_back(b); }
+void BehaviourRegistry::QueueStart(Behaviour* b) {
+    _pendingStarts.emplace_back(b);
+}
 
 void BehaviourRegistry::RunStarts() {
     while (!_pendingStarts.empty()) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Object.h"
+
 #include <cstddef>
 #include <functional>
 #include <vector>
-
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 

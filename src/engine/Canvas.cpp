@@ -72,7 +72,9 @@ float Canvas::scaleFactor() const {
     return p ? p->scaleFactor() : _scaleFactor;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* c = this;

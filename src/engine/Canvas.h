@@ -5,7 +5,6 @@
 
 namespace Corvane::Engine {
 
-
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 // The root of a drawn UI tree. A root canvas covers the screen: its rect is

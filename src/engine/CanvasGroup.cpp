@@ -16,8 +16,7 @@ void CanvasGroup::DescribeCopy(CopyDescription<CanvasGroup>& d) {
 }
 
 namespace {
-template <typename Fn>
-void ForGroups(const GameObject* go, Fn&& fn) {
+template <typename Fn> void ForGroups(const GameObject* go, Fn&& fn) {
     for (const Transform* t = go->transform(); t; t = t->parent()) {
         for (const CanvasGroup* g : LayoutQueries::PartsOf(t->gameObject()).groups) {
             if (g->isActiveAndEnabled()) {

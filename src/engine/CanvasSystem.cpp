@@ -1,10 +1,5 @@
 #include "engine/CanvasSystem.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <span>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -21,12 +16,16 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
 namespace Corvane::Engine {
 
 namespace {
 
-template <typename T>
-T* Live(const GameObject* go) {
+template <typename T> T* Live(const GameObject* go) {
     for (const auto& c : go->components()) {
         if (auto* hit = dynamic_cast<T*>(c.get()); hit && hit->isActiveAndEnabled()) {
             return hit;
@@ -35,7 +34,9 @@ T* Live(const GameObject* go) {
     return nullptr;
 }
 
-bool HasLiveGroup(const Transform* t) { return t && LayoutQueries::HasLiveGroup(t->gameObject()); }
+bool HasLiveGroup(const Transform* t) {
+    return t && LayoutQueries::HasLiveGroup(t->gameObject());
+}
 
 bool TakesPartInLayout(const Component* c) {
     return dynamic_cast<const ILayoutElement*>(c) || dynamic_cast<const ILayoutController*>(c) ||
@@ -43,8 +44,9 @@ bool TakesPartInLayout(const Component* c) {
 }
 
 bool TakesPartInDrawing(const Component* c) {
-    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) || dynamic_cast<const CanvasGroup*>(c) ||
-           dynamic_cast<const RectMask2D*>(c) || dynamic_cast<const Mask*>(c) || dynamic_cast<const GraphicRaycaster*>(c);
+    return dynamic_cast<const Graphic*>(c) || dynamic_cast<const Canvas*>(c) ||
+           dynamic_cast<const CanvasGroup*>(c) || dynamic_cast<const RectMask2D*>(c) ||
+           dynamic_cast<const Mask*>(c) || dynamic_cast<const GraphicRaycaster*>(c);
 }
 
 int Depth(const Transform* t) {
@@ -132,7 +134,8 @@ struct Walker {
     std::vector<Batch>& batches;
     std::vector<CanvasSystem::Clip>& clips;
     // `rays`: whether the canvas drawn here lets its graphics be hit.
-    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool rays, bool isBatchRoot, int clip) {
+    void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool rays, bool isBatchRoot,
+              int clip) {
         Transform* t = go->transform();
         Canvas* canvas = Live<Canvas>(go);
         if (!isBatchRoot && canvas && canvas->overrideSorting()) {
@@ -183,15 +186,18 @@ struct Walker {
     }
 };
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f));
+}
 
 // How far a box moved along with a drift may lie from the box computed
 // afresh: both come from float matrices whose rounding grows with the
 // coordinates; far more than that, so that only far boxes are ruled out.
 float DriftSlack(const Rect& old, const Rect& moved, double dx, double dy) {
-    const double size = std::max({std::abs(old.x), std::abs(old.y), std::abs(old.xMax()), std::abs(old.yMax()), std::abs(moved.x),
-                                  std::abs(moved.y), std::abs(moved.xMax()), std::abs(moved.yMax()), static_cast<float>(std::abs(dx)),
-                                  static_cast<float>(std::abs(dy))});
+    const double size =
+        std::max({std::abs(old.x), std::abs(old.y), std::abs(old.xMax()), std::abs(old.yMax()),
+                  std::abs(moved.x), std::abs(moved.y), std::abs(moved.xMax()), std::abs(moved.yMax()),
+                  static_cast<float>(std::abs(dx)), static_cast<float>(std::abs(dy))});
     return static_cast<float>(2.0 + size * 1e-3);
 }
 
@@ -205,7 +211,8 @@ Rect CanvasSystem::WorldBounds(const Transform* t) {
     const Rect r = t->LocalRect();
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 corners[4] = {m.MultiplyPoint3x4({r.x, r.y, 0}), m.MultiplyPoint3x4({r.x, r.yMax(), 0}),
-                                m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.y, 0})};
+                                m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}),
+                                m.MultiplyPoint3x4({r.xMax(), r.y, 0})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector3& p : corners) {
         minX = std::min(minX, p.x);
@@ -390,7 +397,8 @@ void CanvasSystem::RunDirtyLayout() {
     }
     _layoutQueue.clear();
     // Parents first; a rect below one already laid out was laid out with it.
-    std::stable_sort(queued.begin(), queued.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    std::stable_sort(queued.begin(), queued.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     const int pass = ++_layoutPass;
     LayoutScope scope(_inLayout);
     for (const Entry& e : queued) {
@@ -487,7 +495,8 @@ void CanvasSystem::RebuildDrawList() {
         batches.push_back({c->sortingOrder(), c, {}});
         walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true, true, -1);
     }
-    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.order < b.order; });
     _drawList.clear();
     for (auto& b : batches) {
         for (DrawItem& item : b.items) {
@@ -511,11 +520,13 @@ void CanvasSystem::Cull() {
         }
     }
     const auto shows = [&screen](const DrawItem& item, const Rect& b) {
-        bool on = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y && b.y <= screen.yMax();
+        bool on = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y &&
+                  b.y <= screen.yMax();
         if (item.clip >= 0) {
             const Rect& c = item.clipRect;
             // Inside a mask: only what overlaps it (an empty clip hides all).
-            on = on && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y && b.y < c.yMax();
+            on = on && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y &&
+                 b.y < c.yMax();
         }
         return on;
     };
@@ -543,9 +554,11 @@ void CanvasSystem::Cull() {
                 shiftOf ? Transform::Vector2d{t->_shiftX + shiftAbove.x - t->_seenX - t->_baseX,
                                               t->_shiftY + shiftAbove.y - t->_seenY - t->_baseY}
                         : t->Drifted();
-            const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y), old.width, old.height};
+            const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y),
+                             old.width, old.height};
             const float slack = DriftSlack(old, moved, drift.x, drift.y);
-            if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack, moved.height + 2 * slack})) {
+            if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack,
+                              moved.height + 2 * slack})) {
                 item.worldBounds = moved;
                 item.boundsSlack = slack;
                 item.onScreen = false;
@@ -602,9 +615,9 @@ std::optional<PixelShade> ShadeOf(const Material& material) {
     if (material.shader() != Material::MultiplyThenOverlayShader) {
         return std::nullopt;
     }
-    const auto put = [](float (&to)[4], Color c) { to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a; };
+    const auto put = [](float(&to)[4], Color c) { to[0] = c.r, to[1] = c.g, to[2] = c.b, to[3] = c.a; };
     PixelShade shade;
-    const auto read = [&](const char* name, float (&to)[4]) {
+    const auto read = [&](const char* name, float(&to)[4]) {
         if (material.HasProperty(name)) {
             put(to, material.GetColor(name));
         }
@@ -621,7 +634,8 @@ std::optional<PixelShade> ShadeOf(const Material& material) {
 } // namespace
 
 bool CanvasSystem::DrawItem::ClipContains(Vector2 p) const {
-    return clip < 0 || (p.x >= clipRect.x && p.x <= clipRect.xMax() && p.y >= clipRect.y && p.y <= clipRect.yMax());
+    return clip < 0 ||
+           (p.x >= clipRect.x && p.x <= clipRect.xMax() && p.y >= clipRect.y && p.y <= clipRect.yMax());
 }
 
 // Records the draw list's items into a display list, which draws them.
@@ -648,7 +662,8 @@ struct CanvasSystem::Painter {
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
             const Color c = (material ? material->Shade(v) : v.color) * tint;
-            vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
+            vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b),
+                                ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
         }
         const std::optional<PixelShade> shade = material ? ShadeOf(*material) : std::nullopt;
         const std::optional<PixelRect> px = shade ? VertexBounds() : std::nullopt;
@@ -680,7 +695,8 @@ struct CanvasSystem::Painter {
         for (const TargetVertex& v : vertices) {
             x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
         }
-        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+        const int ix0 = std::max(0, static_cast<int>(std::floor(x0))),
+                  iy0 = std::max(0, static_cast<int>(std::floor(y0)));
         const int ix1 = std::min(out.surfaceWidth(), static_cast<int>(std::ceil(x1)));
         const int iy1 = std::min(out.surfaceHeight(), static_cast<int>(std::ceil(y1)));
         if (!(ix1 > ix0 && iy1 > iy0)) {
@@ -696,11 +712,14 @@ struct CanvasSystem::Painter {
         const std::vector<UIVertex> source = vh.vertices();
         const std::vector<int> triangles = vh.indices();
         VertexHelper fine;
-        const auto mix = [](const UIVertex& a, const UIVertex& b, const UIVertex& c, float wa, float wb, float wc) {
-            const auto v2 = [&](Vector2 x, Vector2 y, Vector2 z) { return Vector2{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc}; };
+        const auto mix = [](const UIVertex& a, const UIVertex& b, const UIVertex& c, float wa, float wb,
+                            float wc) {
+            const auto v2 = [&](Vector2 x, Vector2 y, Vector2 z) {
+                return Vector2{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc};
+            };
             const auto v4 = [&](Vector4 x, Vector4 y, Vector4 z) {
-                return Vector4{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc, x.z * wa + y.z * wb + z.z * wc,
-                               x.w * wa + y.w * wb + z.w * wc};
+                return Vector4{x.x * wa + y.x * wb + z.x * wc, x.y * wa + y.y * wb + z.y * wc,
+                               x.z * wa + y.z * wb + z.z * wc, x.w * wa + y.w * wb + z.w * wc};
             };
             UIVertex v;
             v.position = a.position * wa + b.position * wb + c.position * wc;
@@ -827,7 +846,8 @@ struct CanvasSystem::Painter {
             return i;
         }
         // The layer shows exactly the pixels `px` covers, at the surface's scale.
-        const Rect view{m.view.x + static_cast<float>(px->x) / m.sx, m.view.yMax() - static_cast<float>(px->y + px->h) / m.sy,
+        const Rect view{m.view.x + static_cast<float>(px->x) / m.sx,
+                        m.view.yMax() - static_cast<float>(px->y + px->h) / m.sy,
                         static_cast<float>(px->w) / m.sx, static_cast<float>(px->h) / m.sy};
         const ViewMapping lm{view, m.sx, m.sy};
         out.BeginLayer(*px);
@@ -840,7 +860,9 @@ struct CanvasSystem::Painter {
 };
 
 namespace {
-Pixel Opaque(float r, float g, float b) { return {ToByte(r), ToByte(g), ToByte(b), 255}; }
+Pixel Opaque(float r, float g, float b) {
+    return {ToByte(r), ToByte(g), ToByte(b), 255};
+}
 } // namespace
 
 void CanvasSystem::RenderItems(DisplayList& out, Rect view, Camera* camera, bool overlays) {
@@ -861,11 +883,13 @@ void CanvasSystem::ClearFor(const Camera& camera, DisplayList& out) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
         const Color c = camera.backgroundColor();
-        out.Clear({ToByte(c.r), ToByte(c.g), ToByte(c.b), camera.targetTexture() ? ToByte(c.a) : std::uint8_t{255}});
+        out.Clear({ToByte(c.r), ToByte(c.g), ToByte(c.b),
+                   camera.targetTexture() ? ToByte(c.a) : std::uint8_t{255}});
         break;
     }
     case CameraClearFlags::Depth:
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Nothing:
+        break;
     }
 }
 
@@ -882,7 +906,8 @@ void CanvasSystem::Record(DisplayList& out, const float clear[3], bool renderTex
     DrawList();
     _drawnLastFrame = 0;
     _animating = false;
-    const Rect screen{0, 0, static_cast<float>(_host.screenWidth()), static_cast<float>(_host.screenHeight())};
+    const Rect screen{0, 0, static_cast<float>(_host.screenWidth()),
+                      static_cast<float>(_host.screenHeight())};
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (renderTextures) {
         for (Camera* c : cameras) {
@@ -917,7 +942,8 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
     // The target still shows the last frame unless it is another target or
     // something else drew into it: then only what changed is drawn again.
     const bool shows = _shownTarget == target.id() && _shownGeneration == target.generation() &&
-                       _shown->width() == target.width() && _shown->height() == target.height() && !_shown->empty();
+                       _shown->width() == target.width() && _shown->height() == target.height() &&
+                       !_shown->empty();
     _paintedLastFrame = 0;
     KeepStore(target, next, shows ? DisplayList::SharedStart(*_shown, next) : 0);
     _storedLastFrame = _storeSteps;

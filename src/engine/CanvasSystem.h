@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/Object.h"
 #include "engine/Rect.h"
 #include "engine/RenderTarget.h"
 #include "engine/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -47,11 +47,11 @@ public:
         Transform* transform;
         float alpha;
         bool blocksRaycasts; // its groups block raycasts and its canvas's raycaster is on
-        Rect worldBounds;  // of its rect, as of the last cull (see boundsSlack)
-        bool onScreen;     // on the screen and inside its masks' rects
-        int clip = -1;     // the innermost mask around it, or -1
+        Rect worldBounds;    // of its rect, as of the last cull (see boundsSlack)
+        bool onScreen;       // on the screen and inside its masks' rects
+        int clip = -1;       // the innermost mask around it, or -1
         bool visible = true; // false for the shape of a mask that hides it
-        Rect clipRect{};   // where its masks let it show, as of the last cull
+        Rect clipRect{};     // where its masks let it show, as of the last cull
         Canvas* rootCanvas = nullptr;
         // 0 when worldBounds is exact; else the item lies far off the screen
         // or its masks and worldBounds is within this of the exact box

@@ -1,9 +1,9 @@
 #include "engine/Clipboard.h"
 
-#include <SDL.h>
-
 #include "core/runtime/Runtime.h"
 #include "engine/SdlVideo.h"
+
+#include <SDL.h>
 
 namespace Corvane::Engine::Clipboard {
 
@@ -12,7 +12,9 @@ struct Text {
     std::string Value;
 };
 // Without a display, the current runtime's clipboard.
-std::string& Recorded() { return Core::Runtime::Current().GetOrCreate<Text>().Value; }
+std::string& Recorded() {
+    return Core::Runtime::Current().GetOrCreate<Text>().Value;
+}
 } // namespace
 
 void SetText(const std::string& text) {

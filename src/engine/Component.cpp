@@ -1,7 +1,5 @@
 #include "engine/Component.h"
 
-#include <typeinfo>
-
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
@@ -9,12 +7,20 @@
 #include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
 
+#include <typeinfo>
+
 namespace Corvane::Engine {
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
-RectTransform* Component::rectTransform() const { return _gameObject ? _gameObject->rectTransform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
+RectTransform* Component::rectTransform() const {
+    return _gameObject ? _gameObject->rectTransform() : nullptr;
+}
 
-const std::string& Component::name() const { return _gameObject ? _gameObject->name() : _name; }
+const std::string& Component::name() const {
+    return _gameObject ? _gameObject->name() : _name;
+}
 void Component::SetName(std::string value) {
     if (_gameObject) {
         _gameObject->SetName(std::move(value));

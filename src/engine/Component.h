@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/CopyDescription.h"
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 
@@ -26,12 +26,9 @@ public:
     const std::string& name() const override;
     void SetName(std::string value) override;
 
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
 
     // Adds what this component tells a scripted check about its object (see
     // SceneTree); most components tell nothing.
@@ -56,16 +53,13 @@ private:
 
 namespace Corvane::Engine {
 
-template <typename T>
-T* Component::GetComponent() const {
+template <typename T> T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
 }
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
     return _gameObject->GetComponentInParent<T>(includeInactive);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
+#include "engine/LayoutSetting.h"
 
 namespace Corvane::Engine {
 

@@ -2,6 +2,8 @@
 
 namespace Corvane::Engine {
 
-void CloneMap::Add(const Object* original, Object* copy) { _map[original] = copy; }
+void CloneMap::Add(const Object* original, Object* copy) {
+    _map[original] = copy;
+}
 
 } // namespace Corvane::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Object.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -8,8 +10,6 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/Object.h"
 
 // Describing a component for copying
 // ==================================
@@ -59,8 +59,7 @@ class CloneMap {
 public:
     void Add(const Object* original, Object* copy);
     // The copy of `original` when it was part of the copied tree, else `original`.
-    template <typename T>
-    T* Map(T* original) const {
+    template <typename T> T* Map(T* original) const {
         auto it = _map.find(original);
         return it == _map.end() ? original : dynamic_cast<T*>(it->second);
     }
@@ -83,21 +82,19 @@ struct ComponentClass {
     std::optional<ComponentCopier> Copier;
 };
 
-template <typename T>
-class CopyDescription {
+template <typename T> class CopyDescription {
 public:
     explicit CopyDescription(ComponentCopier& copier) : _copier(copier) {}
 
-    template <typename B>
-    CopyDescription& Base() {
-        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() names a class that is not a base");
+    template <typename B> CopyDescription& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>,
+                      "Base<B>() names a class that is not a base");
         CopyDescription<B> base(_copier);
         B::DescribeCopy(base);
         return *this;
     }
 
-    template <typename M>
-    CopyDescription& Field(M T::*member) {
+    template <typename M> CopyDescription& Field(M T::*member) {
         _copier.Values.push_back([member](const Component& from, Component& to) {
             const M& source = static_cast<const T&>(from).*member;
             M& target = static_cast<T&>(to).*member;
@@ -110,8 +107,7 @@ public:
         return *this;
     }
 
-    template <typename O>
-    CopyDescription& Reference(O* T::*member) {
+    template <typename O> CopyDescription& Reference(O* T::*member) {
         Field(member);
         _copier.References.push_back([member](Component& copy, const CloneMap& map) {
             O*& target = static_cast<T&>(copy).*member;
@@ -120,8 +116,7 @@ public:
         return *this;
     }
 
-    template <typename O>
-    CopyDescription& Reference(Handle<O> T::*member) {
+    template <typename O> CopyDescription& Reference(Handle<O> T::*member) {
         Field(member);
         _copier.References.push_back([member](Component& copy, const CloneMap& map) {
             Handle<O>& target = static_cast<T&>(copy).*member;
@@ -131,8 +126,7 @@ public:
     }
 
     // A list of references: each element is mapped as Reference maps one.
-    template <typename O>
-    CopyDescription& Reference(std::vector<Handle<O>> T::*member) {
+    template <typename O> CopyDescription& Reference(std::vector<Handle<O>> T::*member) {
         Field(member);
         _copier.References.push_back([member](Component& copy, const CloneMap& map) {
             for (Handle<O>& target : static_cast<T&>(copy).*member) {
@@ -146,7 +140,8 @@ public:
     // handles, say): copied by assignment, then `remap` maps each of them,
     // usually with `map.Map`, as Reference maps one.
     template <typename M>
-    CopyDescription& Mapped(M T::*member, std::type_identity_t<void (*)(M& value, const CloneMap& map)> remap) {
+    CopyDescription& Mapped(M T::*member,
+                            std::type_identity_t<void (*)(M& value, const CloneMap& map)> remap) {
         Field(member);
         _copier.References.push_back([member, remap](Component& copy, const CloneMap& map) {
             remap(static_cast<T&>(copy).*member, map);
@@ -158,12 +153,11 @@ private:
     ComponentCopier& _copier;
 };
 
-template <typename T>
-const ComponentClass& ComponentClassOf() {
+template <typename T> const ComponentClass& ComponentClassOf() {
     static const ComponentClass made = [] {
         ComponentClass c;
         c.Type = &typeid(T);
-        if constexpr (requires(CopyDescription<T>& d) { T::DescribeCopy(d); }) {
+        if constexpr (requires(CopyDescription<T> & d) { T::DescribeCopy(d); }) {
             ComponentCopier copier;
             copier.Make = [] { return std::shared_ptr<Component>(std::make_shared<T>()); };
             CopyDescription<T> description(copier);

@@ -1,12 +1,12 @@
 #include "engine/Cursor.h"
 
-#include <SDL.h>
-#include <algorithm>
-
 #include "core/runtime/Runtime.h"
 #include "engine/Color.h"
 #include "engine/SdlVideo.h"
 #include "engine/Texture2D.h"
+
+#include <SDL.h>
+#include <algorithm>
 
 namespace Corvane::Engine::Cursor {
 
@@ -27,13 +27,18 @@ struct Chosen {
     State Value;
     SDL_Cursor* Made = nullptr;
 };
-Chosen& Recorded() { return Core::Runtime::Current().GetOrCreate<Chosen>(); }
+Chosen& Recorded() {
+    return Core::Runtime::Current().GetOrCreate<Chosen>();
+}
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // The texture's rows run bottom to top; a cursor's top to bottom.
 SDL_Cursor* MakeCursor(const Texture2D& image, int hotX, int hotY) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return nullptr;
     }
@@ -66,8 +71,9 @@ void SetCursor(const std::shared_ptr<Texture2D>& image, Vector2 hotspot) {
     if (!SdlVideo::HasDisplay()) {
         return;
     }
-    SDL_Cursor* next = state.image ? MakeCursor(*state.image, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y))
-                                   : nullptr;
+    SDL_Cursor* next =
+        state.image ? MakeCursor(*state.image, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y))
+                    : nullptr;
     SDL_SetCursor(next != nullptr ? next : SDL_GetDefaultCursor());
     if (chosen.Made != nullptr) {
         SDL_FreeCursor(chosen.Made);
@@ -75,6 +81,8 @@ void SetCursor(const std::shared_ptr<Texture2D>& image, Vector2 hotspot) {
     chosen.Made = next;
 }
 
-const State& Current() { return Recorded().Value; }
+const State& Current() {
+    return Recorded().Value;
+}
 
 } // namespace Corvane::Engine::Cursor

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Vector2.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class Texture2D;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Rect.h"
 #include "engine/ScreenOrientation.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 

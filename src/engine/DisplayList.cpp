@@ -1,11 +1,11 @@
 #include "engine/DisplayList.h"
 
+#include "engine/TextureImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <span>
-
-#include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
 
@@ -30,9 +30,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-long long Area(const PixelRect& r) { return static_cast<long long>(r.w) * r.h; }
+long long Area(const PixelRect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
 
-PixelRect Offset(PixelRect r, int dx, int dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
+PixelRect Offset(PixelRect r, int dx, int dy) {
+    return {r.x + dx, r.y + dy, r.w, r.h};
+}
 
 // FNV-1a over bytes, folded into a running hash.
 struct Hasher {
@@ -58,10 +62,7 @@ struct Hasher {
         h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
         h ^= h >> 32;
     }
-    template <typename T>
-    void Value(const T& v) {
-        Bytes(&v, sizeof v);
-    }
+    template <typename T> void Value(const T& v) { Bytes(&v, sizeof v); }
     void Clip(const std::optional<PixelRect>& c) {
         Value(c.has_value());
         if (c) {
@@ -141,13 +142,15 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> rects, int width, int height
 // The pixels an untextured mesh of two triangles surely paints when they
 // make an axis-aligned rectangle at full alpha: those a pixel or more inside
 // it, for the renderer's rounding of its edges.
-std::optional<PixelRect> OpaqueInterior(std::span<const TargetVertex> v, const int* indices, std::size_t count) {
+std::optional<PixelRect> OpaqueInterior(std::span<const TargetVertex> v, const int* indices,
+                                        std::size_t count) {
     if (v.size() != 4 || count != 6) {
         return std::nullopt;
     }
     float xs[2] = {v[0].x, v[0].x}, ys[2] = {v[0].y, v[0].y};
     for (const TargetVertex& p : v) {
-        if (p.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f || std::abs(p.y) > 1e6f) {
+        if (p.a != 255 || !std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e6f ||
+            std::abs(p.y) > 1e6f) {
             return std::nullopt;
         }
         xs[0] = std::min(xs[0], p.x), xs[1] = std::max(xs[1], p.x);
@@ -182,7 +185,10 @@ std::optional<PixelRect> OpaqueInterior(std::span<const TargetVertex> v, const i
             }
         }
     }
-    const auto corner = [&](int i) { return (v[static_cast<std::size_t>(i)].x == xs[1] ? 1 : 0) + (v[static_cast<std::size_t>(i)].y == ys[1] ? 2 : 0); };
+    const auto corner = [&](int i) {
+        return (v[static_cast<std::size_t>(i)].x == xs[1] ? 1 : 0) +
+               (v[static_cast<std::size_t>(i)].y == ys[1] ? 2 : 0);
+    };
     if ((corner(left[0]) ^ corner(left[1])) != 3) {
         return std::nullopt;
     }
@@ -202,10 +208,14 @@ void Subtract(const PixelRect& rect, const PixelRect& hole, std::vector<PixelRec
         return;
     }
     const int x1 = rect.x + rect.w, y1 = rect.y + rect.h, cx1 = cut->x + cut->w, cy1 = cut->y + cut->h;
-    if (cut->y > rect.y) out.push_back({rect.x, rect.y, rect.w, cut->y - rect.y});
-    if (cy1 < y1) out.push_back({rect.x, cy1, rect.w, y1 - cy1});
-    if (cut->x > rect.x) out.push_back({rect.x, cut->y, cut->x - rect.x, cut->h});
-    if (cx1 < x1) out.push_back({cx1, cut->y, x1 - cx1, cut->h});
+    if (cut->y > rect.y)
+        out.push_back({rect.x, rect.y, rect.w, cut->y - rect.y});
+    if (cy1 < y1)
+        out.push_back({rect.x, cy1, rect.w, y1 - cy1});
+    if (cut->x > rect.x)
+        out.push_back({rect.x, cut->y, cut->x - rect.x, cut->h});
+    if (cx1 < x1)
+        out.push_back({cx1, cut->y, x1 - cx1, cut->h});
 }
 
 // Ops that paint opaque rects, by index: those of a list's top level.
@@ -214,11 +224,12 @@ using Covers = std::vector<std::pair<std::size_t, PixelRect>>;
 // Leaves in `pieces` the parts of `reach` that no cover after `op` (and
 // before `endOp`) paints over: nothing when they hide it all; `reach` whole
 // when none touches it, or when cutting it up would leave too many parts.
-void Uncovered(const Covers& covers, std::size_t op, std::size_t endOp, const PixelRect& reach, std::vector<PixelRect>& pieces,
-               std::vector<PixelRect>& cut) {
+void Uncovered(const Covers& covers, std::size_t op, std::size_t endOp, const PixelRect& reach,
+               std::vector<PixelRect>& pieces, std::vector<PixelRect>& cut) {
     constexpr std::size_t MaxPieces = 16;
     pieces.assign(1, reach);
-    auto it = std::upper_bound(covers.begin(), covers.end(), op, [](std::size_t i, const auto& c) { return i < c.first; });
+    auto it = std::upper_bound(covers.begin(), covers.end(), op,
+                               [](std::size_t i, const auto& c) { return i < c.first; });
     for (; it != covers.end() && it->first < endOp && !pieces.empty(); ++it) {
         cut.clear();
         for (const PixelRect& p : pieces) {
@@ -262,7 +273,8 @@ void DisplayList::BeginMesh(const std::vector<TargetVertex>& vertices) {
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 
-void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int* indices, std::size_t count) {
+void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int* indices,
+                          std::size_t count) {
     if (_meshCount == 0 || count < 3) {
         return; // the target draws nothing for these either
     }
@@ -271,7 +283,8 @@ void DisplayList::Segment(std::shared_ptr<const TextureImage> texture, const int
     bool seen = false;
     for (std::size_t i = 0; i < count && !seen; ++i) {
         const int k = indices[i];
-        seen = k < 0 || static_cast<std::uint32_t>(k) >= _meshCount || _vertices[_meshStart + static_cast<std::uint32_t>(k)].a != 0;
+        seen = k < 0 || static_cast<std::uint32_t>(k) >= _meshCount ||
+               _vertices[_meshStart + static_cast<std::uint32_t>(k)].a != 0;
     }
     if (!seen) {
         return;
@@ -371,7 +384,8 @@ std::size_t DisplayList::OpOfStep(std::size_t step) const {
 }
 
 std::size_t DisplayList::SharedStart(const DisplayList& a, const DisplayList& b) {
-    if (a._width != b._width || a._height != b._height || a._ops.empty() || a._ops.front().kind != Kind::Clear) {
+    if (a._width != b._width || a._height != b._height || a._ops.empty() ||
+        a._ops.front().kind != Kind::Clear) {
         return 0;
     }
     const std::vector<Unit>& x = a.Units();
@@ -393,7 +407,8 @@ std::uint64_t DisplayList::StartKey(std::size_t steps) const {
     return h.h;
 }
 
-std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::size_t firstOp, std::size_t endOp) const {
+std::vector<std::pair<std::size_t, PixelRect>> DisplayList::TopLevelCovers(std::size_t firstOp,
+                                                                           std::size_t endOp) const {
     Covers covers;
     for (std::size_t k = firstOp; k < endOp && k < _ops.size(); ++k) {
         if (_ops[k].kind == Kind::BeginLayer) {
@@ -415,19 +430,25 @@ struct Surface {
 };
 } // namespace
 
-void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const {
+void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp,
+                            std::size_t endOp) const {
     std::vector<Surface> stack;
     stack.push_back({&target, nullptr, 0, 0, std::nullopt});
     target.SetClipRect(std::nullopt);
     // The area in a surface's own pixels.
-    const auto localArea = [&](const Surface& s) { return area ? std::optional(Offset(*area, -s.x, -s.y)) : std::nullopt; };
+    const auto localArea = [&](const Surface& s) {
+        return area ? std::optional(Offset(*area, -s.x, -s.y)) : std::nullopt;
+    };
     // The clip a step draws with inside the area; null when it draws nothing.
-    const auto clipWithin = [&](const Surface& s, const std::optional<PixelRect>& clip) -> std::optional<std::optional<PixelRect>> {
+    const auto clipWithin =
+        [&](const Surface& s,
+            const std::optional<PixelRect>& clip) -> std::optional<std::optional<PixelRect>> {
         const auto local = localArea(s);
         if (!local) {
             return clip;
         }
-        const auto c = clip ? Intersect(*clip, *local) : Intersect(*local, {0, 0, s.target->width(), s.target->height()});
+        const auto c = clip ? Intersect(*clip, *local)
+                            : Intersect(*local, {0, 0, s.target->width(), s.target->height()});
         if (!c) {
             return std::nullopt;
         }
@@ -452,7 +473,8 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                     s.target->FillRect(*c, op.color);
                 }
             } else {
-                s.target->ClearRgba(op.color.r / 255.0f, op.color.g / 255.0f, op.color.b / 255.0f, op.color.a / 255.0f);
+                s.target->ClearRgba(op.color.r / 255.0f, op.color.g / 255.0f, op.color.b / 255.0f,
+                                    op.color.a / 255.0f);
             }
             break;
         case Kind::Geometry: {
@@ -464,7 +486,8 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 break;
             }
             const auto draw = [&] {
-                s.target->DrawGeometry(op.texture.get(), std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
+                s.target->DrawGeometry(op.texture.get(),
+                                       std::span(_vertices).subspan(op.firstVertex, op.vertexCount),
                                        std::span(_indices).subspan(op.firstIndex, op.indexCount));
             };
             // On the target itself, only where no later opaque rectangle
@@ -539,7 +562,9 @@ std::uint64_t DisplayList::Key(const Op& op) const {
     Hasher h;
     h.Value(op.kind);
     switch (op.kind) {
-    case Kind::Clear: h.Value(op.color); break;
+    case Kind::Clear:
+        h.Value(op.color);
+        break;
     case Kind::Geometry:
         h.Value(op.texture ? op.texture->id() : 0);
         h.Value(op.textureVersion);
@@ -547,8 +572,11 @@ std::uint64_t DisplayList::Key(const Op& op) const {
         h.Bytes(_vertices.data() + op.firstVertex, sizeof(TargetVertex) * op.vertexCount);
         h.Bytes(_indices.data() + op.firstIndex, sizeof(int) * op.indexCount);
         break;
-    case Kind::BeginLayer: h.Value(op.rect.x), h.Value(op.rect.y), h.Value(op.rect.w), h.Value(op.rect.h); break;
-    case Kind::BeginShape: break;
+    case Kind::BeginLayer:
+        h.Value(op.rect.x), h.Value(op.rect.y), h.Value(op.rect.w), h.Value(op.rect.h);
+        break;
+    case Kind::BeginShape:
+        break;
     case Kind::EndLayer:
         h.Clip(op.clip);
         if (op.shade) {
@@ -606,7 +634,8 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
     matched.reserve(after.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
         const std::uint64_t key = after[i].key;
-        const auto run = std::lower_bound(byKey.begin(), byKey.end(), std::pair<std::uint64_t, std::size_t>{key, 0});
+        const auto run =
+            std::lower_bound(byKey.begin(), byKey.end(), std::pair<std::uint64_t, std::size_t>{key, 0});
         const auto start = static_cast<std::size_t>(run - byKey.begin());
         const std::size_t at = start + (start < taken.size() ? taken[start] : 0);
         if (at >= byKey.size() || byKey[at].first != key) {
@@ -630,8 +659,9 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
     std::vector<std::ptrdiff_t> before_(matched.size(), -1);
     for (std::size_t m = 0; m < matched.size(); ++m) {
         const std::size_t old = matched[m].second;
-        auto pos = std::lower_bound(tails.begin(), tails.end(), old,
-                                    [&](std::size_t t, std::size_t value) { return matched[t].second < value; });
+        auto pos = std::lower_bound(tails.begin(), tails.end(), old, [&](std::size_t t, std::size_t value) {
+            return matched[t].second < value;
+        });
         if (pos != tails.begin()) {
             before_[m] = static_cast<std::ptrdiff_t>(*(pos - 1));
         }
@@ -642,7 +672,8 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
         }
     }
     std::vector<bool> kept(matched.size(), false);
-    for (std::ptrdiff_t m = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); m >= 0; m = before_[static_cast<std::size_t>(m)]) {
+    for (std::ptrdiff_t m = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); m >= 0;
+         m = before_[static_cast<std::size_t>(m)]) {
         kept[static_cast<std::size_t>(m)] = true;
     }
     for (std::size_t m = 0; m < matched.size(); ++m) {
@@ -650,7 +681,9 @@ std::vector<PixelRect> DisplayList::Damage(const DisplayList& previous, const Di
             damage.push_back(after[matched[m].first].bounds);
         }
     }
-    damage.erase(std::remove_if(damage.begin(), damage.end(), [](const PixelRect& r) { return r.w <= 0 || r.h <= 0; }), damage.end());
+    damage.erase(
+        std::remove_if(damage.begin(), damage.end(), [](const PixelRect& r) { return r.w <= 0 || r.h <= 0; }),
+        damage.end());
     if (damage.empty()) {
         return {};
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/RenderTarget.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "engine/RenderTarget.h"
 
 namespace Corvane::Engine {
 
@@ -54,7 +54,8 @@ public:
     // --- drawing ---
     // Draws everything (`area` null) or only the pixels inside `area`; from
     // the step `firstStep` on (see SharedStart), over what the target holds.
-    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt, std::size_t firstStep = 0) const;
+    void Replay(RenderTarget& target, std::optional<PixelRect> area = std::nullopt,
+                std::size_t firstStep = 0) const;
     // Draws only the first `steps` steps, everywhere.
     void ReplayStart(RenderTarget& target, std::size_t steps) const;
 
@@ -75,13 +76,14 @@ private:
     enum class Kind : std::uint8_t { Clear, Geometry, BeginLayer, BeginShape, EndLayer };
     struct Op {
         Kind kind = Kind::Clear;
-        Pixel color{};                                 // Clear
-        std::shared_ptr<const TextureImage> texture;  // Geometry
+        Pixel color{};                               // Clear
+        std::shared_ptr<const TextureImage> texture; // Geometry
         std::uint64_t textureVersion = 0;
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        std::optional<PixelRect> clip;  // Geometry: its clip; EndLayer: the surface's clip to lay the layer with
-        PixelRect rect{};               // BeginLayer: where on its surface; Geometry: the pixels it may touch
-        std::uint32_t end = 0;          // BeginLayer: index of its EndLayer; EndLayer: of its BeginLayer
+        std::optional<PixelRect>
+            clip;              // Geometry: its clip; EndLayer: the surface's clip to lay the layer with
+        PixelRect rect{};      // BeginLayer: where on its surface; Geometry: the pixels it may touch
+        std::uint32_t end = 0; // BeginLayer: index of its EndLayer; EndLayer: of its BeginLayer
         // Geometry: pixels it surely paints opaque (an opaque rectangle of
         // one colour or a gradient), so that nothing drawn before it shows
         // there.
@@ -100,10 +102,12 @@ private:
         PixelRect bounds;
         std::uint32_t op; // where it begins
     };
-    void ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp, std::size_t endOp) const;
+    void ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp,
+                   std::size_t endOp) const;
     std::size_t OpOfStep(std::size_t step) const;
     // The ops of the top level in [firstOp, endOp) that paint opaque rects.
-    std::vector<std::pair<std::size_t, PixelRect>> TopLevelCovers(std::size_t firstOp, std::size_t endOp) const;
+    std::vector<std::pair<std::size_t, PixelRect>> TopLevelCovers(std::size_t firstOp,
+                                                                  std::size_t endOp) const;
     // Computed once per recorded frame: a frame is compared with the one
     // before it and then with the one after.
     const std::vector<Unit>& Units() const;

@@ -1,19 +1,18 @@
 #include "engine/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/Behaviour.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+
 namespace Corvane::Engine {
 
 namespace {
 
-template <typename T>
-T* Handler(GameObject* go) {
+template <typename T> T* Handler(GameObject* go) {
     for (const auto& c : go->components()) {
         auto* h = dynamic_cast<T*>(c.get());
         auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -25,8 +24,7 @@ T* Handler(GameObject* go) {
 }
 
 // The nearest object at or above `go` with a handler of T.
-template <typename T>
-GameObject* GetEventHandler(GameObject* go) {
+template <typename T> GameObject* GetEventHandler(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         if (Handler<T>(t->gameObject())) {
             return t->gameObject();
@@ -35,8 +33,7 @@ GameObject* GetEventHandler(GameObject* go) {
     return nullptr;
 }
 
-template <typename T, typename Fn>
-GameObject* ExecuteHierarchy(Gamehost& host, GameObject* go, Fn&& fn) {
+template <typename T, typename Fn> GameObject* ExecuteHierarchy(Gamehost& host, GameObject* go, Fn&& fn) {
     GameObject* target = GetEventHandler<T>(go);
     if (target) {
         T* h = Handler<T>(target);
@@ -48,8 +45,7 @@ GameObject* ExecuteHierarchy(Gamehost& host, GameObject* go, Fn&& fn) {
 // Every handler of T on `go`, as each stands when its turn comes: a
 // button's click and its click sound are both told. The list is a copy, so
 // a handler may add or destroy components.
-template <typename T, typename Fn>
-void Execute(Gamehost& host, GameObject* go, Fn&& fn) {
+template <typename T, typename Fn> void Execute(Gamehost& host, GameObject* go, Fn&& fn) {
     if (!go) {
         return;
     }
@@ -72,18 +68,19 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     const auto& items = _host.canvases().DrawList();
     constexpr float Margin = 0.01f;
     const auto outside = [&screenPoint](const Rect& b, float margin) {
-        return screenPoint.x < b.x - margin || screenPoint.x > b.xMax() + margin || screenPoint.y < b.y - margin ||
-               screenPoint.y > b.yMax() + margin;
+        return screenPoint.x < b.x - margin || screenPoint.x > b.xMax() + margin ||
+               screenPoint.y < b.y - margin || screenPoint.y > b.yMax() + margin;
     };
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts || outside(it->worldBounds, Margin + it->boundsSlack) ||
-            !it->ClipContains(screenPoint)) {
+        if (!it->graphic->raycastTarget() || !it->blocksRaycasts ||
+            outside(it->worldBounds, Margin + it->boundsSlack) || !it->ClipContains(screenPoint)) {
             continue;
         }
         if (it->boundsSlack > 0 && outside(CanvasSystem::CachedWorldBounds(it->transform), Margin)) {
             continue; // culled by a box moved along: near the point, the exact box decides
         }
-        const Vector3 local = it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
+        const Vector3 local =
+            it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});
         if (it->graphic->RaycastLocal(local.xy())) {
             hits.push_back(it->graphic->gameObject());
         }
@@ -91,7 +88,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return !RaycastAll(_lastPosition).empty(); }
+bool EventSystem::IsPointerOverGameObject() const {
+    return !RaycastAll(_lastPosition).empty();
+}
 
 namespace {
 
@@ -145,7 +144,8 @@ void EventSystem::EnterAndExit(PointerEventData& e, GameObject* target) {
         return;
     }
     GameObject* root = CommonRoot(current, target);
-    for (Transform* t = current ? current->transform() : nullptr; t && t->gameObject() != root; t = t->parent()) {
+    for (Transform* t = current ? current->transform() : nullptr; t && t->gameObject() != root;
+         t = t->parent()) {
         GameObject* go = t->gameObject();
         exit(go);
         std::erase_if(e.hovered, [go](const Handle<GameObject>& h) { return h.Get() == go || !h.Get(); });
@@ -184,7 +184,8 @@ void EventSystem::Press(PointerEventData& e, GameObject* hit) {
     e.pressPosition = e.position;
     e.pointerPressRaycast = e.pointerCurrentRaycast;
     e.pressEventCamera = CameraOf(hit);
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(_host, hit, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(
+        _host, hit, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!press) {
         press = GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -199,7 +200,8 @@ void EventSystem::Press(PointerEventData& e, GameObject* hit) {
     e.rawPointerPress = hit;
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     e.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(_host, drag, [&e](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+    Execute<IInitializePotentialDragHandler>(
+        _host, drag, [&e](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::Release(PointerEventData& e, GameObject* hit, bool cancelled) {
@@ -229,7 +231,8 @@ void EventSystem::Process(const std::vector<PointerInput>& pointers, Vector2 scr
         PointerEventData e;
         e.position = _lastPosition;
         e.scrollDelta = scroll;
-        ExecuteHierarchy<IScrollHandler>(_host, hits.empty() ? nullptr : hits.front(), [&e](IScrollHandler& h) { h.OnScroll(e); });
+        ExecuteHierarchy<IScrollHandler>(_host, hits.empty() ? nullptr : hits.front(),
+                                         [&e](IScrollHandler& h) { h.OnScroll(e); });
     }
     using Phase = PointerInput::Phase;
     for (const PointerInput& input : pointers) {
@@ -237,8 +240,9 @@ void EventSystem::Process(const std::vector<PointerInput>& pointers, Vector2 scr
             continue;
         }
         _lastPosition = input.position;
-        auto found = std::find_if(_pointers.begin(), _pointers.end(),
-                                  [&input](const PointerState& p) { return p.data.pointerId == input.pointerId; });
+        auto found = std::find_if(_pointers.begin(), _pointers.end(), [&input](const PointerState& p) {
+            return p.data.pointerId == input.pointerId;
+        });
         if (found == _pointers.end()) {
             if (input.phase == Phase::Up || input.phase == Phase::Cancel) {
                 continue;
@@ -272,8 +276,10 @@ void EventSystem::Process(const std::vector<PointerInput>& pointers, Vector2 scr
                 GameObject* drag = e.pointerDrag.Get();
                 if (drag && !e.dragging) {
                     const float threshold = static_cast<float>(_dragThreshold);
-                    if (!e.useDragThreshold || (e.position - e.pressPosition).sqrMagnitude() >= threshold * threshold) {
-                        Execute<IBeginDragHandler>(_host, drag, [&e](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+                    if (!e.useDragThreshold ||
+                        (e.position - e.pressPosition).sqrMagnitude() >= threshold * threshold) {
+                        Execute<IBeginDragHandler>(_host, drag,
+                                                   [&e](IBeginDragHandler& h) { h.OnBeginDrag(e); });
                         e.dragging = true;
                         e.eligibleForClick = false;
                     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Gamehost.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 

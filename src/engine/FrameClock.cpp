@@ -1,8 +1,8 @@
 #include "engine/FrameClock.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 

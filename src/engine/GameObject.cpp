@@ -1,7 +1,5 @@
 #include "engine/GameObject.h"
 
-#include <functional>
-
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
@@ -9,12 +7,13 @@
 #include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
 
+#include <functional>
+
 namespace Corvane::Engine {
 
 namespace {
 
-template <typename Fn>
-void ForSubtree(GameObject* go, bool includeInactive, Fn&& fn) {
+template <typename Fn> void ForSubtree(GameObject* go, bool includeInactive, Fn&& fn) {
     if (!includeInactive && !go->activeInHierarchy()) {
         return;
     }
@@ -29,7 +28,9 @@ void ForSubtree(GameObject* go, bool includeInactive, Fn&& fn) {
 
 } // namespace
 
-GameObject::GameObject(Token, std::string name) { _name = std::move(name); }
+GameObject::GameObject(Token, std::string name) {
+    _name = std::move(name);
+}
 
 GameObject::~GameObject() {
     // Components go before the transform that owns the children.
@@ -62,8 +63,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-Transform* GameObject::transform() const { return _transform; }
-RectTransform* GameObject::rectTransform() const { return static_cast<RectTransform*>(_transform); }
+Transform* GameObject::transform() const {
+    return _transform;
+}
+RectTransform* GameObject::rectTransform() const {
+    return static_cast<RectTransform*>(_transform);
+}
 
 int GameObject::sceneBuildIndex() const {
     const Transform* t = _transform;
@@ -125,7 +130,8 @@ void GameObject::RefreshActive(bool topOfChange) {
     // until the pass is over.
     auto keepAlive = shared_from_this();
     const Transform* parent = _transform->parent();
-    const bool should = _activeSelf && !IsDestroyed() && (!parent || parent->gameObject()->_activeInHierarchy);
+    const bool should =
+        _activeSelf && !IsDestroyed() && (!parent || parent->gameObject()->_activeInHierarchy);
     if (should == _activeInHierarchy) {
         return;
     }
@@ -220,16 +226,17 @@ void GameObject::DestroyNow() {
     // Switch the subtree off first (OnDisable), then tell every woken
     // behaviour (OnDestroy) and whatever is linked to each object.
     std::vector<std::shared_ptr<GameObject>> subtree;
-    std::function<void(const std::shared_ptr<GameObject>&)> collect = [&](const std::shared_ptr<GameObject>& go) {
-        subtree.push_back(go);
-        go->MarkDestroyStarted();
-        for (auto& c : go->_components) {
-            c->MarkDestroyStarted();
-        }
-        for (auto& child : go->_transform->_children) {
-            collect(child);
-        }
-    };
+    std::function<void(const std::shared_ptr<GameObject>&)> collect =
+        [&](const std::shared_ptr<GameObject>& go) {
+            subtree.push_back(go);
+            go->MarkDestroyStarted();
+            for (auto& c : go->_components) {
+                c->MarkDestroyStarted();
+            }
+            for (auto& child : go->_transform->_children) {
+                collect(child);
+            }
+        };
     collect(self);
     // An OnDestroy below may destroy the parent at once (a slot that dies
     // with its content); keep it alive until this object has left it.
@@ -259,7 +266,8 @@ void GameObject::DestroyNow() {
         }
         go->MarkDestroyed();
     }
-    if (CanvasSystem* canvases = CanvasSystem::Current(); canvases && parent && !parent->gameObject()->IsDestroyed()) {
+    if (CanvasSystem* canvases = CanvasSystem::Current();
+        canvases && parent && !parent->gameObject()->IsDestroyed()) {
         canvases->OnChildrenChanged(parent);
     }
     // Release: the owner's reference is the last strong one.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/CopyDescription.h"
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 
@@ -49,8 +49,7 @@ public:
 
     // Adds a component; on an active object it is woken and enabled at once.
     // Null when the component destroyed itself while it woke.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         auto made = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = made.get();
         Attach(made, ComponentClassOf<T>());
@@ -59,8 +58,7 @@ public:
         return raw->IsDestroyed() ? nullptr : raw;
     }
     // The first component of type T (a class or an interface), or null.
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& c : _components) {
             if (auto* hit = dynamic_cast<T*>(c.get())) {
                 return hit;
@@ -68,8 +66,7 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> GetComponents() const {
+    template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components) {
             if (auto* hit = dynamic_cast<T*>(c.get())) {
@@ -79,12 +76,10 @@ public:
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         return dynamic_cast<T*>(FindInChildren(includeInactive, &Matches<T>));
     }
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : FindAllInChildren(includeInactive, &Matches<T>)) {
             out.push_back(dynamic_cast<T*>(c));
@@ -92,8 +87,7 @@ public:
         return out;
     }
     // This object first, then each ancestor.
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const {
         return dynamic_cast<T*>(FindInParents(includeInactive, &Matches<T>));
     }
 
@@ -112,8 +106,7 @@ public:
 
 private:
     using Matcher = bool (*)(const Component*);
-    template <typename T>
-    static bool Matches(const Component* c) {
+    template <typename T> static bool Matches(const Component* c) {
         return dynamic_cast<const T*>(c) != nullptr;
     }
     Component* FindInChildren(bool includeInactive, Matcher m) const;

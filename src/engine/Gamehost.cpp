@@ -1,11 +1,7 @@
 #include "engine/Gamehost.h"
-#include "core/log/Logging.h"
-
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
 
 #include "base/Exceptions.h"
+#include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "core/tasks/TaskClock.h"
@@ -16,6 +12,10 @@
 #include "engine/RenderTarget.h"
 #include "engine/tween/TweenRunner.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
 namespace Corvane::Engine {
 
 namespace {
@@ -23,7 +23,9 @@ namespace {
 struct CurrentHost {
     std::atomic<Gamehost*> Host{nullptr};
 };
-std::atomic<Gamehost*>& CurrentSlot() { return Core::Runtime::Current().GetOrCreate<CurrentHost>().Host; }
+std::atomic<Gamehost*>& CurrentSlot() {
+    return Core::Runtime::Current().GetOrCreate<CurrentHost>().Host;
+}
 } // namespace
 
 Gamehost::Gamehost() : Gamehost(DeviceProfile::PhonePortrait()) {}
@@ -165,15 +167,17 @@ void Gamehost::Step(float realDeltaSeconds) {
     RunRenderPhase();
     RunEndOfFramePhase();
     _changesAtFrameEnd = _canvases->changes();
-    _lastFrameActed = _lastFrameActed || _canvases->paintedPixelsLastFrame() > 0 || _canvases->animatingLastFrame();
+    _lastFrameActed =
+        _lastFrameActed || _canvases->paintedPixelsLastFrame() > 0 || _canvases->animatingLastFrame();
     _phase = FramePhase::Idle;
     _inFrame = false;
 }
 
 bool Gamehost::HasWork() const {
-    return _frameRequested || _canvases->changes() != _changesAtFrameEnd || _input.HasQueued() || _input.AnyHeld() ||
-           _scenes.HasRequestedLoad() || Core::GamehostMainThreadDispatcher::PendingCount() > 0 ||
-           _behaviours.HasPendingStarts() || (_quitRequested && !_quitDone);
+    return _frameRequested || _canvases->changes() != _changesAtFrameEnd || _input.HasQueued() ||
+           _input.AnyHeld() || _scenes.HasRequestedLoad() ||
+           Core::GamehostMainThreadDispatcher::PendingCount() > 0 || _behaviours.HasPendingStarts() ||
+           (_quitRequested && !_quitDone);
 }
 
 std::optional<double> Gamehost::SecondsUntilNextFrame() const {
@@ -200,7 +204,8 @@ std::optional<double> Gamehost::NextTimer() const {
 
 double Gamehost::Idle(double realSeconds) {
     if (_inFrame) {
-        throw Base::InvalidOperationException("A frame is running: only the time between frames can be idle.");
+        throw Base::InvalidOperationException(
+            "A frame is running: only the time between frames can be idle.");
     }
     // Input that came meanwhile does not end the stretch before it came.
     const std::optional<double> due = NextTimer();
@@ -280,34 +285,49 @@ void Gamehost::RunEndOfFramePhase() {
     FlushDestroys();
     if (_quitRequested && !_quitDone) {
         _quitting.Invoke();
-        _behaviours.ForEachEnabled([this](Behaviour& b) { Guard("OnApplicationQuit", [&b] { b.OnApplicationQuit(); }); });
+        _behaviours.ForEachEnabled(
+            [this](Behaviour& b) { Guard("OnApplicationQuit", [&b] { b.OnApplicationQuit(); }); });
         _quitDone = true;
     }
 }
 
-void Gamehost::Render() { _canvases->Frame(_target, _clear); }
+void Gamehost::Render() {
+    _canvases->Frame(_target, _clear);
+}
 
-void Gamehost::RenderFrameInto(RenderTarget& target) { _canvases->RenderFrame(target, _clear); }
+void Gamehost::RenderFrameInto(RenderTarget& target) {
+    _canvases->RenderFrame(target, _clear);
+}
 
-void Gamehost::LayoutAll() { _canvases->LayoutAll(); }
+void Gamehost::LayoutAll() {
+    _canvases->LayoutAll();
+}
 
-int Gamehost::drawnGraphics() const { return _canvases->drawnLastFrame(); }
+int Gamehost::drawnGraphics() const {
+    return _canvases->drawnLastFrame();
+}
 
 // ---- screen and application ----
 
-void Gamehost::ApplyDeviceProfile(const DeviceProfile& profile) { _screen.Apply(profile); }
+void Gamehost::ApplyDeviceProfile(const DeviceProfile& profile) {
+    _screen.Apply(profile);
+}
 
 void Gamehost::SetFocus(bool focused) {
     if (_focused == focused) {
         return;
     }
     _focused = focused;
-    _behaviours.ForEachEnabled([this, focused](Behaviour& b) { Guard("OnApplicationFocus", [&b, focused] { b.OnApplicationFocus(focused); }); });
+    _behaviours.ForEachEnabled([this, focused](Behaviour& b) {
+        Guard("OnApplicationFocus", [&b, focused] { b.OnApplicationFocus(focused); });
+    });
     _focusChanged.Invoke(focused);
 }
 
 void Gamehost::SetPaused(bool paused) {
-    _behaviours.ForEachEnabled([this, paused](Behaviour& b) { Guard("OnApplicationPause", [&b, paused] { b.OnApplicationPause(paused); }); });
+    _behaviours.ForEachEnabled([this, paused](Behaviour& b) {
+        Guard("OnApplicationPause", [&b, paused] { b.OnApplicationPause(paused); });
+    });
 }
 
 // ---- scenes ----

@@ -1,13 +1,5 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/ApplicationHooks.h"
 #include "engine/BehaviourRegistry.h"
@@ -24,6 +16,14 @@
 #include "engine/SceneRegistry.h"
 #include "engine/ScreenOrientation.h"
 #include "engine/Vector2.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::Engine {
 

@@ -12,9 +12,13 @@ void Graphic::DescribeCopy(CopyDescription<Graphic>& d) {
     d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget).Field(&Graphic::_material);
 }
 
-void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void Graphic::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
-Canvas* Graphic::canvas() const { return LayoutQueries::CanvasInParents(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return LayoutQueries::CanvasInParents(gameObject());
+}
 
 void Graphic::PopulateMesh(VertexHelper& vh) const {
     const Rect r = rectTransform()->rect();
@@ -72,6 +76,8 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
 }
 
-bool Graphic::RaycastLocal(Vector2 p) const { return rectTransform()->rect().Contains(p); }
+bool Graphic::RaycastLocal(Vector2 p) const {
+    return rectTransform()->rect().Contains(p);
+}
 
 } // namespace Corvane::Engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Material.h"
 #include "engine/VertexHelper.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
@@ -51,7 +51,8 @@ public:
     // `ignoreTimeScale`); RGB only without `useAlpha`, alpha only without
     // `useRgb`. A duration of 0 or below sets it at once.
     // Overridable by a graphic that tints others along with itself.
-    virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb = true);
+    virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                                bool useRgb = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // The tint of the cross-fades as of now, white when none ran.
     Color canvasRendererColor() const;

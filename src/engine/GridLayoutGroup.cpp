@@ -1,10 +1,10 @@
 #include "engine/GridLayoutGroup.h"
 
+#include "engine/RectTransform.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-#include "engine/RectTransform.h"
 
 namespace Corvane::Engine {
 
@@ -26,34 +26,45 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (_constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = _constraintCount;
     } else if (_constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
+        minColumns = preferredColumns = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const float pad = static_cast<float>(padding().horizontal());
-    SetLayoutInputForAxis(pad + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
-                          pad + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1, 0);
+    SetLayoutInputForAxis(
+        pad + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
+        pad + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren().size());
     int minRows;
     if (_constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
+        minRows = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
     } else if (_constraint == Constraint::FixedRowCount) {
         minRows = _constraintCount;
     } else {
         const float width = rectTransform()->rect().width;
-        const int cellCountX = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+        const int cellCountX =
+            std::max(1, static_cast<int>(std::floor(
+                            (width - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f) /
+                            (_cellSize.x + _spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
-    const float minSpace = static_cast<float>(padding().vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+    const float minSpace = static_cast<float>(padding().vertical()) +
+                           (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = rectChildren();
@@ -87,12 +98,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (_cellSize.x + _spacing.x <= 0) {
             cellCountX = INT_MAX;
         } else {
-            cellCountX = std::max(1, static_cast<int>(std::floor((size.x - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+            cellCountX =
+                std::max(1, static_cast<int>(std::floor(
+                                (size.x - static_cast<float>(padding().horizontal()) + _spacing.x + 0.001f) /
+                                (_cellSize.x + _spacing.x))));
         }
         if (_cellSize.y + _spacing.y <= 0) {
             cellCountY = INT_MAX;
         } else {
-            cellCountY = std::max(1, static_cast<int>(std::floor((size.y - static_cast<float>(padding().vertical()) + _spacing.y + 0.001f) / (_cellSize.y + _spacing.y))));
+            cellCountY =
+                std::max(1, static_cast<int>(std::floor(
+                                (size.y - static_cast<float>(padding().vertical()) + _spacing.y + 0.001f) /
+                                (_cellSize.y + _spacing.y))));
         }
     }
     const int cornerX = static_cast<int>(_startCorner) % 2;
@@ -102,7 +119,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int actualY;
     const int safeCount = count;
     const auto perOtherAxis = [count](int perMain) {
-        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMain))));
+        return std::max(1,
+                        static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perMain))));
     };
     if (_startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
@@ -113,8 +131,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, safeCount);
         actualX = std::clamp(cellCountX, 1, perOtherAxis(cellsPerMainAxis));
     }
-    const Vector2 required{static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
-                           static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
+        static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px;
@@ -132,8 +151,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerY == 1) {
             py = actualY - 1 - py;
         }
-        SetChildAlongAxisWithSize(children[static_cast<std::size_t>(i)], 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(px), _cellSize.x);
-        SetChildAlongAxisWithSize(children[static_cast<std::size_t>(i)], 1, start.y + (_cellSize.y + _spacing.y) * static_cast<float>(py), _cellSize.y);
+        SetChildAlongAxisWithSize(children[static_cast<std::size_t>(i)], 0,
+                                  start.x + (_cellSize.x + _spacing.x) * static_cast<float>(px), _cellSize.x);
+        SetChildAlongAxisWithSize(children[static_cast<std::size_t>(i)], 1,
+                                  start.y + (_cellSize.y + _spacing.y) * static_cast<float>(py), _cellSize.y);
     }
 }
 

@@ -7,15 +7,16 @@
 #include <chrono>
 #include <exception>
 #include <istream>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <thread>
 #include <utility>
 
 namespace Corvane::Engine {
 
 HeadlessHarness::HeadlessHarness(const DeviceProfile& profile)
-    : _host(std::make_unique<Gamehost>(profile)), _target(RenderTarget::CreateOffscreen(profile.width, profile.height)) {
+    : _host(std::make_unique<Gamehost>(profile)),
+      _target(RenderTarget::CreateOffscreen(profile.width, profile.height)) {
     _host->SetRenderTarget(_target.get());
 }
 
@@ -77,7 +78,9 @@ void HeadlessHarness::ApplyDeviceProfile(const DeviceProfile& profile) {
     _host->SetRenderTarget(_target.get());
 }
 
-Base::Result<void, SaveFailure> HeadlessHarness::Screenshot(const std::string& path) const { return _target->SavePng(path); }
+Base::Result<void, SaveFailure> HeadlessHarness::Screenshot(const std::string& path) const {
+    return _target->SavePng(path);
+}
 
 Base::Result<void, SaveFailure> HeadlessHarness::WriteTree(const std::string& path) const {
     auto entries = SceneTree::Describe(*_host);
@@ -192,9 +195,11 @@ std::string PathOfLine(std::istream& in) {
 
 } // namespace
 
-Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& script,
-                                                             const std::map<std::string, ScriptCommand>& commands) {
-    const auto bad = [](std::string message) { return Base::Fail(ScriptFailure::BadLine, std::move(message)); };
+Base::Result<void, ScriptFailure>
+HeadlessHarness::RunScript(std::istream& script, const std::map<std::string, ScriptCommand>& commands) {
+    const auto bad = [](std::string message) {
+        return Base::Fail(ScriptFailure::BadLine, std::move(message));
+    };
     std::string line;
     int number = 0;
     while (!_host->QuitRequested() && std::getline(script, line)) {
@@ -291,7 +296,8 @@ Base::Result<void, ScriptFailure> HeadlessHarness::RunScript(std::istream& scrip
                 return bad(where + command + " needs a path");
             }
             if (auto written = command == "tree" ? WriteTree(path) : Screenshot(path); !written) {
-                return Base::Fail(ScriptFailure::CannotWrite, where + "cannot write " + path + ": " + written.Error().message);
+                return Base::Fail(ScriptFailure::CannotWrite,
+                                  where + "cannot write " + path + ": " + written.Error().message);
             }
         } else {
             return bad(where + "unknown command '" + command + "'");

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <chrono>
-
-#include <functional>
-#include <iosfwd>
-#include <map>
-#include <memory>
-#include <string>
-
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "engine/KeyCode.h"
 #include "engine/RenderTarget.h"
 #include "engine/Vector2.h"
+
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 

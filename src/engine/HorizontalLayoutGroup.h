@@ -7,7 +7,9 @@ namespace Corvane::Engine {
 // Lays the children out left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static void DescribeCopy(CopyDescription<HorizontalLayoutGroup>& d) { d.Base<HorizontalOrVerticalLayoutGroup>(); }
+    static void DescribeCopy(CopyDescription<HorizontalLayoutGroup>& d) {
+        d.Base<HorizontalOrVerticalLayoutGroup>();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -1,9 +1,9 @@
 #include "engine/HorizontalOrVerticalLayoutGroup.h"
 
-#include <algorithm>
-
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -17,11 +17,14 @@ void HorizontalOrVerticalLayoutGroup::DescribeCopy(CopyDescription<HorizontalOrV
 
 namespace {
 
-float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float Clamp(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
 } // namespace
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
     if (!_control[axis]) {
         min = child->sizeDelta()[axis];
         preferred = min;
@@ -37,7 +40,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     const bool alongOtherAxis = isVertical ^ (axis == 1);
     const auto& children = rectChildren();
@@ -73,7 +77,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool control = _control[axis];
     const float alignmentOnAxis = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical ^ (axis == 1);
-    const float combinedPadding = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
     const auto& children = rectChildren();
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
@@ -104,7 +109,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = Clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0, 1);
+        minMaxLerp = Clamp(
+            (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0, 1);
     }
     for (RectTransform* child : children) {
         float min, preferred, flexible;

@@ -4,19 +4,25 @@
 
 namespace Corvane::Engine {
 
-void InputQueue::QueueKey(KeyCode key, bool down) { _queuedKeys.emplace_back(key, down); }
+void InputQueue::QueueKey(KeyCode key, bool down) {
+    _queuedKeys.emplace_back(key, down);
+}
 
-void InputQueue::QueuePointer(PointerInput input) { _queuedPointers.push_back(input); }
+void InputQueue::QueuePointer(PointerInput input) {
+    _queuedPointers.push_back(input);
+}
 
 void InputQueue::QueueTouch(std::int64_t deviceFinger, TouchPhase phase, Vector2 position) {
-    auto known = std::find_if(_fingers.begin(), _fingers.end(), [deviceFinger](const auto& f) { return f.first == deviceFinger; });
+    auto known = std::find_if(_fingers.begin(), _fingers.end(),
+                              [deviceFinger](const auto& f) { return f.first == deviceFinger; });
     PointerInput input{PointerInput::Phase::Move, 0, position, true};
     if (phase == TouchPhase::Began) {
         if (known != _fingers.end()) {
             return; // already down
         }
         int id = 0;
-        while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; })) {
+        while (
+            std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; })) {
             ++id;
         }
         _fingers.emplace_back(deviceFinger, id);
@@ -65,7 +71,9 @@ void InputQueue::BeginFrame() {
             _mouseHeld = false;
         }
     }
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -74,7 +82,8 @@ void InputQueue::BeginFrame() {
         if (!p.isTouch) {
             continue;
         }
-        auto t = std::find_if(_touches.begin(), _touches.end(), [&p](const Touch& x) { return x.fingerId == p.pointerId; });
+        auto t = std::find_if(_touches.begin(), _touches.end(),
+                              [&p](const Touch& x) { return x.fingerId == p.pointerId; });
         if (p.phase == PointerInput::Phase::Down) {
             // A finger that lifted and went down again within one frame
             // shows as one that began.
@@ -99,17 +108,25 @@ void InputQueue::BeginFrame() {
             t->phase = TouchPhase::Moved;
         }
     }
-    std::sort(_touches.begin(), _touches.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    std::sort(_touches.begin(), _touches.end(),
+              [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
     _scrollDelta = _queuedScroll;
     _queuedScroll = {};
 }
 
 bool InputQueue::HasQueued() const {
-    return !_queuedKeys.empty() || !_queuedPointers.empty() || !_queuedText.empty() || _queuedScroll != Vector2::zero();
+    return !_queuedKeys.empty() || !_queuedPointers.empty() || !_queuedText.empty() ||
+           _queuedScroll != Vector2::zero();
 }
 
-bool InputQueue::GetKey(KeyCode key) const { return std::find(_held.begin(), _held.end(), key) != _held.end(); }
-bool InputQueue::GetKeyDown(KeyCode key) const { return std::find(_down.begin(), _down.end(), key) != _down.end(); }
-bool InputQueue::GetKeyUp(KeyCode key) const { return std::find(_up.begin(), _up.end(), key) != _up.end(); }
+bool InputQueue::GetKey(KeyCode key) const {
+    return std::find(_held.begin(), _held.end(), key) != _held.end();
+}
+bool InputQueue::GetKeyDown(KeyCode key) const {
+    return std::find(_down.begin(), _down.end(), key) != _down.end();
+}
+bool InputQueue::GetKeyUp(KeyCode key) const {
+    return std::find(_up.begin(), _up.end(), key) != _up.end();
+}
 
 } // namespace Corvane::Engine

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/KeyCode.h"
+#include "engine/Touch.h"
+#include "engine/Vector2.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/KeyCode.h"
-#include "engine/Touch.h"
-#include "engine/Vector2.h"
 
 namespace Corvane::Engine {
 

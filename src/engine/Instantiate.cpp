@@ -1,13 +1,13 @@
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/di/TypeKey.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine {
 

@@ -37,7 +37,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.horizontal() : _padding.vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? _padding.horizontal() : _padding.vertical());
     const float available = rectTransform()->rect().size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? _padding.left : _padding.top) + surplus * GetAlignmentOnAxis(axis);
@@ -47,14 +48,16 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     SetChildAlongAxisWithSize(rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
 }
 
-void LayoutGroup::SetChildAlongAxisWithSize(RectTransform* rect, int axis, float pos, float size, float scaleFactor) const {
+void LayoutGroup::SetChildAlongAxisWithSize(RectTransform* rect, int axis, float pos, float size,
+                                            float scaleFactor) const {
     rect->SetAnchorMin(Vector2::up());
     rect->SetAnchorMax(Vector2::up());
     Vector2 sd = rect->sizeDelta();
     sd[axis] = size;
     rect->SetSizeDelta(sd);
     Vector2 ap = rect->anchoredPosition();
-    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
+    ap[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
+                         : -pos - size * (1 - rect->pivot()[axis]) * scaleFactor;
     rect->SetAnchoredPosition(ap);
 }
 

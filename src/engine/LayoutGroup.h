@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
-#include "engine/LayoutSetting.h"
 #include "engine/ILayoutElement.h"
+#include "engine/LayoutSetting.h"
 #include "engine/RectOffset.h"
 #include "engine/TextAnchor.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -44,7 +44,8 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     // Places a child from the top-left corner of this rect (x right, y down).
     void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float scaleFactor = 1) const;
-    void SetChildAlongAxisWithSize(RectTransform* rect, int axis, float pos, float size, float scaleFactor = 1) const;
+    void SetChildAlongAxisWithSize(RectTransform* rect, int axis, float pos, float size,
+                                   float scaleFactor = 1) const;
 
 private:
     RectOffset _padding;

@@ -12,9 +12,12 @@ const Parts& PartsOf(const GameObject* go) {
     if (!go->_layoutParts) {
         auto made = std::make_unique<Parts>();
         for (const auto& c : go->components()) {
-            Part p{dynamic_cast<const Behaviour*>(c.get()), dynamic_cast<ILayoutElement*>(c.get()),
-                   dynamic_cast<ILayoutController*>(c.get()), dynamic_cast<ILayoutIgnorer*>(c.get()),
-                   dynamic_cast<ILayoutGroup*>(c.get()) != nullptr, dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr};
+            Part p{dynamic_cast<const Behaviour*>(c.get()),
+                   dynamic_cast<ILayoutElement*>(c.get()),
+                   dynamic_cast<ILayoutController*>(c.get()),
+                   dynamic_cast<ILayoutIgnorer*>(c.get()),
+                   dynamic_cast<ILayoutGroup*>(c.get()) != nullptr,
+                   dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr};
             if (p.element || p.controller || p.ignorer) {
                 made->parts.push_back(p);
             }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 

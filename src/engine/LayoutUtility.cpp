@@ -1,10 +1,10 @@
 #include "engine/LayoutUtility.h"
 
-#include <climits>
-
 #include "engine/ILayoutElement.h"
 #include "engine/LayoutQueries.h"
 #include "engine/RectTransform.h"
+
+#include <climits>
 
 namespace Corvane::Engine {
 
@@ -40,22 +40,30 @@ float GetLayoutProperty(const RectTransform* rect, Getter property, float defaul
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement* e) { return e->minWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](ILayoutElement* e) { return e->minHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->minWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     if (axis == 0) {
-        return std::max(GetLayoutProperty(rect, [](ILayoutElement* e) { return e->minWidth(); }, 0),
-                        GetLayoutProperty(rect, [](ILayoutElement* e) { return e->preferredWidth(); }, 0));
+        return std::max(GetLayoutProperty(
+                            rect, [](ILayoutElement* e) { return e->minWidth(); }, 0),
+                        GetLayoutProperty(
+                            rect, [](ILayoutElement* e) { return e->preferredWidth(); }, 0));
     }
-    return std::max(GetLayoutProperty(rect, [](ILayoutElement* e) { return e->minHeight(); }, 0),
-                    GetLayoutProperty(rect, [](ILayoutElement* e) { return e->preferredHeight(); }, 0));
+    return std::max(GetLayoutProperty(
+                        rect, [](ILayoutElement* e) { return e->minHeight(); }, 0),
+                    GetLayoutProperty(
+                        rect, [](ILayoutElement* e) { return e->preferredHeight(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](ILayoutElement* e) { return e->flexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](ILayoutElement* e) { return e->flexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->flexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->flexibleHeight(); }, 0);
 }
 
 } // namespace Corvane::Engine

@@ -23,9 +23,13 @@ std::shared_ptr<Material> Material::Create(const Material& other, std::string sh
     return copy;
 }
 
-void Material::SetColor(const std::string& name, Color value) { _colors[name] = value; }
+void Material::SetColor(const std::string& name, Color value) {
+    _colors[name] = value;
+}
 
-void Material::SetFloat(const std::string& name, float value) { _floats[name] = value; }
+void Material::SetFloat(const std::string& name, float value) {
+    _floats[name] = value;
+}
 
 Color Material::GetColor(const std::string& name) const {
     auto it = _colors.find(name);

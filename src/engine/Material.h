@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Vector4.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "engine/Color.h"
-#include "engine/Object.h"
-#include "engine/Vector4.h"
 
 namespace Corvane::Engine {
 

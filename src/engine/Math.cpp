@@ -1,8 +1,8 @@
-#include <cmath>
-#include <numbers>
-
 #include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Corvane::Engine {
 

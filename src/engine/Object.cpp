@@ -1,14 +1,13 @@
 #include "engine/Object.h"
+
 #include "core/log/Logging.h"
-
-#include <cstdio>
-
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace Corvane::Engine {
 
@@ -82,7 +81,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
         return;
     }
     if (go->transform()->parent()) {
-        Log::Write(Log::LogType::Warning, "DontDestroyOnLoad only works for root objects (" + go->name() + ")");
+        Log::Write(Log::LogType::Warning,
+                   "DontDestroyOnLoad only works for root objects (" + go->name() + ")");
         return;
     }
     Gamehost& host = Gamehost::Current();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <memory>
 #include <string>
-
-#include "base/Event.h"
 
 namespace Corvane::Engine {
 
@@ -67,12 +67,12 @@ private:
 
 // A weak reference to an engine object: Get() answers null once the object is
 // destroyed.
-template <typename T>
-class Handle {
+template <typename T> class Handle {
 public:
     Handle() = default;
     Handle(T* obj) // NOLINT: handles are made from plain pointers everywhere
-        : _object(obj), _weak(obj ? std::weak_ptr<const Object>(obj->weak_from_this()) : std::weak_ptr<const Object>()) {}
+        : _object(obj),
+          _weak(obj ? std::weak_ptr<const Object>(obj->weak_from_this()) : std::weak_ptr<const Object>()) {}
 
     T* Get() const {
         if (!_object) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Rect.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/Rect.h"
 
 namespace Corvane::Engine {
 

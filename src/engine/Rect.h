@@ -14,7 +14,8 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }
@@ -27,7 +28,9 @@ struct Rect {
     constexpr Vector2 max() const { return {x + width, y + height}; }
 
     // Edges count as inside.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+    }
     // The part both cover; where they do not meet, an empty rect (a zero
     // width or height) at the nearer corner.
     static constexpr Rect Intersection(const Rect& a, const Rect& b) {

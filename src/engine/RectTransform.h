@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "engine/Transform.h"
+
+#include <array>
 
 namespace Corvane::Engine {
 
@@ -14,9 +14,7 @@ namespace Corvane::Engine {
 // clamped to zero, so the rect is always defined.
 class RectTransform final : public Transform {
 public:
-    static void DescribeCopy(CopyDescription<RectTransform>& d) {
-        d.Base<Transform>();
-    }
+    static void DescribeCopy(CopyDescription<RectTransform>& d) { d.Base<Transform>(); }
 
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -39,7 +37,9 @@ public:
     Vector2 offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
     void SetOffsetMin(Vector2 value);
     // The upper-right corner relative to the upper-right anchor.
-    Vector2 offsetMax() const { return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot); }
+    Vector2 offsetMax() const {
+        return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot);
+    }
     void SetOffsetMax(Vector2 value);
     // Stretches over the whole parent: anchors 0 to 1, no offsets.
     void Stretch();
@@ -50,7 +50,6 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
-
 };
 
 } // namespace Corvane::Engine

@@ -1,9 +1,9 @@
 #include "engine/RenderTarget.h"
 
+#include "base/Exceptions.h"
+
 #include <algorithm>
 #include <atomic>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Engine {
 
@@ -37,7 +37,9 @@ void RenderTarget::CopyRect(const RenderTarget&, PixelRect) {
     throw Base::InvalidOperationException("This kind of target keeps no backing store.");
 }
 
-RenderTarget::RenderTarget() : _id(NextTargetId()) { LiveTargets().push_back(this); }
+RenderTarget::RenderTarget() : _id(NextTargetId()) {
+    LiveTargets().push_back(this);
+}
 
 RenderTarget::~RenderTarget() {
     auto& live = LiveTargets();

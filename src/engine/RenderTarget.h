@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
 
 struct SDL_Surface;
 
@@ -61,7 +61,7 @@ struct PixelRect {
 // threads. The pixels are exactly those of one renderer over the whole
 // target (the clip only narrows each renderer's pixel loop).
 struct RenderBanding {
-    int bands = 1;   // 1: every draw goes straight to one renderer, at once
+    int bands = 1;    // 1: every draw goes straight to one renderer, at once
     int minRows = 64; // a target gets no band thinner than this
     // After a run of queued draws that cost at least this much (thread CPU
     // seconds, all bands), the bands' edges move to share the cost evenly.
@@ -161,8 +161,7 @@ protected:
     void SetMaxTextureSize(int pixels) { _maxTextureSize = pixels; }
     // `other` as a target of kind T, for the layer operations; another
     // kind is refused with ArgumentException naming `name`.
-    template <typename T>
-    static const T& SameKind(const RenderTarget& other, const char* name) {
+    template <typename T> static const T& SameKind(const RenderTarget& other, const char* name) {
         const auto* same = dynamic_cast<const T*>(&other);
         if (!same) {
             throw Base::ArgumentException("A layer must be drawn the same way as its target.", name);

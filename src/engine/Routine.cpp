@@ -4,7 +4,9 @@
 
 namespace Corvane::Engine {
 
-bool Coroutine::IsRunning() const { return _state && _state->running; }
+bool Coroutine::IsRunning() const {
+    return _state && _state->running;
+}
 
 std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
     current = YieldInstruction::Make(YieldInstruction::Kind::Routine);

@@ -48,30 +48,42 @@ struct YieldInstruction {
 };
 
 struct WaitForEndOfFrame {
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::EndOfFrame); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::EndOfFrame);
+    } // NOLINT
 };
 // Scaled game time: never ends while the time scale is 0.
 struct WaitForSeconds {
     float seconds;
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::Seconds, seconds); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::Seconds, seconds);
+    } // NOLINT
 };
 struct WaitForSecondsRealtime {
     float seconds;
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::SecondsRealtime, seconds); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::SecondsRealtime, seconds);
+    } // NOLINT
 };
 // Resumes in the frame `frames` frames later (one frame at least).
 struct WaitForFrames {
     int frames;
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::Frames, 0, frames); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::Frames, 0, frames);
+    } // NOLINT
 };
 // Tested once per frame after the updates.
 struct WaitUntil {
     std::function<bool()> predicate;
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::Until, 0, 0, predicate); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::Until, 0, 0, predicate);
+    } // NOLINT
 };
 struct WaitWhile {
     std::function<bool()> predicate;
-    operator YieldInstruction() const { return YieldInstruction::Make(YieldInstruction::Kind::While, 0, 0, predicate); } // NOLINT
+    operator YieldInstruction() const {
+        return YieldInstruction::Make(YieldInstruction::Kind::While, 0, 0, predicate);
+    } // NOLINT
 };
 
 // A stepwise procedure the engine resumes on later frames: a coroutine that
@@ -84,7 +96,9 @@ public:
         Routine* nestedStart = nullptr;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

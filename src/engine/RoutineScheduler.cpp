@@ -1,13 +1,13 @@
 #include "engine/RoutineScheduler.h"
+
 #include "core/log/Logging.h"
-
-#include <algorithm>
-#include <cstdio>
-
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RoutineState.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Corvane::Engine {
 
@@ -21,7 +21,8 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine) {
         return {};
     }
-    if (owner && (!owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->IsDestroyed())) {
+    if (owner &&
+        (!owner->gameObject() || !owner->gameObject()->activeInHierarchy() || owner->IsDestroyed())) {
         Log::Write(Log::LogType::Warning, "[engine] a routine cannot start on an inactive object (" +
                                               (owner->gameObject() ? owner->name() : std::string("?")) + ")");
         return {};
@@ -105,7 +106,9 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& s) {
     switch (s->wait.kind) {
     case YieldInstruction::Kind::EndOfFrame:
         // Outside a frame, or already at its end: the end of the next one.
-        s->resumeFrame = (_host.phase() == FramePhase::Idle || _host.phase() == FramePhase::EndOfFrame) ? _host.frameCount() + 1 : _host.frameCount();
+        s->resumeFrame = (_host.phase() == FramePhase::Idle || _host.phase() == FramePhase::EndOfFrame)
+                             ? _host.frameCount() + 1
+                             : _host.frameCount();
         break;
     case YieldInstruction::Kind::Seconds:
         s->resumeTime = _host.time() + s->wait.seconds;
@@ -123,7 +126,9 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& s) {
 
 std::optional<double> RoutineScheduler::SecondsUntilDue() const {
     std::optional<double> due;
-    const auto consider = [&due](double seconds) { due = std::min(due.value_or(seconds), std::max(0.0, seconds)); };
+    const auto consider = [&due](double seconds) {
+        due = std::min(due.value_or(seconds), std::max(0.0, seconds));
+    };
     for (const auto& s : _routines) {
         if (!s->running || s->waitingOnChild) {
             continue;

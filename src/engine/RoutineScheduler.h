@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "engine/Routine.h"
 
 namespace Corvane::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Gamehost.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/SceneRegistry.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -32,26 +32,36 @@ void SceneRegistry::Register(int buildIndex, std::string name, std::function<voi
 }
 
 const SceneRegistry::Entry& SceneRegistry::Find(int buildIndex) const {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [buildIndex](const Entry& e) { return e.buildIndex == buildIndex; });
+    auto it = std::find_if(_entries.begin(), _entries.end(),
+                           [buildIndex](const Entry& e) { return e.buildIndex == buildIndex; });
     if (it == _entries.end()) {
         throw Base::ArgumentOutOfRangeException("buildIndex", "No scene has this build index.");
     }
     return *it;
 }
 
-void SceneRegistry::RequestLoad(int buildIndex) { _requested = Find(buildIndex).buildIndex; }
+void SceneRegistry::RequestLoad(int buildIndex) {
+    _requested = Find(buildIndex).buildIndex;
+}
 
 void SceneRegistry::RequestLoad(const std::string& name) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&name](const Entry& e) { return e.name == name; });
+    auto it =
+        std::find_if(_entries.begin(), _entries.end(), [&name](const Entry& e) { return e.name == name; });
     if (it == _entries.end()) {
         throw Base::ArgumentOutOfRangeException("name", "No scene has this name.");
     }
     _requested = it->buildIndex;
 }
 
-std::optional<int> SceneRegistry::TakeRequestedLoad() { return std::exchange(_requested, std::nullopt); }
+std::optional<int> SceneRegistry::TakeRequestedLoad() {
+    return std::exchange(_requested, std::nullopt);
+}
 
-std::vector<GameObject*> SceneRegistry::ActiveRoots() const { return Plain(_active); }
-std::vector<GameObject*> SceneRegistry::KeptRoots() const { return Plain(_kept); }
+std::vector<GameObject*> SceneRegistry::ActiveRoots() const {
+    return Plain(_active);
+}
+std::vector<GameObject*> SceneRegistry::KeptRoots() const {
+    return Plain(_kept);
+}
 
 } // namespace Corvane::Engine

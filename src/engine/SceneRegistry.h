@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
 
 namespace Corvane::Engine {
 

@@ -3,15 +3,14 @@
 #include "engine/CanvasSystem.h"
 #include "engine/Component.h"
 #include "engine/EventSystem.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Engine::SceneTree {
 namespace {
@@ -46,8 +45,8 @@ nlohmann::json RectJson(const Rect& r) {
     return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
 }
 
-void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath, const std::optional<Rect>& clip,
-          std::vector<Entry>& out) {
+void Walk(const std::vector<GameObject*>& siblings, const std::string& parentPath,
+          const std::optional<Rect>& clip, std::vector<Entry>& out) {
     const auto segments = Segments(siblings);
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         GameObject* go = siblings[i];
@@ -91,7 +90,8 @@ std::vector<Entry> Describe(const Gamehost& host) {
 }
 
 void MarkReachable(Gamehost& host, std::vector<Entry>& entries) {
-    const Rect screen(0, 0, static_cast<float>(host.screen().width()), static_cast<float>(host.screen().height()));
+    const Rect screen(0, 0, static_cast<float>(host.screen().width()),
+                      static_cast<float>(host.screen().height()));
     for (Entry& entry : entries) {
         if (!entry.Facts.Interactable.value_or(false)) {
             continue;
@@ -138,7 +138,8 @@ std::string ToJson(const std::vector<Entry>& entries) {
 }
 
 const Entry* Find(const std::vector<Entry>& entries, const std::string& path) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.Path == path; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.Path == path; });
     return found == entries.end() ? nullptr : &*found;
 }
 

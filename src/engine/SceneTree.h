@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/ObjectFacts.h"
+#include "engine/Rect.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/ObjectFacts.h"
-#include "engine/Rect.h"
 
 namespace Corvane::Engine {
 

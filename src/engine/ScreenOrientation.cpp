@@ -1,8 +1,8 @@
 #include "engine/ScreenOrientation.h"
 
-#include <array>
-
 #include "base/EnumNames.h"
+
+#include <array>
 
 namespace Corvane::Engine {
 

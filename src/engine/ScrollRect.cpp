@@ -1,10 +1,10 @@
 #include "engine/ScrollRect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Engine {
 
@@ -80,7 +80,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 namespace {
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 } // namespace
 

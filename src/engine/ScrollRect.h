@@ -3,8 +3,8 @@
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
-#include "engine/RectTransform.h"
 #include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 
 namespace Corvane::Engine {

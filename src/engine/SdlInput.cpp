@@ -1,8 +1,8 @@
 #include "engine/SdlInput.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/Gamehost.h"
+
+#include <SDL2/SDL.h>
 
 namespace Corvane::Engine::SdlInput {
 
@@ -18,16 +18,26 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
         return KeyCode::Escape;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return KeyCode::None;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    default:
+        return KeyCode::None;
     }
 }
 } // namespace
@@ -50,13 +60,17 @@ bool Queue(const SDL_Event& e, Gamehost& host) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-            host.QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up, 0,
-                               {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
+            host.QueuePointer(
+                {e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up,
+                 0,
+                 {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)}});
         }
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) {
-            host.QueuePointer({PointerInput::Phase::Move, 0, {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
+            host.QueuePointer({PointerInput::Phase::Move,
+                               0,
+                               {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)}});
         }
         return true;
     case SDL_MOUSEWHEEL:

@@ -1,8 +1,14 @@
 #include "engine/SoftwareTarget.h"
 
+#include "base/Exceptions.h"
+#include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
+#include "engine/BandWorkers.h"
+#include "engine/SoftwareTriangle.h"
+#include "engine/TextureImage.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,13 +18,6 @@
 #include <limits>
 #include <string>
 #include <thread>
-
-#include "base/Exceptions.h"
-#include "core/log/EngineConsole.h"
-#include "core/runtime/Runtime.h"
-#include "engine/BandWorkers.h"
-#include "engine/SoftwareTriangle.h"
-#include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
 
@@ -32,8 +31,8 @@ namespace {
 // the uploaded copy, which is one texel wider and higher (see Upload): a span
 // that ends at the image's edge reaches the repeated column or row, and a
 // triangle over the whole image keeps 0 to 1.
-std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c, int width,
-                                      int height) {
+std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c,
+                                      int width, int height) {
     const std::array<const TargetVertex*, 3> corners{&a, &b, &c};
     std::array<SDL_Vertex, 3> out{};
     // SDL truncates each coordinate to a texel: a little over the texel's
@@ -42,7 +41,8 @@ std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex&
     constexpr float Headroom = 1.0f / 64;
     const auto axis = [&](float TargetVertex::*coordinate, float SDL_FPoint::*target, int texels) {
         std::array<float, 3> at{};
-        for (std::size_t k = 0; k < 3; ++k) at[k] = corners[k]->*coordinate * static_cast<float>(texels);
+        for (std::size_t k = 0; k < 3; ++k)
+            at[k] = corners[k]->*coordinate * static_cast<float>(texels);
         const float low = std::min({at[0], at[1], at[2]});
         const float span = std::max({at[0], at[1], at[2]}) - low;
         const float stretch = span > 0 ? (span + 1) / span : 1;
@@ -67,7 +67,9 @@ struct Banding {
     RenderBanding Value = RenderTarget::DefaultBanding();
 };
 // The current runtime's.
-RenderBanding& CurrentBanding() { return Core::Runtime::Current().GetOrCreate<Banding>().Value; }
+RenderBanding& CurrentBanding() {
+    return Core::Runtime::Current().GetOrCreate<Banding>().Value;
+}
 } // namespace
 
 RenderBanding RenderTarget::DefaultBanding() {
@@ -91,7 +93,9 @@ void RenderTarget::SetBanding(RenderBanding banding) {
     CurrentBanding() = banding;
 }
 
-RenderBanding RenderTarget::banding() { return CurrentBanding(); }
+RenderBanding RenderTarget::banding() {
+    return CurrentBanding();
+}
 
 // One band: a renderer of its own over its own surface struct that shares
 // the target's pixels (SDL's blits change a surface's lock count and clip,
@@ -107,9 +111,9 @@ struct SoftwareTarget::Banded {
         Kind kind = Kind::Draw;
         const Uploaded* texture = nullptr; // Draw: null for plain colour
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        std::optional<PixelRect> clip; // Clip
-        PixelRect rect{};              // Fill, Copy
-        Pixel color{};                 // Fill, Clear
+        std::optional<PixelRect> clip;       // Clip
+        PixelRect rect{};                    // Fill, Copy
+        Pixel color{};                       // Fill, Clear
         const SDL_Surface* source = nullptr; // Copy
     };
     std::vector<Band> bands;
@@ -258,7 +262,8 @@ std::optional<SDL_Rect> Within(const std::optional<SDL_Rect>& clip, const PixelR
 
 // Copies the pixels of `rect` within `clip` (null: nothing) from one
 // surface to another of the same size and format.
-void CopyPixels(const SDL_Surface& from, SDL_Surface& to, const PixelRect& rect, const std::optional<SDL_Rect>& clip) {
+void CopyPixels(const SDL_Surface& from, SDL_Surface& to, const PixelRect& rect,
+                const std::optional<SDL_Rect>& clip) {
     if (!clip) {
         return;
     }
@@ -270,7 +275,8 @@ void CopyPixels(const SDL_Surface& from, SDL_Surface& to, const PixelRect& rect,
     }
     const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* src = static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch + area.x * 4;
+        const auto* src =
+            static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch + area.x * 4;
         auto* dst = static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch + area.x * 4;
         std::memcpy(dst, src, bytes);
     }
@@ -287,7 +293,8 @@ bool MayTouch(float top, float bottom, const PixelRect& rows) {
 }
 } // namespace
 
-void SoftwareTarget::Banded::Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip, bool& queued) const {
+void SoftwareTarget::Banded::Plain(const Band& band, const Command& c, const std::optional<PixelRect>& clip,
+                                   bool& queued) const {
     SDL_Renderer* r = band.renderer;
     const SDL_Vertex* v = vertices.data() + c.firstVertex;
     float top = v[0].position.y, bottom = top;
@@ -305,7 +312,8 @@ void SoftwareTarget::Banded::Plain(const Band& band, const Command& c, const std
             queued = false;
         }
         if (!SoftwareTriangle::Fill({v, c.vertexCount}, corners, *band.view, *BandClip(clip, band.rows))) {
-            SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(), static_cast<int>(corners.size()));
+            SDL_RenderGeometry(r, nullptr, v, static_cast<int>(c.vertexCount), corners.data(),
+                               static_cast<int>(corners.size()));
             queued = true;
         }
     }
@@ -378,7 +386,8 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                         continue;
                     }
                     const PixelRect& reaches = reach[c.firstVertex + k];
-                    const std::optional<SDL_Rect> area = reaches.w >= 0 ? Within(bandClip, reaches) : bandClip;
+                    const std::optional<SDL_Rect> area =
+                        reaches.w >= 0 ? Within(bandClip, reaches) : bandClip;
                     if (!area) {
                         continue;
                     }
@@ -415,7 +424,8 @@ void SoftwareTarget::Banded::RunBand(int index) const {
     spent[static_cast<std::size_t>(index)] = ThreadSeconds() - start;
 }
 
-SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned) : _surface(surface), _renderer(nullptr), _owned(owned) {
+SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned)
+    : _surface(surface), _renderer(nullptr), _owned(owned) {
     _renderer = SDL_CreateSoftwareRenderer(surface);
     if (!_renderer) {
         const std::string reason = SDL_GetError();
@@ -438,8 +448,8 @@ SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned) : _surface(surf
             Banded::Band band;
             const int y0 = surface->h * i / count, y1 = surface->h * (i + 1) / count;
             band.rows = {0, y0, surface->w, y1 - y0};
-            band.view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
-                                                           surface->format->format);
+            band.view = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                           surface->pitch, surface->format->format);
             band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
             if (!band.renderer) {
                 // Drawn in one band after all.
@@ -458,7 +468,9 @@ SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned) : _surface(surf
     }
 }
 
-int SoftwareTarget::bandCount() const { return _banded ? static_cast<int>(_banded->bands.size()) : 1; }
+int SoftwareTarget::bandCount() const {
+    return _banded ? static_cast<int>(_banded->bands.size()) : 1;
+}
 
 std::vector<SDL_Renderer*> SoftwareTarget::DrawingRenderers() const {
     if (!_banded) {
@@ -489,7 +501,8 @@ void SoftwareTarget::Drain() const {
     if (q.reached.size() == 1) {
         q.RunBand(q.reached.front());
     } else if (!q.reached.empty()) {
-        BandWorkers::Run(static_cast<int>(q.reached.size()), [&q](int k) { q.RunBand(q.reached[static_cast<std::size_t>(k)]); });
+        BandWorkers::Run(static_cast<int>(q.reached.size()),
+                         [&q](int k) { q.RunBand(q.reached[static_cast<std::size_t>(k)]); });
     }
     q.reachTop = std::numeric_limits<int>::max();
     q.reachBottom = std::numeric_limits<int>::min();
@@ -509,9 +522,11 @@ SDL_Surface* SoftwareTarget::surface() const {
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
-        throw Base::InvalidOperationException(std::string("Cannot make an offscreen surface: ") + SDL_GetError());
+        throw Base::InvalidOperationException(std::string("Cannot make an offscreen surface: ") +
+                                              SDL_GetError());
     }
     return std::make_unique<SoftwareTarget>(s, true);
 }
@@ -550,7 +565,8 @@ std::unique_ptr<RenderTarget> SoftwareTarget::CreateBackingStore() {
     if (_surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(_surface)) {
         return nullptr;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _surface->w, _surface->h, 32, _surface->format->format);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, _surface->w, _surface->h, 32, _surface->format->format);
     if (!s) {
         return nullptr;
     }
@@ -559,8 +575,10 @@ std::unique_ptr<RenderTarget> SoftwareTarget::CreateBackingStore() {
 
 void SoftwareTarget::CopyRect(const RenderTarget& storeTarget, PixelRect rect) {
     const SoftwareTarget& store = SameKind<SoftwareTarget>(storeTarget, "store");
-    if (store.width() != width() || store.height() != height() || store._surface->format->format != _surface->format->format) {
-        throw Base::ArgumentException("The store must be as large as the target and of its pixel format.", "store");
+    if (store.width() != width() || store.height() != height() ||
+        store._surface->format->format != _surface->format->format) {
+        throw Base::ArgumentException("The store must be as large as the target and of its pixel format.",
+                                      "store");
     }
     Touch();
     store.Drain();
@@ -584,8 +602,12 @@ void SoftwareTarget::CopyRect(const RenderTarget& storeTarget, PixelRect rect) {
     CopyPixels(*store._surface, *_surface, rect, clip);
 }
 
-int SoftwareTarget::width() const { return _surface->w; }
-int SoftwareTarget::height() const { return _surface->h; }
+int SoftwareTarget::width() const {
+    return _surface->w;
+}
+int SoftwareTarget::height() const {
+    return _surface->h;
+}
 
 void SoftwareTarget::ClearRgba(float r, float g, float b, float a) {
     Touch();
@@ -652,14 +674,17 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     // (SDL's per-pixel calls were most of a masked frame); the same numbers.
     const bool argb = own->format == SDL_PIXELFORMAT_ARGB8888 && masks->format == SDL_PIXELFORMAT_ARGB8888;
     for (int y = 0; y < height(); ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
-        const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape._surface->pixels) +
-                                                           static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        const auto* mask =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape._surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a, mr, mg, mb, ma;
             if (argb) {
                 a = static_cast<Uint8>(row[x] >> 24), ma = static_cast<Uint8>(mask[x] >> 24);
-                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8), b = static_cast<Uint8>(row[x]);
+                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8),
+                b = static_cast<Uint8>(row[x]);
             } else {
                 SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
                 SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
@@ -691,12 +716,14 @@ void SoftwareTarget::ShadeLayer(const PixelShade& shade) {
         shaded[0][byte] = out.r, shaded[1][byte] = out.g, shaded[2][byte] = out.b;
     }
     for (int y = 0; y < height(); ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a;
             if (argb) {
                 a = static_cast<Uint8>(row[x] >> 24);
-                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8), b = static_cast<Uint8>(row[x]);
+                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8),
+                b = static_cast<Uint8>(row[x]);
             } else {
                 SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
             }
@@ -735,12 +762,13 @@ void SoftwareTarget::ReadPixels(TextureImage& image) const {
     }
     Drain();
     SDL_RenderFlush(_renderer);
-    SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch, SDL_PIXELFORMAT_ARGB8888,
-                      image.pixels().data(), width() * 4);
+    SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, image.pixels().data(), width() * 4);
     image.MarkChanged();
 }
 
-void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices, std::span<const int> indices) {
+void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices,
+                                  std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3) {
         return;
     }
@@ -766,7 +794,8 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
             }
             const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
             const bool solid = Solid(*uploaded, *texture, triangle);
-            const std::optional<PixelRect> reach = solid ? std::nullopt : Reach(*uploaded, *texture, triangle);
+            const std::optional<PixelRect> reach =
+                solid ? std::nullopt : Reach(*uploaded, *texture, triangle);
             if (reach && (reach->w <= 0 || reach->h <= 0)) {
                 continue; // it reads only texels of no alpha
             }
@@ -793,7 +822,8 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
             q.reach.resize(q.vertices.size(), PixelRect{0, 0, -1, -1});
             c.firstIndex = static_cast<std::uint32_t>(q.indices.size());
             c.indexCount = static_cast<std::uint32_t>(count);
-            q.indices.insert(q.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count));
+            q.indices.insert(q.indices.end(), indices.begin(),
+                             indices.begin() + static_cast<std::ptrdiff_t>(count));
         }
         c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
         q.commands.push_back(c);
@@ -853,10 +883,12 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
             return;
         }
     }
-    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(), static_cast<int>(count));
+    SDL_RenderGeometry(_renderer, nullptr, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+                       static_cast<int>(count));
 }
 
-bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle) {
+bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image,
+                           const std::array<SDL_Vertex, 3>& triangle) {
     for (const SDL_Vertex& v : triangle) {
         if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) {
             return false;
@@ -866,7 +898,8 @@ bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image, const 
     if (!read) {
         return false;
     }
-    Tally(uploaded.seeThrough, uploaded.seeThroughOf, uploaded, image, [](std::uint32_t alpha) { return alpha != 255; });
+    Tally(uploaded.seeThrough, uploaded.seeThroughOf, uploaded, image,
+          [](std::uint32_t alpha) { return alpha != 255; });
     return Count(uploaded.seeThrough, uploaded.width, *read) == 0;
 }
 
@@ -903,16 +936,26 @@ std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const Texture
         }
         return lo;
     };
-    const int left = first(r.x, r.x + r.w - 1, [&](int k) { return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0; });
-    const int top = first(r.y, r.y + r.h - 1, [&](int k) { return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0; });
-    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) { return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0; });
-    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) { return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0; });
+    const int left = first(r.x, r.x + r.w - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0;
+    });
+    const int top = first(r.y, r.y + r.h - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0;
+    });
+    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) {
+                          return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0;
+                      });
+    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) {
+                           return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0;
+                       });
     if (left == r.x && top == r.y && right == r.x + r.w - 1 && bottom == r.y + r.h - 1) {
         return std::nullopt; // the whole rect shows: nothing to leave out
     }
     // The affine map from texels to pixels through the corners, and back.
     const float W = static_cast<float>(w), H = static_cast<float>(uploaded.height);
-    const auto texel = [&](const SDL_Vertex& v) { return std::array<float, 2>{v.tex_coord.x * W, v.tex_coord.y * H}; };
+    const auto texel = [&](const SDL_Vertex& v) {
+        return std::array<float, 2>{v.tex_coord.x * W, v.tex_coord.y * H};
+    };
     const auto t0 = texel(triangle[0]), t1 = texel(triangle[1]), t2 = texel(triangle[2]);
     const float a = t1[0] - t0[0], b = t2[0] - t0[0], c = t1[1] - t0[1], d = t2[1] - t0[1];
     const float det = a * d - b * c;
@@ -951,7 +994,8 @@ std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const Texture
     return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-std::optional<PixelRect> SoftwareTarget::TexelsRead(const Uploaded& uploaded, const std::array<SDL_Vertex, 3>& triangle) {
+std::optional<PixelRect> SoftwareTarget::TexelsRead(const Uploaded& uploaded,
+                                                    const std::array<SDL_Vertex, 3>& triangle) {
     const int w = uploaded.width, h = uploaded.height;
     // SDL reads texels between the corners' coordinates, which it truncates
     // to whole texels as below; one more each way for its rounding.
@@ -981,11 +1025,14 @@ void SoftwareTarget::Tally(std::vector<std::uint32_t>& table, std::uint64_t& of,
     const std::size_t stride = static_cast<std::size_t>(w) + 1;
     table.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
     for (int y = 0; y < h; ++y) {
-        const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) * static_cast<std::size_t>(image.width());
+        const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) *
+                                static_cast<std::size_t>(image.width());
         std::uint32_t run = 0;
         for (int x = 0; x < w; ++x) {
-            run += counts(pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) ? 1 : 0;
-            const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
+            run +=
+                counts(pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) ? 1 : 0;
+            const std::size_t at =
+                (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
             table[at] = table[at - stride] + run;
         }
     }
@@ -994,7 +1041,9 @@ void SoftwareTarget::Tally(std::vector<std::uint32_t>& table, std::uint64_t& of,
 
 std::uint32_t SoftwareTarget::Count(const std::vector<std::uint32_t>& table, int width, PixelRect r) {
     const std::size_t stride = static_cast<std::size_t>(width) + 1;
-    const auto at = [&](int x, int y) { return table[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]; };
+    const auto at = [&](int x, int y) {
+        return table[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+    };
     return at(r.x + r.w, r.y + r.h) - at(r.x, r.y + r.h) - at(r.x + r.w, r.y) + at(r.x, r.y);
 }
 
@@ -1019,10 +1068,12 @@ SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
     auto it = _textures.find(image.id());
     if (it == _textures.end()) {
         // One column and one row more than the image: see SdlTriangle.
-        const bool fits = maxTextureSize() <= 0 || (image.width() < maxTextureSize() && image.height() < maxTextureSize());
+        const bool fits =
+            maxTextureSize() <= 0 || (image.width() < maxTextureSize() && image.height() < maxTextureSize());
         Uploaded uploaded;
         for (SDL_Renderer* r : fits ? DrawingRenderers() : std::vector<SDL_Renderer*>{}) {
-            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width() + 1, image.height() + 1);
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                               image.width() + 1, image.height() + 1);
             if (!t) {
                 break;
             }
@@ -1038,9 +1089,11 @@ SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
             // Too large for the renderer: drawn as nothing, said once.
             if (_refusedImage != image.id()) {
                 _refusedImage = image.id();
-                Log::EngineConsole::LogError("A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
-                                             " pixels cannot be drawn: the renderer takes at most " +
-                                             (maxTextureSize() > 0 ? std::to_string(maxTextureSize()) : std::string(SDL_GetError())) + ".");
+                Log::EngineConsole::LogError(
+                    "A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                    " pixels cannot be drawn: the renderer takes at most " +
+                    (maxTextureSize() > 0 ? std::to_string(maxTextureSize()) : std::string(SDL_GetError())) +
+                    ".");
             }
             return nullptr;
         }
@@ -1094,7 +1147,8 @@ Pixel SoftwareTarget::GetPixel(int x, int y) const {
     }
     Drain();
     SDL_RenderFlush(_renderer);
-    const auto* row = static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const auto* row =
+        static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     Uint32 value = 0;
     SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
     Pixel p{};

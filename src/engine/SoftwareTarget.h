@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/RenderTarget.h"
+#include "engine/SoftwareTriangle.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,9 +11,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/RenderTarget.h"
-#include "engine/SoftwareTriangle.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -86,10 +86,12 @@ private:
     // alpha leaves the pixel below as it was, so the pixels that can only
     // read such texels need no drawing. Null: anywhere in the triangle; a
     // rect of no size: nowhere.
-    std::optional<PixelRect> Reach(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle);
+    std::optional<PixelRect> Reach(Uploaded& uploaded, const TextureImage& image,
+                                   const std::array<SDL_Vertex, 3>& triangle);
     // The texels SDL may read for a triangle, in the uploaded copy; null for
     // coordinates outside it.
-    static std::optional<PixelRect> TexelsRead(const Uploaded& uploaded, const std::array<SDL_Vertex, 3>& triangle);
+    static std::optional<PixelRect> TexelsRead(const Uploaded& uploaded,
+                                               const std::array<SDL_Vertex, 3>& triangle);
     // Makes `table` (rows of the copy's width + 1) count, for each (x, y),
     // the copy's texels in [0, x) × [0, y) whose alpha `counts` takes, unless
     // it does so for the version uploaded.

@@ -1,14 +1,13 @@
 #include "engine/SoftwareTriangle.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine::SoftwareTriangle {
 
@@ -41,14 +40,19 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { // d > 0
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return -FloorDiv(-n, d); }
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {
+    return -FloorDiv(-n, d);
+}
 
-bool FitsInt(std::int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
+bool FitsInt(std::int64_t v) {
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
 
 // A quotient n / d (n >= 0, d > 0) kept as it steps by a fixed amount.
 struct Stepped {
     std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
-    Stepped(std::int64_t n, std::int64_t step, std::int64_t divisor) : q(n / divisor), r(n % divisor), dq(FloorDiv(step, divisor)), d(divisor) {
+    Stepped(std::int64_t n, std::int64_t step, std::int64_t divisor)
+        : q(n / divisor), r(n % divisor), dq(FloorDiv(step, divisor)), d(divisor) {
         dr = step - dq * divisor;
     }
     void Next() {
@@ -79,7 +83,8 @@ std::optional<std::array<Point, 3>> Corners(const SDL_Vertex* triangle, SDL_Surf
         if (!(std::abs(v.position.x) < Far && std::abs(v.position.y) < Far)) {
             return std::nullopt;
         }
-        d[static_cast<std::size_t>(k)] = {static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2};
+        d[static_cast<std::size_t>(k)] = {static_cast<int>(v.position.x) * 2,
+                                          static_cast<int>(v.position.y) * 2};
     }
     return d;
 }
@@ -125,7 +130,8 @@ std::optional<Edges> Prepare(const std::array<Point, 3>& d, const SDL_Surface& t
     // steps them to one past its last along each axis.
     const auto edges = [&](int x, int y) -> std::optional<std::array<std::int64_t, 3>> {
         const std::int64_t px = std::int64_t{x} * 2 + 1, py = std::int64_t{y} * 2 + 1;
-        const auto a = cross(d[1], d[2], px, py), b = cross(d[2], d[0], px, py), c = cross(d[0], d[1], px, py);
+        const auto a = cross(d[1], d[2], px, py), b = cross(d[2], d[0], px, py),
+                   c = cross(d[0], d[1], px, py);
         if (!a || !b || !c) {
             return std::nullopt;
         }
@@ -157,8 +163,7 @@ std::optional<Edges> Prepare(const std::array<Point, 3>& d, const SDL_Surface& t
 // triangle: `row` the row's pixels from the box's left edge, [first, last]
 // the pixels inside, w0 and w1 the first one's edge functions of corners 0
 // and 1, which step by e.stepX[0] and e.stepX[1] per pixel.
-template <typename Span>
-void Walk(const Edges& e, SDL_Surface& target, const Span& span) {
+template <typename Span> void Walk(const Edges& e, SDL_Surface& target, const Span& span) {
     if (e.empty) {
         return;
     }
@@ -178,7 +183,9 @@ void Walk(const Edges& e, SDL_Surface& target, const Span& span) {
             }
         }
         if (from <= to) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + e.left;
+            auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                            static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                           e.left;
             span(pixels, from, to, row[0] + from * e.stepX[0], row[1] + from * e.stepX[1]);
         }
         for (int k = 0; k < 3; ++k) {
@@ -200,12 +207,15 @@ struct Shade {
         const bool oneRow = v.dq == 0 && v.dr == 0;
         const std::uint32_t* row = texels + static_cast<std::size_t>(v.q) * stride;
         for (std::int64_t x = from; x <= to; ++x) {
-            const std::uint32_t texel = oneRow ? row[u.q] : texels[static_cast<std::size_t>(v.q) * stride + static_cast<std::size_t>(u.q)];
+            const std::uint32_t texel =
+                oneRow ? row[u.q]
+                       : texels[static_cast<std::size_t>(v.q) * stride + static_cast<std::size_t>(u.q)];
             u.Next();
             if (!oneRow) {
                 v.Next();
             }
-            std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+            std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF,
+                          sb = texel & 0xFF;
             if constexpr (ModulateColor) {
                 sr = sr * color.r / 255;
                 sg = sg * color.g / 255;
@@ -237,7 +247,8 @@ struct Shade {
 
 } // namespace
 
-bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend) {
+bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip,
+          bool blend) {
     const auto d = Corners(triangle, target);
     if (!d || texture.width <= 0 || texture.height <= 0) {
         return false;
@@ -254,7 +265,8 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
     // SDL moves the corners at the far end of a span of texels one texel
     // back along that axis.
     for (int Point::*axis : {&Point::x, &Point::y}) {
-        const int low = std::min({s[0].*axis, s[1].*axis, s[2].*axis}), high = std::max({s[0].*axis, s[1].*axis, s[2].*axis});
+        const int low = std::min({s[0].*axis, s[1].*axis, s[2].*axis}),
+                  high = std::max({s[0].*axis, s[1].*axis, s[2].*axis});
         if (high > low) {
             for (Point& corner : s) {
                 corner.*axis -= corner.*axis == high ? 1 : 0;
@@ -278,29 +290,50 @@ bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target
     const SDL_Color color = triangle[0].color;
     const bool modulateColor = color.r != 255 || color.g != 255 || color.b != 255;
     const bool modulateAlpha = color.a != 255;
-    const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y, s21y = s[1].y - s[2].y;
+    const std::int64_t s20x = s[0].x - s[2].x, s21x = s[1].x - s[2].x, s20y = s[0].y - s[2].y,
+                       s21y = s[1].y - s[2].y;
     const Shade shade{color, texture.pixels.data(), static_cast<std::size_t>(texture.width)};
-    Walk(e, target, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
-        const std::int64_t texStepX = e.stepX[0] * s20x + e.stepX[1] * s21x, texStepY = e.stepX[0] * s20y + e.stepX[1] * s21y;
-        Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, e.area);
-        Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, e.area);
-        const int kind = (blend ? 4 : 0) | (modulateColor ? 2 : 0) | (modulateAlpha ? 1 : 0);
-        switch (kind) {
-        case 0: shade.Span<false, false, false>(out, from, to, u, v); break;
-        case 1: shade.Span<false, false, true>(out, from, to, u, v); break;
-        case 2: shade.Span<false, true, false>(out, from, to, u, v); break;
-        case 3: shade.Span<false, true, true>(out, from, to, u, v); break;
-        case 4: shade.Span<true, false, false>(out, from, to, u, v); break;
-        case 5: shade.Span<true, false, true>(out, from, to, u, v); break;
-        case 6: shade.Span<true, true, false>(out, from, to, u, v); break;
-        default: shade.Span<true, true, true>(out, from, to, u, v); break;
-        }
-    });
+    Walk(e, target,
+         [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t w0, std::int64_t w1) {
+             const std::int64_t texStepX = e.stepX[0] * s20x + e.stepX[1] * s21x,
+                                texStepY = e.stepX[0] * s20y + e.stepX[1] * s21y;
+             Stepped u(w0 * s20x + w1 * s21x + s2AreaX, texStepX, e.area);
+             Stepped v(w0 * s20y + w1 * s21y + s2AreaY, texStepY, e.area);
+             const int kind = (blend ? 4 : 0) | (modulateColor ? 2 : 0) | (modulateAlpha ? 1 : 0);
+             switch (kind) {
+             case 0:
+                 shade.Span<false, false, false>(out, from, to, u, v);
+                 break;
+             case 1:
+                 shade.Span<false, false, true>(out, from, to, u, v);
+                 break;
+             case 2:
+                 shade.Span<false, true, false>(out, from, to, u, v);
+                 break;
+             case 3:
+                 shade.Span<false, true, true>(out, from, to, u, v);
+                 break;
+             case 4:
+                 shade.Span<true, false, false>(out, from, to, u, v);
+                 break;
+             case 5:
+                 shade.Span<true, false, true>(out, from, to, u, v);
+                 break;
+             case 6:
+                 shade.Span<true, true, false>(out, from, to, u, v);
+                 break;
+             default:
+                 shade.Span<true, true, true>(out, from, to, u, v);
+                 break;
+             }
+         });
     return true;
 }
 
-bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target, const SDL_Rect& clip) {
-    if (std::ranges::any_of(indices, [&](int i) { return i < 0 || static_cast<std::size_t>(i) >= vertices.size(); })) {
+bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target,
+          const SDL_Rect& clip) {
+    if (std::ranges::any_of(indices,
+                            [&](int i) { return i < 0 || static_cast<std::size_t>(i) >= vertices.size(); })) {
         return false; // SDL refuses such a draw
     }
     const auto corner = [&](std::size_t i) { return &vertices[static_cast<std::size_t>(indices[i])]; };
@@ -312,7 +345,10 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
     for (std::size_t i = 3; i + 3 <= indices.size(); i += 3) {
         int shared = 0;
         for (std::size_t a = i - 3; a < i; ++a) {
-            shared += (indices[a] == indices[i] || indices[a] == indices[i + 1] || indices[a] == indices[i + 2]) ? 1 : 0;
+            shared +=
+                (indices[a] == indices[i] || indices[a] == indices[i + 1] || indices[a] == indices[i + 2])
+                    ? 1
+                    : 0;
         }
         if (shared != 2) {
             continue;
@@ -332,12 +368,14 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
             continue;
         }
         const int k = indices[i - 3];
-        const bool upright = indices[i - 2] == k + 1 && indices[i - 1] == k + 2 && indices[i] == k + 2 && indices[i + 1] == k + 3 &&
-                             indices[i + 2] == k && static_cast<std::size_t>(k) + 3 < vertices.size();
+        const bool upright = indices[i - 2] == k + 1 && indices[i - 1] == k + 2 && indices[i] == k + 2 &&
+                             indices[i + 1] == k + 3 && indices[i + 2] == k &&
+                             static_cast<std::size_t>(k) + 3 < vertices.size();
         if (!upright) {
             return false;
         }
-        const SDL_FPoint a = corner(i - 3)->position, b = corner(i - 2)->position, c = corner(i - 1)->position, d = corner(i + 1)->position;
+        const SDL_FPoint a = corner(i - 3)->position, b = corner(i - 2)->position,
+                         c = corner(i - 1)->position, d = corner(i + 1)->position;
         if (!(a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.y > b.y && c.x > b.x)) {
             return false;
         }
@@ -365,17 +403,19 @@ bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SD
         // (s * a >> 8) + (d * (255 - a) >> 8), alpha taken as 255 for
         // the alpha channel itself.
         const std::uint32_t r = c.r * a >> 8, g = c.g * a >> 8, b = c.b * a >> 8, alpha = a * 255 >> 8;
-        Walk(triangles[t], target, [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
-            if (a == 255) {
-                std::fill(out + from, out + to + 1, pixel);
-                return;
-            }
-            for (std::int64_t x = from; x <= to; ++x) {
-                const std::uint32_t p = out[x];
-                out[x] = ((alpha + ((p >> 24) * keep >> 8)) << 24) | ((r + (((p >> 16) & 0xFF) * keep >> 8)) << 16) |
-                         ((g + (((p >> 8) & 0xFF) * keep >> 8)) << 8) | (b + ((p & 0xFF) * keep >> 8));
-            }
-        });
+        Walk(triangles[t], target,
+             [&](std::uint32_t* out, std::int64_t from, std::int64_t to, std::int64_t, std::int64_t) {
+                 if (a == 255) {
+                     std::fill(out + from, out + to + 1, pixel);
+                     return;
+                 }
+                 for (std::int64_t x = from; x <= to; ++x) {
+                     const std::uint32_t p = out[x];
+                     out[x] = ((alpha + ((p >> 24) * keep >> 8)) << 24) |
+                              ((r + (((p >> 16) & 0xFF) * keep >> 8)) << 16) |
+                              ((g + (((p >> 8) & 0xFF) * keep >> 8)) << 8) | (b + ((p & 0xFF) * keep >> 8));
+                 }
+             });
     }
     return true;
 }

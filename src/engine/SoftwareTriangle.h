@@ -1,9 +1,8 @@
 #pragma once
 
+#include <SDL2/SDL_render.h>
 #include <cstdint>
 #include <span>
-
-#include <SDL2/SDL_render.h>
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -24,11 +23,13 @@ struct Texels {
 // take (vertices of several colours, coordinates too far for SDL's integer
 // arithmetic, texture coordinates SDL refuses): the caller draws it through
 // SDL then. The target's pixels must hold every draw queued before it.
-bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip, bool blend);
+bool Draw(const Texels& texture, const SDL_Vertex* triangle, SDL_Surface& target, const SDL_Rect& clip,
+          bool blend);
 
 // The same for untextured triangles (`indices` into `vertices`, in
 // threes), blended, when each is of one colour. Answers false, drawing
 // nothing, when one is not (several colours, corners too far).
-bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target, const SDL_Rect& clip);
+bool Fill(std::span<const SDL_Vertex> vertices, std::span<const int> indices, SDL_Surface& target,
+          const SDL_Rect& clip);
 
 } // namespace Corvane::Engine::SoftwareTriangle

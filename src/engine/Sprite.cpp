@@ -18,14 +18,17 @@ void FitPair(float& a, float& b, float size) {
 }
 } // namespace
 
-Sprite::Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border)
-    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100), _border(border) {
+Sprite::Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+               Vector4 border)
+    : _texture(std::move(texture)), _rect(rect), _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100), _border(border) {
     _name = "Sprite";
     FitPair(_border.x, _border.z, _rect.width);
     FitPair(_border.y, _border.w, _rect.height);
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
     return std::make_shared<Sprite>(Token{}, std::move(texture), rect, pivot, pixelsPerUnit, border);
 }
 
@@ -47,7 +50,9 @@ std::shared_ptr<Sprite> Sprite::Placeholder() {
     return placeholder;
 }
 
-Texture2D* Sprite::texture() const { return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr; }
+Texture2D* Sprite::texture() const {
+    return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr;
+}
 
 Vector4 Sprite::outerUV() const {
     const Texture2D* t = texture();
@@ -66,7 +71,8 @@ Vector4 Sprite::innerUV() const {
     }
     const float w = static_cast<float>(t->width());
     const float h = static_cast<float>(t->height());
-    return {(_rect.x + _border.x) / w, (_rect.y + _border.y) / h, (_rect.xMax() - _border.z) / w, (_rect.yMax() - _border.w) / h};
+    return {(_rect.x + _border.x) / w, (_rect.y + _border.y) / h, (_rect.xMax() - _border.z) / w,
+            (_rect.yMax() - _border.w) / h};
 }
 
 } // namespace Corvane::Engine

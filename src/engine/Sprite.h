@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Object.h"
 #include "engine/Rect.h"
 #include "engine/Texture2D.h"
 #include "engine/Vector2.h"
 #include "engine/Vector4.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
@@ -18,8 +18,9 @@ public:
     // bottom, right, top, in pixels) are clamped to be at least 0 and to fit
     // the rect: left + right at most its width, bottom + top at most its
     // height, shrunk in proportion. A pixels-per-unit of 0 or below is 100.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100, Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                          Vector4 border = {});
     // The documented stand-in for a picture that could not be loaded: a
     // 16 × 16 checkerboard of magenta and black in 4-pixel squares, one
     // shared sprite for the run.
@@ -40,7 +41,8 @@ public:
     Vector4 innerUV() const;
 
     struct Token {};
-    Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border);
+    Sprite(Token, std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+           Vector4 border);
 
 protected:
     void DestroyNow() override { MarkDestroyed(); }

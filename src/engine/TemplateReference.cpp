@@ -1,11 +1,11 @@
 #include "engine/TemplateReference.h"
 
-#include <algorithm>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/TemplatePrototypes.h"
 #include "engine/Transform.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -23,7 +23,9 @@ struct Store {
     std::vector<Kept> Prototypes;
 };
 
-Store& Current() { return Core::Runtime::Current().GetOrCreate<Store>(); }
+Store& Current() {
+    return Core::Runtime::Current().GetOrCreate<Store>();
+}
 
 } // namespace
 
@@ -96,7 +98,8 @@ GameObject* TemplateReference::Prototype(const TemplateTarget& target) const {
     }
     const ViewTemplate::Variant& variant = view->VariantFor(target);
     const auto index = static_cast<std::size_t>(&variant - view->Variants.data());
-    auto it = std::find_if(_prototypes.begin(), _prototypes.end(), [index](const Built& b) { return b.Variant == index; });
+    auto it = std::find_if(_prototypes.begin(), _prototypes.end(),
+                           [index](const Built& b) { return b.Variant == index; });
     if (it != _prototypes.end()) {
         if (GameObject* built = it->Prototype.Get()) {
             return built;

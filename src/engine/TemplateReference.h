@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/di/Bindable.h"
+#include "engine/Object.h"
+#include "engine/TemplateRegistry.h"
+
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "core/di/Bindable.h"
-#include "engine/Object.h"
-#include "engine/TemplateRegistry.h"
 
 namespace Corvane::Engine {
 
@@ -24,10 +24,7 @@ public:
     TemplateReference() = default;
     static TemplateReference ByName(std::string name);
     static TemplateReference ByType(Core::TypeKey type);
-    template <typename T>
-    static TemplateReference ByType() {
-        return ByType(Core::TypeKey::Of<T>());
-    }
+    template <typename T> static TemplateReference ByType() { return ByType(Core::TypeKey::Of<T>()); }
 
     bool IsSet() const { return !std::holds_alternative<std::monostate>(_key); }
     // The registered template; null for an unset reference or one whose

@@ -1,16 +1,16 @@
 #include "engine/TemplateRegistry.h"
 
-#include <algorithm>
-#include <exception>
-#include <tuple>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/runtime/Runtime.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/TemplatePrototypes.h"
 #include "engine/Transform.h"
+
+#include <algorithm>
+#include <exception>
+#include <tuple>
 
 namespace Corvane::Engine {
 
@@ -30,8 +30,7 @@ bool IsLandscape(ScreenOrientation o) {
 }
 
 // 2 made for exactly this, 1 for anything, 0 for something else.
-template <typename T>
-int Fit(const std::optional<T>& madeFor, T asked) {
+template <typename T> int Fit(const std::optional<T>& madeFor, T asked) {
     return !madeFor ? 1 : (*madeFor == asked ? 2 : 0);
 }
 
@@ -65,7 +64,8 @@ void TemplateRegistry::Register(const std::string& name, TemplateBuilder builder
         throw Base::ArgumentNullException("builder");
     }
     auto& templates = Templates();
-    auto it = std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t->Name == name; });
+    auto it =
+        std::find_if(templates.begin(), templates.end(), [&](const auto& t) { return t->Name == name; });
     if (it == templates.end()) {
         auto made = std::make_shared<ViewTemplate>();
         made->Name = name;
@@ -74,9 +74,9 @@ void TemplateRegistry::Register(const std::string& name, TemplateBuilder builder
     }
     ViewTemplate& view = **it;
     if (type && view.Type && type != view.Type) {
-        throw Base::ArgumentException(Base::Format("The template '{0}' is registered under {1} already.", name,
-                                                   view.Type.FullName()),
-                                      "type");
+        throw Base::ArgumentException(
+            Base::Format("The template '{0}' is registered under {1} already.", name, view.Type.FullName()),
+            "type");
     }
     if (type) {
         view.Type = type;
@@ -112,7 +112,8 @@ std::shared_ptr<const ViewTemplate> TemplateRegistry::Find(const Core::TypeKey& 
 std::shared_ptr<const ViewTemplate> TemplateRegistry::Get(std::string_view name) {
     auto found = Find(name);
     if (!found) {
-        throw Base::ArgumentException(Base::Format("No template is registered under the name '{0}'.", name), "name");
+        throw Base::ArgumentException(Base::Format("No template is registered under the name '{0}'.", name),
+                                      "name");
     }
     return found;
 }
@@ -123,8 +124,8 @@ std::shared_ptr<const ViewTemplate> TemplateRegistry::Get(const Core::TypeKey& t
     }
     auto found = Find(type);
     if (!found) {
-        throw Base::ArgumentException(Base::Format("No template is registered for the type {0}.", type.FullName()),
-                                      "type");
+        throw Base::ArgumentException(
+            Base::Format("No template is registered for the type {0}.", type.FullName()), "type");
     }
     return found;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/di/Bindable.h"
+#include "engine/ScreenOrientation.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/di/Bindable.h"
-#include "engine/ScreenOrientation.h"
 
 namespace Corvane::Engine {
 

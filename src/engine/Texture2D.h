@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/Object.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "engine/Color.h"
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 
@@ -47,7 +47,8 @@ class TextureImage;
 class Texture2D final : public Object {
 public:
     // Throws ArgumentOutOfRangeException for a size or mipmap count below 1.
-    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format, int mipCount, bool linear);
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format, int mipCount,
+                                             bool linear);
 
     int width() const { return _width; }
     int height() const { return _height; }

@@ -22,6 +22,8 @@ TextureImage::TextureImage(int width, int height) : _width(width), _height(heigh
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
-TextureImage::~TextureImage() { RenderTarget::ReleaseEverywhere(_id); }
+TextureImage::~TextureImage() {
+    RenderTarget::ReleaseEverywhere(_id);
+}
 
 } // namespace Corvane::Engine

@@ -1,11 +1,11 @@
 #include "engine/Transform.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasSystem.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -194,7 +194,9 @@ void Transform::SetLocalRotation(const Quaternion& value) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->_parent) {
@@ -219,7 +221,8 @@ void Transform::DetachFromParent() {
         return;
     }
     auto& list = _parent->_children;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == gameObject(); });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == gameObject(); });
     _parent = nullptr;
     if (it != list.end()) {
         list.erase(it); // may release this object
@@ -245,7 +248,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         DetachFromParent();
     } else if (go->_scene) {
         auto& roots = go->_scene->roots;
-        roots.erase(std::remove_if(roots.begin(), roots.end(), [go](const auto& p) { return p.get() == go; }), roots.end());
+        roots.erase(std::remove_if(roots.begin(), roots.end(), [go](const auto& p) { return p.get() == go; }),
+                    roots.end());
         go->_scene = nullptr;
     }
     if (newParent) {
@@ -265,14 +269,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         Vector3 parentScale = _parent ? _parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
+        SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                       div(worldScale.z, parentScale.z)});
         SetRotation(worldRot);
         SetPosition(worldPos);
     }
     go->RefreshActive();
 }
 
-Rect Transform::ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+Rect Transform::ParentRect() const {
+    return _parent ? _parent->LocalRect() : Rect{};
+}
 
 Rect Transform::LocalRect() const {
     if (!_rectValid) {
@@ -288,7 +295,9 @@ Rect Transform::RectInParent(const Rect& p) const {
     return {-_pivot.x * w, -_pivot.y * h, w, h};
 }
 
-Vector3 Transform::localPosition() const { return LocalPositionInParent(ParentRect()); }
+Vector3 Transform::localPosition() const {
+    return LocalPositionInParent(ParentRect());
+}
 
 Vector3 Transform::LocalPositionInParent(const Rect& p) const {
     const Vector2 ref{p.x + p.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
@@ -345,7 +354,9 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(parentScale, _localScale);
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(const Quaternion& value) {
     if (!_parent) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/Vector2.h"
+
+#include <cmath>
 
 namespace Corvane::Engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -45,7 +45,9 @@ public:
     std::vector<Segment> Segments() const;
     int currentVertCount() const { return static_cast<int>(_vertices.size()); }
     void AddVert(const UIVertex& v) { _vertices.push_back(v); }
-    void AddVert(Vector3 position, Color color, Vector2 uv = {}) { _vertices.push_back({position, color, uv}); }
+    void AddVert(Vector3 position, Color color, Vector2 uv = {}) {
+        _vertices.push_back({position, color, uv});
+    }
     void AddTriangle(int a, int b, int c) { _indices.insert(_indices.end(), {a, b, c}); }
     // Two triangles over the four vertices, in the order given.
     void AddQuad(const UIVertex (&quad)[4]);

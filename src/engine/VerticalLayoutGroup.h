@@ -7,7 +7,9 @@ namespace Corvane::Engine {
 // Lays the children out top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static void DescribeCopy(CopyDescription<VerticalLayoutGroup>& d) { d.Base<HorizontalOrVerticalLayoutGroup>(); }
+    static void DescribeCopy(CopyDescription<VerticalLayoutGroup>& d) {
+        d.Base<HorizontalOrVerticalLayoutGroup>();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -1,14 +1,5 @@
 #include "engine/Window.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <cstdint>
-#include <optional>
-
 #include "base/Exceptions.h"
 #include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -16,6 +7,14 @@
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 #include "engine/SdlInput.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace Corvane::Engine {
 
@@ -35,7 +34,8 @@ float WindowDpi(SDL_Window* w, int pixelWidth) {
 // "accelerated" or nothing with the accelerated one where one can be made.
 bool SoftwareAsked() {
     const char* value = std::getenv("TALLYRUN_RENDERER");
-    if (value == nullptr || *value == 0 || std::strcmp(value, "auto") == 0 || std::strcmp(value, "accelerated") == 0) {
+    if (value == nullptr || *value == 0 || std::strcmp(value, "auto") == 0 ||
+        std::strcmp(value, "accelerated") == 0) {
         return false;
     }
     if (std::strcmp(value, "software") == 0) {
@@ -61,11 +61,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Made for OpenGL from the start, so the renderer need not make the
     // window again; a display without it still gets a window.
-    SDL_Window* w = softwareAsked ? nullptr
-                                  : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                     width, height, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* w = softwareAsked
+                        ? nullptr
+                        : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           width, height, flags | SDL_WINDOW_OPENGL);
     if (!w) {
-        w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             flags);
     }
     if (!w) {
         const std::string reason = SDL_GetError();
@@ -99,7 +101,9 @@ int Window::height() const {
     return h;
 }
 
-void Window::Resize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(_window, width, height);
+}
 
 void Window::RecreateTarget(Gamehost& host) {
     host.SetRenderTarget(nullptr);
@@ -107,7 +111,8 @@ void Window::RecreateTarget(Gamehost& host) {
     if (!_accelerated || !_accelerated->MatchOutput()) {
         MakeTarget();
     }
-    host.ApplyDeviceProfile(DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
+    host.ApplyDeviceProfile(
+        DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
     host.SetRenderTarget(_target.get());
 }
 
@@ -147,11 +152,14 @@ void Window::Recover(Gamehost& host, bool deviceLost) {
     if (deviceLost || !_accelerated || !_accelerated->Recover()) {
         MakeTarget();
     }
-    host.ApplyDeviceProfile(DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
+    host.ApplyDeviceProfile(
+        DeviceProfile::ForWindow(_target->width(), _target->height(), WindowDpi(_window, _target->width())));
     host.SetRenderTarget(_target.get());
 }
 
-bool Window::accelerated() const { return _accelerated != nullptr; }
+bool Window::accelerated() const {
+    return _accelerated != nullptr;
+}
 
 void Window::Attach(Gamehost& host) {
     RecreateTarget(host);
@@ -176,7 +184,9 @@ void Window::Attach(Gamehost& host) {
     }
 }
 
-bool Window::PumpEvents(Gamehost& host) { return Pump(host).open; }
+bool Window::PumpEvents(Gamehost& host) {
+    return Pump(host).open;
+}
 
 Window::Pumped Window::Pump(Gamehost& host) {
     Pumped pumped;
@@ -271,7 +281,8 @@ void Window::RunLoop(Gamehost& host, int maxFrames, const std::function<bool()>&
             const std::optional<double> due = host.SecondsUntilNextFrame();
             const double sleep = due ? *due - Seconds(last, SDL_GetPerformanceCounter()) : LongestSleep;
             if (sleep > 0) {
-                SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(sleep, LongestSleep) * 1000)));
+                SDL_WaitEventTimeout(nullptr,
+                                     static_cast<int>(std::ceil(std::min(sleep, LongestSleep) * 1000)));
                 _asleep->store(false);
                 slept = true;
                 continue;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Subscription.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "base/Subscription.h"
 
 struct SDL_Window;
 

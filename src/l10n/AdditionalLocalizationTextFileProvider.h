@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <set>
-
 #include "l10n/IAdditionalLocalizationProvider.h"
 #include "l10n/LocalizationTextFileProviderBase.h"
+
+#include <optional>
+#include <set>
 
 namespace Corvane::Localization {
 
@@ -15,7 +15,8 @@ class AdditionalLocalizationTextFileProvider final : public LocalizationTextFile
                                                      public IAdditionalLocalizationProvider {
 public:
     AdditionalLocalizationTextFileProvider(std::string type, std::string name,
-                                           std::shared_ptr<LocalizationFiles> localizationFiles, int priority = 0);
+                                           std::shared_ptr<LocalizationFiles> localizationFiles,
+                                           int priority = 0);
 
     void Initialize(std::string_view actualCode);
 

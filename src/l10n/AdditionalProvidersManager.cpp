@@ -19,7 +19,8 @@ bool AdditionalProvidersManager::AddProvider(std::shared_ptr<IAdditionalLocaliza
     }
     named.emplace_back(name, provider);
     _providers.push_back(std::move(provider));
-    std::ranges::stable_sort(_providers, std::greater<>{}, &IAdditionalLocalizationProvider::ProviderPriority);
+    std::ranges::stable_sort(_providers, std::greater<>{},
+                             &IAdditionalLocalizationProvider::ProviderPriority);
     return true;
 }
 
@@ -50,7 +51,9 @@ bool AdditionalProvidersManager::RemoveProvider(std::string_view type, std::stri
     return true;
 }
 
-bool AdditionalProvidersManager::HasProvider(std::string_view type) const { return _additionalProviders.contains(type); }
+bool AdditionalProvidersManager::HasProvider(std::string_view type) const {
+    return _additionalProviders.contains(type);
+}
 
 bool AdditionalProvidersManager::HasProvider(std::string_view type, std::string_view name) const {
     const auto it = _additionalProviders.find(type);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "l10n/IAdditionalLocalizationProvider.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "l10n/IAdditionalLocalizationProvider.h"
 
 namespace Corvane::Localization {
 
@@ -23,7 +23,9 @@ public:
     bool HasProvider(std::string_view type) const;
     bool HasProvider(std::string_view type, std::string_view name) const;
 
-    const std::vector<std::shared_ptr<IAdditionalLocalizationProvider>>& Providers() const { return _providers; }
+    const std::vector<std::shared_ptr<IAdditionalLocalizationProvider>>& Providers() const {
+        return _providers;
+    }
     // The providers of `type` in registration order; empty when none.
     std::vector<std::shared_ptr<IAdditionalLocalizationProvider>> ProvidersOf(std::string_view type) const;
 

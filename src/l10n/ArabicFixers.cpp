@@ -51,8 +51,10 @@ void LocalizedTextField::Apply() {
     std::string text = _localizationController->GetValueByKey(Key);
     const bool rtl = _localizationController->IsArabic();
     if (NeedArabicScaleInverse) {
-        _textField->SetAlignment(rtl ? ArabicTextHelper::InvertHorizontalTextAnchor(_defaultAnchor) : _defaultAnchor);
-        transform()->SetLocalScale(rtl ? Engine::Vector3{-_defaultScale.x, _defaultScale.y, _defaultScale.z} : _defaultScale);
+        _textField->SetAlignment(rtl ? ArabicTextHelper::InvertHorizontalTextAnchor(_defaultAnchor)
+                                     : _defaultAnchor);
+        transform()->SetLocalScale(rtl ? Engine::Vector3{-_defaultScale.x, _defaultScale.y, _defaultScale.z}
+                                       : _defaultScale);
     }
     if (NeedArabicFix && rtl) {
         text = ArabicSupport::Fix(text, false, true);
@@ -79,8 +81,9 @@ void LocalizedRectTransform::Apply() {
     Engine::RectTransform* rect = rectTransform();
     if (_localizationController && _localizationController->IsArabic()) {
         rect->SetPivot({1 - _pivots.x, _pivots.y});
-        rect->SetAnchoredPosition(NeedInversePosition ? Engine::Vector2{-_anchoredPosition.x, _anchoredPosition.y}
-                                                      : _anchoredPosition);
+        rect->SetAnchoredPosition(NeedInversePosition
+                                      ? Engine::Vector2{-_anchoredPosition.x, _anchoredPosition.y}
+                                      : _anchoredPosition);
         rect->SetLocalScale({-_defaultScale.x, _defaultScale.y, _defaultScale.z});
     } else {
         rect->SetPivot(_pivots);

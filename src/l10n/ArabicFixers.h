@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector2.h"
@@ -10,6 +7,9 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextAlignmentOptions.h"
 #include "l10n/LocalizationControllerBase.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class TextComponent;

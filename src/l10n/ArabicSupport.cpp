@@ -1,14 +1,14 @@
 #include "l10n/ArabicSupport.h"
 
-#include <algorithm>
-#include <atomic>
-#include <regex>
-#include <vector>
-
 #include "base/Utf8.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/runtime/Runtime.h"
 #include "engine/text/ArabicShaper.h"
+
+#include <algorithm>
+#include <atomic>
+#include <regex>
+#include <vector>
 
 namespace Corvane::Localization {
 
@@ -39,8 +39,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 // A letter of a script with upper and lower case.
 bool IsCasedLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-           (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1FFF);
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF) ||
+           (c >= 0x400 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1FFF);
 }
 
 } // namespace
@@ -59,7 +60,8 @@ std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool use
     static const std::regex placeholder(R"(\{([^}]{1,})\})");
     const std::string text(str);
     std::vector<std::string> placeholders;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it) {
         Extensions::CoreListExt::AddOnce(placeholders, it->str());
     }
     if (placeholders.empty()) {
@@ -86,9 +88,12 @@ std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool use
     return shaped;
 }
 
-std::string ArabicSupport::Fix(std::string_view str) { return Fix(str, false, true); }
+std::string ArabicSupport::Fix(std::string_view str) {
+    return Fix(str, false, true);
+}
 
-std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool combineTashkeel, bool useHinduNumbers) {
+std::string ArabicSupport::Fix(std::string_view str, bool showTashkeel, bool combineTashkeel,
+                               bool useHinduNumbers) {
     Core::Runtime::Current().GetOrCreate<CombineTashkeel>().Value.store(combineTashkeel);
     return Fix(str, showTashkeel, useHinduNumbers);
 }

@@ -1,9 +1,9 @@
 #include "l10n/ArabicTaggedString.h"
 
-#include <algorithm>
-
 #include "base/Utf8.h"
 #include "engine/text/ArabicShaper.h"
+
+#include <algorithm>
 
 namespace Corvane::Localization {
 
@@ -17,7 +17,9 @@ std::string Shaped(const std::u32string& value, bool reverse) {
 
 } // namespace
 
-int ArabicTaggedStringPart::CalculateInnerStartIndex(int index) const { return index < StartIndex ? 0 : index - StartIndex; }
+int ArabicTaggedStringPart::CalculateInnerStartIndex(int index) const {
+    return index < StartIndex ? 0 : index - StartIndex;
+}
 
 int ArabicTaggedStringPart::GetMaxSubstringCount(int index, int length) const {
     const int left = static_cast<int>(Value.size()) - CalculateInnerStartIndex(index);
@@ -66,7 +68,8 @@ void ArabicTaggedString::FillParts(std::string_view str) {
         if (c == U'>' && builder.front() == U'<') {
             if (_tags && !_tags->empty()) {
                 const std::string text = Base::Utf8::FromCodePoints(builder);
-                isTag = std::ranges::any_of(*_tags, [&text](const std::string& tag) { return text.find(tag) != std::string::npos; });
+                isTag = std::ranges::any_of(
+                    *_tags, [&text](const std::string& tag) { return text.find(tag) != std::string::npos; });
             } else {
                 isTag = true;
             }

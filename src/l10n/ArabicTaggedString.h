@@ -30,7 +30,8 @@ struct ArabicTaggedStringPart {
 class ArabicTaggedString {
 public:
     // `tags`: the tag texts that count as tags; without them any "<...>" does.
-    explicit ArabicTaggedString(std::string_view str, std::optional<std::vector<std::string>> tags = std::nullopt);
+    explicit ArabicTaggedString(std::string_view str,
+                                std::optional<std::vector<std::string>> tags = std::nullopt);
 
     const std::vector<ArabicTaggedStringPart>& Parts() const { return _parts; }
 

@@ -1,11 +1,11 @@
 #include "l10n/CultureNumberFormatter.h"
 
+#include "l10n/ILocalizationFileProvider.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
-
-#include "l10n/ILocalizationFileProvider.h"
 
 namespace Corvane::Localization {
 
@@ -66,7 +66,8 @@ void CultureNumberFormatter::ConfigureCultureInfo() {
     if (auto group = _provider->GetSeparator(SeparatorType::NumberGroupSeparator); group && !group->empty()) {
         _groupSeparator = *group;
     }
-    if (auto decimal = _provider->GetSeparator(SeparatorType::NumberDecimalSeparator); decimal && !decimal->empty()) {
+    if (auto decimal = _provider->GetSeparator(SeparatorType::NumberDecimalSeparator);
+        decimal && !decimal->empty()) {
         _decimalSeparator = *decimal;
     }
 }

@@ -1,10 +1,10 @@
 #include "l10n/FontBundle.h"
 
-#include <filesystem>
-
 #include "engine/assets/AssetBundle.h"
-#include "engine/text/FontAsset.h"
 #include "engine/packages/PackageAssetBundle.h"
+#include "engine/text/FontAsset.h"
+
+#include <filesystem>
 
 namespace Corvane::Localization {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "l10n/TextFontFile.h"
+
 #include <memory>
 #include <string>
-
-#include "l10n/TextFontFile.h"
 
 namespace Corvane::Localization {
 

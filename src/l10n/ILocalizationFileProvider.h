@@ -1,13 +1,13 @@
 #pragma once
 
+#include "l10n/CultureNumberFormatter.h"
+#include "l10n/LocalizationLanguage.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "l10n/CultureNumberFormatter.h"
-#include "l10n/LocalizationLanguage.h"
 
 namespace Corvane::Localization {
 

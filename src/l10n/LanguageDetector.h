@@ -1,11 +1,11 @@
 #pragma once
 
+#include "l10n/LocalizationLanguage.h"
+#include "platform/api/IVaneUtils.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "l10n/LocalizationLanguage.h"
-#include "platform/api/IVaneUtils.h"
 
 namespace Corvane::Localization {
 
@@ -19,7 +19,8 @@ public:
 // The device's preferred languages, in its order of preference.
 class LanguageDetector final : public ILanguageDetector {
 public:
-    explicit LanguageDetector(std::shared_ptr<Platform::IVaneUtils> vaneUtils) : _vaneUtils(std::move(vaneUtils)) {}
+    explicit LanguageDetector(std::shared_ptr<Platform::IVaneUtils> vaneUtils)
+        : _vaneUtils(std::move(vaneUtils)) {}
 
     // Per device language: code_script, code_country, code (as given).
     std::vector<std::string> GetLocalizationCodes() override;

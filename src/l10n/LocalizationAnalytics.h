@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/api/CorvaneAnalytics.h"
+
+#include <string_view>
 
 namespace Corvane::Localization {
 

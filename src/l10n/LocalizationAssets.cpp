@@ -1,22 +1,20 @@
 #include "l10n/LocalizationAssets.h"
 
 #include "base/Result.h"
+#include "core/data/ContainedPath.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
-
-#include <fstream>
-#include <iterator>
-#include <mutex>
-
-#include <nlohmann/json.hpp>
-
-#include "core/data/ContainedPath.h"
 #include "engine/text/DefaultFonts.h"
 #include "l10n/LocalizationAnalytics.h"
 #include "l10n/LocalizationSettingsChecker.h"
 #include "l10n/LocalizationTextFileProvider.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Localization {
 
@@ -40,7 +38,8 @@ std::optional<std::string> ReadText(const fs::path& path) {
 void ReportDamaged(std::string_view source, Reason reason, const fs::path& path, const std::string& message) {
     LocalizationAnalytics::SendHandledException(source, reason, path.filename().string(), message);
     const bool named = message.find(path.string()) != std::string::npos; // a read failure names its file
-    Log::Write(Log::LogType::Warning, "tallyrun: " + (named ? message : path.string() + " cannot be used: " + message + "."));
+    Log::Write(Log::LogType::Warning,
+               "tallyrun: " + (named ? message : path.string() + " cannot be used: " + message + "."));
 }
 
 enum class SettingsFailure { Missing, Damaged };
@@ -85,7 +84,8 @@ std::vector<LocalizationLanguage> Languages(const nlohmann::json& entry) {
     }
     for (const nlohmann::json& language : *list) {
         if (language.is_object()) {
-            languages.emplace_back(Text(language, "Code"), Text(language, "Country"), Text(language, "Script"));
+            languages.emplace_back(Text(language, "Code"), Text(language, "Country"),
+                                   Text(language, "Script"));
         }
     }
     return languages;
@@ -155,7 +155,8 @@ std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
     if (fileName == "NotoSansArabic-Regular.ttf") {
         return Engine::DefaultFonts::Arabic();
     }
-    if (fileName.find('/') != std::string_view::npos || Engine::DefaultFonts::FindFile(std::string(fileName)).empty()) {
+    if (fileName.find('/') != std::string_view::npos ||
+        Engine::DefaultFonts::FindFile(std::string(fileName)).empty()) {
         return nullptr;
     }
     return Engine::DefaultFonts::Load(std::string(fileName));
@@ -165,8 +166,8 @@ std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
 
 std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadComponentFiles(const fs::path& assets) {
     auto files = std::make_shared<LocalizationFiles>();
-    const auto settings =
-        ReadSettings(assets / "settings" / "LocalizationTextComponentFiles.json", "LocalizationTextComponentFiles");
+    const auto settings = ReadSettings(assets / "settings" / "LocalizationTextComponentFiles.json",
+                                       "LocalizationTextComponentFiles");
     if (!settings) {
         files->ShowKeys = settings.Error().reason == SettingsFailure::Damaged;
         return files;
@@ -182,13 +183,14 @@ std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadComponentFiles(const 
         auto asset = std::make_shared<TextAsset>(
             name, [package, name] { return package->Read(name); }, [package] { return package->Damaged(); });
         files->Files.push_back(std::make_shared<LocalizationTextTextFile>(
-            Languages(entry), Text(entry, "LanguageCode"), std::move(asset), Flag(entry, "IsArabic"), Flag(entry, "IsDefault")));
+            Languages(entry), Text(entry, "LanguageCode"), std::move(asset), Flag(entry, "IsArabic"),
+            Flag(entry, "IsDefault")));
     }
     return files;
 }
 
 std::shared_ptr<LocalizationFiles> LocalizationAssets::TextFilesFromJson(const nlohmann::json& settings,
-                                                                     const TextFileReader& read) {
+                                                                         const TextFileReader& read) {
     auto files = std::make_shared<LocalizationFiles>();
     if (!settings.is_object()) {
         return files;
@@ -204,16 +206,18 @@ std::shared_ptr<LocalizationFiles> LocalizationAssets::TextFilesFromJson(const n
             continue;
         }
         const std::string name = Text(entry, "File");
-        auto asset = std::make_shared<TextAsset>(fs::path(name).stem().string(),
-                                                 [read, name]() -> std::optional<std::string> { return read(name); });
-        files->Files.push_back(std::make_shared<LocalizationTextFile>(Text(entry, "LanguageCode"), std::move(asset),
-                                                                      Flag(entry, "IsArabic"), Flag(entry, "IsDefault"),
-                                                                      Languages(entry)));
+        auto asset =
+            std::make_shared<TextAsset>(fs::path(name).stem().string(),
+                                        [read, name]() -> std::optional<std::string> { return read(name); });
+        files->Files.push_back(std::make_shared<LocalizationTextFile>(
+            Text(entry, "LanguageCode"), std::move(asset), Flag(entry, "IsArabic"), Flag(entry, "IsDefault"),
+            Languages(entry)));
     }
     return files;
 }
 
-std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile, const fs::path& folder) {
+std::shared_ptr<LocalizationFiles> LocalizationAssets::LoadTextFiles(const fs::path& settingsFile,
+                                                                     const fs::path& folder) {
     const auto settings = ReadSettings(settingsFile, "LocalizationTextFiles");
     if (!settings) {
         return std::make_shared<LocalizationFiles>();
@@ -299,17 +303,19 @@ std::shared_ptr<TextFontsControllerSettings> LocalizationAssets::LoadFontsSettin
     return fonts;
 }
 
-LocalizationAssets::Services LocalizationAssets::Start(const fs::path& assets,
-                                                       std::shared_ptr<ILanguageDetector> detector,
-                                                       std::shared_ptr<Net::IResourcesProvider> resourcesProvider) {
+LocalizationAssets::Services
+LocalizationAssets::Start(const fs::path& assets, std::shared_ptr<ILanguageDetector> detector,
+                          std::shared_ptr<Net::IResourcesProvider> resourcesProvider) {
     return Start(assets, std::move(detector),
-                 [&resourcesProvider](const std::shared_ptr<LocalizationListener>&) { return std::move(resourcesProvider); });
+                 [&resourcesProvider](const std::shared_ptr<LocalizationListener>&) {
+                     return std::move(resourcesProvider);
+                 });
 }
 
-LocalizationAssets::Services LocalizationAssets::Start(
-    const fs::path& assets, std::shared_ptr<ILanguageDetector> detector,
-    const std::function<std::shared_ptr<Net::IResourcesProvider>(const std::shared_ptr<LocalizationListener>&)>&
-        makeResourcesProvider) {
+LocalizationAssets::Services
+LocalizationAssets::Start(const fs::path& assets, std::shared_ptr<ILanguageDetector> detector,
+                          const std::function<std::shared_ptr<Net::IResourcesProvider>(
+                              const std::shared_ptr<LocalizationListener>&)>& makeResourcesProvider) {
     std::shared_ptr<TextFontsControllerSettings> fontsSettings = LoadFontsSettings(assets);
     auto checker = std::make_shared<LocalizationSettingsChecker>(fontsSettings);
     auto provider = std::make_shared<LocalizationTextFileProvider>(LoadComponentFiles(assets), detector,
@@ -321,7 +327,8 @@ LocalizationAssets::Services LocalizationAssets::Start(
     services.Listener = std::make_shared<LocalizationListener>(services.Controller);
     TextFontsControllerSetup setup;
     setup.ResourcesProvider = makeResourcesProvider(services.Listener);
-    services.Fonts = std::make_shared<TextFontsController>(services.Controller, fontsSettings, std::move(setup));
+    services.Fonts =
+        std::make_shared<TextFontsController>(services.Controller, fontsSettings, std::move(setup));
     services.Fonts->Initialize();
     return services;
 }

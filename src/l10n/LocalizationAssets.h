@@ -1,13 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -17,6 +9,13 @@
 #include "l10n/TextFontsController.h"
 #include "net/api/IResourcesProvider.h"
 #include "platform/api/IVaneUtils.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 
 // The shipped localisation assets, read by name from the assets folder:
 //   settings/LocalizationTextComponentFiles.json  the program's language files
@@ -39,7 +38,8 @@ std::shared_ptr<LocalizationFiles> LoadTextFiles(const std::filesystem::path& se
 // The same list from its JSON, each "File" read by `read` when the file is
 // first parsed (none: the file is unreadable).
 using TextFileReader = std::function<std::optional<std::string>(const std::string& name)>;
-std::shared_ptr<LocalizationFiles> TextFilesFromJson(const nlohmann::json& settings, const TextFileReader& read);
+std::shared_ptr<LocalizationFiles> TextFilesFromJson(const nlohmann::json& settings,
+                                                     const TextFileReader& read);
 std::shared_ptr<CultureInfoConfig> LoadCultureInfoConfig(const std::filesystem::path& assets);
 // Shipped font files are named inside the assets folder; their fonts are the
 // system's font files by name (DefaultFonts).
@@ -61,7 +61,7 @@ Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDet
 // The same, with the fonts' content service made from the listener once it
 // exists (the service's requests carry the language in use).
 Services Start(const std::filesystem::path& assets, std::shared_ptr<ILanguageDetector> detector,
-               const std::function<std::shared_ptr<Net::IResourcesProvider>(const std::shared_ptr<LocalizationListener>&)>&
-                   makeResourcesProvider);
+               const std::function<std::shared_ptr<Net::IResourcesProvider>(
+                   const std::shared_ptr<LocalizationListener>&)>& makeResourcesProvider);
 
 } // namespace Corvane::Localization::LocalizationAssets

@@ -71,20 +71,25 @@ void LocalizationControllerBase::SetLanguage(std::string_view languageCode) {
     _onLanguageChange.Invoke();
 }
 
-bool LocalizationControllerBase::TryAddAdditionalProvider(std::shared_ptr<IAdditionalLocalizationProvider> provider) {
+bool LocalizationControllerBase::TryAddAdditionalProvider(
+    std::shared_ptr<IAdditionalLocalizationProvider> provider) {
     if (!provider || !provider->HasAnyLanguageFile()) {
         return false;
     }
     return _providersManager.AddProvider(std::move(provider));
 }
 
-bool LocalizationControllerBase::TryRemoveProvider(std::string_view type) { return _providersManager.RemoveProviders(type); }
+bool LocalizationControllerBase::TryRemoveProvider(std::string_view type) {
+    return _providersManager.RemoveProviders(type);
+}
 
 bool LocalizationControllerBase::TryRemoveProvider(std::string_view type, std::string_view providerName) {
     return _providersManager.RemoveProvider(type, providerName);
 }
 
-bool LocalizationControllerBase::HasProvider(std::string_view type) const { return _providersManager.HasProvider(type); }
+bool LocalizationControllerBase::HasProvider(std::string_view type) const {
+    return _providersManager.HasProvider(type);
+}
 
 bool LocalizationControllerBase::HasProvider(std::string_view type, std::string_view providerName) const {
     return _providersManager.HasProvider(type, providerName);

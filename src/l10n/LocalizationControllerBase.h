@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "base/Event.h"
+#include "l10n/AdditionalProvidersManager.h"
+#include "l10n/CultureNumberFormatter.h"
+#include "l10n/ILocalizationFileProvider.h"
+#include "l10n/api/ILocalizationController.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "base/Event.h"
-#include "base/EnumNames.h"
-#include "l10n/AdditionalProvidersManager.h"
-#include "l10n/CultureNumberFormatter.h"
-#include "l10n/ILocalizationFileProvider.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Localization {
 
@@ -30,22 +30,29 @@ public:
     Base::Event<>& TextComponentsUpdate() { return _textComponentsUpdate; }
     const std::shared_ptr<ILocalizationFileProvider>& Provider() const { return _provider; }
     // Null before Initialize.
-    const CultureNumberFormatter* NumberFormatter() const { return _numberFormatter ? &*_numberFormatter : nullptr; }
+    const CultureNumberFormatter* NumberFormatter() const {
+        return _numberFormatter ? &*_numberFormatter : nullptr;
+    }
 
     // Makes the formatter and the manager and raises OnLanguageChange; once.
     void Initialize() override;
     std::string GetValueByKey(std::string_view key) const override;
     // The module providers of `type` first (registration order), then with
     // useMainAsFallback the language file only.
-    std::string GetValueByKey(std::string_view key, std::string_view type, bool useMainAsFallback = true) const;
-    template <Base::NamedEnum E> std::string GetValueByKey(E key) const { return GetValueByKey(Base::NameOf(key)); }
+    std::string GetValueByKey(std::string_view key, std::string_view type,
+                              bool useMainAsFallback = true) const;
+    template <Base::NamedEnum E> std::string GetValueByKey(E key) const {
+        return GetValueByKey(Base::NameOf(key));
+    }
     template <Base::NamedEnum E>
     std::string GetValueByKey(E key, std::string_view type, bool useMainAsFallback = true) const {
         return GetValueByKey(Base::NameOf(key), type, useMainAsFallback);
     }
 
     std::vector<std::string> GetLanguagesList() const override { return _provider->GetLanguagesList(); }
-    std::vector<std::string> GetLanguagesListUnique() const override { return _provider->GetLanguagesListUnique(); }
+    std::vector<std::string> GetLanguagesListUnique() const override {
+        return _provider->GetLanguagesListUnique();
+    }
     std::vector<LocalizationLanguage> GetLanguages() const { return _provider->GetLanguages(); }
     std::vector<LocalizationLanguage> GetLanguagesUnique() const { return _provider->GetLanguagesUnique(); }
     std::string GetActual() const override { return _provider->GetActualCode(); }

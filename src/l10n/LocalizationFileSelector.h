@@ -1,10 +1,10 @@
 #pragma once
 
+#include "l10n/LocalizationFiles.h"
+
 #include <array>
 #include <memory>
 #include <vector>
-
-#include "l10n/LocalizationFiles.h"
 
 namespace Corvane::Localization {
 
@@ -19,8 +19,9 @@ using Slots = std::array<std::shared_ptr<ILocalizationFile>, 5>;
 Slots SelectPreferredFiles(LocalizationLanguage deviceLanguage,
                            const std::vector<std::shared_ptr<ILocalizationFile>>& files);
 // The file of the first filled slot, or null.
-std::shared_ptr<ILocalizationFile> SelectPreferredFile(LocalizationLanguage deviceLanguage,
-                                                       const std::vector<std::shared_ptr<ILocalizationFile>>& files);
+std::shared_ptr<ILocalizationFile>
+SelectPreferredFile(LocalizationLanguage deviceLanguage,
+                    const std::vector<std::shared_ptr<ILocalizationFile>>& files);
 
 } // namespace LocalizationFileSelector
 

@@ -1,12 +1,12 @@
 #include "l10n/LocalizationFiles.h"
 
-#include <algorithm>
-#include <cctype>
-#include <span>
-
 #include "base/Format.h"
 #include "l10n/LocalizationAnalytics.h"
 #include "l10n/files/LocalizationTextFileUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
 
 namespace Corvane::Localization {
 
@@ -17,7 +17,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) {
             return parts;
         }
@@ -37,14 +38,15 @@ std::string_view Trim(std::string_view text) {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
 LanguageFileResult Report(LanguageFileResult result, std::string_view source, std::string_view asset) {
     if (!result) {
-        LocalizationAnalytics::SendHandledException(source, LocalizationAnalytics::ExceptionReason::parse_error, asset,
-                                                    result.Error().message);
+        LocalizationAnalytics::SendHandledException(
+            source, LocalizationAnalytics::ExceptionReason::parse_error, asset, result.Error().message);
     }
     return result;
 }
@@ -55,16 +57,23 @@ std::span<const std::uint8_t> BytesOf(const std::string& content) {
 
 } // namespace
 
-LocalizationTextFile::LocalizationTextFile(std::string languageCode, std::shared_ptr<TextAsset> file, bool isArabic,
-                                           bool isDefault, std::vector<LocalizationLanguage> languages)
+LocalizationTextFile::LocalizationTextFile(std::string languageCode, std::shared_ptr<TextAsset> file,
+                                           bool isArabic, bool isDefault,
+                                           std::vector<LocalizationLanguage> languages)
     : _languages(std::move(languages)), _languageCode(std::move(languageCode)), _file(std::move(file)),
       _isArabic(isArabic), _isDefault(isDefault) {}
 
-std::string LocalizationTextFile::LanguageCode() const { return LanguageCodes().front(); }
+std::string LocalizationTextFile::LanguageCode() const {
+    return LanguageCodes().front();
+}
 
-std::vector<std::string> LocalizationTextFile::LanguageCodes() const { return Split(_languageCode, ','); }
+std::vector<std::string> LocalizationTextFile::LanguageCodes() const {
+    return Split(_languageCode, ',');
+}
 
-std::string LocalizationTextFile::FileCode() const { return _file ? _file->name() : std::string(); }
+std::string LocalizationTextFile::FileCode() const {
+    return _file ? _file->name() : std::string();
+}
 
 LanguageFileResult LocalizationTextFile::CreateData() {
     const std::optional<std::string>* content = _file ? &_file->Content() : nullptr;
@@ -77,10 +86,11 @@ LanguageFileResult LocalizationTextFile::CreateData() {
 }
 
 LocalizationTextTextFile::LocalizationTextTextFile(std::vector<LocalizationLanguage> languages,
-                                                   std::string languageCode, std::shared_ptr<TextAsset> binaryFile,
-                                                   bool isArabic, bool isDefault)
-    : _languages(std::move(languages)), _languageCode(std::move(languageCode)), _binaryFile(std::move(binaryFile)),
-      _isArabic(isArabic), _isDefault(isDefault) {}
+                                                   std::string languageCode,
+                                                   std::shared_ptr<TextAsset> binaryFile, bool isArabic,
+                                                   bool isDefault)
+    : _languages(std::move(languages)), _languageCode(std::move(languageCode)),
+      _binaryFile(std::move(binaryFile)), _isArabic(isArabic), _isDefault(isDefault) {}
 
 std::vector<std::string> LocalizationTextTextFile::LanguageCodes() const {
     std::vector<std::string> codes;
@@ -99,7 +109,9 @@ std::string LocalizationTextTextFile::LanguageCodeFull() const {
     return full;
 }
 
-std::string LocalizationTextTextFile::FileCode() const { return _binaryFile ? _binaryFile->name() : std::string(); }
+std::string LocalizationTextTextFile::FileCode() const {
+    return _binaryFile ? _binaryFile->name() : std::string();
+}
 
 LanguageFileResult LocalizationTextTextFile::CreateData() {
     const std::optional<std::string>* content = _binaryFile ? &_binaryFile->Content() : nullptr;
@@ -136,22 +148,24 @@ SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFile
                                                        const LocalizationTextTextFile& description)
     : _languages(description.Languages()), _languageCode(description.LanguageCode()),
       _languageCodeFull(description.LanguageCodeFull()), _languageCodes(description.LanguageCodes()),
-      _isArabic(description.IsArabic()), _isDefault(description.IsDefault()), _fileCode(description.FileCode()),
-      _provider(std::move(provider)) {}
+      _isArabic(description.IsArabic()), _isDefault(description.IsDefault()),
+      _fileCode(description.FileCode()), _provider(std::move(provider)) {}
 
 LanguageFileResult SimpleLocalizationTextFile::CreateData() {
     if (!_asset && _provider) {
         _asset = _provider->GetTextFileString();
     }
-    return Report(LocalizationTextFileUtils::TryParse(std::string_view(_asset.value_or("")), _isArabic, _isDefault),
-                  "SimpleLocalizationTextFile", _fileCode);
+    return Report(
+        LocalizationTextFileUtils::TryParse(std::string_view(_asset.value_or("")), _isArabic, _isDefault),
+        "SimpleLocalizationTextFile", _fileCode);
 }
 
 bool LocalizationFileExtensions::EqualsCode(const ILocalizationFile& file, std::string_view code) {
     return EqualsCode(file.LanguageCodes(), code);
 }
 
-bool LocalizationFileExtensions::EqualsCode(const std::vector<std::string>& fileCodes, std::string_view code) {
+bool LocalizationFileExtensions::EqualsCode(const std::vector<std::string>& fileCodes,
+                                            std::string_view code) {
     return std::ranges::any_of(fileCodes, [code](const std::string& c) { return Trim(c) == code; });
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "l10n/LocalizationLanguage.h"
+#include "l10n/TextAsset.h"
+#include "l10n/files/LocalizationData.h"
+#include "l10n/files/LocalizationTextFileUtils.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "l10n/LocalizationLanguage.h"
-#include "l10n/TextAsset.h"
-#include "l10n/files/LocalizationData.h"
-#include "l10n/files/LocalizationTextFileUtils.h"
 
 namespace Corvane::Localization {
 
@@ -38,8 +38,8 @@ public:
 // A JSON language file; its codes are `languageCode` split at ",".
 class LocalizationTextFile final : public ILocalizationFile {
 public:
-    LocalizationTextFile(std::string languageCode, std::shared_ptr<TextAsset> file, bool isArabic, bool isDefault,
-                         std::vector<LocalizationLanguage> languages = {});
+    LocalizationTextFile(std::string languageCode, std::shared_ptr<TextAsset> file, bool isArabic,
+                         bool isDefault, std::vector<LocalizationLanguage> languages = {});
 
     const std::vector<LocalizationLanguage>& Languages() const override { return _languages; }
     std::string LanguageCode() const override;
@@ -95,7 +95,8 @@ public:
 // UnloadFiles; its description is copied from a binary entry.
 class SimpleLocalizationTextFile final : public ILocalizationFile {
 public:
-    SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider, const LocalizationTextTextFile& description);
+    SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider,
+                               const LocalizationTextTextFile& description);
 
     const std::vector<LocalizationLanguage>& Languages() const override { return _languages; }
     std::string LanguageCode() const override { return _languageCode; }

@@ -9,7 +9,8 @@ namespace Corvane::Localization {
 namespace {
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -19,7 +20,9 @@ void LowerInPlace(std::optional<std::string>& part) {
     }
 }
 
-bool Filled(const std::optional<std::string>& part) { return part && !part->empty(); }
+bool Filled(const std::optional<std::string>& part) {
+    return part && !part->empty();
+}
 
 std::size_t HashOf(const std::optional<std::string>& part) {
     return part ? std::hash<std::string>{}(*part) : 0;
@@ -56,7 +59,9 @@ bool LocalizationLanguage::IsMatchCode(const LocalizationLanguage& device) const
     return Filled(_code) && Filled(device._code) && *_code == *device._code;
 }
 
-std::string LocalizationLanguage::Validate() const { return Filled(_code) ? std::string() : "Code is null or empty"; }
+std::string LocalizationLanguage::Validate() const {
+    return Filled(_code) ? std::string() : "Code is null or empty";
+}
 
 std::string LocalizationLanguage::ToString() const {
     return _code.value_or("") + _country.value_or("") + _script.value_or("");

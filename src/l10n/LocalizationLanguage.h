@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/api/IVaneUtils.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
-
-#include "platform/api/IVaneUtils.h"
 
 namespace Corvane::Localization {
 

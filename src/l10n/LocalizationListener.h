@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationListener.h"
+
+#include <memory>
 
 namespace Corvane::Localization {
 

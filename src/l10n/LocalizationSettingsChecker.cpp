@@ -1,8 +1,8 @@
 #include "l10n/LocalizationSettingsChecker.h"
 
-#include <string>
-
 #include "l10n/LocalizationAnalytics.h"
+
+#include <string>
 
 namespace Corvane::Localization {
 
@@ -14,10 +14,10 @@ bool LocalizationSettingsChecker::HasFontForCode(std::string_view code) const {
             }
         }
     }
-    LocalizationAnalytics::SendHandledException("LocalizationSettingsChecker",
-                                                LocalizationAnalytics::ExceptionReason::invalid_value,
-                                                "TextFontsControllerSettings",
-                                                "HasFontForCode " + std::string(code) + " - false. Need to fix settings");
+    LocalizationAnalytics::SendHandledException(
+        "LocalizationSettingsChecker", LocalizationAnalytics::ExceptionReason::invalid_value,
+        "TextFontsControllerSettings",
+        "HasFontForCode " + std::string(code) + " - false. Need to fix settings");
     return false;
 }
 

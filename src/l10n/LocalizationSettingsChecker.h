@@ -1,9 +1,9 @@
 #pragma once
 
+#include "l10n/TextFontFile.h"
+
 #include <memory>
 #include <string_view>
-
-#include "l10n/TextFontFile.h"
 
 namespace Corvane::Localization {
 
@@ -11,7 +11,8 @@ namespace Corvane::Localization {
 // lists its code. A miss is reported ("invalid_value") each time it is asked.
 class LocalizationSettingsChecker {
 public:
-    explicit LocalizationSettingsChecker(std::shared_ptr<const TextFontsControllerSettings> fontsControllerSettings)
+    explicit LocalizationSettingsChecker(
+        std::shared_ptr<const TextFontsControllerSettings> fontsControllerSettings)
         : _fontsControllerSettings(std::move(fontsControllerSettings)) {}
 
     bool HasFontForCode(std::string_view code) const;

@@ -16,7 +16,8 @@ void LocalizationTextFileProvider::Initialize() {
         return;
     }
     ConfigureDefaultCode();
-    ParseLanguages(_languageDetector ? _languageDetector->GetLanguages() : std::vector<LocalizationLanguage>{});
+    ParseLanguages(_languageDetector ? _languageDetector->GetLanguages()
+                                     : std::vector<LocalizationLanguage>{});
     _isInitialized = true;
 }
 
@@ -30,9 +31,12 @@ bool LocalizationTextFileProvider::IsExist(std::string_view lanCode) const {
     });
 }
 
-bool LocalizationTextFileProvider::IsArabic() const { return ActualData() && ActualData()->IsArabic; }
+bool LocalizationTextFileProvider::IsArabic() const {
+    return ActualData() && ActualData()->IsArabic;
+}
 
-const std::unordered_map<std::string, std::string>& LocalizationTextFileProvider::GetActualLocalization() const {
+const std::unordered_map<std::string, std::string>&
+LocalizationTextFileProvider::GetActualLocalization() const {
     static const std::unordered_map<std::string, std::string> none;
     return ActualData() ? ActualData()->LocalizationDictionary : none;
 }

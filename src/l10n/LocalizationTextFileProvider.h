@@ -1,21 +1,23 @@
 #pragma once
 
-#include <memory>
-
 #include "l10n/ILocalizationFileProvider.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationSettingsChecker.h"
 #include "l10n/LocalizationTextFileProviderBase.h"
 
+#include <memory>
+
 namespace Corvane::Localization {
 
 // The program's own language files: chosen from the device languages at
 // start-up, only where a font exists for the language.
-class LocalizationTextFileProvider final : public LocalizationTextFileProviderBase, public ILocalizationFileProvider {
+class LocalizationTextFileProvider final : public LocalizationTextFileProviderBase,
+                                           public ILocalizationFileProvider {
 public:
     // The culture settings and the checker may be null (English separators;
     // every code has a font).
-    LocalizationTextFileProvider(std::shared_ptr<LocalizationFiles> files, std::shared_ptr<ILanguageDetector> detector,
+    LocalizationTextFileProvider(std::shared_ptr<LocalizationFiles> files,
+                                 std::shared_ptr<ILanguageDetector> detector,
                                  std::shared_ptr<const CultureInfoConfig> cultureInfoConfig,
                                  std::shared_ptr<const LocalizationSettingsChecker> settingsChecker);
 

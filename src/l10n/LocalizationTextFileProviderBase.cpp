@@ -1,9 +1,9 @@
 #include "l10n/LocalizationTextFileProviderBase.h"
 
+#include "l10n/LocalizationFileSelector.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "l10n/LocalizationFileSelector.h"
 
 namespace Corvane::Localization {
 
@@ -16,7 +16,8 @@ std::vector<std::shared_ptr<ILocalizationFile>> LocalizationTextFileProviderBase
 
 FormattedLangCode LocalizationTextFileProviderBase::FormatLangCode(std::string_view code) {
     std::string lower(code);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     FormattedLangCode result;
     std::string piece;
     for (const char c : lower) {
@@ -58,7 +59,8 @@ std::optional<LocalizationTextFileProviderBase::ChosenFile>
 LocalizationTextFileProviderBase::ChooseByLanguages(const std::vector<LocalizationLanguage>& languages) {
     const auto files = FileList();
     for (const LocalizationLanguage& language : languages) {
-        const std::shared_ptr<ILocalizationFile> file = LocalizationFileSelector::SelectPreferredFile(language, files);
+        const std::shared_ptr<ILocalizationFile> file =
+            LocalizationFileSelector::SelectPreferredFile(language, files);
         if (!file) {
             continue;
         }
@@ -110,7 +112,8 @@ std::optional<std::string> LocalizationTextFileProviderBase::FixCode(std::string
     return fileCode;
 }
 
-std::optional<std::string> LocalizationTextFileProviderBase::ParseLanguageCode(std::string_view langCode) const {
+std::optional<std::string>
+LocalizationTextFileProviderBase::ParseLanguageCode(std::string_view langCode) const {
     const auto files = FileList();
     for (const auto& file : files) {
         if (file && LocalizationFileExtensions::EqualsCode(*file, langCode)) {
@@ -142,7 +145,8 @@ LocalizationTextFileProviderBase::ChooseByCode(std::string_view code) const {
     return std::nullopt;
 }
 
-void LocalizationTextFileProviderBase::SetActualLanguage(const ILocalizationFile& file, LocalizationData data) {
+void LocalizationTextFileProviderBase::SetActualLanguage(const ILocalizationFile& file,
+                                                         LocalizationData data) {
     _actualLocalizationData = std::move(data);
     _actualLanguages = file.Languages();
     _actualCode = file.LanguageCode();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "l10n/LocalizationFiles.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "l10n/LocalizationFiles.h"
 
 namespace Corvane::Localization {
 

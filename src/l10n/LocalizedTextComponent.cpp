@@ -28,13 +28,15 @@ void RecordedLayout::Record(const Engine::RectTransform& rect, const Engine::Tex
     }
 }
 
-void RecordedLayout::Mirror(Engine::RectTransform& rect, Engine::TextComponent* text, bool inversePosition) const {
+void RecordedLayout::Mirror(Engine::RectTransform& rect, Engine::TextComponent* text,
+                            bool inversePosition) const {
     if (text) {
         text->SetAlignment(ArabicTextTextHelper::InvertHorizontalTextAlignment(alignment));
     }
     rect.SetLocalScale({-scale.x, scale.y, scale.z});
     rect.SetPivot({1 - pivot.x, pivot.y});
-    rect.SetAnchoredPosition(inversePosition ? Engine::Vector2{-anchoredPosition.x, anchoredPosition.y} : anchoredPosition);
+    rect.SetAnchoredPosition(inversePosition ? Engine::Vector2{-anchoredPosition.x, anchoredPosition.y}
+                                             : anchoredPosition);
 }
 
 void RecordedLayout::Restore(Engine::RectTransform& rect, Engine::TextComponent* text) const {
@@ -55,7 +57,8 @@ void LocalizedTextComponent::Init() {
 
 void LocalizedTextComponent::Subscribe() {
     if (_localizationController) {
-        _languageSubscription = _localizationController->OnLanguageChange().Subscribe([this] { OnLanguageChange(); });
+        _languageSubscription =
+            _localizationController->OnLanguageChange().Subscribe([this] { OnLanguageChange(); });
         _componentsSubscription =
             _localizationController->TextComponentsUpdate().Subscribe([this] { OnTextComponentsUpdate(); });
     }

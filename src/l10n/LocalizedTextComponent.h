@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
@@ -11,10 +9,12 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextFontsController.h"
 
+#include <memory>
+
 namespace Corvane::Engine {
 class TextComponent;
 class RectTransform;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Localization {
 
@@ -67,14 +67,17 @@ public:
 
 protected:
     virtual void CreateLocalizationController() {
-        _localizationController = _injectedLocalization ? _injectedLocalization : LocalizationControllerBase::Instance();
+        _localizationController =
+            _injectedLocalization ? _injectedLocalization : LocalizationControllerBase::Instance();
     }
     virtual void CreateFontsController() {
         _fontsController = _injectedFonts ? _injectedFonts : TextFontsControllerBase::Instance();
     }
     virtual void OnLanguageChange() {}
     virtual void OnTextComponentsUpdate() {}
-    bool IsArabic() const { return _localizationController && _localizationController->Provider()->IsArabic(); }
+    bool IsArabic() const {
+        return _localizationController && _localizationController->Provider()->IsArabic();
+    }
     void OnDestroy() override;
 
     // The start-up routine the components share; works only the first

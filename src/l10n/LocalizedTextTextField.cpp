@@ -1,12 +1,12 @@
 #include "l10n/LocalizedTextTextField.h"
 
-#include <cmath>
-
 #include "engine/RectTransform.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/TextComponentExt.h"
+
+#include <cmath>
 
 namespace Corvane::Localization {
 
@@ -68,7 +68,8 @@ void LocalizedTextTextField::UpdateTextValue() {
                 _taggedString->ApplyAndSplitLtr();
                 text = _taggedString->ConstructLtr();
             } else {
-                text = ArabicSupport::Fix(text, false, UseHinduIfPossible && _localizationController->UseHindu());
+                text = ArabicSupport::Fix(text, false,
+                                          UseHinduIfPossible && _localizationController->UseHindu());
             }
         }
         _textField->SetText(text);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "l10n/ArabicTaggedString.h"
 #include "l10n/LocalizedTextComponent.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Localization {
 

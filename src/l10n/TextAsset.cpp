@@ -3,8 +3,8 @@
 namespace Corvane::Localization {
 
 std::shared_ptr<TextAsset> TextAsset::FromText(std::string name, std::string text) {
-    return std::make_shared<TextAsset>(std::move(name),
-                                       [text = std::move(text)]() -> std::optional<std::string> { return text; });
+    return std::make_shared<TextAsset>(
+        std::move(name), [text = std::move(text)]() -> std::optional<std::string> { return text; });
 }
 
 const std::optional<std::string>& TextAsset::Content() {

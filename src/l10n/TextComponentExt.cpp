@@ -1,21 +1,25 @@
 #include "l10n/TextComponentExt.h"
 
-#include <cmath>
-#include <optional>
-#include <vector>
-
 #include "base/Utf8.h"
 #include "engine/RectTransform.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/ArabicTaggedString.h"
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace Corvane::Localization {
 
 namespace {
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+bool IsBreak(char32_t c) {
+    return c == U'\n' || c == U'\r';
+}
 
 // A word: a run of characters between blanks, [first, end) in the laid-out text.
 struct Word {
@@ -31,7 +35,8 @@ struct Word {
 // right-to-left letter that stand side by side (a Latin name, a number with
 // spaces) are one run the shaper kept in its order, so no line breaks inside
 // them. A paragraph without right-to-left letters reads from the left.
-void CutParagraph(const Engine::TextInfo& info, int first, int end, float width, std::vector<Engine::TextLineInfo>& lines) {
+void CutParagraph(const Engine::TextInfo& info, int first, int end, float width,
+                  std::vector<Engine::TextLineInfo>& lines) {
     std::vector<Word> words;
     std::vector<float> gaps; // the blanks' width before each word but the first
     float gap = 0;
@@ -80,7 +85,9 @@ void CutParagraph(const Engine::TextInfo& info, int first, int end, float width,
     }
     const auto n = static_cast<int>(words.size());
     // Reading order over the words: from the right when the paragraph reads right to left.
-    auto wordAt = [&](int k) -> const Word& { return words[static_cast<std::size_t>(anyRtl ? n - 1 - k : k)]; };
+    auto wordAt = [&](int k) -> const Word& {
+        return words[static_cast<std::size_t>(anyRtl ? n - 1 - k : k)];
+    };
     auto gapBefore = [&](int k) { return gaps[static_cast<std::size_t>(anyRtl ? n - 1 - k : k - 1)]; };
     auto addLine = [&](int from, int to) { // words from..to in reading order
         const int a = std::min(wordAt(from).first, wordAt(to).first);
@@ -125,7 +132,8 @@ bool TextComponentExt::ReorderLines(
         std::vector<Engine::TextLineInfo> lines;
         int paragraph = 0;
         for (int i = 0; i <= info.characterCount; ++i) {
-            if (i == info.characterCount || IsBreak(info.characterInfo[static_cast<std::size_t>(i)].character)) {
+            if (i == info.characterCount ||
+                IsBreak(info.characterInfo[static_cast<std::size_t>(i)].character)) {
                 const std::size_t before = lines.size();
                 CutParagraph(info, paragraph, i, width, lines);
                 if (lines.size() == before) {
@@ -161,37 +169,43 @@ bool TextComponentExt::FixArabicLines(Engine::TextComponent& textField, bool isF
         text = textField.text();
     }
     const std::u32string points = Base::Utf8::ToCodePoints(text);
-    return ReorderLines(textField, text, [&points](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
-        const int first = line.firstCharacterIndex;
-        const int count = line.characterCount;
-        if (first < 0 || static_cast<std::size_t>(first) >= points.size() || count <= 0) {
-            return std::string();
-        }
-        return Base::Utf8::FromCodePoints(std::u32string_view(points).substr(static_cast<std::size_t>(first),
-                                                                             static_cast<std::size_t>(count)));
-    });
+    return ReorderLines(textField, text,
+                        [&points](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
+                            const int first = line.firstCharacterIndex;
+                            const int count = line.characterCount;
+                            if (first < 0 || static_cast<std::size_t>(first) >= points.size() || count <= 0) {
+                                return std::string();
+                            }
+                            return Base::Utf8::FromCodePoints(std::u32string_view(points).substr(
+                                static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+                        });
 }
 
-bool TextComponentExt::FixArabicLinesTagged(Engine::TextComponent& textField, ArabicTaggedString* taggedString) {
+bool TextComponentExt::FixArabicLinesTagged(Engine::TextComponent& textField,
+                                            ArabicTaggedString* taggedString) {
     std::optional<ArabicTaggedString> own;
     if (!taggedString) {
         own.emplace(textField.text());
         taggedString = &*own;
     }
     const std::string laidOut = taggedString->ConstructLtr();
-    return ReorderLines(textField, laidOut, [taggedString](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
-        return taggedString->Substring(line.firstCharacterIndex, line.characterCount, true);
-    });
+    return ReorderLines(
+        textField, laidOut, [taggedString](const Engine::TextInfo&, const Engine::TextLineInfo& line) {
+            return taggedString->Substring(line.firstCharacterIndex, line.characterCount, true);
+        });
 }
 
-Engine::TextAlignmentOptions ArabicTextTextHelper::InvertHorizontalTextAlignment(Engine::TextAlignmentOptions alignment) {
+Engine::TextAlignmentOptions
+ArabicTextTextHelper::InvertHorizontalTextAlignment(Engine::TextAlignmentOptions alignment) {
     const int value = static_cast<int>(alignment);
     const int horizontal = value & 0xFF;
     if (horizontal == static_cast<int>(Engine::HorizontalAlignmentOptions::Left)) {
-        return static_cast<Engine::TextAlignmentOptions>((value & 0xFF00) | static_cast<int>(Engine::HorizontalAlignmentOptions::Right));
+        return static_cast<Engine::TextAlignmentOptions>(
+            (value & 0xFF00) | static_cast<int>(Engine::HorizontalAlignmentOptions::Right));
     }
     if (horizontal == static_cast<int>(Engine::HorizontalAlignmentOptions::Right)) {
-        return static_cast<Engine::TextAlignmentOptions>((value & 0xFF00) | static_cast<int>(Engine::HorizontalAlignmentOptions::Left));
+        return static_cast<Engine::TextAlignmentOptions>(
+            (value & 0xFF00) | static_cast<int>(Engine::HorizontalAlignmentOptions::Left));
     }
     return alignment;
 }

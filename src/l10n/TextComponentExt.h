@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/text/Text.h"
+#include "engine/text/TextAlignmentOptions.h"
+
 #include <functional>
 #include <string>
-
-#include "engine/text/TextAlignmentOptions.h"
-#include "engine/text/Text.h"
 
 namespace Corvane::Engine {
 class TextComponent;
 struct TextInfo;
 struct TextLineInfo;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Localization {
 
@@ -35,8 +35,9 @@ bool FixArabicLinesTagged(Engine::TextComponent& textField, ArabicTaggedString* 
 // text), sets the component's text to `cut` of each line in reading order,
 // one break between lines (a line's range is consecutive characters of the
 // laid-out text). The overflow mode is restored. True when re-cut.
-bool ReorderLines(Engine::TextComponent& textField, const std::string& laidOut,
-                  const std::function<std::string(const Engine::TextInfo&, const Engine::TextLineInfo&)>& cut);
+bool ReorderLines(
+    Engine::TextComponent& textField, const std::string& laidOut,
+    const std::function<std::string(const Engine::TextInfo&, const Engine::TextLineInfo&)>& cut);
 
 } // namespace TextComponentExt
 

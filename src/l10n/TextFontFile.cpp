@@ -1,10 +1,9 @@
 #include "l10n/TextFontFile.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Format.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Localization {
 
@@ -44,14 +43,17 @@ Base::Result<TextFontFile, TextFontFile::ParseFailure> TextFontFile::Parse(std::
             font.Padding = entry.value("Padding", 2);
             font.SamplingPointSize = entry.value("SamplingPointSize", 40);
         } catch (const nlohmann::json::exception&) {
-            return Base::Fail(ParseFailure::InvalidJson, Base::Format("The sizes of {0} are not numbers", styleName));
+            return Base::Fail(ParseFailure::InvalidJson,
+                              Base::Format("The sizes of {0} are not numbers", styleName));
         }
         file.Fonts.push_back(std::move(font));
     }
     return file;
 }
 
-bool TextFontFileMeta::Serves(std::string_view code) const { return std::ranges::find(Languages, code) != Languages.end(); }
+bool TextFontFileMeta::Serves(std::string_view code) const {
+    return std::ranges::find(Languages, code) != Languages.end();
+}
 
 std::shared_ptr<TextFontFile> TextFontFileMeta::ShippedFile() {
     if (!_loaded) {

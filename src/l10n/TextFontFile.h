@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Result.h"
+#include "l10n/ProjectFontStyle.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Result.h"
-#include "l10n/ProjectFontStyle.h"
 
 namespace Corvane::Engine {
 class FontAsset;

@@ -1,12 +1,12 @@
 #include "l10n/TextFontsController.h"
 
-#include <algorithm>
-#include <atomic>
-
 #include "base/Exceptions.h"
 #include "core/runtime/Runtime.h"
 #include "l10n/FontBundle.h"
 #include "l10n/LocalizationAnalytics.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace Corvane::Localization {
 
@@ -18,7 +18,9 @@ std::atomic<std::shared_ptr<TextFontsControllerBase>>& InstanceSlot() {
 
 } // namespace
 
-std::shared_ptr<TextFontsControllerBase> TextFontsControllerBase::Instance() { return InstanceSlot().load(); }
+std::shared_ptr<TextFontsControllerBase> TextFontsControllerBase::Instance() {
+    return InstanceSlot().load();
+}
 
 void TextFontsControllerBase::Uninstall(const TextFontsControllerBase* instance) {
     std::shared_ptr<TextFontsControllerBase> installed = InstanceSlot().load();
@@ -64,11 +66,13 @@ bool TextFontsProviderExternal::IsFontDownloaded(const std::shared_ptr<TextFontF
         }
     };
     std::erase(_requests, nullptr);
-    _requests.push_back(_setup.ResourcesProvider->GetResourcePathAsync(meta->CgasLink, arrived, [] {}, arrived, 0));
+    _requests.push_back(_setup.ResourcesProvider->GetResourcePathAsync(
+        meta->CgasLink, arrived, [] {}, arrived, 0));
     return false;
 }
 
-std::shared_ptr<TextFontFile> TextFontsProviderExternal::GetFontFile(const std::shared_ptr<TextFontFileMeta>& meta) {
+std::shared_ptr<TextFontFile>
+TextFontsProviderExternal::GetFontFile(const std::shared_ptr<TextFontFileMeta>& meta) {
     if (!meta || !_setup.ResourcesProvider) {
         return nullptr;
     }
@@ -82,16 +86,18 @@ std::shared_ptr<TextFontFile> TextFontsProviderExternal::GetFontFile(const std::
     std::shared_ptr<TextFontFile> file = _setup.LoadBundle(*path);
     if (!file) {
         _setup.ResourcesProvider->InvalidateResource(meta->CgasLink);
-        LocalizationAnalytics::SendHandledException("TextFontsProviderExternal",
-                                                    LocalizationAnalytics::ExceptionReason::parse_error,
-                                                    "Can't parse font bundle with CGAS id: " + meta->CgasLink);
+        LocalizationAnalytics::SendHandledException(
+            "TextFontsProviderExternal", LocalizationAnalytics::ExceptionReason::parse_error,
+            "Can't parse font bundle with CGAS id: " + meta->CgasLink);
         return nullptr;
     }
     _loadedBundles[meta] = file;
     return file;
 }
 
-void TextFontsProviderExternal::UnloadFont(const std::shared_ptr<TextFontFileMeta>& meta) { _loadedBundles.erase(meta); }
+void TextFontsProviderExternal::UnloadFont(const std::shared_ptr<TextFontFileMeta>& meta) {
+    _loadedBundles.erase(meta);
+}
 
 TextFontsProvider::TextFontsProvider(std::shared_ptr<const TextFontsControllerSettings> settings,
                                      TextFontsControllerSetup setup)
@@ -140,7 +146,8 @@ std::shared_ptr<TextFontFileMeta> TextFontsProvider::GetFontFileMeta(std::string
     if (!_settings) {
         return nullptr;
     }
-    const auto it = std::ranges::find_if(_settings->Fonts, [code](const auto& meta) { return meta && meta->Serves(code); });
+    const auto it = std::ranges::find_if(_settings->Fonts,
+                                         [code](const auto& meta) { return meta && meta->Serves(code); });
     return it == _settings->Fonts.end() ? nullptr : *it;
 }
 
@@ -148,7 +155,8 @@ bool TextFontsProvider::IsExternal(const std::shared_ptr<TextFontFileMeta>& meta
     return std::ranges::find(_fontsMetasExternal, meta) != _fontsMetasExternal.end();
 }
 
-std::shared_ptr<TextFontFile> TextFontsProvider::GetFontFile(const std::shared_ptr<TextFontFileMeta>& requiredMeta) {
+std::shared_ptr<TextFontFile>
+TextFontsProvider::GetFontFile(const std::shared_ptr<TextFontFileMeta>& requiredMeta) {
     if (!requiredMeta) {
         return nullptr;
     }
@@ -169,8 +177,7 @@ void TextFontsProvider::UnloadFont(const std::shared_ptr<TextFontFileMeta>& meta
 TextFontsController::TextFontsController(std::shared_ptr<LocalizationControllerBase> localization,
                                          std::shared_ptr<const TextFontsControllerSettings> settings,
                                          TextFontsControllerSetup setup)
-    : _localization(std::move(localization)),
-      _fontsProvider(std::move(settings), [&setup] {
+    : _localization(std::move(localization)), _fontsProvider(std::move(settings), [&setup] {
           if (!setup.ResourcesProvider) {
               throw Base::ArgumentNullException("resourcesProvider");
           }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/TextFontFile.h"
+#include "net/api/IResourcesProvider.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,12 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "l10n/TextFontFile.h"
-#include "net/api/IResourcesProvider.h"
 
 namespace Corvane::Localization {
 
@@ -73,7 +73,8 @@ private:
 
 class TextFontsProvider {
 public:
-    TextFontsProvider(std::shared_ptr<const TextFontsControllerSettings> settings, TextFontsControllerSetup setup);
+    TextFontsProvider(std::shared_ptr<const TextFontsControllerSettings> settings,
+                      TextFontsControllerSetup setup);
 
     void Initialize();
     // The first meta that lists either code decides: both in it, same fonts.
@@ -102,7 +103,8 @@ public:
     // Throws ArgumentNullException naming "LocalizationController" or
     // "resourcesProvider" when either is missing.
     TextFontsController(std::shared_ptr<LocalizationControllerBase> localization,
-                        std::shared_ptr<const TextFontsControllerSettings> settings, TextFontsControllerSetup setup);
+                        std::shared_ptr<const TextFontsControllerSettings> settings,
+                        TextFontsControllerSetup setup);
 
     void Initialize();
     std::optional<TextFont> GetFont(ProjectFontStyle fontStyle) const override;

@@ -25,8 +25,10 @@ public:
 // A link whose values come from the settings file.
 class ServerLink : public BaseServerLink {
 public:
-    ServerLink(std::string moduleName, std::string link, std::int32_t timeout, std::optional<std::vector<std::int32_t>> delays)
-        : _moduleName(std::move(moduleName)), _link(std::move(link)), _timeout(timeout), _delays(std::move(delays)) {}
+    ServerLink(std::string moduleName, std::string link, std::int32_t timeout,
+               std::optional<std::vector<std::int32_t>> delays)
+        : _moduleName(std::move(moduleName)), _link(std::move(link)), _timeout(timeout),
+          _delays(std::move(delays)) {}
     std::string ModuleName() const override { return _moduleName; }
     std::string GetLink() const override { return _link; }
     std::int32_t GetTimeout() const override { return _timeout; }

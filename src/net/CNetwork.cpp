@@ -1,9 +1,5 @@
 #include "net/CNetwork.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cmath>
-
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/CTime.h"
@@ -16,6 +12,10 @@
 #include "net/UrlPolicy.h"
 #include "net/WebRequestGamehost.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
 namespace Corvane::Net {
 
 namespace {
@@ -23,11 +23,15 @@ struct QuitFlag {
     std::atomic<bool> Value{false};
 };
 
-std::atomic<bool>& IsQuitFlag() { return Core::Runtime::Current().GetOrCreate<QuitFlag>().Value; }
+std::atomic<bool>& IsQuitFlag() {
+    return Core::Runtime::Current().GetOrCreate<QuitFlag>().Value;
+}
 
 // A refused redirect or a client error other than "too slow" or "too many"
 // would come back the same on every retry.
-bool WithoutRetries(std::int64_t code) { return code >= 300 && code < 500 && code != 408 && code != 429; }
+bool WithoutRetries(std::int64_t code) {
+    return code >= 300 && code < 500 && code != 408 && code != 429;
+}
 
 } // namespace
 
@@ -56,13 +60,18 @@ struct CNetwork::Request {
     bool TimedOut() const { return TimeOutSecondsLast && *TimeOutSecondsLast < 0; }
 };
 
-bool CNetwork::IsQuit() { return IsQuitFlag().load(); }
-void CNetwork::SetQuit() { IsQuitFlag().store(true); }
+bool CNetwork::IsQuit() {
+    return IsQuitFlag().load();
+}
+void CNetwork::SetQuit() {
+    IsQuitFlag().store(true);
+}
 
 CNetwork::CNetwork(std::uint8_t concurrentRequestsAvailable, CNetworkOptions options)
     : _concurrentRequestsAvailable(concurrentRequestsAvailable), _options(std::move(options)) {
     if (!_options.TransportFactory) {
-        _options.TransportFactory = [](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
+        _options.TransportFactory = [](CNetworkRequestType type,
+                                       const std::string& url) -> std::unique_ptr<IWebRequest> {
             return std::make_unique<WebRequestGamehost>(type, url);
         };
     }
@@ -84,15 +93,20 @@ bool CNetwork::HasInternet() const {
     return _options.HasInternet ? _options.HasInternet() : Utils::ApplicationUtils::IsInternetConnection();
 }
 
-std::uint64_t CNetwork::Post(std::shared_ptr<const CNetworkRequestModel> model) { return Submit(CNetworkRequestType::Post, std::move(model)); }
-std::uint64_t CNetwork::Get(std::shared_ptr<const CNetworkRequestModel> model) { return Submit(CNetworkRequestType::Get, std::move(model)); }
+std::uint64_t CNetwork::Post(std::shared_ptr<const CNetworkRequestModel> model) {
+    return Submit(CNetworkRequestType::Post, std::move(model));
+}
+std::uint64_t CNetwork::Get(std::shared_ptr<const CNetworkRequestModel> model) {
+    return Submit(CNetworkRequestType::Get, std::move(model));
+}
 
 std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const CNetworkRequestModel> model) {
     if (!model) {
         throw Base::ArgumentNullException("model");
     }
     if (!model->DownloadHandlerProvider) {
-        throw Base::ArgumentException("Every request needs a download handler provider.", "DownloadHandlerProvider");
+        throw Base::ArgumentException("Every request needs a download handler provider.",
+                                      "DownloadHandlerProvider");
     }
     auto refuse = [&model](CNetworkRequestFailedReason reason) -> std::uint64_t {
         RequestCallbacks::Invoke(model->OnFailed, CNetworkRequestFailedResult(reason, -1, model->Url));
@@ -102,7 +116,8 @@ std::uint64_t CNetwork::Submit(CNetworkRequestType type, std::shared_ptr<const C
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
     if (const auto check = UrlPolicy::Check(model->Url); !check) {
-        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + check.Error().message + "): '" + model->Url + "'");
+        Log::EngineConsole::LogWarning("[NTWK] Request refused (" + check.Error().message + "): '" +
+                                       model->Url + "'");
         return refuse(CNetworkRequestFailedReason::Undefined);
     }
     if (model->InternetCheck && !HasInternet()) {
@@ -126,8 +141,9 @@ void CNetwork::Place(const RequestPtr& request) {
         Execute(request);
         return;
     }
-    const auto before = std::find_if(_waitList.begin(), _waitList.end(),
-                                     [&request](const RequestPtr& w) { return w->Model->Priority <= request->Model->Priority; });
+    const auto before = std::find_if(_waitList.begin(), _waitList.end(), [&request](const RequestPtr& w) {
+        return w->Model->Priority <= request->Model->Priority;
+    });
     _waitList.insert(before, request);
 }
 
@@ -161,7 +177,9 @@ void CNetwork::Execute(const RequestPtr& request) {
 
 void CNetwork::SetHeaders(Request& request) {
     IWebRequest& transport = *request.GamehostWebRequest;
-    auto set = [&transport](const std::string& key, const std::string& value) { RequestCallbacks::SetHeader(transport, key, value); };
+    auto set = [&transport](const std::string& key, const std::string& value) {
+        RequestCallbacks::SetHeader(transport, key, value);
+    };
     if (request.Model->Headers) {
         for (const auto& [key, value] : *request.Model->Headers) {
             if (!key.empty() && value) {
@@ -191,7 +209,8 @@ void CNetwork::ReleaseAttempt(Request& request, bool keepHandler) {
 }
 
 void CNetwork::Fail(const Request& request, CNetworkRequestFailedReason reason, std::int64_t code) {
-    RequestCallbacks::Invoke(request.Model->OnFailed, CNetworkRequestFailedResult(reason, code, request.Model->Url));
+    RequestCallbacks::Invoke(request.Model->OnFailed,
+                             CNetworkRequestFailedResult(reason, code, request.Model->Url));
 }
 
 bool CNetwork::TimeOutUnfinished(Request& request) {
@@ -234,10 +253,12 @@ bool CNetwork::AbortStalled(Request& request, float deltaSeconds) const {
 
 float CNetwork::BackoffBefore(std::uint8_t retry, const ResponseHeaders& reply) const {
     const auto& delays = _options.RetryBackoffSeconds;
-    float wait = delays.empty() || retry == 0 ? 0 : delays[std::min<std::size_t>(retry - 1, delays.size() - 1)];
+    float wait =
+        delays.empty() || retry == 0 ? 0 : delays[std::min<std::size_t>(retry - 1, delays.size() - 1)];
     if (const std::optional<std::string> asked = FindHeader(reply, "Retry-After")) {
         if (const std::optional<double> seconds = RetryAfterSeconds(*asked, Core::CTime::UtcNow())) {
-            wait = std::max(wait, static_cast<float>(std::min<double>(*seconds, _options.MaxRetryAfterSeconds)));
+            wait =
+                std::max(wait, static_cast<float>(std::min<double>(*seconds, _options.MaxRetryAfterSeconds)));
         }
     }
     return wait;
@@ -397,7 +418,8 @@ void CNetwork::Abort(std::uint64_t id) {
         return;
     }
     for (auto* list : {&_submitted, &_waitList, &_backingOff}) {
-        auto found = std::find_if(list->begin(), list->end(), [id](const RequestPtr& r) { return r->Id == id; });
+        auto found =
+            std::find_if(list->begin(), list->end(), [id](const RequestPtr& r) { return r->Id == id; });
         if (found != list->end()) {
             (*found)->IsAborted = true;
             list->erase(found);

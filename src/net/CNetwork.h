@@ -1,5 +1,10 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "net/CNetworkRequestModel.h"
+#include "net/CNetworkRequestType.h"
+#include "net/IWebRequest.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,16 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Subscription.h"
-#include "net/CNetworkRequestModel.h"
-#include "net/CNetworkRequestType.h"
-#include "net/IWebRequest.h"
-
 namespace Corvane::Net {
 
 class CNetworkRequestHelper;
 
-using WebRequestFactory = std::function<std::unique_ptr<IWebRequest>(CNetworkRequestType, const std::string& url)>;
+using WebRequestFactory =
+    std::function<std::unique_ptr<IWebRequest>(CNetworkRequestType, const std::string& url)>;
 
 struct CNetworkOptions {
     // The transport of each attempt; the engine's HTTP client when empty.
@@ -64,7 +65,8 @@ public:
     static constexpr const char* RequestHeaderKeepAlive = "keep-alive";
     static constexpr const char* RequestHeaderKeepAliveValue = "timeout=600, max=1000";
 
-    explicit CNetwork(std::uint8_t concurrentRequestsAvailable = _DefaultConcurrentRequestsAvailable, CNetworkOptions options = {});
+    explicit CNetwork(std::uint8_t concurrentRequestsAvailable = _DefaultConcurrentRequestsAvailable,
+                      CNetworkOptions options = {});
     ~CNetwork();
     CNetwork(const CNetwork&) = delete;
     CNetwork& operator=(const CNetwork&) = delete;

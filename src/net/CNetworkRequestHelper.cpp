@@ -11,6 +11,8 @@ CNetworkRequestHelper* CNetworkRequestHelper::Create(const std::string& name) {
     return object->AddComponent<CNetworkRequestHelper>();
 }
 
-void CNetworkRequestHelper::Update() { _onUpdate.Invoke(Engine::Time::unscaledDeltaTime()); }
+void CNetworkRequestHelper::Update() {
+    _onUpdate.Invoke(Engine::Time::unscaledDeltaTime());
+}
 
 } // namespace Corvane::Net

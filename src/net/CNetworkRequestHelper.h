@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
+
+#include <string>
 
 namespace Corvane::Net {
 

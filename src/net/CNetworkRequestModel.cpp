@@ -3,7 +3,9 @@
 namespace Corvane::Net::CNetworkDownloadHandlerProviders {
 
 const DownloadHandlerFactory& BufferHandlerProvider() {
-    static const DownloadHandlerFactory factory = [] { return std::make_shared<Engine::DownloadHandlerBuffer>(); };
+    static const DownloadHandlerFactory factory = [] {
+        return std::make_shared<Engine::DownloadHandlerBuffer>();
+    };
     return factory;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/web/WebRequest.h"
+#include "net/CNetworkResults.h"
+#include "net/HttpHeaders.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/web/WebRequest.h"
-#include "net/CNetworkResults.h"
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Net {
 
@@ -19,15 +19,17 @@ using DownloadHandlerFactory = std::function<std::shared_ptr<Engine::DownloadHan
 // What a caller asks of the request queue. Immutable once made; the queue
 // shares it for the request's whole life.
 struct CNetworkRequestModel {
-    CNetworkRequestModel(std::string url, DownloadHandlerFactory downloadHandlerProvider = {}, std::int32_t priority = 0,
-                         std::optional<RequestHeaders> headers = std::nullopt,
-                         std::optional<std::vector<std::uint8_t>> data = std::nullopt, float timeOutSeconds = 0,
+    CNetworkRequestModel(std::string url, DownloadHandlerFactory downloadHandlerProvider = {},
+                         std::int32_t priority = 0, std::optional<RequestHeaders> headers = std::nullopt,
+                         std::optional<std::vector<std::uint8_t>> data = std::nullopt,
+                         float timeOutSeconds = 0,
                          std::function<void(const CNetworkRequestSucceedResult&)> onSuccess = {},
-                         std::function<void(const CNetworkRequestFailedResult&)> onFailed = {}, bool internetCheck = true,
-                         bool disposeDownloadHandlerAfterSuccess = true)
-        : Url(std::move(url)), DownloadHandlerProvider(std::move(downloadHandlerProvider)), Priority(priority),
-          Headers(std::move(headers)), Data(std::move(data)), TimeOutSeconds(timeOutSeconds), OnSuccess(std::move(onSuccess)),
-          OnFailed(std::move(onFailed)), InternetCheck(internetCheck),
+                         std::function<void(const CNetworkRequestFailedResult&)> onFailed = {},
+                         bool internetCheck = true, bool disposeDownloadHandlerAfterSuccess = true)
+        : Url(std::move(url)), DownloadHandlerProvider(std::move(downloadHandlerProvider)),
+          Priority(priority), Headers(std::move(headers)), Data(std::move(data)),
+          TimeOutSeconds(timeOutSeconds), OnSuccess(std::move(onSuccess)), OnFailed(std::move(onFailed)),
+          InternetCheck(internetCheck),
           DisposeDownloadHandlerAfterSuccess(disposeDownloadHandlerAfterSuccess) {}
 
     const std::string Url;

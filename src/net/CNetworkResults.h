@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "engine/web/WebRequest.h"
+#include "net/HttpHeaders.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "base/EnumNames.h"
-#include "engine/web/WebRequest.h"
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Net {
 
@@ -43,7 +43,8 @@ struct CNetworkRequestSucceedResult {
 };
 
 struct CNetworkRequestFailedResult {
-    CNetworkRequestFailedResult(CNetworkRequestFailedReason reason, std::int64_t responseCode = -1, std::string url = "not_set")
+    CNetworkRequestFailedResult(CNetworkRequestFailedReason reason, std::int64_t responseCode = -1,
+                                std::string url = "not_set")
         : Url(std::move(url)), ResponseCode(responseCode), Reason(reason) {}
 
     std::string Url;

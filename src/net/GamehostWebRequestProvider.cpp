@@ -1,8 +1,5 @@
 #include "net/GamehostWebRequestProvider.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/data/GZipUtils.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Gamehost.h"
@@ -11,6 +8,9 @@
 #include "net/RequestCallbacks.h"
 #include "net/UrlPolicy.h"
 #include "net/WebRequestGamehost.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Corvane::Net {
 
@@ -60,10 +60,12 @@ struct GamehostWebRequestProvider::Entry {
     std::uint64_t Remembered = 0;
 };
 
-GamehostWebRequestProvider::GamehostWebRequestProvider(CNetworkRequestHelper* host, bool useGzipCompression, TransportFactory transport)
+GamehostWebRequestProvider::GamehostWebRequestProvider(CNetworkRequestHelper* host, bool useGzipCompression,
+                                                       TransportFactory transport)
     : _useGzipCompression(useGzipCompression), _transport(std::move(transport)) {
     if (!_transport) {
-        _transport = [](Engine::WebRequest::Method method, const std::string& url) -> std::unique_ptr<IWebRequest> {
+        _transport = [](Engine::WebRequest::Method method,
+                        const std::string& url) -> std::unique_ptr<IWebRequest> {
             return std::make_unique<WebRequestGamehost>(method, url);
         };
     }
@@ -77,76 +79,102 @@ GamehostWebRequestProvider::GamehostWebRequestProvider(CNetworkRequestHelper* ho
     }
 }
 
-GamehostWebRequestProvider::~GamehostWebRequestProvider() { AbortAll(); }
-
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Get(const std::string& url, int timeOut, WebRequestCallback callback,
-                                                            std::optional<float> firstByteTimeOut, std::optional<float> stallTimeOut) {
-    return Run({RequestType::Get, url, timeOut, nullptr, std::nullopt, false, std::move(callback), firstByteTimeOut, stallTimeOut, true});
+GamehostWebRequestProvider::~GamehostWebRequestProvider() {
+    AbortAll();
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Head(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                             WebRequestCallback callback, std::optional<float> firstByteTimeOut,
-                                                             std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) {
-    return Run({RequestType::Head, url, timeOut, &headers, std::nullopt, false, std::move(callback), firstByteTimeOut, stallTimeOut,
-                abortOnIncorrectHeader});
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Get(const std::string& url, int timeOut,
+                                                            WebRequestCallback callback,
+                                                            std::optional<float> firstByteTimeOut,
+                                                            std::optional<float> stallTimeOut) {
+    return Run({RequestType::Get, url, timeOut, nullptr, std::nullopt, false, std::move(callback),
+                firstByteTimeOut, stallTimeOut, true});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Head(const std::string& url, int timeOut, WebRequestCallback callback,
-                                                             std::optional<float> firstByteTimeOut, std::optional<float> stallTimeOut) {
-    return Run({RequestType::Head, url, timeOut, nullptr, std::nullopt, false, std::move(callback), firstByteTimeOut, stallTimeOut, true});
+std::shared_ptr<WebRequest>
+GamehostWebRequestProvider::Head(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                 WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+                                 std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) {
+    return Run({RequestType::Head, url, timeOut, &headers, std::nullopt, false, std::move(callback),
+                firstByteTimeOut, stallTimeOut, abortOnIncorrectHeader});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Get(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                            WebRequestCallback callback, std::optional<float> firstByteTimeOut,
-                                                            std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) {
-    return Run({RequestType::Get, url, timeOut, &headers, std::nullopt, false, std::move(callback), firstByteTimeOut, stallTimeOut,
-                abortOnIncorrectHeader});
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Head(const std::string& url, int timeOut,
+                                                             WebRequestCallback callback,
+                                                             std::optional<float> firstByteTimeOut,
+                                                             std::optional<float> stallTimeOut) {
+    return Run({RequestType::Head, url, timeOut, nullptr, std::nullopt, false, std::move(callback),
+                firstByteTimeOut, stallTimeOut, true});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Delete(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                               WebRequestCallback callback, bool abortOnIncorrectHeader) {
-    return Run({RequestType::Delete, url, timeOut, &headers, std::nullopt, false, std::move(callback), std::nullopt, std::nullopt,
-                abortOnIncorrectHeader});
+std::shared_ptr<WebRequest>
+GamehostWebRequestProvider::Get(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+                                std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) {
+    return Run({RequestType::Get, url, timeOut, &headers, std::nullopt, false, std::move(callback),
+                firstByteTimeOut, stallTimeOut, abortOnIncorrectHeader});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Delete(const std::string& url, int timeOut, WebRequestCallback callback) {
-    return Run({RequestType::Delete, url, timeOut, nullptr, std::nullopt, false, std::move(callback), std::nullopt, std::nullopt, true});
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Delete(const std::string& url, int timeOut,
+                                                               const RequestHeaders& headers,
+                                                               WebRequestCallback callback,
+                                                               bool abortOnIncorrectHeader) {
+    return Run({RequestType::Delete, url, timeOut, &headers, std::nullopt, false, std::move(callback),
+                std::nullopt, std::nullopt, abortOnIncorrectHeader});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Post(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                             OptionalBytes data, WebRequestCallback callback, bool abortOnIncorrectHeader) {
-    return Post(url, timeOut, headers, std::move(data), _useGzipCompression, std::move(callback), abortOnIncorrectHeader);
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Delete(const std::string& url, int timeOut,
+                                                               WebRequestCallback callback) {
+    return Run({RequestType::Delete, url, timeOut, nullptr, std::nullopt, false, std::move(callback),
+                std::nullopt, std::nullopt, true});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Post(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                             OptionalBytes data, bool useGzipCompression, WebRequestCallback callback,
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Post(const std::string& url, int timeOut,
+                                                             const RequestHeaders& headers,
+                                                             OptionalBytes data, WebRequestCallback callback,
                                                              bool abortOnIncorrectHeader) {
-    return Run({RequestType::Post, url, timeOut, &headers, std::move(data), useGzipCompression, std::move(callback), std::nullopt,
-                std::nullopt, abortOnIncorrectHeader});
+    return Post(url, timeOut, headers, std::move(data), _useGzipCompression, std::move(callback),
+                abortOnIncorrectHeader);
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                            OptionalBytes data, WebRequestCallback callback, bool abortOnIncorrectHeader) {
-    return Put(url, timeOut, headers, std::move(data), _useGzipCompression, std::move(callback), abortOnIncorrectHeader);
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Post(const std::string& url, int timeOut,
+                                                             const RequestHeaders& headers,
+                                                             OptionalBytes data, bool useGzipCompression,
+                                                             WebRequestCallback callback,
+                                                             bool abortOnIncorrectHeader) {
+    return Run({RequestType::Post, url, timeOut, &headers, std::move(data), useGzipCompression,
+                std::move(callback), std::nullopt, std::nullopt, abortOnIncorrectHeader});
 }
 
-std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                                            OptionalBytes data, bool useGzipCompression, WebRequestCallback callback,
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& url, int timeOut,
+                                                            const RequestHeaders& headers, OptionalBytes data,
+                                                            WebRequestCallback callback,
                                                             bool abortOnIncorrectHeader) {
-    return Run({RequestType::Put, url, timeOut, &headers, std::move(data), useGzipCompression, std::move(callback), std::nullopt,
-                std::nullopt, abortOnIncorrectHeader});
+    return Put(url, timeOut, headers, std::move(data), _useGzipCompression, std::move(callback),
+               abortOnIncorrectHeader);
+}
+
+std::shared_ptr<WebRequest> GamehostWebRequestProvider::Put(const std::string& url, int timeOut,
+                                                            const RequestHeaders& headers, OptionalBytes data,
+                                                            bool useGzipCompression,
+                                                            WebRequestCallback callback,
+                                                            bool abortOnIncorrectHeader) {
+    return Run({RequestType::Put, url, timeOut, &headers, std::move(data), useGzipCompression,
+                std::move(callback), std::nullopt, std::nullopt, abortOnIncorrectHeader});
 }
 
 std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
     if (const auto check = UrlPolicy::Check(start.Url); !check) {
         const std::string& refusal = check.Error().message;
-        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + refusal + "): '" + start.Url + "'");
+        Log::EngineConsole::LogWarning("[NTWK] Backend request refused (" + refusal + "): '" + start.Url +
+                                       "'");
         RequestCallbacks::Invoke(start.Callback, Refused(refusal));
         return nullptr;
     }
     std::optional<RequestHeaders> headers = RequestHeaders{};
     if (start.Headers) {
-        headers = HeaderValidator::ValidateHeadersWithAnalytics(*start.Headers, start.Url, start.AbortOnIncorrectHeader);
+        headers = HeaderValidator::ValidateHeadersWithAnalytics(*start.Headers, start.Url,
+                                                                start.AbortOnIncorrectHeader);
         if (!headers) {
             RequestCallbacks::Invoke(start.Callback, Refused("Incorrect Headers"));
             return nullptr;
@@ -179,10 +207,13 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
         method = Engine::WebRequest::Method::Head;
         break;
     default:
-        RequestCallbacks::Invoke(start.Callback, Refused("Wrong Request Type: " + std::to_string(static_cast<std::int32_t>(start.Type))));
+        RequestCallbacks::Invoke(
+            start.Callback,
+            Refused("Wrong Request Type: " + std::to_string(static_cast<std::int32_t>(start.Type))));
         return nullptr;
     }
-    const bool gzipBody = start.Gzip && start.Data && (start.Type == RequestType::Post || start.Type == RequestType::Put);
+    const bool gzipBody =
+        start.Gzip && start.Data && (start.Type == RequestType::Post || start.Type == RequestType::Put);
     if (gzipBody) {
         start.Data = GZipUtils::Compress(*start.Data);
     }
@@ -191,7 +222,9 @@ std::shared_ptr<WebRequest> GamehostWebRequestProvider::Run(Start start) {
     entry->Callback = std::move(start.Callback);
     entry->Transport = _transport(method, start.Url);
     IWebRequest& transport = *entry->Transport;
-    auto set = [&transport](const std::string& key, const std::string& value) { RequestCallbacks::SetHeader(transport, key, value); };
+    auto set = [&transport](const std::string& key, const std::string& value) {
+        RequestCallbacks::SetHeader(transport, key, value);
+    };
     for (const auto& [key, value] : *headers) {
         if (!key.empty() && value) {
             set(key, *value);
@@ -311,9 +344,9 @@ void GamehostWebRequestProvider::Finish(std::int64_t id, Ending ending) {
         if (!raw.empty()) {
             if (IsGzip(headers)) {
                 try {
-                    std::optional<std::vector<std::uint8_t>> decoded = _maxDecodedBytes > 0
-                                                                          ? GZipUtils::DecompressFile(raw, _maxDecodedBytes)
-                                                                          : GZipUtils::DecompressWeb(raw);
+                    std::optional<std::vector<std::uint8_t>> decoded =
+                        _maxDecodedBytes > 0 ? GZipUtils::DecompressFile(raw, _maxDecodedBytes)
+                                             : GZipUtils::DecompressWeb(raw);
                     response.Bytes = decoded.value_or(std::vector<std::uint8_t>{});
                 } catch (const std::exception&) {
                     badGzip = true;

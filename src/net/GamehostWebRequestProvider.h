@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "engine/web/WebRequest.h"
+#include "net/IWebRequest.h"
+#include "net/IWebRequestProvider.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "base/Subscription.h"
-#include "engine/web/WebRequest.h"
-#include "net/IWebRequest.h"
-#include "net/IWebRequestProvider.h"
 
 namespace Corvane::Net {
 
@@ -24,36 +24,45 @@ class CNetworkRequestHelper;
 class GamehostWebRequestProvider final : public IWebRequestProvider {
 public:
     enum class RequestType : std::int32_t { Get = 0, Post = 1, Put = 2, Delete = 3, Head = 4 };
-    using TransportFactory = std::function<std::unique_ptr<IWebRequest>(Engine::WebRequest::Method, const std::string& url)>;
+    using TransportFactory =
+        std::function<std::unique_ptr<IWebRequest>(Engine::WebRequest::Method, const std::string& url)>;
 
     static constexpr const char* _RequestTimeoutError = "Request timeout";
 
     // `host` may be null or destroyed later: requests are then refused with
     // "Null Component Helper". The transport is the engine's client unless given.
-    explicit GamehostWebRequestProvider(CNetworkRequestHelper* host, bool useGzipCompression = false, TransportFactory transport = {});
+    explicit GamehostWebRequestProvider(CNetworkRequestHelper* host, bool useGzipCompression = false,
+                                        TransportFactory transport = {});
     ~GamehostWebRequestProvider() override;
 
-    std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+    std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, WebRequestCallback callback,
+                                    std::optional<float> firstByteTimeOut,
                                     std::optional<float> stallTimeOut) override;
-    std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, const RequestHeaders& headers, WebRequestCallback callback,
-                                     std::optional<float> firstByteTimeOut, std::optional<float> stallTimeOut,
-                                     bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+    std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                     WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+                                     std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, WebRequestCallback callback,
+                                     std::optional<float> firstByteTimeOut,
                                      std::optional<float> stallTimeOut) override;
-    std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, const RequestHeaders& headers, WebRequestCallback callback,
-                                    std::optional<float> firstByteTimeOut, std::optional<float> stallTimeOut,
+    std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                    WebRequestCallback callback, std::optional<float> firstByteTimeOut,
+                                    std::optional<float> stallTimeOut, bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                       WebRequestCallback callback, bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut,
+                                       WebRequestCallback callback) override;
+    std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                     OptionalBytes data, WebRequestCallback callback,
+                                     bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                     OptionalBytes data, bool useGzipCompression, WebRequestCallback callback,
+                                     bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                    OptionalBytes data, WebRequestCallback callback,
                                     bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut, const RequestHeaders& headers, WebRequestCallback callback,
-                                       bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut, WebRequestCallback callback) override;
-    std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                     WebRequestCallback callback, bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                     bool useGzipCompression, WebRequestCallback callback, bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                    WebRequestCallback callback, bool abortOnIncorrectHeader) override;
-    std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                    bool useGzipCompression, WebRequestCallback callback, bool abortOnIncorrectHeader) override;
+    std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers,
+                                    OptionalBytes data, bool useGzipCompression, WebRequestCallback callback,
+                                    bool abortOnIncorrectHeader) override;
     void Abort(std::int64_t id) override;
     void AbortAll() override;
     // Each gzip reply of this provider decodes to at most `bytes`, past which

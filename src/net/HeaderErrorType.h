@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Net {
 

@@ -1,9 +1,9 @@
 #include "net/HeaderValidator.h"
 
+#include "core/log/EngineConsole.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "core/log/EngineConsole.h"
 
 namespace Corvane::Net {
 
@@ -18,11 +18,14 @@ HeaderErrorType ValidateHeaderKey(const std::optional<std::string>& key) {
     if (!key) {
         return HeaderErrorType::NullKey;
     }
-    const bool blank = std::all_of(key->begin(), key->end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    const bool blank =
+        std::all_of(key->begin(), key->end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
     if (blank) {
         return HeaderErrorType::EmptyKey;
     }
-    const bool token = std::all_of(key->begin(), key->end(), [](char c) { return SupportedKeySymbols.find(c) != std::string_view::npos; });
+    const bool token = std::all_of(key->begin(), key->end(), [](char c) {
+        return SupportedKeySymbols.find(c) != std::string_view::npos;
+    });
     return token ? HeaderErrorType::None : HeaderErrorType::IncorrectSymbolsKey;
 }
 
@@ -30,11 +33,13 @@ HeaderErrorType ValidateHeaderValue(const std::optional<std::string>& value) {
     if (!value) {
         return HeaderErrorType::NullValue;
     }
-    return std::all_of(value->begin(), value->end(), IsSupportedValueSymbol) ? HeaderErrorType::None
-                                                                             : HeaderErrorType::IncorrectSymbolsValue;
+    return std::all_of(value->begin(), value->end(), IsSupportedValueSymbol)
+               ? HeaderErrorType::None
+               : HeaderErrorType::IncorrectSymbolsValue;
 }
 
-HeaderErrorType ValidateHeaderKeyValue(const std::optional<std::string>& key, const std::optional<std::string>& value) {
+HeaderErrorType ValidateHeaderKeyValue(const std::optional<std::string>& key,
+                                       const std::optional<std::string>& value) {
     const HeaderErrorType keyError = ValidateHeaderKey(key);
     return keyError != HeaderErrorType::None ? keyError : ValidateHeaderValue(value);
 }
@@ -43,7 +48,8 @@ namespace {
 // Credentials never reach the log, even when refused.
 std::string LoggedValue(const std::string& key, const std::optional<std::string>& value) {
     std::string lower = key;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* secret : {"auth", "token", "cookie", "secret", "session", "password", "key"}) {
         if (lower.find(secret) != std::string::npos && value && !value->empty()) {
             return "***";
@@ -53,7 +59,8 @@ std::string LoggedValue(const std::string& key, const std::optional<std::string>
 }
 } // namespace
 
-std::optional<RequestHeaders> ValidateHeadersWithAnalytics(const RequestHeaders& headers, const std::string& url, bool abortOnError) {
+std::optional<RequestHeaders> ValidateHeadersWithAnalytics(const RequestHeaders& headers,
+                                                           const std::string& url, bool abortOnError) {
     if (headers.empty()) {
         return headers;
     }
@@ -65,8 +72,10 @@ std::optional<RequestHeaders> ValidateHeadersWithAnalytics(const RequestHeaders&
             valid.emplace_back(key, value);
             continue;
         }
-        Log::EngineConsole::Write(Log::ConsoleLevel::Exception, "Invalid header. key: '" + key + "', value: '" + LoggedValue(key, value) +
-                                                                    "', error: " + std::string(Base::NameOf(error)) + ", url: '" + url + "'");
+        Log::EngineConsole::Write(Log::ConsoleLevel::Exception,
+                                  "Invalid header. key: '" + key + "', value: '" + LoggedValue(key, value) +
+                                      "', error: " + std::string(Base::NameOf(error)) + ", url: '" + url +
+                                      "'");
         if (abortOnError) {
             return std::nullopt;
         }

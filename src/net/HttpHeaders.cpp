@@ -10,7 +10,8 @@ namespace Corvane::Net {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -55,12 +56,13 @@ std::optional<double> RetryAfterSeconds(std::string_view value, Core::DateTime u
     const auto hour = number(17, 2);
     const auto minute = number(20, 2);
     const auto second = number(23, 2);
-    if (month == months.end() || !day || !year || !hour || !minute || !second || value[16] != ' ' || value[19] != ':' ||
-        value[22] != ':') {
+    if (month == months.end() || !day || !year || !hour || !minute || !second || value[16] != ' ' ||
+        value[19] != ':' || value[22] != ':') {
         return std::nullopt;
     }
     try {
-        const Core::DateTime at(*year, static_cast<int>(month - months.begin()) + 1, *day, *hour, *minute, *second, Core::DateTimeKind::Utc);
+        const Core::DateTime at(*year, static_cast<int>(month - months.begin()) + 1, *day, *hour, *minute,
+                                *second, Core::DateTimeKind::Utc);
         return std::max(0.0, (at - utcNow).TotalSeconds());
     } catch (const std::exception&) {
         return std::nullopt;

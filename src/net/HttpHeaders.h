@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <optional>
 #include <string>
-
-#include "core/runtime/DateTime.h"
 #include <string_view>
 #include <utility>
 #include <vector>

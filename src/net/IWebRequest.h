@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/web/WebRequest.h"
+#include "net/HttpHeaders.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/web/WebRequest.h"
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Net {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "net/HttpHeaders.h"
+#include "net/WebRequestResponse.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/HttpHeaders.h"
-#include "net/WebRequestResponse.h"
 
 namespace Corvane::Net {
 
@@ -27,27 +27,39 @@ public:
     virtual std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, WebRequestCallback callback,
                                             std::optional<float> firstByteTimeOut = std::nullopt,
                                             std::optional<float> stallTimeOut = std::nullopt) = 0;
-    virtual std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                             WebRequestCallback callback, std::optional<float> firstByteTimeOut = std::nullopt,
-                                             std::optional<float> stallTimeOut = std::nullopt, bool abortOnIncorrectHeader = true) = 0;
+    virtual std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut,
+                                             const RequestHeaders& headers, WebRequestCallback callback,
+                                             std::optional<float> firstByteTimeOut = std::nullopt,
+                                             std::optional<float> stallTimeOut = std::nullopt,
+                                             bool abortOnIncorrectHeader = true) = 0;
     virtual std::shared_ptr<WebRequest> Head(const std::string& url, int timeOut, WebRequestCallback callback,
                                              std::optional<float> firstByteTimeOut = std::nullopt,
                                              std::optional<float> stallTimeOut = std::nullopt) = 0;
-    virtual std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                            WebRequestCallback callback, std::optional<float> firstByteTimeOut = std::nullopt,
-                                            std::optional<float> stallTimeOut = std::nullopt, bool abortOnIncorrectHeader = true) = 0;
-    virtual std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut, const RequestHeaders& headers,
-                                               WebRequestCallback callback, bool abortOnIncorrectHeader = true) = 0;
-    virtual std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut, WebRequestCallback callback) = 0;
+    virtual std::shared_ptr<WebRequest> Get(const std::string& url, int timeOut,
+                                            const RequestHeaders& headers, WebRequestCallback callback,
+                                            std::optional<float> firstByteTimeOut = std::nullopt,
+                                            std::optional<float> stallTimeOut = std::nullopt,
+                                            bool abortOnIncorrectHeader = true) = 0;
+    virtual std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut,
+                                               const RequestHeaders& headers, WebRequestCallback callback,
+                                               bool abortOnIncorrectHeader = true) = 0;
+    virtual std::shared_ptr<WebRequest> Delete(const std::string& url, int timeOut,
+                                               WebRequestCallback callback) = 0;
     // With the provider's gzip flag.
-    virtual std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                             WebRequestCallback callback, bool abortOnIncorrectHeader = true) = 0;
-    virtual std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
+    virtual std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut,
+                                             const RequestHeaders& headers, OptionalBytes data,
+                                             WebRequestCallback callback,
+                                             bool abortOnIncorrectHeader = true) = 0;
+    virtual std::shared_ptr<WebRequest> Post(const std::string& url, int timeOut,
+                                             const RequestHeaders& headers, OptionalBytes data,
                                              bool useGzipCompression, WebRequestCallback callback,
                                              bool abortOnIncorrectHeader = true) = 0;
-    virtual std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
-                                            WebRequestCallback callback, bool abortOnIncorrectHeader = true) = 0;
-    virtual std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut, const RequestHeaders& headers, OptionalBytes data,
+    virtual std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut,
+                                            const RequestHeaders& headers, OptionalBytes data,
+                                            WebRequestCallback callback,
+                                            bool abortOnIncorrectHeader = true) = 0;
+    virtual std::shared_ptr<WebRequest> Put(const std::string& url, int timeOut,
+                                            const RequestHeaders& headers, OptionalBytes data,
                                             bool useGzipCompression, WebRequestCallback callback,
                                             bool abortOnIncorrectHeader = true) = 0;
     // No callback follows.

@@ -4,19 +4,19 @@
 
 namespace Corvane::Net {
 
-std::shared_ptr<IResourceRequest> OfflineResourcesProvider::GetResourcePathAsync(
-    std::string_view, std::function<void(const std::string&)>, std::function<void()> onFailed,
-    std::function<void(const std::string&)>, int) {
+std::shared_ptr<IResourceRequest>
+OfflineResourcesProvider::GetResourcePathAsync(std::string_view, std::function<void(const std::string&)>,
+                                               std::function<void()> onFailed,
+                                               std::function<void(const std::string&)>, int) {
     if (onFailed) {
         onFailed();
     }
     return nullptr;
 }
 
-std::shared_ptr<CGASRequest> OfflineResourcesProvider::GetResourceAsBytesArray(std::string_view,
-                                                                std::function<void(const std::vector<std::uint8_t>&)>,
-                                                                std::function<void()> onFailed,
-                                                                std::function<void(const std::vector<std::uint8_t>&)>, int) {
+std::shared_ptr<CGASRequest> OfflineResourcesProvider::GetResourceAsBytesArray(
+    std::string_view, std::function<void(const std::vector<std::uint8_t>&)>, std::function<void()> onFailed,
+    std::function<void(const std::vector<std::uint8_t>&)>, int) {
     if (onFailed) {
         onFailed();
     }
@@ -24,7 +24,8 @@ std::shared_ptr<CGASRequest> OfflineResourcesProvider::GetResourceAsBytesArray(s
 }
 
 std::shared_ptr<CGASRequest> OfflineResourcesProvider::GetResourcesAsBytesArrays(
-    const std::vector<std::string>& resourceIds, std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+    const std::vector<std::string>& resourceIds,
+    std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
     std::function<void(const std::vector<std::string>&)> onFailed,
     std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) {
     if (onFailed && !resourceIds.empty()) {

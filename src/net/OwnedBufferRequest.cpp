@@ -11,8 +11,8 @@ OwnedBufferRequest(std::weak_ptr<const void> owner, std::string url, RequestHead
                    std::function<void(const CNetworkRequestFailedResult&)> onFailed,
                    bool disposeDownloadHandlerAfterSuccess) {
     return std::make_shared<CNetworkRequestModel>(
-        std::move(url), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers), std::move(data),
-        timeOutSeconds,
+        std::move(url), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers),
+        std::move(data), timeOutSeconds,
         [owner, onSuccess = std::move(onSuccess)](const CNetworkRequestSucceedResult& result) {
             if (!owner.expired()) {
                 onSuccess(result);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "net/CNetworkRequestModel.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/CNetworkRequestModel.h"
 
 namespace Corvane::Net {
 

@@ -5,7 +5,8 @@
 namespace Corvane::Net::RequestCallbacks {
 
 void LogCallbackException(const char* what) {
-    Log::EngineConsole::Write(Log::ConsoleLevel::Exception, std::string("[NTWK] A request callback threw: ") + what);
+    Log::EngineConsole::Write(Log::ConsoleLevel::Exception,
+                              std::string("[NTWK] A request callback threw: ") + what);
 }
 
 void SetHeader(IWebRequest& transport, const std::string& key, const std::string& value) {

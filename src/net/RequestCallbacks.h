@@ -1,9 +1,9 @@
 #pragma once
 
+#include "net/IWebRequest.h"
+
 #include <exception>
 #include <string>
-
-#include "net/IWebRequest.h"
 
 // What the queue and the backend layer share when they call out: a caller's
 // callback or a transport that refuses a header never stops the work; the
@@ -12,8 +12,7 @@ namespace Corvane::Net::RequestCallbacks {
 
 void LogCallbackException(const char* what);
 
-template <typename Callback, typename Arg>
-void Invoke(const Callback& callback, const Arg& arg) {
+template <typename Callback, typename Arg> void Invoke(const Callback& callback, const Arg& arg) {
     if (!callback) {
         return;
     }

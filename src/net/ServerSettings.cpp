@@ -9,17 +9,25 @@ struct Settings {
     std::shared_ptr<ServerSettingsScrObj> Instance;
 };
 // The current runtime's.
-std::shared_ptr<ServerSettingsScrObj>& Published() { return Core::Runtime::Current().GetOrCreate<Settings>().Instance; }
+std::shared_ptr<ServerSettingsScrObj>& Published() {
+    return Core::Runtime::Current().GetOrCreate<Settings>().Instance;
+}
 } // namespace
 
-void Init(std::shared_ptr<ServerSettingsScrObj> instance) { Published() = std::move(instance); }
-std::shared_ptr<ServerSettingsScrObj> Instance() { return Published(); }
+void Init(std::shared_ptr<ServerSettingsScrObj> instance) {
+    Published() = std::move(instance);
+}
+std::shared_ptr<ServerSettingsScrObj> Instance() {
+    return Published();
+}
 
 std::optional<std::string> GetLink(const std::string& moduleName) {
     return Published() ? Published()->GetLink(moduleName) : std::nullopt;
 }
 
-std::int32_t GetTimeout(const std::string& moduleName) { return Published() ? Published()->GetTimeout(moduleName) : -1; }
+std::int32_t GetTimeout(const std::string& moduleName) {
+    return Published() ? Published()->GetTimeout(moduleName) : -1;
+}
 
 std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName) {
     return Published() ? Published()->GetRequestDelays(moduleName) : std::nullopt;

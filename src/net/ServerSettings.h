@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "net/ServerSettingsScrObj.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "net/ServerSettingsScrObj.h"
 
 namespace Corvane::Net {
 
@@ -25,15 +25,15 @@ std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName);
 
 // The module's link as its own type; null when there is none. A link of
 // another type is a settings error: InvalidCastException.
-template <typename T>
-std::shared_ptr<T> GetLinkObject(const std::string& moduleName) {
+template <typename T> std::shared_ptr<T> GetLinkObject(const std::string& moduleName) {
     std::shared_ptr<BaseServerLink> link = GetLinkObject(moduleName);
     if (!link) {
         return nullptr;
     }
     std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(link);
     if (!typed) {
-        throw Base::InvalidCastException("The server link of '" + moduleName + "' is not of the expected type.");
+        throw Base::InvalidCastException("The server link of '" + moduleName +
+                                         "' is not of the expected type.");
     }
     return typed;
 }

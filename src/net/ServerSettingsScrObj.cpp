@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Corvane::Net {
 
@@ -17,7 +16,8 @@ namespace {
 Base::Result<nlohmann::json, ServerSettingsLoadError> ParseObject(const std::string& text) {
     auto document = Json::TryParseLimited(text);
     if (!document) {
-        return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are " + document.Error().message + ".");
+        return Base::Fail(ServerSettingsLoadError::Malformed,
+                          "The server settings are " + document.Error().message + ".");
     }
     if (!document->is_object()) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The server settings are not a JSON object.");
@@ -49,28 +49,37 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Parse(const std::string& 
             if (item.contains("requestDelays") && item["requestDelays"].is_array()) {
                 delays = item["requestDelays"].get<std::vector<std::int32_t>>();
             }
-            links.push_back(std::make_shared<ServerLink>(item["moduleName"].get<std::string>(), link, timeout, std::move(delays)));
+            links.push_back(std::make_shared<ServerLink>(item["moduleName"].get<std::string>(), link, timeout,
+                                                         std::move(delays)));
         }
     }
     auto settings = std::make_shared<ServerSettingsScrObj>(std::move(links));
     if (document.contains("retryBackoffSeconds")) {
         const nlohmann::json& delays = document["retryBackoffSeconds"];
-        if (!delays.is_array() || !std::all_of(delays.begin(), delays.end(), [](const nlohmann::json& d) { return d.is_number() && d >= 0; })) {
-            return Base::Fail(ServerSettingsLoadError::Malformed, "\"retryBackoffSeconds\" is not a list of seconds.");
+        if (!delays.is_array() || !std::all_of(delays.begin(), delays.end(), [](const nlohmann::json& d) {
+                return d.is_number() && d >= 0;
+            })) {
+            return Base::Fail(ServerSettingsLoadError::Malformed,
+                              "\"retryBackoffSeconds\" is not a list of seconds.");
         }
         settings->_retryBackoffSeconds = delays.get<std::vector<float>>();
     }
     settings->_appBundle = document.value("appBundle", std::string());
-    settings->_requestDeadlineSeconds = document.value("requestDeadlineSeconds", settings->_requestDeadlineSeconds);
+    settings->_requestDeadlineSeconds =
+        document.value("requestDeadlineSeconds", settings->_requestDeadlineSeconds);
     settings->_maxRetryAfterSeconds = document.value("maxRetryAfterSeconds", settings->_maxRetryAfterSeconds);
     if (!(settings->_requestDeadlineSeconds > 0) || !(settings->_maxRetryAfterSeconds >= 0)) {
-        return Base::Fail(ServerSettingsLoadError::Malformed, "The request deadline must be above 0 and the Retry-After cap not below.");
+        return Base::Fail(ServerSettingsLoadError::Malformed,
+                          "The request deadline must be above 0 and the Retry-After cap not below.");
     }
-    settings->_limits.redirectsToOtherHosts = document.value("redirectsToOtherHosts", settings->_limits.redirectsToOtherHosts);
+    settings->_limits.redirectsToOtherHosts =
+        document.value("redirectsToOtherHosts", settings->_limits.redirectsToOtherHosts);
     settings->_limits.maxBodyBytes = document.value("maxResponseBytes", settings->_limits.maxBodyBytes);
-    settings->_limits.connectSeconds = document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
+    settings->_limits.connectSeconds =
+        document.value("connectTimeoutSeconds", settings->_limits.connectSeconds);
     settings->_limits.stallSeconds = document.value("stallTimeoutSeconds", settings->_limits.stallSeconds);
-    if (settings->_limits.maxBodyBytes == 0 || settings->_limits.connectSeconds <= 0 || settings->_limits.stallSeconds <= 0) {
+    if (settings->_limits.maxBodyBytes == 0 || settings->_limits.connectSeconds <= 0 ||
+        settings->_limits.stallSeconds <= 0) {
         return Base::Fail(ServerSettingsLoadError::Malformed, "The transport limits must be above 0.");
     }
     return settings;
@@ -80,7 +89,10 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::Load(const std::filesyste
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(ServerSettingsLoadError::Missing, text.Error().reason == RegularFile::ReadFailure::Missing ? "Cannot read " + file.string() : text.Error().message);
+        return Base::Fail(ServerSettingsLoadError::Missing,
+                          text.Error().reason == RegularFile::ReadFailure::Missing
+                              ? "Cannot read " + file.string()
+                              : text.Error().message);
     }
     return FromJson(*text);
 }
@@ -118,9 +130,12 @@ ServerSettingsScrObj::LoadResult ServerSettingsScrObj::FromJson(const std::strin
         }
         for (const nlohmann::json& link : value) {
             const auto sameModule = [&](const nlohmann::json& other) {
-                return other.is_object() && link.is_object() && other.value("moduleName", nlohmann::json()) == link.value("moduleName", nlohmann::json());
+                return other.is_object() && link.is_object() &&
+                       other.value("moduleName", nlohmann::json()) ==
+                           link.value("moduleName", nlohmann::json());
             };
-            if (const auto found = std::find_if(links.begin(), links.end(), sameModule); found != links.end()) {
+            if (const auto found = std::find_if(links.begin(), links.end(), sameModule);
+                found != links.end()) {
                 *found = link;
             } else {
                 links.push_back(link);
@@ -149,7 +164,8 @@ std::int32_t ServerSettingsScrObj::GetTimeout(const std::string& moduleName) con
     return link ? link->GetTimeout() : -1;
 }
 
-std::optional<std::vector<std::int32_t>> ServerSettingsScrObj::GetRequestDelays(const std::string& moduleName) const {
+std::optional<std::vector<std::int32_t>>
+ServerSettingsScrObj::GetRequestDelays(const std::string& moduleName) const {
     const auto link = GetLinkObject(moduleName);
     return link ? link->GetRequestDelays() : std::nullopt;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
+#include "engine/web/WebRequest.h"
+#include "net/BaseServerLink.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
-#include "engine/web/WebRequest.h"
-#include "net/BaseServerLink.h"
 
 namespace Corvane::Net {
 
@@ -23,7 +23,8 @@ public:
     using LoadResult = Base::Result<std::shared_ptr<ServerSettingsScrObj>, ServerSettingsLoadError>;
 
     ServerSettingsScrObj() = default;
-    explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links) : _links(std::move(links)) {}
+    explicit ServerSettingsScrObj(std::vector<std::shared_ptr<BaseServerLink>> links)
+        : _links(std::move(links)) {}
 
     // {"links": [{"moduleName", "link", "timeout", "requestDelays"}],
     //  "retryBackoffSeconds": [...], "requestDeadlineSeconds", "maxRetryAfterSeconds",

@@ -9,7 +9,8 @@ namespace Corvane::Net::UrlPolicy {
 
 namespace {
 bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "net/WebRequestGamehost.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "net/HeaderValidator.h"
+
+#include <algorithm>
 
 namespace Corvane::Net {
 
@@ -25,13 +25,18 @@ WebRequestGamehost::WebRequestGamehost(CNetworkRequestType type, const std::stri
 WebRequestGamehost::WebRequestGamehost(Engine::WebRequest::Method method, const std::string& url)
     : _request(Engine::WebRequest::Create(method, url)) {}
 
-WebRequestGamehost::~WebRequestGamehost() { Dispose(); }
+WebRequestGamehost::~WebRequestGamehost() {
+    Dispose();
+}
 
-bool WebRequestGamehost::isHttpError() const { return _request->result() == Engine::WebRequest::Result::ProtocolError; }
+bool WebRequestGamehost::isHttpError() const {
+    return _request->result() == Engine::WebRequest::Result::ProtocolError;
+}
 
 bool WebRequestGamehost::isNetworkError() const {
     const auto result = _request->result();
-    return result == Engine::WebRequest::Result::ConnectionError || result == Engine::WebRequest::Result::DataProcessingError;
+    return result == Engine::WebRequest::Result::ConnectionError ||
+           result == Engine::WebRequest::Result::DataProcessingError;
 }
 
 void WebRequestGamehost::SetRequestHeader(const std::string& key, const std::string& value) {

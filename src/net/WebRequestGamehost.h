@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/web/WebRequest.h"
 #include "net/CNetworkRequestType.h"
 #include "net/IWebRequest.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Net {
 
@@ -23,15 +23,25 @@ public:
     std::int64_t responseCode() const override { return _request->responseCode(); }
     void SetDisposeDownloadHandlerOnDispose(bool value) override { _disposeHandler = value; }
     void SetTimeout(int seconds) override { _request->SetTimeout(seconds); }
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _request->uploadData(); }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _request->SetUploadData(std::move(bytes)); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _request->downloadHandler(); }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _request->SetDownloadHandler(std::move(handler)); }
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override {
+        return _request->uploadData();
+    }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
+        _request->SetUploadData(std::move(bytes));
+    }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override {
+        return _request->downloadHandler();
+    }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _request->SetDownloadHandler(std::move(handler));
+    }
     // Refuses (ArgumentException) a key that is not an HTTP token and a value
     // with a line break or another control character, which would otherwise
     // smuggle extra header lines onto the wire.
     void SetRequestHeader(const std::string& key, const std::string& value) override;
-    std::string GetRequestHeader(const std::string& key) const override { return _request->GetRequestHeader(key); }
+    std::string GetRequestHeader(const std::string& key) const override {
+        return _request->GetRequestHeader(key);
+    }
     void SendWebRequest() override { _request->SendWebRequest(); }
     ResponseHeaders GetResponseHeaders() const override { return _request->responseHeaders(); }
     void Abort() override { _request->Abort(); }

@@ -2,7 +2,9 @@
 
 namespace Corvane::Net {
 
-std::string WebRequestResponse::GetText() const { return Bytes ? std::string(Bytes->begin(), Bytes->end()) : std::string{}; }
+std::string WebRequestResponse::GetText() const {
+    return Bytes ? std::string(Bytes->begin(), Bytes->end()) : std::string{};
+}
 
 std::string WebRequestResponse::GetHeader(const std::string& key) const {
     if (!Headers) {

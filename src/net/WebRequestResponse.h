@@ -1,13 +1,13 @@
 #pragma once
 
+#include "net/HttpHeaders.h"
+#include "net/IWebRequest.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/HttpHeaders.h"
-#include "net/IWebRequest.h"
 
 namespace Corvane::Net {
 
@@ -20,7 +20,9 @@ public:
     float DownloadProgress() const { return _transport ? _transport->downloadProgress() : 0; }
     float UploadProgress() const { return _transport ? _transport->uploadProgress() : 0; }
     std::uint64_t ReceivedBytes() const { return _transport ? _transport->downloadedBytes() : 0; }
-    std::optional<std::string> Url() const { return _transport ? std::optional<std::string>(_transport->url()) : std::nullopt; }
+    std::optional<std::string> Url() const {
+        return _transport ? std::optional<std::string>(_transport->url()) : std::nullopt;
+    }
 
     // The provider's: the running transport request, or null.
     void Attach(IWebRequest* transport) { _transport = transport; }

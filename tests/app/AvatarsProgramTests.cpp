@@ -25,21 +25,25 @@ using Corvane::Tallyrun::Testing::ReadJson;
 
 // Main, Daily, Me.
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
-const std::string AvatarsEntry = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
+const std::string AvatarsEntry =
+    "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/DefaultButton(Clone)[0]";
 const std::string Collection = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AvatarsContent(Clone)/";
 const std::string BasicRows = Collection + "Viewer/Pages/BasicTab/List/Content/";
-const std::string SpecialSegment = Collection + "Segments/SegmentsHolder/SegmentedControl/Panel/Items/Item(Clone)[1]";
+const std::string SpecialSegment =
+    Collection + "Segments/SegmentsHolder/SegmentedControl/Panel/Items/Item(Clone)[1]";
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return true;
+        if (entry.value("path", "") == path)
+            return true;
     }
     return false;
 }
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return entry.value("text", "");
+        if (entry.value("path", "") == path)
+            return entry.value("text", "");
     }
     return "";
 }
@@ -49,14 +53,15 @@ std::vector<nlohmann::json> Events(const fs::path& log, const std::string& name)
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object() && event.value("event", "") == name) events.push_back(std::move(event));
+        if (event.is_object() && event.value("event", "") == name)
+            events.push_back(std::move(event));
     }
     return events;
 }
 
-template <class T>
-void WriteRecord(const fs::path& file, const T& record) {
-    Corvane::Tests::WriteFileBytes(file, Corvane::Serialization::GeneratedContainer<T>::SerializeContainer(record));
+template <class T> void WriteRecord(const fs::path& file, const T& record) {
+    Corvane::Tests::WriteFileBytes(file,
+                                   Corvane::Serialization::GeneratedContainer<T>::SerializeContainer(record));
 }
 
 // A player past the tutorial with the avatars on: the first three basic
@@ -78,7 +83,8 @@ protected:
             const std::uint32_t required = id * 500;
             const std::uint32_t current = id < 4 ? required : id == 4 ? 1200 : 0;
             model.Progress.Add(0, {current, required, current});
-            if (id < 4) model.ReceivedTimestamp = 1766880000 + id * 86400;
+            if (id < 4)
+                model.ReceivedTimestamp = 1766880000 + id * 86400;
             module.BasicModels.push_back(model);
         }
         AvatarSpecialModel special;
@@ -97,7 +103,8 @@ protected:
             owl.crc = 1;
             owl.localization.Add("title", "Owl");
             catalog.models.push_back(owl);
-            WriteRecord(data / "CorvaneData" / "resources" / "ops" / "com.corvane.avatars" / "SpecialCatalog", catalog);
+            WriteRecord(data / "CorvaneData" / "resources" / "ops" / "com.corvane.avatars" / "SpecialCatalog",
+                        catalog);
         }
     }
 };
@@ -105,8 +112,9 @@ protected:
 TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheAvatar) {
     Prepare(true);
     const std::string open = "step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n";
-    Run(open + Tree("open.json") + Shot("open.png") + "press " + BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[2]\nstep 40\n" +
-        "press " + BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]\nstep 20\n" + Shot("tooltip.png") + Tree("tooltip.json") +
+    Run(open + Tree("open.json") + Shot("open.png") + "press " + BasicRows +
+        "BasicRow(Clone)[0]/Cell(Clone)[2]\nstep 40\n" + "press " + BasicRows +
+        "BasicRow(Clone)[1]/Cell(Clone)[1]\nstep 20\n" + Shot("tooltip.png") + Tree("tooltip.json") +
         "step 120\npress " + SpecialSegment + "\nstep 60\n" + Tree("special.json") + Shot("special.png") +
         "key escape\nstep 60\n" + Tree("back.json"));
     const nlohmann::json opened = ReadJson(dir.Path() / "open.json");
@@ -115,7 +123,8 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
     EXPECT_EQ(TextAt(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[1]/Description/Title"), "Received");
     EXPECT_TRUE(Shown(opened, BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]/AvatarContent/Lock"));
     Corvane::Testing::ExpectPngMatchesGolden(Picture("open.png"), "tallyrun_avatars_phone_basic.png", 8, 200);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("tooltip.png"), "tallyrun_avatars_phone_tooltip.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tooltip.png"), "tallyrun_avatars_phone_tooltip.png", 8,
+                                             200);
     EXPECT_EQ(TextAt(ReadJson(dir.Path() / "tooltip.json"), Collection + "Viewer/Tooltip/Content/Text"),
               "Get the previous avatar first");
 
@@ -124,17 +133,24 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
     EXPECT_EQ(changes[0]["params"]["avatar_id"], 2);
     const auto actions = Events(Log(), "avatar_screen_action");
     ASSERT_GE(actions.size(), 3u);
-    EXPECT_EQ(actions[0]["params"], (nlohmann::json{{"type", "avatars_basic"}, {"action", "avatar_unlocked"}, {"avatar_id", 2}}));
+    EXPECT_EQ(actions[0]["params"],
+              (nlohmann::json{{"type", "avatars_basic"}, {"action", "avatar_unlocked"}, {"avatar_id", 2}}));
     EXPECT_EQ(actions[1]["params"]["action"], "avatar_locked");
     EXPECT_EQ(actions[2]["params"], (nlohmann::json{{"type", "avatars_basic"}, {"action", "special_tab"}}));
     const auto screens = Events(Log(), "avatar_screen");
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0]["params"], (nlohmann::json{{"screen", "avatars_basic"}, {"placement", "me_screen"}}));
-    EXPECT_EQ(screens[1]["params"], (nlohmann::json{{"screen", "avatars_special"}, {"placement", "avatars_basic"}}));
+    EXPECT_EQ(screens[0]["params"],
+              (nlohmann::json{{"screen", "avatars_basic"}, {"placement", "me_screen"}}));
+    EXPECT_EQ(screens[1]["params"],
+              (nlohmann::json{{"screen", "avatars_special"}, {"placement", "avatars_basic"}}));
     const nlohmann::json special = ReadJson(dir.Path() / "special.json");
-    EXPECT_EQ(TextAt(special, Collection + "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
-              "Owl");
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8, 200);
+    EXPECT_EQ(
+        TextAt(special,
+               Collection +
+                   "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
+        "Owl");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8,
+                                             200);
     const nlohmann::json back = ReadJson(dir.Path() / "back.json");
     EXPECT_TRUE(Shown(back, AvatarsEntry)) << "the back key shows the Me list again";
     EXPECT_EQ(Events(Log(), "avatar_screen_action").back()["params"],
@@ -163,14 +179,16 @@ TEST_F(AvatarsProgram, ANewPlayersFirstAvatarIsInProgressAndItsTapSaysWhatItTake
 
 TEST_F(AvatarsProgram, OnATabletTheCollectionIsAPageOfTheMeScreen) {
     Prepare(true);
-    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n" + Shot("tablet.png"), 1024, 768);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_avatars_tablet_page.png", 8, 300);
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n" + Shot("tablet.png"),
+        1024, 768);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_avatars_tablet_page.png", 8,
+                                             300);
 }
 
 TEST_F(AvatarsProgram, OfflineWithoutASavedSpecialCatalogTheSpecialTabIsTheRetryRow) {
     Prepare(false);
-    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " + SpecialSegment +
-        "\nstep 60\n" + Tree("retry.json"));
+    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " +
+        SpecialSegment + "\nstep 60\n" + Tree("retry.json"));
     const nlohmann::json retry = ReadJson(dir.Path() / "retry.json");
     const std::string row = Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/";
     EXPECT_TRUE(Shown(retry, row + "Offline/Retry"));

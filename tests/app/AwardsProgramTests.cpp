@@ -9,11 +9,10 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,8 @@ using Corvane::Tests::RunProgram;
 TEST(AwardsProgram, OfflineItSaysSoOnceAndWritesItsEmptyState) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "data";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     const std::string line = "awards: no server link, offline";
@@ -49,7 +49,8 @@ TEST(AwardsProgram, WithLinksItAsksForTheCatalogAndThePlayersAwards) {
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "awards.profile", "link": ")" << server.Url("/profile") << R"("},)"
         << R"({"moduleName": "awards.catalog", "link": ")" << server.Url("/catalog") << R"("}]})";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ((outcome.Out + outcome.Err).find("awards: no server link"), std::string::npos);
     EXPECT_EQ(server.RequestCount("/catalog/api/v1/awards"), 1u);
@@ -62,14 +63,16 @@ const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/C
 const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
 const std::string Content = Screen + "/Content/";
 // The cups' page opens first; offline its list is the retry row.
-const std::string CupsRetry = Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/";
+const std::string CupsRetry =
+    Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/";
 const std::string MePage = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AwardsMePage(Clone)/Inner/";
 
 using Corvane::Tallyrun::Testing::Find;
 
 bool AnyUnder(const nlohmann::json& tree, const std::string& prefix) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "").rfind(prefix, 0) == 0) return true;
+        if (entry.value("path", "").rfind(prefix, 0) == 0)
+            return true;
     }
     return false;
 }
@@ -85,9 +88,11 @@ std::vector<std::string> AwardsEvents(const fs::path& log) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_object() || !event.contains("event")) continue;
+        if (!event.is_object() || !event.contains("event"))
+            continue;
         const std::string name = event["event"].get<std::string>();
-        if (name.rfind("g_awards", 0) != 0 && name != "awards_toast_show") continue;
+        if (name.rfind("g_awards", 0) != 0 && name != "awards_toast_show")
+            continue;
         const auto params = event.value("params", nlohmann::json::object());
         events.push_back(params.contains("action") ? name + " " + params["action"].get<std::string>() : name);
     }
@@ -104,8 +109,10 @@ protected:
         Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("me.json"), width, height);
         for (const auto& entry : Read("me.json")) {
             const std::string path = entry.value("path", "");
-            if (path.rfind(MeEntries, 0) == 0 && entry.value("text", "") == "Awards" && path.ends_with("/Title")) {
-                return "step 10\npress " + MeTab + "\nstep 60\npress " + path.substr(0, path.size() - 6) + "\nstep 60\n";
+            if (path.rfind(MeEntries, 0) == 0 && entry.value("text", "") == "Awards" &&
+                path.ends_with("/Title")) {
+                return "step 10\npress " + MeTab + "\nstep 60\npress " + path.substr(0, path.size() - 6) +
+                       "\nstep 60\n";
             }
         }
         ADD_FAILURE() << "no Awards entry in the Me list";
@@ -120,7 +127,8 @@ protected:
 TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlidesItDown) {
     const std::string open = OpenAwards();
     Run(open + Tree("screen.json") + Shot("screen.png") + "key escape\nstep 2\n" + Tree("closing.json") +
-        "step 6\n" + Tree("closing2.json") + "step 6\n" + Tree("closing3.json") + "step 60\n" + Tree("closed.json"));
+        "step 6\n" + Tree("closing2.json") + "step 6\n" + Tree("closing3.json") + "step 60\n" +
+        Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
     ASSERT_NE(Find(screen, Screen), nullptr);
     // The daily challenge's cups come first, then the events' awards.
@@ -136,7 +144,8 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlides
     EXPECT_EQ(TextAt(screen, CupsRetry + "RetryButton/Label"), "Try again");
     EXPECT_EQ(TextAt(screen, Screen + "/Header/DoneButton/Label"), "Done") << "no open data: the done button";
     EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8,
+                                             60);
 
     // Back, UpToDown: the screen stands lower at each sample than it opened
     // and than at the sample before, and its rows slide away with it.
@@ -160,11 +169,12 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlides
 TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButtonClosesAlike) {
     WriteHost(R"({"network_reachable": false})");
     const std::string open = OpenAwards();
-    Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 2\n" + Tree("closing.json") +
-        "step 60\n" + Tree("closed.json"));
+    Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 2\n" +
+        Tree("closing.json") + "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
     EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "You're offline");
-    EXPECT_EQ(TextAt(Read("closing.json"), CupsRetry + "Title"), "You're offline") << "its rows slide away with it";
+    EXPECT_EQ(TextAt(Read("closing.json"), CupsRetry + "Title"), "You're offline")
+        << "its rows slide away with it";
     EXPECT_FALSE(AnyUnder(Read("closed.json"), Screen));
     EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
               (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));
@@ -186,7 +196,8 @@ TEST_F(AwardsScreenProgram, AReachableFlagThatIsNotTrueOrFalseCountsAsAbsent) {
     Run(open + Tree("screen.json"));
     // Reachable: the row waits on the server rather than saying offline.
     const nlohmann::json screen = Read("screen.json");
-    EXPECT_NE(Find(screen, Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Loader"), nullptr);
+    EXPECT_NE(Find(screen, Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Loader"),
+              nullptr);
     EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "");
 }
 
@@ -194,8 +205,11 @@ TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
     const std::string open = OpenAwards(1024, 768);
     Run(open + Tree("page.json") + Shot("page.png"), 1024, 768);
     const nlohmann::json page = Read("page.json");
-    EXPECT_EQ(TextAt(page, MePage + "Viewer/Lists/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
-              "You're offline") << "no server is set";
+    EXPECT_EQ(
+        TextAt(page,
+               MePage + "Viewer/Lists/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
+        "You're offline")
+        << "no server is set";
     EXPECT_FALSE(AnyUnder(page, Screen)) << "a page, not the screen";
     EXPECT_TRUE(AnyUnder(page, MePage + "Segmented")) << "cups and events: the selector";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("page.png"), "tallyrun_awards_me_tablet.png", 8, 60);

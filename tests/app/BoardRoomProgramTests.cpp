@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Start = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\n";
+const std::string Start =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\n";
 
 // A first game of `rows` full rows, cell `i` showing `digit(i)`.
 template <typename Digit> std::string Board(int rows, Digit digit) {
@@ -55,7 +56,8 @@ protected:
         if (!config.contains("first_session_field"))
             config["first_session_field"] = LongBoard(rows);
         std::ofstream(data / "native" / "remote_config.json") << config.dump();
-        if (!host.is_null()) std::ofstream(data / "native" / "host.json") << host.dump();
+        if (!host.is_null())
+            std::ofstream(data / "native" / "host.json") << host.dump();
     }
 };
 
@@ -127,8 +129,8 @@ TEST_F(BoardRoomProgram, ABannerShownAndHiddenTenTimesLeavesTheBoardInPlace) {
 TEST_F(BoardRoomProgram, OnALongBoardTheScrollButtonsScrollSixRows) {
     Prepare(40, nullptr, {{"drag_select_enabled", 1}});
     const std::string buttons = View + "Toolbar/ScrollButtons/";
-    Run(Start + Tree("top.json") + "press " + buttons + "Down\nstep 30\n" + Tree("down.json") + "press " + buttons +
-        "Up\nstep 30\n" + Tree("up.json"));
+    Run(Start + Tree("top.json") + "press " + buttons + "Down\nstep 30\n" + Tree("down.json") + "press " +
+        buttons + "Up\nstep 30\n" + Tree("up.json"));
     const auto top = Read("top.json");
     const auto down = Read("down.json");
     const auto up = Read("up.json");
@@ -146,14 +148,19 @@ TEST_F(BoardRoomProgram, OnALongBoardTheScrollButtonsScrollSixRows) {
 TEST_F(BoardRoomProgram, WithoutTheDraggingSelectTheScrollButtonsStayHidden) {
     Prepare(40, nullptr);
     Run(Start + Tree("top.json"));
-    EXPECT_EQ(Corvane::Tallyrun::Testing::Find(Read("top.json"), View + "Toolbar/ScrollButtons/Down"), nullptr);
+    EXPECT_EQ(Corvane::Tallyrun::Testing::Find(Read("top.json"), View + "Toolbar/ScrollButtons/Down"),
+              nullptr);
 }
 
 struct Point {
     double X, Y;
 };
-Point Centre(const Rect& r) { return {r.X + r.Width / 2, r.Y + r.Height / 2}; }
-std::string At(Point p) { return std::to_string(static_cast<int>(p.X)) + " " + std::to_string(static_cast<int>(p.Y)); }
+Point Centre(const Rect& r) {
+    return {r.X + r.Width / 2, r.Y + r.Height / 2};
+}
+std::string At(Point p) {
+    return std::to_string(static_cast<int>(p.X)) + " " + std::to_string(static_cast<int>(p.Y));
+}
 
 const std::string Content = Viewport + "/ScrollContent";
 const std::string FirstCell = Content + "/ScrollCellsContent/CellView(Clone)[0]";
@@ -219,9 +226,9 @@ TEST_F(BoardRoomProgram, ADragFromACellSelectsTheWheelAndADragFromEmptySpaceScro
     // leave the board.
     const Point below{187, 120};
     Run(Start + Tree("top.json") + "drag " + At(FirstCellAt) + " " + At(SecondCellAt) + " 6\nstep 200\n" +
-        Tree("dragged.json") + "wheel 187 300 -3\nstep 30\n" + Tree("wheeled.json") + "wheel 187 300 -400\nstep 30\n" +
-        Tree("bottom.json") + "drag " + At(below) + " " + At({below.X, below.Y - 100}) + " 8\nstep 30\n" +
-        Tree("scrolled.json"));
+        Tree("dragged.json") + "wheel 187 300 -3\nstep 30\n" + Tree("wheeled.json") +
+        "wheel 187 300 -400\nstep 30\n" + Tree("bottom.json") + "drag " + At(below) + " " +
+        At({below.X, below.Y - 100}) + " 8\nstep 30\n" + Tree("scrolled.json"));
     const auto top = Read("top.json");
     const auto dragged = Read("dragged.json");
     const auto bottom = Read("bottom.json");
@@ -231,14 +238,17 @@ TEST_F(BoardRoomProgram, ADragFromACellSelectsTheWheelAndADragFromEmptySpaceScro
     EXPECT_NE(score, "0") << "the drag selected the pair";
     EXPECT_NE(score, "(not shown)");
     EXPECT_NEAR(RectOf(dragged, Content).Y, RectOf(top, Content).Y, 0.5) << "and did not scroll";
-    EXPECT_GT(RectOf(Read("wheeled.json"), Content).Y, RectOf(dragged, Content).Y + 10) << "the wheel scrolled";
+    EXPECT_GT(RectOf(Read("wheeled.json"), Content).Y, RectOf(dragged, Content).Y + 10)
+        << "the wheel scrolled";
     EXPECT_GT(RectOf(bottom, Content).Y, RectOf(dragged, Content).Y + 500) << "to the bottom";
     for (const auto& entry : bottom) {
         const std::string path = entry.value("path", "");
         if (path.find("/CellView(Clone)[") != std::string::npos && path.ends_with("]")) {
             const auto& r = entry["rect"];
-            const bool inside = below.X >= r["x"].get<double>() && below.X <= r["x"].get<double>() + r["width"].get<double>() &&
-                                below.Y >= r["y"].get<double>() && below.Y <= r["y"].get<double>() + r["height"].get<double>();
+            const bool inside = below.X >= r["x"].get<double>() &&
+                                below.X <= r["x"].get<double>() + r["width"].get<double>() &&
+                                below.Y >= r["y"].get<double>() &&
+                                below.Y <= r["y"].get<double>() + r["height"].get<double>();
             EXPECT_FALSE(inside) << "the drag starts on " << path;
         }
     }

@@ -9,9 +9,9 @@
 #include "board/model/BoardData.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
-#include "records/game/GameModelManager.h"
 #include "core/json/JsonForm.h"
 #include "engine/image/TextureLoader.h"
+#include "records/game/GameModelManager.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -22,26 +22,26 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::Events;
 using Corvane::Tallyrun::Testing::Find;
 using Corvane::Tallyrun::Testing::ReadJson;
-using Corvane::Tallyrun::Testing::Events;
+using Corvane::Tests::RunProgram;
 
-const std::string StartFromMenu = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n";
+const std::string StartFromMenu =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n";
 const std::string ContinueFromMenu =
     "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n";
 
@@ -68,16 +68,18 @@ fs::path MakeDataFolder(const fs::path& data, nlohmann::json config) {
 }
 
 const std::string Window = "WindowsCanvas/ChooseBonusWindow(Clone)/";
-const std::string PickFirstCard = "press " + Window + "BonusModificators/Card0/Content/Body/BodyButton\nstep 40\n";
-const std::string Tag = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/BonusModificatorTagContainer/Container/"
-                        "TagSlot0/Tag0";
+const std::string PickFirstCard =
+    "press " + Window + "BonusModificators/Card0/Content/Body/BodyButton\nstep 40\n";
+const std::string Tag =
+    "WindowsCanvas/GameWindowView(Clone)/NavigationBar/BonusModificatorTagContainer/Container/"
+    "TagSlot0/Tag0";
 const std::string Close = "press " + Window + "CloseButton\nstep 90\n";
 // The reveal's 2.57 s and ReadyChoose's 0.3 s, with the board's start.
 const std::string Reveal = "step 200\n";
 // The game start's offer, taken and closed; the match that clears the
 // field; its offer's first pick, and the run ends in the second choice.
-const std::string StopInTheSecondChoice =
-    StartFromMenu + Reveal + PickFirstCard + Close + "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard;
+const std::string StopInTheSecondChoice = StartFromMenu + Reveal + PickFirstCard + Close +
+                                          "tap 22 517\nstep 2\ntap 63 517\nstep 420\n" + PickFirstCard;
 
 // Rewrites the saved card states of the open offer that a run left.
 void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization::Bytes& states) {
@@ -85,7 +87,8 @@ void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization
     using Record = Gameplay::ChooseBonus::BonusModificatorSaveData;
     auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
+                                                     disk);
     const std::string key = "save/BonusModificatorData";
     auto read = Corvane::Serialization::GeneratedContainer<Record>::DeserializeContainerSafe(
         provider.GetValue<DataSave::Bytes>(key, {}));
@@ -93,7 +96,8 @@ void SetSavedCardStates(const fs::path& persistent, const Corvane::Serialization
     Record record = std::move(read).Value();
     ASSERT_EQ(record.CurrentBonuses.size(), 3u);
     record.CurrentBonusesState = states;
-    provider.SetValue<DataSave::Bytes>(key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
+    provider.SetValue<DataSave::Bytes>(
+        key, Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
 }
 
 // The digits of the open cells of the saved default game, in reading order.
@@ -101,7 +105,8 @@ std::string SavedOpenDigits(const fs::path& persistent) {
     using namespace Corvane::Tallyrun;
     auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
+                                                     disk);
     const auto saved = provider.GetValue<Gameplay::Data::BoardDataBinary>(
         Data::GameModelManager::GetDataKey(Gameplay::GameType::Default, "default"), {});
     const auto board = Gameplay::Data::BoardDataConverter::Convert(saved);
@@ -118,10 +123,11 @@ std::string SavedOpenDigits(const fs::path& persistent) {
 }
 
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
-                                       const std::vector<std::string>& more = {}, const std::string& seed = "7") {
+                                       const std::vector<std::string>& more = {},
+                                       const std::string& seed = "7") {
     std::ofstream(script) << text;
-    std::vector<std::string> args{"--headless", "--seed", seed, "--frames", "2", "--data-dir", data.string(),
-                                  "--script", script.string()};
+    std::vector<std::string> args{"--headless", "--seed",      seed,       "--frames",     "2",
+                                  "--data-dir", data.string(), "--script", script.string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunProgram(TALLYRUN_PROGRAM, args);
 }
@@ -155,7 +161,8 @@ TEST(BonusProgram, TheRevealedWindowOnATabletAndInArabic) {
         }
         const auto outcome =
             RunGame(data, dir.Path() / "s.txt",
-                    StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n", c.Args);
+                    StartFromMenu + Reveal + "screenshot " + shot.string() + "\ntree " + tree.string() + "\n",
+                    c.Args);
         if (lang) {
             ::setenv("LANG", previous.c_str(), 1);
         } else {
@@ -178,14 +185,14 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_show_common_tag_enabled", 1}});
     const fs::path shots = dir.Path();
-    const auto outcome =
-        RunGame(data, dir.Path() / "play.txt",
-            StartFromMenu + Reveal + "screenshot " + (shots / "reveal.png").string() + "\ntree " +
-                (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
-                (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
-                "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() + "\n" +
-                "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\nscreenshot " +
-                (shots / "tapped.png").string() + "\n");
+    const auto outcome = RunGame(
+        data, dir.Path() / "play.txt",
+        StartFromMenu + Reveal + "screenshot " + (shots / "reveal.png").string() + "\ntree " +
+            (shots / "reveal.json").string() + "\n" + PickFirstCard + "screenshot " +
+            (shots / "second.png").string() + "\ntree " + (shots / "second.json").string() + "\n" + Close +
+            "tree " + (shots / "after.json").string() + "\nscreenshot " + (shots / "after.png").string() +
+            "\n" + "press " + Tag + "\nstep 30\ntree " + (shots / "tapped.json").string() + "\nscreenshot " +
+            (shots / "tapped.png").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const auto reveal = ReadJson(shots / "reveal.json");
@@ -198,8 +205,9 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     const auto* close = Find(second, Window + "CloseButton");
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->value("interactable", false)) << "the second choice offers the close button";
-    EXPECT_EQ(Find(second, Window + "BonusModificators/Card0/Content/Body/BodyButton")->value("interactable", true),
-              false);
+    EXPECT_EQ(
+        Find(second, Window + "BonusModificators/Card0/Content/Body/BodyButton")->value("interactable", true),
+        false);
 
     const auto after = ReadJson(shots / "after.json");
     EXPECT_EQ(Find(after, Window + "CloseButton"), nullptr) << "the popup closed";
@@ -231,7 +239,8 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     EXPECT_GE(bottom, 0);
     EXPECT_LE(bottom + height, 667);
     const auto& back = (*Find(tapped, "WindowsCanvas/GameWindowView(Clone)/NavigationBar/Back"))["rect"];
-    EXPECT_GE((*Find(tapped, Tag))["rect"]["x"].get<float>(), back["x"].get<float>() + back["width"].get<float>());
+    EXPECT_GE((*Find(tapped, Tag))["rect"]["x"].get<float>(),
+              back["x"].get<float>() + back["width"].get<float>());
     const auto picture = Corvane::Engine::TextureLoader::FromPngFile((shots / "tapped.png").string());
     ASSERT_TRUE(picture) << picture.Error().message;
     for (const float y : {bottom + 2, bottom + height - 2}) {
@@ -242,8 +251,9 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "BonusModificatorData"));
 
     const auto screens = Events(data / "native" / "analytics.log", "g_screen");
-    const auto offer = std::find_if(screens.begin(), screens.end(),
-                                    [](const auto& e) { return e["params"].value("screen", "") == "modifier"; });
+    const auto offer = std::find_if(screens.begin(), screens.end(), [](const auto& e) {
+        return e["params"].value("screen", "") == "modifier";
+    });
     ASSERT_NE(offer, screens.end());
     EXPECT_EQ((*offer)["params"].value("modifiers", ""), "Coins6x,Remove9,Remove6");
     const auto actions = Events(data / "native" / "analytics.log", "g_screen_action");
@@ -251,9 +261,10 @@ TEST(BonusProgram, APickIsSavedFliesIntoTheTagBarAndIsReported) {
     EXPECT_EQ(actions.back()["params"].value("action", ""), "choose");
     EXPECT_EQ(actions.back()["params"].value("placement", ""), "modifier");
 
-    Corvane::Testing::ExpectPngMatchesGolden((shots / "reveal.png").string(), "tallyrun_bonus_reveal.png", 8, 200);
-    Corvane::Testing::ExpectPngMatchesGolden((shots / "second.png").string(), "tallyrun_bonus_second_choice.png", 8,
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "reveal.png").string(), "tallyrun_bonus_reveal.png", 8,
                                              200);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "second.png").string(),
+                                             "tallyrun_bonus_second_choice.png", 8, 200);
 }
 
 // With "choose_bonus_animation_enabled" the coins card's 60 coins count up
@@ -313,8 +324,8 @@ TEST(BonusProgram, APicksEffectAppliesToTheGame) {
         const fs::path before = dir.Path() / "before.json";
         const fs::path after = dir.Path() / "after.json";
         const auto outcome = RunGame(data, dir.Path() / "s.txt",
-                                     StartFromMenu + Reveal + "tree " + before.string() + "\n" + PickFirstCard +
-                                         Close + "tree " + after.string() + "\n",
+                                     StartFromMenu + Reveal + "tree " + before.string() + "\n" +
+                                         PickFirstCard + Close + "tree " + after.string() + "\n",
                                      {}, c.Seed);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         if (c.Path.empty()) {
@@ -345,7 +356,8 @@ TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) 
     for (const int animated : {0, 1}) {
         SCOPED_TRACE(animated);
         const Corvane::Tests::TempDirectory dir;
-        const fs::path data = MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
+        const fs::path data =
+            MakeDataFolder(dir.Path() / "d", {{"choose_bonus_animation_enabled", animated}});
         const fs::path during = dir.Path() / "during.json";
         const fs::path later = dir.Path() / "later.json";
         // The game start's offer, taken and closed (with the animation the
@@ -353,10 +365,11 @@ TEST(BonusProgram, WithTheAnimationOnTheWindowWaitsForTheNewFieldsAddAnimation) 
         // match that clears the field. The last steps let the second window's cards finish coming in: a
         // run that quits mid-animation leaves their detached reveal waiting
         // at exit, which the leak checker reports.
-        const auto outcome = RunGame(data, dir.Path() / "s.txt",
-                                     StartFromMenu + Reveal + PickFirstCard + Close +
-                                         "step 40\ntap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
-                                         "\nstep 60\ntree " + later.string() + "\nstep 240\n");
+        const auto outcome =
+            RunGame(data, dir.Path() / "s.txt",
+                    StartFromMenu + Reveal + PickFirstCard + Close +
+                        "step 40\ntap 22 517\nstep 2\ntap 63 517\nstep 250\ntree " + during.string() +
+                        "\nstep 60\ntree " + later.string() + "\nstep 240\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const auto duringTree = ReadJson(during);
         const auto laterTree = ReadJson(later);
@@ -380,17 +393,19 @@ TEST(BonusProgram, ARunStoppedInTheSecondChoiceReopensThere) {
     const auto first = RunGame(data, dir.Path() / "one.txt", StopInTheSecondChoice);
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     const fs::path tree = dir.Path() / "again.json";
-    const auto outcome = RunGame(data, dir.Path() / "two.txt",
-                             ContinueFromMenu + "step 60\nkey escape\nstep 10\ntree " + tree.string() + "\n" +
-                                 // No advert service on this device: the advert fails, the choice stays.
-                                 "press " + Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton\n" +
-                                 "step 30\ntree " + (dir.Path() / "failed.json").string() + "\n");
+    const auto outcome = RunGame(
+        data, dir.Path() / "two.txt",
+        ContinueFromMenu + "step 60\nkey escape\nstep 10\ntree " + tree.string() + "\n" +
+            // No advert service on this device: the advert fails, the choice stays.
+            "press " + Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton\n" +
+            "step 30\ntree " + (dir.Path() / "failed.json").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto again = ReadJson(tree);
     const auto* close = Find(again, Window + "CloseButton");
     ASSERT_NE(close, nullptr) << "the window is open again, and the back key left it open";
     EXPECT_TRUE(close->value("interactable", false));
-    const auto* get = Find(again, Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton");
+    const auto* get =
+        Find(again, Window + "BonusModificators/Card1/Content/ChooseAreaRoot/ChooseArea/ChooseButton");
     ASSERT_NE(get, nullptr) << "the other cards offer their rewarded button";
     const auto failed = ReadJson(dir.Path() / "failed.json");
     const auto* stillOpen = Find(failed, Window + "CloseButton");
@@ -406,7 +421,8 @@ TEST(BonusProgram, ADamagedBonusStateStartsTheGameWithAFreshOffer) {
     fs::create_directories(data / "persistent" / "save");
     std::ofstream(data / "persistent" / "save" / "BonusModificatorData", std::ios::binary) << "\x09\x09\x09";
     const fs::path tree = dir.Path() / "t.json";
-    const auto outcome = RunGame(data, dir.Path() / "s.txt", StartFromMenu + Reveal + "tree " + tree.string() + "\n");
+    const auto outcome =
+        RunGame(data, dir.Path() / "s.txt", StartFromMenu + Reveal + "tree " + tree.string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto shown = ReadJson(tree);
     const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");
@@ -429,8 +445,8 @@ TEST(BonusProgram, DamagedSavedCardStatesOpenAFreshOffer) {
         ASSERT_EQ(first.ExitCode, 0) << first.Err;
         SetSavedCardStates(data / "persistent", states);
         const fs::path tree = dir.Path() / "t.json";
-        const auto outcome = RunGame(data, dir.Path() / "two.txt",
-                                     ContinueFromMenu + Reveal + "tree " + tree.string() + "\n");
+        const auto outcome =
+            RunGame(data, dir.Path() / "two.txt", ContinueFromMenu + Reveal + "tree " + tree.string() + "\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const auto shown = ReadJson(tree);
         const auto* body = Find(shown, Window + "BonusModificators/Card0/Content/Body/BodyButton");

@@ -23,7 +23,8 @@ namespace {
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
-const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/BookStoryBanner";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/BookStoryBanner";
 const std::string Screen = "WindowsCanvas/BookScreen(Clone)";
 const std::string Page = Screen + "/Book/Page";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)/Body/";
@@ -66,8 +67,8 @@ protected:
     void Install(const char* id = "9101", const std::string& sample = "one_chapter") {
         Run("step 30\n");
         const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", std::string(TALLYRUN_TEST_DATA "/events/book/") + sample, "--data-dir",
-                                   data.string(), "--id", id, "--days", "1", "--start", "now"});
+            TALLYRUN_EVENTS_TOOL, {"install", std::string(TALLYRUN_TEST_DATA "/events/book/") + sample,
+                                   "--data-dir", data.string(), "--id", id, "--days", "1", "--start", "now"});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
         EXPECT_NE(installed.Out.find(std::string("installed book story event ") + id), std::string::npos)
             << installed.Out;
@@ -134,15 +135,15 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + PastTutorial() +
-                         Tree("screen.json");
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
+                         PastTutorial() + Tree("screen.json");
     for (int level = 1; level <= 6; ++level) {
         // Back on the book, the replay of the won piece ends before the next play.
         script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
     }
-    script += Tree("done.json") + Press(Rewards + "Next", 60) + Tree("coins.json") + Press(Rewards + "Next", 60) +
-              Tree("closed.json") + Press(Screen + "/BackButton", 60) + Tree("back.json") +
-              Press(Banner + "/Play", 60) + Tree("again.json");
+    script += Tree("done.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
+              Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) +
+              Tree("back.json") + Press(Banner + "/Play", 60) + Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -170,15 +171,18 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     EXPECT_EQ(Find(screen, Page + "/Counter")->value("text", ""), "1/1");
     const nlohmann::json done = Read("done.json");
     EXPECT_NE(Find(done, Screen), nullptr) << "each won game returned to the book's screen";
-    EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"})) << "six wins complete the book";
+    EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"}))
+        << "six wins complete the book";
     EXPECT_EQ(Find(done, Screen + "/MainButton"), nullptr) << "a finished book has no main button";
     ASSERT_NE(Find(done, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
-        << "the last replay ends in the rewards popup\n" << done.dump(1);
+        << "the last replay ends in the rewards popup\n"
+        << done.dump(1);
     EXPECT_EQ(Find(done, Rewards + "Title")->value("text", ""), "The book is told");
     EXPECT_TRUE(Shows(done, Rewards, "Your award, and more")) << "the award page before the coins'";
     EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+100")) << "the coins page's amount";
     const nlohmann::json closed = Read("closed.json");
-    EXPECT_EQ(Find(closed, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its two pages passed, the popup closed";
+    EXPECT_EQ(Find(closed, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "its two pages passed, the popup closed";
     EXPECT_NE(Find(closed, Page + "/Main/Story"), nullptr) << "the finished chapter tells its story";
     const nlohmann::json back = Read("back.json");
     const nlohmann::json* open = Find(back, Banner + "/Play/Label");
@@ -198,14 +202,13 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     // The book's middle, in the window's pixels, for a swipe.
     const std::string swipe = "drag 300 323 80 323 10\nstep 90\n";
-    const std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) +
-                               Tree("tutorial.json") + PastTutorial() + Tree("first.json") +
-                               Press(Screen + "/NextPageButton", 90) + Tree("next.json") +
-                               Press(Screen + "/PrevPageButton", 90) + Tree("prev.json") + swipe +
-                               Tree("swiped.json") + Press(Screen + "/PrevPageButton", 90) +
-                               Press(Screen + "/MainButton", 400) + Tree("game.json") + Press(Win, 600) +
-                               Press(WinScreenMain, 20) + Tree("replay.json") + "key escape\nstep 60\n" +
-                               Tree("stopped.json") + Press(Banner + "/Play", 60) + Tree("again.json");
+    const std::string script =
+        "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + Tree("tutorial.json") +
+        PastTutorial() + Tree("first.json") + Press(Screen + "/NextPageButton", 90) + Tree("next.json") +
+        Press(Screen + "/PrevPageButton", 90) + Tree("prev.json") + swipe + Tree("swiped.json") +
+        Press(Screen + "/PrevPageButton", 90) + Press(Screen + "/MainButton", 400) + Tree("game.json") +
+        Press(Win, 600) + Press(WinScreenMain, 20) + Tree("replay.json") + "key escape\nstep 60\n" +
+        Tree("stopped.json") + Press(Banner + "/Play", 60) + Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto text = [&](const char* file, const std::string& path) {
@@ -227,7 +230,8 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     EXPECT_NE(Find(Read("next.json"), Page + "/Locked"), nullptr);
     EXPECT_EQ(Find(Read("next.json"), Screen + "/NextPageButton"), nullptr) << "no page after the last";
     EXPECT_EQ(text("prev.json", Page + "/Counter"), "1/2");
-    EXPECT_EQ(text("swiped.json", Page + "/Counter"), "2/2") << "the finger moving left turned to the next page";
+    EXPECT_EQ(text("swiped.json", Page + "/Counter"), "2/2")
+        << "the finger moving left turned to the next page";
     EXPECT_NE(Find(Read("game.json"), Win), nullptr) << "play started the book's game";
     const nlohmann::json replay = Read("replay.json");
     ASSERT_NE(Find(replay, Screen), nullptr) << "the won game led back to the book";
@@ -236,7 +240,8 @@ TEST_F(BookProgram, TheBookScreensPageButtonsAndSwipesTurnItsPagesAndTheBackKeyS
     EXPECT_EQ(Find(stopped, Screen), nullptr) << "the back key left the book during its replay";
     EXPECT_NE(Find(stopped, Banner), nullptr);
     const nlohmann::json again = Read("again.json");
-    EXPECT_NE(Find(again, Screen + "/NextPageButton"), nullptr) << "no second replay: the buttons are there at once";
+    EXPECT_NE(Find(again, Screen + "/NextPageButton"), nullptr)
+        << "no second replay: the buttons are there at once";
     const auto actions = Reports("lo_screen_action", "action");
     for (const char* action : {"next", "previous", "play", "back"}) {
         EXPECT_NE(std::ranges::find(actions, action), actions.end()) << action;
@@ -251,7 +256,8 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
     constexpr int Countdown = 200;
     Install("9101", "two_chapters");
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
+    std::string script =
+        "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
     for (int level = 1; level <= 3; ++level) {
         script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
     }
@@ -260,23 +266,26 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
     EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece1"), nullptr) << "the first piece is open";
     EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece2"), nullptr) << "the second piece is open";
     EXPECT_NE(Find(won, Page + "/Main/Picture/Pieces/Piece3"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_screen_phone.png", 8, Countdown);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_screen_phone.png", 8,
+                                             Countdown);
     ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Shot("tablet.png"), 1024, 768).ExitCode, 0);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_book_screen_tablet.png", 8, Countdown);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_book_screen_tablet.png", 8,
+                                             Countdown);
     ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Press(Screen + "/NextPageButton", 24) +
                    Shot("turning.png"))
                   .ExitCode,
               0);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("turning.png"), "tallyrun_book_screen_turning.png", 8, Countdown);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("turning.png"), "tallyrun_book_screen_turning.png", 8,
+                                             Countdown);
 }
 
 TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {
     Install();
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n" + Tree("linked.json");
-    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                              "--script", script.string(), "--deeplink",
-                                                              "game://storybook?eventid=9101"});
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
+                                                              data.string(), "--script", script.string(),
+                                                              "--deeplink", "game://storybook?eventid=9101"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
     const auto links = Reports("lo_deeplink", "url");

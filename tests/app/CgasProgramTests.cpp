@@ -8,13 +8,12 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::FakeWebServices;
-using Corvane::Tests::RunProgram;
 using Corvane::CGAS::Wire::Answer;
 using Corvane::CGAS::Wire::Crc;
+using Corvane::Tests::FakeWebServices;
+using Corvane::Tests::RunProgram;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -52,7 +51,8 @@ fs::path DataFolderLinkedTo(const fs::path& data, const FakeWebServices& server)
 TEST(CgasProgram, WithoutALinkTheClientSaysNothingAndSendsNothing) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "data";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Count(outcome.Out + outcome.Err, "CGAS"), 0u) << outcome.Out << outcome.Err;
     EXPECT_FALSE(fs::exists(data / "persistent" / "cgas_cache" / "coord"));
@@ -69,14 +69,16 @@ TEST(CgasProgram, ALinkInThePlayersServerSettingsAsksTheCoordinatorAtEachStart) 
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
     for (int start = 1; start <= 2; ++start) {
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_EQ(server.RequestCount("/cgas/coord"), static_cast<std::size_t>(start));
     }
     const auto requests = server.Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].Header("content-type"), "application/octet-stream");
-    EXPECT_EQ(requests[0].Header("user-agent").rfind("com.corvane.tallyrun/", 0), 0u) << requests[0].Header("user-agent");
+    EXPECT_EQ(requests[0].Header("user-agent").rfind("com.corvane.tallyrun/", 0), 0u)
+        << requests[0].Header("user-agent");
 }
 
 // The service lists no "rate_us_loc": the rate-us module reports its texts
@@ -87,7 +89,8 @@ TEST(CgasProgram, RateUsTextsTheServiceLacksAreReportedOnce) {
     server.Route("POST", "/cgas/content", {Answer(Corvane::CGAS::Wire::ResourcesReply({}))});
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = DataFolderLinkedTo(dir.Path() / "data", server);
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "240", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "240", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     std::ifstream log(data / "native" / "analytics.log");
     std::size_t reports = 0;
@@ -114,12 +117,13 @@ std::string MonospacedFontBundle(const fs::path& assets) {
     const std::string face = ReadAll(Corvane::Engine::DefaultFonts::FindFile("DejaVuSansMono.ttf"));
     Corvane::CVR::CvrPackageWriter writer(false);
     const std::string text = description.dump();
-    writer.AddResource(Corvane::CVR::HashValue::Hash("TextFontFile"), std::vector<std::uint8_t>(text.begin(), text.end()));
-    writer.AddResource(Corvane::CVR::HashValue::Hash("fonts/Fetched"), std::vector<std::uint8_t>(face.begin(), face.end()));
+    writer.AddResource(Corvane::CVR::HashValue::Hash("TextFontFile"),
+                       std::vector<std::uint8_t>(text.begin(), text.end()));
+    writer.AddResource(Corvane::CVR::HashValue::Hash("fonts/Fetched"),
+                       std::vector<std::uint8_t>(face.begin(), face.end()));
     const std::vector<std::uint8_t> bytes = writer.Build();
     return {bytes.begin(), bytes.end()};
 }
-
 
 // The game's fonts from the content service: the shipped assets, with the
 // English fonts' meta naming a bundle the service holds.
@@ -159,8 +163,9 @@ protected:
     // One headless start of 120 frames; the last frame's picture.
     std::optional<std::string> Start(const fs::path& dataFolder, const std::string& shot) {
         const fs::path png = dir.Path() / (shot + ".png");
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", dataFolder.string(),
-                                                           "--assets", assets.string(), "--screenshot", png.string()});
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", dataFolder.string(),
+                                          "--assets", assets.string(), "--screenshot", png.string()});
         EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
         if (outcome.ExitCode != 0) {
             return std::nullopt;

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +46,8 @@ protected:
     // Event 7001 with its four packages, as if it had been downloaded.
     void Install() const {
         const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir", data.string()});
+            TALLYRUN_EVENTS_TOOL,
+            {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // (event, its "state" or "reason") of the module's reports, in order.
@@ -96,8 +97,10 @@ TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
     Install();
     Run("step 60\n");
     const auto states = Croco("lo_state", "state");
-    EXPECT_NE(std::ranges::find(states, "active"), states.end()) << "every package passed, the banner's included";
-    EXPECT_EQ(Croco("lo_start", "levels_type"), std::vector<std::string>{"sequence"}) << "the installed balance uses its sequence";
+    EXPECT_NE(std::ranges::find(states, "active"), states.end())
+        << "every package passed, the banner's included";
+    EXPECT_EQ(Croco("lo_start", "levels_type"), std::vector<std::string>{"sequence"})
+        << "the installed balance uses its sequence";
     EXPECT_TRUE(Croco("lo_validation_error", "object").empty()) << "no package is sent back";
 
     // The next start launches the saved event again; nothing is checked
@@ -115,8 +118,8 @@ TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
 // play button reports the click.
 TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
-    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/Continue", 60) + "press " +
-                              Banner + "/Play\nstep 30\n" + Tree("pressed.json"));
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/Continue", 60) +
+                              "press " + Banner + "/Play\nstep 30\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -145,10 +148,11 @@ TEST_F(CrocoProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) 
 // starts a game that races the event, and its back returns to the menu.
 TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     Install();
-    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("screen.json") +
-        "step 10\n" + Tree("tutorial.json") + CloseTutorial() + Press(Screen + "/Body/Close", 30) +
-        Tree("closed.json") + Press(Banner + "/Play", 40) + Tree("again.json") + Press(Screen + "/Body/Info", 30) +
-        Tree("info.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Tree("game.json"));
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
+        Tree("screen.json") + "step 10\n" + Tree("tutorial.json") + CloseTutorial() +
+        Press(Screen + "/Body/Close", 30) + Tree("closed.json") + Press(Banner + "/Play", 40) +
+        Tree("again.json") + Press(Screen + "/Body/Info", 30) + Tree("info.json") + CloseTutorial() +
+        Press(Screen + "/Body/Play", 400) + Tree("game.json"));
     const nlohmann::json screen = Read("screen.json");
     struct Shown {
         const char* Part;
@@ -166,16 +170,19 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_EQ(page->value("text", ""), "Win levels to jump from crocodile to crocodile.");
     EXPECT_EQ(Find(Read("again.json"), Tutorial), nullptr) << "once";
     EXPECT_NE(Find(Read("info.json"), Tutorial), nullptr) << "info opens it again";
-    EXPECT_EQ(Croco("lo_screen", "type"), (std::vector<std::string>{"g_event_welcome", "ge_screen", "g_event_tutorial",
-                                                                    "ge_screen", "g_event_tutorial"}));
+    EXPECT_EQ(Croco("lo_screen", "type"),
+              (std::vector<std::string>{"g_event_welcome", "ge_screen", "g_event_tutorial", "ge_screen",
+                                        "g_event_tutorial"}));
     // The welcome's continue, the tutorial's pages, then the screen's own.
     EXPECT_EQ(Croco("lo_screen_action", "action"),
-              (std::vector<std::string>{"continue", "continue", "continue", "ok", "back", "tutorial", "continue",
-                                        "continue", "ok", "play"}));
+              (std::vector<std::string>{"continue", "continue", "continue", "ok", "back", "tutorial",
+                                        "continue", "continue", "ok", "play"}));
     EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr) << "back closes the screen";
     EXPECT_NE(Find(Read("closed.json"), Banner), nullptr) << "on the menu";
-    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "the event's game opened";
-    EXPECT_EQ(Croco("lo_level_start", "level_id"), std::vector<std::string>{"a1"}) << "the sequence's first level";
+    EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos)
+        << "the event's game opened";
+    EXPECT_EQ(Croco("lo_level_start", "level_id"), std::vector<std::string>{"a1"})
+        << "the sequence's first level";
     // Prepared as every game is, with the level's score target: not won
     // before a single match.
     EXPECT_TRUE(Croco("lo_level_finish", "level_id").empty());
@@ -190,13 +197,15 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
 TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string win =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
     // The result screen's one card.
-    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
     const std::string body = card + "Body/CrocoQuestWinScreenWidget(Clone)/";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
-        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Tree("won.json") + Press(card + "Header/Button", 120) +
-        Tree("pressed.json"));
+        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Tree("won.json") +
+        Press(card + "Header/Button", 120) + Tree("pressed.json"));
     const nlohmann::json won = Read("won.json");
     const nlohmann::json* bar = Find(won, body + "Active/Bar/Levels");
     ASSERT_NE(bar, nullptr) << "the croco card on the result screen";
@@ -222,19 +231,20 @@ TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
 TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    const std::string lose = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/LoseButton";
+    const std::string lose =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/LoseButton";
     const std::string result = "WindowsCanvas/WinScreen(Clone)/";
     const std::string pause = "WindowsCanvas/CrocoQuestPausePopup(Clone)";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
         Press(Screen + "/Body/Play", 400) + Press(lose, 600) + Tree("lost.json") +
-        Press(result + "Buttons/TransparentButton", 40) + Tree("race.json") + "step 160\n" + Tree("menu.json") +
-        Press(Banner + "/Play", 30) +
-        Tree("popup.json") + Press(pause + "/Body/Ok", 60) + Tree("closed.json") + "clock +11m\nstep 60\n" +
-        Tree("again.json"));
+        Press(result + "Buttons/TransparentButton", 40) + Tree("race.json") + "step 160\n" +
+        Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("popup.json") + Press(pause + "/Body/Ok", 60) +
+        Tree("closed.json") + "clock +11m\nstep 60\n" + Tree("again.json"));
     EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"lose"});
     const nlohmann::json lost = Read("lost.json");
-    const nlohmann::json* resting = Find(lost, result + "Scroll/Viewport/Content/Cards/Card(Clone)/Content/Body/"
-                                               "CrocoQuestWinScreenWidget(Clone)/Pause/Title");
+    const nlohmann::json* resting =
+        Find(lost, result + "Scroll/Viewport/Content/Cards/Card(Clone)/Content/Body/"
+                            "CrocoQuestWinScreenWidget(Clone)/Pause/Title");
     ASSERT_NE(resting, nullptr) << "the croco card in its pause look";
     EXPECT_EQ(resting->value("text", ""), "The croco is resting");
 
@@ -272,12 +282,15 @@ TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
 TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
-    const std::string toMenu = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
-                               "Header/Button";
-    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + Tree("start.json") +
-        CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(win, 600) + Press(toMenu, 120) + Press(Banner + "/Play", 20) +
-        Tree("waiting.json") + "step 120\n" + Tree("landed.json"));
+    const std::string win =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string toMenu =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
+        "Header/Button";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
+        Tree("start.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(win, 600) +
+        Press(toMenu, 120) + Press(Banner + "/Play", 20) + Tree("waiting.json") + "step 120\n" +
+        Tree("landed.json"));
     const std::string picture = Screen + "/Body/Race/Picture/";
     struct Box {
         float X = 0, Y = 0, W = 0, H = 0;
@@ -329,16 +342,17 @@ TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
 // its "to event" opens the event screen, and the next start shows none.
 TEST_F(CrocoProgram, TheWelcomePopupGreetsTheFirstStartOnceAndLeadsToTheScreen) {
     Install();
-    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/ToEvent", 60) +
-                              Tree("screen.json"));
+    const auto outcome =
+        Play("step 60\n" + Tree("menu.json") + Press(Welcome + "/Body/ToEvent", 60) + Tree("screen.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     struct Shown {
         const char* Part;
         const char* Text;
     };
-    for (const Shown& part : {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/ToEvent/Label", "To the race"},
-                              Shown{"/Body/Continue/Label", "Continue"}}) {
+    for (const Shown& part :
+         {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/ToEvent/Label", "To the race"},
+          Shown{"/Body/Continue/Label", "Continue"}}) {
         const nlohmann::json* shown = Find(menu, Welcome + part.Part);
         ASSERT_NE(shown, nullptr) << part.Part << "\n" << outcome.Out;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
@@ -362,8 +376,8 @@ TEST_F(CrocoProgram, ALinkToTheEventOpensItsScreen) {
     const std::filesystem::path script = dir.Path() / "linked.txt";
     std::ofstream(script) << "step 60\n" + Tree("linked.json");
     const auto linked = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--width", "375", "--height", "667", "--data-dir", data.string(),
-                  "--script", script.string(), "--deeplink", "game://croco?eventid=7001"});
+        program, {"--headless", "--frames", "1", "--width", "375", "--height", "667", "--data-dir",
+                  data.string(), "--script", script.string(), "--deeplink", "game://croco?eventid=7001"});
     ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
     EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << linked.Out;
     EXPECT_EQ(Croco("lo_deeplink", "url"), std::vector<std::string>{"game://croco?eventid=7001"});
@@ -386,8 +400,9 @@ TEST_F(CrocoProgram, TheBackgroundPlansTheEventsRemindersWithItsTexts) {
             croco.emplace_back(title, reminder.value("text", reminder.value("body", "")));
         }
     }
-    EXPECT_NE(std::ranges::find(croco, std::pair<std::string, std::string>{"Last day of the croco race",
-                                                                            "Reach the far bank before the race ends."}),
+    EXPECT_NE(std::ranges::find(
+                  croco, std::pair<std::string, std::string>{"Last day of the croco race",
+                                                             "Reach the far bank before the race ends."}),
               croco.end())
         << saved.dump();
     EXPECT_LE(croco.size(), 2U) << "one a day: the start day's and the last day's at most";

@@ -4,13 +4,13 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/SavedProfiles.h"
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <algorithm>
-#include <ctime>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -30,8 +30,9 @@ const std::string WinScreen = "WindowsCanvas/DailyChallengeWinScreen(Clone)/";
 const std::string LoseScreen = "WindowsCanvas/DailyChallengeLoseScreen(Clone)/";
 const std::string DebugMenu = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
 // The developer win, then the win screen's continue.
-const std::string WinAndContinue = "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nawait " + WinScreen +
-                                   "Buttons/ContinueButton\nstep 30\npress " + WinScreen + "Buttons/ContinueButton\n";
+const std::string WinAndContinue = "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nawait " +
+                                   WinScreen + "Buttons/ContinueButton\nstep 30\npress " + WinScreen +
+                                   "Buttons/ContinueButton\n";
 
 const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
 const std::string CalendarWindow = "WindowsCanvas/DailyChallengeCalendar(Clone)/";
@@ -50,7 +51,8 @@ std::string TextAt(const nlohmann::json& tree, const std::string& path) {
 }
 
 bool Shows(const nlohmann::json& tree, const std::string& prefix) {
-    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").starts_with(prefix); });
+    return std::ranges::any_of(
+        tree, [&](const auto& entry) { return entry.value("path", "").starts_with(prefix); });
 }
 
 // The title of the calendar's page on screen: the one whose title lies inside the window.
@@ -58,8 +60,9 @@ std::string ShownMonth(const nlohmann::json& tree) {
     for (const auto& entry : tree) {
         const std::string path = entry.value("path", "");
         const auto& rect = entry["rect"];
-        if (path.starts_with(CalendarWindow + "Scroll/Pages/MonthPage") && path.ends_with("/MonthInfo/Title") &&
-            rect["x"].get<float>() >= 0 && rect["x"].get<float>() < 375) {
+        if (path.starts_with(CalendarWindow + "Scroll/Pages/MonthPage") &&
+            path.ends_with("/MonthInfo/Title") && rect["x"].get<float>() >= 0 &&
+            rect["x"].get<float>() < 375) {
             return entry.value("text", "");
         }
     }
@@ -89,8 +92,9 @@ protected:
     Corvane::Tests::ProgramOutcome PlayDay(const std::string& day, const std::string& script) {
         const std::filesystem::path file = dir.Path() / ("day" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                   "--script", file.string(), "--dc-day", day});
+        return Corvane::Tests::RunProgram(program,
+                                          {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                           "--script", file.string(), "--dc-day", day});
     }
     // The "from" of each "dc_calendar_show" in the analytics log, in order.
     std::vector<std::string> CalendarShows() const {
@@ -105,14 +109,15 @@ protected:
         return from;
     }
     std::string Calendar() const {
-        return Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"calendar", data.string(), "--today", "2024-03-07"}).Out;
+        return Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL,
+                                          {"calendar", data.string(), "--today", "2024-03-07"})
+            .Out;
     }
 };
 
 TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesInTheCalendar) {
     const auto outcome = PlayDay("2024-03-07", "step 400\n" + Tree("day.json") + "press " + GameWindow +
-                                                   WinAndContinue + "step 600\n" +
-                                                   Tree("back.json"));
+                                                   WinAndContinue + "step 600\n" + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(Read("day.json").dump().find("GameWindowView"), std::string::npos) << "the day's game opened";
     // The shipped English "month_03_day" is "March {0}".
@@ -128,20 +133,21 @@ TEST_F(DailyChallengeProgram, ADayAskedForOnTheCommandLineIsPlayedAndCompletesIn
 }
 
 TEST_F(DailyChallengeProgram, LeavingADaysGameByItsBackButtonOpensTheCalendarAgain) {
-    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + GameWindow + "NavigationBar/Back\nstep 300\n" +
-                                                   Tree("back.json"));
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + GameWindow +
+                                                   "NavigationBar/Back\nstep 300\n" + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
     EXPECT_EQ(CalendarShows(), std::vector<std::string>{"game_screen"});
-    EXPECT_EQ((outcome.Out + outcome.Err).find("daily-challenge calendar"), std::string::npos) << "no stand-in left";
+    EXPECT_EQ((outcome.Out + outcome.Err).find("daily-challenge calendar"), std::string::npos)
+        << "no stand-in left";
 }
 
 // A won day shows its win screen over the game; the back key leaves it as
 // continue does, to the calendar.
 TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCalendar) {
-    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
-                                                   "Buttons/ContinueButton\n" + Tree("win.json") +
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "WinButton\nawait " +
+                                                   WinScreen + "Buttons/ContinueButton\n" + Tree("win.json") +
                                                    "step 30\nkey escape\nstep 600\n" + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto win = Read("win.json");
@@ -157,7 +163,8 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
 // A lost day shows the reached percentage; retry plays the day again, back
 // leads to the calendar with the day still open.
 TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCalendar) {
-    const std::string lose = "press " + DebugMenu + "LoseButton\nawait " + LoseScreen + "Buttons/RetryButton\n";
+    const std::string lose =
+        "press " + DebugMenu + "LoseButton\nawait " + LoseScreen + "Buttons/RetryButton\n";
     const auto outcome =
         PlayDay("2024-03-07", "step 400\n" + lose + Tree("lost.json") + "step 30\npress " + LoseScreen +
                                   "Buttons/RetryButton\nstep 400\n" + Tree("retried.json") + lose +
@@ -178,20 +185,20 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
 }
 
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
-    ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow +
-                                        WinAndContinue + "step 600\n")
-                  .ExitCode,
+    ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow + WinAndContinue + "step 600\n").ExitCode,
               0);
     const std::string cleared = "the content cache was cleared";
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1, "dclo_type": 1})";
     const auto flipped = PlayDay("2024-03-07", "step 1\n");
     ASSERT_EQ(flipped.ExitCode, 0) << flipped.Err;
     EXPECT_NE((flipped.Out + flipped.Err).find(cleared), std::string::npos) << flipped.Out << flipped.Err;
-    EXPECT_NE(Calendar().find("2024-03  1/31 days complete"), std::string::npos) << "the day survives the clearing";
+    EXPECT_NE(Calendar().find("2024-03  1/31 days complete"), std::string::npos)
+        << "the day survives the clearing";
 
     const auto again = PlayDay("2024-03-07", "step 1\n");
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
-    EXPECT_EQ((again.Out + again.Err).find(cleared), std::string::npos) << "the switches are stored: cleared once";
+    EXPECT_EQ((again.Out + again.Err).find(cleared), std::string::npos)
+        << "the switches are stored: cleared once";
 }
 
 TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButtonsMoveAndPlay) {
@@ -200,8 +207,8 @@ TEST_F(DailyChallengeProgram, TheMenuTabOpensTheCalendarOnTodaysMonthAndItsButto
     const int month = today.tm_mon + 1;
     const int previousYear = month == 1 ? year - 1 : year;
     const int previousMonth = month == 1 ? 12 : month - 1;
-    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\n" + PassTutorial + Tree("open.json") +
-        "press " + CalendarWindow + "PreviousArrow\nstep 30\n" + Tree("previous.json") +
+    Run("step 30\n" + Tree("menu.json") + "press " + MenuTabs + "Tab(Clone)[1]\n" + PassTutorial +
+        Tree("open.json") + "press " + CalendarWindow + "PreviousArrow\nstep 30\n" + Tree("previous.json") +
         // A swipe to the left shows the later month again.
         "drag 300 300 60 300 10\nstep 30\n" + Tree("swiped.json") + "press " + CalendarWindow +
         "NextArrow\nstep 30\n" + Tree("last.json"));
@@ -248,9 +255,10 @@ TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpens
         WinAndContinue + "step 600\n" + Tree("back.json"));
     const auto chosen = Read("chosen.json");
     EXPECT_TRUE(Shows(chosen, cell + "/Selection")) << "the tapped day is selected";
-    EXPECT_EQ(TitleOf(Read("day.json")), MonthTitle(today.tm_year + 1900, today.tm_mon + 1).substr(
-                                              0, MonthTitle(today.tm_year + 1900, today.tm_mon + 1).find(' ')) +
-                                              " " + std::to_string(day))
+    EXPECT_EQ(TitleOf(Read("day.json")),
+              MonthTitle(today.tm_year + 1900, today.tm_mon + 1)
+                      .substr(0, MonthTitle(today.tm_year + 1900, today.tm_mon + 1).find(' ')) +
+                  " " + std::to_string(day))
         << "the chosen day's game";
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << "back from the day, the calendar opens again";
@@ -261,12 +269,14 @@ TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWin
     const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
     const std::string meBar = "WindowsCanvas/MeWindow(Clone)/TabBar/TabBar(Clone)/Content/Buttons/";
     Run(openCalendar + PassTutorial + "key escape\nstep 30\n" + Tree("escaped.json") + "press " + MenuTabs +
-        "Tab(Clone)[1]\nstep 30\npress " + CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n" +
-        Tree("me.json") + "press " + meBar + "Tab(Clone)[1]\nstep 60\n" + Tree("again.json") + "press " +
-        CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("main.json"));
+        "Tab(Clone)[1]\nstep 30\npress " + CalendarWindow +
+        "TabBar/Content/Buttons/Tab(Clone)[2]\nstep 60\n" + Tree("me.json") + "press " + meBar +
+        "Tab(Clone)[1]\nstep 60\n" + Tree("again.json") + "press " + CalendarWindow +
+        "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("main.json"));
     const auto escaped = Read("escaped.json");
     EXPECT_FALSE(Shows(escaped, CalendarWindow));
-    EXPECT_TRUE(Shows(escaped, "WindowsCanvas/MainMenuView(Clone)/")) << "the back key leads to the main menu";
+    EXPECT_TRUE(Shows(escaped, "WindowsCanvas/MainMenuView(Clone)/"))
+        << "the back key leads to the main menu";
     const auto me = Read("me.json");
     EXPECT_FALSE(Shows(me, CalendarWindow)) << "the Me tab hides the calendar";
     EXPECT_TRUE(Shows(me, "WindowsCanvas/MeWindow(Clone)/")) << "then opens the Me window";
@@ -277,8 +287,8 @@ TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWin
     EXPECT_TRUE(Shows(main, "WindowsCanvas/MainMenuView(Clone)/")) << "its Main tab leads to the main menu";
 }
 
-const std::string Banner =
-    "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/DailyChallengeBanner/Card";
+const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
+                           "DailyChallengeBanner/Card";
 
 // The month's name and day, as the banner's date and a day's title read.
 std::string DayTitle(const std::tm& day) {
@@ -289,8 +299,8 @@ std::string DayTitle(const std::tm& day) {
 TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTheCalendar) {
     const std::tm today = LocalToday();
     Run("step 30\n" + Tree("menu.json") + "press " + Banner + "\nstep 400\n" + Tree("day.json") + "press " +
-        GameWindow + WinAndContinue + "step 600\n" + PassTutorial + "press " +
-        CalendarWindow + "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
+        GameWindow + WinAndContinue + "step 600\n" + PassTutorial + "press " + CalendarWindow +
+        "TabBar/Content/Buttons/Tab(Clone)[0]\nstep 60\n" + Tree("completed.json") + "press " + Banner +
         "\nstep 60\n" + Tree("calendar.json"));
     const auto menu = Read("menu.json");
     EXPECT_EQ(TextAt(menu, Banner + "/Date"), DayTitle(today));
@@ -311,9 +321,9 @@ TEST_F(DailyChallengeProgram, TheMenusBannerPlaysTodayAndOnceItIsCompleteOpensTh
 TEST_F(DailyChallengeProgram, TheMenusBannerContinuesADayLeftMidway) {
     const std::tm today = LocalToday();
     const std::string debug = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
-    Run("step 30\npress " + Banner + "\nstep 400\npress " + debug + "MakeMoveButton\nstep 30\npress " + debug +
-        "MakeMoveButton\nstep 30\npress " + GameWindow + "NavigationBar/Back\nstep 300\n" + Tree("left.json") +
-        "press " + Banner + "\nstep 400\n" + Tree("again.json"));
+    Run("step 30\npress " + Banner + "\nstep 400\npress " + debug + "MakeMoveButton\nstep 30\npress " +
+        debug + "MakeMoveButton\nstep 30\npress " + GameWindow + "NavigationBar/Back\nstep 300\n" +
+        Tree("left.json") + "press " + Banner + "\nstep 400\n" + Tree("again.json"));
     const auto left = Read("left.json");
     EXPECT_EQ(TextAt(left, Banner + "/Caption"), "Continue") << left.dump().substr(0, 3000);
     EXPECT_TRUE(Shows(left, Banner + "/Progress")) << "the ring of the part played";
@@ -323,9 +333,10 @@ TEST_F(DailyChallengeProgram, TheMenusBannerContinuesADayLeftMidway) {
 TEST_F(DailyChallengeProgram, TheFirstCalendarVisitShowsTheTutorialWhoseButtonWalksItsPagesAndCloses) {
     const std::string tutorial = "WindowsCanvas/DailyChallengeTutorial(Clone)/";
     const std::string press = "press " + TutorialButton + "\nstep 30\n";
-    Run("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("first.json") + press + Tree("second.json") +
-        "key escape\nstep 30\n" + Tree("escaped.json") + press + press + Tree("last.json") + press + Tree("done.json") +
-        "key escape\nstep 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("again.json"));
+    Run("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("first.json") + press +
+        Tree("second.json") + "key escape\nstep 30\n" + Tree("escaped.json") + press + press +
+        Tree("last.json") + press + Tree("done.json") + "key escape\nstep 30\npress " + MenuTabs +
+        "Tab(Clone)[1]\nstep 30\n" + Tree("again.json"));
     const auto first = Read("first.json");
     ASSERT_TRUE(Shows(first, tutorial)) << first.dump();
     EXPECT_EQ(TextAt(first, TutorialButton + "/Caption"), "Next");
@@ -346,24 +357,25 @@ TEST_F(DailyChallengeProgram, TheFirstCalendarVisitShowsTheTutorialWhoseButtonWa
 TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollectLeadsBackToTheCalendar) {
     // An older version's progress: March 2024 complete but for its 31st.
     std::string days = "[";
-    for (int day = 1; day <= 31; ++day) days += std::string(day < 31 ? "1," : "0]");
+    for (int day = 1; day <= 31; ++day)
+        days += std::string(day < 31 ? "1," : "0]");
     const std::filesystem::path prefs = dir.Path() / "prefs.json";
-    std::ofstream(prefs) << nlohmann::json{{"DailyChallenge_Data",
-                                            nlohmann::json{{"InstallDateRaw", "638448480000000000"},
-                                                           {"FirstMonthRaw", "638448480000000000"},
-                                                           {"Months", {{"3_2024", {{"Key", "3_2024"},
-                                                                                   {"_days", nlohmann::json::parse(days)}}}}}}
-                                                .dump()}};
-    ASSERT_EQ(Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"migrate", prefs.string(), data.string()}).ExitCode, 0);
+    std::ofstream(prefs) << nlohmann::json{
+        {"DailyChallenge_Data",
+         nlohmann::json{{"InstallDateRaw", "638448480000000000"},
+                        {"FirstMonthRaw", "638448480000000000"},
+                        {"Months", {{"3_2024", {{"Key", "3_2024"}, {"_days", nlohmann::json::parse(days)}}}}}}
+             .dump()}};
+    ASSERT_EQ(
+        Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"migrate", prefs.string(), data.string()}).ExitCode, 0);
     const std::string cupWindow = "WindowsCanvas/DailyChallengeCupWindow(Clone)/";
-    const auto outcome =
-        PlayDay("2024-03-31", "step 400\npress " + GameWindow + WinAndContinue +
-                                  "await " + CalendarWindow + "Scroll\n" + Tree("ripple.json") + "await " + cupWindow +
-                                  "Buttons/CollectButton\n" + Tree("cup.json") +
-                                  // Collect closes it from its first second on.
-                                  "step 70\npress " + cupWindow + "Buttons/CollectButton\nstep 60\n" +
-                                  Tree("collected.json") + PassTutorial + Tree("calendar.json") + "key escape\nstep 60\n" +
-                                  Tree("menu.json"));
+    const auto outcome = PlayDay(
+        "2024-03-31",
+        "step 400\npress " + GameWindow + WinAndContinue + "await " + CalendarWindow + "Scroll\n" +
+            Tree("ripple.json") + "await " + cupWindow + "Buttons/CollectButton\n" + Tree("cup.json") +
+            // Collect closes it from its first second on.
+            "step 70\npress " + cupWindow + "Buttons/CollectButton\nstep 60\n" + Tree("collected.json") +
+            PassTutorial + Tree("calendar.json") + "key escape\nstep 60\n" + Tree("menu.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto ripple = Read("ripple.json");
     EXPECT_TRUE(Shows(ripple, CalendarWindow)) << "the won day went back to the calendar";
@@ -371,16 +383,20 @@ TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollect
     const auto cup = Read("cup.json");
     ASSERT_TRUE(Shows(cup, cupWindow)) << cup.dump();
     EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Title"), "Cup won!") << cup.dump();
-    EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Description"), "You played every day of March 2024. This cup is yours!");
+    EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Description"),
+              "You played every day of March 2024. This cup is yours!");
     const auto collected = Read("collected.json");
     EXPECT_FALSE(Shows(collected, cupWindow)) << "collect closed it";
-    EXPECT_TRUE(Shows(collected, "WindowsCanvas/DailyChallengeTutorial(Clone)/")) << "the first visit's tutorial";
+    EXPECT_TRUE(Shows(collected, "WindowsCanvas/DailyChallengeTutorial(Clone)/"))
+        << "the first visit's tutorial";
     EXPECT_TRUE(Shows(Read("calendar.json"), CalendarWindow));
     EXPECT_TRUE(Shows(Read("menu.json"), "WindowsCanvas/MainMenuView(Clone)/")) << "back leads to the menu";
     std::ifstream log(Log());
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(analytics.find("\"dc_calendar_cupGot\""), std::string::npos) << analytics;
-    EXPECT_NE(Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL, {"dump", (data / "persistent/save/ops/com.corvane.dailychallenge/ModuleData").string()})
+    EXPECT_NE(Corvane::Tests::RunProgram(
+                  TALLYRUN_DC_TOOL,
+                  {"dump", (data / "persistent/save/ops/com.corvane.dailychallenge/ModuleData").string()})
                   .Out.find("\"IsAwardReceived\": true"),
               std::string::npos)
         << "the cup is stored as received";

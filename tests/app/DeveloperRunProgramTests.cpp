@@ -175,7 +175,8 @@ TEST_F(DeveloperPageProgram, TakingTheLastAddFromABoardWithoutPairsEndsTheGame) 
     std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
         {"runtime_debug_menu", 1},
         {"first_session_enabled", 1},
-        {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1234"), Adds)}}.dump();
+        {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                    OpenBoard("1234"), Adds)}}.dump();
     std::string script = StartFromMenu + Tree("before.json");
     for (int i = 0; i < Adds; ++i) {
         script += "press " + Menu + "RemovePlusButton\nstep 30\n";

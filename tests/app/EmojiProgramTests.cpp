@@ -21,9 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::RunProgram;
 using Corvane::Tallyrun::Testing::Find;
 using Corvane::Tallyrun::Testing::ReadJson;
+using Corvane::Tests::RunProgram;
 
 // Two rows: the first closed but for two 5s, so matching them clears that
 // row and not the field; 5, 1 and 2 stay open, so every other digit starts
@@ -70,7 +70,8 @@ protected:
     // Runs the script in `dir`, where its screenshots and trees land.
     void Play(const fs::path& script = TALLYRUN_EMOJI_SCRIPT) {
         const auto outcome = RunProgram(
-            TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()},
+            TALLYRUN_PROGRAM,
+            {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()},
             dir.Path());
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
@@ -121,14 +122,17 @@ TEST_F(EmojiProgram, ADamagedOnboardingRecordIsSetAsideAndTheHintShowsAgain) {
 TEST_F(EmojiProgram, GameMessagesCountTheirViewsAcrossStarts) {
     Play();
     Corvane::Tallyrun::Testing::SaveGameInProgress(data / "persistent", "371159", 0);
-    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const std::string cell =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
     const fs::path script = dir.Path() / "digits.script";
-    std::ofstream(script) << "step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/"
-                             "ContinueButton\nstep 60\npress "
-                          << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n";
+    std::ofstream(script)
+        << "step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/"
+           "ContinueButton\nstep 60\npress "
+        << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n";
     Play(script);
     std::vector<std::string> messages;
-    for (const auto& event : Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "g_game_message")) {
+    for (const auto& event :
+         Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "g_game_message")) {
         messages.push_back(event["params"].value("type", "?") + " " + event["params"]["views"].dump() + " " +
                            event["params"].value("value", ""));
     }

@@ -5,14 +5,13 @@
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,9 +128,11 @@ TEST_P(DigitsStrip, NoBoardRowIsDrawnUnderItOnALongBoard) {
         << "the wheel scrolled the board";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip, testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip,
+                         testing::Values(Size{375, 667}, Size{768, 1024}, Size{1024, 768}),
                          [](const testing::TestParamInfo<Size>& size) {
-                             return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
+                             return std::to_string(size.param.Width) + "x" +
+                                    std::to_string(size.param.Height);
                          });
 
 // The count on the hammer's badge in a written tree; none when it shows no number.
@@ -177,8 +178,8 @@ std::map<std::string, std::string> Rects(const nlohmann::json& tree) {
     for (const auto& entry : tree) {
         const auto& r = entry["rect"];
         char text[96];
-        std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", double(r["x"]), double(r["y"]), double(r["width"]),
-                      double(r["height"]));
+        std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f", double(r["x"]), double(r["y"]),
+                      double(r["width"]), double(r["height"]));
         rects[entry.value("path", "")] = text;
     }
     return rects;
@@ -195,7 +196,8 @@ void ExpectSameRects(const std::map<std::string, std::string>& resized,
         }
         const auto found = resized.find(path);
         EXPECT_TRUE(found != resized.end() && found->second == rect)
-            << path << ": " << (found == resized.end() ? "not shown" : found->second) << " instead of " << rect;
+            << path << ": " << (found == resized.end() ? "not shown" : found->second) << " instead of "
+            << rect;
     }
 }
 
@@ -214,7 +216,6 @@ TEST_F(PlayerProgram, AWindowResizedFromATabletToAPhoneLaysOutAsOneStartedAtPhon
         ExpectSameRects(Rects(Read("resized.json")), started);
     }
 }
-
 
 // The menu's column too: it was measured once over the tablet's screen and
 // kept that height in the phone-sized window, so its title stood above the
@@ -238,15 +239,17 @@ TEST_F(PlayerProgram, AMenuResizedFromATabletToAPhoneLaysOutItsColumnAsOneStarte
 }
 
 // 1 and 9 are the only pair and there are no adds: one match ends the game.
-std::string OnlyPairBoard() { return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0); }
+std::string OnlyPairBoard() {
+    return Gameplay::BoardDataSerializer::SerializeToBase64(OpenBoard("1923"), 0);
+}
 
 // A window squeezed to a sliver and given its size back mid-game: the game
 // goes on, and its only pair can still be played to the end.
 TEST_F(PlayerProgram, AResizeToATinyWindowAndBackKeepsTheGamePlayable) {
     SaveProfileAfterTheTutorial(data / "persistent");
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", OnlyPairBoard()}});
-    Run(StartFromMenu + "resize 100 100\nstep 30\nresize 375 667\nstep 30\npress " + Cells + "[0]\nstep 2\npress " +
-        Cells + "[1]\nstep 600\n" + Tree("end.json"));
+    Run(StartFromMenu + "resize 100 100\nstep 30\nresize 375 667\nstep 30\npress " + Cells +
+        "[0]\nstep 2\npress " + Cells + "[1]\nstep 600\n" + Tree("end.json"));
     const nlohmann::json end = Read("end.json");
     EXPECT_TRUE(std::ranges::any_of(end, [](const nlohmann::json& entry) {
         return entry.value("path", "").find("WinScreen") != std::string::npos;

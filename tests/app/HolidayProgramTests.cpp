@@ -49,11 +49,14 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    void RemoteConfig(const std::string& json) const {
+        std::ofstream(data / "native" / "remote_config.json") << json;
+    }
     // The fixture's event 9001 (score points, steps of 3 and 4) as if it
     // had been downloaded.
     void Install(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints") const {
-        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string()});
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL,
+                                                          {"install", fixture, "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The install, then a start whose promo popup the player closes.
@@ -65,15 +68,16 @@ protected:
     Corvane::Tests::ProgramOutcome PlayLinked(const std::string& link, const std::string& script) {
         const std::filesystem::path file = dir.Path() / ("linked" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                    "--script", file.string(), "--deeplink", link});
+        return Corvane::Tests::RunProgram(program,
+                                          {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                           "--script", file.string(), "--deeplink", link});
     }
     std::vector<std::string> Holiday(const std::string& name) const {
         std::vector<std::string> sent;
         for (const auto& entry : Events(Log(), name)) {
             const auto& params = entry.value("params", nlohmann::json::object());
-            sent.push_back(params.value("lo_type", "") + " " + std::to_string(params.value("stage", 0)) + " " +
-                           params.value("reason", ""));
+            sent.push_back(params.value("lo_type", "") + " " + std::to_string(params.value("stage", 0)) +
+                           " " + params.value("reason", ""));
         }
         return sent;
     }
@@ -102,28 +106,29 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
 
 // One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
 std::string TapPair(int first) {
-    return "tap " + std::to_string(22 + 41 * first) + " 517\nstep 2\ntap " + std::to_string(22 + 41 * (first + 1)) +
-           " 517\nstep 30\n";
+    return "tap " + std::to_string(22 + 41 * first) + " 517\nstep 2\ntap " +
+           std::to_string(22 + 41 * (first + 1)) + " 517\nstep 30\n";
 }
 
 TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
-    std::ofstream(data / "native" / "remote_config.json")
-        << nlohmann::json{{"first_session_enabled", 1},
-                          {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                      OpenBoard("191919191191919191"),
-                                                      Gameplay::BoardDataSerializer::NoAddsCount)}}
-               .dump();
+    std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+        {"first_session_enabled", 1},
+        {"first_session_field",
+         Gameplay::BoardDataSerializer::SerializeToBase64(
+             OpenBoard("191919191191919191"),
+             Gameplay::BoardDataSerializer::NoAddsCount)}}.dump();
     // A first start, before the event exists, leaves a game in progress on
     // the board of pairs.
     Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
         "key escape\nstep 30\n");
     InstallPastThePromo();
-    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-                              TapPair(2) + TapPair(4) + "step 30\n");
+    const auto outcome =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + "step 30\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_TRUE(Holiday("lo_stage_finish").empty()) << "two matches are short of the first step";
-    Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(6) +
-         "step 30\n");
+    Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+         TapPair(6) + "step 30\n");
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "})) << "the third match";
     // The clock is the run's own, so both steps go in one run: the finish,
     // then two days on the close.
@@ -140,8 +145,8 @@ TEST_F(HolidayProgram, AnEventInstalledBeforeTheFirstStartRunsAtIt) {
     const auto states = States();
     EXPECT_NE(std::find(states.begin(), states.end(), "active"), states.end())
         << "no module's first start drops the installed config";
-    EXPECT_TRUE(std::filesystem::exists(data / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" /
-                                        "master_config"));
+    EXPECT_TRUE(std::filesystem::exists(data / "CorvaneData" / "resources" / "ops" /
+                                        "com.corvane.events.core" / "master_config"));
 }
 
 TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
@@ -161,9 +166,10 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 // and whose back leads to the menu again.
 TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
     InstallPastThePromo();
-    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) + Tree("first.json") +
-                             Press(Tutorial + "Next", 120) + Tree("screen.json") + Press(Screen + "/HelpButton") +
-                             Tree("help.json") + Press(Tutorial + "Next") + Press(Screen + "/BackButton") + Tree("back.json"));
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) +
+                             Tree("first.json") + Press(Tutorial + "Next", 120) + Tree("screen.json") +
+                             Press(Screen + "/HelpButton") + Tree("help.json") + Press(Tutorial + "Next") +
+                             Press(Screen + "/BackButton") + Tree("back.json"));
     ASSERT_EQ(backed.ExitCode, 0) << backed.Err;
     const nlohmann::json menu = Read("menu.json");
     ASSERT_NE(Find(menu, Banner), nullptr) << backed.Out;
@@ -173,8 +179,8 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
     const nlohmann::json* timer = Find(menu, Banner + "/Timer/Text");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->value("text", ""), "6d 23h") << "the countdown to the event's end";
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("menu.png"), {BannerDate}, "tallyrun_holiday_banner_phone.png", 8,
-                                                    60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("menu.png"), {BannerDate},
+                                                    "tallyrun_holiday_banner_phone.png", 8, 60);
 
     EXPECT_NE(Find(Read("first.json"), Tutorial + "Next"), nullptr) << "the first visit opens the tutorial";
     const nlohmann::json screen = Read("screen.json");
@@ -200,8 +206,9 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
 TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
     RemoteConfig(R"({"runtime_debug_menu": 1})");
-    const auto outcome = Play("step 60\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) + Press(Win, 600) +
-                              Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
+    const auto outcome =
+        Play("step 60\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) +
+             Press(Win, 600) + Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("result.json"), "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;
     EXPECT_NE(Find(Read("returned.json"), Screen), nullptr) << outcome.Out;
@@ -237,15 +244,16 @@ TEST_F(HolidayProgram, TheBackgroundPlansTheEventsReminders) {
         }
     }
     EXPECT_GE(titles.size(), 3U) << saved.dump();
-    EXPECT_NE(std::find(titles.begin(), titles.end(), "Last day of the holiday"), titles.end()) << saved.dump();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Last day of the holiday"), titles.end())
+        << saved.dump();
 }
 
 // The promo popup comes once, at the first start screen after the install,
 // with the event's texts and countdown; its play opens the event's screen.
 TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
     Install();
-    const auto outcome =
-        Play("step 60\n" + Tree("promo.json") + Shot("promo.png") + Press(Promo + "/Buttons/Play") + Tree("screen.json"));
+    const auto outcome = Play("step 60\n" + Tree("promo.json") + Shot("promo.png") +
+                              Press(Promo + "/Buttons/Play") + Tree("screen.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json promo = Read("promo.json");
     struct Shown {
@@ -274,19 +282,18 @@ TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
 // button closes it and the event with it.
 TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     InstallPastThePromo();
-    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Shot("lost.png") + Press(Finish + "/Button") +
-                              Tree("closed.json"));
+    const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Shot("lost.png") +
+                              Press(Finish + "/Button") + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json lost = Read("lost.json");
     const nlohmann::json* text = Find(lost, Finish + "/Text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->value("text", ""), "Time is up!");
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("lost.png"), {BannerDate}, "tallyrun_holiday_lose_phone.png", 8,
-                                                    60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("lost.png"), {BannerDate},
+                                                    "tallyrun_holiday_lose_phone.png", 8, 60);
     EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
     EXPECT_EQ(Holiday("lo_finish"), (std::vector<std::string>{"holiday 0 time"}));
 }
-
 
 // A default game won from the developer menu: the result screen shows the
 // holiday's card, its counter of the stage under way.
@@ -295,20 +302,24 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                 {"first_session_enabled", 1},
                                 {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
                      .dump());
-    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
     InstallPastThePromo();
     // Two matches count for the event, then the developer menu wins the game.
-    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-                              TapPair(2) + TapPair(4) + Press(Win, 600) + Tree("won.json"));
+    const auto outcome =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + Press(Win, 600) + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     const auto card = tree.find("HolidayCard");
     ASSERT_NE(card, std::string::npos) << outcome.Err;
     const std::string body = tree.substr(card);
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
-    EXPECT_NE(body.find("\"2/3\""), std::string::npos) << "two points of the first stage's three: " << body.substr(0, 3000);
+    EXPECT_NE(body.find("\"2/3\""), std::string::npos)
+        << "two points of the first stage's three: " << body.substr(0, 3000);
 }
 
 // Three matches of a default game win the first stage; the screen opened
@@ -317,25 +328,30 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
 TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpensAgain) {
     RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
                                 {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
                      .dump());
-    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
     InstallPastThePromo();
     const std::string panel = Screen + "/BottomContent/Steps/Viewport/Content";
-    const auto opened = Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("before.json") +
-                             Shot("screen_opening.png") + Press(Screen + "/BackButton"));
+    const auto opened =
+        Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("before.json") +
+             Shot("screen_opening.png") + Press(Screen + "/BackButton"));
     ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     EXPECT_NE(Read("before.json").dump().find("\"0/3\""), std::string::npos) << "the first stage under way";
-    const auto played = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-                             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 55) +
-                             Shot("screen_flight.png") + "step 400\n" + Tree("after.json") + Shot("screen_after.png"));
+    const auto played =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 55) +
+             Shot("screen_flight.png") + "step 400\n" + Tree("after.json") + Shot("screen_after.png"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "}));
     const std::string after = Read("after.json").dump();
     EXPECT_NE(after.find("\"0/4\""), std::string::npos) << "the panel moved on to the next stage";
     for (const char* shot : {"screen_opening", "screen_flight", "screen_after"}) {
         Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
-                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8, 60);
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8,
+                                                 60);
     }
 }
 
@@ -345,16 +361,20 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     RemoteConfig(nlohmann::json{{"pfh_tost_enabled", 1},
                                 {"first_session_enabled", 1},
                                 {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
                      .dump());
-    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
     InstallPastThePromo();
-    const auto played = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-                             TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
-                             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
+    const auto played =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
+             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     const std::string widget = GameWindow + "WidgetContainer/";
-    EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr) << "two points end no stage";
+    EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr)
+        << "two points end no stage";
     EXPECT_NE(Find(Read("bubble.json"), widget + "HolidayGameScreenMessage"), nullptr) << played.Err;
     const nlohmann::json card = Read("card.json");
     ASSERT_NE(Find(card, widget + "HolidayGameScreenCard"), nullptr);
@@ -366,11 +386,13 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
 // The screen on a tablet in landscape shows the field's side pictures.
 TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
     InstallPastThePromo();
-    const std::string script = "step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("screen.json") + Shot("screen.png");
+    const std::string script = "step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) +
+                               Tree("screen.json") + Shot("screen.png");
     const auto tablet = Play(script, 1024, 768);
     ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
     ASSERT_NE(Find(Read("screen.json"), Screen + "/Field/Left"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_holiday_screen_tablet.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_holiday_screen_tablet.png", 8,
+                                             60);
 }
 
 // A game that completes the first stage (two matches and the developer
@@ -380,12 +402,15 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                 {"first_session_enabled", 1},
                                 {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                            OpenBoard("191919191191919191"), Gameplay::BoardDataSerializer::NoAddsCount)}}
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
                      .dump());
-    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) + "key escape\nstep 30\n");
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
     InstallPastThePromo();
-    const auto outcome = Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-                              TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
+    const auto outcome =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";

@@ -29,21 +29,24 @@ const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 
 bool Shown(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return true;
+        if (entry.value("path", "") == path)
+            return true;
     }
     return false;
 }
 
 bool AnyShownUnder(const nlohmann::json& tree, const std::string& prefix) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "").rfind(prefix, 0) == 0) return true;
+        if (entry.value("path", "").rfind(prefix, 0) == 0)
+            return true;
     }
     return false;
 }
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
     for (const auto& entry : tree) {
-        if (entry.value("path", "") == path) return entry.value("text", "");
+        if (entry.value("path", "") == path)
+            return entry.value("text", "");
     }
     return "";
 }
@@ -64,7 +67,8 @@ std::vector<nlohmann::json> Events(const fs::path& log) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object() && event.contains("event")) events.push_back(std::move(event));
+        if (event.is_object() && event.contains("event"))
+            events.push_back(std::move(event));
     }
     return events;
 }
@@ -137,7 +141,8 @@ TEST_F(MeProgram, TheMeTabsSettingsPageTurnsSoundOffAndTheBackKeyLeavesThePageTh
     EXPECT_TRUE(Shown(left, MeWindow.substr(0, MeWindow.size() - 1))) << "the back key leaves the page first";
     EXPECT_FALSE(AnyShownUnder(left, MeWindow + "Page/Inner/MeSettingsPage"));
     const nlohmann::json aboutPage = Read("about.json");
-    EXPECT_EQ(TextAt(aboutPage, MeWindow + "Page/Inner/MeAboutPage(Clone)/Version"), "Version " TALLYRUN_PROJECT_VERSION);
+    EXPECT_EQ(TextAt(aboutPage, MeWindow + "Page/Inner/MeAboutPage(Clone)/Version"),
+              "Version " TALLYRUN_PROJECT_VERSION);
     const nlohmann::json menu = Read("menu.json");
     EXPECT_FALSE(AnyShownUnder(menu, MeWindow));
     EXPECT_TRUE(Shown(menu, MeTab)) << "then the main menu";
@@ -241,7 +246,8 @@ TEST_F(MeProgram, InArabicTheAboutPagesVersionIsShaped) {
         const ArabicDevice arabic;
         Run("step 10\npress " + MeTab + "\nstep 60\npress " + about + "\nstep 60\n" + Tree("about.json"));
     }
-    const std::string version = TextAt(Read("about.json"), MeWindow + "Page/Inner/MeAboutPage(Clone)/Version");
+    const std::string version =
+        TextAt(Read("about.json"), MeWindow + "Page/Inner/MeAboutPage(Clone)/Version");
     std::string indic; // the version in Arabic-Indic digits (U+0660 to U+0669)
     for (const char c : std::string(TALLYRUN_PROJECT_VERSION)) {
         if (c >= '0' && c <= '9') {
@@ -337,11 +343,13 @@ TEST_F(MeProgram, OnATabletTheSettingsPageStandsBesideTheListAtOnce) {
 // goes straight back to the game window, and the settings' done too.
 TEST_F(MeProgram, InAGameTheSettingsButtonOpensTheSettingsAndDoneReturnsToTheGame) {
     const std::string settings = "WindowsCanvas/Settings(Clone)/";
-    Run("step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 120\npress " +
-        GameWindow + "NavigationBar/Settings\nstep 60\n" + Tree("settings.json") + Shot("settings.png") + "press " +
-        settings + "Rows/SubSettings\nstep 60\n" + Tree("sub.json") + "press WindowsCanvas/SubSettings(Clone)/Header/Done\nstep 60\n" +
-        Tree("back.json") + "press " + GameWindow + "NavigationBar/Settings\nstep 60\npress " + settings +
-        "Header/Done\nstep 60\n" + Tree("done.json"));
+    Run("step 10\npress WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep "
+        "120\npress " +
+        GameWindow + "NavigationBar/Settings\nstep 60\n" + Tree("settings.json") + Shot("settings.png") +
+        "press " + settings + "Rows/SubSettings\nstep 60\n" + Tree("sub.json") +
+        "press WindowsCanvas/SubSettings(Clone)/Header/Done\nstep 60\n" + Tree("back.json") + "press " +
+        GameWindow + "NavigationBar/Settings\nstep 60\npress " + settings + "Header/Done\nstep 60\n" +
+        Tree("done.json"));
     const nlohmann::json open = Read("settings.json");
     EXPECT_EQ(TextAt(open, settings + "Header/Title"), "Settings");
     EXPECT_EQ(TextAt(open, settings + "Rows/HowToPlay/Label"), "How to play");

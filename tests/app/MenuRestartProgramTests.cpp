@@ -7,11 +7,10 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardData.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,9 @@ const std::string Confirm = "WindowsCanvas/GameRestart(Clone)/Card/Restart";
 
 using Corvane::Tallyrun::Testing::Find;
 
-bool Shown(const nlohmann::json& tree, const std::string& path) { return Find(tree, path) != nullptr; }
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    return Find(tree, path) != nullptr;
+}
 
 std::string TextAt(const nlohmann::json& tree, const std::string& path) {
     const nlohmann::json* entry = Find(tree, path);
@@ -49,7 +50,8 @@ protected:
              BoardDataSerializer::SerializeToBase64(Corvane::Tallyrun::Testing::OpenBoard("15346"),
                                                     BoardDataSerializer::NoAddsCount)}};
         std::ofstream(data / "native" / "remote_config.json") << config.dump();
-        Run("press " + MainMenu + "Content/Buttons/Start/StartButton\nstep 32\ntap 145 517\nstep 2\ntap 186 517\n"
+        Run("press " + MainMenu +
+            "Content/Buttons/Start/StartButton\nstep 32\ntap 145 517\nstep 2\ntap 186 517\n"
             "step 60\nkey escape\nstep 30\n");
     }
 };
@@ -62,9 +64,9 @@ TEST_F(MenuRestartProgram, RestartOpensTheSheetWhoseTwoChoicesEachRestartThrough
         SCOPED_TRACE(c.Choice);
         fs::remove_all(data);
         PlayAMatch();
-        const auto outcome = Play("step 10\npress " + Buttons + "RestartButton\nstep 30\n" + Tree("sheet.json") +
-                                  "press " + Sheet + c.Choice + "\nstep 30\n" + Tree("confirm.json") + "press " +
-                                  Confirm + "\nstep 30\n");
+        const auto outcome = Play("step 10\npress " + Buttons + "RestartButton\nstep 30\n" +
+                                  Tree("sheet.json") + "press " + Sheet + c.Choice + "\nstep 30\n" +
+                                  Tree("confirm.json") + "press " + Confirm + "\nstep 30\n");
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json sheet = Read("sheet.json");
         EXPECT_EQ(TextAt(sheet, Sheet + "Continue/Label"), "New game");

@@ -1,14 +1,13 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,8 +43,9 @@ TEST(NotificationProgram, TheBackgroundPlansTheDailyChallengesRemindersAndTheGam
     const fs::path script = dir.Path() / "background.txt";
     std::ofstream(script) << "step 10\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n"
                           << "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 2\n";
-    const auto outcome = Corvane::Tests::RunProgram(
-        TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()});
+    const auto outcome =
+        Corvane::Tests::RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                      data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json saved = ReadJsonFile(data / "native" / "notifications.json");
     ASSERT_TRUE(saved.is_object()) << "notifications.json";
@@ -54,13 +54,15 @@ TEST(NotificationProgram, TheBackgroundPlansTheDailyChallengesRemindersAndTheGam
     EXPECT_EQ(saved["channels"][0]["name"], "Daily reminders");
     EXPECT_EQ(saved["channels"][1]["id"], "DailyChallenges");
     EXPECT_EQ(saved["channels"][1]["name"], "Daily challenge");
-    const std::set<std::string> titles{"Your board is waiting", "Time for a quick game?", "The numbers miss you",
-                                       "Ready for a new board?", "It has been a week", "One more game?"};
+    const std::set<std::string> titles{"Your board is waiting", "Time for a quick game?",
+                                       "The numbers miss you",  "Ready for a new board?",
+                                       "It has been a week",    "One more game?"};
     std::vector<std::string> dailyDates;
     for (const nlohmann::json& reminder : saved["notifications"]) {
         const std::string time = reminder["fire_time"];
         const int hour = std::stoi(time.substr(11, 2));
-        EXPECT_TRUE((hour >= 10 && hour <= 21) || time.substr(11, 5) == "18:58") << "never in silent hours: " << time;
+        EXPECT_TRUE((hour >= 10 && hour <= 21) || time.substr(11, 5) == "18:58")
+            << "never in silent hours: " << time;
         EXPECT_EQ(reminder["small_icon"], "default_icon");
         if (reminder["channel"] == "DailyChallenges") {
             EXPECT_EQ(reminder["title"], "Today's daily challenge is ready") << reminder.dump();
@@ -84,8 +86,9 @@ TEST(NotificationProgram, WithoutThePermissionNothingIsPlanned) {
     const fs::path data = dir.Path() / "d";
     const fs::path script = dir.Path() / "background.txt";
     std::ofstream(script) << "step 10\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n";
-    const auto outcome = Corvane::Tests::RunProgram(
-        TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string()});
+    const auto outcome =
+        Corvane::Tests::RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                      data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_FALSE(fs::exists(data / "native" / "notifications.json"));
 }

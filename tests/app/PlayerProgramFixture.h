@@ -4,11 +4,10 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -28,9 +27,9 @@ protected:
     Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
         const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return Corvane::Tests::RunProgram(
-            program, {"--headless", "--frames", "1", "--width", std::to_string(width), "--height",
-                               std::to_string(height), "--data-dir", data.string(), "--script", file.string()});
+        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--width",
+                                                    std::to_string(width), "--height", std::to_string(height),
+                                                    "--data-dir", data.string(), "--script", file.string()});
     }
     std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
     std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }

@@ -31,11 +31,14 @@ const std::string Screen = "WindowsCanvas/PostcardEventScreen(Clone)";
 const std::string Cells = Screen + "/Cards/Strip/Postcard0/Cells/Cell";
 const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
 const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/";
-const std::string Win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+const std::string Win =
+    "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // After an event's won game its one button goes back to the menu.
 const std::string WinScreenMain = "WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton";
 
-std::string Press(const std::string& path, int frames) { return "press " + path + "\nstep " + std::to_string(frames) + "\n"; }
+std::string Press(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
 
 // Whether an object under `prefix` shows `text`.
 bool Shows(const nlohmann::json& tree, const std::string& prefix, const std::string& text) {
@@ -82,7 +85,8 @@ protected:
     // Event 8001 with its four packages, as if it had been downloaded.
     void Install() const {
         const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", TALLYRUN_TEST_DATA "/events/postcard/two_cards", "--data-dir", data.string()});
+            TALLYRUN_EVENTS_TOOL,
+            {"install", TALLYRUN_TEST_DATA "/events/postcard/two_cards", "--data-dir", data.string()});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The "state" of the module's reports of `name`, in order.
@@ -119,10 +123,12 @@ TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndStarts) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
-    EXPECT_EQ(said.find("skipped live-ops"), std::string::npos) << "the live-ops step is not skipped any more";
+    EXPECT_EQ(said.find("skipped live-ops"), std::string::npos)
+        << "the live-ops step is not skipped any more";
     const auto types = Events(Log(), "lo_availability");
     ASSERT_FALSE(types.empty());
-    EXPECT_EQ(types.front().value("params", nlohmann::json::object()).value("lo_type", ""), "postcard") << "the first type";
+    EXPECT_EQ(types.front().value("params", nlohmann::json::object()).value("lo_type", ""), "postcard")
+        << "the first type";
     const auto states = Postcard("lo_state", "state");
     ASSERT_FALSE(states.empty()) << said;
     EXPECT_EQ(states.front(), "new");
@@ -145,8 +151,8 @@ TEST_F(PostcardProgram, AnInstalledEventIsTakenUpFirstAndStarts) {
 // the event, is reported, and opens the event's screen.
 TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPress) {
     Install();
-    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Ok", 60) + "press " + Banner +
-                              "/Play\nstep 90\n" + Tree("pressed.json"));
+    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Ok", 60) + "press " +
+                              Banner + "/Play\nstep 90\n" + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -186,8 +192,8 @@ TEST_F(PostcardProgram, TheEventsBannerStandsInTheMenuAndItsPlayButtonTakesAPres
 TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostcardsRewards) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) + Tree("screen.json") +
-                         Press(Tutorial + "Next", 60) + Press(Tutorial + "Next", 60);
+    std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
+                         Tree("screen.json") + Press(Tutorial + "Next", 60) + Press(Tutorial + "Next", 60);
     for (int cell = 0; cell < 9; ++cell) {
         script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
                   Press(Win, 600) + Press(WinScreenMain, 120);
@@ -200,7 +206,8 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     }
     // The finished postcard's win animation and its pause come first.
     script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
-              Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) + Tree("left.json");
+              Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) +
+              Tree("left.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
@@ -224,11 +231,14 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     EXPECT_EQ(Postcard("lo_level_start", "lo_type").size(), 9U) << "each cell's play started a game";
     const nlohmann::json rewards = Read("rewards.json");
     ASSERT_NE(Find(rewards, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
-        << "the ninth win's rewards popup over the screen\n" << rewards.dump(1);
+        << "the ninth win's rewards popup over the screen\n"
+        << rewards.dump(1);
     EXPECT_EQ(Find(rewards, Rewards + "Title")->value("text", ""), "Postcard complete!");
     EXPECT_TRUE(Shows(Read("coins.json"), Rewards, "+50")) << "the coins page after the award's";
-    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "its pages passed";
-    EXPECT_NE(Find(Read("closed.json"), Screen + "/Cards/Strip/Postcard1/Playing"), nullptr) << "the next postcard plays";
+    EXPECT_EQ(Find(Read("closed.json"), "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
+        << "its pages passed";
+    EXPECT_NE(Find(Read("closed.json"), Screen + "/Cards/Strip/Postcard1/Playing"), nullptr)
+        << "the next postcard plays";
     EXPECT_NEAR(stripX("closed.json") - stripX("returned.json"), -cardsWidth, 1) << "slid on to it";
     EXPECT_EQ(Find(Read("left.json"), Screen), nullptr) << "back left the screen";
 }
@@ -237,9 +247,9 @@ TEST_F(PostcardProgram, TheLaunchLinkOfTheInstalledEventOpensItsScreen) {
     Install();
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n" + Tree("linked.json");
-    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                              "--script", script.string(), "--deeplink",
-                                                              "game://postcard?eventid=8001"});
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
+                                                              data.string(), "--script", script.string(),
+                                                              "--deeplink", "game://postcard?eventid=8001"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(Find(Read("linked.json"), Screen), nullptr) << outcome.Out;
     EXPECT_EQ(Postcard("lo_deeplink", "url"), std::vector<std::string>{"game://postcard?eventid=8001"});
@@ -267,7 +277,8 @@ TEST_F(PostcardProgram, TheBackgroundPlansTheEventsRemindersWithItsTexts) {
                              "Three days left to finish your postcards."}) {
         EXPECT_NE(std::ranges::find(bodies, body), bodies.end()) << body << "\n" << saved.dump();
     }
-    EXPECT_EQ(std::ranges::find(bodies, "Last day for your postcards!"), bodies.end()) << "no level was completed";
+    EXPECT_EQ(std::ranges::find(bodies, "Last day for your postcards!"), bodies.end())
+        << "no level was completed";
     EXPECT_LE(bodies.size(), 4U) << "the start day's at most besides";
 }
 

@@ -8,13 +8,13 @@
 #include "board/model/BoardData.h"
 #include "core/data/DataFolderLock.h"
 #include "core/json/JsonForm.h"
+#include "engine/Texture2D.h"
+#include "engine/image/TextureLoader.h"
 #include "records/api/GameProfileData.h"
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
-#include "engine/Texture2D.h"
-#include "engine/image/TextureLoader.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
@@ -50,7 +50,8 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (line.rfind(prefix, 0) == 0) {
             lines.push_back(line);
         }
@@ -62,7 +63,8 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
 TEST(Program, AFirstRunLaysOutTheDataFolderAndOpensTheConsentScene) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "fresh" / "data";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto scenes = LinesStartingWith(outcome.Out, "scene ");
     ASSERT_FALSE(scenes.empty());
@@ -94,25 +96,42 @@ TEST(Program, ExitCodesAndMessages) {
         std::string ErrStart;
     };
     const Case cases[] = {
-        {"a data folder that cannot be made", {"--headless", "--data-dir", (file / "d").string()}, 1,
+        {"a data folder that cannot be made",
+         {"--headless", "--data-dir", (file / "d").string()},
+         1,
          "tallyrun: cannot create the data folder "},
         {"an unknown option", {"--headless", "--wobble"}, 2, "tallyrun: "},
-        {"a script without --headless", {"--script", script.string(), "--data-dir", dir.Path().string()}, 2,
+        {"a script without --headless",
+         {"--script", script.string(), "--data-dir", dir.Path().string()},
+         2,
          "tallyrun: --script needs --headless"},
-        {"a missing assets folder", {"--headless", "--assets", (dir.Path() / "none").string()}, 2,
+        {"a missing assets folder",
+         {"--headless", "--assets", (dir.Path() / "none").string()},
+         2,
          "tallyrun: the assets folder "},
         {"a script line that cannot run",
-         {"--headless", "--frames", "1", "--script", script.string(), "--data-dir", (dir.Path() / "s").string()}, 2,
+         {"--headless", "--frames", "1", "--script", script.string(), "--data-dir",
+          (dir.Path() / "s").string()},
+         2,
          "tallyrun: " + script.string() + ", line 2: unknown command 'wobble'\n"},
-        {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "tallyrun: --frames: must be 0 or more"},
-        {"a launch link that is no link", {"--headless", "--deeplink", "not a link"}, 2,
+        {"a negative frame count",
+         {"--headless", "--frames", "-1"},
+         2,
+         "tallyrun: --frames: must be 0 or more"},
+        {"a launch link that is no link",
+         {"--headless", "--deeplink", "not a link"},
+         2,
          "tallyrun: --deeplink: \"not a link\" is not a link"},
         // The device's ids could never be saved: each start would be a new device.
-        {"a folder where the device's ids go", {"--headless", "--data-dir", (dir.Path() / "ids").string()}, 1,
+        {"a folder where the device's ids go",
+         {"--headless", "--data-dir", (dir.Path() / "ids").string()},
+         1,
          "tallyrun: cannot write " + (dir.Path() / "ids" / "native" / "ids.json").string() +
              ": it is not a regular file"},
         // Played here, a newer version's saves would be rewritten in this one's layout.
-        {"saves of a newer version", {"--headless", "--data-dir", (dir.Path() / "newer").string()}, 1,
+        {"saves of a newer version",
+         {"--headless", "--data-dir", (dir.Path() / "newer").string()},
+         1,
          "tallyrun: the saved game in " + (dir.Path() / "newer").string() +
              " is from a newer Tallyrun (save layout 120, this one reads up to 110)"},
     };
@@ -124,7 +143,8 @@ TEST(Program, ExitCodesAndMessages) {
         EXPECT_EQ(outcome.ExitCode, c.ExitCode) << c.Name << ": " << outcome.Err;
         // A failure past start-up may follow the start's log lines: its message starts a line.
         const std::size_t at = outcome.Err.find(c.ErrStart);
-        EXPECT_TRUE(at != std::string::npos && (at == 0 || outcome.Err[at - 1] == '\n')) << c.Name << ": " << outcome.Err;
+        EXPECT_TRUE(at != std::string::npos && (at == 0 || outcome.Err[at - 1] == '\n'))
+            << c.Name << ": " << outcome.Err;
     }
     std::ifstream newer(dir.Path() / "newer" / "persistent" / "save" / "version_info");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(newer), {}), "120");
@@ -142,9 +162,13 @@ TEST(Program, AScriptRunsDeviceMessagesAndSavesAFrame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path script = dir.Path() / "run.txt";
     const fs::path shot = dir.Path() / "frame.png";
-    { std::ofstream(script) << "# a comment\nnative OnAppForeground {}\nstep 2\nscreenshot " << shot.string() << "\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--script", script.string(),
-                                                       "--data-dir", (dir.Path() / "d").string()});
+    {
+        std::ofstream(script) << "# a comment\nnative OnAppForeground {}\nstep 2\nscreenshot "
+                              << shot.string() << "\n";
+    }
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--script", script.string(),
+                                      "--data-dir", (dir.Path() / "d").string()});
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_TRUE(fs::exists(shot));
 }
@@ -162,7 +186,8 @@ double LoggedSeconds(const std::string& time) {
     double second = 0;
     std::sscanf(time.c_str(), "%d-%d-%dT%d:%d:%lfZ", &year, &month, &day, &hour, &minute, &second);
     const std::chrono::sys_days date{std::chrono::year(year) / month / day};
-    return static_cast<double>(date.time_since_epoch() / std::chrono::seconds(1)) + hour * 3600.0 + minute * 60.0 + second;
+    return static_cast<double>(date.time_since_epoch() / std::chrono::seconds(1)) + hour * 3600.0 +
+           minute * 60.0 + second;
 }
 
 // A script's clock line moves the game's clock on: a game started after
@@ -173,8 +198,8 @@ TEST(Program, ClockLinesMoveTheGameClockOn) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const fs::path script = dir.Path() / "play.txt";
     { std::ofstream(script) << "clock +8d\nclock +90m\n" << StartFromMenu; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     std::optional<double> first;
     std::optional<double> started;
@@ -213,10 +238,12 @@ TEST(Program, ClockLinesRefuseAmountsTheyCannotRun) {
     const fs::path script = dir.Path() / "clock.txt";
     for (const Case& c : cases) {
         { std::ofstream(script) << "step 1\nclock " << c.Amount << "\nstep 1\n"; }
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
-                                                           (dir.Path() / "d").string(), "--script", script.string()});
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                          (dir.Path() / "d").string(), "--script", script.string()});
         EXPECT_EQ(outcome.ExitCode, 2) << c.Amount;
-        EXPECT_NE(outcome.Err.find("tallyrun: " + script.string() + ", line 2: " + c.Message + "\n"), std::string::npos)
+        EXPECT_NE(outcome.Err.find("tallyrun: " + script.string() + ", line 2: " + c.Message + "\n"),
+                  std::string::npos)
             << c.Amount << ": " << outcome.Err;
     }
 }
@@ -239,7 +266,9 @@ std::string FirstSessionBoard(const std::string& digits, std::optional<std::int3
 
 // The end-to-end run's board: 1 and 9 are the only pair and there are no
 // adds, so one match ends the game without a field clear.
-std::string FirstSessionBoard() { return FirstSessionBoard("1923", 0); }
+std::string FirstSessionBoard() {
+    return FirstSessionBoard("1923", 0);
+}
 
 void WriteRemoteConfig(const fs::path& data, const nlohmann::json& values) {
     fs::create_directories(data / "native");
@@ -301,7 +330,8 @@ TEST(Program, TheSwitchedOffCoinBetEmptiesASavedBetAndKeepsTheHistory) {
     namespace Bet = Corvane::Tallyrun::ExtraChallenge;
     Bet::ExtraChallengeData saved;
     saved.ConsecutiveDenials = 2;
-    saved.CurrentBet = std::make_shared<Bet::ExtraChallengeBetData>(Bet::ExtraChallengeBetData{10, 2, 19, false, true});
+    saved.CurrentBet =
+        std::make_shared<Bet::ExtraChallengeBetData>(Bet::ExtraChallengeBetData{10, 2, 19, false, true});
     saved.CompletedStagesHistory = {3, 5, 4};
     Corvane::Tallyrun::Testing::SaveExtraChallenge(data / "persistent", saved);
     // Of this version: an older one's migration deletes the record.
@@ -317,13 +347,16 @@ TEST(Program, TheSwitchedOffCoinBetEmptiesASavedBetAndKeepsTheHistory) {
         }
         return text;
     };
-    EXPECT_EQ(hex(), "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 CC 03 CC 05 C8 06 C8 12 "
-              "02 00 00 00 0A 00 00 00 02 00 00 00 13 00 00 00 00 01 03 00 03 00 00 00 05 00 00 00 04 00 00 00");
+    EXPECT_EQ(
+        hex(),
+        "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 "
+        "CC 03 CC 05 C8 06 C8 12 "
+        "02 00 00 00 0A 00 00 00 02 00 00 00 13 00 00 00 00 01 03 00 03 00 00 00 05 00 00 00 04 00 00 00");
     WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}});
     const fs::path script = dir.Path() / "play.txt";
     std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto after = Corvane::Tallyrun::Testing::ReadExtraChallenge(data / "persistent");
     ASSERT_TRUE(after.has_value());
@@ -331,8 +364,11 @@ TEST(Program, TheSwitchedOffCoinBetEmptiesASavedBetAndKeepsTheHistory) {
     EXPECT_EQ(after->ConsecutiveDenials, 2);
     // That game ends without a pair left and no field cleared.
     EXPECT_EQ(after->CompletedStagesHistory, (Corvane::Serialization::List<std::int32_t>{5, 4, 0}));
-    EXPECT_EQ(hex(), "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 CC 03 CC 05 C8 06 C8 12 "
-              "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 00 05 00 00 00 04 00 00 00 00 00 00 00");
+    EXPECT_EQ(
+        hex(),
+        "01 12 00 01 00 13 00 00 00 15 00 28 00 00 00 20 00 00 00 12 03 01 CC 02 13 03 D2 CC 13 05 01 CC 02 "
+        "CC 03 CC 05 C8 06 C8 12 "
+        "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 03 00 05 00 00 00 04 00 00 00 00 00 00 00");
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     for (const auto& event : events) {
         if (event["event"] == "g_game_message" || event["event"] == "g_game_message_action") {
@@ -348,8 +384,9 @@ TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
     {
-        std::ofstream(data / "native" / "remote_config.json")
-            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()}}.dump();
+        std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+            {"first_session_enabled", 1},
+            {"first_session_field", FirstSessionBoard()}}.dump();
     }
     const fs::path shots = dir.Path();
     const fs::path script = dir.Path() / "play.txt";
@@ -364,11 +401,12 @@ TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
                               << "screenshot " << (shots / "win.png").string() << "\n"
                               << "tap 187 81\nstep 60\n";
     }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game",
+                                        "scene Game"}));
     const auto lines = FlowLines(outcome.Out);
     ASSERT_GE(lines.size(), 2u);
     // Step 0 runs inside the consent handler, before Bootstrap loads.
@@ -407,9 +445,12 @@ TEST(Program, AFirstGamePlaysTheFirstSessionBoardToTheWinScreenAndANewGame) {
     EXPECT_EQ(profile->TotalStartedLevels, 2) << "the menu's start and the win screen's new game";
     EXPECT_EQ(profile->LevelAttempt, 2);
 
-    Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8, 60);
-    Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8, 60);
-    Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "start.png").string(), "tallyrun_game_start.png", 8,
+                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "mid.png").string(), "tallyrun_game_selected.png", 8,
+                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden((shots / "win.png").string(), "tallyrun_game_win_screen.png", 8,
+                                             200);
 }
 
 // The avatars module's saved data after a run, if any.
@@ -418,8 +459,8 @@ std::optional<Corvane::Avatars::AvatarsDataModel> AvatarsData(const fs::path& da
     if (!fs::exists(file)) {
         return std::nullopt;
     }
-    auto read = Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::DeserializeContainerSafe(
-        Corvane::Tests::ReadFileBytes(file));
+    auto read = Corvane::Serialization::GeneratedContainer<
+        Corvane::Avatars::AvatarsDataModel>::DeserializeContainerSafe(Corvane::Tests::ReadFileBytes(file));
     if (!read) {
         return std::nullopt;
     }
@@ -433,7 +474,8 @@ std::int32_t SetSavedGameScore(const fs::path& data, std::int32_t score) {
     using namespace Corvane::Tallyrun;
     auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(data / "persistent", nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
+                                                     disk);
     const std::string key = "save/game/default/default_profile.bin";
     auto profile = provider.GetValue<Data::GameProfileData>(key, {});
     const std::int32_t previous = profile.UserScore;
@@ -450,21 +492,26 @@ std::int32_t SetSavedGameScore(const fs::path& data, std::int32_t score) {
 void WriteAvatarsData(const fs::path& data, const Corvane::Avatars::AvatarsDataModel& module) {
     const fs::path file = data / "persistent" / "save" / "ops" / "com.corvane.avatars" / "ModuleData";
     Corvane::Tests::WriteFileBytes(
-        file, Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(module));
+        file,
+        Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsDataModel>::SerializeContainer(
+            module));
     fs::remove(file.parent_path() / ".ModuleData.crc32c");
 }
 
 // The board "1 9 2 8 3" without adds, with the avatars module on: its first
 // pair played from the menu and the game left. The answer runs a later
 // script in the same folder (null when the first run failed).
-std::function<Corvane::Tests::ProgramOutcome(const std::string&)> FiveCellGameAfterItsFirstPair(const fs::path& data) {
+std::function<Corvane::Tests::ProgramOutcome(const std::string&)>
+FiveCellGameAfterItsFirstPair(const fs::path& data) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"avatars_enabled", 1}, {"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("19283", 0)}});
+    WriteRemoteConfig(data, {{"avatars_enabled", 1},
+                             {"first_session_enabled", 1},
+                             {"first_session_field", FirstSessionBoard("19283", 0)}});
     auto run = [data](const std::string& text) {
         const fs::path script = data / "play.txt";
         { std::ofstream(script) << text; }
-        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script",
-                                             script.string()});
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                             "--script", script.string()});
     };
     if (run(StartFromMenu + "tap 22 517\nstep 2\ntap 63 517\nstep 60\n").ExitCode != 0) {
         return nullptr;
@@ -484,8 +531,8 @@ Corvane::Tests::ProgramOutcome PlayOnePairGame(const fs::path& data, nlohmann::j
     WriteRemoteConfig(data, remote);
     const fs::path script = data / "play.txt";
     { std::ofstream(script) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 360\n" << after; }
-    std::vector<std::string> args{"--headless", "--frames", "60", "--data-dir", data.string(), "--script",
-                                  script.string()};
+    std::vector<std::string> args{"--headless",  "--frames", "60",           "--data-dir",
+                                  data.string(), "--script", script.string()};
     if (assets) {
         args.insert(args.end(), {"--assets", assets->string()});
     }
@@ -507,13 +554,15 @@ TEST(Program, TheAvatarsModuleTakesAFinishedGamesScoreOnlyWhenSwitchedOn) {
     EXPECT_EQ(module.BasicModels[0].Progress.At(0).Required, 500u);
     EXPECT_EQ(module.BasicModels[11].Progress.At(0).Required, 25000u);
     EXPECT_EQ(module.BasicModels[0].Progress.At(0).Current, 1u) << "the game's score";
-    EXPECT_EQ(FindEvent(AnalyticsEvents(dir.Path() / "on" / "native" / "analytics.log"), "avatar_get"), nullptr);
+    EXPECT_EQ(FindEvent(AnalyticsEvents(dir.Path() / "on" / "native" / "analytics.log"), "avatar_get"),
+              nullptr);
 
     for (const char* name : {"absent", "two"}) {
         SCOPED_TRACE(name);
         const fs::path data = dir.Path() / name;
-        const auto off = PlayOnePairGame(data, name == std::string("two") ? nlohmann::json{{"avatars_enabled", 2}}
-                                                                         : nlohmann::json::object());
+        const auto off =
+            PlayOnePairGame(data, name == std::string("two") ? nlohmann::json{{"avatars_enabled", 2}}
+                                                             : nlohmann::json::object());
         ASSERT_EQ(off.ExitCode, 0) << off.Err;
         for (const auto& entry : fs::recursive_directory_iterator(data)) {
             EXPECT_EQ(entry.path().string().find("com.corvane.avatars"), std::string::npos) << entry.path();
@@ -540,8 +589,8 @@ TEST(Program, AFinishedGameUnlocksABasicAvatar) {
     }
     Corvane::Tests::WriteFileBytes(
         assets / "avatars" / "basic_catalog.bin",
-        Corvane::Serialization::GeneratedContainer<Corvane::Avatars::AvatarsCatalogResponseBasicModel>::SerializeContainer(
-            catalog));
+        Corvane::Serialization::GeneratedContainer<
+            Corvane::Avatars::AvatarsCatalogResponseBasicModel>::SerializeContainer(catalog));
     // Ten seconds after the last pair: the win screen's cards have played and
     // the reward screen has opened within the run (an exit mid-animation does
     // not finish them).
@@ -611,13 +660,15 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
         WriteAvatarsData(data, *module);
     }
     const auto shot = [&](const std::string& name) {
-        return "screenshot " + (dir.Path() / (name + ".png")).string() + "\ntree " + (dir.Path() / (name + ".json")).string() +
-               "\n";
+        return "screenshot " + (dir.Path() / (name + ".png")).string() + "\ntree " +
+               (dir.Path() / (name + ".json")).string() + "\n";
     };
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
-            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" + shot("avatar_card_shown") + "step 300\n" + shot("avatar_reward_screen") +
-            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply\nstep 60\n" + shot("avatar_card_swapped"));
+            "tap 104 517\nstep 2\ntap 145 517\nstep 300\n" +
+            shot("avatar_card_shown") + "step 300\n" + shot("avatar_reward_screen") +
+            "press WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply\nstep 60\n" +
+            shot("avatar_card_swapped"));
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
 
     const std::string card = "WindowsCanvas/WinScreen(Clone)";
@@ -641,21 +692,22 @@ TEST(Program, TheWinScreensAvatarCardFillsAndSwapsToTheNextAvatar) {
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->BasicModels.at(0).IsUnlocked());
     EXPECT_EQ(saved->BasicModels.at(1).Progress.At(0).Current, 10u);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_shown.png").string(), "avatar_card_filling.png", 8,
-                                             200);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_swapped.png").string(), "avatar_card_swapped.png",
-                                             8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_shown.png").string(),
+                                             "avatar_card_filling.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_card_swapped.png").string(),
+                                             "avatar_card_swapped.png", 8, 200);
 
     // The reward screen over the win screen; apply selects the avatar and
     // goes back to the win screen.
     const auto TreeShows = [](const nlohmann::json& tree, const std::string& pathStart) {
-        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+        return std::ranges::any_of(
+            tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
     };
     const nlohmann::json reward = ReadJson(dir.Path() / "avatar_reward_screen.json");
     EXPECT_TRUE(TreeShows(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply"));
     EXPECT_EQ(TextAt(reward, "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Title"), "New avatar!");
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_reward_screen.png").string(), "avatar_reward_screen.png",
-                                             8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "avatar_reward_screen.png").string(),
+                                             "avatar_reward_screen.png", 8, 200);
     const nlohmann::json& applied = swapped;
     EXPECT_FALSE(TreeShows(applied, "WindowsCanvas/AvatarsRewardScreen"));
     EXPECT_TRUE(TreeShows(applied, "WindowsCanvas/WinScreen(Clone)"));
@@ -731,16 +783,20 @@ TEST(Program, AWinThatUnlocksTwoAvatarsShowsTheRewardScreenForEach) {
     const auto run = FiveCellGameAfterItsFirstPair(data);
     ASSERT_TRUE(run) << "the first run failed";
     SetSavedGameScore(data, 1519);
-    const auto tree = [&](const std::string& name) { return "tree " + (dir.Path() / (name + ".json")).string() + "\n"; };
+    const auto tree = [&](const std::string& name) {
+        return "tree " + (dir.Path() / (name + ".json")).string() + "\n";
+    };
     const auto finished =
         run("press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/ContinueRestart/ContinueButton\nstep 2\n"
-            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" + tree("first") + "key escape\nstep 20\n" + tree("between") +
-            "step 300\n" + tree("second") + "key escape\nstep 300\n" + tree("after"));
+            "tap 104 517\nstep 2\ntap 145 517\nstep 600\n" +
+            tree("first") + "key escape\nstep 20\n" + tree("between") + "step 300\n" + tree("second") +
+            "key escape\nstep 300\n" + tree("after"));
     ASSERT_EQ(finished.ExitCode, 0) << finished.Err;
 
     const std::string reward = "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Apply";
     const auto shows = [](const nlohmann::json& shown, const std::string& path) {
-        return std::ranges::any_of(shown, [&](const auto& entry) { return entry.value("path", "").rfind(path, 0) == 0; });
+        return std::ranges::any_of(
+            shown, [&](const auto& entry) { return entry.value("path", "").rfind(path, 0) == 0; });
     };
     EXPECT_TRUE(shows(ReadJson(dir.Path() / "first.json"), reward));
     const auto between = ReadJson(dir.Path() / "between.json");
@@ -773,12 +829,14 @@ TEST(Program, TheBuildsAssetsHoldEveryShippedBasicAvatarPicture) {
     const nlohmann::json catalog = ReadJson(fs::path(TALLYRUN_ASSETS) / "avatars" / "basic_catalog.json");
     ASSERT_EQ(catalog.at("models").size(), 12u);
     for (const auto& model : catalog.at("models")) {
-        const fs::path picture = fs::path(TALLYRUN_ASSETS) / "avatars" / model.at("res").get<std::string>() / "thumbnail";
+        const fs::path picture =
+            fs::path(TALLYRUN_ASSETS) / "avatars" / model.at("res").get<std::string>() / "thumbnail";
         EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0, 0u) << picture;
     }
 }
 
-const std::string AvatarCard = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
+const std::string AvatarCard =
+    "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/AvatarsWidget(Clone)";
 const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
 
 // Shipped files without the first basic avatar's picture, and a data folder
@@ -786,7 +844,8 @@ const std::string Toast = "WindowsCanvas/WinScreen(Clone)/Toasts/Toast(Clone)";
 struct OfflineWithoutTheFirstAvatarsPicture {
     OfflineWithoutTheFirstAvatarsPicture() {
         fs::copy(TALLYRUN_ASSETS, Assets, fs::copy_options::recursive);
-        EXPECT_TRUE(fs::remove(Assets / "avatars" / "basic" / "01" / "thumbnail")) << "the first avatar's picture";
+        EXPECT_TRUE(fs::remove(Assets / "avatars" / "basic" / "01" / "thumbnail"))
+            << "the first avatar's picture";
         fs::create_directories(Data / "native");
         std::ofstream(Data / "native" / "host.json") << R"({"network_reachable": false})";
     }
@@ -794,8 +853,8 @@ struct OfflineWithoutTheFirstAvatarsPicture {
     // tree and picture 30 frames later.
     Corvane::Tests::ProgramOutcome TapTheCard(const std::string& first = {}) const {
         return PlayOnePairGame(Data, {{"avatars_enabled", 1}}, Assets,
-                               first + "press " + AvatarCard + "\nstep 30\ntree " + After.string() + "\nscreenshot " +
-                                   Shot.string() + "\n");
+                               first + "press " + AvatarCard + "\nstep 30\ntree " + After.string() +
+                                   "\nscreenshot " + Shot.string() + "\n");
     }
     Corvane::Tests::TempDirectory Dir;
     fs::path Assets = Dir.Path() / "assets";
@@ -819,7 +878,8 @@ TEST(Program, TheWinScreensAvatarCardWithoutItsPictureShowsTheNoConnectionToastW
     EXPECT_EQ(TextAt(tapped, Toast + "/Title"), "No internet");
     EXPECT_EQ(TextAt(tapped, Toast + "/Description"), "Connect to the internet to see the avatar.");
     EXPECT_EQ(TextAt(tapped, AvatarCard + "/Title"), "No connection: tap to retry") << "still no picture";
-    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast.png", 8,
+                                             200);
 }
 
 // In Arabic the win screen mirrors as a whole; the toast's texts, set in
@@ -841,7 +901,8 @@ TEST(Program, InArabicTheWinScreensNoConnectionToastReadsRightToLeft) {
     const nlohmann::json tapped = ReadJson(offline.After);
     EXPECT_FALSE(TextAt(tapped, Toast + "/Title").empty()) << "the toast shows";
     EXPECT_FALSE(TextAt(tapped, Toast + "/Description").empty());
-    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast_ar.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden(offline.Shot.string(), "avatar_card_no_connection_toast_ar.png",
+                                             8, 200);
 }
 
 // An avatar unlocked and waiting for its reward screen greets the player on
@@ -851,7 +912,9 @@ TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) 
     const fs::path data = dir.Path() / "d";
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     WriteRemoteConfig(data, {{"avatars_enabled", 1}});
-    ASSERT_EQ(RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string()}).ExitCode, 0);
+    ASSERT_EQ(
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string()}).ExitCode,
+        0);
     {
         auto module = AvatarsData(data);
         ASSERT_TRUE(module);
@@ -863,24 +926,28 @@ TEST(Program, TheMainMenuOpensTheRewardScreenOfAnUnlockedAvatarAndLaterReturns) 
     }
     const fs::path script = data / "menu.txt";
     {
-        std::ofstream(script) << "step 90\ntree " << (dir.Path() / "reward.json").string()
-                              << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later\nstep 60\ntree "
-                              << (dir.Path() / "later.json").string() << "\n";
+        std::ofstream(script)
+            << "step 90\ntree " << (dir.Path() / "reward.json").string()
+            << "\npress WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later\nstep 60\ntree "
+            << (dir.Path() / "later.json").string() << "\n";
     }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto shows = [](const nlohmann::json& tree, const std::string& pathStart) {
-        return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+        return std::ranges::any_of(
+            tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
     };
-    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"), "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later"));
+    EXPECT_TRUE(shows(ReadJson(dir.Path() / "reward.json"),
+                      "WindowsCanvas/AvatarsRewardScreen(Clone)/Content/Later"));
     const nlohmann::json later = ReadJson(dir.Path() / "later.json");
     EXPECT_FALSE(shows(later, "WindowsCanvas/AvatarsRewardScreen"));
     EXPECT_TRUE(shows(later, MainMenu));
     const auto saved = AvatarsData(data);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->UserAvatarId, 0u) << "later selects nothing";
-    EXPECT_EQ(saved->BasicModels.at(0).Flags & Corvane::Avatars::AvatarFlags::NeedShowReward, 0u) << "shown once";
+    EXPECT_EQ(saved->BasicModels.at(0).Flags & Corvane::Avatars::AvatarFlags::NeedShowReward, 0u)
+        << "shown once";
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* screen = FindEvent(events, "avatar_screen");
     ASSERT_NE(screen, nullptr);
@@ -900,14 +967,15 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    WriteRemoteConfig(
+        data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
     struct Move {
         int RowA = -1, ColumnA = -1, RowB = -1, ColumnB = -1; // all -1: press add
     };
     const Move Add{};
-    const std::vector<Move> moves{{0, 3, 0, 4}, Add,          Add,          {0, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 0, 5},
-                                  {0, 8, 1, 2}, Add,          {0, 6, 1, 5}, {0, 7, 1, 6}, Add,          {0, 3, 1, 2},
-                                  {0, 4, 1, 3}, Add,          {0, 7, 1, 6}, {0, 8, 1, 7}};
+    const std::vector<Move> moves{{0, 3, 0, 4}, Add, Add,          {0, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 0, 5},
+                                  {0, 8, 1, 2}, Add, {0, 6, 1, 5}, {0, 7, 1, 6}, Add,          {0, 3, 1, 2},
+                                  {0, 4, 1, 3}, Add, {0, 7, 1, 6}, {0, 8, 1, 7}};
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
     const std::string hint = window + "Toolbar/HintPosition/HintButton";
     const std::string add = window + "Toolbar/AddPosition/AddButton";
@@ -929,7 +997,8 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
     }
     const nlohmann::json start = ReadJson(first);
     EXPECT_EQ(TextAt(start, addCount), "5") << "a new player's first game shows the game's adds";
-    const auto area = std::find_if(start.begin(), start.end(), [&](const auto& e) { return e["path"] == cells; });
+    const auto area =
+        std::find_if(start.begin(), start.end(), [&](const auto& e) { return e["path"] == cells; });
     ASSERT_NE(area, start.end());
     const float left = (*area)["rect"]["x"];
     const float top = (*area)["rect"]["y"].get<float>() + (*area)["rect"]["height"].get<float>();
@@ -958,8 +1027,8 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
         }
         out << "step 400\ntree " << atEnd.string() << "\npress " << newGame << "\nstep 60\n";
     }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene Game").size(), 2u) << "the game, then the new game";
     EXPECT_EQ(TextAt(ReadJson(afterAdd), addCount), "4");
@@ -967,8 +1036,9 @@ TEST(Program, AWholeGameWithTheHintAndEveryAddEndsOnTheWinScreenAndItsButtonStar
 
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     EXPECT_NE(FindEvent(events, "g_hint_use"), nullptr);
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["event"] == "g_game_add"; }),
-              5);
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(), [](const auto& e) { return e["event"] == "g_game_add"; }),
+        5);
     const nlohmann::json* finish = FindEvent(events, "g_game_finish");
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ((*finish)["params"]["status"], "level_completed");
@@ -998,12 +1068,22 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         std::string Event;               // an analytics event the press sends, if any
     };
     const std::vector<Case> cases{
-        {"hint", {}, "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n", {"Game"}, "g_hint_use"},
+        {"hint",
+         {},
+         "press " + window + "Toolbar/HintPosition/HintButton\nstep 30\n",
+         {"Game"},
+         "g_hint_use"},
         {"add", {}, "press " + window + "Toolbar/AddPosition/AddButton\nstep 150\n", {"Game"}, "g_game_add"},
         {"back", 0, "press " + window + "NavigationBar/Back\nstep 10\n", {"Game", "Menu"}, ""},
-        {"menu start again", 0, "press " + window + "NavigationBar/Back\nstep 10\n" + StartFromMenu + "step 10\n",
-         {"Game", "Menu", "Game"}, ""},
-        {"win screen new game", 0, toWin + "press " + win + "OpaqueButton\nstep 60\n", {"Game", "Game"},
+        {"menu start again",
+         0,
+         "press " + window + "NavigationBar/Back\nstep 10\n" + StartFromMenu + "step 10\n",
+         {"Game", "Menu", "Game"},
+         ""},
+        {"win screen new game",
+         0,
+         toWin + "press " + win + "OpaqueButton\nstep 60\n",
+         {"Game", "Game"},
          "g_game_start"},
         {"win screen home", 0, toWin + "press " + win + "TransparentButton\nstep 60\n", {"Game", "Menu"}, ""},
     };
@@ -1012,8 +1092,8 @@ TEST(Program, EveryButtonOfTheGameAndItsScreensActs) {
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
-        WriteRemoteConfig(data,
-                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
+        WriteRemoteConfig(
+            data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", c.Adds)}});
         const fs::path script = dir.Path() / "press.txt";
         std::ofstream(script) << StartFromMenu << c.Script;
         const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "60", "--data-dir",
@@ -1043,21 +1123,23 @@ TEST(Program, AStartAfterTheTutorialOpensTheMainMenuWhoseStartPlaysTheDefaultGam
     const fs::path script = dir.Path() / "start.txt";
     std::ofstream(script) << "step 10\ntree " << menu.string() << "\nscreenshot " << shot.string() << "\n"
                           << StartFromMenu << "step 10\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
               (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game"}));
     const nlohmann::json tree = ReadJson(menu);
     const auto shown = [&](const std::string& path) {
-        return std::any_of(tree.begin(), tree.end(), [&](const auto& e) { return e["path"] == MainMenu + path; });
+        return std::any_of(tree.begin(), tree.end(),
+                           [&](const auto& e) { return e["path"] == MainMenu + path; });
     };
     EXPECT_EQ(TextAt(tree, MainMenu + "Content/TitleOnly/GameName"), "Tallyrun");
     EXPECT_FALSE(shown("Content/TitleAndScore")) << "no best score yet";
     EXPECT_FALSE(shown("Content/Buttons/ContinueRestart"));
     EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start");
     EXPECT_EQ(TextAt(tree, MainMenu + "Content/TopBar/CoinsCounter/Count"), "25") << "the start coins";
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate}, "tallyrun_menu_fresh.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate},
+                                                    "tallyrun_menu_fresh.png", 8, 60);
 
     const auto events = AnalyticsEvents(data / "native" / "analytics.log");
     const nlohmann::json* start = FindEvent(events, "g_game_start");
@@ -1079,11 +1161,11 @@ TEST(Program, ADarkThemeSavedBeforeTheStartIsOnTheMenusFirstFrame) {
     const fs::path shot = dir.Path() / "menu.png";
     const fs::path script = dir.Path() / "first.txt";
     std::ofstream(script) << "screenshot " << shot.string() << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate}, "tallyrun_menu_dark_first_frame.png",
-                                                    8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {PhoneBannerDate},
+                                                    "tallyrun_menu_dark_first_frame.png", 8, 60);
 }
 
 // With coins on, the game window's top bar holds settings, the coins counter
@@ -1097,10 +1179,11 @@ TEST(Program, WithCoinsOnTheGameWindowsSettingsButtonStaysPressable) {
     const fs::path game = dir.Path() / "game.json";
     const fs::path settings = dir.Path() / "settings.json";
     const fs::path script = dir.Path() / "settings.txt";
-    std::ofstream(script) << "step 10\n" << StartFromMenu << "step 120\ntree " << game.string() << "\npress " << bar
+    std::ofstream(script) << "step 10\n"
+                          << StartFromMenu << "step 120\ntree " << game.string() << "\npress " << bar
                           << "Settings\nstep 60\ntree " << settings.string() << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json shown = ReadJson(game);
     EXPECT_EQ(TextAt(shown, bar + "CoinsCounter/Count"), "25");
@@ -1124,9 +1207,9 @@ TEST(Program, WithCoinsOnTheGameWindowsSettingsButtonStaysPressable) {
         }
     }
     const nlohmann::json opened = ReadJson(settings);
-    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(),
-                            [](const auto& e) { return e["path"] == "WindowsCanvas/Settings(Clone)"; }))
-        << "the press reached the settings button";
+    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const auto& e) {
+        return e["path"] == "WindowsCanvas/Settings(Clone)";
+    })) << "the press reached the settings button";
 }
 
 // After a match the game is in progress: back in the menu, continue goes on
@@ -1134,7 +1217,8 @@ TEST(Program, WithCoinsOnTheGameWindowsSettingsButtonStaysPressable) {
 TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    WriteRemoteConfig(
+        data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const std::string buttons = MainMenu + "Content/Buttons/ContinueRestart/";
     const fs::path menu = dir.Path() / "menu.json";
@@ -1147,12 +1231,12 @@ TEST(Program, AGameInProgressOffersContinueAndARestartThatAsksFirst) {
                           << "press " << buttons << "RestartButton\nstep 30\nscreenshot "
                           << (dir.Path() / "confirm.png").string() << "\n"
                           << "press WindowsCanvas/GameRestart(Clone)/Card/Restart\nstep 30\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
-                                        "scene Game", "scene Menu", "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game",
+                                        "scene Menu", "scene Game", "scene Menu", "scene Game"}));
     const nlohmann::json tree = ReadJson(menu);
     EXPECT_EQ(TextAt(tree, buttons + "ContinueButton/Label"), "Continue");
     EXPECT_EQ(TextAt(tree, buttons + "RestartButton/Label"), "Restart");
@@ -1177,13 +1261,14 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     // 1 and 9 are the only pair: one match ends the game with a score.
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", 0)}});
+    WriteRemoteConfig(data,
+                      {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("1923", 0)}});
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     const fs::path won = dir.Path() / "won.txt";
     std::ofstream(won) << StartFromMenu << "tap 22 517\nstep 2\ntap 63 517\nstep 400\n"
                        << "press WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton\nstep 30\n";
-    const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                      "--script", won.string()});
+    const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                      data.string(), "--script", won.string()});
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     ASSERT_EQ(LinesStartingWith(played.Out, "scene ").back(), "scene Menu");
 
@@ -1191,16 +1276,16 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
     const fs::path shot = dir.Path() / "tablet.png";
     const fs::path script = dir.Path() / "tablet.txt";
     std::ofstream(script) << "step 10\ntree " << menu.string() << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", "1024", "--height",
-                                                       "768", "--data-dir", data.string(), "--script",
-                                                       script.string(), "--screenshot", shot.string()});
+    const auto outcome = RunProgram(
+        TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--width", "1024", "--height", "768", "--data-dir",
+                           data.string(), "--script", script.string(), "--screenshot", shot.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json tree = ReadJson(menu);
     const std::string score = TextAt(tree, MainMenu + "Content/TitleAndScore/Best/Score");
     EXPECT_FALSE(score.empty());
     EXPECT_NE(score, "0");
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {TabletBannerDate}, "tallyrun_menu_tablet_landscape.png",
-                                                    8, 60);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(shot.string(), {TabletBannerDate},
+                                                    "tallyrun_menu_tablet_landscape.png", 8, 60);
 }
 
 // In Arabic the game window's best-score header reads right to left: its
@@ -1208,7 +1293,8 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
 TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+    WriteRemoteConfig(
+        data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     Corvane::Tallyrun::Testing::SaveBestScores(data / "persistent", 1250);
     const char* lang = std::getenv("LANG");
@@ -1219,10 +1305,10 @@ TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     const fs::path script = dir.Path() / "play.txt";
     const fs::path tree = dir.Path() / "game.json";
     const fs::path shot = dir.Path() / "game.png";
-    std::ofstream(script) << StartFromMenu << "step 60\ntree " << tree.string() << "\nscreenshot " << shot.string()
-                          << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    std::ofstream(script) << StartFromMenu << "step 60\ntree " << tree.string() << "\nscreenshot "
+                          << shot.string() << "\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     if (lang) {
         ::setenv("LANG", previous.c_str(), 1);
     } else {
@@ -1230,8 +1316,9 @@ TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     }
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     // "الأفضل" in presentation forms, last letter first.
-    EXPECT_EQ(TextAt(ReadJson(tree), "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/BestScore/"
-                                     "BestTitleBox/BestTitle"),
+    EXPECT_EQ(TextAt(ReadJson(tree),
+                     "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/BestScore/"
+                     "BestTitleBox/BestTitle"),
               "\uFEDE\uFEC0\uFED3\uFEF7\uFE8D");
     Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_game_best_score_ar.png", 8, 200);
 }
@@ -1243,13 +1330,13 @@ TEST(Program, AReturningPlayerGoesToTheMenuPlaysAndComesBack) {
     const fs::path script = dir.Path() / "play.txt";
     { std::ofstream(script) << StartFromMenu << "key escape\nstep 3\n" << StartFromMenu; }
     // A launch link with no module to take it is kept, offered and dropped.
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--script", script.string(), "--deeplink",
-                                                       "game://event?eventid=7"});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                      "--script", script.string(), "--deeplink", "game://event?eventid=7"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene "),
-              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game", "scene Menu",
-                                        "scene Game"}));
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu", "scene Game",
+                                        "scene Menu", "scene Game"}));
     // Nothing takes it, and the log says so once, naming it.
     const std::string said = "link game://event?eventid=7 opens nothing";
     const auto first = outcome.Err.find(said);
@@ -1264,8 +1351,9 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path script = dir.Path() / "tree.txt";
     { std::ofstream(script) << StartFromMenu << "tree " << tree.string() << "\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
-                                                       (dir.Path() / "d").string(), "--script", script.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                      (dir.Path() / "d").string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
     const auto objects = nlohmann::json::parse(ReadText(tree));
@@ -1279,7 +1367,8 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
         }
     }
     for (const std::string button : {"/NavigationBar/Back", "/HintButton"}) {
-        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](const std::string& p) { return p.ends_with(button); }))
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                                [&](const std::string& p) { return p.ends_with(button); }))
             << button << " is not among the interactable objects";
     }
 
@@ -1295,8 +1384,9 @@ TEST(Program, AScriptListsTheGameWindowsButtonsAndPressesByPath) {
     };
     for (const Case& c : cases) {
         { std::ofstream(script) << c.Line << "\n"; }
-        const auto failed = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
-                                                          (dir.Path() / "d").string(), "--script", script.string()});
+        const auto failed =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                          (dir.Path() / "d").string(), "--script", script.string()});
         EXPECT_EQ(failed.ExitCode, c.ExitCode) << c.Name << ": " << failed.Err;
         EXPECT_NE(failed.Err.find(c.Names), std::string::npos) << c.Name << ": " << failed.Err;
     }
@@ -1310,9 +1400,9 @@ TEST(Program, TheFirstFrameAfterStartUpShowsTheBoard) {
     const fs::path shot = dir.Path() / "first.png";
     const fs::path script = dir.Path() / "tree.txt";
     { std::ofstream(script) << "tree " << tree.string() << "\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
-                                                       (dir.Path() / "d").string(), "--script", script.string(),
-                                                       "--screenshot", shot.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM,
+                                    {"--headless", "--frames", "1", "--data-dir", (dir.Path() / "d").string(),
+                                     "--script", script.string(), "--screenshot", shot.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     int cells = 0;
     bool window = false;
@@ -1345,8 +1435,9 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     fs::create_directories(with / "native");
     { std::ofstream(with / "native" / "host.json") << R"({"metrics": true})"; }
     for (const fs::path& data : {with, without}) {
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                           "--screenshot", (data / "last.png").string()});
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
+                                          "--screenshot", (data / "last.png").string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_NE(ReadText(data / "native" / "analytics.log").find(R"("event":"g_tutorial_display")"),
                   std::string::npos)
@@ -1361,8 +1452,8 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
     for (const auto& counter : nlohmann::json::parse(line.at("args").at(0).get<std::string>())) {
         keys.push_back(counter.at("key"));
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"p_lev_start_s", "p_lev_start_ns", "p_lev_finish_s", "p_lev_finish_ns",
-                                              "p_lev_start", "p_lev_finish"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"p_lev_start_s", "p_lev_start_ns", "p_lev_finish_s",
+                                              "p_lev_finish_ns", "p_lev_start", "p_lev_finish"}));
     EXPECT_FALSE(fs::exists(without / "native" / "services.log"));
     EXPECT_TRUE(ReadText(with / "last.png") == ReadText(without / "last.png")) << "the same frame";
 }
@@ -1376,7 +1467,8 @@ TEST(Program, HostJsonTurnsOnTheMetricsLogAndTheScreenStaysTheSame) {
 TEST(Program, TheToolbarLayoutsPlaceTheBoosterButtonsAndEachActs) {
     const std::string window = "WindowsCanvas/GameWindowView(Clone)/";
     const std::string toolbar = window + "Toolbar/";
-    const std::string onBoard = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/AddOnBoard/AddButton";
+    const std::string onBoard =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/AddOnBoard/AddButton";
     struct Case {
         int Type;
         bool Hammer;
@@ -1457,16 +1549,18 @@ TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) 
     WriteRemoteConfig(data, {{"first_session_enabled", 1},
                              {"first_session_field", FirstSessionBoard("551255", 0)},
                              {"drag_select_enabled", 1}});
-    const std::string cell = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const std::string cell =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
     const fs::path script = dir.Path() / "play.txt";
     // Cells 4 and 5 lie at (187, 517) and (229, 517).
-    std::ofstream(script) << StartFromMenu << "step 60\n"
-                          << "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\nstep 90\n"
-                          << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n"
-                          << "drag 187 517 229 517 10\nstep 400\n"
-                          << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 60\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    std::ofstream(script)
+        << StartFromMenu << "step 60\n"
+        << "press WindowsCanvas/GameWindowView(Clone)/Toolbar/HintPosition/HintButton\nstep 90\n"
+        << "press " << cell << "[0]\nstep 2\npress " << cell << "[1]\nstep 120\n"
+        << "drag 187 517 229 517 10\nstep 400\n"
+        << "press WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton\nstep 60\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     struct Expected {
         std::string Event, Key, Value;
@@ -1496,7 +1590,8 @@ TEST(Program, AGamePlayedToItsWinScreenLeavesItsEventsInTheAnalyticsLogInOrder) 
         while (found && text((*found)["params"][e.Key]) != e.Value) {
             found = FindEvent(events, e.Event, IndexOf(events, found) + 1);
         }
-        ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event " << from;
+        ASSERT_NE(found, nullptr) << e.Event << " with " << e.Key << " " << e.Value << " after event "
+                                  << from;
         from = IndexOf(events, found) + 1;
     }
     const nlohmann::json* start = FindEvent(events, "g_game_start");
@@ -1515,10 +1610,11 @@ TEST(Program, TheNewGameAfterTheFirstSessionBoardStartsOnANewBoard) {
     const fs::path next = dir.Path() / "next.json";
     const fs::path script = dir.Path() / "play.txt";
     // The 1 and the 9 end the game; the win screen's new-game button.
-    std::ofstream(script) << StartFromMenu << "tree " << first.string() << "\ntap 22 517\nstep 2\ntap 63 517\nstep 360\n"
+    std::ofstream(script) << StartFromMenu << "tree " << first.string()
+                          << "\ntap 22 517\nstep 2\ntap 63 517\nstep 360\n"
                           << "tap 187 81\nstep 60\ntree " << next.string() << "\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
     const auto cells = [](const fs::path& tree) {
@@ -1543,8 +1639,8 @@ TEST(Program, TheGameStartBonusGivesAPlayerWithoutHintsItsHintsOnce) {
     WriteRemoteConfig(data, {{"hints_game_start_bonus", 2}, {"hints_start_count", 0}});
     const fs::path script = dir.Path() / "start.txt";
     std::ofstream(script) << StartFromMenu << "step 30\n";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
     ASSERT_TRUE(profile.has_value());
@@ -1570,11 +1666,12 @@ TEST(Program, ACorruptProfileIsReportedAndSetAsideAndTheGameStillOpens) {
     const fs::path tree = dir.Path() / "tree.json";
     const fs::path script = dir.Path() / "tree.txt";
     { std::ofstream(script) << "tree " << tree.string() << "\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
-    EXPECT_NE(ReadText(tree).find("/TutorialWindowView(Clone)\""), std::string::npos) << "the tutorial starts";
+    EXPECT_NE(ReadText(tree).find("/TutorialWindowView(Clone)\""), std::string::npos)
+        << "the tutorial starts";
     EXPECT_TRUE(fs::exists(data / "persistent" / "save" / "profile.bin.corrupt"));
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     EXPECT_NE(analytics.find(R"("event":"game_handled_exception")"), std::string::npos);
@@ -1590,7 +1687,8 @@ TEST(Program, AFolderInUseOrOneThatCannotKeepTheGameIsRefusedAtStart) {
     {
         const auto first = Corvane::DataManagement::OpenDataFolder(data, {});
         ASSERT_TRUE(first);
-        const auto second = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+        const auto second =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
         EXPECT_EQ(second.ExitCode, 1);
         EXPECT_EQ(second.Err, "tallyrun: another Tallyrun is using " + fs::canonical(data).string() + "\n");
         EXPECT_EQ(LinesStartingWith(second.Out, "startup"), std::vector<std::string>{});
@@ -1598,9 +1696,11 @@ TEST(Program, AFolderInUseOrOneThatCannotKeepTheGameIsRefusedAtStart) {
     }
     fs::create_directories(data / "persistent");
     { std::ofstream(data / "persistent" / "save") << "a file"; }
-    const auto blocked = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
+    const auto blocked =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "3", "--data-dir", data.string()});
     EXPECT_EQ(blocked.ExitCode, 1);
-    EXPECT_EQ(blocked.Err, "tallyrun: cannot write " + (data / "persistent/save").string() + ": not a folder\n");
+    EXPECT_EQ(blocked.Err,
+              "tallyrun: cannot write " + (data / "persistent/save").string() + ": not a folder\n");
 }
 
 // The board and the game profile of a game come back as a pair: when either
@@ -1610,17 +1710,18 @@ TEST(Program, ADamagedBoardOrGameProfileStartsTheGameAnewAsAPair) {
     for (const char* damaged : {"default_data.bin", "default_profile.bin"}) {
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
-        WriteRemoteConfig(data,
-                          {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
+        WriteRemoteConfig(
+            data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard("15346", {})}});
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         const fs::path script = dir.Path() / "play.txt";
         // The 4 and the 6 of the first row are a pair.
         std::ofstream(script) << StartFromMenu << "step 30\ntap 145 517\nstep 2\ntap 186 517\nstep 60\n";
-        const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                          "--script", script.string()});
+        const auto played = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                          data.string(), "--script", script.string()});
         ASSERT_EQ(played.ExitCode, 0) << played.Err;
         const fs::path game = data / "persistent" / "save" / "game" / "default";
-        ASSERT_TRUE(fs::exists(game / "default_data.bin") && fs::exists(game / "default_profile.bin")) << damaged;
+        ASSERT_TRUE(fs::exists(game / "default_data.bin") && fs::exists(game / "default_profile.bin"))
+            << damaged;
         std::string bytes = ReadText(game / damaged);
         bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x01);
         { std::ofstream(game / damaged, std::ios::binary | std::ios::trunc) << bytes; }
@@ -1628,8 +1729,8 @@ TEST(Program, ADamagedBoardOrGameProfileStartsTheGameAnewAsAPair) {
         const fs::path menu = dir.Path() / "menu.json";
         const fs::path look = dir.Path() / "look.txt";
         std::ofstream(look) << "step 10\ntree " << menu.string() << "\n";
-        const auto again = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                         "--script", look.string()});
+        const auto again = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                         data.string(), "--script", look.string()});
         ASSERT_EQ(again.ExitCode, 0) << again.Err;
         const nlohmann::json tree = ReadJson(menu);
         EXPECT_EQ(TextAt(tree, StartButton + "/Label"), "Start") << damaged << ": no game to continue";
@@ -1639,7 +1740,8 @@ TEST(Program, ADamagedBoardOrGameProfileStartsTheGameAnewAsAPair) {
         const std::string analytics = ReadText(data / "native" / "analytics.log");
         const auto first = analytics.find("GameManager.PrepareGame");
         EXPECT_NE(first, std::string::npos) << damaged;
-        EXPECT_EQ(analytics.find("GameManager.PrepareGame", first + 1), std::string::npos) << damaged << ": once";
+        EXPECT_EQ(analytics.find("GameManager.PrepareGame", first + 1), std::string::npos)
+            << damaged << ": once";
     }
 }
 
@@ -1648,8 +1750,9 @@ TEST(Program, BrokenServerSettingsAreReportedAndTheGameRunsWithoutServers) {
     const fs::path assets = dir.Path() / "assets";
     fs::create_directories(assets / "settings");
     { std::ofstream(assets / "settings" / "server_settings.json") << "{ not json"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
-                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir",
+                                      (dir.Path() / "d").string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("server_settings.json"), std::string::npos) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
@@ -1662,14 +1765,17 @@ TEST(Program, DeeplyNestedDeviceFilesAreReportedAndTheGameStartsOnDefaults) {
     const fs::path data = dir.Path() / "d";
     fs::create_directories(data / "native");
     const std::string nested = std::string(75'000, '[') + std::string(75'000, ']');
-    const std::vector<std::string> files{"server_settings.json", "remote_config.json", "host.json", "ids.json"};
+    const std::vector<std::string> files{"server_settings.json", "remote_config.json", "host.json",
+                                         "ids.json"};
     for (const std::string& name : files) {
         std::ofstream(data / "native" / name) << nested;
     }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     for (const std::string& name : files) {
-        EXPECT_NE(outcome.Err.find((data / "native" / name).string()), std::string::npos) << name << "\n" << outcome.Err;
+        EXPECT_NE(outcome.Err.find((data / "native" / name).string()), std::string::npos) << name << "\n"
+                                                                                          << outcome.Err;
     }
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game") << "a new player's tutorial";
     const std::string analytics = ReadText(data / "native" / "analytics.log");
@@ -1689,8 +1795,9 @@ TEST(Program, ABoardPictureThatIsAFolderIsReportedAndTheGamePlays) {
         fs::create_directory(assets / picture);
     }
     // A new player's first start opens the game scene (the intro tutorial).
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "10", "--data-dir",
-                                                       (dir.Path() / "d").string(), "--assets", assets.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "10", "--data-dir",
+                                      (dir.Path() / "d").string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
     EXPECT_NE(outcome.Err.find((assets / "board/cell_rounded.png").string() + "': it is not a regular file"),
@@ -1713,8 +1820,8 @@ TEST(Program, SettingsFilesThatAreFoldersAreReportedAndTheGameStarts) {
         fs::create_directory(assets / "settings" / name);
     }
     const fs::path data = dir.Path() / "d";
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "5", "--data-dir", data.string(),
-                                                       "--assets", assets.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "5", "--data-dir",
+                                                       data.string(), "--assets", assets.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(LinesStartingWith(outcome.Out, "scene ").back(), "scene Game");
     const std::string analytics = ReadText(data / "native" / "analytics.log");
@@ -1744,7 +1851,8 @@ std::string SecondChanceScript(const fs::path& pictures) {
 
 // Whether a written tree shows an object whose path starts with `pathStart`.
 bool TreeShows(const nlohmann::json& tree, const std::string& pathStart) {
-    return std::ranges::any_of(tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
+    return std::ranges::any_of(
+        tree, [&](const auto& entry) { return entry.value("path", "").rfind(pathStart, 0) == 0; });
 }
 
 // A game out of moves offers extra adds ("new_second_chance" on); declining
@@ -1753,12 +1861,13 @@ TEST(Program, AGameOutOfMovesOffersAddsAndItsDeclineEndsTheGame) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
-    WriteRemoteConfig(data, {{"first_session_enabled", 1}, {"first_session_field", FirstSessionBoard()},
+    WriteRemoteConfig(data, {{"first_session_enabled", 1},
+                             {"first_session_field", FirstSessionBoard()},
                              {"new_second_chance", 1}});
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << SecondChanceScript(dir.Path());
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const std::string popup = "WindowsCanvas/SecondChancePopup(Clone)/Card/";
@@ -1962,7 +2071,8 @@ fs::path AdvertsDataFolder(const fs::path& dir, const std::string& hostJson) {
 }
 
 std::string PictureAt(const fs::path& dir, const std::string& name) {
-    return "screenshot " + (dir / (name + ".png")).string() + "\ntree " + (dir / (name + ".json")).string() + "\n";
+    return "screenshot " + (dir / (name + ".png")).string() + "\ntree " + (dir / (name + ".json")).string() +
+           "\n";
 }
 
 } // namespace
@@ -1975,11 +2085,12 @@ TEST(Program, AWonGameShowsTheWinAdvertBeforeItsResultScreen) {
     const fs::path data = AdvertsDataFolder(dir.Path(), R"({"interstitial": true})");
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << StartFromMenu << PictureAt(dir.Path(), "start_advert") << "step 200\n"
-                          << "tap 22 517\nstep 2\ntap 63 517\nstep 270\n" << PictureAt(dir.Path(), "win_advert")
-                          << "tap 187 333\nstep 3\n" << PictureAt(dir.Path(), "after_tap") << "step 60\n"
+                          << "tap 22 517\nstep 2\ntap 63 517\nstep 270\n"
+                          << PictureAt(dir.Path(), "win_advert") << "tap 187 333\nstep 3\n"
+                          << PictureAt(dir.Path(), "after_tap") << "step 60\n"
                           << PictureAt(dir.Path(), "win_screen");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
     const std::string advert = "DesktopAdvert/Screen/Label";
@@ -1987,7 +2098,8 @@ TEST(Program, AWonGameShowsTheWinAdvertBeforeItsResultScreen) {
     const nlohmann::json during = ReadJson(dir.Path() / "win_advert.json");
     const std::string text = TextAt(during, advert);
     EXPECT_EQ(text.rfind("advert\ngame_win\n", 0), 0u) << text;
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "win_advert.png").string(), "win_advert.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "win_advert.png").string(), "win_advert.png", 8,
+                                             60);
 
     const nlohmann::json tapped = ReadJson(dir.Path() / "after_tap.json");
     EXPECT_FALSE(TreeShows(tapped, "DesktopAdvert"));
@@ -1995,7 +2107,8 @@ TEST(Program, AWonGameShowsTheWinAdvertBeforeItsResultScreen) {
     EXPECT_NE(ReadText(dir.Path() / "win_screen.png"), ReadText(dir.Path() / "after_tap.png"))
         << "the result screen's animation goes on";
     const std::string services = ReadText(data / "native" / "services.log");
-    EXPECT_NE(services.find(R"("args":["game_win"],"call":"ShowInterstitial")"), std::string::npos) << services;
+    EXPECT_NE(services.find(R"("args":["game_win"],"call":"ShowInterstitial")"), std::string::npos)
+        << services;
 }
 
 // With a banner filled, the game window's banner space is the strip the
@@ -2006,12 +2119,13 @@ TEST(Program, AFilledBannerIsAStripUnderTheBoard) {
     const fs::path data = AdvertsDataFolder(dir.Path(), R"({"banner": true})");
     const fs::path script = dir.Path() / "run.txt";
     std::ofstream(script) << StartFromMenu << "step 120\n" << PictureAt(dir.Path(), "banner");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json tree = ReadJson(dir.Path() / "banner.json");
     EXPECT_EQ(TextAt(tree, "DesktopBanner/Strip/Label"), "banner bottom");
     const std::string services = ReadText(data / "native" / "services.log");
     EXPECT_NE(services.find(R"("args":[66],"call":"GetBannerHeight")"), std::string::npos) << services;
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "banner.png").string(), "game_window_banner.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "banner.png").string(), "game_window_banner.png",
+                                             8, 60);
 }

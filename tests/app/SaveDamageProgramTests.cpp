@@ -7,15 +7,14 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
@@ -47,7 +46,7 @@ const SavedFile Files[] = {
 
 enum class Damage { Bit1, Bit2, Bit3, Half, Empty, Zeros, Noise };
 const char* const DamageNames[] = {"Bit1", "Bit2", "Bit3", "Half", "Empty", "Zeros", "Noise"};
-constexpr Damage Damages[] = {Damage::Bit1, Damage::Bit2,  Damage::Bit3, Damage::Half,
+constexpr Damage Damages[] = {Damage::Bit1,  Damage::Bit2,  Damage::Bit3, Damage::Half,
                               Damage::Empty, Damage::Zeros, Damage::Noise};
 
 struct Row {
@@ -82,7 +81,8 @@ void DamageFile(const fs::path& path, Damage kind, std::uint32_t seed) {
         const int flips = kind == Damage::Bit1 ? 1 : kind == Damage::Bit2 ? 2 : 3;
         std::vector<std::size_t> flipped;
         while (static_cast<int>(flipped.size()) < flips) {
-            const std::size_t bit = std::uniform_int_distribution<std::size_t>(0, bytes.size() * 8 - 1)(random);
+            const std::size_t bit =
+                std::uniform_int_distribution<std::size_t>(0, bytes.size() * 8 - 1)(random);
             if (std::find(flipped.begin(), flipped.end(), bit) == flipped.end()) {
                 flipped.push_back(bit);
                 bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
@@ -105,7 +105,8 @@ void DamageFile(const fs::path& path, Damage kind, std::uint32_t seed) {
         }
         break;
     }
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadText(const fs::path& path) {
@@ -153,8 +154,8 @@ TEST_P(SaveDamage, NeverSilentlyCostsTheBestScoreOrAnotherFilesGame) {
     const fs::path tree = dir.Path() / "menu.json";
     const fs::path script = dir.Path() / "menu.txt";
     { std::ofstream(script) << "step 10\ntree " << tree.string() << "\n"; }
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string analytics = ReadText(data / "native" / "analytics.log");
     const int reported = ReportsNaming(analytics, row.File.Path);
@@ -165,7 +166,8 @@ TEST_P(SaveDamage, NeverSilentlyCostsTheBestScoreOrAnotherFilesGame) {
 
     // The player's profile: the tutorial stays done, so the menu opens.
     const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(persistent);
-    const bool profileKept = outcome.Out.find("scene Menu") != std::string::npos && profile && profile->IsTutorialComplete;
+    const bool profileKept =
+        outcome.Out.find("scene Menu") != std::string::npos && profile && profile->IsTutorialComplete;
     EXPECT_TRUE(profileKept || reported > 0) << "the profile was lost silently\n" << outcome.Out;
 
     // The best score, on the menu and in the records the next start reads.
@@ -184,7 +186,8 @@ TEST_P(SaveDamage, NeverSilentlyCostsTheBestScoreOrAnotherFilesGame) {
     // The game in progress: continued from the menu with its score, or
     // dropped (and reported) only with its own files.
     const auto game = Corvane::Tallyrun::Testing::ReadGameProfile(persistent);
-    const bool continueShown = TreeHasText(shown, menu + "Content/Buttons/ContinueRestart/ContinueButton", "Continue");
+    const bool continueShown =
+        TreeHasText(shown, menu + "Content/Buttons/ContinueRestart/ContinueButton", "Continue");
     const bool gameKept = continueShown && game && game->UserScore == GameScore;
     if (row.File.OfTheGame) {
         EXPECT_TRUE(gameKept || (!continueShown && !game && reported > 0 &&
@@ -206,7 +209,8 @@ TEST_P(SaveDamage, NeverSilentlyCostsTheBestScoreOrAnotherFilesGame) {
 INSTANTIATE_TEST_SUITE_P(FileAndKind, SaveDamage, testing::Range<std::size_t>(0, Rows().size()),
                          [](const testing::TestParamInfo<std::size_t>& param) {
                              const Row row = Rows().at(param.param);
-                             return std::string(row.File.Name) + "_" + DamageNames[static_cast<int>(row.Kind)];
+                             return std::string(row.File.Name) + "_" +
+                                    DamageNames[static_cast<int>(row.Kind)];
                          });
 
 } // namespace

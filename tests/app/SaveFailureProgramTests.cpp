@@ -6,12 +6,11 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -79,8 +78,8 @@ TEST_P(SaveFailure, IsToldOnceAndEndsTheRunWithExitOne) {
     // Two seconds: the first saves, and the toast's slide after them.
     { std::ofstream(script) << "step 120\ntree " << tree.string() << "\n"; }
 
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
 
     EXPECT_EQ(outcome.ExitCode, 1) << outcome.Err;
     const std::size_t told = outcome.Err.find(std::string("tallyrun: cannot write ") + row.Named);
@@ -95,7 +94,8 @@ TEST_P(SaveFailure, IsToldOnceAndEndsTheRunWithExitOne) {
     for (const auto& entry : shown) {
         const std::string path = entry.value("path", "");
         toasts += path == "SaveFailureToast" ? 1 : 0;
-        titled = titled || (path.starts_with("SaveFailureToast/") && entry.value("text", "") == "Progress not saved");
+        titled = titled ||
+                 (path.starts_with("SaveFailureToast/") && entry.value("text", "") == "Progress not saved");
     }
     EXPECT_EQ(toasts, 1);
     EXPECT_TRUE(titled) << "no toast title on the screen";

@@ -13,7 +13,6 @@
 #include "ui/runtime/SceneHelper.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +54,8 @@ protected:
 
     std::shared_ptr<Fakes::ScriptedNativeHost> native;
     Engine::Gamehost host;
-    std::shared_ptr<Fakes::FakeTournamentsController> tournaments = std::make_shared<Fakes::FakeTournamentsController>();
+    std::shared_ptr<Fakes::FakeTournamentsController> tournaments =
+        std::make_shared<Fakes::FakeTournamentsController>();
     std::shared_ptr<Fakes::FakeEventsPublicApi> events = std::make_shared<Fakes::FakeEventsPublicApi>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
     Base::Event<Platform::AdState> interstitial;
@@ -125,7 +125,8 @@ TEST_F(LaunchedFromALink, RegainingFocusInBootstrapClearsTheKeptLink) {
     EXPECT_EQ(links.DeepLink(), "game://event?eventid=7") << "losing focus does nothing";
     app->GamehostFocusChanged().Invoke(true);
     host.StepFrames(2, 1.0F / 60);
-    EXPECT_EQ(links.DeepLink(), std::nullopt) << "the platform has no link any more: the empty arrival clears it";
+    EXPECT_EQ(links.DeepLink(), std::nullopt)
+        << "the platform has no link any more: the empty arrival clears it";
     Load(ProjectScenes::Menu);
     links.ActivateDeepLink(true);
     EXPECT_TRUE(events->Offered.empty());
@@ -201,7 +202,8 @@ TEST_F(Scenes, InTheMenuALinkGoesToAnActiveTournamentFirstElseToTheEvents) {
         tournaments->TakesLinks = c.TournamentTakes;
         tournaments->Opened.clear();
         events->Offered.clear();
-        links.SetMainScreen(DeepLinkController::MainScreen{[&c] { return c.MainOnTop; }, [&c] { return c.Subscribed; }});
+        links.SetMainScreen(
+            DeepLinkController::MainScreen{[&c] { return c.MainOnTop; }, [&c] { return c.Subscribed; }});
         links.OnApplicationDeepLinkActivated("game://tournament?id=1");
         EXPECT_EQ(tournaments->Opened.size(), c.Tournament ? 1u : 0u);
         EXPECT_EQ(events->Offered.size(), c.Events ? 1u : 0u);
@@ -241,7 +243,8 @@ TEST_F(Scenes, TheMenuKeepsTheGamePlacementAndAGameWithoutOneClearsIt) {
     SceneHelper::LoadScene(ProjectScenes::Menu, GameStartPlacement::winScreen);
     host.StepFrames(1, 1.0F / 60);
     EXPECT_TRUE(SceneHelper::IsMenuScene());
-    EXPECT_EQ(SceneHelper::GameScenePlacement(), GameStartPlacement::dcCalendar) << "only a game load changes it";
+    EXPECT_EQ(SceneHelper::GameScenePlacement(), GameStartPlacement::dcCalendar)
+        << "only a game load changes it";
     SceneHelper::LoadScene(ProjectScenes::Game);
     host.StepFrames(1, 1.0F / 60);
     EXPECT_EQ(SceneHelper::GameScenePlacement(), std::nullopt);

@@ -84,7 +84,8 @@ bool Within(const nlohmann::json& tree, const std::string& inner, const std::str
         return r[at].get<double>() + (size ? r[size].get<double>() : 0);
     };
     return a && b && edge(*a, "x") >= edge(*b, "x") && edge(*a, "y") >= edge(*b, "y") &&
-           edge(*a, "x", "width") <= edge(*b, "x", "width") && edge(*a, "y", "height") <= edge(*b, "y", "height");
+           edge(*a, "x", "width") <= edge(*b, "x", "width") &&
+           edge(*a, "y", "height") <= edge(*b, "y", "height");
 }
 
 // The text a shown object draws; empty when it is not shown.
@@ -141,8 +142,8 @@ std::vector<GameWay> GameWays() {
              "tree developer-menu WindowsCanvas/SettingsDebug(Clone)\n"},
         {"tutorial", "", "", "step 120\ntree tutorial WindowsCanvas/TutorialWindowView(Clone)\n", true},
         {"store", R"({"coins_enabled": 1, "coins_start_count": 500, "store_enabled": 1})", "",
-         start + "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\ntree game-store " + Store +
-             "\n"},
+         start + "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\ntree game-store " +
+             Store + "\n"},
         {"bet", R"({"coins_enabled": 1, "coins_start_count": 40, "extra_challenge_after_games": 0})", "",
          "step 10\npress " + Start + "\nstep 120\ntree coin-bet " + bet + "\npress " + bet +
              "/Card/Accept\nstep 60\ntree coin-bet-accepted WindowsCanvas/GameWindowView(Clone)\n",
@@ -251,26 +252,27 @@ private:
                (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
     }
 
-    std::string Run(const char* program, const fs::path& data, const std::string& name, const std::string& script) {
+    std::string Run(const char* program, const fs::path& data, const std::string& name,
+                    const std::string& script) {
         const fs::path file = _work / (name + ".txt");
         std::ofstream(file) << script;
         // The language goes in through the environment, as on a device, for
         // this run alone: the runs of the other looks go on beside it.
         std::vector<std::string> args{"LANG=" + std::string(_look.Language),
-                                            program,
-                                            "--headless",
-                                            "--frames",
-                                            "1",
-                                            "--width",
-                                            std::to_string(_look.Width),
-                                            "--height",
-                                            std::to_string(_look.Height),
-                                            "--data-dir",
-                                            data.string(),
-                                            "--script",
-                                            file.string(),
-                                            "--seed",
-                                            "1"};
+                                      program,
+                                      "--headless",
+                                      "--frames",
+                                      "1",
+                                      "--width",
+                                      std::to_string(_look.Width),
+                                      "--height",
+                                      std::to_string(_look.Height),
+                                      "--data-dir",
+                                      data.string(),
+                                      "--script",
+                                      file.string(),
+                                      "--seed",
+                                      "1"};
         if (!_assets.empty()) {
             args.insert(args.end(), {"--assets", _assets.string()});
         }
@@ -286,8 +288,11 @@ private:
 };
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
-    const Look looks[] = {{375, 667, "en_US.UTF-8"}, {768, 1024, "en_US.UTF-8"}, {1024, 768, "en_US.UTF-8"},
-                          {375, 667, "ar_EG.UTF-8"}, {375, 667, "en_US.UTF-8", "doubled"},
+    const Look looks[] = {{375, 667, "en_US.UTF-8"},
+                          {768, 1024, "en_US.UTF-8"},
+                          {1024, 768, "en_US.UTF-8"},
+                          {375, 667, "ar_EG.UTF-8"},
+                          {375, 667, "en_US.UTF-8", "doubled"},
                           {375, 667, "en_US.UTF-8", "missing"}};
     const Corvane::Tests::TempDirectory dir;
     const char* kept = std::getenv("TALLYRUN_SCREEN_TREES");
@@ -340,8 +345,9 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
     const fs::path scripts = fs::path(source) / "scripts";
-    const auto check = RunProgram("/usr/bin/env", {"python3", (scripts / "check-screens.py").string(), trees.string(),
-                                                   (scripts / "check-screens-allowed.txt").string()});
+    const auto check =
+        RunProgram("/usr/bin/env", {"python3", (scripts / "check-screens.py").string(), trees.string(),
+                                    (scripts / "check-screens-allowed.txt").string()});
     EXPECT_EQ(check.ExitCode, 0) << check.Out << check.Err;
 }
 

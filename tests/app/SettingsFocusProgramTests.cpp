@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace {
@@ -21,7 +20,9 @@ const std::string Back = "native CLApplicationStateChanged {\"state\":\"foregrou
 
 using Corvane::Tallyrun::Testing::Find;
 
-bool Shown(const nlohmann::json& tree, const std::string& path) { return Find(tree, path) != nullptr; }
+bool Shown(const nlohmann::json& tree, const std::string& path) {
+    return Find(tree, path) != nullptr;
+}
 
 class SettingsFocusProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
@@ -29,8 +30,8 @@ protected:
 };
 
 TEST_F(SettingsFocusProgram, TheSettingsWindowKeepsItsEntriesThroughAFocusLossAndReturn) {
-    Run("step 10\npress " + StartButton + "\nstep 120\npress " + GameSettings + "\nstep 60\n" + Tree("open.json") + Away + Back + "step 2\n" +
-        Tree("back.json"));
+    Run("step 10\npress " + StartButton + "\nstep 120\npress " + GameSettings + "\nstep 60\n" +
+        Tree("open.json") + Away + Back + "step 2\n" + Tree("back.json"));
     for (const char* name : {"open.json", "back.json"}) {
         SCOPED_TRACE(name);
         const nlohmann::json tree = Read(name);

@@ -1,8 +1,8 @@
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/Constants.h"
 #include "app/context/EventsScreens.h"
-#include "app/global_parameters/GlobalParametersController.h"
 #include "app/context/SleepTimeoutController.h"
+#include "app/global_parameters/GlobalParametersController.h"
 #include "core/json/JsonForm.h"
 #include "engine/HeadlessHarness.h"
 #include "fakes/FakeAdsManager.h"
@@ -15,10 +15,9 @@
 #include "session/api/GameType.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,7 +40,8 @@ public:
     std::optional<std::int32_t> TryGetInt(std::string_view key) override {
         ++Reads[std::string(key)];
         const auto it = Values.find(key);
-        return it != Values.end() && it->is_number_integer() ? std::optional(it->get<std::int32_t>()) : std::nullopt;
+        return it != Values.end() && it->is_number_integer() ? std::optional(it->get<std::int32_t>())
+                                                             : std::nullopt;
     }
     std::optional<float> TryGetFloat(std::string_view key) override {
         ++Reads[std::string(key)];
@@ -61,7 +61,8 @@ public:
         const auto it = Values.find(key);
         return it != Values.end() && it->is_object() ? std::optional(*it) : std::nullopt;
     }
-    std::optional<nlohmann::json> TryGetMergedValue(std::string_view key, const nlohmann::json& defaultValue) override {
+    std::optional<nlohmann::json> TryGetMergedValue(std::string_view key,
+                                                    const nlohmann::json& defaultValue) override {
         ++Reads[std::string(key)];
         const auto it = Values.find(key);
         if (it == Values.end() || !it->is_object()) {
@@ -161,7 +162,8 @@ struct GlobalParameters : testing::Test {
     }
     std::filesystem::path SaveFile() const { return Dir.Path() / "save" / "global_parameters.bin"; }
 
-    std::shared_ptr<Fakes::ScriptedNativeHost> Host = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>());
+    std::shared_ptr<Fakes::ScriptedNativeHost> Host =
+        Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>());
     Tests::TempDirectory Dir;
     Fakes::ScopedRecordingGameErrors Errors;
     std::shared_ptr<DataSave::DataProvider<DataSave::Bytes>> Provider;

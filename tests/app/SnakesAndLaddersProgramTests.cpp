@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -53,8 +53,8 @@ std::string OpenScreenFirstTimeTutorial() {
 }
 
 std::string OpenScreenFirstTime() {
-    return Press(Banner + "/Play", FirstOpeningFrames) + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
-           Press(Tutorial + "Next", 30);
+    return Press(Banner + "/Play", FirstOpeningFrames) + Press(Tutorial + "Next", 30) +
+           Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30);
 }
 
 class SnakesAndLaddersProgram : public PlayerProgram {
@@ -63,7 +63,9 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    void RemoteConfig(const std::string& json) const {
+        std::ofstream(data / "native" / "remote_config.json") << json;
+    }
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
     void Seed() const {
@@ -88,8 +90,8 @@ protected:
         if (changeFolder) {
             changeFolder(content);
         }
-        const auto seeded =
-            Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", content.string()});
+        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL,
+                                                       {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -139,10 +141,10 @@ TEST_F(SnakesAndLaddersProgram, ASeededEventStartsAndEachWonGameCreditsItsDice) 
     const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
     // The wallet's collect screen waits for its button before the win
     // screen's new game takes a tap.
-    const auto outcome =
-        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
-             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
-             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    const auto outcome = Play(
+        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+        Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
@@ -173,9 +175,9 @@ TEST_F(SnakesAndLaddersProgram, ASeededEventStartsAndEachWonGameCreditsItsDice) 
 TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
-    const auto outcome = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
-                  "--deeplink", "snakesladders://open"});
+    const auto outcome = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
+                                                              data.string(), "--script", script.string(),
+                                                              "--deeplink", "snakesladders://open"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     std::ifstream log(Log());
     std::vector<std::string> links;
@@ -194,13 +196,14 @@ TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
 TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesTheModule) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto run = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
+    const auto run =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
-    const auto linked = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
-                  "--deeplink", "snakesladders://open"});
+    const auto linked = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
+                                                             data.string(), "--script", script.string(),
+                                                             "--deeplink", "snakesladders://open"});
     ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
     const std::string said = run.Out + run.Err;
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
@@ -223,7 +226,8 @@ TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesT
 TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButtonTakesAPress) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto outcome = Play("step 60\n" + Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("pressed.json"));
+    const auto outcome =
+        Play("step 60\n" + Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json menu = Read("menu.json");
     const nlohmann::json* banner = Find(menu, Banner);
@@ -259,16 +263,17 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("opened.json") +
-                              Press(Screen + "RollButton", RollFrames) + Tree("rolled.json") + Press(Screen + "BackButton", 30) +
-                              Tree("back.json"));
+                              Press(Screen + "RollButton", RollFrames) + Tree("rolled.json") +
+                              Press(Screen + "BackButton", 30) + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
     struct Shown {
         const char* Part;
         const char* Text;
     };
-    for (const Shown& part : {Shown{"Header", "Snakes and ladders"}, Shown{"RollButton/Label", "Roll"},
-                              Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Content/Board/Cell99/Number", "99"}}) {
+    for (const Shown& part :
+         {Shown{"Header", "Snakes and ladders"}, Shown{"RollButton/Label", "Roll"},
+          Shown{"RollButton/Dices/Text", "5"}, Shown{"BoardArea/Content/Board/Cell99/Number", "99"}}) {
         const nlohmann::json* shown = Find(opened, Screen + part.Part);
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
@@ -289,7 +294,9 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     EXPECT_EQ(Find(rolled, firstChunk + "User"), nullptr);
     EXPECT_NE(Find(rolled, firstChunk + "Enemy1"), nullptr);
     std::vector<std::string> shows = Sent("lo_screen");
-    std::erase_if(shows, [](const std::string& line) { return line.find(R"("type":"ge_screen")") == std::string::npos; });
+    std::erase_if(shows, [](const std::string& line) {
+        return line.find(R"("type":"ge_screen")") == std::string::npos;
+    });
     ASSERT_EQ(shows.size(), 1u) << "the screen's own, beside its first tutorial's";
     EXPECT_NE(shows[0].find(R"("placement":"g_event_banner_active")"), std::string::npos) << shows[0];
     const auto rolls = Sent("lo_progress");
@@ -304,9 +311,10 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
 TEST_F(SnakesAndLaddersProgram, AReopenedEventScreenRollsOncePerTap) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "BackButton", 30) +
-                              Press(Banner + "/Play", 60) + Press(Screen + "BackButton", 30) +
-                              Press(Banner + "/Play", 60) + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    const auto outcome =
+        Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "BackButton", 30) +
+             Press(Banner + "/Play", 60) + Press(Screen + "BackButton", 30) + Press(Banner + "/Play", 60) +
+             Press(Screen + "RollButton", 30) + Tree("rolled.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json rolled = Read("rolled.json");
     const nlohmann::json* dices = Find(rolled, Screen + "RollButton/Dices/Text");
@@ -333,9 +341,11 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
                           Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100, false}}) {
         SCOPED_TRACE(c.Golden);
         const std::string open = c.First ? OpenScreenFirstTime() : Press(Banner + "/Play", 60);
-        const auto outcome = Play("step 60\n" + open + Tree("opened.json") + Shot("screen.png"), c.Width, c.Height);
+        const auto outcome =
+            Play("step 60\n" + open + Tree("opened.json") + Shot("screen.png"), c.Width, c.Height);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
+        ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr)
+            << "the banner's play opened the screen";
         Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
     }
 }
@@ -351,10 +361,10 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
         balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
         balance["Rewards"] = nlohmann::json::array();
     });
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) +
-                              Shot("moving.png") + "step " + std::to_string(RollFrames) + "\n" +
-                              Press(Screen + "RollButton", RollFrames) + Press(Screen + "RollButton", RollFrames) +
-                              Tree("finish.json") + Shot("finish.png"));
+    const auto outcome =
+        Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 75) + Shot("moving.png") +
+             "step " + std::to_string(RollFrames) + "\n" + Press(Screen + "RollButton", RollFrames) +
+             Press(Screen + "RollButton", RollFrames) + Tree("finish.json") + Shot("finish.png"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("finish.json"), "WindowsCanvas/CommonFinishPopup(Clone)/Body/Title"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8, 700);
@@ -436,8 +446,8 @@ TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiece
             balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
         }
     });
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") + "clock +1d\nstep 300\n" +
-                              Tree("after.json"));
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") +
+                              "clock +1d\nstep 300\n" + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto gifts = [this](const char* file) {
         const nlohmann::json tree = Read(file);
@@ -470,7 +480,8 @@ TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiece
 // chunk of the cell its board piece stands on (the nearest cell centre), or
 // in the last cell's chunk for a finisher, whose piece leaves the board. The
 // first finisher lifted the cup: its burst went over to the board to fly.
-TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsPieceStoppedAndAFinisherLiftedTheCup) {
+TEST_F(SnakesAndLaddersProgram,
+       AfterOpponentsWalksEndTheStripShowsEachWhereItsPieceStoppedAndAFinisherLiftedTheCup) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     SeedBoard([](nlohmann::json& balance) {
         balance["Meta"]["BoardSize"] = 20;
@@ -478,8 +489,8 @@ TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsP
         balance["Movers"] = nlohmann::json::array();
         balance["Rewards"] = nlohmann::json::array();
     });
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") + "clock +1d\nstep 1200\n" +
-                              Tree("after.json"));
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") +
+                              "clock +1d\nstep 1200\n" + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string board = Screen + "BoardArea/Content/Board/";
     const nlohmann::json before = Read("before.json");
@@ -490,7 +501,8 @@ TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsP
             return std::nullopt;
         }
         const nlohmann::json& r = (*node)["rect"];
-        return std::pair{r.value("x", 0.0) + r.value("width", 0.0) / 2, r.value("y", 0.0) + r.value("height", 0.0) / 2};
+        return std::pair{r.value("x", 0.0) + r.value("width", 0.0) / 2,
+                         r.value("y", 0.0) + r.value("height", 0.0) / 2};
     };
     const auto cellUnder = [&](const std::string& piece) {
         const auto at = centre(board + piece);
@@ -498,7 +510,8 @@ TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsP
         double best = std::numeric_limits<double>::max();
         for (int cell = 1; at && cell <= 20; ++cell) {
             const auto cellAt = centre(board + "Cell" + std::to_string(cell));
-            const double d = cellAt ? std::hypot(cellAt->first - at->first, cellAt->second - at->second) : best;
+            const double d =
+                cellAt ? std::hypot(cellAt->first - at->first, cellAt->second - at->second) : best;
             if (d < best) {
                 best = d;
                 nearest = cell;
@@ -515,7 +528,8 @@ TEST_F(SnakesAndLaddersProgram, AfterOpponentsWalksEndTheStripShowsEachWhereItsP
         const int cell = cellUnder(enemy);
         walked += cell > 1 ? 1 : 0;
         finished += cell == 20 ? 1 : 0;
-        EXPECT_NE(Find(after, Screen + "Leaderboard/Track/Chunk" + std::to_string(cell) + "/" + enemy), nullptr)
+        EXPECT_NE(Find(after, Screen + "Leaderboard/Track/Chunk" + std::to_string(cell) + "/" + enemy),
+                  nullptr)
             << enemy << " stopped on cell " << cell;
     }
     EXPECT_GT(walked, 0) << "the opponents threw";
@@ -547,10 +561,10 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         for (int i = 0; i < 5; ++i) {
             fiveRolls += Press(Screen + "RollButton", RollFrames);
         }
-        const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
-                                  Press(Screen + "RollButton", 30) + Tree("offer.json") +
-                                  Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
-                                  Tree("after.json"));
+        const auto outcome =
+            Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
+                 Press(Screen + "RollButton", 30) + Tree("offer.json") +
+                 Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) + Tree("after.json"));
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json spent = Read("empty.json");
         const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
@@ -579,8 +593,9 @@ TEST_F(SnakesAndLaddersProgram, ATapOnTheDieWithoutDiceAsksForTheAdvertWithoutTh
     for (int i = 0; i < 5; ++i) {
         fiveRolls += Press(Screen + "RollButton", RollFrames);
     }
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton/Dice", 30) +
-                              Tree("asked.json") + "step 450\n" + Tree("after.json"));
+    const auto outcome =
+        Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton/Dice", 30) +
+             Tree("asked.json") + "step 450\n" + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Find(Read("asked.json"), RewardedPopup + "Panel"), nullptr) << "no offer popup";
     const nlohmann::json after = Read("after.json");
@@ -599,13 +614,14 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakes
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
     const std::string race = card + "Body/SnakesAndLaddersWinScreenWidget(Clone)/";
     const auto outcome =
         Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
              Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("card.json") +
-             Press(card + "Header/Button", 30) + Tree("pressed.json"));
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             Tree("card.json") + Press(card + "Header/Button", 30) + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json shown = Read("card.json");
     const nlohmann::json* finish = Find(shown, race + "Finish/Text");
@@ -677,10 +693,12 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
 TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWithOneReport) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     const std::filesystem::path bundles = dir.Path() / "snl";
-    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", bundles, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", bundles,
+                          std::filesystem::copy_options::recursive);
     std::ofstream(bundles / "bundles" / "resources" / "snl_screen_settings.json", std::ios::trunc)
         << R"({"ScrollSettings": {"TabletWidth": "wide"}})";
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
+    const auto seeded =
+        Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
     ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -708,9 +726,10 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     for (int i = 0; i < 5; ++i) {
         fiveRolls += Press(Screen + "RollButton", RollFrames);
     }
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton", 30) +
-                              Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
-                              Press(Screen + "RollButton", 30) + Press(popup + "GetButton", 120) + Tree("game.json"));
+    const auto outcome =
+        Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Press(Screen + "RollButton", 30) +
+             Tree("popup.json") + Press(popup + "CloseButton", 30) + Tree("closed.json") +
+             Press(Screen + "RollButton", 30) + Press(popup + "GetButton", 120) + Tree("game.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json shown = Read("popup.json");
     struct Text {
@@ -746,8 +765,8 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", RollFrames) +
                               Press(Screen + "RollButton", RollFrames) + Tree("before.json") +
-                              Press(Screen + "RollButton", RollFrames) +
-                              Tree("finish.json") + Press(popup + "Button", 60) + Tree("closed.json"));
+                              Press(Screen + "RollButton", RollFrames) + Tree("finish.json") +
+                              Press(popup + "Button", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json before = Read("before.json");
     EXPECT_EQ(Find(before, popup + "Title"), nullptr) << "two rolls stay on the board";
@@ -782,8 +801,8 @@ TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALa
     Seed();
     const auto first = Play("step 60\n" + Press(Banner + "/Play", 12) + Press(Screen + "RollButton", 2) +
                             Tree("waiting.json") + "step " + std::to_string(FirstOpeningFrames) + "\n" +
-                            Tree("tutorial.json") + Press(Tutorial + "Next", 30) +
-                            Tree("page2.json") + Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
+                            Tree("tutorial.json") + Press(Tutorial + "Next", 30) + Tree("page2.json") +
+                            Press(Tutorial + "Next", 30) + Press(Tutorial + "Next", 30) +
                             Tree("closed.json") + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     const auto text = [this](const std::string& file, const std::string& path) {
@@ -791,13 +810,15 @@ TEST_F(SnakesAndLaddersProgram, TheFirstOpeningShowsTheTutorialAfterAPauseAndALa
         const nlohmann::json* shown = Find(tree, path);
         return shown ? shown->value("text", "") : std::string("(none)");
     };
-    EXPECT_EQ(text("waiting.json", Tutorial + "Title"), "(none)") << "not before the opening scroll and 0.3 s";
+    EXPECT_EQ(text("waiting.json", Tutorial + "Title"), "(none)")
+        << "not before the opening scroll and 0.3 s";
     EXPECT_EQ(text("waiting.json", Screen + "RollButton/Dices/Text"), "5") << "no roll before the tutorial";
     EXPECT_EQ(text("tutorial.json", Tutorial + "Title"), "How to race");
     EXPECT_NE(Read("page2.json").dump().find("Win ordinary games to earn dice"), std::string::npos)
         << "the second page's text";
     EXPECT_EQ(text("closed.json", Tutorial + "Title"), "(none)");
-    EXPECT_EQ(text("rolled.json", Screen + "RollButton/Dices/Text"), "4") << "the screen takes its input after";
+    EXPECT_EQ(text("rolled.json", Screen + "RollButton/Dices/Text"), "4")
+        << "the screen takes its input after";
 
     const auto later = Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("later.json") +
                             Press(Screen + "TutorialButton", 40) + Tree("asked.json"));
@@ -820,9 +841,9 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     const std::string gift = Screen + "BoardArea/Content/Board/holder-cell-3/Gift4";
     // The die rolls, the piece walks three cells (the start's pause, two
     // hops and a landing), then the gift takes off.
-    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 95) +
-                              Tree("takeoff.json") + "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) +
-                              Tree("closed.json"));
+    const auto outcome =
+        Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", 95) + Tree("takeoff.json") +
+             "step 80\n" + Tree("reward.json") + Press(popup + "Next", 40) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json takeoff = Read("takeoff.json");
     EXPECT_NE(Find(takeoff, gift), nullptr) << "the cell's gift takes off first";
@@ -852,8 +873,8 @@ TEST_F(SnakesAndLaddersProgram, AFirstOpeningWithoutTutorialPagesStillTakesInput
                   std::ofstream(content / "bundles" / "resources" / "snl_tutorials.json", std::ios::trunc)
                       << R"({"TutorialPages": []})";
               });
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", FirstOpeningFrames) + Tree("opened.json") +
-                              Press(Screen + "RollButton", 30) + Tree("rolled.json"));
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", FirstOpeningFrames) +
+                              Tree("opened.json") + Press(Screen + "RollButton", 30) + Tree("rolled.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Find(Read("opened.json"), Tutorial + "Title"), nullptr) << "no tutorial to show";
     const nlohmann::json rolled = Read("rolled.json");
@@ -881,9 +902,10 @@ TEST_F(SnakesAndLaddersProgram, ATallBoardOpensAtItsTopThenScrollsToThePlayer) {
         balance["Rewards"] = nlohmann::json::array();
     });
     const std::string content = Screen + "BoardArea/Content";
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("top.json") + "step 150\n" +
-                              Tree("player.json") + OpenScreenFirstTimeTutorial() + Press(Screen + "BackButton", 30) +
-                              Press(Banner + "/Play", 1) + Tree("later.json") + "step 60\n" + Tree("slid.json"));
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("top.json") + "step 150\n" +
+             Tree("player.json") + OpenScreenFirstTimeTutorial() + Press(Screen + "BackButton", 30) +
+             Press(Banner + "/Play", 1) + Tree("later.json") + "step 60\n" + Tree("slid.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto yOf = [&](const char* file, const std::string& path) {
         const nlohmann::json tree = Read(file);

@@ -1,10 +1,10 @@
 // The project context and its start-up, driven by a scripted device: what
 // consent starts, which step runs when, how a wait or a failing step shows,
 // and what destruction releases.
-#include "app_run/SavedProfiles.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/TallyrunProjectContext.h"
 #include "app/scenes/ProjectSceneSetup.h"
+#include "app_run/SavedProfiles.h"
 #include "core/di/ProjectContext.h"
 #include "core/json/JsonForm.h"
 #include "core/log/CLog.h"
@@ -14,9 +14,9 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
 #include "economy/store/StoreRepository.h"
-#include "events/framework/binding/EventsCoreWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
 #include "fakes/FakeLinkEvents.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
@@ -45,17 +45,16 @@
 #include "session/controller/IGeneratorWrapper.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
-#include "ui/runtime/ProjectScenes.h"
 #include "support/TempFiles.h"
 #include "ui/elements/UiElementsController.h"
+#include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -164,7 +163,8 @@ protected:
     Base::Subscription scenes;
 };
 
-const std::vector<std::string> AllSteps{"startup 0", "startup 1", "startup 2", "startup 3", "startup 4", "startup done"};
+const std::vector<std::string> AllSteps{"startup 0", "startup 1", "startup 2",
+                                        "startup 3", "startup 4", "startup done"};
 
 TEST_F(Startup, RefusedConsentKeepsTheConsentSceneAndALaterAcceptanceGoesOn) {
     Open();
@@ -178,7 +178,8 @@ TEST_F(Startup, RefusedConsentKeepsTheConsentSceneAndALaterAcceptanceGoesOn) {
     Frames(40);
     EXPECT_EQ(progress, AllSteps);
     EXPECT_TRUE(TallyrunProjectContext::IsInitialized());
-    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"})) << "a new player's tutorial";
+    EXPECT_EQ(sceneNames, (std::vector<std::string>{"Gdpr", "Bootstrap", "Game"}))
+        << "a new player's tutorial";
 
     Send("CConsent", ConsentGiven);
     Frames(5);
@@ -381,11 +382,14 @@ TEST_F(Startup, RegistersTheLevelCountersAndGivesTheSupportDeskTheLanguage) {
     const auto registered = device->CallsOf("RegisterMetrics");
     ASSERT_EQ(registered.size(), 1u);
     std::string counters;
-    for (const auto& [key, ttl] : {std::pair{"p_lev_start_s", "session"}, {"p_lev_start_ns", "sessionNs"},
-                                   {"p_lev_finish_s", "session"}, {"p_lev_finish_ns", "sessionNs"},
-                                   {"p_lev_start", "lifetime"}, {"p_lev_finish", "lifetime"}}) {
-        counters += std::string(counters.empty() ? "" : ",") + R"({"key": ")" + key + R"(","value": 0,"ttl": ")" +
-                    ttl + R"(","type": "Int"})";
+    for (const auto& [key, ttl] : {std::pair{"p_lev_start_s", "session"},
+                                   {"p_lev_start_ns", "sessionNs"},
+                                   {"p_lev_finish_s", "session"},
+                                   {"p_lev_finish_ns", "sessionNs"},
+                                   {"p_lev_start", "lifetime"},
+                                   {"p_lev_finish", "lifetime"}}) {
+        counters += std::string(counters.empty() ? "" : ",") + R"({"key": ")" + key +
+                    R"(","value": 0,"ttl": ")" + ttl + R"(","type": "Int"})";
     }
     EXPECT_EQ(registered[0].TextArg(0), "[" + counters + "]");
 
@@ -526,14 +530,15 @@ TEST_F(Startup, AMissingSoundFileIsReportedOnceAndTheGameRunsOn) {
         fs::create_directories(assets.Path() / fs::relative(from, shipped));
         for (const auto& entry : fs::directory_iterator(from)) {
             const fs::path to = assets.Path() / fs::relative(entry.path(), shipped);
-            if (!fs::exists(to) && entry.path().filename() != "settings" && entry.path().filename() != "sounds" &&
-                entry.path().filename() != "game_sounds.json") {
+            if (!fs::exists(to) && entry.path().filename() != "settings" &&
+                entry.path().filename() != "sounds" && entry.path().filename() != "game_sounds.json") {
                 fs::create_symlink(entry.path(), to);
             }
         }
     }
     fs::create_symlink(shipped / "sounds", assets.Path() / "sounds");
-    nlohmann::json sounds = nlohmann::json::parse(std::ifstream(shipped / "settings" / "sounds" / "game_sounds.json"));
+    nlohmann::json sounds =
+        nlohmann::json::parse(std::ifstream(shipped / "settings" / "sounds" / "game_sounds.json"));
     sounds["Sounds"][0]["Clips"][0]["File"] = "sounds/not_shipped.wav";
     std::ofstream(assets.Path() / "settings" / "sounds" / "game_sounds.json") << sounds.dump();
 
@@ -551,8 +556,8 @@ TEST_F(Startup, TheLaunchLinkReachesTheEventsOneFrameAfterTheMenuOpens) {
     scenes = {};
     host.reset();
     device.reset();
-    device = Fakes::InstallScriptedHost(
-        std::make_shared<Fakes::ScriptedNativeHost>(Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
+    device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(
+        Fakes::ScriptedNativeHost::Options{false, "game://event?eventid=7"}));
     Fakes::FakeLinkEvents events;
     TallyrunProjectContext::Setup setup;
     setup.EventTypes = events.Types();

@@ -19,23 +19,23 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-using Corvane::Tests::RunProgram;
+using Corvane::Tallyrun::Testing::Events;
 using Corvane::Tallyrun::Testing::Find;
 using Corvane::Tallyrun::Testing::ReadJson;
-using Corvane::Tallyrun::Testing::Events;
+using Corvane::Tests::RunProgram;
 
-const std::string Start = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 90\n";
+const std::string Start =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 90\n";
 const std::string OpenStore = "press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Store\nstep 40\n";
 const std::string Store = "WindowsCanvas/StoreWindow(Clone)/StoreContent/";
 const std::string MeStore = "WindowsCanvas/MeWindow(Clone)/Page/Inner/MeStorePage(Clone)/StoreContent/";
@@ -73,38 +73,42 @@ std::string FixedBoard() {
 fs::path MakeDataFolder(const fs::path& data, int coins) {
     Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
     fs::create_directories(data / "native");
-    std::ofstream(data / "native" / "remote_config.json")
-        << nlohmann::json{{"coins_enabled", 1},        {"coins_start_count", coins},
-                          {"store_enabled", 1},        {"first_session_enabled", 1},
-                          {"first_session_field", FixedBoard()}}
-               .dump();
+    std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+        {"coins_enabled", 1},
+        {"coins_start_count", coins},
+        {"store_enabled", 1},
+        {"first_session_enabled", 1},
+        {"first_session_field", FixedBoard()}}.dump();
     return data;
 }
 
 Corvane::Tests::ProgramOutcome RunGame(const fs::path& data, const fs::path& script, const std::string& text,
                                        const std::vector<std::string>& more = {}) {
     std::ofstream(script) << text;
-    std::vector<std::string> args{"--headless", "--frames", "2", "--data-dir", data.string(), "--script",
-                                  script.string()};
+    std::vector<std::string> args{"--headless", "--frames",     "2", "--data-dir", data.string(),
+                                  "--script",   script.string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunProgram(TALLYRUN_PROGRAM, args);
 }
 
 // Saves the store's record as a run that bought and applied `selection`
 // (category key to item id) would have left it.
-void SaveStoreChoice(const fs::path& persistent, const std::vector<std::pair<std::int32_t, std::string>>& selection) {
+void SaveStoreChoice(const fs::path& persistent,
+                     const std::vector<std::pair<std::int32_t, std::string>>& selection) {
     using namespace Corvane::Tallyrun;
     using Record = UI::Store::StoreUserData;
     auto disk = std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(persistent, nullptr));
-    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(), disk);
+    DataSave::DataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
+                                                     disk);
     Record record;
     for (const auto& [key, id] : selection) {
         record.Selection[key] = id;
         record.BoughtItems[id] = true;
     }
-    provider.SetValue<DataSave::Bytes>(UI::Store::StoreUserDataKey,
-                                       Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
+    provider.SetValue<DataSave::Bytes>(
+        UI::Store::StoreUserDataKey,
+        Corvane::Serialization::GeneratedContainer<Record>::SerializeContainer(record));
     provider.ForceSave();
 }
 
@@ -129,9 +133,9 @@ TEST(StoreProgram, TheGameWindowsStoreButtonOpensTheStoreOnAPhoneAndATablet) {
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = MakeDataFolder(dir.Path() / "d", 100);
         const fs::path shot = dir.Path() / "store.png";
-        const auto outcome = RunGame(data, dir.Path() / "s.txt",
-                                     Start + OpenStore + Tree(dir.Path() / "t.json") + "screenshot " + shot.string() + "\n",
-                                     c.Args);
+        const auto outcome = RunGame(
+            data, dir.Path() / "s.txt",
+            Start + OpenStore + Tree(dir.Path() / "t.json") + "screenshot " + shot.string() + "\n", c.Args);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const auto tree = ReadJson(dir.Path() / "t.json");
         ASSERT_TRUE(tree.is_array()) << outcome.Out << outcome.Err;
@@ -140,7 +144,8 @@ TEST(StoreProgram, TheGameWindowsStoreButtonOpensTheStoreOnAPhoneAndATablet) {
             EXPECT_NE(Find(tree, Store + "Tabs/Content/Tab_theme_store_" + tab), nullptr) << tab;
         }
         EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[0]/Title"), "Default");
-        EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr) << "the default is applied";
+        EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr)
+            << "the default is applied";
         EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), "30");
         Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
     }
@@ -153,11 +158,11 @@ TEST(StoreProgram, ABoughtColourIsAppliedRecoloursTheBoardAndStaysAfterARestart)
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", 100);
     const fs::path board = dir.Path() / "board.png";
-    const auto outcome = RunGame(
-        data, dir.Path() / "buy.txt",
-        Start + OpenStore + Tab(Store, "field") + Card(Store, 1) + Tree(dir.Path() / "popup.json") + Buy +
-            Tree(dir.Path() / "bought.json") + "press " + Store + "TopBar/Back\nstep 60\nscreenshot " +
-            board.string() + "\n");
+    const auto outcome =
+        RunGame(data, dir.Path() / "buy.txt",
+                Start + OpenStore + Tab(Store, "field") + Card(Store, 1) + Tree(dir.Path() / "popup.json") +
+                    Buy + Tree(dir.Path() / "bought.json") + "press " + Store +
+                    "TopBar/Back\nstep 60\nscreenshot " + board.string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto popup = ReadJson(dir.Path() / "popup.json");
     EXPECT_EQ(Text(popup, Popup + "Title"), "Buy the sand field?");
@@ -200,8 +205,8 @@ TEST(StoreProgram, ABoughtGridColourDrawsTheBoardsGrid) {
     const fs::path data = MakeDataFolder(dir.Path() / "d", 100);
     const fs::path board = dir.Path() / "board.png";
     const auto outcome = RunGame(data, dir.Path() / "grid.txt",
-                                 Start + OpenStore + Tab(Store, "grid") + Card(Store, 1) + Buy + "press " + Store +
-                                     "TopBar/Back\nstep 60\nscreenshot " + board.string() + "\n");
+                                 Start + OpenStore + Tab(Store, "grid") + Card(Store, 1) + Buy + "press " +
+                                     Store + "TopBar/Back\nstep 60\nscreenshot " + board.string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     Corvane::Testing::ExpectPngMatchesGolden(board.string(), "tallyrun_store_bought_grid.png", 8, 200);
 }
@@ -215,8 +220,8 @@ TEST(StoreProgram, TooFewCoinsCancelAndBackChangeNothing) {
         data, dir.Path() / "s.txt",
         Start + OpenStore + Card(Store, 3) + Tree(dir.Path() / "poor.json") + "step 5\n" +
             // The first tap hides the popover, the second is on the applied card.
-            Card(Store, 0) + Card(Store, 0) + Card(Store, 1) + "press " + Popup + "Cancel\nstep 60\n" + Card(Store, 1) + "key escape\nstep 60\n" +
-            Tree(dir.Path() / "after.json"));
+            Card(Store, 0) + Card(Store, 0) + Card(Store, 1) + "press " + Popup + "Cancel\nstep 60\n" +
+            Card(Store, 1) + "key escape\nstep 60\n" + Tree(dir.Path() / "after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto poor = ReadJson(dir.Path() / "poor.json");
     EXPECT_NE(Find(poor, Store + "NotEnoughCoinsPopover/Note"), nullptr) << "the popover shows";
@@ -224,9 +229,11 @@ TEST(StoreProgram, TooFewCoinsCancelAndBackChangeNothing) {
     const auto after = ReadJson(dir.Path() / "after.json");
     EXPECT_EQ(Find(after, Popup + "Buy"), nullptr);
     EXPECT_EQ(Text(after, Store + "TopBar/CoinsCounter/Count"), "50");
-    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr) << "the default stays applied";
+    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr)
+        << "the default stays applied";
     EXPECT_EQ(Text(after, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), "30") << "not bought";
-    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[1]/Selected"), nullptr) << "only the highlight moved";
+    EXPECT_NE(Find(after, Store + "Viewport/List/StoreItem[1]/Selected"), nullptr)
+        << "only the highlight moved";
     std::vector<std::string> actions;
     for (const auto& event : Events(data / "native" / "analytics.log", "g_screen_action")) {
         actions.push_back(event["params"].value("action", ""));
@@ -240,15 +247,16 @@ TEST(StoreProgram, TooFewCoinsCancelAndBackChangeNothing) {
 TEST(StoreProgram, APurchaseOnThePlayersScreenIsMade) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = MakeDataFolder(dir.Path() / "d", 100);
-    const auto outcome = RunGame(data, dir.Path() / "s.txt",
-                                 OpenMeStore + Tab(MeStore, "grid") + Card(MeStore, 1) + Buy +
-                                     Tree(dir.Path() / "me.json") + "screenshot " +
-                                     (dir.Path() / "me.png").string() + "\n");
+    const auto outcome =
+        RunGame(data, dir.Path() / "s.txt",
+                OpenMeStore + Tab(MeStore, "grid") + Card(MeStore, 1) + Buy + Tree(dir.Path() / "me.json") +
+                    "screenshot " + (dir.Path() / "me.png").string() + "\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto tree = ReadJson(dir.Path() / "me.json");
     EXPECT_EQ(Text(tree, MeStore + "TopBar/CoinsCounter/Count"), "70");
     EXPECT_NE(Find(tree, MeStore + "Viewport/List/StoreItem[1]/CheckMark"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "me.png").string(), "tallyrun_store_me_page.png", 8, 200);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "me.png").string(), "tallyrun_store_me_page.png",
+                                             8, 200);
 }
 
 // A dark look saved in the store before the game starts (the night field
@@ -266,7 +274,8 @@ TEST(StoreProgram, ADarkChoiceSavedBeforeAStartIsOnTheFirstFrame) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     Corvane::Testing::ExpectPngMatchesGolden(first.string(), "tallyrun_store_dark_first_frame.png", 8, 200);
     const auto store = ReadJson(dir.Path() / "store.json");
-    EXPECT_NE(Find(store, Store + "Viewport/List/StoreItem[3]/CheckMark"), nullptr) << "the light numbers are applied";
+    EXPECT_NE(Find(store, Store + "Viewport/List/StoreItem[3]/CheckMark"), nullptr)
+        << "the light numbers are applied";
 }
 
 } // namespace

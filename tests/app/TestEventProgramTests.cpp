@@ -10,8 +10,8 @@
 #include "core/runtime/CTime.h"
 #include "events/framework/records/CdnResponse.h"
 #include "events/framework/records/MasterConfig.h"
-#include "fakes/events/FakeLiveOpsService.h"
 #include "fakes/FakeWebServices.h"
+#include "fakes/events/FakeLiveOpsService.h"
 #include "fakes/events/TestEventType.h"
 
 #include <algorithm>
@@ -160,7 +160,9 @@ TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheSta
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_EQ(Count(said, "events: 7 event types"), 1u)
-        << said << "the game's postcard, holiday, book, croco quest, snakes and ladders and water sort, and the test type";
+        << said
+        << "the game's postcard, holiday, book, croco quest, snakes and ladders and water sort, and the test "
+           "type";
     EXPECT_EQ(liveOps.ConfigCount(), 2u) << "each start asks again";
     const auto start = Read("start.json");
     EXPECT_TRUE(Shown(start, Banner)) << "the banner in the menu strip";

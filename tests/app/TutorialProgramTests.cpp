@@ -5,12 +5,11 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +70,8 @@ std::vector<std::string> Events(const fs::path& data, const std::vector<std::str
     std::ifstream in(data / "native" / "analytics.log");
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_object() || std::find(names.begin(), names.end(), event.value("event", "")) == names.end()) {
+        if (!event.is_object() ||
+            std::find(names.begin(), names.end(), event.value("event", "")) == names.end()) {
             continue;
         }
         std::string text = event["event"];
@@ -96,37 +96,39 @@ TEST(TutorialProgram, ANewPlayerPlaysTheTutorialToItsResultAndIntoTheFirstGame) 
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
     const fs::path script = WriteScript(dir.Path(), TutorialScript(dir.Path()));
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                                       "--script", script.string()});
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(SceneLines(outcome.Out),
               (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Game", "scene Game"}))
         << "the tutorial, then the first game";
-    EXPECT_EQ(Events(data, {"g_tutorial_display", "g_tutorial_action", "g_tutorial_finish", "g_game_start"},
-                     {"screen", "action", "placement", "source"}),
-              (std::vector<std::string>{
-                  "g_tutorial_display 1 install", "g_tutorial_action 1 continue install",
-                  "g_tutorial_display 2 install", "g_tutorial_action 2 continue install",
-                  "g_tutorial_display 3 install", "g_tutorial_action 3 continue install",
-                  "g_tutorial_display 4 install", "g_tutorial_action 4 continue install",
-                  "g_tutorial_display 5 install", "g_tutorial_action 5 continue install",
-                  "g_tutorial_display 6 install", "g_tutorial_action 6 continue install", "g_tutorial_finish install",
-                  "g_game_start tutorial"}));
+    EXPECT_EQ(
+        Events(data, {"g_tutorial_display", "g_tutorial_action", "g_tutorial_finish", "g_game_start"},
+               {"screen", "action", "placement", "source"}),
+        (std::vector<std::string>{"g_tutorial_display 1 install", "g_tutorial_action 1 continue install",
+                                  "g_tutorial_display 2 install", "g_tutorial_action 2 continue install",
+                                  "g_tutorial_display 3 install", "g_tutorial_action 3 continue install",
+                                  "g_tutorial_display 4 install", "g_tutorial_action 4 continue install",
+                                  "g_tutorial_display 5 install", "g_tutorial_action 5 continue install",
+                                  "g_tutorial_display 6 install", "g_tutorial_action 6 continue install",
+                                  "g_tutorial_finish install", "g_game_start tutorial"}));
     const auto profile = Corvane::Tallyrun::Testing::ReadUserProfile(data / "persistent");
     ASSERT_TRUE(profile.has_value());
     EXPECT_TRUE(profile->IsTutorialComplete);
     EXPECT_EQ(profile->TotalStartedLevels, 1) << "the first game";
     EXPECT_EQ(profile->LevelAttempt, 1);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "tutorial_step1.png").string(), "tutorial_step1.png", 8,
-                                             60);
-    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "tutorial_step6.png").string(), "tutorial_step6.png", 8,
-                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "tutorial_step1.png").string(),
+                                             "tutorial_step1.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "tutorial_step6.png").string(),
+                                             "tutorial_step6.png", 8, 60);
     Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "tutorial_completed.png").string(),
                                              "tutorial_completed.png", 8, 200);
 
-    const auto again = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string()});
+    const auto again =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "30", "--data-dir", data.string()});
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
-    EXPECT_EQ(SceneLines(again.Out), (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu"}))
+    EXPECT_EQ(SceneLines(again.Out),
+              (std::vector<std::string>{"scene Gdpr", "scene Bootstrap", "scene Menu"}))
         << "a second run opens the menu";
 }
 
@@ -143,8 +145,9 @@ TEST(TutorialProgram, InArabicTheTextsReadRightToLeftWithTheirLinesInOrder) {
     ::setenv("LANG", "ar_EG.UTF-8", 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
-    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
-                                                       (dir.Path() / "d").string(), "--script", script.string()});
+    const auto outcome =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                      (dir.Path() / "d").string(), "--script", script.string()});
     if (lang) {
         ::setenv("LANG", previous.c_str(), 1);
     } else {
@@ -167,7 +170,8 @@ TEST(TutorialProgram, EscapeOrTheSkipButtonOffersTheSkipWhoseButtonsAct) {
     // the skip at the add step comes before the add.
     const std::string toTheAdd = TutorialScript({}, "# step 5: add");
     const Case cases[] = {
-        {"escape at the add step, then skip", toTheAdd + "key escape\nstep 2\npress " + Popup + "Skip\nstep 60\n",
+        {"escape at the add step, then skip",
+         toTheAdd + "key escape\nstep 2\npress " + Popup + "Skip\nstep 60\n",
          {"scene Gdpr", "scene Bootstrap", "scene Game", "scene Game"},
          {"g_tutorial_action 4 continue install", "g_tutorial_display 5 install",
           "g_tutorial_action 5 skip install", "g_game_start tutorial"},
@@ -182,13 +186,14 @@ TEST(TutorialProgram, EscapeOrTheSkipButtonOffersTheSkipWhoseButtonsAct) {
         SCOPED_TRACE(c.Name);
         const Corvane::Tests::TempDirectory dir;
         const fs::path data = dir.Path() / "d";
-        const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
-                                                           data.string(), "--script",
-                                                           WriteScript(dir.Path(), c.Script).string()});
+        const auto outcome =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                          "--script", WriteScript(dir.Path(), c.Script).string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         EXPECT_EQ(SceneLines(outcome.Out), c.Scenes);
-        auto events = Events(data, {"g_tutorial_display", "g_tutorial_action", "g_tutorial_finish", "g_game_start"},
-                             {"screen", "action", "placement", "source"});
+        auto events =
+            Events(data, {"g_tutorial_display", "g_tutorial_action", "g_tutorial_finish", "g_game_start"},
+                   {"screen", "action", "placement", "source"});
         if (events.size() > c.Events.size()) {
             events.erase(events.begin(), events.end() - static_cast<std::ptrdiff_t>(c.Events.size()));
         }

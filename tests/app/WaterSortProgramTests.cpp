@@ -25,7 +25,8 @@ namespace {
 
 const std::string GameWindow = "WindowsCanvas/GameWindowView(Clone)/";
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
-const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/WaterSortBanner";
+const std::string Banner =
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/WaterSortBanner";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
@@ -40,7 +41,9 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    void RemoteConfig(const std::string& json) const { std::ofstream(data / "native" / "remote_config.json") << json; }
+    void RemoteConfig(const std::string& json) const {
+        std::ofstream(data / "native" / "remote_config.json") << json;
+    }
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
     void Seed() const { SeedFrom(TALLYRUN_WATERSORT_DATA); }
@@ -73,8 +76,8 @@ protected:
         SeedFrom(content);
     }
     void SeedFrom(const std::filesystem::path& content) const {
-        const auto seeded =
-            Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL, {"seed", data.string(), "--from", content.string()});
+        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
+                                                       {"seed", data.string(), "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -103,9 +106,9 @@ protected:
 
 TEST_F(WaterSortProgram, TheGameStartsWithTheModuleAndPlaysAWonGame) {
     RemoteConfig(R"({"runtime_debug_menu": 1})");
-    const auto outcome = Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
-                              Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-                              Tree("won.json"));
+    const auto outcome = Play(
+        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+        Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_NE(said.find("events: 6 event types"), std::string::npos)
@@ -121,10 +124,10 @@ TEST_F(WaterSortProgram, ASeededEventStartsAndEachWonGameCreditsItsMovesShownInT
     const std::string win = Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600);
     // The wallet's collect screen waits for its button before the win
     // screen's new game takes a tap.
-    const auto outcome =
-        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
-             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("collected.json") +
-             Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
+    const auto outcome = Play(
+        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) + win + Tree("win.json") +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+        Tree("collected.json") + Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 60) + win);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json won = Read("win.json");
     EXPECT_NE(Find(won, Wallet), nullptr) << "the event's wallet on the win screen";
@@ -175,7 +178,8 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Why;
     }
-    EXPECT_EQ(Find(menu, Banner + "/Completed"), nullptr) << "the running event's completed content is hidden";
+    EXPECT_EQ(Find(menu, Banner + "/Completed"), nullptr)
+        << "the running event's completed content is hidden";
     // The press is heard (the banner's click is reported) and the event's
     // screen opens over the menu.
     EXPECT_NE(Find(Read("pressed.json"), "WindowsCanvas/WaterSortEventScreen(Clone)/Field"), nullptr);
@@ -195,14 +199,15 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
 TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEventShowsItsTimeOverPopup) {
     Seed();
     RemoteConfig(R"({"runtime_debug_menu": 1})");
-    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
     const auto outcome = Play(
         "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
         Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
         Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("win.json") +
-        Press(card + "/Header/Button", 200) + Tree("menu.json") + "clock +8d\nstep 120\n" + Tree("late.json") +
-        Press(popup + "/Button", 120) + Tree("closed.json"));
+        Press(card + "/Header/Button", 200) + Tree("menu.json") + "clock +8d\nstep 120\n" +
+        Tree("late.json") + Press(popup + "/Button", 120) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json won = Read("win.json");
     struct Shown {
@@ -222,14 +227,16 @@ TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEv
     EXPECT_NE(actions[0].find("\"type\":\"progress\""), std::string::npos) << actions[0];
 
     const nlohmann::json late = Read("late.json");
-    for (const Shown& shown : {Shown{popup + "/Title", "Water sort"}, Shown{popup + "/Text", "The water sort event is over."},
-                               Shown{popup + "/TimeOver/TimeOverLine(Clone)/Text", "Time is up"},
-                               Shown{popup + "/Button/Label", "OK"}}) {
+    for (const Shown& shown :
+         {Shown{popup + "/Title", "Water sort"}, Shown{popup + "/Text", "The water sort event is over."},
+          Shown{popup + "/TimeOver/TimeOverLine(Clone)/Text", "Time is up"},
+          Shown{popup + "/Button/Label", "OK"}}) {
         const nlohmann::json* found = Find(late, shown.Path);
         ASSERT_NE(found, nullptr) << shown.Path;
         EXPECT_EQ(found->value("text", ""), shown.Text);
     }
-    EXPECT_NE(Find(late, popup + "/Content/TimeOverContent(Clone)/Picture"), nullptr) << "the bundle's content";
+    EXPECT_NE(Find(late, popup + "/Content/TimeOverContent(Clone)/Picture"), nullptr)
+        << "the bundle's content";
     EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
     const auto screens = Sent("lo_screen");
     ASSERT_FALSE(screens.empty());
@@ -247,9 +254,9 @@ TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 TEST_F(WaterSortProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
-    const auto outcome = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
-                  "--deeplink", "watersort://open"});
+    const auto outcome =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                             "--script", script.string(), "--deeplink", "watersort://open"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     std::ifstream log(Log());
     std::vector<std::string> links;
@@ -272,12 +279,13 @@ TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTh
     const std::filesystem::path script = dir.Path() / "link.txt";
     // The first visit's tutorial comes first; its last page's button closes it.
     const std::string tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)/Body/Next";
-    std::ofstream(script) << "step 90\n" << Tree("screen.json") << "step 30\n" << Press(tutorial, 30)
-                          << Press(tutorial, 30) << Press(tutorial, 40) << Press(screen + "/Header/BackButton", 60)
-                          << Tree("back.json");
-    const auto outcome = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", script.string(),
-                  "--deeplink", "watersort://open"});
+    std::ofstream(script) << "step 90\n"
+                          << Tree("screen.json") << "step 30\n"
+                          << Press(tutorial, 30) << Press(tutorial, 30) << Press(tutorial, 40)
+                          << Press(screen + "/Header/BackButton", 60) << Tree("back.json");
+    const auto outcome =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                             "--script", script.string(), "--deeplink", "watersort://open"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto links = Sent("lo_deeplink");
     ASSERT_EQ(links.size(), 1u) << outcome.Err;
@@ -315,7 +323,8 @@ const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
 
 // The presses through the tutorial's three pages; its last one closes it.
 std::string CloseTutorial() {
-    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 40);
+    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
+           Press(Tutorial + "/Body/Next", 40);
 }
 
 // Taps on two flasks: a lift, then the pour into the second, waited out
@@ -342,10 +351,11 @@ std::string MovesOf(const nlohmann::json& tree) {
 
 TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLevelByTapsOnItsFlasks) {
     Seed();
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 10) + Tree("opened.json") + "step 30\n" +
-                              Tree("tutorial.json") + "step 30\n" + CloseTutorial() + Tree("closed.json") + Pour(0, 2) +
-                              Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 150\n" + Tree("filling.json") +
-                              "step 180\n" + Tree("won.json"));
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 10) + Tree("opened.json") + "step 30\n" +
+             Tree("tutorial.json") + "step 30\n" + CloseTutorial() + Tree("closed.json") + Pour(0, 2) +
+             Tree("poured.json") + Pour(1, 0) + Pour(1, 2) + "step 150\n" + Tree("filling.json") +
+             "step 180\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json opened = Read("opened.json");
     ASSERT_NE(Find(opened, Screen), nullptr) << outcome.Out;
@@ -372,7 +382,8 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
     EXPECT_EQ(Sent("lo_level_finish").size(), 1u) << "the third pour won the level";
     const nlohmann::json* overlay = Find(won, Screen + "/Field/Overlay");
     EXPECT_TRUE(!overlay || !overlay->value("active", true)) << "the refresh is over";
-    EXPECT_NE(Find(won, Screen + "/Field/Flask4"), nullptr) << "the second level's five flasks stand on the field";
+    EXPECT_NE(Find(won, Screen + "/Field/Flask4"), nullptr)
+        << "the second level's five flasks stand on the field";
 
     const auto again = Play("step 60\n" + Press(Banner + "/Default/Play", 60) + Tree("again.json"));
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
@@ -389,14 +400,15 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
     const std::filesystem::path content = CopiedContent(2);
     SeedFrom(content);
     const std::string popup = "WindowsCanvas/WaterSortGetMoreMovesPopup(Clone)";
-    const auto outcome =
-        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
-             Tree("spent.json") + Press(Screen + "/Moves", 30) + Tree("counter.json") +
-             Press(Screen + "/Field/Flask1", 40) + Tree("popup.json") + Press(popup + "/Body/CancelButton", 40) +
-             Tree("cancelled.json") + Press(Screen + "/Header/InfoButton", 40) + Tree("info.json"));
+    const auto outcome = Play(
+        "step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
+        Tree("spent.json") + Press(Screen + "/Moves", 30) + Tree("counter.json") +
+        Press(Screen + "/Field/Flask1", 40) + Tree("popup.json") + Press(popup + "/Body/CancelButton", 40) +
+        Tree("cancelled.json") + Press(Screen + "/Header/InfoButton", 40) + Tree("info.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(MovesOf(Read("spent.json")), "0");
-    EXPECT_EQ(Find(Read("counter.json"), popup), nullptr) << "without the rewarded module the counter offers nothing";
+    EXPECT_EQ(Find(Read("counter.json"), popup), nullptr)
+        << "without the rewarded module the counter offers nothing";
     const nlohmann::json shown = Read("popup.json");
     EXPECT_NE(Find(shown, popup), nullptr) << outcome.Out;
     EXPECT_NE(Find(shown, Screen), nullptr) << "the popup stands over the screen";
@@ -416,14 +428,16 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
 // moves.
 TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
     const std::filesystem::path content = CopiedContent(2);
-    const std::filesystem::path bundlePath = content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
+    const std::filesystem::path bundlePath =
+        content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
     nlohmann::json bundle = ReadJson(bundlePath);
     bundle["UseRewardedModule"] = true;
     std::ofstream(bundlePath) << bundle.dump();
     SeedFrom(content);
     std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) +
-                              Pour(1, 0) + Tree("spent.json") + Press(Screen + "/Moves", 300) + Tree("rewarded.json"));
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
+             Tree("spent.json") + Press(Screen + "/Moves", 300) + Tree("rewarded.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json spent = Read("spent.json");
     EXPECT_EQ(MovesOf(spent), "0");
@@ -443,10 +457,10 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     // Each win completes a stage: the can waters the flower before the next
     // level swaps in.
     const std::string watered = "step 600\n";
-    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + watered +
-                              win + watered + win + watered + win + watered + win + "step 300\n" +
-                              Tree("paused.json") + "step 300\n" + Tree("reward.json") +
-                              Press(reward + "/Body/Next", 60) + Tree("closed.json"));
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + watered + win +
+             watered + win + watered + win + watered + win + "step 300\n" + Tree("paused.json") +
+             "step 300\n" + Tree("reward.json") + Press(reward + "/Body/Next", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_EQ(Sent("lo_level_finish").size(), 5u);
     EXPECT_EQ(Find(Read("paused.json"), reward), nullptr) << "not before the pauses of the last level";
@@ -463,20 +477,22 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
 TEST_F(WaterSortProgram, TheScreenScriptPlaysTheFirstLevelAndReachesTheSecond) {
     // A folder of the seed alone: the game opens on its own tutorial.
     const std::filesystem::path fresh = dir.Path() / "fresh";
-    const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
-                                                   {"seed", fresh.string(), "--from", TALLYRUN_WATERSORT_DATA});
+    const auto seeded = Corvane::Tests::RunProgram(
+        TALLYRUN_WATERSORT_TOOL, {"seed", fresh.string(), "--from", TALLYRUN_WATERSORT_DATA});
     ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
-    const auto run = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "1", "--data-dir", fresh.string(), "--script",
-                  std::string(TALLYRUN_TEST_DATA) + "/ws_screen.script"},
-        dir.Path());
+    const auto run =
+        Corvane::Tests::RunProgram(program,
+                                   {"--headless", "--frames", "1", "--data-dir", fresh.string(), "--script",
+                                    std::string(TALLYRUN_TEST_DATA) + "/ws_screen.script"},
+                                   dir.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const auto gauge = [](const nlohmann::json& tree) {
         const nlohmann::json* levels = Find(tree, Screen + "/Garden/Gauge/Levels");
         return levels ? levels->value("text", "") : "none";
     };
     EXPECT_NE(Find(Read("ws_screen_menu.json"), Banner), nullptr) << "the menu's strip holds the banner";
-    EXPECT_NE(Find(Read("ws_screen_tutorial.json"), Tutorial), nullptr) << "its play opened the screen's tutorial";
+    EXPECT_NE(Find(Read("ws_screen_tutorial.json"), Tutorial), nullptr)
+        << "its play opened the screen's tutorial";
     const nlohmann::json level1 = Read("ws_screen_level1.json");
     EXPECT_EQ(Find(level1, Tutorial), nullptr) << "its last page's button closed it";
     EXPECT_EQ(MovesOf(level1), "20");
@@ -530,18 +546,20 @@ TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageT
     const nlohmann::json stage2 = Read("stage2.json");
     EXPECT_EQ(label(stage2), "Stage 2/5");
     EXPECT_NE(Find(stage2, Screen + "/Field/Flask2"), nullptr) << "the next level stands on the field";
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("stage2.png"), "tallyrun_watersort_phone_stage2.png", 8, 300);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("stage2.png"), "tallyrun_watersort_phone_stage2.png", 8,
+                                             300);
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet2.png"), "tallyrun_watersort_tablet_stage2.png", 8, 300);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet2.png"), "tallyrun_watersort_tablet_stage2.png",
+                                             8, 300);
 }
 
 // Turning the device mid-pour finishes the pour at once, lays the level out
 // across the new width and leaves the flasks answering taps.
 TEST_F(WaterSortProgram, ARotationMidPourFinishesItAndTheFieldAnswersTapsAcrossTheNewWidth) {
     Seed();
-    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Press(Screen + "/Field/Flask0", 20) +
-        Press(Screen + "/Field/Flask2", 8) + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(1, 0) +
-        Tree("poured.json"));
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() +
+        Press(Screen + "/Field/Flask0", 20) + Press(Screen + "/Field/Flask2", 8) +
+        "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(1, 0) + Tree("poured.json"));
     const nlohmann::json turned = Read("turned.json");
     EXPECT_EQ((std::vector<int>{LayersOf(turned, 0), LayersOf(turned, 1), LayersOf(turned, 2)}),
               (std::vector<int>{2, 4, 2}))
@@ -577,9 +595,9 @@ TEST_F(WaterSortProgram, TheHeaderCountsDownToTheEventsEndAndHidesItOnceItHasPas
 // answering taps; turned back, the field stands as before.
 TEST_F(WaterSortProgram, AShortLandscapeWindowKeepsEveryFlaskOnScreenBelowTheGardenAndTurnedBackAsBefore) {
     Seed();
-    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 10\n" + Tree("tall.json") +
-        "resize 667 375\nstep 30\n" + Tree("short.json") + Pour(0, 2) + Tree("poured.json") +
-        "resize 375 667\nstep 30\n" + Tree("back.json"));
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 10\n" +
+        Tree("tall.json") + "resize 667 375\nstep 30\n" + Tree("short.json") + Pour(0, 2) +
+        Tree("poured.json") + "resize 375 667\nstep 30\n" + Tree("back.json"));
     const auto height = [](const nlohmann::json& tree, const std::string& path) {
         const nlohmann::json* found = Find(tree, path);
         return found ? (*found)["rect"]["height"].get<double>() : 0.0;
@@ -594,13 +612,14 @@ TEST_F(WaterSortProgram, AShortLandscapeWindowKeepsEveryFlaskOnScreenBelowTheGar
         const nlohmann::json* view = Find(shorter, Screen + "/Field/Flask" + std::to_string(flask));
         ASSERT_NE(view, nullptr);
         const nlohmann::json& rect = (*view)["rect"];
-        EXPECT_LE(rect["y"].get<double>() + rect["height"].get<double>(), gardenBottom + 1) << "below the garden";
+        EXPECT_LE(rect["y"].get<double>() + rect["height"].get<double>(), gardenBottom + 1)
+            << "below the garden";
         EXPECT_GE(rect["y"].get<double>(), 0) << "above the bottom";
         EXPECT_TRUE(view->value("reachable", false));
     }
     EXPECT_EQ(MovesOf(Read("poured.json")), "19") << "the shrunk flasks still pour";
-    EXPECT_NEAR(height(Read("back.json"), Screen + "/Field/Flask0"), height(Read("tall.json"), Screen + "/Field/Flask0"),
-                1)
+    EXPECT_NEAR(height(Read("back.json"), Screen + "/Field/Flask0"),
+                height(Read("tall.json"), Screen + "/Field/Flask0"), 1)
         << "full size again";
 }
 
@@ -611,10 +630,12 @@ TEST_F(WaterSortProgram, ARotationDuringTheCansFillLaysOutTheNextLevelAndTheTaps
     Seed();
     const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + "step 60\n" +
-        Tree("filling.json") + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(0, 3) + Tree("poured.json"));
+        Tree("filling.json") + "resize 667 375\nstep 30\n" + Tree("turned.json") + Pour(0, 3) +
+        Tree("poured.json"));
     EXPECT_EQ(Find(Read("filling.json"), Screen + "/Field/Flask4"), nullptr) << "still the first level";
     const nlohmann::json turned = Read("turned.json");
-    EXPECT_NE(Find(turned, Screen + "/Field/Flask4"), nullptr) << "the second level, laid out for the new width";
+    EXPECT_NE(Find(turned, Screen + "/Field/Flask4"), nullptr)
+        << "the second level, laid out for the new width";
     const nlohmann::json* levels = Find(turned, Screen + "/Garden/Gauge/Levels");
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->value("text", ""), "1/2");
@@ -630,10 +651,13 @@ TEST_F(WaterSortProgram, TheFieldIsDrawnAtRestAndMidPourOnAPhoneAndAtRestOnATabl
     Seed();
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + "step 30\n" + Shot("rest.png") +
         Press(Screen + "/Field/Flask0", 20) + Press(Screen + "/Field/Flask2", 24) + Shot("pour.png"));
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("rest.png"), "tallyrun_watersort_phone_field.png", 8, 200);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("pour.png"), "tallyrun_watersort_phone_pour.png", 8, 300);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("rest.png"), "tallyrun_watersort_phone_field.png", 8,
+                                             200);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("pour.png"), "tallyrun_watersort_phone_pour.png", 8,
+                                             300);
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 30\n" + Shot("tablet.png"), 1024, 768);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_watersort_tablet_field.png", 8, 300);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_watersort_tablet_field.png", 8,
+                                             300);
 }
 
 // The game on the live-ops service over loopback: its master config names
@@ -656,8 +680,8 @@ protected:
     // answers; the player's folder keeps none of them.
     void Serve() {
         const std::filesystem::path seeded = dir.Path() / "seeded";
-        const auto outcome = Corvane::Tests::RunProgram(TALLYRUN_WATERSORT_TOOL,
-                                                        {"seed", seeded.string(), "--from", TALLYRUN_WATERSORT_DATA});
+        const auto outcome = Corvane::Tests::RunProgram(
+            TALLYRUN_WATERSORT_TOOL, {"seed", seeded.string(), "--from", TALLYRUN_WATERSORT_DATA});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(seeded)) {
             const std::filesystem::path& path = entry.path();

@@ -1,8 +1,5 @@
 // The settings debug page drawn offscreen over its controller, its controls
 // pressed as a player taps them.
-#include "fakes/FakeFolderDataProvider.h"
-#include "fakes/FakeLocalizationController.h"
-#include "fakes/FakeVaneUtils.h"
 #include "app/debug/DebugDropdown.h"
 #include "app/debug/SettingsDebugContent.h"
 #include "app/debug/SettingsDebugController.h"
@@ -18,17 +15,19 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/InputField.h"
+#include "fakes/FakeFolderDataProvider.h"
+#include "fakes/FakeLocalizationController.h"
+#include "fakes/FakeVaneUtils.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/notifications/NativeLocalNotifications.h"
 #include "support/TempFiles.h"
 #include "ui/helpers/VaneToggle.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,7 +128,8 @@ TEST(SettingsDebugPage, TurningOneRemovalToggleOnTurnsTheOthersOff) {
 }
 
 TEST(SettingsDebugPage, ForcedAddPointsAreAWholeNumberOrZero) {
-    const std::pair<const char*, std::int32_t> cases[] = {{"12x", 0}, {"7", 7}, {"-3", -3}, {"", 0}, {" 4", 0}};
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"12x", 0}, {"7", 7}, {"-3", -3}, {"", 0}, {" 4", 0}};
     for (const auto& [text, points] : cases) {
         SCOPED_TRACE(text);
         Page page;
@@ -157,7 +157,8 @@ TEST(SettingsDebugPage, TheDropDownListsTheTenOptionsAndPassesTheChosenIndex) {
 class DesktopInvoker final : public Platform::IAndroidNativeInvoker {
 public:
     explicit DesktopInvoker(Platform::DesktopNotifications& device) : _device(device) {}
-    Platform::NativeValue CallStatic(std::string_view method, std::span<const Platform::NativeArg> args) override {
+    Platform::NativeValue CallStatic(std::string_view method,
+                                     std::span<const Platform::NativeArg> args) override {
         return _device.Answer(method, args);
     }
 
@@ -182,7 +183,8 @@ TEST(SettingsDebugPage, TheNotificationButtonPostsTheGamesRemindersTenSecondsOnO
     const Tests::TempDirectory folder;
     Platform::DesktopNotifications device(folder / "notifications.json", true, std::nullopt);
     auto localization = std::make_shared<Fakes::FakeLocalizationController>();
-    for (const char* key : {"day1_title", "day1_body", "day3_title", "day3_body", "never_title", "never_body"}) {
+    for (const char* key :
+         {"day1_title", "day1_body", "day3_title", "day3_body", "never_title", "never_body"}) {
         localization->SetText(key, std::string("text of ") + key);
     }
     SettingsDebugContent::Services services;
@@ -199,7 +201,8 @@ TEST(SettingsDebugPage, TheNotificationButtonPostsTheGamesRemindersTenSecondsOnO
     page.Press("ScheduleNotifications");
     page.Press("ScheduleLiveopsNotifications");
     std::ifstream in(folder / "notifications.json");
-    const nlohmann::json saved = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    const nlohmann::json saved =
+        nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
     ASSERT_TRUE(saved.contains("notifications")) << saved.dump();
     ASSERT_EQ(saved["notifications"].size(), 2U);
     EXPECT_EQ(saved["notifications"][0]["title"], "text of day1_title");

@@ -3,31 +3,29 @@
 // price or count a refusal; the bubbles show the accepted bet; the restart
 // offer comes through the popup queue; the complete and missed popups close
 // through their buttons; ASAP mode waits on the driven clock.
-#include "app_game_scene/GameSceneRun.h"
-
-#include "core/engine/RoutineManager.h"
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "app_game_scene/GameSceneRun.h"
+#include "core/engine/RoutineManager.h"
 #include "economy/api/ICoinsFacade.h"
-#include "economy/views/coins/CoinsCounter.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
-#include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
-#include "app/game_scene/ExtraChallengeSceneViews.h"
+#include "economy/views/coins/CoinsCounter.h"
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
+#include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/win/WinScreenServices.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "records/game/GameProfileManager.h"
-#include "ui/windows/WindowsManager.h"
-#include "engine/text/TextComponent.h"
 #include "session/input/GameUiLocker.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -37,8 +35,8 @@ namespace {
 constexpr const char* Board = "716434274583295695716543232653215645";
 constexpr std::int32_t StartCoins = 40;
 
-const nlohmann::json BetOn{{"coins_enabled", 1}, {"coins_start_count", StartCoins},
-                           {"extra_challenge_after_games", 0}};
+const nlohmann::json BetOn{
+    {"coins_enabled", 1}, {"coins_start_count", StartCoins}, {"extra_challenge_after_games", 0}};
 
 std::string PathEndingIn(const GameSceneRun& run, const std::string& tail) {
     for (const auto& entry : Engine::SceneTree::Describe(const_cast<GameSceneRun&>(run).Harness().host())) {
@@ -59,8 +57,9 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
     for (const OfferCase& c : {OfferCase{"accept", "ExtraChallengeOfferPopup(Clone)/Card/Accept", true},
                                OfferCase{"refuse", "ExtraChallengeOfferPopup(Clone)/Card/Refuse", false}}) {
         SCOPED_TRACE(c.Name);
-        GameSceneRun run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; },
-                         0, BetOn);
+        GameSceneRun run(
+            375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
+            BetOn);
         ASSERT_TRUE(run.InGameScene());
         const auto coins = FindService<Coins::ICoinsFacade>();
         const auto data = FindService<ExtraChallenge::ExtraChallengeDataManager>();
@@ -72,7 +71,8 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
         ASSERT_FALSE(button.empty()) << "no offer popup";
         // The board waits under the popup without its lock.
         EXPECT_FALSE(locker->IsLocked());
-        const std::string acceptLabel = PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)/Card/Accept/Label");
+        const std::string acceptLabel =
+            PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)/Card/Accept/Label");
         const auto entries = Engine::SceneTree::Describe(run.Harness().host());
         const Engine::SceneTree::Entry* label = Engine::SceneTree::Find(entries, acceptLabel);
         ASSERT_NE(label, nullptr);
@@ -84,7 +84,8 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
 
         ASSERT_TRUE(run.Harness().Press(button));
         run.Frames(60);
-        EXPECT_TRUE(PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)/Card/Accept").empty()) << "the popup stays open";
+        EXPECT_TRUE(PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)/Card/Accept").empty())
+            << "the popup stays open";
         if (c.Accepts) {
             const auto bet = data->CurrentBet();
             ASSERT_TRUE(bet && bet->Target >= 1);
@@ -100,7 +101,9 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
     }
 }
 
-bool Shows(const GameSceneRun& run, const std::string& tail) { return !PathEndingIn(run, tail).empty(); }
+bool Shows(const GameSceneRun& run, const std::string& tail) {
+    return !PathEndingIn(run, tail).empty();
+}
 
 // A rewarded flow that completes its advert at once, or fails it.
 class InstantRewarded final : public Platform::IRewardedWrapper {
@@ -132,7 +135,9 @@ struct BetScene {
     int Restarts = 0;
 
     explicit BetScene(const nlohmann::json& remote = BetOn)
-        : Run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0, remote) {
+        : Run(
+              375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
+              remote) {
         Bet = FindService<ExtraChallenge::ExtraChallengeController>();
         Data = FindService<ExtraChallenge::ExtraChallengeDataManager>();
         Coins = FindService<Coins::ICoinsFacade>();
@@ -367,7 +372,8 @@ TEST(ExtraChallengeScene, AsapPaysInPlayAndOpensThePopupOnTheDrivenClock) {
         }
         scene.Run.Frames(30);
         EXPECT_FALSE(Shows(scene.Run, collect)) << "waits for the game window";
-        ASSERT_TRUE(scene.Run.Harness().Press(PathEndingIn(scene.Run, "ExtraChallengeMissedPopup(Clone)/Card/Continue")));
+        ASSERT_TRUE(scene.Run.Harness().Press(
+            PathEndingIn(scene.Run, "ExtraChallengeMissedPopup(Clone)/Card/Continue")));
         scene.Run.Frames(24); // under 0.5 s
         EXPECT_FALSE(Shows(scene.Run, collect));
         scene.Run.Frames(24);
@@ -386,8 +392,8 @@ Engine::Vector3 Centre(const Engine::GameObject& object) {
 // window's, reading forward as it does.
 TEST(ExtraChallengeScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     const DeviceLanguage arabic("ar_EG.UTF-8");
-    GameSceneRun run(375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0,
-                     BetOn);
+    GameSceneRun run(
+        375, 667, Board, [](TallyrunProjectContext::Setup& s) { s.ExtraChallengeEnabled = true; }, 0, BetOn);
     ASSERT_TRUE(run.InGameScene());
     const std::string popup = PathEndingIn(run, "ExtraChallengeOfferPopup(Clone)");
     ASSERT_FALSE(popup.empty()) << "no offer popup";

@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneTree.h"
-#include "engine/text/TextComponent.h"
 #include "engine/ScrollRect.h"
+#include "engine/text/TextComponent.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "session/preparation/GameManager.h"
@@ -62,7 +62,10 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
                            const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup,
                            std::uint8_t adds, const nlohmann::json& remote)
     : _run(
-          width, height, [](Engine::Gamehost& host) { RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); }); },
+          width, height,
+          [](Engine::Gamehost& host) {
+              RegisterProjectScenes(host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); });
+          },
           [&board, adds, &remote](Fakes::ScriptedNativeHost& device) {
               std::filesystem::create_directories(device.NativeFolder());
               nlohmann::json config{{"first_session_enabled", 1},
@@ -72,7 +75,8 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
           },
           [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
               GameUi::BindTutorialManager(context, routines);
-          }, adjustSetup) {
+          },
+          adjustSetup) {
     // Start-up leads a new player into the tutorial; then a default game
     // starts as the menu's start button starts one, and the board's appear
     // animation plays.
@@ -85,7 +89,9 @@ GameSceneRun::GameSceneRun(int width, int height, const std::string& board,
     _run.Frames(120);
 }
 
-void GameSceneRun::Frames(int count) { _run.Frames(count); }
+void GameSceneRun::Frames(int count) {
+    _run.Frames(count);
+}
 
 bool GameSceneRun::InGameScene() const {
     return _run.Scene() == "Game";

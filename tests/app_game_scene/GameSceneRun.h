@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -32,8 +31,8 @@ public:
     // `adds` is the field's count of add steps; `remote` adds values to the
     // remote configuration.
     GameSceneRun(int width, int height, const std::string& board,
-                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {}, std::uint8_t adds = 0,
-                 const nlohmann::json& remote = nlohmann::json::object());
+                 const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {},
+                 std::uint8_t adds = 0, const nlohmann::json& remote = nlohmann::json::object());
     GameSceneRun(const GameSceneRun&) = delete;
     GameSceneRun& operator=(const GameSceneRun&) = delete;
 

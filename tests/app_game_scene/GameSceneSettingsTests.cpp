@@ -1,10 +1,9 @@
 // The settings windows over a running game, pressed through their buttons:
 // sub-settings done goes straight back to the game window, and how to play
 // tells the running game before its scene reloads as the tutorial.
-#include "app_game_scene/GameSceneRun.h"
-
 #include "app/context/ProjectServices.h"
 #include "app/menu_scene/MenuSceneSetup.h"
+#include "app_game_scene/GameSceneRun.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "menus/api/SettingsWindowSettings.h"
 #include "session/api/ISignalsToGameplayReceiver.h"
@@ -13,7 +12,6 @@
 #include "ui/windows/IWindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,9 +34,7 @@ struct SettingsRun {
               setup.BindMeScreen = [](Core::ContextBase& context) { BindMeScreen(context, TALLYRUN_ASSETS); };
           }) {}
 
-    void Press(const std::string& path) {
-        ASSERT_TRUE(run.Harness().Press("WindowsCanvas/" + path)) << path;
-    }
+    void Press(const std::string& path) { ASSERT_TRUE(run.Harness().Press("WindowsCanvas/" + path)) << path; }
     void OpenSettings() {
         Press("GameWindowView(Clone)/NavigationBar/Settings");
         run.Frames(60);
@@ -59,7 +55,8 @@ TEST(GameSceneSettings, SubSettingsDoneReturnsStraightToTheGameWindow) {
     f.run.Frames(60);
     EXPECT_EQ(TopScreen(), "game_screen") << "the settings window is skipped";
     const BaseSceneController* scene = BaseSceneController::ActualSceneController();
-    EXPECT_FALSE(scene->WindowsManager()->IsOpened(Core::TypeKey::ForName(Menus::SettingsWindowControllerName).value()));
+    EXPECT_FALSE(scene->WindowsManager()->IsOpened(
+        Core::TypeKey::ForName(Menus::SettingsWindowControllerName).value()));
 }
 
 TEST(GameSceneSettings, HowToPlayRestartsTheTutorialAndHidesTheBoardBeforeTheTutorialScene) {
@@ -71,7 +68,8 @@ TEST(GameSceneSettings, HowToPlayRestartsTheTutorialAndHidesTheBoardBeforeTheTut
     ASSERT_TRUE(gameplay && view);
     const Base::Subscription restart =
         gameplay->SubscribeTutorialRestart([&] { signals.emplace_back("tutorial restart " + TopScreen()); });
-    const Base::Subscription hide = view->SubscribeHideBoard([&] { signals.emplace_back("hide board " + TopScreen()); });
+    const Base::Subscription hide =
+        view->SubscribeHideBoard([&] { signals.emplace_back("hide board " + TopScreen()); });
     f.Press("Settings(Clone)/Rows/HowToPlay");
     EXPECT_EQ(signals, (std::vector<std::string>{"tutorial restart settings", "hide board settings"}))
         << "both before the game scene goes";

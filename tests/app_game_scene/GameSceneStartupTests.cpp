@@ -1,10 +1,9 @@
 // What start-up sets up for the game as the player meets it: the sounds of a
 // game played through the playback service the game scene hands over, and
 // the screen kept on while the board is the newest window.
-#include "app_game_scene/GameSceneRun.h"
-
 #include "app/context/ProjectServices.h"
 #include "app/context/SleepTimeoutController.h"
+#include "app_game_scene/GameSceneRun.h"
 #include "board/model/BoardModel.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -16,9 +15,8 @@
 #include "records/game/GameModelManager.h"
 #include "ui/elements/ToastContent.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,9 +73,8 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
     EXPECT_EQ(taken(), (std::vector<std::string>{"cell_selected", "match"}));
     // The add button, where the toolbar places it.
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto addButton = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
-        return entry.Path.ends_with("/AddPosition");
-    });
+    const auto addButton = std::ranges::find_if(
+        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/AddPosition"); });
     ASSERT_NE(addButton, entries.end());
     run.Harness().Tap(addButton->ScreenRect.center());
     run.Frames(60);
@@ -104,8 +101,8 @@ TEST(GameSceneStartup, AMatchAnAddAndAFieldClearPlayTheirSoundsInOrder) {
     run.Frames(120);
     // 1 2 9 and its deal close in three pairs; taps after the last one, while
     // the field clears, play nothing.
-    EXPECT_EQ(taken(), (std::vector<std::string>{"cell_selected", "match", "cell_selected", "match", "cell_selected",
-                                                 "match", "row_destroy", "next_stage"}));
+    EXPECT_EQ(taken(), (std::vector<std::string>{"cell_selected", "match", "cell_selected", "match",
+                                                 "cell_selected", "match", "row_destroy", "next_stage"}));
 }
 
 // The game window's own buttons click as the game screen's buttons do: the
@@ -118,7 +115,8 @@ TEST(GameSceneStartup, TheGameWindowsBackButtonPlaysItsClick) {
     Engine::AudioBackend::Install(std::make_unique<RecordingAudio>(played));
     std::istringstream script("press WindowsCanvas/GameWindowView(Clone)/NavigationBar/Back\nstep 30\n");
     ASSERT_TRUE(run.Harness().RunScript(script));
-    EXPECT_EQ(std::ranges::count(played, "ui_game_button"), 1) << "played: " << ::testing::PrintToString(played);
+    EXPECT_EQ(std::ranges::count(played, "ui_game_button"), 1)
+        << "played: " << ::testing::PrintToString(played);
     EXPECT_FALSE(run.InGameScene()) << "back leaves for the menu";
 }
 

@@ -19,11 +19,10 @@
 #include "records/game/GameTimeManager.h"
 #include "session/controller/GameController.h"
 #include "session/headless/HeadlessGame.h"
-#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "support/TempFiles.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +40,8 @@ std::string BoardText(const std::string& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool closed = cells[i] == 'c';
         list.push_back(std::make_shared<Gameplay::BoardCellData>(
-            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 3 : cells[i] - '0'), closed, 0));
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 3 : cells[i] - '0'), closed,
+            0));
     }
     const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::nullopt,
                                    std::nullopt, 0, Gameplay::MatchSettings::Everything);
@@ -75,8 +75,9 @@ public:
     void DestroyBoardView() override { Log.emplace_back("board view destroyed"); }
     Engine::GameObject* BoardViewRoot() const override { return nullptr; }
     std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override { return nullptr; }
-    std::shared_ptr<IGameSceneInputs> MakeInputs(bool dragging, const std::shared_ptr<Gameplay::BoardAllowance>&,
-                                                 const std::shared_ptr<Gameplay::SignalsToGameplay>&) override {
+    std::shared_ptr<IGameSceneInputs>
+    MakeInputs(bool dragging, const std::shared_ptr<Gameplay::BoardAllowance>&,
+               const std::shared_ptr<Gameplay::SignalsToGameplay>&) override {
         Log.emplace_back(dragging ? "inputs dragging" : "inputs simple");
         return std::make_shared<Inputs>(Log);
     }
@@ -174,8 +175,8 @@ protected:
             onFinish();
         };
         setup.Parts = parts;
-        setup.UiController = std::make_shared<GameSceneUiController>(data, windows,
-                                                                     GameSceneUiController::Layouts{}, isTablet);
+        setup.UiController = std::make_shared<GameSceneUiController>(
+            data, windows, GameSceneUiController::Layouts{}, isTablet);
         sceneObject = Engine::GameObject::Create("GameSceneController");
         scene = sceneObject->AddComponent<GameSceneController>();
         scene->Configure(std::move(setup));
@@ -233,8 +234,9 @@ TEST_F(GameScene, StartsTheGameUnderTheGameWindowWithTheInputsMadeFirst) {
     host.Step(0);
     host.Step(0);
     ASSERT_TRUE(scene->IsStarted());
-    EXPECT_EQ(parts->Log, (std::vector<std::string>{"init board view", "inputs simple", "init tutorial",
-                                                    "open game window", "init hint lines", "update multiplier"}));
+    EXPECT_EQ(parts->Log,
+              (std::vector<std::string>{"init board view", "inputs simple", "init tutorial",
+                                        "open game window", "init hint lines", "update multiplier"}));
     ASSERT_NE(scene->Game(), nullptr);
     EXPECT_NE(scene->Game()->Data()->GetBoardModel(), nullptr) << "the game started";
 }
@@ -323,10 +325,10 @@ TEST_F(GameScene, NoTimeUnderAnAdvertAndNoBoardTimeUnderAPopupOrTheLock) {
 TEST_F(GameScene, TheUnloadTakesEverythingDownInItsOrder) {
     Start();
     scene->OnUnload();
-    EXPECT_EQ(parts->Log,
-              (std::vector<std::string>{"board view destroyed", "dispose scroll binder", "dispose input provider",
-                                        "dispose drag line", "dispose win ad gate", "unsubscribe select input",
-                                        "unsubscribe hint lines", "dispose tutorial", "game exit"}));
+    EXPECT_EQ(parts->Log, (std::vector<std::string>{
+                              "board view destroyed", "dispose scroll binder", "dispose input provider",
+                              "dispose drag line", "dispose win ad gate", "unsubscribe select input",
+                              "unsubscribe hint lines", "dispose tutorial", "game exit"}));
     parts->Log.clear();
     scene->OnUnload();
     EXPECT_TRUE(parts->Log.empty()) << "a second unload does nothing";
@@ -357,12 +359,10 @@ TEST_F(GameScene, AWonDefaultGameReachesAnalyticsAsNotWonAndOpensTheWinScreen) {
     EXPECT_TRUE(request.SelectCards().empty()) << "no wallets or event widgets";
 }
 
-
 VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {
     return {nullptr, nullptr,
-            std::make_shared<VaneUI::Wallet::VaneWalletData>(std::make_shared<const VaneUI::Widgets::VaneWidgetId>(
-                                                                 7, 7, item),
-                                                             nullptr, 10, 5, nullptr)};
+            std::make_shared<VaneUI::Wallet::VaneWalletData>(
+                std::make_shared<const VaneUI::Widgets::VaneWidgetId>(7, 7, item), nullptr, 10, 5, nullptr)};
 }
 
 // The result window's cards, by kind and order: the wallet first (10), the
@@ -401,16 +401,21 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     game.Services().AvatarsController = std::make_shared<Fakes::FakeAvatarsController>();
     Start(BoardText("5512"));
     const std::int32_t last = WinScreenCard::OrderLast;
-    EXPECT_EQ(legacy(Gameplay::GameType::Default),
-              (std::vector<Card>{{Kind::CoinsBox, 20, 0}, {Kind::EventWidget, 100, 106}, {Kind::EventWidget, 100, 106},
-                                 {Kind::Avatars, 100, 0}, {Kind::EventWidget, 100, 105}, {Kind::EventWidget, 100, 107},
-                                 {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}))
+    EXPECT_EQ(legacy(Gameplay::GameType::Default), (std::vector<Card>{{Kind::CoinsBox, 20, 0},
+                                                                      {Kind::EventWidget, 100, 106},
+                                                                      {Kind::EventWidget, 100, 106},
+                                                                      {Kind::Avatars, 100, 0},
+                                                                      {Kind::EventWidget, 100, 105},
+                                                                      {Kind::EventWidget, 100, 107},
+                                                                      {Kind::Tournaments, 100, 0},
+                                                                      {Kind::HighScores, last, 0}}))
         << "the running default mode sends its scores to the tournaments";
     for (const Card& card : legacy(Gameplay::GameType::CrocoQuest)) {
         EXPECT_NE(card.kind, Kind::HighScores) << "the high scores only for a default game";
     }
     EXPECT_EQ(newer(Gameplay::GameType::Default),
-              (std::vector<Card>{{Kind::Wallet, 10, 0}, {Kind::EventWidget, 200, 101}, {Kind::EventWidget, 100, 5}}));
+              (std::vector<Card>{
+                  {Kind::Wallet, 10, 0}, {Kind::EventWidget, 200, 101}, {Kind::EventWidget, 100, 5}}));
 
     eventsUi->Wallets.clear();
     eventsUi->Widgets.clear();
@@ -418,7 +423,8 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     std::static_pointer_cast<Fakes::FakeCoinsFacade>(game.Services().CoinsFacade)->Enabled = false;
     EXPECT_TRUE(newer(Gameplay::GameType::Default).empty()) << "no wallets, no widgets";
     EXPECT_EQ(legacy(Gameplay::GameType::Default),
-              (std::vector<Card>{{Kind::Avatars, 100, 0}, {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}));
+              (std::vector<Card>{
+                  {Kind::Avatars, 100, 0}, {Kind::Tournaments, 100, 0}, {Kind::HighScores, last, 0}}));
 }
 
 // The wallet card is made of the events' wallets with the data the result
@@ -558,9 +564,9 @@ TEST(GameSceneSounds, TheResultSoundFollowsTheTypeAndTheResult) {
         bool IsWin;
         const char* Sound;
     };
-    for (const Case& c : {Case{GameType::Postcard, false, "NoMoves"}, Case{GameType::CrocoQuest, false, "Lose"},
-                          Case{GameType::Default, false, "Win"}, Case{GameType::Postcard, true, "Win"},
-                          Case{GameType::Daily, true, "Win"}}) {
+    for (const Case& c : {Case{GameType::Postcard, false, "NoMoves"},
+                          Case{GameType::CrocoQuest, false, "Lose"}, Case{GameType::Default, false, "Win"},
+                          Case{GameType::Postcard, true, "Win"}, Case{GameType::Daily, true, "Win"}}) {
         EXPECT_STREQ(GameSceneController::ResultSound(c.Type, c.IsWin), c.Sound)
             << static_cast<int>(c.Type) << " " << c.IsWin;
     }

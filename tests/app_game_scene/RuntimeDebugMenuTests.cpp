@@ -1,10 +1,9 @@
 // The developer menu over the game window of the whole game in this process:
 // its buttons pressed as a player taps them, on seeded first fields.
-#include "app_game_scene/GameSceneRun.h"
-
 #include "app/context/ProjectServices.h"
 #include "app/debug/RuntimeDebugMenuController.h"
 #include "app/debug/RuntimeDebugMenuView.h"
+#include "app_game_scene/GameSceneRun.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardModel.h"
 #include "core/log/EngineConsole.h"
@@ -26,9 +25,8 @@
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -71,8 +69,12 @@ void TapCell(GameSceneRun& run, std::uint32_t id) {
     run.Frames(2);
 }
 
-std::shared_ptr<Gameplay::BoardModel> Board() { return FindService<Data::GameModelManager>()->Model(); }
-std::shared_ptr<Data::GameProfileManager> Profile() { return FindService<Data::GameProfileManager>(); }
+std::shared_ptr<Gameplay::BoardModel> Board() {
+    return FindService<Data::GameModelManager>()->Model();
+}
+std::shared_ptr<Data::GameProfileManager> Profile() {
+    return FindService<Data::GameProfileManager>();
+}
 
 std::vector<std::uint32_t> OpenIds() {
     std::vector<std::uint32_t> ids;
@@ -109,9 +111,9 @@ TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
         ASSERT_TRUE(run.InGameScene());
         if (c.shown) {
             EXPECT_EQ(MenuPaths(run),
-                      (std::vector<std::string>{"WinButton", "NextStageButton", "MakeMoveButton", "OneToWinButton",
-                                                "NewHighScoreButton", "AddPlusButton", "RemovePlusButton",
-                                                "LoseButton"}));
+                      (std::vector<std::string>{"WinButton", "NextStageButton", "MakeMoveButton",
+                                                "OneToWinButton", "NewHighScoreButton", "AddPlusButton",
+                                                "RemovePlusButton", "LoseButton"}));
         } else {
             EXPECT_TRUE(MenuPaths(run).empty());
         }
@@ -186,11 +188,12 @@ TEST(RuntimeDebugMenu, LoseEndsTheGameWithoutASecondChance) {
 
 // The menu's yellow captions, blended over anything: strong red, green
 // nearly as strong, little blue.
-bool MenuCaptionColour(Engine::Pixel p) { return p.r > 160 && p.g > 130 && p.b < p.r - 60 && p.r - p.g < 70; }
+bool MenuCaptionColour(Engine::Pixel p) {
+    return p.r > 160 && p.g > 130 && p.b < p.r - 60 && p.r - p.g < 70;
+}
 
 // How many pixels of a width × height picture, read by `at(x, y)`, are `such`.
-template <typename At, typename Such>
-int CountPixels(int width, int height, At at, Such such) {
+template <typename At, typename Such> int CountPixels(int width, int height, At at, Such such) {
     int count = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -206,13 +209,15 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
     GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
     const Engine::RenderTarget& screen = run.Harness().target();
     const int onScreen = CountPixels(
-        screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); }, MenuCaptionColour);
+        screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); },
+        MenuCaptionColour);
     EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
     Press(run, Entry::Win, 600);
     ASSERT_TRUE(WinScreenShown(run));
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto board = std::ranges::find_if(
-        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/BoardPicture/Board"); });
+    const auto board = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.ends_with("/BoardPicture/Board");
+    });
     ASSERT_NE(board, entries.end());
     const auto* image = board->Object->GetComponent<Engine::Image>();
     ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
@@ -244,12 +249,14 @@ TEST(RuntimeDebugMenu, InArabicTheWinScreenReadsRightToLeft) {
     Press(run, Entry::Win, 600);
     ASSERT_TRUE(WinScreenShown(run));
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto screen = std::ranges::find_if(
-        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/WinScreen(Clone)"); });
+    const auto screen = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.ends_with("/WinScreen(Clone)");
+    });
     ASSERT_NE(screen, entries.end());
     EXPECT_EQ(screen->Object->transform()->localScale().x, -1);
-    const auto board = std::ranges::find_if(
-        entries, [](const Engine::SceneTree::Entry& entry) { return entry.Path.ends_with("/BoardPicture/Board"); });
+    const auto board = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+        return entry.Path.ends_with("/BoardPicture/Board");
+    });
     ASSERT_NE(board, entries.end());
     EXPECT_GT(board->Object->transform()->lossyScale().x, 0) << "the board's picture is mirrored";
     const MirroredTexts texts = FindMirroredTexts(run);
@@ -315,9 +322,11 @@ TEST(RuntimeDebugMenu, TakingTheLastAddFromABoardWithoutPairsEndsTheGame) {
         }
         run.Frames(600);
         const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-        EXPECT_TRUE(std::ranges::any_of(entries, [&](const Engine::SceneTree::Entry& entry) {
-            return entry.Path.find(c.shown) != std::string::npos;
-        })) << c.shown << " not shown";
+        EXPECT_TRUE(std::ranges::any_of(entries,
+                                        [&](const Engine::SceneTree::Entry& entry) {
+                                            return entry.Path.find(c.shown) != std::string::npos;
+                                        }))
+            << c.shown << " not shown";
     }
 }
 
@@ -328,7 +337,8 @@ TEST(RuntimeDebugMenu, TheBoardEntriesWaitWhileTheGameRunsItsSteps) {
     game.HasTasksInProgress = [&] { return busy; };
     // The scene's menu is there, so a second is refused; a busy one made in
     // its place after it went.
-    EXPECT_EQ(RuntimeDebugMenuController::TryCreate(game, run.Window()->RuntimeDebugMenuContainer()), nullptr);
+    EXPECT_EQ(RuntimeDebugMenuController::TryCreate(game, run.Window()->RuntimeDebugMenuContainer()),
+              nullptr);
     Engine::Object::DestroyImmediate(Menu(run)->gameObject());
     auto menu = RuntimeDebugMenuController::TryCreate(game, run.Window()->RuntimeDebugMenuContainer());
     ASSERT_NE(menu, nullptr);

@@ -1,7 +1,6 @@
 // The second chance in the game scene: a first real game whose only pair is
 // played runs out of moves and offers extra adds over the game window.
 #include "app_game_scene/GameSceneRun.h"
-
 #include "core/di/TypeKey.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,7 +10,6 @@
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

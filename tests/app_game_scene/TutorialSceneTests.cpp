@@ -1,9 +1,8 @@
 // The intro tutorial in the game scene over the real project services: a
 // how-to-play tutorial started from a running game, skipped, and the road
 // back to that game.
-#include "app_game_scene/GameSceneRun.h"
-
 #include "app/context/ProjectServices.h"
+#include "app_game_scene/GameSceneRun.h"
 #include "board/model/BoardModel.h"
 #include "engine/KeyCode.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
@@ -15,7 +14,6 @@
 #include "ui/windows/IWindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace Corvane::Tallyrun {
@@ -60,7 +58,8 @@ TEST(TutorialScene, AHowToPlayTutorialSkippedInAGameReturnsToThatGameAsItWas) {
     run.Frames(60);
     EXPECT_EQ(FindService<Data::GameModelManager>()->GameType(), Gameplay::GameType::Default);
     EXPECT_EQ(BoardDigits(), game);
-    EXPECT_EQ(user->TotalStartedLevels(), started) << "the unplayed game is kept, not dropped and dealt afresh";
+    EXPECT_EQ(user->TotalStartedLevels(), started)
+        << "the unplayed game is kept, not dropped and dealt afresh";
     EXPECT_EQ(TopScreen(), "game_screen");
 }
 

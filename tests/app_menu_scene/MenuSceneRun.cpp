@@ -1,9 +1,8 @@
 #include "MenuSceneRun.h"
 
-#include "app_run/SavedProfiles.h"
-
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
+#include "app_run/SavedProfiles.h"
 #include "engine/GameObject.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -11,14 +10,16 @@ namespace Corvane::Tallyrun::Testing {
 
 MenuSceneRun::MenuSceneRun(int width, int height, const std::function<void()>& beforeStart,
                            const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup)
-    : _run(width, height, [](Engine::Gamehost& host) {
-          RegisterProjectScenes(
-              host, {},
-              {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
-      },
-      // A player past the tutorial, whose start-up ends in the menu.
-      [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.PersistentFolder()); }, {},
-           adjustSetup) {
+    : _run(
+          width, height,
+          [](Engine::Gamehost& host) {
+              RegisterProjectScenes(
+                  host, {},
+                  {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
+          },
+          // A player past the tutorial, whose start-up ends in the menu.
+          [](Fakes::ScriptedNativeHost& device) { SaveProfileAfterTheTutorial(device.PersistentFolder()); },
+          {}, adjustSetup) {
     if (beforeStart) {
         beforeStart();
     }

@@ -10,6 +10,7 @@
 #include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
+#include "events_framework/FakeEventType.h"
 #include "fakes/FakeLinkEvents.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
@@ -19,11 +20,8 @@
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
 
-#include "events_framework/FakeEventType.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,8 +106,8 @@ TEST(MenuScene, ComingBackFromAnEventGameOpensItsEventScreenOrTheMainMenu) {
         run.Frames(3);
         EXPECT_EQ(run.Scene(), "Menu");
         const bool asked =
-            std::ranges::find(module->Log, std::to_string(request.EventType) + " OpenEventScreen 7 g_event_gamescreen") !=
-            module->Log.end();
+            std::ranges::find(module->Log, std::to_string(request.EventType) +
+                                               " OpenEventScreen 7 g_event_gamescreen") != module->Log.end();
         EXPECT_EQ(asked, c.Asked);
         EXPECT_EQ(run.Top(), c.Top) << "the fake's screen is no window";
     }
@@ -135,10 +133,12 @@ TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGam
         models->Save();
 
         run.Device().ClearCalls();
-        wrapper->Levels().RequestLevelStart({.EventType = 107, .EventId = 5, .LevelId = "lvl", .Progress = 0.5F});
+        wrapper->Levels().RequestLevelStart(
+            {.EventType = 107, .EventId = 5, .LevelId = "lvl", .Progress = 0.5F});
         run.Frames(30);
         ASSERT_EQ(run.Top(), "select_continue_sheet");
-        EXPECT_EQ(run.Device().CallsOf("ShowStatusBar").size() + run.Device().CallsOf("HideStatusBar").size(), 1u)
+        EXPECT_EQ(run.Device().CallsOf("ShowStatusBar").size() + run.Device().CallsOf("HideStatusBar").size(),
+                  1u)
             << "the sheet sets the status bar as it opens";
         EXPECT_EQ(run.Scene(), "Menu") << "the sheet waits for the choice";
         ASSERT_TRUE(run.Harness().Press(std::string("WindowsCanvas/ActionSheet(Clone)/") + c.Button));
@@ -158,9 +158,8 @@ TEST(MenuScene, ASavedEventLevelAsksToContinueOrRestartAndEachButtonStartsItsGam
 // to close, then goes to the events once.
 TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
     Fakes::FakeLinkEvents events;
-    MenuSceneRun run(375, 667, {}, [&events](TallyrunProjectContext::Setup& setup) {
-        setup.EventTypes = events.Types();
-    });
+    MenuSceneRun run(375, 667, {},
+                     [&events](TallyrunProjectContext::Setup& setup) { setup.EventTypes = events.Types(); });
     ASSERT_TRUE(run.FramesUntil("Menu"));
     run.Frames(15);
     const auto links = FindService<DeepLinkController>();
@@ -177,7 +176,8 @@ TEST(MenuScene, ALinkWaitsWhileAPopupCoversTheMainMenuAndIsRoutedWhenItCloses) {
     EXPECT_FALSE(links->DeepLink().has_value());
     run.Frames(15);
     links->OnApplicationDeepLinkActivated("game://event?eventid=4");
-    EXPECT_EQ(events.Offered(), (std::vector<std::string>{"game://event?eventid=3", "game://event?eventid=4"}));
+    EXPECT_EQ(events.Offered(),
+              (std::vector<std::string>{"game://event?eventid=3", "game://event?eventid=4"}));
 }
 
 } // namespace

@@ -6,9 +6,8 @@
 #include "platform/notifications/NativeLocalNotifications.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -34,13 +33,13 @@ nlohmann::json ReadFile(const std::filesystem::path& file) {
 
 struct DesktopFixture {
     explicit DesktopFixture(bool enabled, std::optional<std::string> launch = std::nullopt)
-        : device(file, enabled, std::move(launch)),
-          notifications(std::make_shared<DesktopInvoker>(device)) {
+        : device(file, enabled, std::move(launch)), notifications(std::make_shared<DesktopInvoker>(device)) {
         Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(1));
     }
     ~DesktopFixture() { Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
     std::optional<std::int32_t> PostAt(int hour) {
-        LocalNotification n{"Title", "Body", Core::DateTime(2027, 3, 11, hour, 58, 0, Core::DateTimeKind::Local),
+        LocalNotification n{"Title", "Body",
+                            Core::DateTime(2027, 3, 11, hour, 58, 0, Core::DateTimeKind::Local),
                             "default_icon", ""};
         return notifications.Post(n, "Daily");
     }
@@ -54,7 +53,8 @@ struct DesktopFixture {
 TEST(DesktopNotifications, KeepsChannelsAndPendingNotificationsInItsFile) {
     DesktopFixture f(true);
     EXPECT_EQ(f.notifications.FindChannel("Daily"), std::nullopt);
-    f.notifications.RegisterChannel({"Daily", "Daily reminders", "A reminder", NotificationImportance::Default, true});
+    f.notifications.RegisterChannel(
+        {"Daily", "Daily reminders", "A reminder", NotificationImportance::Default, true});
     const auto channel = f.notifications.FindChannel("Daily");
     ASSERT_TRUE(channel);
     EXPECT_EQ(channel->Name, "Daily reminders");
@@ -92,7 +92,8 @@ TEST(DesktopNotifications, AFileDeletedOrDamagedWhileRunningIsRewrittenWhole) {
 
 TEST(DesktopNotifications, TurnedOffItKeepsNothingAndTheLaunchIntentIsTheHostsSetting) {
     DesktopFixture off(false);
-    off.notifications.RegisterChannel({"Daily", "Daily reminders", "", NotificationImportance::Default, true});
+    off.notifications.RegisterChannel(
+        {"Daily", "Daily reminders", "", NotificationImportance::Default, true});
     EXPECT_EQ(off.notifications.FindChannel("Daily"), std::nullopt);
     EXPECT_EQ(off.PostAt(18), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(off.file));

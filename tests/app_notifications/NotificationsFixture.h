@@ -73,10 +73,11 @@ struct PlannerFixture {
         });
         planner = std::make_unique<LocalNotificationsPlanner>(
             app, scheduler, provider,
-            std::make_shared<CompositeNotificationsAdapter>(std::vector<std::shared_ptr<INotificationsAdapter>>{
-                std::make_shared<LocalNotificationsAdapter>(provider),
-                std::make_shared<DcNotificationsAdapter>(dailyChallenge),
-                std::make_shared<EventsCoreNotificationAdapter>([this] { return events; })}));
+            std::make_shared<CompositeNotificationsAdapter>(
+                std::vector<std::shared_ptr<INotificationsAdapter>>{
+                    std::make_shared<LocalNotificationsAdapter>(provider),
+                    std::make_shared<DcNotificationsAdapter>(dailyChallenge),
+                    std::make_shared<EventsCoreNotificationAdapter>([this] { return events; })}));
     }
     ~PlannerFixture() { Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
 
@@ -93,7 +94,9 @@ struct PlannerFixture {
         if (!events->Reminders) {
             events->Reminders.emplace();
         }
-        events->Reminders->push_back({.TimeUnixSec = UnixSeconds(local), .Title = std::move(title), .Text = "text",
+        events->Reminders->push_back({.TimeUnixSec = UnixSeconds(local),
+                                      .Title = std::move(title),
+                                      .Text = "text",
                                       .Intent = "events_core:101:7"});
     }
     std::vector<std::string> ScheduledTitles() const {

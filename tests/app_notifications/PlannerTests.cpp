@@ -1,5 +1,4 @@
 #include "NotificationsFixture.h"
-
 #include "app/notifications/LocalNotificationsSettings.h"
 #include "base/Exceptions.h"
 
@@ -50,8 +49,9 @@ TEST(NotificationPlan, KeepsOneReminderPerTenMinutesAcrossGroupsInGroupOrder) {
          {"daily"}},
         {"groups go events, daily challenge, the game's own",
          [](PlannerFixture& f) {
-             f.provider->Items.push_back(NotificationData(At(9, 0, 12), "local", "body", NotificationChannel::Daily,
-                                                          false, NotificationPriority::Local));
+             f.provider->Items.push_back(NotificationData(At(9, 0, 12), "local", "body",
+                                                          NotificationChannel::Daily, false,
+                                                          NotificationPriority::Local));
              f.AddDaily(At(19, 0, 11));
              f.AddEvent(At(19, 0, 13));
          },
@@ -59,8 +59,9 @@ TEST(NotificationPlan, KeepsOneReminderPerTenMinutesAcrossGroupsInGroupOrder) {
         {"a local reminder against a planned daily one",
          [](PlannerFixture& f) {
              f.AddDaily(At(18, 58, 11));
-             f.provider->Items.push_back(NotificationData(At(19, 8, 11), "local", "body", NotificationChannel::Daily,
-                                                          false, NotificationPriority::Local));
+             f.provider->Items.push_back(NotificationData(At(19, 8, 11), "local", "body",
+                                                          NotificationChannel::Daily, false,
+                                                          NotificationPriority::Local));
          },
          {"daily"}},
     };
@@ -193,7 +194,8 @@ TEST(RegulatorTimes, SilentHoursAndThePrimeTime) {
         int Minute;
         bool Silent;
     };
-    for (const Case c : {Case{9, 59, true}, Case{10, 0, false}, Case{21, 59, false}, Case{22, 0, true}, Case{0, 0, true}}) {
+    for (const Case c :
+         {Case{9, 59, true}, Case{10, 0, false}, Case{21, 59, false}, Case{22, 0, true}, Case{0, 0, true}}) {
         EXPECT_EQ(RegulatorNotificationScriptableBase::IsSilentTime(At(c.Hour, c.Minute)), c.Silent)
             << c.Hour << ":" << c.Minute;
     }

@@ -1,5 +1,4 @@
 #include "NotificationsFixture.h"
-
 #include "app/notifications/LocalNotificationsSettings.h"
 #include "app/notifications/NotificationScheduler.h"
 #include "core/json/JsonForm.h"
@@ -10,9 +9,8 @@
 #include "platform/api/ILocalNotifications.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace Corvane::Tallyrun::Notifications::Testing {
@@ -33,8 +31,11 @@ public:
         const auto found = ChannelsById.find(id);
         return found == ChannelsById.end() ? std::nullopt : std::optional(found->second);
     }
-    void RegisterChannel(const Platform::NotificationChannelSpec& channel) override { ChannelsById[channel.Id] = channel; }
-    std::optional<std::int32_t> Post(const Platform::LocalNotification& n, const std::string& channel) override {
+    void RegisterChannel(const Platform::NotificationChannelSpec& channel) override {
+        ChannelsById[channel.Id] = channel;
+    }
+    std::optional<std::int32_t> Post(const Platform::LocalNotification& n,
+                                     const std::string& channel) override {
         Posted.emplace_back(channel, n);
         if (NextIds.empty()) {
             return static_cast<std::int32_t>(Posted.size());
@@ -55,18 +56,22 @@ struct SchedulerFixture {
         localization->SetText("channel", "Daily reminders");
         localization->SetText("channel_desc", "A reminder");
     }
-    NotificationSchedulerAndroid Make() { return NotificationSchedulerAndroid(localization, data, utils, device); }
+    NotificationSchedulerAndroid Make() {
+        return NotificationSchedulerAndroid(localization, data, utils, device);
+    }
 
     Tests::TempDirectory folder;
-    std::shared_ptr<Fakes::FakeLocalizationController> localization = std::make_shared<Fakes::FakeLocalizationController>();
-    std::shared_ptr<Fakes::FakeFolderDataProvider> data = std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path());
+    std::shared_ptr<Fakes::FakeLocalizationController> localization =
+        std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeFolderDataProvider> data =
+        std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path());
     std::shared_ptr<Fakes::FakeVaneUtils> utils = std::make_shared<Fakes::FakeVaneUtils>();
     std::shared_ptr<FakeDeviceNotifications> device = std::make_shared<FakeDeviceNotifications>();
 };
 
 NotificationData Reminder(bool localize, std::string title = "title", std::string body = "body") {
-    return NotificationData(At(19, 0), std::move(title), std::move(body), NotificationChannel::Daily, localize,
-                            NotificationPriority::Local, "intent");
+    return NotificationData(At(19, 0), std::move(title), std::move(body), NotificationChannel::Daily,
+                            localize, NotificationPriority::Local, "intent");
 }
 
 TEST(NotificationScheduler, ChannelIdsAreTheMembersNamesElseTheirDigits) {
@@ -86,7 +91,8 @@ TEST(NotificationScheduler, AChannelIsRegisteredOnceAndAnExistingOneIsLeftAsItIs
     EXPECT_TRUE(f.device->ChannelsById["Daily"].ShowBadge);
     f.localization->SetText("channel", "Another name");
     scheduler.CreateChannel({NotificationChannel::Daily, "channel", "channel_desc", Importance::Low});
-    EXPECT_EQ(f.device->ChannelsById["Daily"].Name, "Daily reminders") << "an existing channel is never updated";
+    EXPECT_EQ(f.device->ChannelsById["Daily"].Name, "Daily reminders")
+        << "an existing channel is never updated";
     EXPECT_EQ(f.device->ChannelsById["Daily"].Importance, Platform::NotificationImportance::High);
 }
 
@@ -127,13 +133,15 @@ TEST(NotificationScheduler, IdsAreKeptOnceSavedAtTheEndAndCancelledByTheNextRuns
         scheduler.Schedule(Reminder(false), false);
         scheduler.Schedule(Reminder(false), false);
         scheduler.FinishScheduling();
-        EXPECT_EQ(f.data->GetValue<std::vector<std::int32_t>>("NotificationIds", {}), (std::vector<std::int32_t>{3, 7}));
+        EXPECT_EQ(f.data->GetValue<std::vector<std::int32_t>>("NotificationIds", {}),
+                  (std::vector<std::int32_t>{3, 7}));
     }
     auto nextRun = f.Make();
     nextRun.Clear();
     EXPECT_EQ(f.device->Cancelled, (std::vector<std::int32_t>{3, 7}));
     EXPECT_EQ(f.device->CancelAlls, 2);
-    EXPECT_EQ(f.data->GetValue<std::vector<std::int32_t>>("NotificationIds", {}), (std::vector<std::int32_t>{3, 7}))
+    EXPECT_EQ(f.data->GetValue<std::vector<std::int32_t>>("NotificationIds", {}),
+              (std::vector<std::int32_t>{3, 7}))
         << "the saved list stays";
 }
 
@@ -164,7 +172,8 @@ TEST(NotificationScheduler, TheMockGrantsAtOnce) {
 TEST(ReminderSettings, TheShippedFileHasTheTwoChannelsAndThreeRemindersEachWithTwoVariants) {
     PlannerFixture clock;
     const auto provider = LocalNotificationsProviderScriptable::Read(
-        std::filesystem::path(TALLYRUN_ASSETS) / "settings" / "local_notifications.json", [](std::int32_t) { return 0; });
+        std::filesystem::path(TALLYRUN_ASSETS) / "settings" / "local_notifications.json",
+        [](std::int32_t) { return 0; });
     ASSERT_EQ(provider->GetChannels().size(), 2u);
     EXPECT_EQ(provider->GetChannels()[0].channel, NotificationChannel::Daily);
     EXPECT_EQ(provider->GetChannels()[1].channel, NotificationChannel::DailyChallenges);
@@ -192,9 +201,10 @@ TEST(ReminderSettings, ADamagedFileOrEntryIsReportedAndSkipped) {
         {"an unknown channel name", R"({"channels":[{"channel":"Weekly","title":"t","desc":"d"}],
             "notifications":[{"daysAfterClose":1,"channel":"Weekly","contentVariants":[{"titleKey":"a","descriptionKey":"b"}]}]})",
          0, 0, 2},
-        {"a reminder without variants", R"({"notifications":[{"daysAfterClose":1,"channel":"Daily","contentVariants":[]}]})",
-         0, 0, 1},
-        {"fields of the wrong kind read as their defaults", R"({"notifications":[{"daysAfterClose":"one","channel":"Daily",
+        {"a reminder without variants",
+         R"({"notifications":[{"daysAfterClose":1,"channel":"Daily","contentVariants":[]}]})", 0, 0, 1},
+        {"fields of the wrong kind read as their defaults",
+         R"({"notifications":[{"daysAfterClose":"one","channel":"Daily",
             "contentVariants":[{"titleKey":1}]}]})",
          0, 1, 0},
     };
@@ -205,7 +215,8 @@ TEST(ReminderSettings, ADamagedFileOrEntryIsReportedAndSkipped) {
         Tests::TempDirectory dir;
         const auto file = dir.Path() / "local_notifications.json";
         std::ofstream(file) << c.Text;
-        const auto provider = LocalNotificationsProviderScriptable::Read(file, [](std::int32_t) { return 0; });
+        const auto provider =
+            LocalNotificationsProviderScriptable::Read(file, [](std::int32_t) { return 0; });
         EXPECT_EQ(provider->GetChannels().size(), c.Channels);
         EXPECT_EQ(provider->GetNotifications().size(), c.Items);
         EXPECT_EQ(analytics->EventsNamed("game_handled_exception").size(), c.Reports);

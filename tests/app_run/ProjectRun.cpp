@@ -7,10 +7,11 @@
 
 namespace Corvane::Tallyrun::Testing {
 
-ProjectRun::ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
-                       const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice,
-                       std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager,
-                       const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup) {
+ProjectRun::ProjectRun(
+    int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
+    const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice,
+    std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager,
+    const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup) {
     Fakes::ScriptedNativeHost::Options options;
     options.AutomaticMessages = true;
     _device = Fakes::InstallScriptedHost(std::make_shared<Fakes::ScriptedNativeHost>(options));

@@ -30,10 +30,11 @@ namespace Corvane::Tallyrun::Testing {
 // so runs made one after the other in one test start afresh.
 class ProjectRun {
 public:
-    ProjectRun(int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
-               const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
-               std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
-               const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
+    ProjectRun(
+        int width, int height, const std::function<void(Engine::Gamehost&)>& registerScenes,
+        const std::function<void(Fakes::ScriptedNativeHost&)>& prepareDevice = {},
+        std::function<void(Core::ContextBase&, ::Corvane::Utils::RoutineManager&)> bindTutorialManager = {},
+        const std::function<void(TallyrunProjectContext::Setup&)>& adjustSetup = {});
     ~ProjectRun();
     ProjectRun(const ProjectRun&) = delete;
     ProjectRun& operator=(const ProjectRun&) = delete;

@@ -12,10 +12,10 @@
 #include "records/save/DataProvider.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
+#include "records/scores/HighScoresRepository.h"
 #include "records/serialization/BinarySerializerTallyrun.h"
 #include "records/serialization/HighScoresData.h"
 #include "records/serialization/UserProfileData.h"
-#include "records/scores/HighScoresRepository.h"
 
 #include <limits>
 #include <memory>
@@ -24,7 +24,8 @@ namespace Corvane::Tallyrun::Testing {
 
 namespace {
 
-std::shared_ptr<DataSave::IDiskOperations<DataSave::Bytes>> DiskOver(const std::filesystem::path& persistentFolder) {
+std::shared_ptr<DataSave::IDiskOperations<DataSave::Bytes>>
+DiskOver(const std::filesystem::path& persistentFolder) {
     return std::make_shared<DataSave::DiskOperationsSafeDecorator<DataSave::Bytes>>(
         std::make_shared<DataSave::FileDiskOperationsBinary>(persistentFolder, nullptr));
 }
@@ -57,10 +58,12 @@ std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::
 }
 
 void SaveBestScores(const std::filesystem::path& persistentFolder, std::int32_t best) {
-    DataSave::BackupDataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
-                                                           DiskOver(persistentFolder));
+    DataSave::BackupDataProvider<DataSave::Bytes> provider(
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), DiskOver(persistentFolder));
     const auto now = Core::CTime::Now().ToBinary();
-    const auto record = [&] { return std::make_shared<HighScores::HighScoresRecord>(HighScores::HighScoresRecord{now, best}); };
+    const auto record = [&] {
+        return std::make_shared<HighScores::HighScoresRecord>(HighScores::HighScoresRecord{now, best});
+    };
     for (int save = 0; save < 2; ++save) {
         provider.SetValue(Data::HighScoresRepository::DataSaveKey,
                           HighScores::HighScoresData{record(), record(), record(), record()});
@@ -68,9 +71,10 @@ void SaveBestScores(const std::filesystem::path& persistentFolder, std::int32_t 
 }
 
 std::optional<std::int32_t> ReadAllTimeBest(const std::filesystem::path& persistentFolder) {
-    const DataSave::BackupDataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
-                                                                 DiskOver(persistentFolder));
-    const auto bests = provider.GetValue<HighScores::HighScoresData>(Data::HighScoresRepository::DataSaveKey, {});
+    const DataSave::BackupDataProvider<DataSave::Bytes> provider(
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), DiskOver(persistentFolder));
+    const auto bests =
+        provider.GetValue<HighScores::HighScoresData>(Data::HighScoresRepository::DataSaveKey, {});
     if (!bests.AllTimeHighScore) {
         return std::nullopt;
     }
@@ -81,14 +85,15 @@ Gameplay::BoardData OpenBoard(const std::string& digits) {
     using namespace Gameplay;
     BoardData::CellList cells;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
+        cells.push_back(std::make_shared<BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
     return BoardData(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                      MatchSettings::Everything);
 }
 
-void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits, std::int32_t score) {
+void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits,
+                        std::int32_t score) {
     using namespace Gameplay;
     const BoardData board = OpenBoard(digits);
     Tallyrun::Data::GameProfileData profile;
@@ -129,8 +134,8 @@ void SaveProfileAfterGames(const std::filesystem::path& persistentFolder, int fi
 }
 
 void SaveProfileAfterTheTutorialWithBackup(const std::filesystem::path& persistentFolder) {
-    DataSave::BackupDataProvider<DataSave::Bytes> provider(std::make_shared<DataSave::BinarySerializerTallyrun>(),
-                                                           DiskOver(persistentFolder));
+    DataSave::BackupDataProvider<DataSave::Bytes> provider(
+        std::make_shared<DataSave::BinarySerializerTallyrun>(), DiskOver(persistentFolder));
     for (int save = 0; save < 2; ++save) {
         provider.SetValue<UserData::UserProfileData>("save/profile.bin", ProfileAfterGames(0));
     }
@@ -155,12 +160,14 @@ void SaveProfileWithTutorialDone(const std::filesystem::path& persistentFolder) 
     provider.SetValue<UserData::UserProfileData>("save/profile.bin", profile);
 }
 
-void SaveExtraChallenge(const std::filesystem::path& persistentFolder, const ExtraChallenge::ExtraChallengeData& data) {
+void SaveExtraChallenge(const std::filesystem::path& persistentFolder,
+                        const ExtraChallenge::ExtraChallengeData& data) {
     auto provider = ProviderOver(persistentFolder);
     provider.SetValue<ExtraChallenge::ExtraChallengeData>("save/extra_challenge.bin", data);
 }
 
-std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::filesystem::path& persistentFolder) {
+std::optional<ExtraChallenge::ExtraChallengeData>
+ReadExtraChallenge(const std::filesystem::path& persistentFolder) {
     auto provider = ProviderOver(persistentFolder);
     if (!provider.HasKey("save/extra_challenge.bin")) {
         return std::nullopt;
@@ -174,8 +181,8 @@ std::string OneMatchBoard() {
     BoardData::CellList cells;
     const std::string digits = "1923";
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i),
-                                                        static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
+        cells.push_back(std::make_shared<BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
     const BoardData data(9, std::move(cells), BoardRules(), std::nullopt, std::nullopt, std::nullopt, 0,
                          MatchSettings::Everything);

@@ -35,8 +35,10 @@ std::string OneMatchBoard();
 std::optional<UserData::UserProfileData> ReadUserProfile(const std::filesystem::path& persistentFolder);
 
 // The coin bet's record of an earlier run, and the one a run left.
-void SaveExtraChallenge(const std::filesystem::path& persistentFolder, const ExtraChallenge::ExtraChallengeData& data);
-std::optional<ExtraChallenge::ExtraChallengeData> ReadExtraChallenge(const std::filesystem::path& persistentFolder);
+void SaveExtraChallenge(const std::filesystem::path& persistentFolder,
+                        const ExtraChallenge::ExtraChallengeData& data);
+std::optional<ExtraChallenge::ExtraChallengeData>
+ReadExtraChallenge(const std::filesystem::path& persistentFolder);
 
 // The best scores of earlier runs: each period's and the all-time best at
 // `best`, dated now. Saved twice through the backup stack, so that the backup
@@ -50,7 +52,8 @@ Gameplay::BoardData OpenBoard(const std::string& digits);
 // A default game in progress, saved as the game saves one: its board (the
 // digits in reading order, nine wide, all open) and its game profile with
 // `score`, written together.
-void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits, std::int32_t score);
+void SaveGameInProgress(const std::filesystem::path& persistentFolder, const std::string& digits,
+                        std::int32_t score);
 // The saved game profile of the default game; none when there is none.
 std::optional<Data::GameProfileData> ReadGameProfile(const std::filesystem::path& persistentFolder);
 

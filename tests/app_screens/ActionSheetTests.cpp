@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/image/Image.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
-#include "engine/audio/AudioClip.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundId.h"
@@ -26,7 +26,6 @@
 #include "ui/windows/utils/WindowsCanvas.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -67,7 +66,8 @@ public:
         return manager->Open<ActionSheetWindowController>(settings, true);
     }
     ActionSheetWindowView* View() const {
-        return dynamic_cast<ActionSheetWindowView*>(manager->GetView(Core::TypeKey::Of<ActionSheetWindowView>()));
+        return dynamic_cast<ActionSheetWindowView*>(
+            manager->GetView(Core::TypeKey::Of<ActionSheetWindowView>()));
     }
     std::string Top() const {
         const auto top = manager->GetTop();
@@ -153,7 +153,8 @@ TEST(ActionSheetButtons, EachPlaysTheClickClosesTheSheetThenRunsItsCallbackAndTh
         ASSERT_EQ(f.Top(), "select_continue_sheet");
         f.Press(c.Path);
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], std::string(c.Expected) + " top= clicks 1") << "played and closed before the callback ran";
+        EXPECT_EQ(log[0], std::string(c.Expected) + " top= clicks 1")
+            << "played and closed before the callback ran";
     }
 }
 
@@ -197,7 +198,8 @@ TEST(ActionSheetTablet, PointsTheArrowUpOrDownByTheTargetsHeight) {
         float ArrowScaleY;
         const char* ArrowParent;
     };
-    for (const Case c : {Case{"above 0", true, 1.1f, 1, "Continue"}, Case{"at 0", false, -0.1f, -1, "Cancel"}}) {
+    for (const Case c :
+         {Case{"above 0", true, 1.1f, 1, "Continue"}, Case{"at 0", false, -0.1f, -1, "Cancel"}}) {
         SCOPED_TRACE(c.Name);
         SheetFixture f(1024, 768);
         ASSERT_TRUE(Utils::ScreenUtils::IsTablet());

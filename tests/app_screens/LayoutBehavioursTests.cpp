@@ -45,7 +45,9 @@ using Engine::Vector2;
 // the first screen of the runtime, so turning it keeps a tablet a tablet.
 struct Screen {
     explicit Screen(int width, int height) : harness(Engine::DeviceProfile::ForWindow(width, height, 160)) {}
-    void Turn(int width, int height) { harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160)); }
+    void Turn(int width, int height) {
+        harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(width, height, 160));
+    }
 
     Core::InstalledRuntime runtime;
     Engine::HeadlessHarness harness;
@@ -56,7 +58,8 @@ struct BoundManager {
     BoundManager() { Fakes::ServicesProjectContext<VaneUI::IWindowsManager>::Install(manager); }
     void Rotate(VaneUI::VaneScreenOrientation to) { manager->Orientation_.Invoke(to); }
 
-    std::shared_ptr<Fakes::OrientationWindowsManager> manager = std::make_shared<Fakes::OrientationWindowsManager>();
+    std::shared_ptr<Fakes::OrientationWindowsManager> manager =
+        std::make_shared<Fakes::OrientationWindowsManager>();
 };
 
 // The device-specific components on one inactive object, woken together.
@@ -80,7 +83,8 @@ struct DeviceObject {
     }
     // Height, font size, min width, min height.
     std::array<float, 4> Values() const {
-        return {object->rectTransform()->sizeDelta().y, text->fontSize(), element->minWidth(), element->minHeight()};
+        return {object->rectTransform()->sizeDelta().y, text->fontSize(), element->minWidth(),
+                element->minHeight()};
     }
 
     GameObject* object = nullptr;
@@ -338,7 +342,8 @@ TEST(VisabilityChecker, AnElementShowsWhenOneCornerIsInsideEdgesIncluded) {
                          Case{"corner on the edge", {55, 0}, true}, Case{"outside", {56, 0}, false},
                          Case{"beyond a corner", {60, 60}, false}}) {
         star->rectTransform()->SetAnchoredPosition(c.Position);
-        EXPECT_EQ(VisabilityChecker::IsUIElementVisible(*scroll->rectTransform(), *star->rectTransform()), c.Visible)
+        EXPECT_EQ(VisabilityChecker::IsUIElementVisible(*scroll->rectTransform(), *star->rectTransform()),
+                  c.Visible)
             << c.Name;
     }
 }

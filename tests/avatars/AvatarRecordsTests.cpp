@@ -45,17 +45,16 @@ Bytes String(std::string_view text) {
     return out;
 }
 
-template <class T>
-std::string ReadError(const Bytes& bytes) {
+template <class T> std::string ReadError(const Bytes& bytes) {
     const auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     return read ? std::string("read") : read.Error().message;
 }
 
 TEST(AvatarRecords, SelectedAvatarPostIsTheHandDerived28Bytes) {
     const Bytes bytes = GeneratedContainer<UserSetAvatarModel>::SerializeContainer(UserSetAvatarModel{5});
-    const Bytes expected{1,  7, 0, 1, 0, 19, 0, 0, 0, 4, 0, 23, 0, 0, 0, 4, 0, 0, 0, // version, header
-                         70, 1, 1, 205,                                            // description
-                         70, 5, 0, 0,  0};                                          // marker, id
+    const Bytes expected{1,  7, 0, 1,   0, 19, 0, 0, 0, 4, 0, 23, 0, 0, 0, 4, 0, 0, 0, // version, header
+                         70, 1, 1, 205,                                                // description
+                         70, 5, 0, 0,   0};                                            // marker, id
     EXPECT_EQ(bytes, expected);
     const auto read = GeneratedContainer<UserSetAvatarModel>::DeserializeContainerSafe(bytes);
     ASSERT_TRUE(read);
@@ -159,15 +158,17 @@ TEST(AvatarRecords, ReaderFollowsTheStoredDescription) {
         return out;
     };
     const Case cases[] = {
-        {"fields in order 3, 2, 1", {51, 3, 3, 207, 2, 208, 1, 205}, join({obtainedBytes, typeBytes, idBytes})},
+        {"fields in order 3, 2, 1",
+         {51, 3, 3, 207, 2, 208, 1, 205},
+         join({obtainedBytes, typeBytes, idBytes})},
         {"an unknown string at index 9 is skipped",
          {51, 4, 1, 205, 2, 208, 9, 208, 3, 207},
          join({idBytes, typeBytes, String("from a newer server"), obtainedBytes})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto read =
-            GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(UserAvatarsReply(c.avatarDescription, c.avatarContent));
+        const auto read = GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(
+            UserAvatarsReply(c.avatarDescription, c.avatarContent));
         ASSERT_TRUE(read) << read.Error().message;
         ASSERT_EQ(read->avatars.size(), 1u);
         EXPECT_EQ(read->avatars[0], (UserAvatarsResponseAvatarModel{9, "special", 1234}));
@@ -178,12 +179,15 @@ TEST(AvatarRecords, ReaderFollowsTheStoredDescription) {
 TEST(AvatarRecords, WrongVersionAndWrongMarkerFailWithTheirTexts) {
     Bytes bytes = GeneratedContainer<UserSetAvatarModel>::SerializeContainer(UserSetAvatarModel{5});
     bytes[0] = 2;
-    EXPECT_EQ(ReadError<UserSetAvatarModel>(bytes), "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_EQ(ReadError<UserSetAvatarModel>(bytes),
+              "[Serializer] Required version not equal to supported. required 2");
 
     UserClaimedAvatarsModel claimed;
     claimed.avatars.push_back({4, 100});
-    EXPECT_EQ(ReadError<UserAvatarsResponseModel>(GeneratedContainer<UserClaimedAvatarsModel>::SerializeContainer(claimed)),
-              "UserAvatarsResponseModelGeneratedContainer. DeserializeContent. wrong marker. has: 60, wait: 50");
+    EXPECT_EQ(
+        ReadError<UserAvatarsResponseModel>(
+            GeneratedContainer<UserClaimedAvatarsModel>::SerializeContainer(claimed)),
+        "UserAvatarsResponseModelGeneratedContainer. DeserializeContent. wrong marker. has: 60, wait: 50");
 }
 
 TEST(AvatarRecords, CatalogsRoundTripAndIndexTheirModels) {
@@ -217,11 +221,11 @@ TEST(AvatarRecords, CatalogsRoundTripAndIndexTheirModels) {
 
 // Every prefix of a real file and random bytes: each reader fails with a
 // message or reads something it can write back, never past the input.
-template <class T>
-void ReadsEveryDamageCleanly(const T& record, std::mt19937& random) {
+template <class T> void ReadsEveryDamageCleanly(const T& record, std::mt19937& random) {
     const Bytes bytes = GeneratedContainer<T>::SerializeContainer(record);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-        const auto read = GeneratedContainer<T>::DeserializeContainerSafe(Bytes(bytes.begin(), bytes.begin() + cut));
+        const auto read =
+            GeneratedContainer<T>::DeserializeContainerSafe(Bytes(bytes.begin(), bytes.begin() + cut));
         EXPECT_FALSE(read) << "cut at " << cut;
         if (!read) {
             EXPECT_FALSE(read.Error().message.empty());

@@ -1,12 +1,12 @@
 // The avatars services' protocol on two loopback servers: requests, headers,
 // bodies, the blocking rules, the post queue and hostile replies.
+#include "AvatarsTestSupport.h"
 #include "avatars/backend/AvatarsBackendController.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
-#include "AvatarsTestSupport.h"
 #include "core/log/Logging.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
@@ -24,10 +24,9 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,13 +40,11 @@ using Reply = FakeWebServices::Reply;
 using Mode = FakeWebServices::Mode;
 using Recorded = FakeWebServices::RecordedRequest;
 
-template <class T>
-std::string Encoded(const T& record) {
+template <class T> std::string Encoded(const T& record) {
     const auto bytes = Serialization::GeneratedContainer<T>::SerializeContainer(record);
     return {bytes.begin(), bytes.end()};
 }
-template <class T>
-T Decoded(const std::string& body) {
+template <class T> T Decoded(const std::string& body) {
     const std::vector<std::uint8_t> bytes(body.begin(), body.end());
     auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     EXPECT_TRUE(read) << "the body is no " << typeid(T).name();
@@ -104,9 +101,9 @@ protected:
         options.RetryBackoffSeconds = {0, 0, 0, 0, 0};
         options.DeadlineSeconds = 0;
         _network = std::make_unique<Net::CNetwork>(7, options);
-        _backend = std::make_unique<AvatarsBackendController>(*_network, _data, _app, _ab, [] { return "fr"; },
-                                                              AvatarsServiceLinks{_catalog.Url("/"), _profile.Url("")},
-                                                              timeOutSeconds);
+        _backend = std::make_unique<AvatarsBackendController>(
+            *_network, _data, _app, _ab, [] { return "fr"; },
+            AvatarsServiceLinks{_catalog.Url("/"), _profile.Url("")}, timeOutSeconds);
         return *_backend;
     }
 
@@ -123,10 +120,12 @@ protected:
     }
     // Steps frames until every request the queue holds has reported.
     bool Settle() {
-        return StepUntil([this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
+        return StepUntil(
+            [this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
     }
 
-    static std::vector<Recorded> Sent(const FakeWebServices& server, const std::string& method, const std::string& path) {
+    static std::vector<Recorded> Sent(const FakeWebServices& server, const std::string& method,
+                                      const std::string& path) {
         std::vector<Recorded> found;
         for (Recorded& r : server.Requests()) {
             if (r.method == method && r.path == path) {
@@ -192,24 +191,46 @@ TEST_F(AvatarsBackend, AStartAsksForTheCatalogsAndTheUserAvatarsWithTheirHeaders
         std::vector<std::pair<std::string, std::string>> present;
         std::vector<std::string> absent;
     };
-    const std::vector<std::pair<std::string, std::string>> catalogSet{{"content-type", "application/octet-stream"},
-                                                                      {"x-vane-caid", "caid-1"},
-                                                                      {"x-vane-version", version},
-                                                                      {"accept-language", "fr"},
-                                                                      {"user-agent", "caid-1/" + version}};
-    const std::vector<std::pair<std::string, std::string>> profileSet{{"content-type", "application/octet-stream"},
-                                                                      {"x-vane-caid", "caid-1"},
-                                                                      {"user-agent", "caid-1/" + version},
-                                                                      {"x-vane-cuid", "user-1"}};
+    const std::vector<std::pair<std::string, std::string>> catalogSet{
+        {"content-type", "application/octet-stream"},
+        {"x-vane-caid", "caid-1"},
+        {"x-vane-version", version},
+        {"accept-language", "fr"},
+        {"user-agent", "caid-1/" + version}};
+    const std::vector<std::pair<std::string, std::string>> profileSet{
+        {"content-type", "application/octet-stream"},
+        {"x-vane-caid", "caid-1"},
+        {"user-agent", "caid-1/" + version},
+        {"x-vane-cuid", "user-1"}};
     auto basicSet = catalogSet;
     basicSet.emplace_back("if-none-match", "etag-b");
     basicSet.emplace_back("x-vane-ab", "g1,g2");
     const Expected table[] = {
         {"1 basic catalog", _catalog, "GET", "/api/v1/avatars/basic", basicSet, {"x-vane-cuid"}},
-        {"2 special catalog", _catalog, "POST", "/api/v1/avatars/special", catalogSet, {"if-none-match", "x-vane-ab", "x-vane-cuid"}},
-        {"3 general catalog", _catalog, "POST", "/api/v1/avatars", catalogSet, {"if-none-match", "x-vane-ab", "x-vane-cuid"}},
-        {"6 user avatars", _profile, "GET", "/api/v1/avatars", profileSet, {"x-vane-version", "accept-language", "x-vane-from"}},
-        {"7 obtained avatars", _profile, "POST", "/api/v1/avatars", profileSet, {"x-vane-version", "accept-language"}},
+        {"2 special catalog",
+         _catalog,
+         "POST",
+         "/api/v1/avatars/special",
+         catalogSet,
+         {"if-none-match", "x-vane-ab", "x-vane-cuid"}},
+        {"3 general catalog",
+         _catalog,
+         "POST",
+         "/api/v1/avatars",
+         catalogSet,
+         {"if-none-match", "x-vane-ab", "x-vane-cuid"}},
+        {"6 user avatars",
+         _profile,
+         "GET",
+         "/api/v1/avatars",
+         profileSet,
+         {"x-vane-version", "accept-language", "x-vane-from"}},
+        {"7 obtained avatars",
+         _profile,
+         "POST",
+         "/api/v1/avatars",
+         profileSet,
+         {"x-vane-version", "accept-language"}},
     };
     for (const Expected& e : table) {
         SCOPED_TRACE(e.name);
@@ -222,10 +243,12 @@ TEST_F(AvatarsBackend, AStartAsksForTheCatalogsAndTheUserAvatarsWithTheirHeaders
             EXPECT_FALSE(sent[0].HasHeader(name)) << name;
         }
     }
-    EXPECT_EQ(Decoded<AvatarsCatalogRequestModel>(Sent(_catalog, "POST", "/api/v1/avatars/special")[0].body).ids,
-              (std::vector<std::uint32_t>{4, 5}));
+    EXPECT_EQ(
+        Decoded<AvatarsCatalogRequestModel>(Sent(_catalog, "POST", "/api/v1/avatars/special")[0].body).ids,
+        (std::vector<std::uint32_t>{4, 5}));
     // A list never made goes as an empty array.
-    EXPECT_TRUE(Decoded<AvatarsCatalogRequestModel>(Sent(_catalog, "POST", "/api/v1/avatars")[0].body).ids.empty());
+    EXPECT_TRUE(
+        Decoded<AvatarsCatalogRequestModel>(Sent(_catalog, "POST", "/api/v1/avatars")[0].body).ids.empty());
     EXPECT_EQ(Decoded<UserClaimedAvatarsModel>(Sent(_profile, "POST", "/api/v1/avatars")[0].body).avatars,
               (std::vector<UserClaimedAvatarModel>{{3, 100}}));
     // The user avatars come before the post.
@@ -242,8 +265,9 @@ TEST_F(AvatarsBackend, ACatalogServerErrorBlocksTheCatalogsButNotTheProfile) {
     _catalog.Route("/api/v1/avatars/basic", {Status(503)});
     AvatarsBackendController& backend = Backend();
     bool failed = false;
-    backend.GetCatalog(AvatarType::Basic, "", false, [](const AvatarsCatalogReply&) { ADD_FAILURE(); },
-                       [&failed] { failed = true; });
+    backend.GetCatalog(
+        AvatarType::Basic, "", false, [](const AvatarsCatalogReply&) { ADD_FAILURE(); },
+        [&failed] { failed = true; });
     ASSERT_TRUE(StepUntil([&] { return failed; }));
     EXPECT_FALSE(backend.CatalogRequestsIsAllowed());
     EXPECT_EQ(backend.CatalogErrorCode(), 503);
@@ -280,10 +304,12 @@ TEST_F(AvatarsBackend, ASelectedAvatarServerErrorBlocksTheProfileButNotTheCatalo
     bool failedAtOnce = false;
     backend.GetUserAvatars({}, [&failedAtOnce] { failedAtOnce = true; }, {});
     EXPECT_TRUE(failedAtOnce);
-    backend.PostUserClaimedAvatars({{1, 2}}, [](const std::vector<UserClaimedAvatarModel>&) { ADD_FAILURE(); });
+    backend.PostUserClaimedAvatars({{1, 2}},
+                                   [](const std::vector<UserClaimedAvatarModel>&) { ADD_FAILURE(); });
     backend.PostSelectedAvatar();
     bool catalogAnswered = false;
-    backend.GetCatalog(AvatarType::Basic, "", false, [&](const AvatarsCatalogReply&) { catalogAnswered = true; }, {});
+    backend.GetCatalog(AvatarType::Basic, "", false,
+                       [&](const AvatarsCatalogReply&) { catalogAnswered = true; }, {});
     ASSERT_TRUE(StepUntil([&] { return catalogAnswered; }));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(_profile.Requests().size(), sent);
@@ -297,7 +323,9 @@ TEST_F(AvatarsBackend, PostsGoOneAfterAnotherAndAFailedOneBlocksNothing) {
     _profile.Route("POST", "/api/v1/avatars", replies);
     AvatarsBackendController& backend = Backend();
     std::vector<std::vector<UserClaimedAvatarModel>> confirmed;
-    const auto confirm = [&confirmed](const std::vector<UserClaimedAvatarModel>& avatars) { confirmed.push_back(avatars); };
+    const auto confirm = [&confirmed](const std::vector<UserClaimedAvatarModel>& avatars) {
+        confirmed.push_back(avatars);
+    };
     backend.PostUserClaimedAvatars({{1, 10}}, confirm);
     backend.PostUserClaimedAvatars({{2, 20}}, confirm);
     backend.PostUserClaimedAvatars({{3, 30}}, confirm);
@@ -317,8 +345,10 @@ TEST_F(AvatarsBackend, PostsGoOneAfterAnotherAndAFailedOneBlocksNothing) {
     EXPECT_TRUE(backend.UserAvatarsRequestsIsAllowed());
     EXPECT_EQ(confirmed, (std::vector<std::vector<UserClaimedAvatarModel>>{{{2, 20}}, {{3, 30}}}));
     const auto sent = Sent(_profile, "POST", "/api/v1/avatars");
-    EXPECT_EQ(Decoded<UserClaimedAvatarsModel>(sent[0].body).avatars, (std::vector<UserClaimedAvatarModel>{{1, 10}}));
-    EXPECT_EQ(Decoded<UserClaimedAvatarsModel>(sent[7].body).avatars, (std::vector<UserClaimedAvatarModel>{{3, 30}}));
+    EXPECT_EQ(Decoded<UserClaimedAvatarsModel>(sent[0].body).avatars,
+              (std::vector<UserClaimedAvatarModel>{{1, 10}}));
+    EXPECT_EQ(Decoded<UserClaimedAvatarsModel>(sent[7].body).avatars,
+              (std::vector<UserClaimedAvatarModel>{{3, 30}}));
 }
 
 TEST_F(AvatarsBackend, AMissingOrUnchangedUserAvatarsListStillPostsThePendingOnes) {
@@ -368,8 +398,9 @@ TEST_F(AvatarsBackend, HostileRepliesFailCleanlyAndBlockNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _analytics->Clear();
-        Engine::WebRequest::SetLimits(c.name == std::string("over the transport limit") ? Engine::WebRequestLimits{1024}
-                                                                                           : Engine::WebRequestLimits{});
+        Engine::WebRequest::SetLimits(c.name == std::string("over the transport limit")
+                                          ? Engine::WebRequestLimits{1024}
+                                          : Engine::WebRequestLimits{});
         _catalog.Route("/api/v1/avatars/basic", {c.reply});
         _profile.Route("GET", "/api/v1/avatars", {c.reply});
         AvatarsBackendController& backend = Backend(c.budget);
@@ -397,7 +428,8 @@ TEST_F(AvatarsBackend, WithoutLinksNothingIsSentAndEveryRequestFailsAtOnce) {
     options.HasInternet = [] { return true; };
     _network = std::make_unique<Net::CNetwork>(7, options);
     std::vector<std::string> lines;
-    Log::Sink previous = Log::SetSink([&lines](Log::LogType, const std::string& line) { lines.push_back(line); });
+    Log::Sink previous =
+        Log::SetSink([&lines](Log::LogType, const std::string& line) { lines.push_back(line); });
     AvatarsBackendController backend(*_network, _data, _app, _ab, {}, AvatarsServiceLinks{}, 15);
     int failures = 0;
     for (int i = 0; i < 2; ++i) {
@@ -427,7 +459,8 @@ TEST(AvatarsBackendCalls, KindsThatAskForNothing) {
     options.HasInternet = [] { return true; };
     options.CreateDriver = false;
     Net::CNetwork network(7, options);
-    AvatarsBackendController backend(network, data, app, ab, {}, {"http://127.0.0.1:9", "http://127.0.0.1:9"}, 15);
+    AvatarsBackendController backend(network, data, app, ab, {}, {"http://127.0.0.1:9", "http://127.0.0.1:9"},
+                                     15);
     int answers = 0;
     const auto counted = [&answers](const AvatarsCatalogReply&) { ++answers; };
     backend.GetCatalog(AvatarType::None, "", false, counted, [&answers] { answers += 10; });
@@ -445,7 +478,8 @@ public:
     NotingBackend(std::unique_ptr<AvatarsBackendController> real, std::vector<AvatarType>& kinds)
         : _real(std::move(real)), _kinds(kinds) {}
     void GetCatalog(AvatarType type, const std::string& etag, bool force,
-                    std::function<void(const AvatarsCatalogReply&)> onSuccess, std::function<void()> onFailed) override {
+                    std::function<void(const AvatarsCatalogReply&)> onSuccess,
+                    std::function<void()> onFailed) override {
         _kinds.push_back(type);
         _real->GetCatalog(type, etag, force, std::move(onSuccess), std::move(onFailed));
     }
@@ -461,8 +495,9 @@ public:
                         std::function<void()> onFailed, std::function<void()> notModified) override {
         _real->GetUserAvatars(std::move(onSuccess), std::move(onFailed), std::move(notModified));
     }
-    void PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
-                                std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override {
+    void PostUserClaimedAvatars(
+        std::vector<UserClaimedAvatarModel> avatars,
+        std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override {
         _real->PostUserClaimedAvatars(std::move(avatars), std::move(onSuccess));
     }
 
@@ -495,9 +530,9 @@ TEST_F(AvatarsBackend, TheRootAsksForTheCatalogsInTheOrderOfItsKinds) {
     setup.LocalizationController = &texts;
     setup.MakeBackend = [this, &kinds](AvatarsDataController& data, float timeOutSeconds) {
         return std::unique_ptr<IAvatarsBackend>(std::make_unique<NotingBackend>(
-            std::make_unique<AvatarsBackendController>(*_network, data, _app, _ab, [] { return "en"; },
-                                                       AvatarsServiceLinks{_catalog.Url("/"), _profile.Url("")},
-                                                       timeOutSeconds),
+            std::make_unique<AvatarsBackendController>(
+                *_network, data, _app, _ab, [] { return "en"; },
+                AvatarsServiceLinks{_catalog.Url("/"), _profile.Url("")}, timeOutSeconds),
             kinds));
     };
     AvatarsController root;
@@ -505,10 +540,12 @@ TEST_F(AvatarsBackend, TheRootAsksForTheCatalogsInTheOrderOfItsKinds) {
     settings.TimeoutConfigSeconds = 0;
     root.Init(setup, settings);
     EXPECT_EQ(kinds, (std::vector{AvatarType::General, AvatarType::Basic, AvatarType::Special}));
-    ASSERT_TRUE(StepUntil([this] { return _catalog.Requests().size() == 3 && _profile.Requests().size() == 1; }));
+    ASSERT_TRUE(
+        StepUntil([this] { return _catalog.Requests().size() == 3 && _profile.Requests().size() == 1; }));
     ASSERT_TRUE(Settle());
-    for (const auto& [method, path] : {std::pair{"POST", "/api/v1/avatars"}, std::pair{"GET", "/api/v1/avatars/basic"},
-                                       std::pair{"POST", "/api/v1/avatars/special"}}) {
+    for (const auto& [method, path] :
+         {std::pair{"POST", "/api/v1/avatars"}, std::pair{"GET", "/api/v1/avatars/basic"},
+          std::pair{"POST", "/api/v1/avatars/special"}}) {
         EXPECT_EQ(Sent(_catalog, method, path).size(), 1u) << path;
     }
 }

@@ -17,7 +17,8 @@ std::vector<std::uint32_t> Currents(const AvatarsDataModel& data) {
 }
 
 void SetCurrent(AvatarsDataModel& data, std::size_t index, std::uint32_t current) {
-    *data.BasicModels[index].Progress.Find(0) = {current, data.BasicModels[index].Progress.At(0).Required, current};
+    *data.BasicModels[index].Progress.Find(0) = {current, data.BasicModels[index].Progress.At(0).Required,
+                                                 current};
 }
 
 class AvatarsBasic : public AvatarsRoot {};
@@ -36,7 +37,13 @@ TEST_F(AvatarsBasic, ProgressFillsTheCurrentAvatarAndFlowsOn) {
     };
     const Case cases[] = {
         {"unlocks and carries the rest", {500, 1000}, {450, 0}, 120, {500, 70}, 1, true},
-        {"three in one call, the rest lost", {50, 100, 200, 300}, {50, 0, 0, 0}, 700, {50, 100, 200, 300}, 3, true},
+        {"three in one call, the rest lost",
+         {50, 100, 200, 300},
+         {50, 0, 0, 0},
+         700,
+         {50, 100, 200, 300},
+         3,
+         true},
         {"an amount of 0 still saves", {500, 1000}, {120, 0}, 0, {120, 0}, 0, true},
         {"all unlocked returns at once", {100, 200}, {100, 200}, 50, {100, 200}, 0, false},
         {"short of the requirement", {500, 1000}, {0, 0}, 499, {499, 0}, 0, true},
@@ -78,7 +85,8 @@ TEST_F(AvatarsBasic, AnUnlockIsFlaggedStampedAndReported) {
     EXPECT_EQ(first.ReceivedTimestamp, expected) << "local clock seconds, taken as such";
     ASSERT_EQ(Gets().size(), 1u);
     const Fakes::RecordedEvent get = Gets()[0];
-    EXPECT_EQ(get.ParamKeys(), (std::vector<std::string>{"avatar_id", "avatar_score", "type"})) << "no lo_type";
+    EXPECT_EQ(get.ParamKeys(), (std::vector<std::string>{"avatar_id", "avatar_score", "type"}))
+        << "no lo_type";
     EXPECT_EQ(get.Param("avatar_id"), "1");
     EXPECT_EQ(get.Param("avatar_score"), "500");
     EXPECT_EQ(get.Param("type"), "Basic");
@@ -107,7 +115,8 @@ TEST_F(AvatarsBasic, ACatalogChangeKeepsWhatWasEarned) {
     EXPECT_EQ(Data().BasicModels[0].Progress.At(0).Current, 0u);
     basic.AddProgress({{0, 190}}); // 160 completes 2, 30 to avatar 9
     EXPECT_TRUE(basic.GetDataModel(2)->IsUnlocked());
-    EXPECT_EQ(basic.GetDataModel(9)->Progress.At(0).Current, 30u) << "the inserted one takes the overflow first";
+    EXPECT_EQ(basic.GetDataModel(9)->Progress.At(0).Current, 30u)
+        << "the inserted one takes the overflow first";
     EXPECT_EQ(basic.GetDataModel(3)->Progress.At(0).Current, 0u);
 }
 

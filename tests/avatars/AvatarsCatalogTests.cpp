@@ -1,10 +1,10 @@
 // The three catalogs over a scripted backend on a temporary data folder.
+#include "AvatarsTestSupport.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsCatalogValidation.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/IAvatarsCatalogBackend.h"
 #include "core/utils/ApplicationUtils.h"
-#include "AvatarsTestSupport.h"
 #include "fakes/RecordingAnalytics.h"
 #include "records/save/FileDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -33,7 +33,8 @@ public:
         std::function<void(const AvatarsCatalogReply&)> OnSuccess;
         std::function<void()> OnFailed;
     };
-    void GetCatalog(AvatarType type, const std::string& etag, bool, std::function<void(const AvatarsCatalogReply&)> onSuccess,
+    void GetCatalog(AvatarType type, const std::string& etag, bool,
+                    std::function<void(const AvatarsCatalogReply&)> onSuccess,
                     std::function<void()> onFailed) override {
         Requests.push_back({type, etag, {}, std::move(onSuccess), std::move(onFailed)});
     }
@@ -47,15 +48,16 @@ public:
     std::string CatalogUrl(AvatarType) const override { return "http://127.0.0.1/api/v1/avatars/basic"; }
 
     void Answer(std::int64_t status, Bytes body, std::map<std::string, std::string> headers = {}) {
-        Requests.back().OnSuccess({status, std::move(body), std::move(headers), "http://127.0.0.1/api/v1/avatars"});
+        Requests.back().OnSuccess(
+            {status, std::move(body), std::move(headers), "http://127.0.0.1/api/v1/avatars"});
     }
 
     std::vector<Request> Requests;
     int Aborts = 0;
 };
 
-AvatarsCatalogResponseBasicAvatarModel BasicEntry(std::uint32_t id, std::uint32_t order, std::uint32_t key = 0,
-                                                  std::uint32_t amount = 100) {
+AvatarsCatalogResponseBasicAvatarModel BasicEntry(std::uint32_t id, std::uint32_t order,
+                                                  std::uint32_t key = 0, std::uint32_t amount = 100) {
     AvatarsCatalogResponseBasicAvatarModel entry;
     entry.avatar_id = id;
     entry.res = "basic/" + std::to_string(id);
@@ -73,8 +75,7 @@ AvatarsCatalogResponseSpecialAvatarModel SpecialEntry(std::uint32_t id) {
     return entry;
 }
 
-template <class Catalog>
-Bytes Encode(const Catalog& catalog) {
+template <class Catalog> Bytes Encode(const Catalog& catalog) {
     return Serialization::GeneratedContainer<Catalog>::SerializeContainer(catalog);
 }
 
@@ -117,7 +118,8 @@ TEST(AvatarsCatalogValidation, EveryFindingHasItsText) {
         {"no rule", noRules, "more than one rule"},
         {"rule value 0", Basic({BasicEntry(1, 1, 0, 0)}), "rule value is 0"},
         {"id 0 and no res", idZero, "avatar_id is 0,res is null or empty"},
-        {"wrong rule type", Basic({BasicEntry(1, 1), BasicEntry(2, 2), BasicEntry(3, 3, 5)}), "model 2 has wrong rule type"},
+        {"wrong rule type", Basic({BasicEntry(1, 1), BasicEntry(2, 2), BasicEntry(3, 3, 5)}),
+         "model 2 has wrong rule type"},
         {"same order", Basic({BasicEntry(1, 1), BasicEntry(2, 1)}), "models 0 and 1 have same order"},
         {"absolute res", unsafe("/etc/passwd"), "res is not a safe path"},
         {"res going up", unsafe("basic/../../x"), "res is not a safe path"},
@@ -233,7 +235,8 @@ TEST_F(AvatarsCatalogs, OneUpdateAtATimeAndAnAbortAnswersAtOnce) {
     general.UpdateCatalog(true);
     EXPECT_EQ(_backend.Requests.size(), 1u);
     std::vector<bool> outcomes;
-    const auto subscription = general.OnUpdated().Subscribe([&](bool updated) { outcomes.push_back(updated); });
+    const auto subscription =
+        general.OnUpdated().Subscribe([&](bool updated) { outcomes.push_back(updated); });
     general.AbortCatalogUpdating();
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_FALSE(general.IsUpdating());

@@ -1,8 +1,8 @@
 // The saved module data on a temporary data folder.
+#include "AvatarsTestSupport.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "AvatarsTestSupport.h"
 #include "fakes/RecordingAnalytics.h"
 #include "records/save/DiskOperationsSafeDecorator.h"
 #include "records/save/FileDiskOperations.h"
@@ -36,7 +36,8 @@ using Tallyrun::DataSave::SaveWriteQueue;
 // The game's disk: files written by a worker, in order, crash-safe.
 std::shared_ptr<IDiskOperations<Bytes>> QueuedDisk(const fs::path& folder) {
     return std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(std::make_shared<FileDiskOperationsBinary>(folder, nullptr)),
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(
+            std::make_shared<FileDiskOperationsBinary>(folder, nullptr)),
         std::make_shared<SaveWriteQueue>());
 }
 
@@ -221,7 +222,8 @@ TEST(AvatarsDataCrashSafety, AKilledSaverLeavesAWholeModuleData) {
     const fs::path file = ModuleFolder() / "ModuleData";
     std::size_t onDisk = 0;
     for (int round = 0; round < 100; ++round) {
-        const auto [pid, progress] = Tests::StartSelfAsChild({{ChildFolderVariable, persistent.string()}}, ChildPipeVariable);
+        const auto [pid, progress] =
+            Tests::StartSelfAsChild({{ChildFolderVariable, persistent.string()}}, ChildPipeVariable);
         ASSERT_GT(pid, 0);
         const int saves = std::uniform_int_distribution<int>(1, 30)(random);
         for (int i = 0; i < saves; ++i) {

@@ -1,13 +1,6 @@
 // Avatar pictures from real files: the shipped folder read from disk and
 // checked by CRC, the content hosts on loopback, and picture files that are
 // no single decodable PNG.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/core/AvatarsResourceController.h"
 #include "avatars/ui/AvatarsContent.h"
@@ -22,6 +15,12 @@
 #include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
 
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::Avatars::Testing {
 namespace {
 
@@ -34,7 +33,8 @@ Bytes ShippedPng() {
 // A package as the pack tool writes it: the listing and these resources.
 Bytes Package(const std::vector<std::pair<std::string, Bytes>>& resources) {
     CVR::CvrPackageWriter writer(false);
-    std::string listing = R"({"package_name":"p","resources":[{"name":"cvr_content","path":"/cvr_content.json"})";
+    std::string listing =
+        R"({"package_name":"p","resources":[{"name":"cvr_content","path":"/cvr_content.json"})";
     for (const auto& [name, bytes] : resources) {
         listing += R"(,{"name":")" + name + R"(","path":"/)" + name + R"(.png"})";
         writer.AddResource(CVR::HashValue::Hash(name), bytes);
@@ -44,7 +44,9 @@ Bytes Package(const std::vector<std::pair<std::string, Bytes>>& resources) {
     return writer.Build();
 }
 
-std::string Text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 class AvatarsPictureFiles : public Tests::LoopbackFixture {
 protected:
@@ -70,7 +72,8 @@ protected:
     std::vector<AvatarSpritePtr> AskTwice() {
         std::vector<AvatarSpritePtr> got;
         for (int i = 0; i < 2; ++i) {
-            _cache->RequestAvatarSprite(_entry, [&got](AvatarSpritePtr sprite) { got.push_back(std::move(sprite)); });
+            _cache->RequestAvatarSprite(_entry,
+                                        [&got](AvatarSpritePtr sprite) { got.push_back(std::move(sprite)); });
         }
         EXPECT_TRUE(StepUntil([&] { return got.size() == 2; }));
         return got;
@@ -122,7 +125,8 @@ TEST_F(AvatarsPictureFiles, DownloadedFilesThatAreNoSinglePictureAnswerNull) {
     };
     const Case cases[] = {
         {"empty package", Package({}), false},
-        {"truncated package", Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)), false},
+        {"truncated package", Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)),
+         false},
         {"two pictures", Package({{"thumbnail", png}, {"other", png}}), true},
         {"no PNG", Package({{"thumbnail", Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'}}}), false},
     };

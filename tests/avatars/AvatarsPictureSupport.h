@@ -1,20 +1,20 @@
 #pragma once
 
+#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/IAvatarsContent.h"
+
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <memory>
-
-#include "avatars/core/AvatarsCatalogController.h"
-#include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::Avatars::Testing {
 
 // A catalog that only names its content hosts, for the sprite caches.
 class HostsCatalog final : public AvatarsCatalogControllerBase {
 public:
-    explicit HostsCatalog(std::vector<std::string> hosts = {"https://cdn.test/"}) : _hosts(std::move(hosts)) {}
+    explicit HostsCatalog(std::vector<std::string> hosts = {"https://cdn.test/"})
+        : _hosts(std::move(hosts)) {}
     AvatarType Type() const override { return AvatarType::Basic; }
     const std::string& Etag() const override { return _etag; }
     bool IsUpdating() const override { return false; }

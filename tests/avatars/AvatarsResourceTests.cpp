@@ -1,25 +1,28 @@
 // The sprite cache over a scripted content service: one download for
 // waiting requesters, use counts, the shipped-then-hosts attempts, and the
 // files that hold no single picture.
-#include <gtest/gtest.h>
+#include "avatars/AvatarsPictureSupport.h"
+#include "avatars/core/AvatarsResourceController.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "avatars/AvatarsPictureSupport.h"
-#include "avatars/core/AvatarsResourceController.h"
 
 namespace Corvane::Avatars::Testing {
 namespace {
 
 class AvatarsSprites : public testing::Test {
 protected:
-    AvatarsSprites() { _entry.res = "basic/01"; _entry.crc = 77; }
+    AvatarsSprites() {
+        _entry.res = "basic/01";
+        _entry.crc = 77;
+    }
 
     // Asks once, recording what the callback gets.
     void Ask(std::vector<AvatarSpritePtr>& into) {
-        _cache.RequestAvatarSprite(_entry, [&into](AvatarSpritePtr sprite) { into.push_back(std::move(sprite)); });
+        _cache.RequestAvatarSprite(_entry,
+                                   [&into](AvatarSpritePtr sprite) { into.push_back(std::move(sprite)); });
     }
 
     AvatarsCatalogResponseAvatarModel _entry;

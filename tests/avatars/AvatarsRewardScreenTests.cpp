@@ -1,12 +1,6 @@
 // The new-avatar reward screen in a windows manager on a driven clock: its
 // start animation, later and the back key, the theme's gradient when no
 // colours are given; and the blackout window effects it comes with.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/ui/AvatarsPictureViews.h"
@@ -24,6 +18,11 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Avatars::Testing {
 namespace {
@@ -51,8 +50,9 @@ protected:
         AvatarsTemplates::AddRewardScreenTo(*_scene);
         _manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness.Step(1);
-        _manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
-                             nullptr, _manager->MakeStack());
+        _manager->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
+            nullptr, _manager->MakeStack());
         _adapter.OpenWith = [this](const AvatarsRewardScreenData& data) {
             _screen = _manager->Open<AvatarsRewardScreenVc>(data, false).get();
             return _screen != nullptr;
@@ -65,7 +65,9 @@ protected:
         ASSERT_NE(_screen, nullptr);
     }
     float Alpha(Engine::Handle<Engine::CanvasGroup> group) const { return group.Get()->alpha(); }
-    float Y(Engine::Handle<Engine::Button> button) const { return button.Get()->rectTransform()->anchoredPosition().y; }
+    float Y(Engine::Handle<Engine::Button> button) const {
+        return button.Get()->rectTransform()->anchoredPosition().y;
+    }
     std::vector<std::string> Actions() const {
         std::vector<std::string> actions;
         for (const auto& event : _analytics->EventsNamed("avatar_screen_action")) {
@@ -117,8 +119,9 @@ TEST_F(RewardScreen, TheStartAnimationRunsOnItsTimes) {
     EXPECT_GT(Alpha(_screen->_laterButtonCanvasGroup), 0.0f);
     EXPECT_LT(Y(_screen->_laterButton), laterY);
     RunTo(_harness, _elapsed, 1.12f);
-    for (auto group : {_screen->_avatarCanvasGroup, _screen->_raysCanvasGroup, _screen->_title, _screen->_description,
-                       _screen->_applyButtonCanvasGroup, _screen->_laterButtonCanvasGroup}) {
+    for (auto group :
+         {_screen->_avatarCanvasGroup, _screen->_raysCanvasGroup, _screen->_title, _screen->_description,
+          _screen->_applyButtonCanvasGroup, _screen->_laterButtonCanvasGroup}) {
         EXPECT_FLOAT_EQ(Alpha(group), 1.0f) << group.Get()->gameObject()->name();
     }
     EXPECT_FLOAT_EQ(Y(_screen->_applyButton), applyY);
@@ -157,8 +160,8 @@ TEST_F(RewardScreen, WithoutColoursTheGradientIsTheThemes) {
     catalog->Themes = {theme};
     auto store = std::make_shared<DataManagement::PreferencesStore>(_folder / "prefs.json");
     auto themes = std::make_shared<Localization::ThemeManager>();
-    themes->Init(std::make_shared<DataManagement::PreferencesDataProvider>(std::make_shared<Json::LibraryJsonProvider>(),
-                                                                           store),
+    themes->Init(std::make_shared<DataManagement::PreferencesDataProvider>(
+                     std::make_shared<Json::LibraryJsonProvider>(), store),
                  catalog);
 
     Open(std::nullopt);
@@ -198,7 +201,8 @@ protected:
 };
 
 TEST_F(Blackout, TheForwardTransitionFadesInSwapsAndFadesOut) {
-    AvatarsWindowTransitionWithBlackout transition(UiElements::VaneTransitionType::Forward, {0, 0, 0, 1}, 0.6f);
+    AvatarsWindowTransitionWithBlackout transition(UiElements::VaneTransitionType::Forward, {0, 0, 0, 1},
+                                                   0.6f);
     transition.Transition(nullptr, _window, [this] { ++_completed; });
     EXPECT_FALSE(_content->activeSelf()) << "the new content waits behind the blackout";
     EXPECT_TRUE(Covered());
@@ -237,7 +241,8 @@ TEST_F(Blackout, TheBackTransitionHidesTheLeftWindowAndWrongUsesEndAtOnce) {
     EXPECT_EQ(_completed, 2) << "no blackout: at once";
     Engine::Object::DestroyImmediate(plain);
 
-    AvatarsWindowTransitionWithBlackout wrong(static_cast<UiElements::VaneTransitionType>(2), {0, 0, 0, 1}, 0.6f);
+    AvatarsWindowTransitionWithBlackout wrong(static_cast<UiElements::VaneTransitionType>(2), {0, 0, 0, 1},
+                                              0.6f);
     EXPECT_THROW(wrong.Transition(nullptr, _window, [] {}), Base::ArgumentOutOfRangeException);
 }
 

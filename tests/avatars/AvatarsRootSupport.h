@@ -2,15 +2,6 @@
 
 // The module root on fakes: a scripted backend, a recording adapter, a fake
 // configuration and texts, over a temporary data folder.
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "AvatarsTestSupport.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -21,6 +12,14 @@
 #include "fakes/RecordingAnalytics.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Avatars::Testing {
 
@@ -35,7 +34,8 @@ public:
         std::function<void(const AvatarsCatalogReply&)> OnSuccess;
         std::function<void()> OnFailed;
     };
-    void GetCatalog(AvatarType type, const std::string&, bool, std::function<void(const AvatarsCatalogReply&)> onSuccess,
+    void GetCatalog(AvatarType type, const std::string&, bool,
+                    std::function<void(const AvatarsCatalogReply&)> onSuccess,
                     std::function<void()> onFailed) override {
         Catalogs.push_back({type, {}, std::move(onSuccess), std::move(onFailed)});
     }
@@ -89,8 +89,8 @@ public:
     std::vector<std::string> Toasts;
 };
 
-inline AvatarsCatalogResponseBasicAvatarModel BasicEntry(std::uint32_t id, std::uint32_t order, std::uint32_t amount,
-                                                         std::uint32_t key = 0) {
+inline AvatarsCatalogResponseBasicAvatarModel BasicEntry(std::uint32_t id, std::uint32_t order,
+                                                         std::uint32_t amount, std::uint32_t key = 0) {
     AvatarsCatalogResponseBasicAvatarModel entry;
     entry.avatar_id = id;
     entry.res = "basic/" + std::to_string(id);
@@ -109,8 +109,7 @@ inline AvatarsCatalogResponseBasicModel BasicCatalog(const std::vector<std::uint
     return catalog;
 }
 
-template <class Catalog>
-Bytes EncodeCatalog(const Catalog& catalog) {
+template <class Catalog> Bytes EncodeCatalog(const Catalog& catalog) {
     return Serialization::GeneratedContainer<Catalog>::SerializeContainer(catalog);
 }
 
@@ -138,7 +137,8 @@ protected:
             return std::string(text);
         };
         setup.MakeBackend = [this](AvatarsDataController& data, float timeOut) {
-            if (_makeBackend) return _makeBackend(data, timeOut);
+            if (_makeBackend)
+                return _makeBackend(data, timeOut);
             auto backend = std::make_unique<ScriptedAvatarsBackend>();
             _backend = backend.get();
             return std::unique_ptr<IAvatarsBackend>(std::move(backend));
@@ -149,8 +149,9 @@ protected:
     }
 
     // The root over a default catalog of these amounts (none: no catalog).
-    AvatarsController& Start(std::optional<std::vector<std::uint32_t>> amounts = std::vector<std::uint32_t>{500, 1000},
-                             AvatarsModes modes = AvatarsModes::Basic | AvatarsModes::Special) {
+    AvatarsController&
+    Start(std::optional<std::vector<std::uint32_t>> amounts = std::vector<std::uint32_t>{500, 1000},
+          AvatarsModes modes = AvatarsModes::Basic | AvatarsModes::Special) {
         AvatarsSettings settings;
         settings.EnabledSwipes = _enabledSwipes;
         if (amounts) {

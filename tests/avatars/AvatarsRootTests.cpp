@@ -159,7 +159,8 @@ TEST(AvatarsSettingsFile, TheShippedFileAndTextsThatAreNoSettings) {
     EXPECT_EQ(shipped.TimeoutPackage(), 180.f);
     EXPECT_TRUE(ModuleReports(*analytics).empty());
 
-    const AvatarsSettings partial = AvatarsSettings::FromJsonText(R"({"timeoutConfig": "x", "enabledSwipes": true})");
+    const AvatarsSettings partial =
+        AvatarsSettings::FromJsonText(R"({"timeoutConfig": "x", "enabledSwipes": true})");
     EXPECT_EQ(partial.TimeoutConfigSeconds, 15) << "a key of the wrong kind keeps its default";
     EXPECT_TRUE(partial.EnabledSwipes);
     const AvatarsSettings none = AvatarsSettings::FromJsonText("[1]");

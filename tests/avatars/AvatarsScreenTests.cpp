@@ -1,32 +1,12 @@
 // The avatars collection on a phone-sized headless screen: the tabs and
 // their rows, picking an avatar, the locked cell's shake and tooltip, the
 // Special tab's retry row, and how many rows a long list keeps alive.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/backend/AvatarsBackendController.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsSpecialController.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
-#include "fakes/FakeVaneAppController.h"
-#include "fakes/FakeWebServices.h"
-#include "fakes/LoopbackFixture.h"
-#include "net/CNetwork.h"
-#include "platform/api/NoAbTests.h"
-#include "engine/TemplateRegistry.h"
-#include "ui/elements/TabBarController.h"
-#include "ui/elements/TabBarTemplate.h"
-#include "ui/elements/VaneTransition.h"
-#include "ui/windows/UiSceneSettings.h"
-#include "ui/windows/WindowsManager.h"
-#include "ui/windows/utils/WindowsCanvas.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
@@ -36,6 +16,25 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "fakes/FakeVaneAppController.h"
+#include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
+#include "net/CNetwork.h"
+#include "platform/api/NoAbTests.h"
+#include "ui/elements/TabBarController.h"
+#include "ui/elements/TabBarTemplate.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Avatars::Testing {
 namespace {
@@ -52,7 +51,8 @@ protected:
         _texts->SetText("um_avatars_tab_special", "Special");
     }
     ~AvatarsCollection() override {
-        if (_canvas != nullptr) Engine::Object::DestroyImmediate(_canvas);
+        if (_canvas != nullptr)
+            Engine::Object::DestroyImmediate(_canvas);
     }
 
     // `amounts` basic avatars, the first `unlocked` of them collected and the
@@ -61,10 +61,13 @@ protected:
         Start(amounts);
         for (std::uint32_t id = 1; id <= unlocked + 1 && id <= amounts.size(); ++id) {
             AvatarBasicModelProgress* progress = _root->DataController()->GetBasicModel(id)->Progress.Find(0);
-            progress->Current = id <= unlocked ? progress->Required
-                                               : static_cast<std::uint32_t>(static_cast<float>(progress->Required) * nextShare);
+            progress->Current =
+                id <= unlocked
+                    ? progress->Required
+                    : static_cast<std::uint32_t>(static_cast<float>(progress->Required) * nextShare);
         }
-        if (_beforeView) _beforeView();
+        if (_beforeView)
+            _beforeView();
         _canvas = GameObject::Create("Canvas");
         _canvas->AddComponent<Engine::Canvas>();
         _canvas->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({375, 667});
@@ -84,14 +87,16 @@ protected:
         for (int i = list->CurrentTopIndex(); i <= list->CurrentBottomIndex(); ++i) {
             if (auto* row = dynamic_cast<AvatarsRowView*>(list->LiveRow(i))) {
                 for (AvatarsCellView* cell : row->Cells()) {
-                    if (cell->gameObject()->activeSelf()) cells.push_back(cell);
+                    if (cell->gameObject()->activeSelf())
+                        cells.push_back(cell);
                 }
             }
         }
         return cells;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) _harness.Step(1, 0.02f);
+        for (float t = 0; t < seconds; t += 0.02f)
+            _harness.Step(1, 0.02f);
     }
 
     Engine::HeadlessHarness _harness{Engine::DeviceProfile::ForWindow(375, 667, 160)};
@@ -135,11 +140,23 @@ TEST_F(AvatarsCollection, CellStatesFollowTheCollectedPoints) {
         std::string Action;    // its tap's word
     };
     const std::vector<Case> cases{
-        {"a new player", 0, 0.f, {S::Default, S::InProgress, S::Locked, S::Locked, S::Locked}, "collect 100",
+        {"a new player",
+         0,
+         0.f,
+         {S::Default, S::InProgress, S::Locked, S::Locked, S::Locked},
+         "collect 100",
          "avatar_progress"},
-        {"just past an unlock", 2, 0.f, {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked}, "collect 300",
+        {"just past an unlock",
+         2,
+         0.f,
+         {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked},
+         "collect 300",
          "avatar_progress"},
-        {"half way", 2, 0.5f, {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked}, "collect 150",
+        {"half way",
+         2,
+         0.5f,
+         {S::Default, S::Unlocked, S::Unlocked, S::InProgress, S::Locked},
+         "collect 150",
          "avatar_progress"},
         {"all collected", 4, 0.f, {S::Default, S::Unlocked, S::Unlocked, S::Unlocked, S::Unlocked}, "", ""},
     };
@@ -148,13 +165,15 @@ TEST_F(AvatarsCollection, CellStatesFollowTheCollectedPoints) {
         Show({100, 200, 300, 400}, c.Unlocked, c.NextShare);
         const auto cells = Cells();
         std::vector<S> states;
-        for (const AvatarsCellView* cell : cells) states.push_back(cell->State());
+        for (const AvatarsCellView* cell : cells)
+            states.push_back(cell->State());
         EXPECT_EQ(states, c.States);
         EXPECT_TRUE(cells[0]->IsSelected());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             EXPECT_EQ(cells[i]->_spriteContainer->IsGray(), states[i] == S::InProgress) << "cell " << i;
             EXPECT_EQ(cells[i]->_lock->activeSelf(), states[i] == S::Locked) << "cell " << i;
-            EXPECT_EQ(cells[i]->_progressBar->gameObject()->activeSelf(), states[i] == S::InProgress) << "cell " << i;
+            EXPECT_EQ(cells[i]->_progressBar->gameObject()->activeSelf(), states[i] == S::InProgress)
+                << "cell " << i;
         }
         const auto first = std::ranges::find_if(cells, [](const AvatarsCellView* cell) {
             return cell->State() == S::InProgress || cell->State() == S::Locked;
@@ -183,8 +202,8 @@ TEST_F(AvatarsCollection, AnUnlockedCellIsPickedAndALockedOneShowsItsTooltipOnce
     const auto actions = _analytics->EventsNamed("avatar_screen_action");
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].Params,
-              (std::vector<std::pair<std::string, std::string>>{{"type", "avatars_basic"}, {"action", "avatar_unlocked"},
-                                                                 {"avatar_id", "2"}}));
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"type", "avatars_basic"}, {"action", "avatar_unlocked"}, {"avatar_id", "2"}}));
     EXPECT_TRUE(cells[2]->IsSelected());
 
     AvatarsTooltip* tooltip = _view->_tooltip.Get();
@@ -240,7 +259,8 @@ TEST_F(AvatarsCollection, TheSpecialSegmentShowsTheRetryRowWithoutACatalog) {
     ASSERT_NE(retry, nullptr);
     // Every request the backend holds fails: the row is offline.
     for (auto& request : _backend->Catalogs) {
-        if (request.OnFailed) request.OnFailed();
+        if (request.OnFailed)
+            request.OnFailed();
     }
     _backend->Catalogs.clear();
     _harness.Step();
@@ -277,7 +297,8 @@ namespace {
 class AvatarsPager : public AvatarsCollection {
 protected:
     void Swipe(Engine::Vector2 delta) {
-        VaneScrollV2* list = _view->Tab(_view->Tabs()[static_cast<std::size_t>(_view->CurrentIndex())])->Scroller();
+        VaneScrollV2* list =
+            _view->Tab(_view->Tabs()[static_cast<std::size_t>(_view->CurrentIndex())])->Scroller();
         Engine::PointerEventData e;
         e.pressPosition = {200, 300};
         e.position = e.pressPosition + delta;
@@ -299,9 +320,10 @@ TEST_F(AvatarsPager, ATurnNeedsFivePixelsMoreAcrossThanDownAndAPageThere) {
         Engine::Vector2 Delta;
         int Tab;
     };
-    for (const Case& c : {Case{"4.9 px", {-4.9f, 0}, 0}, Case{"more down than across", {-30, 40}, 0},
-                          Case{"no page to the left", {30, 0}, 0}, Case{"to the left: next", {-30, 5}, 1},
-                          Case{"no page to the right", {-30, 0}, 1}, Case{"to the right: previous", {6, 0}, 0}}) {
+    for (const Case& c :
+         {Case{"4.9 px", {-4.9f, 0}, 0}, Case{"more down than across", {-30, 40}, 0},
+          Case{"no page to the left", {30, 0}, 0}, Case{"to the left: next", {-30, 5}, 1},
+          Case{"no page to the right", {-30, 0}, 1}, Case{"to the right: previous", {6, 0}, 0}}) {
         SCOPED_TRACE(c.What);
         Swipe(c.Delta);
         EXPECT_EQ(_view->CurrentIndex(), c.Tab);
@@ -322,10 +344,12 @@ TEST_F(AvatarsPager, APageTurnsInAThirdOfASecondEasedOut) {
     Swipe({-40, 0});
     // Out-quad: three quarters of the way at half the time (the tween may
     // take its first step in the frame it starts).
-    for (int i = 0; i < 11; ++i) _harness.Step(1, 0.015f);
+    for (int i = 0; i < 11; ++i)
+        _harness.Step(1, 0.015f);
     EXPECT_GE(-PagesX() / PageWidth(), 0.75f - 0.001f);
     EXPECT_LE(-PagesX() / PageWidth(), 0.80f);
-    for (int i = 0; i < 9; ++i) _harness.Step(1, 0.015f);
+    for (int i = 0; i < 9; ++i)
+        _harness.Step(1, 0.015f);
     EXPECT_TRUE(_view->_pagesViewer->IsMoving()) << "0.3 s of 0.33";
     _harness.Step(1, 0.05f);
     EXPECT_FLOAT_EQ(PagesX(), -PageWidth());
@@ -413,8 +437,10 @@ namespace {
 // the list's sides and is at most 240 wide; it fades in over 0.3 s, stays
 // 1.5 s and fades out over 0.3 s.
 TEST_F(AvatarsCollection, TheTooltipStaysInsideTheListAndTimesItsFades) {
-    _texts->SetText("um_avatars_tooltip_collect_0", "collect {0} more points in your games to unlock this one");
-    _texts->SetText("um_avatars_tooltip_get_previous", "unlock the avatar before this one first, then come back");
+    _texts->SetText("um_avatars_tooltip_collect_0",
+                    "collect {0} more points in your games to unlock this one");
+    _texts->SetText("um_avatars_tooltip_get_previous",
+                    "unlock the avatar before this one first, then come back");
     Show({100, 200, 300, 400, 500, 600, 700}, 3);
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 8u);
@@ -458,8 +484,9 @@ protected:
         options.DeadlineSeconds = 0;
         _network = std::make_unique<Net::CNetwork>(7, options);
         _makeBackend = [this](AvatarsDataController& data, float) -> std::unique_ptr<IAvatarsBackend> {
-            return std::make_unique<AvatarsBackendController>(*_network, data, _app, _ab, [] { return "en"; },
-                                                              AvatarsServiceLinks{_server.Url("/"), ""}, 0.f);
+            return std::make_unique<AvatarsBackendController>(
+                *_network, data, _app, _ab, [] { return "en"; }, AvatarsServiceLinks{_server.Url("/"), ""},
+                0.f);
         };
         // Held special avatars whose catalog entries are not on the device.
         _beforeView = [this] {
@@ -474,7 +501,8 @@ protected:
         };
     }
     ~AvatarsRetryOnLoopback() override {
-        if (_canvas != nullptr) Engine::Object::DestroyImmediate(_canvas);
+        if (_canvas != nullptr)
+            Engine::Object::DestroyImmediate(_canvas);
         _canvas = nullptr;
         _root.reset();
         _network.reset();
@@ -498,7 +526,9 @@ protected:
             entry.localization.Add("title", "Avatar " + std::to_string(id));
             catalog.models.push_back(entry);
         }
-        const auto bytes = Serialization::GeneratedContainer<AvatarsCatalogResponseSpecialModel>::SerializeContainer(catalog);
+        const auto bytes =
+            Serialization::GeneratedContainer<AvatarsCatalogResponseSpecialModel>::SerializeContainer(
+                catalog);
         Reply reply;
         reply.body.assign(bytes.begin(), bytes.end());
         return reply;
@@ -511,14 +541,16 @@ protected:
         });
     }
     AvatarsRetryRowView* RetryRow() {
-        return dynamic_cast<AvatarsRetryRowView*>(_view->Tab(AvatarsTabType::Special)->Scroller()->LiveRow(0));
+        return dynamic_cast<AvatarsRetryRowView*>(
+            _view->Tab(AvatarsTabType::Special)->Scroller()->LiveRow(0));
     }
 
     // The ids of the shown special cells, in order.
     std::vector<std::uint32_t> SpecialCells() {
         std::vector<std::uint32_t> ids;
         for (const AvatarsRowData& row : _view->Tab(AvatarsTabType::Special)->RowsData()) {
-            for (const AvatarsCellData& cell : row.Cells) ids.push_back(cell.Id);
+            for (const AvatarsCellData& cell : row.Cells)
+                ids.push_back(cell.Id);
         }
         return ids;
     }
@@ -571,7 +603,8 @@ protected:
         _pictures = &_content;
         Start(std::vector<std::uint32_t>{100, 200});
         Engine::TemplateRegistry::Register("test.tab_bar", [](Engine::Transform* parent) {
-            return UiElements::BuildTabBar(parent, {{TabBarButtonType::Main, "Main", {}}, {TabBarButtonType::Me, "Me", {}}})
+            return UiElements::BuildTabBar(
+                       parent, {{TabBarButtonType::Main, "Main", {}}, {TabBarButtonType::Me, "Me", {}}})
                 ->gameObject();
         });
         AvatarsTabBarSetup bar;
@@ -585,23 +618,26 @@ protected:
         AvatarsTemplates::AddAvatarsScreenTo(*_scene);
         _manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness.Step(1);
-        _manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
-                             nullptr, _manager->MakeStack());
+        _manager->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
+            nullptr, _manager->MakeStack());
         AvatarsScreenData data;
         data.NeedBackButton = true;
-        data.CloseTransition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
-                                                                           UiElements::VaneTransitionDirection::FromLeftToRight);
+        data.CloseTransition = std::make_shared<UiElements::VaneTransition>(
+            UiElements::VaneTransitionType::Back, UiElements::VaneTransitionDirection::FromLeftToRight);
         _screen = _manager->Open<AvatarsScreenVc>(data, false).get();
         Run(1);
     }
     ~AvatarsPhoneScreen() override { Engine::Object::DestroyImmediate(_manager->gameObject()); }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) _harness.Step(1, 0.02f);
+        for (float t = 0; t < seconds; t += 0.02f)
+            _harness.Step(1, 0.02f);
     }
     std::size_t BackEvents() const {
         std::size_t count = 0;
         for (const auto& event : _analytics->EventsNamed("avatar_screen_action")) {
-            if (event.Param("action") == std::optional<std::string>("back")) ++count;
+            if (event.Param("action") == std::optional<std::string>("back"))
+                ++count;
         }
         return count;
     }
@@ -622,7 +658,8 @@ TEST_F(AvatarsPhoneScreen, TheTabBarsMeDoesNothingAnotherButtonHidesTheScreenFir
     EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
     ASSERT_NE(bar->ActualButton(), nullptr);
     EXPECT_EQ(bar->ActualButton()->Type, TabBarButtonType::Me);
-    EXPECT_GE(_screen->_bodyRectTransform->offsetMin().y, bar->GetPreferredHeight() - 0.01f) << "the list ends above it";
+    EXPECT_GE(_screen->_bodyRectTransform->offsetMin().y, bar->GetPreferredHeight() - 0.01f)
+        << "the list ends above it";
 
     bar->OnButtonClick(TabBarButtonType::Me);
     Run(1);
@@ -693,8 +730,8 @@ TEST_F(AvatarsCollection, ASavedSpecialCatalogListingAnIdTwiceIsRefusedAndTheTab
         entry.crc = 1;
         catalog.models.push_back(entry);
     }
-    Tests::WriteFileBytes(std::filesystem::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.avatars" /
-                              "SpecialCatalog",
+    Tests::WriteFileBytes(std::filesystem::path(Utils::ApplicationUtils::OpsResources()) /
+                              "com.corvane.avatars" / "SpecialCatalog",
                           EncodeCatalog(catalog));
     _beforeView = [this] {
         AvatarSpecialModel model;

@@ -53,7 +53,8 @@ TEST_F(AvatarsSpecial, AnUnknownGeneralIdIsAskedForAndRemembered) {
     AvatarsController& root = Start();
     const std::size_t before = _backend->Catalogs.size();
     std::vector<bool> answers;
-    root.GetAvatar(77, AvatarType::General, [&answers](bool success, AvatarSpritePtr) { answers.push_back(success); });
+    root.GetAvatar(77, AvatarType::General,
+                   [&answers](bool success, AvatarSpritePtr) { answers.push_back(success); });
     ASSERT_EQ(_backend->Catalogs.size(), before + 1);
     EXPECT_EQ(_backend->Catalogs.back().Ids, std::vector<std::uint32_t>{77});
     EXPECT_EQ(Stored().CachedGeneralIds, std::vector<std::uint32_t>{77});

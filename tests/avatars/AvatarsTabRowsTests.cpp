@@ -1,11 +1,10 @@
 // The avatar tabs' rows: chunking into rows with the default cell first,
 // the separators between rows only, the special tab's order and the small
 // cells' width rule.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "avatars/ui/AvatarsTabRows.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Avatars {
 namespace {
@@ -14,7 +13,8 @@ using Kind = AvatarsRowKind;
 
 std::vector<AvatarBasicModel> Basic(int count) {
     std::vector<AvatarBasicModel> models(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) models[static_cast<std::size_t>(i)].Id = static_cast<std::uint32_t>(i + 1);
+    for (int i = 0; i < count; ++i)
+        models[static_cast<std::size_t>(i)].Id = static_cast<std::uint32_t>(i + 1);
     return models;
 }
 
@@ -41,7 +41,8 @@ TEST(AvatarsTabRowsTest, BasicRowsStartWithTheDefaultCellAndSeparateRowsOnly) {
         const auto rows = AvatarsTabRows::BuildBasic(models, std::nullopt, 4, 12, 24, 375);
         EXPECT_EQ(Shape(rows), c.Expected) << c.Models << " models";
         EXPECT_TRUE(rows[1].Cells[0].IsDefault);
-        for (std::size_t i = 1; i < rows[1].Cells.size(); ++i) EXPECT_FALSE(rows[1].Cells[i].IsDefault);
+        for (std::size_t i = 1; i < rows[1].Cells.size(); ++i)
+            EXPECT_FALSE(rows[1].Cells[i].IsDefault);
     }
 }
 
@@ -51,7 +52,8 @@ TEST(AvatarsTabRowsTest, BasicCellsKeepCatalogOrderAndMarkTheAvatarInProgress) {
     std::vector<std::uint32_t> ids;
     for (const auto& row : rows) {
         for (const auto& cell : row.Cells) {
-            if (!cell.IsDefault) ids.push_back(cell.Id);
+            if (!cell.IsDefault)
+                ids.push_back(cell.Id);
             EXPECT_EQ(cell.InProgress, cell.Id == 5 && !cell.IsDefault);
         }
     }
@@ -66,12 +68,14 @@ TEST(AvatarsTabRowsTest, SpecialRowsAreNewestFirstWithEqualTimesInStoredOrder) {
         held[i].ReceivedTimestamp = times[i];
     }
     std::vector<const AvatarSpecialModel*> pointers;
-    for (const auto& model : held) pointers.push_back(&model);
+    for (const auto& model : held)
+        pointers.push_back(&model);
     const auto rows = AvatarsTabRows::BuildSpecial(pointers, 4, 12, 24, 375);
     EXPECT_EQ(Shape(rows), (std::vector<std::string>{"S12", "4", "S24", "1", "S24"}));
     std::vector<std::uint32_t> ids;
     for (const auto& row : rows) {
-        for (const auto& cell : row.Cells) ids.push_back(cell.Id);
+        for (const auto& cell : row.Cells)
+            ids.push_back(cell.Id);
     }
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 4, 3, 1, 5}));
 }

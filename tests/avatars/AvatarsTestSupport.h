@@ -1,5 +1,11 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/protocol/IAvatarsUserProfileBackend.h"
+#include "fakes/RecordingAnalytics.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/IDiskOperations.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,12 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "avatars/protocol/IAvatarsUserProfileBackend.h"
-#include "fakes/RecordingAnalytics.h"
-#include "records/save/FileDiskOperations.h"
-#include "records/save/IDiskOperations.h"
 
 namespace Corvane::Avatars::Testing {
 
@@ -43,7 +43,9 @@ inline AvatarBasicModel BasicNeedingSync(std::uint32_t id, std::uint32_t receive
     return model;
 }
 
-inline bool NeedsSync(const AvatarModel& model) { return (model.Flags & AvatarFlags::NeedSyncToUserProfile) != 0; }
+inline bool NeedsSync(const AvatarModel& model) {
+    return (model.Flags & AvatarFlags::NeedSyncToUserProfile) != 0;
+}
 
 // The files, counting the saves that reach them.
 class CountingDisk final : public Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>> {
@@ -69,7 +71,9 @@ public:
     }
     Bytes Read(const std::string& path) override { return _files.Read(path); }
     std::optional<Bytes> TryRead(const std::string& path) override { return _files.TryRead(path); }
-    Tallyrun::DataSave::SpaceCheck IsEnoughSpace(const Bytes& data) override { return _files.IsEnoughSpace(data); }
+    Tallyrun::DataSave::SpaceCheck IsEnoughSpace(const Bytes& data) override {
+        return _files.IsEnoughSpace(data);
+    }
     bool Exists(const std::string& path) override { return _files.Exists(path); }
     bool Checks(const std::string& path, const Bytes& data) override { return _files.Checks(path, data); }
     void SetAside(const std::string& path) override { _files.SetAside(path); }

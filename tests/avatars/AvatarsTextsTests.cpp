@@ -1,12 +1,12 @@
 // The module's texts: short numbers, progress, dates in both calendars,
 // and titles.
-#include <gtest/gtest.h>
-
 #include "avatars/core/AvatarsIntExt.h"
 #include "avatars/core/AvatarsLocalizationController.h"
 #include "fakes/FakeLocalizationController.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/CultureNumberFormatter.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Avatars::Testing {
 namespace {
@@ -19,8 +19,12 @@ public:
 // The current culture as the game gives it: the culture formatter and the
 // Arabic shaper of the localisation.
 AvatarsTextServices GameTextServices(const Localization::CultureNumberFormatter& formatter) {
-    return {[](std::string_view text, bool hindu) { return Localization::ArabicSupport::Fix(text, false, hindu); },
-            [&formatter](double value, std::string_view pattern) { return formatter.FormatNumber(value, pattern); }};
+    return {[](std::string_view text, bool hindu) {
+                return Localization::ArabicSupport::Fix(text, false, hindu);
+            },
+            [&formatter](double value, std::string_view pattern) {
+                return formatter.FormatNumber(value, pattern);
+            }};
 }
 
 class AvatarsTexts : public testing::Test {

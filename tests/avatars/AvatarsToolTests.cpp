@@ -5,8 +5,8 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,17 +24,20 @@ TEST(AvatarsTool, EncodeThenShowGivesTheSameJsonForEveryKind) {
     };
     const Case cases[] = {
         {"request", R"({"ids":[1,2]})"},
-        {"basic", R"({"cdn":["https://a/"],"models":[{"order":1,"rules":{"0":500},"avatar_id":3,"res":"b/3","crc":7}]})"},
-        {"special", R"({"cdn":[],"models":[{"localization":{"title":"Owl"},"avatar_id":12,"res":"s/12","crc":1}]})"},
+        {"basic",
+         R"({"cdn":["https://a/"],"models":[{"order":1,"rules":{"0":500},"avatar_id":3,"res":"b/3","crc":7}]})"},
+        {"special",
+         R"({"cdn":[],"models":[{"localization":{"title":"Owl"},"avatar_id":12,"res":"s/12","crc":1}]})"},
         {"general", R"({"cdn":[],"models":[{"avatar_id":40,"res":"g/40","crc":2}]})"},
         {"user-avatars", R"({"avatars":[{"id":3,"type":"basic","obtained_at":8589934597}],"timestamp":9})"},
         {"claimed", R"({"avatars":[{"id":3,"obtained_at":5}]})"},
         {"set-avatar", R"({"id":5})"},
-        {"module", R"({"Version":"1.1.5","UserAvatarId":7,"CachedSpecialIds":[12],"CachedGeneralIds":[],)"
-                   R"("BasicModels":[{"Progress":{"0":{"Current":5,"Required":10,"CurrentOnWidget":1}},)"
-                   R"("Id":7,"Type":1,"ReceivedTimestamp":0,"Flags":3}],"SpecialModels":[],"BasicSyncModels":[],)"
-                   R"("BasicCatalogEtag":"e","SpecialCatalogEtag":"","GeneralCatalogEtag":"",)"
-                   R"("UserAvatarsRequestTimestamp":0,"Flags":0})"},
+        {"module",
+         R"({"Version":"1.1.5","UserAvatarId":7,"CachedSpecialIds":[12],"CachedGeneralIds":[],)"
+         R"("BasicModels":[{"Progress":{"0":{"Current":5,"Required":10,"CurrentOnWidget":1}},)"
+         R"("Id":7,"Type":1,"ReceivedTimestamp":0,"Flags":3}],"SpecialModels":[],"BasicSyncModels":[],)"
+         R"("BasicCatalogEtag":"e","SpecialCatalogEtag":"","GeneralCatalogEtag":"",)"
+         R"("UserAvatarsRequestTimestamp":0,"Flags":0})"},
         {"sync", R"({"BasicAvatars":[{"Id":1,"ReceivedTimestamp":2,"IsUnlocked":true,"Progress":{"0":4}}],)"
                  R"("SpecialAvatars":[{"Id":12,"ReceivedTimestamp":3}]})"},
     };
@@ -63,8 +66,8 @@ TEST(AvatarsTool, EncodingOverASavedFileDropsItsStaleChecksumList) {
     const auto in = dir.Write("set.json", R"({"id":5})");
     const auto stale = dir.Write(".ModuleData.crc32c", "0badc0de\n");
     const auto other = dir.Write(".Other.crc32c", "12345678\n");
-    const auto encoded =
-        RunProgram(TALLYRUN_AVATARS_TOOL, {"encode", "set-avatar", in.string(), (dir / "ModuleData").string()});
+    const auto encoded = RunProgram(TALLYRUN_AVATARS_TOOL,
+                                    {"encode", "set-avatar", in.string(), (dir / "ModuleData").string()});
     ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(other));

@@ -1,7 +1,7 @@
 // The user-profile sync over a scripted backend and a recording root.
+#include "AvatarsTestSupport.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
-#include "AvatarsTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/FileDiskOperations.h"
 #include "support/TempFiles.h"
@@ -21,8 +21,9 @@ public:
         OnFailed = std::move(onFailed);
         OnNotModified = std::move(notModified);
     }
-    void PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
-                                std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override {
+    void PostUserClaimedAvatars(
+        std::vector<UserClaimedAvatarModel> avatars,
+        std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override {
         Posts.push_back(std::move(avatars));
         OnPosted = std::move(onSuccess);
     }
@@ -35,7 +36,9 @@ public:
 
 class AvatarsUserProfile : public testing::Test {
 protected:
-    AvatarsUserProfile() { Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string()); }
+    AvatarsUserProfile() {
+        Utils::ApplicationUtils::SetPersistentDirectory((_folder / "persistent").string());
+    }
 
     Tests::TempDirectory _folder;
     Tallyrun::DataSave::FileDiskOperationsBinary _disk{_folder.Path(), nullptr};
@@ -48,10 +51,8 @@ protected:
 TEST_F(AvatarsUserProfile, GrantsKnownKindsWithLow32BitTimesThenPostsPending) {
     _data.Data().BasicModels.push_back(BasicNeedingSync(3, 100));
     _profile.RequestUserAvatars();
-    _backend.OnAvatars({{5, "basic", (1ull << 33) + 5},
-                        {6, "Basic", 1},
-                        {7, "general", 1},
-                        {8, "special", 9}});
+    _backend.OnAvatars(
+        {{5, "basic", (1ull << 33) + 5}, {6, "Basic", 1}, {7, "general", 1}, {8, "special", 9}});
     ASSERT_EQ(_claims.Claims.size(), 2u);
     EXPECT_EQ(_claims.Claims[0].first, AvatarType::Basic);
     EXPECT_EQ(_claims.Claims[0].second.Id, 5u);

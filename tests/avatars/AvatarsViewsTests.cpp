@@ -2,12 +2,6 @@
 // container's default, loading and no-internet looks and its use counts,
 // the skeleton, its shimmer and the progress bar; the player's picture, the
 // themed selectable and rotating objects and the module's theme setting.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <tuple>
-#include <vector>
-
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/ui/AvatarsPictureViews.h"
@@ -18,11 +12,16 @@
 #include "avatars/ui/ThemeSettingsAvatars.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/LibraryJsonProvider.h"
-#include "l10n/themes/ThemeManager.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "l10n/themes/ThemeManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace Corvane::Avatars::Testing {
 namespace {
@@ -44,7 +43,8 @@ protected:
         _skeleton->_loadings = Child("Loading", skeleton);
         _container->_skeleton = _skeleton;
         _container->Init(*_root, nullptr);
-        _loaded = _container->AvatarLoaded().Subscribe([this](AvatarRequestResult result) { _results.push_back(result); });
+        _loaded = _container->AvatarLoaded().Subscribe(
+            [this](AvatarRequestResult result) { _results.push_back(result); });
         _harness.Step();
     }
     ~AvatarsViews() override {
@@ -57,7 +57,9 @@ protected:
         return GameObject::Create(name, (parent ? parent : _object)->transform());
     }
     const AvatarModel* Basic(std::uint32_t id) { return _root->DataController()->GetBasicModel(id); }
-    AvatarsResourceController& Cache() { return *_root->GetAvatarsController(AvatarType::Basic)->ResourceController(); }
+    AvatarsResourceController& Cache() {
+        return *_root->GetAvatarsController(AvatarType::Basic)->ResourceController();
+    }
     bool Active(const Engine::Image* image) const { return image->gameObject()->activeSelf(); }
 
     Engine::HeadlessHarness _harness;
@@ -236,8 +238,10 @@ TEST_F(AvatarsViews, TheSelectableObjectStopsAtTheFirstKeyTheThemeLacks) {
         graphics.push_back(Child(name)->AddComponent<Engine::Image>());
         graphics.back()->SetColor(start);
     }
-    selectable->_normalStateThemedColorList = {{graphics[0], false, "a"}, {graphics[1], false, "b"}, {graphics[2], false, "c"}};
-    selectable->_selectedStateThemedColorList = {{graphics[0], true, "c"}, {{}, false, "a"}, {graphics[2], true, "a"}};
+    selectable->_normalStateThemedColorList = {
+        {graphics[0], false, "a"}, {graphics[1], false, "b"}, {graphics[2], false, "c"}};
+    selectable->_selectedStateThemedColorList = {
+        {graphics[0], true, "c"}, {{}, false, "a"}, {graphics[2], true, "a"}};
 
     selectable->SetState(false);
     EXPECT_EQ(graphics[0]->color(), start) << "no theme manager yet";
@@ -256,7 +260,8 @@ TEST_F(AvatarsViews, ABackgroundShownOverAThemeChangeTakesTheNewColours) {
     const Engine::Color lightOn{0.9f, 0.9f, 0.9f, 1}, lightOff{0.6f, 0.6f, 0.6f, 1};
     const Engine::Color darkOn{0.2f, 0.2f, 0.3f, 1}, darkOff{0.1f, 0.1f, 0.1f, 1};
     auto catalog = std::make_shared<Localization::ThemesCatalog>();
-    for (const auto& [name, on, off] : {std::tuple{"Light", lightOn, lightOff}, std::tuple{"Dark", darkOn, darkOff}}) {
+    for (const auto& [name, on, off] :
+         {std::tuple{"Light", lightOn, lightOff}, std::tuple{"Dark", darkOn, darkOff}}) {
         auto theme = std::make_shared<Localization::ThemeSettings>();
         theme->ThemeName = name;
         theme->CommonColors = {{"um_avatars_icon_bg", on}, {"um_avatars_icon_bg_disabled", off}};

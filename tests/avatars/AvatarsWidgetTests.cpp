@@ -1,12 +1,6 @@
 // The result screens' avatar card on a driven clock: the fill, the swap to
 // the next avatar, the plain fill of the last one (mirrored in Arabic), and
 // the card as a retry button when the picture failed.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/AvatarsPictureSupport.h"
 #include "avatars/AvatarsRootSupport.h"
 #include "avatars/ui/AvatarsTemplates.h"
@@ -14,6 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Avatars::Testing {
 namespace {
@@ -25,8 +24,9 @@ protected:
     AvatarsCard() {
         _pictures = &_content;
         _texts->SetText("um_avatars_progress", "{0}/{1}");
-        for (const char* key : {"um_avatars_next_avatar", "um_avatars_next_avatar_no_internet",
-                                "um_avatars_toast_no_internet_title", "um_avatars_toast_no_internet_description"}) {
+        for (const char* key :
+             {"um_avatars_next_avatar", "um_avatars_next_avatar_no_internet",
+              "um_avatars_toast_no_internet_title", "um_avatars_toast_no_internet_description"}) {
             _texts->SetText(key, key);
         }
     }
@@ -38,7 +38,8 @@ protected:
 
     // The root over avatars of 500 and 1000 (or only 500), the first at
     // `current`, shown on the card at `onWidget`; then the card is shown.
-    void ShowCard(std::uint32_t current, std::uint32_t onWidget, std::vector<std::uint32_t> amounts = {500, 1000}) {
+    void ShowCard(std::uint32_t current, std::uint32_t onWidget,
+                  std::vector<std::uint32_t> amounts = {500, 1000}) {
         Start(amounts);
         AvatarBasicModelProgress* first = _root->DataController()->GetBasicModel(1)->Progress.Find(0);
         first->Current = current;
@@ -119,7 +120,8 @@ TEST_F(AvatarsCard, NoNewProgressCompletesAtOnceAndTheLastAvatarFillsPlainly) {
     EXPECT_FLOAT_EQ(Bar(), 1.0f);
     EXPECT_EQ(Progress(), "500/500");
     EXPECT_EQ(_widget->Model()->Id, 1u);
-    EXPECT_FLOAT_EQ(_widget->_avatarCanvasGroup.Get()->transform()->localScale().x, 1.0f) << "not mirrored in English";
+    EXPECT_FLOAT_EQ(_widget->_avatarCanvasGroup.Get()->transform()->localScale().x, 1.0f)
+        << "not mirrored in English";
 }
 
 TEST_F(AvatarsCard, TheLastAvatarEndsMirroredInArabic) {
@@ -144,8 +146,9 @@ TEST_F(AvatarsCard, WithoutAPictureTheCardRetriesOnlineAndShowsAToastOffline) {
     EXPECT_EQ(Title(), "um_avatars_next_avatar_no_internet");
 
     _widget->_button.Get()->onClick().Invoke();
-    EXPECT_EQ(_adapter.Toasts, std::vector<std::string>{
-                                   "um_avatars_toast_no_internet_title / um_avatars_toast_no_internet_description"});
+    EXPECT_EQ(_adapter.Toasts,
+              std::vector<std::string>{
+                  "um_avatars_toast_no_internet_title / um_avatars_toast_no_internet_description"});
 
     _online = true;
     _content.Shipped = std::make_shared<FakeFile>(std::vector<std::string>{"thumbnail"});

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <limits>
-
 #include "awards/AwardsMigrator.h"
 #include "awards/ClaimAwardModel.h"
 #include "awards/DateTimeExtensions.h"
 #include "core/runtime/CTime.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -44,7 +43,8 @@ TEST(AwardsModels, ClaimFormsGiveTheirTimesAndWatchedFlags) {
 
 TEST(AwardsModels, UnixTimeTruncatesWrapsAndFallsBackToTheEpoch) {
     EXPECT_EQ(Dates::ToUnixTime(DateTime(1970, 1, 1, 0, 0, 0, 900)), 0U);
-    EXPECT_EQ(Dates::ToUnixTime(DateTime(1969, 12, 31, 23, 59, 59)), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(Dates::ToUnixTime(DateTime(1969, 12, 31, 23, 59, 59)),
+              std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(Dates::ToDateTimeFromUnix(std::numeric_limits<std::uint64_t>::max()), DateTime(1970, 1, 1));
     EXPECT_EQ(Dates::ToDateTimeFromUnix(1677628801), DateTime(2023, 3, 1, 0, 0, 1));
 }

@@ -1,15 +1,14 @@
 // The module's containers against bytes derived by hand from the field
 // tables (class id, field count, then index and type code of each field).
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
 #include "fakes/RecordingAnalytics.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,8 +19,8 @@ namespace Requests = Corvane::Awards::AwardsSystem::Requests;
 namespace Saved = Corvane::Awards::DataModels::AwardsDataModelsSerializer;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t Str = 208, Arr = 209, Lst = 210, Dict = 211, Bool = 200, U8 = 201, I16 = 202, U16 = 203,
-                       I32 = 204, U32 = 205, I64 = 206, U64 = 207;
+constexpr std::uint8_t Str = 208, Arr = 209, Lst = 210, Dict = 211, Bool = 200, U8 = 201, I16 = 202,
+                       U16 = 203, I32 = 204, U32 = 205, I64 = 206, U64 = 207;
 
 std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -33,12 +32,13 @@ Bytes DescriptionOf(const Bytes& container) {
 }
 
 TEST(AwardsRecords, EmptyCatalogRequestIsTheDerivedThirtyTwoBytes) {
-    const Bytes expected = {0x01,                                                       // format version
-                            0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x08, 0x00, // type, version, 19, 8
-                            0x1B, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,             // content at 27, 4 bytes
-                            0x01, 0x02, 0x01, Arr, Str, 0x02, Arr, Str,                 // class 1
-                            0x01,                                                       // marker
-                            0x00, 0x00, 0x00, 0x00};                                    // two empty arrays
+    const Bytes expected = {0x01, // format version
+                            0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00,
+                            0x08, 0x00,                                     // type, version, 19, 8
+                            0x1B, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, // content at 27, 4 bytes
+                            0x01, 0x02, 0x01, Arr,  Str,  0x02, Arr,  Str,  // class 1
+                            0x01,                                           // marker
+                            0x00, 0x00, 0x00, 0x00};                        // two empty arrays
     EXPECT_EQ(Requests::Serialize(AwardsCatalogRequestModel{}), expected);
 }
 
@@ -50,12 +50,14 @@ struct DescriptionCase {
 
 TEST(AwardsRecords, DescriptionBlocksAreTheDerivedBytes) {
     const DescriptionCase cases[] = {
-        {"catalog request", Requests::Serialize(AwardsCatalogRequestModel{}), {1, 2, 1, Arr, Str, 2, Arr, Str}},
+        {"catalog request",
+         Requests::Serialize(AwardsCatalogRequestModel{}),
+         {1, 2, 1, Arr, Str, 2, Arr, Str}},
         {"catalog response",
          Requests::Serialize(AwardsCatalogResponseModel{}),
-         {3, 2, 1, Arr, Str, 2, Arr, 4,                                             // class 3
-          4, 4, 1, Str, 2, Arr, U32, 3, U8, 4, 5,                                   // class 4
-          5, 6, 1, U32, 2, U32, 3, I16, 4, Str, 5, Dict, Str, Str, 6, Dict, Str, Str}}, // class 5
+         {3, 2, 1, Arr, Str, 2,   Arr, 4,                                                    // class 3
+          4, 4, 1, Str, 2,   Arr, U32, 3,   U8, 4,   5,                                      // class 4
+          5, 6, 1, U32, 2,   U32, 3,   I16, 4,  Str, 5, Dict, Str, Str, 6, Dict, Str, Str}}, // class 5
         {"user awards response",
          Requests::Serialize(UserAwardsResponseModel{}),
          {6, 2, 1, Arr, 9, 2, I64, 9, 4, 1, U32, 2, Str, 3, U64, 4, Dict, U16, U32}},
@@ -68,9 +70,9 @@ TEST(AwardsRecords, DescriptionBlocksAreTheDerivedBytes) {
          {14, 1, 1, Arr, 13, 13, 2, 1, U32, 2, Str}},
         {"saved state",
          Saved::Serialize(AwardsDataModel{}),
-         {1, 9, 1, Str, 2, I32, 3, Bool, 4, Bool, 5, Bool, 6, Bool, 7, I32, 8, Lst, 20, 9, Lst, 21,
-          20, 8, 1, U32, 2, I32, 3, I32, 4, U64, 5, Bool, 6, Bool, 7, I32, 8, I32,
-          21, 7, 1, U32, 2, I32, 3, I32, 4, U64, 5, Bool, 6, Bool, 7, Dict, U16, U32}},
+         {1,   9,  1,  Str, 2, I32, 3, Bool, 4, Bool, 5, Bool, 6, Bool, 7, I32,  8,   Lst, 20, 9,
+          Lst, 21, 20, 8,   1, U32, 2, I32,  3, I32,  4, U64,  5, Bool, 6, Bool, 7,   I32, 8,  I32,
+          21,  7,  1,  U32, 2, I32, 3, I32,  4, U64,  5, Bool, 6, Bool, 7, Dict, U16, U32}},
         {"sync data", Saved::Serialize(AwardsSyncData{}), {2, 2, 1, Dict, U32, U64, 2, Dict, U32, U64}},
     };
     const std::size_t lengths[] = {8, 37, 19, 15, 5, 11, 58, 10};
@@ -100,8 +102,8 @@ TEST(AwardsRecords, CupContentIsThirtyBytes) {
     const Bytes one = Saved::Serialize(model);
     ASSERT_EQ(one.size(), empty.size() + 30);
     // The list's count, then the cup's fields in index order.
-    const Bytes cupBytes = {0x04, 0x03, 0x02, 0x01, 0x01, 0, 0, 0, 0x04, 0, 0, 0, 0x88, 0x77, 0x66, 0x55, 0x44,
-                            0x33, 0x22, 0x11, 0x01, 0x00, 31, 0, 0, 0, 30, 0, 0, 0};
+    const Bytes cupBytes = {0x04, 0x03, 0x02, 0x01, 0x01, 0,    0,    0,  0x04, 0, 0, 0,  0x88, 0x77, 0x66,
+                            0x55, 0x44, 0x33, 0x22, 0x11, 0x01, 0x00, 31, 0,    0, 0, 30, 0,    0,    0};
     EXPECT_EQ(Bytes(one.end() - 32, one.end() - 2), cupBytes);
 }
 
@@ -119,8 +121,7 @@ TEST(AwardsRecords, FreshMigratedStateIsTheDerived101Bytes) {
     EXPECT_EQ(bytes[bytes.size() - 24], 0x01); // the marker
 }
 
-template <class T>
-T RoundTrip(const T& record, const Bytes& bytes) {
+template <class T> T RoundTrip(const T& record, const Bytes& bytes) {
     (void)record;
     auto read = Requests::TryDeserialize<T>(bytes);
     EXPECT_TRUE(read.has_value());
@@ -133,8 +134,11 @@ TEST(AwardsRecords, EveryContainerRoundTripsWithEveryFieldFilled) {
     EXPECT_EQ(readRequest.ab, request.ab);
     EXPECT_EQ(readRequest.content, request.content);
 
-    AwardsCatalogResponseAwardModel entry{"res/path", {7, 9}, 3, {77, 5, -2, "dc", {{"title", "March"}},
-                                                                   {{"dc_month", "3"}, {"dc_year", "2023"}}}};
+    AwardsCatalogResponseAwardModel entry{
+        "res/path",
+        {7, 9},
+        3,
+        {77, 5, -2, "dc", {{"title", "March"}}, {{"dc_month", "3"}, {"dc_year", "2023"}}}};
     AwardsCatalogResponseModel catalog{{"https://cdn"}, {entry}};
     auto readCatalog = RoundTrip(catalog, Requests::Serialize(catalog));
     EXPECT_EQ(readCatalog.cdn, catalog.cdn);
@@ -214,7 +218,8 @@ TEST(AwardsRecords, EveryContainerRoundTripsWithEveryFieldFilled) {
 }
 
 TEST(AwardsRecords, EmptyCollectionsAndMissingIndexesReadAsEmptyOrZero) {
-    auto read = Requests::TryDeserialize<UserAwardsResponseModel>(Requests::Serialize(UserAwardsResponseModel{}));
+    auto read =
+        Requests::TryDeserialize<UserAwardsResponseModel>(Requests::Serialize(UserAwardsResponseModel{}));
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->awards.empty());
 
@@ -233,15 +238,15 @@ TEST(AwardsRecords, MonthCupIsPostedWithNoAdditionalParams) {
 }
 
 TEST(AwardsRecords, FieldOfUnknownIndexIsSkippedByItsType) {
-    const Bytes bytes = {0x01,
-                         0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15, 0x00, // description of 21
-                         0x28, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00,
-                         6, 3, 1, Arr, 9, 2, I64, 3, Str,                         // class 6 with field 3
-                         9, 4, 1, U32, 2, Str, 3, U64, 4, Dict, U16, U32,
-                         6,                                                       // marker
-                         0x00, 0x00,                                              // no awards
-                         0x2A, 0, 0, 0, 0, 0, 0, 0,                               // timestamp 42
-                         0x02, 0x00, 'h', 'i'};                                   // the unknown field
+    const Bytes bytes = {
+        0x01, 0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15, 0x00, // description of 21
+        0x28, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00, 6,    3,    1,    Arr,
+        9,    2,    I64,  3,    Str, // class 6 with field 3
+        9,    4,    1,    U32,  2,    Str,  3,    U64,  4,    Dict, U16,  U32,
+        6,                                           // marker
+        0x00, 0x00,                                  // no awards
+        0x2A, 0,    0,    0,    0,    0,    0,    0, // timestamp 42
+        0x02, 0x00, 'h',  'i'};                      // the unknown field
     auto read = Requests::TryDeserialize<UserAwardsResponseModel>(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->timestamp, 42);
@@ -258,7 +263,8 @@ struct BadContainerCase {
 TEST(AwardsRecords, BadContainersAreReportedAndGiveNothing) {
     const BadContainerCase cases[] = {
         {"version byte", 0, 2, "[Serializer] Required version not equal to supported. required 2"},
-        {"marker", 27, 2, "AwardsCatalogRequestModelGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1"},
+        {"marker", 27, 2,
+         "AwardsCatalogRequestModelGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1"},
     };
     for (const BadContainerCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -281,13 +287,9 @@ namespace {
 TEST(AwardsRecords, ClassMissingFromTheDescriptionFailsTheRead) {
     // Class 6 names awards of class 9, which the description leaves out:
     // the award's bytes cannot be stepped over.
-    const Bytes bytes = {0x01,
-                         0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x07, 0x00,
-                         0x1A, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
-                         6, 2, 1, Arr, 9, 2, I64,
-                         6,
-                         0x01, 0x00, 0x05, 0x00, 0x00, 0x00,
-                         0x2A, 0, 0, 0};
+    const Bytes bytes = {0x01, 0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x07, 0x00, 0x1A, 0x00,
+                         0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 6,    2,    1,    Arr,  9,    2,    I64,
+                         6,    0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x2A, 0,    0,    0};
     const Corvane::Fakes::ScopedRecordingAnalytics analytics;
     EXPECT_FALSE(Requests::TryDeserialize<UserAwardsResponseModel>(bytes));
     const auto reports = analytics->EventsNamed("game_handled_exception");
@@ -307,7 +309,9 @@ TEST(AwardsRecords, NullAwardIsReportedAndWrittenAsADefaultOne) {
     EXPECT_EQ(Saved::Serialize(withNull), Saved::Serialize(withDefault));
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports[0].Param("source").value_or("").rfind("[VaneSerializer] NullRef type: AwardEventModel", 0), 0U)
+    EXPECT_EQ(
+        reports[0].Param("source").value_or("").rfind("[VaneSerializer] NullRef type: AwardEventModel", 0),
+        0U)
         << reports[0].Param("source").value_or("");
 }
 

@@ -1,18 +1,6 @@
 // The awards services' protocol and the catalog on loopback servers:
 // requests as received, replies, the blocking rule, the post queue, the
 // language check, the catalog's tag and lookups, and hostile replies.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "core/di/ContextExceptions.h"
-#include "core/engine/RoutineManager.h"
 #include "awards/AwardsDataManager.h"
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/backend/UserAwardsManager.h"
@@ -20,15 +8,15 @@
 #include "awards/images/AwardImages.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
-#include "base/Base64.h"
-#include "base/Format.h"
-#include "engine/assets/AssetBundle.h"
-#include "l10n/ArabicSupport.h"
-#include "l10n/calendar/HijriCalendar.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
+#include "base/Base64.h"
+#include "base/Format.h"
+#include "core/data/CrcCalculator.h"
+#include "core/di/ContextExceptions.h"
+#include "core/engine/RoutineManager.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/log/Logging.h"
@@ -37,18 +25,29 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/web/WebRequest.h"
-#include "core/data/CrcCalculator.h"
-#include "storage/packages/CvrPackageWriter.h"
-#include "storage/packages/HashValue.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/RecordingAnalytics.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/calendar/HijriCalendar.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::Awards {
 namespace {
@@ -66,20 +65,19 @@ constexpr const char* ProfilePath = "/api/v2/awards";
 constexpr const char* CatalogPath = "/api/v1/awards";
 constexpr const char* MigratePath = "/api/v1/migrate";
 
-template <class T>
-std::string Encoded(const T& record) {
+template <class T> std::string Encoded(const T& record) {
     const std::vector<std::uint8_t> bytes = Requests::Serialize(record);
     return {bytes.begin(), bytes.end()};
 }
-template <class T>
-T Decoded(const std::string& body) {
+template <class T> T Decoded(const std::string& body) {
     const std::vector<std::uint8_t> bytes(body.begin(), body.end());
     std::optional<T> read = Requests::TryDeserialize<T>(bytes);
     EXPECT_TRUE(read) << "the body is no " << typeid(T).name();
     return read.value_or(T{});
 }
 
-Reply Status(int status, std::string body = {}, std::vector<std::pair<std::string, std::string>> headers = {}) {
+Reply Status(int status, std::string body = {},
+             std::vector<std::pair<std::string, std::string>> headers = {}) {
     Reply reply;
     reply.status = status;
     reply.body = std::move(body);
@@ -92,7 +90,8 @@ Reply EchoBody() {
     return reply;
 }
 
-Models::AwardsCatalogResponseAwardModel CatalogEntry(std::uint32_t id, std::string res = "awards/a", std::uint32_t crc = 7) {
+Models::AwardsCatalogResponseAwardModel CatalogEntry(std::uint32_t id, std::string res = "awards/a",
+                                                     std::uint32_t crc = 7) {
     Models::AwardsCatalogResponseAwardModel entry;
     entry.res = std::move(res);
     entry.crc = {crc};
@@ -140,8 +139,8 @@ protected:
         _catalogManager.reset();
         _backend.reset();
         _network = MakeNetwork();
-        _backend = std::make_unique<AwardsBackendController>(*_network, _localization, [this] { return _languageCode; },
-                                                             _data, _app, _ab, std::move(links));
+        _backend = std::make_unique<AwardsBackendController>(
+            *_network, _localization, [this] { return _languageCode; }, _data, _app, _ab, std::move(links));
         return *_backend;
     }
     AwardsBackendController& Backend() {
@@ -177,13 +176,15 @@ protected:
         return true;
     }
     bool Settle() {
-        return StepUntil([this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
+        return StepUntil(
+            [this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
     }
     std::size_t Queued() const {
         return static_cast<std::size_t>(_network->RequestsInProcessNow()) + _network->WaitingCount();
     }
 
-    static std::vector<Recorded> Sent(const FakeWebServices& server, const std::string& method, const std::string& path) {
+    static std::vector<Recorded> Sent(const FakeWebServices& server, const std::string& method,
+                                      const std::string& path) {
         std::vector<Recorded> found;
         for (Recorded& r : server.Requests()) {
             if (r.method == method && r.path == path) {
@@ -193,7 +194,9 @@ protected:
         return found;
     }
 
-    std::vector<std::uint8_t> SavedCatalogBytes() const { return Tests::ReadFileBytes(_data.GetPath("Catalog")); }
+    std::vector<std::uint8_t> SavedCatalogBytes() const {
+        return Tests::ReadFileBytes(_data.GetPath("Catalog"));
+    }
 
     Engine::Gamehost _host;
     Tests::TempDirectory _folder;
@@ -245,9 +248,12 @@ TEST_F(AwardsServices, RequestsCarryTheirHeadersAndBodies) {
 
     AwardsBackendController& backend = Backend();
     int answers = 0;
-    backend.GetAwardMetas("tag-1", [&answers](const auto&) { ++answers; }, [](const auto&) { ADD_FAILURE(); });
-    backend.GetAwardMetas("", [&answers](const auto&) { ++answers; }, [](const auto&) { ADD_FAILURE(); });
-    backend.Migrate({"old-1"}, [&answers](const auto&) { ++answers; }, [] { ADD_FAILURE(); });
+    backend.GetAwardMetas(
+        "tag-1", [&answers](const auto&) { ++answers; }, [](const auto&) { ADD_FAILURE(); });
+    backend.GetAwardMetas(
+        "", [&answers](const auto&) { ++answers; }, [](const auto&) { ADD_FAILURE(); });
+    backend.Migrate(
+        {"old-1"}, [&answers](const auto&) { ++answers; }, [] { ADD_FAILURE(); });
     backend.PostUserClaimedAwards({{3, 9, {}}}, {});
     _profile.Route("POST", ProfilePath, {EchoBody()});
     ASSERT_TRUE(StepUntil([&] { return answers == 3; }));
@@ -274,8 +280,10 @@ TEST_F(AwardsServices, RequestsCarryTheirHeadersAndBodies) {
     EXPECT_FALSE(catalogs[firstTagged ? 1 : 0].HasHeader("if-none-match"));
     EXPECT_EQ(catalogs[0].Header("accept-language"), "en");
     const auto request = Decoded<Models::AwardsCatalogRequestModel>(catalogs[0].body);
-    EXPECT_EQ(std::vector<std::string>(request.ab.begin(), request.ab.end()), (std::vector<std::string>{"g1", "g2"}));
-    const auto migrate = Decoded<Models::AwardsMigrationRequestModel>(Sent(_catalog, "POST", MigratePath)[0].body);
+    EXPECT_EQ(std::vector<std::string>(request.ab.begin(), request.ab.end()),
+              (std::vector<std::string>{"g1", "g2"}));
+    const auto migrate =
+        Decoded<Models::AwardsMigrationRequestModel>(Sent(_catalog, "POST", MigratePath)[0].body);
     ASSERT_EQ(migrate.legacy_awards_ids.size(), 1u);
     EXPECT_EQ(migrate.legacy_awards_ids[0], "old-1");
     const auto posted = Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath)[0].body);
@@ -299,8 +307,8 @@ TEST_F(AwardsServices, UserAwardsRepliesAndTheTimeMark) {
     EXPECT_EQ(_data.GetUserAwardsRequestTimestamp(), 1700000000);
 
     std::optional<CNetworkRequestFailedResult> failed;
-    backend.GetUserAwards([](const auto&) { ADD_FAILURE(); }, [&failed](const auto& result) { failed = result; },
-                          [] { ADD_FAILURE(); });
+    backend.GetUserAwards([](const auto&) { ADD_FAILURE(); },
+                          [&failed](const auto& result) { failed = result; }, [] { ADD_FAILURE(); });
     ASSERT_TRUE(StepUntil([&] { return failed.has_value(); }));
     EXPECT_EQ(failed->Reason, CNetworkRequestFailedReason::Undefined);
     EXPECT_EQ(failed->ResponseCode, -1);
@@ -338,18 +346,21 @@ TEST_F(AwardsServices, ServerErrorsBlockTheirServiceForTheRun) {
     EXPECT_TRUE(backend.RequestsIsAllowedToAwards());
 
     failed.reset();
-    backend.GetAwardMetas("", [](const auto&) { ADD_FAILURE(); }, [&failed](const auto& result) { failed = result; });
+    backend.GetAwardMetas(
+        "", [](const auto&) { ADD_FAILURE(); }, [&failed](const auto& result) { failed = result; });
     ASSERT_TRUE(StepUntil([&] { return failed.has_value(); }));
     EXPECT_EQ(backend.ErrorCodeToAwards(), 500);
     const std::size_t sent = _catalog.Requests().size();
     failed.reset();
-    backend.GetAwardMetas("", [](const auto&) { ADD_FAILURE(); }, [&failed](const auto& result) { failed = result; });
+    backend.GetAwardMetas(
+        "", [](const auto&) { ADD_FAILURE(); }, [&failed](const auto& result) { failed = result; });
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->Reason, CNetworkRequestFailedReason::ResponseCode);
     EXPECT_EQ(failed->ResponseCode, 500);
     EXPECT_EQ(failed->Url, "not_set");
     bool migrateFailed = false;
-    backend.Migrate({"x"}, [](const auto&) { ADD_FAILURE(); }, [&migrateFailed] { migrateFailed = true; });
+    backend.Migrate(
+        {"x"}, [](const auto&) { ADD_FAILURE(); }, [&migrateFailed] { migrateFailed = true; });
     EXPECT_TRUE(migrateFailed);
     EXPECT_EQ(_catalog.Requests().size(), sent);
 }
@@ -440,7 +451,8 @@ TEST_F(AwardsServices, LanguageChangesDuringACatalogRequestGiveOneCheckAfterIt) 
         int raised = 0;
         auto need = backend.OnNeedUpdateCatalog().Subscribe([&raised] { ++raised; });
         bool answered = false;
-        backend.GetAwardMetas("", [&answered](const auto&) { answered = true; }, [](const auto&) { ADD_FAILURE(); });
+        backend.GetAwardMetas(
+            "", [&answered](const auto&) { answered = true; }, [](const auto&) { ADD_FAILURE(); });
         for (const std::string& code : c.changes) {
             _languageCode = code;
             _localization.SetLanguage(code);
@@ -455,7 +467,8 @@ TEST_F(AwardsServices, LanguageChangesDuringACatalogRequestGiveOneCheckAfterIt) 
 
 TEST_F(AwardsServices, WithoutLinksNothingIsSentAndEveryRequestFailsAtOnce) {
     std::vector<std::string> lines;
-    Log::Sink previous = Log::SetSink([&lines](Log::LogType, const std::string& line) { lines.push_back(line); });
+    Log::Sink previous =
+        Log::SetSink([&lines](Log::LogType, const std::string& line) { lines.push_back(line); });
     AwardsBackendController& backend = Backend(AwardsServiceLinks::FromBases("", ""));
     backend.Init();
     Log::SetSink(std::move(previous));
@@ -536,8 +549,9 @@ TEST_F(AwardsServices, A200WithoutATagLeavesNoneForTheRunAndNoneAfterARestart) {
 TEST_F(AwardsServices, ATaggedReplyIsIndexedFirstEntryFirstAndItsTagStored) {
     auto first = CatalogEntry(5, "awards/first");
     auto second = CatalogEntry(5, "awards/second");
-    _catalog.Route("POST", CatalogPath, {Status(200, Encoded(Catalog({first, second, CatalogEntry(0)})),
-                                                {{"x-vane-etag", "tag-2"}})});
+    _catalog.Route(
+        "POST", CatalogPath,
+        {Status(200, Encoded(Catalog({first, second, CatalogEntry(0)})), {{"x-vane-etag", "tag-2"}})});
     AwardsMetaManager& catalog = CatalogManager();
     EXPECT_TRUE(catalog.ProvideCdns().empty());
     std::optional<bool> outcome;
@@ -586,8 +600,10 @@ TEST_F(AwardsServices, AnAsyncLookupFetchesMissingIdsAndLeavesOutTheUnknown) {
 
     Core::Tasks::CancellationTokenSource cancelled;
     cancelled.Cancel();
-    catalog.ProvideMeta(1, [](const auto&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); }, cancelled.Token());
-    catalog.ProvideMeta(2, [](const auto&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); }, cancelled.Token());
+    catalog.ProvideMeta(
+        1, [](const auto&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); }, cancelled.Token());
+    catalog.ProvideMeta(
+        2, [](const auto&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); }, cancelled.Token());
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(catalog.IsUpdating());
 }
@@ -636,9 +652,12 @@ TEST_F(AwardsServices, HostileRepliesLeaveThePreviousCatalogCurrentAndOnDisk) {
         std::optional<CNetworkRequestFailedResult> profileFailed;
         bool migrateFailed = false;
         _backend->GetUserAwards([](const auto&) { ADD_FAILURE(); },
-                                [&profileFailed](const auto& result) { profileFailed = result; }, [] { ADD_FAILURE(); });
-        _backend->Migrate({"x"}, [](const auto&) { ADD_FAILURE(); }, [&migrateFailed] { migrateFailed = true; });
-        ASSERT_TRUE(StepUntil([&] { return outcome.has_value() && profileFailed.has_value() && migrateFailed; }));
+                                [&profileFailed](const auto& result) { profileFailed = result; },
+                                [] { ADD_FAILURE(); });
+        _backend->Migrate(
+            {"x"}, [](const auto&) { ADD_FAILURE(); }, [&migrateFailed] { migrateFailed = true; });
+        ASSERT_TRUE(
+            StepUntil([&] { return outcome.has_value() && profileFailed.has_value() && migrateFailed; }));
         EXPECT_FALSE(*outcome);
         EXPECT_NE(catalog.ProvideMeta(5), nullptr);
         EXPECT_EQ(catalog.ProvideMeta(6), nullptr);
@@ -658,7 +677,8 @@ TEST_F(AwardsServices, AMigrateReplyIsHandedOnAsItCame) {
     _catalog.Route("POST", MigratePath, {Status(200, Encoded(reply))});
     AwardsBackendController& backend = Backend();
     std::optional<Models::AwardsMigrationResponseModel> got;
-    backend.Migrate({"a"}, [&got](const auto& answer) { got = answer; }, [] { ADD_FAILURE(); });
+    backend.Migrate(
+        {"a"}, [&got](const auto& answer) { got = answer; }, [] { ADD_FAILURE(); });
     ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->awards.size(), 3u);
 }
@@ -679,8 +699,8 @@ protected:
         _profile.Route("POST", ProfilePath, {EchoBody()});
         _network = MakeNetwork();
         _manager = std::make_unique<AwardsManager>();
-        _manager->Init({_provider, _json, _app, *_network, _localization, [this] { return _languageCode; }, _ab,
-                        AwardsServiceLinks::FromBases(_profile.Url(""), ""), _noContent,
+        _manager->Init({_provider, _json, _app, *_network, _localization, [this] { return _languageCode; },
+                        _ab, AwardsServiceLinks::FromBases(_profile.Url(""), ""), _noContent,
                         *Corvane::Utils::RoutineManager::Instance()},
                        settings);
         _counted = _manager->AwardsCountChanged().Subscribe([this] { ++_countChanges; });
@@ -692,7 +712,15 @@ protected:
     // An offline manager over a localisation and a request queue of the test's own.
     AwardsManager& ManagerOver(Localization::ILocalizationController& localization, Net::CNetwork& network) {
         _manager = std::make_unique<AwardsManager>();
-        _manager->Init({_provider, _json, _app, network, localization, {}, _ab, AwardsServiceLinks{}, _noContent,
+        _manager->Init({_provider,
+                        _json,
+                        _app,
+                        network,
+                        localization,
+                        {},
+                        _ab,
+                        AwardsServiceLinks{},
+                        _noContent,
                         *Corvane::Utils::RoutineManager::Instance()},
                        {});
         return *_manager;
@@ -719,7 +747,9 @@ protected:
     Base::Subscription _counted;
 };
 
-ClaimAwardModel CupClaim(std::uint32_t id, bool sync) { return {id, AwardType::Challenge, sync, 100, false, std::nullopt}; }
+ClaimAwardModel CupClaim(std::uint32_t id, bool sync) {
+    return {id, AwardType::Challenge, sync, 100, false, std::nullopt};
+}
 ClaimAwardModel TrophyClaim(std::uint32_t id, std::vector<std::pair<std::uint16_t, std::uint32_t>> params) {
     DataModels::AdditionalParamsMap map;
     for (const auto& [key, value] : params) {
@@ -846,17 +876,18 @@ TEST_F(AwardsManagerTest, TextsAndParametersOfTheCatalog) {
     _localization.SetText("awards_date_mask", "{0}.{1}.{2}");
     EXPECT_EQ(manager.GetNewDateLocalized(1, 1, 1445), "1.1.1445");
     std::vector<std::pair<AwardType, std::uint32_t>> failed;
-    auto fails = manager.AwardLoadFail().Subscribe([&failed](AwardType type, std::uint32_t id) { failed.emplace_back(type, id); });
+    auto fails = manager.AwardLoadFail().Subscribe(
+        [&failed](AwardType type, std::uint32_t id) { failed.emplace_back(type, id); });
     manager.ClaimAward(TrophyClaim(1, {}));
     bool called = false;
-    manager.GetAwardSpriteAsync(manager.DataManager().Data().EventModels[0], AwardResourceType::Thumbnail,
-                                [&called](const auto& award, const auto& sprite) {
-                                    called = award && !sprite;
-                                });
+    manager.GetAwardSpriteAsync(
+        manager.DataManager().Data().EventModels[0], AwardResourceType::Thumbnail,
+        [&called](const auto& award, const auto& sprite) { called = award && !sprite; });
     EXPECT_TRUE(called) << "no sprite after a failure";
     EXPECT_EQ(failed, (std::vector<std::pair<AwardType, std::uint32_t>>{{AwardType::Event, 1}}));
     manager.SetOptions(ActiveOptions::Challenges | ActiveOptions::Events);
-    EXPECT_EQ(manager.GetAllTabs(), (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
+    EXPECT_EQ(manager.GetAllTabs(),
+              (std::vector<AwardsTabType>{AwardsTabType::Challenges, AwardsTabType::Events}));
 }
 
 TEST_F(AwardsManagerTest, TheSyncWaitsForTheUserIdInSecondSteps) {
@@ -910,7 +941,8 @@ TEST_F(AwardsManagerTest, TheSyncMergesTheServicesAwardsAndPostsWhatIsPending) {
     EXPECT_EQ(trophies[0]->AdditionalParams.At(1), 100u);
     // The post holds the local awards pending after the merge, the cup it won included; the
     // service's trophy is not posted back.
-    const auto posted = Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
+    const auto posted =
+        Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
     ASSERT_EQ(posted.awards.size(), 2u);
     EXPECT_EQ(posted.awards[0].id, 1u);
     EXPECT_EQ(posted.awards[1].id, 2u);
@@ -946,7 +978,8 @@ public:
 
 class MemoryAssets final : public Engine::IAssetSource {
 public:
-    explicit MemoryAssets(std::map<std::string, std::vector<std::uint8_t>> assets) : _assets(std::move(assets)) {}
+    explicit MemoryAssets(std::map<std::string, std::vector<std::uint8_t>> assets)
+        : _assets(std::move(assets)) {}
     std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const override {
         const auto found = _assets.find(name);
         return found == _assets.end() ? std::nullopt : std::optional(found->second);
@@ -974,9 +1007,10 @@ std::shared_ptr<Engine::AssetBundle> Bundle(std::map<std::string, std::vector<st
 class AwardImagesTest : public AwardsServices {
 protected:
     AwardImagesTest() {
-        _catalogManager = std::make_unique<AwardsMetaManager>(Backend(AwardsServiceLinks{}), _data, _provider);
-        _catalogManager->ApplyAwardsCatalog(
-            Awards::Catalog({CatalogEntry(1, "awards/one", 11), CatalogEntry(2, "../x"), CatalogEntry(3, "awards/three")}));
+        _catalogManager =
+            std::make_unique<AwardsMetaManager>(Backend(AwardsServiceLinks{}), _data, _provider);
+        _catalogManager->ApplyAwardsCatalog(Awards::Catalog(
+            {CatalogEntry(1, "awards/one", 11), CatalogEntry(2, "../x"), CatalogEntry(3, "awards/three")}));
         _store = std::make_unique<AwardImages>(_content, *_catalogManager);
     }
     ~AwardImagesTest() override { _store.reset(); }
@@ -1007,10 +1041,12 @@ TEST_F(AwardImagesTest, RequestsBeforeArrivalShareOneDownloadAndOneSprite) {
 
 TEST_F(AwardImagesTest, ARequesterThatReleasesInItsCallbackFreesTheSprite) {
     std::shared_ptr<Engine::Sprite> got;
-    _store->ProvideSprite(1, AwardResourceType::Thumbnail, [this, &got](const auto& sprite) {
-        got = sprite;
-        _store->ReleaseSprite(sprite);
-    }, {});
+    _store->ProvideSprite(1, AwardResourceType::Thumbnail,
+                          [this, &got](const auto& sprite) {
+                              got = sprite;
+                              _store->ReleaseSprite(sprite);
+                          },
+                          {});
     _content.Requests[0].OnSuccess(Bundle({{"picture.png", OnePixelPng()}}));
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->IsDestroyed());
@@ -1052,7 +1088,9 @@ TEST_F(AwardImagesTest, BundlesThatAreNoSinglePictureFail) {
         _content.Requests.clear();
         _content.Invalidated.clear();
         int failures = 0;
-        _store->ProvideSprite(1, AwardResourceType::Fullscreen, [](const auto&) { ADD_FAILURE(); }, [&failures] { ++failures; });
+        _store->ProvideSprite(
+            1, AwardResourceType::Fullscreen, [](const auto&) { ADD_FAILURE(); },
+            [&failures] { ++failures; });
         ASSERT_EQ(_content.Requests.size(), 1u);
         _content.Requests[0].OnSuccess(Bundle(c.assets));
         EXPECT_EQ(failures, 1);
@@ -1088,7 +1126,8 @@ TEST_F(AwardsServices, PicturesFromTheContentHostNeedTheirCatalogCrc) {
     auto app = std::make_shared<IdentifiedApp>();
     auto network = std::shared_ptr<Net::CNetwork>(MakeNetwork());
     CvcsAwardsContentProvider content(app, network);
-    auto catalog = Awards::Catalog({CatalogEntry(1, "awards/one", crc), CatalogEntry(2, "awards/two", crc + 1)});
+    auto catalog =
+        Awards::Catalog({CatalogEntry(1, "awards/one", crc), CatalogEntry(2, "awards/two", crc + 1)});
     catalog.cdn = {cdn.Url("/")};
     AwardsMetaManager meta(Backend(AwardsServiceLinks{}), _data, _provider);
     meta.ApplyAwardsCatalog(catalog);
@@ -1096,8 +1135,10 @@ TEST_F(AwardsServices, PicturesFromTheContentHostNeedTheirCatalogCrc) {
 
     std::shared_ptr<Engine::Sprite> sprite;
     bool failed = false;
-    images.ProvideSprite(1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; }, [] { ADD_FAILURE(); });
-    images.ProvideSprite(2, AwardResourceType::Thumbnail, [](const auto&) { ADD_FAILURE(); }, [&failed] { failed = true; });
+    images.ProvideSprite(
+        1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; }, [] { ADD_FAILURE(); });
+    images.ProvideSprite(
+        2, AwardResourceType::Thumbnail, [](const auto&) { ADD_FAILURE(); }, [&failed] { failed = true; });
     ASSERT_TRUE(StepUntil([&] { return sprite && failed; }));
     EXPECT_EQ(sprite->texture()->width(), 1);
     EXPECT_EQ(images.UseCount(sprite), 1);
@@ -1119,9 +1160,9 @@ TEST(HijriCalendarTest, CivilIslamicDates) {
         Localization::HijriDate hijri;
     };
     const Case cases[] = {
-        {622, 7, 19, {1, 1, 1}},       // the epoch of the civil calendar
-        {2023, 7, 19, {1, 1, 1445}},   // 1 Muharram 1445
-        {2024, 3, 11, {1, 9, 1445}},   // 1 Ramadan 1445
+        {622, 7, 19, {1, 1, 1}},     // the epoch of the civil calendar
+        {2023, 7, 19, {1, 1, 1445}}, // 1 Muharram 1445
+        {2024, 3, 11, {1, 9, 1445}}, // 1 Ramadan 1445
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -1147,7 +1188,9 @@ TEST_F(AwardsManagerTest, AnArabicDateWithTheHijriCalendar) {
 TEST_F(AwardsManagerTest, TheScreensTextsAreFixedForArabicWhereTheyShouldBe) {
     Fakes::FakeLocalizationController arabic;
     arabic.SetLanguage("ar");
-    const auto fixed = [](const std::string& text) { return Localization::ArabicSupport::Fix(text, false, true); };
+    const auto fixed = [](const std::string& text) {
+        return Localization::ArabicSupport::Fix(text, false, true);
+    };
     const std::string progress = "التقدم {0}/{1}"; // "progress 3/10"
     const std::string march = "مارس";
     const std::string title = "كأس";
@@ -1172,7 +1215,8 @@ TEST_F(AwardsManagerTest, TheScreensTextsAreFixedForArabicWhereTheyShouldBe) {
         tournament.meta.type = "tournaments";
         tournament.meta.localization.Add("title", "unused");
         Catalog({cup, CatalogEntry(3), tournament});
-        manager.ClaimAwards({TrophyClaim(1, {}), TrophyClaim(2, {}), TrophyClaim(3, {}), TrophyClaim(4, {})}, true);
+        manager.ClaimAwards({TrophyClaim(1, {}), TrophyClaim(2, {}), TrophyClaim(3, {}), TrophyClaim(4, {})},
+                            true);
         const auto& trophies = manager.DataManager().Data().EventModels;
 
         EXPECT_EQ(manager.ArabicFix(title), c.fix(title));
@@ -1239,7 +1283,8 @@ TEST_F(AwardsManagerTest, CollectedTrophiesByYearCountsByTypeAndTheRetryEvent) {
             seen.back().second.push_back(trophy->AwardId());
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::vector<std::uint32_t>>>{{2024, {4, 2}}, {2023, {3, 1}}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::vector<std::uint32_t>>>{{2024, {4, 2}},
+                                                                                      {2023, {3, 1}}}));
 
     EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::liveops), 3);
     EXPECT_EQ(manager.GetAwardsCountByType(AwardBackendType::tournaments), 1);
@@ -1263,7 +1308,8 @@ TEST_F(AwardsManagerTest, CloudSyncExportsDoneAwardsAndImportsWhatIsMissing) {
     ASSERT_TRUE(Settle());
     const auto exported = manager.GetSyncData();
     ASSERT_TRUE(exported);
-    const auto record = DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(*exported);
+    const auto record =
+        DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(*exported);
     ASSERT_TRUE(record);
     ASSERT_EQ(record->ChallengeAwardsDict.Count(), 1u) << "only the done cup";
     EXPECT_TRUE(record->ChallengeAwardsDict.ContainsKey(1));
@@ -1292,7 +1338,8 @@ TEST_F(AwardsManagerTest, CloudSyncExportsDoneAwardsAndImportsWhatIsMissing) {
     EXPECT_EQ((*local.Find(7))->ReceivedTimestamp(), 100u) << "a held trophy keeps its own time";
     ASSERT_TRUE(StepUntil([&] { return Posts() == postsBefore + 1; }));
     ASSERT_TRUE(Settle());
-    const auto posted = Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
+    const auto posted =
+        Decoded<Models::UserClaimedAwardsModel>(Sent(_profile, "POST", ProfilePath).back().body);
     std::vector<std::uint32_t> ids;
     for (const auto& award : posted.awards) {
         ids.push_back(award.id);
@@ -1344,12 +1391,14 @@ TEST_F(AwardsManagerTest, LegacyTrophiesFromAnotherDeviceJoinTheLegacyRecordOnce
 
 TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
     Fakes::ScopedRecordingAnalytics analytics;
-    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) / "settings/AwardsManagerSettings.json");
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) /
+                                                     "settings/AwardsManagerSettings.json");
     EXPECT_EQ(shipped.Options, ActiveOptions::Events);
     EXPECT_TRUE(shipped.EnabledSwipes && shipped.ShowProgressOnZero && shipped.ShowNewAwardsBadges);
     EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
 
-    const auto partial = AwardsManagerSettings::FromJsonText(R"({"showNewAwardsBadges": false, "options": "x"})");
+    const auto partial =
+        AwardsManagerSettings::FromJsonText(R"({"showNewAwardsBadges": false, "options": "x"})");
     EXPECT_FALSE(partial.ShowNewAwardsBadges);
     EXPECT_EQ(partial.Options, ActiveOptions::Events) << "a key of the wrong kind keeps its default";
     for (const char* text : {"not json", "[1, 2]", ""}) {
@@ -1365,9 +1414,12 @@ TEST(AwardsManagerSettingsTest, TheShippedFileAndTextsThatAreNoSettings) {
 }
 
 TEST(AwardsManagerSettingsTest, CrownsByTheLow16BitsOfTheMedalTypeFirstMatchFirst) {
-    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) / "settings/AwardsManagerSettings.json");
-    for (const MedalSubType type : {MedalSubType::Gold, MedalSubType::Silver, MedalSubType::Bronze, MedalSubType::White}) {
-        EXPECT_TRUE(shipped.CrownAwards.TryGetSettingsByMedalType(static_cast<std::uint32_t>(type))) << static_cast<int>(type);
+    const auto shipped = AwardsManagerSettings::Read(std::filesystem::path(TALLYRUN_ASSETS) /
+                                                     "settings/AwardsManagerSettings.json");
+    for (const MedalSubType type :
+         {MedalSubType::Gold, MedalSubType::Silver, MedalSubType::Bronze, MedalSubType::White}) {
+        EXPECT_TRUE(shipped.CrownAwards.TryGetSettingsByMedalType(static_cast<std::uint32_t>(type)))
+            << static_cast<int>(type);
     }
 
     const auto read = AwardsManagerSettings::FromJsonText(R"({"crowns": [

@@ -1,12 +1,4 @@
 // The data manager and the migrator on a temporary data folder.
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "awards/AwardsDataManager.h"
 #include "awards/AwardsMigrator.h"
 #include "awards/DateTimeExtensions.h"
@@ -21,6 +13,13 @@
 #include "fakes/RecordingAnalytics.h"
 #include "records/RecordsTestSupport.h"
 #include "support/TempFiles.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -210,7 +209,8 @@ TEST_F(AwardsStorage, AnswersThatDoNotFitTheRequestAreReported) {
         request.Answer = c.Answer;
         AwardsMigrator migrator(manager, request, _json);
         std::vector<bool> completions;
-        const auto subscription = migrator.OnMigrationCompleted.Subscribe([&](bool m) { completions.push_back(m); });
+        const auto subscription =
+            migrator.OnMigrationCompleted.Subscribe([&](bool m) { completions.push_back(m); });
         manager.Initialize();
         migrator.ActualizeFor160(ActiveOptions::Events);
         migrator.ActualizeFor200();
@@ -480,10 +480,12 @@ TEST(AwardsLegacyText, ANumberThatDoesNotFitItsFieldIsRefused) {
         R"({"MedalsEvents": [{"EventId": 4294967296}]})",
     };
     for (const char* text : refused) {
-        EXPECT_THROW(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, text), nlohmann::json::exception)
+        EXPECT_THROW(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, text),
+                     nlohmann::json::exception)
             << text;
     }
-    EXPECT_EQ(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, R"({"TotalUnwatched": 7.0})").TotalUnwatched,
+    EXPECT_EQ(Corvane::Json::JsonForm<AwardsManagerData>::FromText(json, R"({"TotalUnwatched": 7.0})")
+                  .TotalUnwatched,
               7);
 }
 

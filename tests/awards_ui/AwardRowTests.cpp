@@ -19,7 +19,9 @@ namespace {
 class SilentPictures final : public IAwardPictures {
 public:
     int Requests = 0;
-    void GetThumbnail(const Award&, std::function<void(const Award&, const Picture&)>) override { ++Requests; }
+    void GetThumbnail(const Award&, std::function<void(const Award&, const Picture&)>) override {
+        ++Requests;
+    }
     void ReleaseSprite(const Picture&) override {}
 };
 

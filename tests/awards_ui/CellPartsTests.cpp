@@ -8,9 +8,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -41,7 +40,8 @@ struct Cell {
         Engine::GameObject* shape = Engine::GameObject::Create("Skeleton", Root->transform());
         Skeleton = shape->AddComponent<LoggingSkeleton>();
         Skeleton->Background = shape->AddComponent<Engine::Image>();
-        Skeleton->ImgMove = Engine::GameObject::Create("Shine", shape->transform())->AddComponent<Engine::Image>();
+        Skeleton->ImgMove =
+            Engine::GameObject::Create("Shine", shape->transform())->AddComponent<Engine::Image>();
         Controller = Root->AddComponent<SkeletonsCellController>();
         Controller->Setup(Icon, {Skeleton});
         Harness.Step();
@@ -66,12 +66,12 @@ TEST(CellSkeletons, EveryChangeOfStateDoesWhatItsRowOfTheTableSays) {
         bool Animating;
     };
     const Case cases[] = {
-        {S::Loading, S::Off, "D", false, false},    {S::NoWifi, S::Off, "D", false, false},
-        {S::None, S::Off, "", false, false},        {S::NoWifi, S::Loading, "A", false, true},
-        {S::Off, S::Loading, "A", false, true},     {S::None, S::Loading, "A", false, true},
-        {S::Loading, S::NoWifi, "d", true, false},  {S::Off, S::NoWifi, "", true, false},
-        {S::None, S::NoWifi, "", true, false},      {S::Loading, S::None, "D", false, false},
-        {S::NoWifi, S::None, "D", false, false},    {S::Off, S::None, "D", false, false},
+        {S::Loading, S::Off, "D", false, false},   {S::NoWifi, S::Off, "D", false, false},
+        {S::None, S::Off, "", false, false},       {S::NoWifi, S::Loading, "A", false, true},
+        {S::Off, S::Loading, "A", false, true},    {S::None, S::Loading, "A", false, true},
+        {S::Loading, S::NoWifi, "d", true, false}, {S::Off, S::NoWifi, "", true, false},
+        {S::None, S::NoWifi, "", true, false},     {S::Loading, S::None, "D", false, false},
+        {S::NoWifi, S::None, "D", false, false},   {S::Off, S::None, "D", false, false},
     };
     for (const Case& c : cases) {
         Cell cell;
@@ -83,7 +83,8 @@ TEST(CellSkeletons, EveryChangeOfStateDoesWhatItsRowOfTheTableSays) {
         }
         cell.Take();
         cell.Controller->SetState(c.To);
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.From)) + " to " + std::to_string(static_cast<int>(c.To)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.From)) + " to " +
+                     std::to_string(static_cast<int>(c.To)));
         EXPECT_EQ(cell.Take(), c.Skeletons);
         EXPECT_EQ(cell.Icon->gameObject()->activeSelf(), c.Icon);
         EXPECT_EQ(cell.Controller->IsAnimating(), c.Animating);
@@ -128,7 +129,7 @@ TEST(CupProgressBar, TheLineCoversItsShareNeverUnderItsMinimumAndAtZeroOnlyWhenA
         bool Shown;
         float Width;
     };
-    const Case cases[] = {{0.5f, false, true, 40}, {2, false, true, 80},  {0.01f, false, true, 6},
+    const Case cases[] = {{0.5f, false, true, 40}, {2, false, true, 80}, {0.01f, false, true, 6},
                           {0, true, true, 6},      {0, false, false, 6}, {12.0f / 30, true, true, 32}};
     for (const Case& c : cases) {
         progress->SetProgress(c.Progress, c.ShowZero);

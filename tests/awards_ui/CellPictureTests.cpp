@@ -9,10 +9,9 @@
 #include "engine/Texture2D.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -27,16 +26,18 @@ public:
     std::vector<Pending> Requests;
     std::map<const Engine::Sprite*, int> Uses;
 
-    void GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) override {
+    void GetThumbnail(const Award& award,
+                      std::function<void(const Award&, const Picture&)> callback) override {
         Requests.push_back({award, std::move(callback)});
     }
     void ReleaseSprite(const Picture& picture) override { --Uses[picture.get()]; }
     // Answers request `i` with a new picture, or with none.
     Picture Answer(std::size_t i, bool loaded = true) {
         Picture picture =
-            loaded ? Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                            {0, 0, 4, 4})
-                   : nullptr;
+            loaded
+                ? Engine::Sprite::Create(
+                      Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4})
+                : nullptr;
         if (picture) {
             ++Uses[picture.get()];
         }

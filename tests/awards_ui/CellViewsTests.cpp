@@ -1,21 +1,22 @@
 // The cup and trophy cells as their templates build them, over the sample
 // services: texts, marks, bars and crowns, and what a tap on a cup does.
 #include "ListsFixture.h"
-
 #include "awards/ui/rows/AwardRowViews.h"
 #include "awards/ui/rows/ChallengeCellView.h"
 #include "awards/ui/rows/EventCellView.h"
 #include "engine/SceneTree.h"
-#include "l10n/themes/ThemeManager.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
 
 using Engine::GameObject;
 
-bool Active(const Engine::Component* component) { return component && component->gameObject()->activeInHierarchy(); }
+bool Active(const Engine::Component* component) {
+    return component && component->gameObject()->activeInHierarchy();
+}
 
 // The descendant at a path of child names ("Texts/Title"), or null.
 const Engine::Transform* At(const Engine::Component& from, const std::string& path) {
@@ -53,7 +54,8 @@ struct CupCells : ListsFixture {
 
 TEST(CupCell, ThreeCellsOfA360RowAre104WideAt16And128And240) {
     CupCells f;
-    const auto cells = f.Show({ListsFixture::Cup(1, 1, 30), ListsFixture::Cup(2, 2, 30), ListsFixture::Cup(3, 3, 30)});
+    const auto cells =
+        f.Show({ListsFixture::Cup(1, 1, 30), ListsFixture::Cup(2, 2, 30), ListsFixture::Cup(3, 3, 30)});
     ASSERT_EQ(cells.size(), 3u);
     const float expected[] = {16, 128, 240};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -114,7 +116,8 @@ TEST(CupCell, ATapDoesNothingUntilThePictureShowsAndThenOnlyWhenTheCalendarOpens
     f.Tick();
     ASSERT_TRUE(f.Harness.Press(cell));
     EXPECT_EQ(f.Services.Clicks, 1);
-    EXPECT_EQ(f.Services.Actions, std::vector<Analytics::AwardsActions>{Analytics::AwardsActions::dc_calendar});
+    EXPECT_EQ(f.Services.Actions,
+              std::vector<Analytics::AwardsActions>{Analytics::AwardsActions::dc_calendar});
 
     f.Services.OpenCalendarAnswer = false;
     ASSERT_TRUE(f.Harness.Press(cell));
@@ -209,7 +212,9 @@ TEST(AwardsPalette, ItReadsEveryKeyAtTheFirstConfigureAndAgainAfterEachThemeChan
     AwardsPalette palette;
     EXPECT_FALSE(palette.IsConfigured());
     palette.Configure();
-    const auto theme = [](PaletteKey key) { return Localization::ThemeManager::GetColorStatic(Base::NameOf(key)); };
+    const auto theme = [](PaletteKey key) {
+        return Localization::ThemeManager::GetColorStatic(Base::NameOf(key));
+    };
     for (const auto& entry : EnumNames(PaletteKey{})) {
         ASSERT_TRUE(theme(entry.Value)) << entry.Name << " is in the Light theme";
         EXPECT_EQ(palette.Get(entry.Value), *theme(entry.Value)) << entry.Name;
@@ -217,7 +222,8 @@ TEST(AwardsPalette, ItReadsEveryKeyAtTheFirstConfigureAndAgainAfterEachThemeChan
     const Engine::Color light = palette.Get(PaletteKey::awards_dc_background_row_top);
     Localization::ThemeManager::SetThemeStatic(1);
     EXPECT_NE(palette.Get(PaletteKey::awards_dc_background_row_top), light);
-    EXPECT_EQ(palette.Get(PaletteKey::awards_dc_background_row_top), *theme(PaletteKey::awards_dc_background_row_top));
+    EXPECT_EQ(palette.Get(PaletteKey::awards_dc_background_row_top),
+              *theme(PaletteKey::awards_dc_background_row_top));
 }
 
 } // namespace

@@ -114,10 +114,12 @@ TEST_P(AwardsListsLooks, EachStateMatchesItsReviewedPicture) {
     ASSERT_TRUE(page.Harness.Press(
         "AwardsListsPage/View/Lists/Events/List/Content/awards_retry_row(Clone)/Content/Block/RetryButton"));
     // The loader spins: a still frame.
-    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_loading" + suffix, 8, 400);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_loading" + suffix, 8,
+                                          400);
     press("Offline");
     page.Harness.Step(2);
-    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_offline" + suffix, 8, 200);
+    Corvane::Testing::ExpectMatchesGolden(page.Harness.target(), "awards_lists_retry_offline" + suffix, 8,
+                                          200);
     EXPECT_EQ(page.Services->CatalogRequests, 2);
 }
 
@@ -127,8 +129,8 @@ TEST_P(AwardsListsLooks, EachStateMatchesItsReviewedPicture) {
 TEST(AwardsListsPage, TheScriptDragsBothListsAndTheRetryButtonBringsTheTrophiesBack) {
     Tests::TempDirectory temp;
     const auto run = Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "awards-lists", "--headless", "--script", TALLYRUN_AWARDS_LISTS_SCRIPT},
-        temp.Path());
+        TALLYRUN_UIGALLERY,
+        {"--page", "awards-lists", "--headless", "--script", TALLYRUN_AWARDS_LISTS_SCRIPT}, temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "list Challenges offset 1041 rows 13-24 of 47\n"
                        "tab Events\n"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "awards/records/AwardState.h"
@@ -20,6 +16,9 @@
 #include "ui/gallery/ThemesPage.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Awards::UI::Testing {
 
@@ -51,14 +50,14 @@ struct ListsFixture {
     ~ListsFixture() { Engine::Object::DestroyImmediate(Canvas); }
 
     // A copy of a row template under the area, as the pool makes them.
-    template <typename Row>
-    Row* RowOf(Row* rowTemplate) {
-        return Engine::Object::Instantiate(rowTemplate->gameObject(), Area->transform())->template GetComponent<Row>();
+    template <typename Row> Row* RowOf(Row* rowTemplate) {
+        return Engine::Object::Instantiate(rowTemplate->gameObject(), Area->transform())
+            ->template GetComponent<Row>();
     }
 
     AwardsTabView* Tab(AwardsTab tab, TabListLayout layout = {}) {
-        Engine::GameObject* holder =
-            Engine::GameObject::Create(tab == AwardsTab::Challenges ? "Challenges" : "Events", Area->transform());
+        Engine::GameObject* holder = Engine::GameObject::Create(
+            tab == AwardsTab::Challenges ? "Challenges" : "Events", Area->transform());
         holder->rectTransform()->SetAnchorMin({0, 0});
         holder->rectTransform()->SetAnchorMax({1, 1});
         holder->rectTransform()->SetSizeDelta({0, 0});
@@ -87,7 +86,8 @@ struct ListsFixture {
         cup->RequiredValue = required;
         return cup;
     }
-    void AddCup(const std::shared_ptr<DataModels::AwardChallengeModel>& cup, std::string month, std::string year) {
+    void AddCup(const std::shared_ptr<DataModels::AwardChallengeModel>& cup, std::string month,
+                std::string year) {
         Services.Params[cup->AwardId()] = {{"dc_month", std::move(month)}, {"dc_year", std::move(year)}};
         Services.Cups.push_back(cup);
     }

@@ -2,9 +2,8 @@
 // requests it starts and when its tab rebuilds.
 #include "awards/ui/rows/RetryRowLogic.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -58,7 +57,9 @@ TEST_F(RetryTab, OfflineItShowsTheOfflineTextsAndATapRetriesAndRebuilds) {
     EXPECT_TRUE(Row.ContentVisible());
     EXPECT_EQ(Catalog.Take(), "f") << "no request offline";
     Row.OnRetryButtonClick();
-    EXPECT_EQ(Catalog.Take(), "ufsrc" "f") << "a request, the retry action, the click, then the rebuilt row";
+    EXPECT_EQ(Catalog.Take(), "ufsrc"
+                              "f")
+        << "a request, the retry action, the click, then the rebuilt row";
     EXPECT_EQ(Rebuilds, 1);
     EXPECT_EQ(Row.State(), RetryRowState::Offline);
     EXPECT_TRUE(Row.ShowsOfflineTexts());
@@ -90,7 +91,9 @@ TEST_F(RetryTab, ARetryOnlineRebuildsIntoTheLoaderAndASuccessRebuildsTheTab) {
     Row.OnCatalogUpdated(false);
     Catalog.Take();
     Row.OnRetryButtonClick();
-    EXPECT_EQ(Catalog.Take(), "ufsrc" "f") << "the rebuilt row finds the request running and starts none";
+    EXPECT_EQ(Catalog.Take(), "ufsrc"
+                              "f")
+        << "the rebuilt row finds the request running and starts none";
     EXPECT_EQ(Row.State(), RetryRowState::Loading);
     EXPECT_TRUE(Row.LoaderVisible());
     EXPECT_FALSE(Row.ContentVisible());

@@ -22,10 +22,14 @@ TEST(RowGeometry, TheMessageBlockAtAFixedSizeIsAtMost295Wide) {
         std::optional<float> Fixed;
         float Width;
     };
-    const Case cases[] = {{400, 500.0f, 295}, {300, 500.0f, 268}, {327, 500.0f, 295}, {326, 500.0f, 294},
+    const Case cases[] = {{400, 500.0f, 295},
+                          {300, 500.0f, 268},
+                          {327, 500.0f, 295},
+                          {326, 500.0f, 294},
                           {400, std::nullopt, 368}};
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(PlaceMessageBlock(EmptyRowBlock, c.RowWidth, c.Fixed, 20, 40).Width, c.Width) << c.RowWidth;
+        EXPECT_FLOAT_EQ(PlaceMessageBlock(EmptyRowBlock, c.RowWidth, c.Fixed, 20, 40).Width, c.Width)
+            << c.RowWidth;
     }
 }
 

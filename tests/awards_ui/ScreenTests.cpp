@@ -2,13 +2,7 @@
 // a trophy (both tabs), its catalog and pictures on loopback services; the
 // pager, the island viewer, the toast and the game's binding: what the
 // player's taps and swipes do.
-#include "core/engine/RoutineManager.h"
 #include "ListsFixture.h"
-
-#include <chrono>
-#include <cmath>
-#include <thread>
-
 #include "awards/ChallengeAwardValueModel.h"
 #include "awards/ClaimAwardModel.h"
 #include "awards/catalog/AwardsMetaManager.h"
@@ -34,11 +28,14 @@
 #include "awards/ui/viewers/PagesViewer.h"
 #include "base/Base64.h"
 #include "core/data/CrcCalculator.h"
+#include "core/engine/RoutineManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/image/Image.h"
 #include "fakes/FakeFolderDataProvider.h"
@@ -52,16 +49,17 @@
 #include "platform/api/NoAbTests.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+#include "support/GoldenImage.h"
 #include "support/TempFiles.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
-#include "support/GoldenImage.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/VaneTransition.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 
+#include <chrono>
+#include <cmath>
 #include <map>
+#include <thread>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -71,14 +69,16 @@ namespace Models = AwardsSystem::RequestsModels;
 // A picture package as the content host serves it: one pixel.
 std::string OnePixelPackage() {
     CVR::CvrPackageWriter writer(false);
-    writer.AddResource(CVR::HashValue::Hash("thumbnail"),
-                       Base::Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9a"
-                                            "wAAAABJRU5ErkJggg=="));
+    writer.AddResource(
+        CVR::HashValue::Hash("thumbnail"),
+        Base::Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9a"
+                             "wAAAABJRU5ErkJggg=="));
     const std::vector<std::uint8_t> bytes = writer.Build();
     return {bytes.begin(), bytes.end()};
 }
 
-Models::AwardsCatalogResponseAwardModel Entry(std::uint32_t id, const char* type, const char* res, std::uint32_t crc) {
+Models::AwardsCatalogResponseAwardModel Entry(std::uint32_t id, const char* type, const char* res,
+                                              std::uint32_t crc) {
     Models::AwardsCatalogResponseAwardModel entry;
     entry.res = res;
     entry.crc = {crc};
@@ -124,15 +124,16 @@ struct Screen : ListsFixture {
     explicit Screen(ScreenSetup setup = {}) : ListsFixture(setup.Width, setup.Height, setup.Language) {
         Utils::ApplicationUtils::SetPersistentDirectory((Folder.Path() / "persistent").string());
         const std::string package = OnePixelPackage();
-        const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(
-            std::vector<std::uint8_t>(package.begin(), package.end()));
+        const std::uint32_t crc =
+            DataManagement::CrcCalculator::GetCrc(std::vector<std::uint8_t>(package.begin(), package.end()));
         Models::AwardsCatalogResponseModel catalog;
         catalog.cdn = {Server.Url("/")};
         catalog.content = {Entry(1, "dc", "awards/cup", crc), Entry(2, "liveops", "awards/trophy", crc)};
         catalog.content[0].meta.uiParams.Add("dc_month", "3");
         catalog.content[0].meta.uiParams.Add("dc_year", "2026");
         Server.Route("POST", CatalogPath,
-                     setup.CatalogReplies.empty() ? std::vector{Answer(200, Encoded(catalog))} : setup.CatalogReplies);
+                     setup.CatalogReplies.empty() ? std::vector{Answer(200, Encoded(catalog))}
+                                                  : setup.CatalogReplies);
         Server.Route(CupPicture, {Answer(200, package)});
         Server.Route(TrophyPicture, {Answer(200, package)});
 
@@ -142,8 +143,15 @@ struct Screen : ListsFixture {
         net.DeadlineSeconds = 0;
         Network = std::make_shared<Net::CNetwork>(7, net);
         Content = std::make_unique<CvcsAwardsContentProvider>(App, Network);
-        Manager.Init({Provider, Json, *App, *Network, *Texts.Services.Controller, {}, Ab,
-                      AwardsServiceLinks::FromBases("", Server.Url("/")), *Content,
+        Manager.Init({Provider,
+                      Json,
+                      *App,
+                      *Network,
+                      *Texts.Services.Controller,
+                      {},
+                      Ab,
+                      AwardsServiceLinks::FromBases("", Server.Url("/")),
+                      *Content,
                       *Corvane::Utils::RoutineManager::Instance()},
                      setup.Settings);
         Manager.SetOptions(setup.Tabs);
@@ -192,7 +200,8 @@ struct Screen : ListsFixture {
         return true;
     }
     bool Settle() {
-        return StepUntil([this] { return Network->RequestsInProcessNow() == 0 && Network->WaitingCount() == 0; });
+        return StepUntil(
+            [this] { return Network->RequestsInProcessNow() == 0 && Network->WaitingCount() == 0; });
     }
     // Shown, subscribed, and every picture asked for has come or failed.
     void Open() {
@@ -211,7 +220,8 @@ struct Screen : ListsFixture {
     // A segment's badge as it reads; empty when it shows none.
     std::string Badge(int index) const {
         const auto& items = Body->_segmentedControls->Items()->Active();
-        const UiElements::SegmentedControlsV2Badge* badge = items.at(static_cast<std::size_t>(index))->Badge();
+        const UiElements::SegmentedControlsV2Badge* badge =
+            items.at(static_cast<std::size_t>(index))->Badge();
         return badge && badge->gameObject()->activeSelf() ? badge->_text->text() : std::string();
     }
     // The pointer pressed at (200, 300) and let go `moved` from there.
@@ -249,8 +259,8 @@ struct Screen : ListsFixture {
     std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name) {
         auto& sprite = Sprites[name];
         if (!sprite) {
-            sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                            {0, 0, 4, 4});
+            sprite = Engine::Sprite::Create(
+                Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4});
         }
         return sprite;
     }
@@ -415,9 +425,15 @@ struct MePage {
         EXPECT_TRUE(F.Settle());
         F.Harness.Step();
     }
-    AwardsTabsViewerInnerTablet& Island() const { return static_cast<AwardsTabsViewerInnerTablet&>(*Page->_viewer.Get()); }
+    AwardsTabsViewerInnerTablet& Island() const {
+        return static_cast<AwardsTabsViewerInnerTablet&>(*Page->_viewer.Get());
+    }
     Engine::CanvasGroup* Group(int tab) const {
-        return Island().Tabs().at(static_cast<std::size_t>(tab))->gameObject()->GetComponent<Engine::CanvasGroup>();
+        return Island()
+            .Tabs()
+            .at(static_cast<std::size_t>(tab))
+            ->gameObject()
+            ->GetComponent<Engine::CanvasGroup>();
     }
     float CardHeight() const { return Island()._background->rectTransform()->sizeDelta().y; }
     // Content height less the scrolled part and the 24 of bottom space,
@@ -529,7 +545,8 @@ TEST(AwardsScreen, APictureFailureOfAVisibleTabBringsOneToastThatSaysWhatTheNetw
         const auto shows = f.Analytics->EventsNamed("awards_toast_show");
         ASSERT_EQ(shows.size(), 1u);
         ASSERT_FALSE(shows[0].Params.empty());
-        EXPECT_EQ(shows[0].Params[0], (std::pair<std::string, std::string>{"type", online ? "error" : "offline"}));
+        EXPECT_EQ(shows[0].Params[0],
+                  (std::pair<std::string, std::string>{"type", online ? "error" : "offline"}));
         // The Events tab's picture fails too: still one toast.
         f.Body->OnTabClick(1);
         EXPECT_TRUE(f.Settle());
@@ -664,8 +681,9 @@ TEST(AwardsScreen, APictureAnsweredAfterTheScreenClosedIsReleased) {
     f.Harness.Step();
 
     std::shared_ptr<Engine::Sprite> sprite;
-    f.Manager.Images().ProvideSprite(1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; },
-                                     [] { ADD_FAILURE() << "the picture is there"; });
+    f.Manager.Images().ProvideSprite(
+        1, AwardResourceType::Thumbnail, [&sprite](const auto& s) { sprite = s; },
+        [] { ADD_FAILURE() << "the picture is there"; });
     ASSERT_TRUE(f.StepUntil([&sprite] { return sprite != nullptr; }));
     EXPECT_EQ(f.Manager.Images().UseCount(sprite), 1) << "nobody else holds the late picture";
     f.Manager.Images().ReleaseSprite(sprite);
@@ -676,7 +694,8 @@ TEST(AwardsScreen, WithNoCalendarACupTapSendsNothingAndPlaysNothing) {
     f.Open();
     const auto cells = f.Root->GetComponentsInChildren<ChallengeCellView>();
     ASSERT_EQ(cells.size(), 1u);
-    ASSERT_TRUE(f.StepUntil([&cells] { return cells[0]->IsSpriteSet(); })) << "a cup with its picture answers taps";
+    ASSERT_TRUE(f.StepUntil([&cells] { return cells[0]->IsSpriteSet(); }))
+        << "a cup with its picture answers taps";
     ASSERT_TRUE(f.Harness.Press(
         "Canvas/Area/AwardsScreen/Content/Viewer/Pages/Challenges/List/Content/awards_cup_row(Clone)/Cells/"
         "awards_cup_cell(Clone)"));
@@ -720,7 +739,8 @@ public:
         std::shared_ptr<VaneUI::IWindowTransition> Transition;
         bool Popup;
     };
-    VaneUI::WindowControllerPtr Open(const Core::TypeKey& type, std::shared_ptr<VaneUI::IWindowTransition> transition,
+    VaneUI::WindowControllerPtr Open(const Core::TypeKey& type,
+                                     std::shared_ptr<VaneUI::IWindowTransition> transition,
                                      bool isPopup) override {
         Opened.push_back({type, std::move(transition), isPopup});
         return nullptr;
@@ -748,7 +768,9 @@ TEST(AwardsWrapper, OnAPhoneTheScreenIsAFullWindowSlidingUpAndOnATabletAPopup) {
         EXPECT_EQ(slide->Direction(), UiElements::VaneTransitionDirection::DownToUp);
         Engine::Object::DestroyImmediate(object);
     }
-    AwardsWrapper{[] { return static_cast<VaneUI::IWindowsManager*>(nullptr); }}.OpenAwards(); // nothing, no crash
+    AwardsWrapper{[] {
+        return static_cast<VaneUI::IWindowsManager*>(nullptr);
+    }}.OpenAwards(); // nothing, no crash
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/AwardsRowsPoolFactory.h"
 #include "awards/ui/scroller/IScrollerDataProvider.h"
@@ -12,6 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+
+#include <string>
+#include <vector>
 
 namespace Corvane::Awards::UI::Testing {
 

@@ -1,14 +1,12 @@
 // The pooled list on a driven clock: which rows are live as it moves, how it
 // clamps, flings and hands horizontal drags on, and its invariants.
 #include "ScrollerFixture.h"
-
 #include "engine/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
-
 #include <gtest/gtest.h>
+#include <random>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
@@ -30,7 +28,8 @@ protected:
     float Offset() const { return F.Content->anchoredPosition().y; }
     std::vector<int> Live() const {
         std::vector<int> live;
-        for (int i = F.List->CurrentTopIndex(); F.List->HasLiveRows() && i <= F.List->CurrentBottomIndex(); ++i) {
+        for (int i = F.List->CurrentTopIndex(); F.List->HasLiveRows() && i <= F.List->CurrentBottomIndex();
+             ++i) {
             live.push_back(i);
         }
         return live;
@@ -53,7 +52,8 @@ protected:
         }
         const std::vector<int> live = Live();
         if (active.size() != live.size() + 2) {
-            return ::testing::AssertionFailure() << active.size() - 2 << " active rows, " << live.size() << " live";
+            return ::testing::AssertionFailure()
+                   << active.size() - 2 << " active rows, " << live.size() << " live";
         }
         float position = top;
         for (int i = 0; i < list.TotalCount() && !live.empty() && i <= live.back(); ++i) {
@@ -65,7 +65,8 @@ protected:
                     return ::testing::AssertionFailure() << "row " << i << " is not in its place";
                 }
                 if (std::fabs(row->Position - position) > 0.01f) {
-                    return ::testing::AssertionFailure() << "row " << i << " at " << row->Position << ", not " << position;
+                    return ::testing::AssertionFailure()
+                           << "row " << i << " at " << row->Position << ", not " << position;
                 }
             }
             position += height;
@@ -73,7 +74,8 @@ protected:
         if (std::fabs(list.TopPadder()->rect().height - (top + list.TopPosition())) > 0.01f) {
             return ::testing::AssertionFailure() << "top spacer " << list.TopPadder()->rect().height;
         }
-        if (std::fabs(list.GetContentHeight() - (list.BottomPosition() + list.BottomPadderHeight())) > 0.01f) {
+        if (std::fabs(list.GetContentHeight() - (list.BottomPosition() + list.BottomPadderHeight())) >
+            0.01f) {
             return ::testing::AssertionFailure() << "content height " << list.GetContentHeight();
         }
         if (!live.empty()) {
@@ -106,7 +108,8 @@ TEST_F(PooledList, RowsThatAllFitAreAllLiveAndTheContentNeverLeavesTheView) {
 TEST_F(PooledList, RowsAreReleasedOnlyMoreThanAHundredUnitsOutsideTheView) {
     // Rows of 100 below a 10-unit spacer: row 0 spans 10 to 110.
     F.Fill(Rows(20, 100));
-    EXPECT_EQ(Live(), (std::vector<int>{0, 1, 2, 3, 4})) << "row 4 reaches into the band's 100 below the view";
+    EXPECT_EQ(Live(), (std::vector<int>{0, 1, 2, 3, 4}))
+        << "row 4 reaches into the band's 100 below the view";
     Move(209);
     EXPECT_EQ(F.List->CurrentTopIndex(), 0) << "row 0 ends 99 above the view";
     Move(211);
@@ -175,7 +178,9 @@ class RecordingDragListener : public Engine::Behaviour,
                               public Engine::IDragHandler,
                               public Engine::IEndDragHandler {
 public:
-    static void DescribeCopy(Engine::CopyDescription<RecordingDragListener>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<RecordingDragListener>& d) {
+        d.Base<Engine::Behaviour>();
+    }
     void OnBeginDrag(PointerEventData&) override { Log += "b"; }
     void OnDrag(PointerEventData&) override { Log += "d"; }
     void OnEndDrag(PointerEventData&) override { Log += "e"; }
@@ -433,7 +438,9 @@ TEST_F(PooledList, RowsComingBackAboveTakeSiblingPlaceOneAndShrinkTheTopSpacer) 
             ++returned;
             AScrollerRowItem* row = F.List->LiveRow(top - 1);
             EXPECT_EQ(row->transform()->GetSiblingIndex(), 1) << top - 1;
-            EXPECT_NEAR(F.List->TopPadder()->rect().height, spacer - F.Provider.Heights[static_cast<std::size_t>(top - 1)], 0.01f) << top - 1;
+            EXPECT_NEAR(F.List->TopPadder()->rect().height,
+                        spacer - F.Provider.Heights[static_cast<std::size_t>(top - 1)], 0.01f)
+                << top - 1;
         }
         ASSERT_TRUE(Invariants());
     }

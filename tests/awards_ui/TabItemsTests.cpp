@@ -1,22 +1,22 @@
 // The tabs' list content: sections cut into rows with their spaces, one cup
 // a month, and the cells in a row by device.
+#include "TabShape.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardState.h"
-#include "TabShape.h"
 #include "awards/ui/tabs/AwardsTabItems.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
 
-using DataModels::AwardChallengeModel;
 using Awards::AwardState;
+using DataModels::AwardChallengeModel;
 
-std::shared_ptr<AwardChallengeModel> Cup(std::uint32_t id, AwardState state = AwardState::Locked, int current = 0) {
+std::shared_ptr<AwardChallengeModel> Cup(std::uint32_t id, AwardState state = AwardState::Locked,
+                                         int current = 0) {
     auto cup = std::make_shared<AwardChallengeModel>();
     cup->SetAwardId(id);
     cup->SetState(state);
@@ -125,7 +125,8 @@ TEST_F(MonthEntries, YearsAndMonthsComeNewestFirstAndBadParametersAreLeftOut) {
     EXPECT_EQ(sections[0].Year, 2026);
     EXPECT_EQ(sections[0].Cups, std::vector<AwardPtr>{june});
     EXPECT_EQ(sections[1].Year, 2025);
-    EXPECT_EQ(sections[1].Cups, (std::vector<AwardPtr>{march, marchAgain})) << "\"3\" and \"03\" are two months";
+    EXPECT_EQ(sections[1].Cups, (std::vector<AwardPtr>{march, marchAgain}))
+        << "\"3\" and \"03\" are two months";
     EXPECT_EQ(sections[2].Cups, std::vector<AwardPtr>{december});
 }
 
@@ -136,7 +137,7 @@ TEST(TabItems, CellsInARowByDeviceAndMode) {
         int Count;
     };
     const Case cases[] = {
-        {true, true, true, 4},  {false, true, true, 3}, {true, false, true, 3},
+        {true, true, true, 4},  {false, true, true, 3},   {true, false, true, 3},
         {true, true, false, 3}, {false, false, false, 3},
     };
     for (const Case& c : cases) {
@@ -171,7 +172,8 @@ TEST(TabItems, EachTabShowsItsAwardsTheEmptyRowOrTheRetryRow) {
     for (const Case& c : cases) {
         const TabChoice choice = ChooseTabContent(c.Tab, c.Collected, c.Catalog);
         EXPECT_EQ(choice.Content, c.Content) << static_cast<int>(c.Tab) << c.Collected << c.Catalog;
-        EXPECT_EQ(choice.ScrollingEnabled, c.Scrolling) << static_cast<int>(c.Tab) << c.Collected << c.Catalog;
+        EXPECT_EQ(choice.ScrollingEnabled, c.Scrolling)
+            << static_cast<int>(c.Tab) << c.Collected << c.Catalog;
     }
 }
 

@@ -3,19 +3,21 @@
 // does, pressed as a player would.
 #include "ListsFixture.h"
 #include "TabShape.h"
-
 #include "awards/ui/rows/MessageRowViews.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 
 namespace Corvane::Awards::UI::Testing {
 namespace {
 
-std::string Shape(const std::vector<TabItem>& items) { return Testing::Shape(items, true); }
+std::string Shape(const std::vector<TabItem>& items) {
+    return Testing::Shape(items, true);
+}
 
 TEST(TabList, CupsAndTrophiesMakeSectionsByYearWithEachTabsSpaces) {
     ListsFixture f;
     for (int month = 1; month <= 7; ++month) {
-        f.AddCup(ListsFixture::Cup(static_cast<std::uint32_t>(month), month, 31), std::to_string(month), "2025");
+        f.AddCup(ListsFixture::Cup(static_cast<std::uint32_t>(month), month, 31), std::to_string(month),
+                 "2025");
     }
     // Left out: no meta, a year that is not a number; "13" is kept as a month.
     f.Services.Cups.push_back(ListsFixture::Cup(100, 1, 31));
@@ -26,7 +28,8 @@ TEST(TabList, CupsAndTrophiesMakeSectionsByYearWithEachTabsSpaces) {
     TabListLayout layout;
     EXPECT_EQ(Shape(BuildTabItems(AwardsTab::Challenges, f.Services, layout).Items),
               "16 H2025 16 [3] 30 [3] 30 [1] 24");
-    EXPECT_EQ(Shape(BuildTabItems(AwardsTab::Events, f.Services, layout).Items), "16 H2026 16 [1] 24 H2024 16 [2] 24");
+    EXPECT_EQ(Shape(BuildTabItems(AwardsTab::Events, f.Services, layout).Items),
+              "16 H2026 16 [1] 24 H2024 16 [2] 24");
     layout.InnerMode = true;
     layout.BottomSafeArea = 34.7f;
     EXPECT_EQ(Shape(BuildTabItems(AwardsTab::Challenges, f.Services, layout).Items),
@@ -56,8 +59,12 @@ TEST(TabList, ACupWithAMonthThatNoTextNamesShowsAnEmptyTitle) {
     ASSERT_EQ(Shape(tab->Items()), "16 H2025 16 [1] 24");
     const AScrollerRowItem* row = tab->Scroller()->LiveRow(3);
     ASSERT_NE(row, nullptr);
-    const auto* title =
-        row->transform()->Find("Cells")->GetChild(0)->Find("Texts")->Find("Title")->GetComponent<Engine::TextComponent>();
+    const auto* title = row->transform()
+                            ->Find("Cells")
+                            ->GetChild(0)
+                            ->Find("Texts")
+                            ->Find("Title")
+                            ->GetComponent<Engine::TextComponent>();
     EXPECT_EQ(title->text(), f.Texts.Services.Controller->GetValueByKey("month_full_13"));
 }
 
@@ -100,10 +107,21 @@ struct RetryTab : ListsFixture {
         Services.CatalogFrames = 10;
         Events = Tab(AwardsTab::Events);
     }
-    const RetryRowView* Row() const { return dynamic_cast<const RetryRowView*>(Events->Scroller()->LiveRow(0)); }
-    bool Press() { return Harness.Press("Canvas/Area/Events/List/Content/awards_retry_row(Clone)/Content/Block/RetryButton"); }
+    const RetryRowView* Row() const {
+        return dynamic_cast<const RetryRowView*>(Events->Scroller()->LiveRow(0));
+    }
+    bool Press() {
+        return Harness.Press(
+            "Canvas/Area/Events/List/Content/awards_retry_row(Clone)/Content/Block/RetryButton");
+    }
     const std::string& Title() const {
-        return Row()->transform()->Find("Content")->Find("Block")->Find("Title")->GetComponent<Engine::TextComponent>()->text();
+        return Row()
+            ->transform()
+            ->Find("Content")
+            ->Find("Block")
+            ->Find("Title")
+            ->GetComponent<Engine::TextComponent>()
+            ->text();
     }
     AwardsTabView* Events = nullptr;
 };

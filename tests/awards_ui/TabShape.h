@@ -1,10 +1,10 @@
 #pragma once
 
+#include "awards/ui/tabs/AwardsTabItems.h"
+
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "awards/ui/tabs/AwardsTabItems.h"
 
 namespace Corvane::Awards::UI::Testing {
 

@@ -1,7 +1,6 @@
 // When the awards toast shows, what it says and when it goes, over a toast
 // component that records its calls and the sample services.
 #include "ListsFixture.h"
-
 #include "awards/ui/toast/AwardsToastController.h"
 #include "engine/Time.h"
 #include "ui/elements/ToastController.h"
@@ -11,7 +10,9 @@ namespace {
 
 class RecordingToast final : public UiElements::ToastController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<RecordingToast>& d) { d.Base<UiElements::ToastController>(); }
+    static void DescribeCopy(Engine::CopyDescription<RecordingToast>& d) {
+        d.Base<UiElements::ToastController>();
+    }
     UiElements::ToastControllerSettings Last;
     int Shows = 0;
     int Hides = 0;
@@ -29,7 +30,8 @@ public:
 };
 
 struct Toast : ListsFixture {
-    RecordingToast* Component = Engine::GameObject::Create("Toast", Canvas->transform())->AddComponent<RecordingToast>();
+    RecordingToast* Component =
+        Engine::GameObject::Create("Toast", Canvas->transform())->AddComponent<RecordingToast>();
     AwardsToastController Controller{Services, Component};
 
     // The screen shows with `tab` visible, then subscribes unless told not to.
@@ -83,7 +85,8 @@ TEST(AwardsToast, ItSaysWhatTheNetworkIsAndSendsItsType) {
         f.Fail(AwardType::Event);
         EXPECT_EQ(f.Component->Last.TitleText, reachable ? "Weak connection" : "You're offline");
         ASSERT_EQ(f.Services.Toasts.size(), 1u);
-        EXPECT_EQ(f.Services.Toasts[0], reachable ? Analytics::ToastType::error : Analytics::ToastType::offline);
+        EXPECT_EQ(f.Services.Toasts[0],
+                  reachable ? Analytics::ToastType::error : Analytics::ToastType::offline);
         EXPECT_EQ(f.Component->Last.BackgroundColor, f.Services.Palette().Get(PaletteKey::awards_toast_bg));
     }
 }

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "base/ByteReader.h"
 #include "base/Exceptions.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Base {
 namespace {
 
 TEST(ByteReader, ReadsLittleEndianFieldsInOrder) {
-    const std::vector<std::uint8_t> bytes{0x01, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF,
-                                          0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0xAA};
+    const std::vector<std::uint8_t> bytes{0x01, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0xAA};
     ByteReader reader(bytes);
     EXPECT_TRUE(reader.ReadBool());
     EXPECT_EQ(reader.ReadUInt16(), 0x1234);

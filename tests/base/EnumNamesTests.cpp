@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "base/EnumNames.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Base::Testing {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "base/Event.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
 
 using Corvane::Base::Event;
 using Corvane::Base::Subscription;

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
+
+#include <gtest/gtest.h>
 
 using Corvane::Base::Format;
 using Corvane::Base::FormatException;
@@ -9,8 +9,9 @@ using Corvane::Base::FormatOne;
 using Corvane::Base::FormatValue;
 
 TEST(Format, CompositeItems) {
-    EXPECT_EQ(Format("[{0}] #{1} {2} {3}:{4} {5}:{6}", "BoardCellData", 12u, 7, "IsClosed", false, "Generation", 0),
-              "[BoardCellData] #12 7 IsClosed:False Generation:0");
+    EXPECT_EQ(
+        Format("[{0}] #{1} {2} {3}:{4} {5}:{6}", "BoardCellData", 12u, 7, "IsClosed", false, "Generation", 0),
+        "[BoardCellData] #12 7 IsClosed:False Generation:0");
     EXPECT_EQ(Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
     EXPECT_EQ(Format("{{{0}}}", 5), "{5}");
     EXPECT_EQ(Format("[{0,4}][{0,-4}]", 7), "[   7][7   ]");

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "base/Random.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 using Corvane::Base::ArgumentOutOfRangeException;
 using Corvane::Base::Random;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "base/Result.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include "base/Result.h"
 
 namespace {
 
@@ -12,8 +11,10 @@ using namespace Corvane::Base;
 enum class Why { None, Missing, Damaged };
 
 Result<int, Why> Parse(const std::string& text) {
-    if (text.empty()) return Fail(Why::Missing, "empty text");
-    if (text.find_first_not_of("0123456789") != std::string::npos) return Fail(Why::Damaged);
+    if (text.empty())
+        return Fail(Why::Missing, "empty text");
+    if (text.find_first_not_of("0123456789") != std::string::npos)
+        return Fail(Why::Damaged);
     return std::stoi(text);
 }
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "base/Utf8.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "base/Utf8.h"
 
 namespace Utf8 = Corvane::Base::Utf8;
 
@@ -32,7 +31,9 @@ TEST(Utf8, ToUtf16ReplacesEachMaximalIllFormedSubsequence) {
         EXPECT_EQ(Utf8::Decode(c.Input, points), Utf8::IsValid(c.Input)) << c.Input;
         // The same replacements as code points, and back to valid UTF-8.
         const std::u32string cps = Utf8::ToCodePoints(c.Input);
-        EXPECT_EQ(std::count(cps.begin(), cps.end(), U'\uFFFD'), std::count(c.Expected.begin(), c.Expected.end(), u'\uFFFD')) << c.Input;
+        EXPECT_EQ(std::count(cps.begin(), cps.end(), U'\uFFFD'),
+                  std::count(c.Expected.begin(), c.Expected.end(), u'\uFFFD'))
+            << c.Input;
         const std::string back = Utf8::FromCodePoints(cps);
         EXPECT_TRUE(Utf8::IsValid(back)) << c.Input;
         if (Utf8::IsValid(c.Input)) {

@@ -182,7 +182,8 @@ TEST(BoardModel, ResetFromDataMatchesAClone) {
     EXPECT_EQ(reused.Pattern(), clone.Pattern());
     EXPECT_EQ(reused.GetData().OpenFlags(), clone.GetData().OpenFlags());
     EXPECT_EQ(reused.GetData().NextOpen(0), clone.GetData().NextOpen(0));
-    EXPECT_EQ(reused.Matches().EnumeratePairsIntersecting().size(), clone.Matches().EnumeratePairsIntersecting().size());
+    EXPECT_EQ(reused.Matches().EnumeratePairsIntersecting().size(),
+              clone.Matches().EnumeratePairsIntersecting().size());
 }
 
 TEST(BoardModel, HeightCountsAPartialLastRow) {

@@ -47,13 +47,16 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
         {{"12"},
          1,
          0,
-         {"Step 1: no pair left, add 1 of 1 appends 2 digits\nEnd, 4 cells:\n1 2 1 2\n\nNo pair left after 1 add"},
+         {"Step 1: no pair left, add 1 of 1 appends 2 digits\nEnd, 4 cells:\n1 2 1 2\n\nNo pair left after 1 "
+          "add"},
          1},
         {{"1", "*9", "*1", "9"},
          3,
          0,
-         {"Start, 4 cells:\n1 * * 9\n", "Step 1: 1 (0, 0) + 9 (0, 3): Horizontal, Sum, distance 2, row 0 removed, "
-                                          "field cleared\n", "Board cleared in 1 step."},
+         {"Start, 4 cells:\n1 * * 9\n",
+          "Step 1: 1 (0, 0) + 9 (0, 3): Horizontal, Sum, distance 2, row 0 removed, "
+          "field cleared\n",
+          "Board cleared in 1 step."},
          1},
         {{"BwACAAAACQAAAAAA/wAAAAAAAA=="}, 3, 0, {"Start, 0 cells:\n", "Board cleared in 0 steps."}, 0},
         {{"1x"}, 3, 2, {}, 0},
@@ -71,7 +74,9 @@ TEST(PlayCommand, PlaysToAnEndAndPrintsEveryStep) {
         }
         EXPECT_EQ(CountOf(out.str(), "Step "), c.Steps);
         if (c.ExitCode == 2) {
-            EXPECT_EQ(err.str().rfind("tallyrun-board: Neither digits 1 to 9 nor a Base64 text of a board: '1x'.", 0), 0u)
+            EXPECT_EQ(err.str().rfind(
+                          "tallyrun-board: Neither digits 1 to 9 nor a Base64 text of a board: '1x'.", 0),
+                      0u)
                 << err.str();
             EXPECT_EQ(out.str(), "");
         }

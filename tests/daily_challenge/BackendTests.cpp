@@ -1,6 +1,7 @@
 // The content service client on loopback: what goes on the wire, how each
 // kind of reply is judged, pack downloads and shipped pack reads.
 #include "DailyChallengeTestSupport.h"
+#include "NetworkTestSupport.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
@@ -8,11 +9,9 @@
 #include "engine/Gamehost.h"
 #include "fakes/FakeWebServices.h"
 #include "fakes/LoopbackFixture.h"
-#include "NetworkTestSupport.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <variant>
 #include <vector>
@@ -93,7 +92,8 @@ protected:
                 ++outcome.calls;
             },
             {},
-            [&](std::shared_ptr<DailyChallengeBackendResponseModel> response, std::uint32_t time, const std::string& hash) {
+            [&](std::shared_ptr<DailyChallengeBackendResponseModel> response, std::uint32_t time,
+                const std::string& hash) {
                 outcome.response = std::move(response);
                 outcome.serverTime = time;
                 outcome.hash = hash;
@@ -158,7 +158,8 @@ TEST_F(Backend, MonthsOfTheRange) {
         Core::DateTime stamp;
         const char* text;
     };
-    const Case cases[] = {{Date(2027, 1, 1), "1_2027"}, {Date(2027, 3, 1), "3_2027"}, {Date(2026, 7, 31, 23), "7_2026"}};
+    const Case cases[] = {
+        {Date(2027, 1, 1), "1_2027"}, {Date(2027, 3, 1), "3_2027"}, {Date(2026, 7, 31, 23), "7_2026"}};
     for (const Case& c : cases) {
         EXPECT_EQ(DailyChallengeBackendApi::MonthYear(ToUnixTimestamp(c.stamp)), c.text);
     }
@@ -184,8 +185,8 @@ TEST_F(Backend, RepliesAreJudged) {
         std::size_t dcErrors;
     };
     const Case cases[] = {
-        {"200 with etag and time", Status(200, reply, {{"x-vane-etag", "e2"}, {"X-Vane-Time", "1772700000"}}), true,
-         1772700000u, "e2", 0},
+        {"200 with etag and time", Status(200, reply, {{"x-vane-etag", "e2"}, {"X-Vane-Time", "1772700000"}}),
+         true, 1772700000u, "e2", 0},
         {"200 without etag", Status(200, reply), true, 0, "", 0},
         {"304 gives back the sent etag", Status(304, "", {{"X-Vane-Time", "5"}}), true, 5, "sent", 0},
         {"time not a number", Status(304, "", {{"X-Vane-Time", "abc"}}), true, 0, "sent", 0},
@@ -259,12 +260,13 @@ TEST_F(Backend, APackDownloadCarriesTheQueuesKeepAlive) {
     _app.SetCuid("bad\r\nx-injected: 1");
     std::string body;
     bool done = false;
-    Api().RequestResource(DailyChallengeBackendApi::JoinUrl(_server.Url(""), "/packs/17"), "2.4.0",
-                          [&](const Net::CNetworkRequestSucceedResult& r) {
-                              body = r.DownloadHandler->text();
-                              done = true;
-                          },
-                          [&](const Net::CNetworkRequestFailedResult&) { done = true; });
+    Api().RequestResource(
+        DailyChallengeBackendApi::JoinUrl(_server.Url(""), "/packs/17"), "2.4.0",
+        [&](const Net::CNetworkRequestSucceedResult& r) {
+            body = r.DownloadHandler->text();
+            done = true;
+        },
+        [&](const Net::CNetworkRequestFailedResult&) { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_EQ(body, "pack bytes");
     const auto request = _server.Requests().at(0);
@@ -287,9 +289,10 @@ TEST_F(Backend, AShippedPackIsReadAtTheNextDrain) {
     Tests::WriteFileText(_folder.Dir / "shipped/3", "shipped pack");
     std::string body;
     std::optional<Net::CNetworkRequestFailedReason> failure;
-    Api().RequestLocalResource((_folder.Dir / "shipped/3").string(),
-                               [&](const Net::CNetworkRequestSucceedResult& r) { body = r.DownloadHandler->text(); },
-                               [&](const Net::CNetworkRequestFailedResult&) {});
+    Api().RequestLocalResource(
+        (_folder.Dir / "shipped/3").string(),
+        [&](const Net::CNetworkRequestSucceedResult& r) { body = r.DownloadHandler->text(); },
+        [&](const Net::CNetworkRequestFailedResult&) {});
     Api().RequestLocalResource((_folder.Dir / "shipped/none").string(), {},
                                [&](const Net::CNetworkRequestFailedResult& r) { failure = r.Reason; });
     EXPECT_TRUE(body.empty()) << "never inside the call";

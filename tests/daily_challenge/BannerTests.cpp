@@ -25,15 +25,14 @@
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
 #include "l10n/TextFontsController.h"
+#include "platform/api/IVaneAppController.h"
 #include "support/GoldenImage.h"
 #include "ui/gallery/TextsPage.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/helpers/TemplateParts.h"
-#include "platform/api/IVaneAppController.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +44,8 @@ using OpenRequest = DailyChallengeCalendarOpener::OpenRequest;
 
 class BannerTest : public testing::Test {
 protected:
-    BannerTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
+    BannerTest()
+        : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
         Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         canvas->rectTransform()->SetSizeDelta({375, 667});
@@ -53,7 +53,8 @@ protected:
         NewBanner();
     }
     ~BannerTest() override {
-        if (Engine::GameObject* canvas = _canvas.Get()) Engine::Object::DestroyImmediate(canvas);
+        if (Engine::GameObject* canvas = _canvas.Get())
+            Engine::Object::DestroyImmediate(canvas);
         _root.reset();
         Drain();
     }
@@ -64,7 +65,8 @@ protected:
         bool Initialized = true;
     };
     void Begin(Start start) {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = start.CustomPacks;
         data.LocalizationController = _texts;
         if (start.ShippedPacks) {
@@ -89,7 +91,8 @@ protected:
     }
     // A new menu: a new slot in the strip, the card built into it and shown.
     DailyChallengeBannerController& ShowInNewSlot() {
-        Engine::GameObject* slot = Engine::GameObject::Create("DailyChallengeBanner", _canvas.Get()->transform());
+        Engine::GameObject* slot =
+            Engine::GameObject::Create("DailyChallengeBanner", _canvas.Get()->transform());
         slot->rectTransform()->SetSizeDelta({160, 96});
         _banner.PlaceIn(*slot->rectTransform());
         _banner.OnInitialize();
@@ -99,12 +102,14 @@ protected:
         return *_banner.Card();
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Tap(DailyChallengeBannerController& card) { card._button.Get()->onClick().Invoke(); }
     std::vector<std::string> BannerReports() const {
         std::vector<std::string> states;
-        for (const auto& e : _fixture._analytics->EventsNamed("dc_banner")) states.push_back(e.Param("state").value_or(""));
+        for (const auto& e : _fixture._analytics->EventsNamed("dc_banner"))
+            states.push_back(e.Param("state").value_or(""));
         return states;
     }
     int NoInternetReports() const {
@@ -119,7 +124,8 @@ protected:
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<Fakes::FakeLocalizationController> _texts = std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeLocalizationController> _texts =
+        std::make_shared<Fakes::FakeLocalizationController>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     DailyChallengeMenuBanner _banner;
     Engine::Handle<Engine::GameObject> _canvas;
@@ -161,9 +167,11 @@ TEST_F(BannerTest, TheCardDrawsTodaysProgress) {
         EXPECT_EQ(card._dateText.Get()->text(), "March 10");
         EXPECT_EQ(card._buttonText.Get()->text(), c.Caption);
         EXPECT_EQ(card._progressImageRoot.Get()->activeSelf(), c.Ring);
-        EXPECT_EQ(card._buttonImage.Get()->gameObject()->activeSelf(), c.Ring) << "the button goes with the ring";
+        EXPECT_EQ(card._buttonImage.Get()->gameObject()->activeSelf(), c.Ring)
+            << "the button goes with the ring";
         EXPECT_EQ(card._completedDayBackground.Get()->activeSelf(), !c.Ring);
-        for (const auto& part : card._progressBarGraphics) EXPECT_EQ(part.Get()->enabled(), c.RingParts);
+        for (const auto& part : card._progressBarGraphics)
+            EXPECT_EQ(part.Get()->enabled(), c.RingParts);
         if (c.Ring) {
             EXPECT_FLOAT_EQ(card._progressImage.Get()->fillAmount(), c.Fill);
             EXPECT_NEAR(std::remainder(MarkerTurn(card) - c.Turn, 360.0f), 0, 0.05f);
@@ -190,7 +198,8 @@ TEST_F(BannerTest, TheCaptionAndButtonStayInsideTheCardAndAboveTheMinimum) {
     Begin({});
     DailyChallengeBannerController& shortCaption = ShowInNewSlot();
     const float preferred = shortCaption._buttonText.Get()->preferredWidth();
-    EXPECT_FLOAT_EQ(shortCaption._buttonImage.Get()->rectTransform()->sizeDelta().x, 72) << "never under the minimum";
+    EXPECT_FLOAT_EQ(shortCaption._buttonImage.Get()->rectTransform()->sizeDelta().x, 72)
+        << "never under the minimum";
     EXPECT_FLOAT_EQ(shortCaption._buttonText.Get()->rectTransform()->sizeDelta().x, preferred);
     EXPECT_FALSE(shortCaption._buttonText.Get()->enableAutoSizing());
 
@@ -223,12 +232,14 @@ TEST_F(BannerTest, TheCaptionTakesTheGamesFontOfItsStyleAndNoneOfAnother) {
     font.FontSize = 13;
     font.CharSpace = 1.5f;
     font.LineSpace = 2;
-    for (const auto style : {Localization::ProjectFontStyle::CalloutBold, Localization::ProjectFontStyle::Title1Bold}) {
+    for (const auto style :
+         {Localization::ProjectFontStyle::CalloutBold, Localization::ProjectFontStyle::Title1Bold}) {
         SCOPED_TRACE(Base::NameOf(style));
         DailyChallengeContext::Clear();
         _root = std::make_shared<DailyChallengeController>();
         font.Style = style;
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [] { return true; });
         data.FontsController = std::make_shared<OneStyleFonts>(font);
         _root->Initialize(std::move(data), _root);
         Engine::TextComponent& caption = *ShowInNewSlot()._buttonText.Get();
@@ -254,10 +265,30 @@ TEST_F(BannerTest, ATapPlaysTodayOrOpensTheCalendar) {
     };
     // The packs a root writes stay for the next: the cases without one come first.
     const Case cases[] = {
-        {"custom packs always start, pack or not", {.ShippedPacks = false, .CustomPacks = true}, false, 0, true, true,
-         std::nullopt, 0},
-        {"no pack online: the calendar fetches it and plays", {.ShippedPacks = false}, true, 0, false, false, true, 0},
-        {"no pack offline: the same, and no_internet reported", {.ShippedPacks = false}, false, 0, false, false, true, 1},
+        {"custom packs always start, pack or not",
+         {.ShippedPacks = false, .CustomPacks = true},
+         false,
+         0,
+         true,
+         true,
+         std::nullopt,
+         0},
+        {"no pack online: the calendar fetches it and plays",
+         {.ShippedPacks = false},
+         true,
+         0,
+         false,
+         false,
+         true,
+         0},
+        {"no pack offline: the same, and no_internet reported",
+         {.ShippedPacks = false},
+         false,
+         0,
+         false,
+         false,
+         true,
+         1},
         {"a shipped pack: today starts from the banner", {}, true, 0.5f, true, false, std::nullopt, 0},
         {"today complete: the calendar, reset, without play", {}, true, 1, false, false, false, 0},
     };
@@ -298,15 +329,20 @@ TEST_F(BannerTest, TheBannerReportIsSentOncePerSessionAndPackState) {
     first.Hide();
     first.Show();
     ShowInNewSlot();
-    EXPECT_EQ(BannerReports(), std::vector<std::string>{"loading"}) << "a new menu in the same session sends nothing";
+    EXPECT_EQ(BannerReports(), std::vector<std::string>{"loading"})
+        << "a new menu in the same session sends nothing";
 
-    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(Platform::VaneSessionState::may_stop);
+    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(
+        Platform::VaneSessionState::may_stop);
     EXPECT_EQ(BannerReports().size(), 1u) << "only a started session counts";
-    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(Platform::VaneSessionState::started);
-    EXPECT_EQ(BannerReports(), (std::vector<std::string>{"loading", "loading"})) << "a new session, shown: again";
+    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(
+        Platform::VaneSessionState::started);
+    EXPECT_EQ(BannerReports(), (std::vector<std::string>{"loading", "loading"}))
+        << "a new session, shown: again";
 
     _banner.Hide();
-    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(Platform::VaneSessionState::started);
+    _root->InitializationData().VaneAppController->SessionStateChanged().Invoke(
+        Platform::VaneSessionState::started);
     EXPECT_EQ(BannerReports().size(), 2u) << "hidden: at the next show";
     _banner.Show();
     EXPECT_EQ(BannerReports().size(), 3u);
@@ -359,12 +395,15 @@ protected:
         : _harness(Engine::DeviceProfile::ForWindow(176, 112, 160)),
           _localization(Corvane::Gallery::StartLocalization(TALLYRUN_ASSETS_DIR, GetParam().Language)) {
         auto themes = Corvane::Gallery::StartThemes(TALLYRUN_ASSETS_DIR, 0);
-        if (themes) _themes.emplace(std::move(themes).Value());
+        if (themes)
+            _themes.emplace(std::move(themes).Value());
     }
     ~BannerPictures() override {
-        if (Engine::GameObject* canvas = _canvas.Get()) Engine::Object::DestroyImmediate(canvas);
+        if (Engine::GameObject* canvas = _canvas.Get())
+            Engine::Object::DestroyImmediate(canvas);
         _root.reset();
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
 
     Engine::HeadlessHarness _harness;
@@ -389,8 +428,8 @@ TEST_P(BannerPictures, DrawsAsReviewed) {
     _canvas = canvas;
     UI::TemplateParts::Fill(UI::TemplateParts::Node("Strip", canvas->transform(), {0, 0}, {1, 1}),
                             UI::TemplateParts::Palette::Paper);
-    Engine::GameObject* slot =
-        UI::TemplateParts::Node("DailyChallengeBanner", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 96});
+    Engine::GameObject* slot = UI::TemplateParts::Node("DailyChallengeBanner", canvas->transform(),
+                                                       {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 96});
     _banner.PlaceIn(*slot->rectTransform());
     _banner.OnInitialize();
     _banner.Show();

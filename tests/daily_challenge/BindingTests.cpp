@@ -14,18 +14,17 @@
 #include "core/tasks/TaskCompletionSource.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
-#include "daily_challenge/core/DateTimeExtensions.h"
-#include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeDataProvider.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
 #include "daily_challenge/game/DailyChallengeContentConfig.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
-#include "fakes/FakeExtendedParams.h"
-#include "fakes/FakeFolderDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "fakes/FakeExtendedParams.h"
+#include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameErrors.h"
 #include "l10n/api/NoLocalization.h"
@@ -35,7 +34,6 @@
 #include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -50,7 +48,9 @@ const char* const MarchList = R"({"Levels": [{"id": "03.07", "score": 1200, "sta
 // What the game was asked to do, one line a call.
 struct GameLog final : Gameplay::IGamePreparation, IGlobalParametersController {
     std::vector<std::string> Calls;
-    void PrepareGame(GameType, const std::shared_ptr<Gameplay::IGameData>&, bool) override { Calls.push_back("prepare"); }
+    void PrepareGame(GameType, const std::shared_ptr<Gameplay::IGameData>&, bool) override {
+        Calls.push_back("prepare");
+    }
     void PrepareTutorial() override {}
     bool IsGameConsideredStarted() const override { return false; }
     bool IsGameExist() const override { return false; }
@@ -120,7 +120,8 @@ protected:
         s.IsDcLoTypeNew = [] { return false; };
         s.SessionNumber = [] { return 5; };
         s.StartGameWithInterstitial = [this](GameType, GameStartPlacement placement,
-                                             std::shared_ptr<Gameplay::IGameData> data, bool hasProgress, bool restart) {
+                                             std::shared_ptr<Gameplay::IGameData> data, bool hasProgress,
+                                             bool restart) {
             _lastGame = std::static_pointer_cast<DcGameData>(data);
             _started.push_back({placement, hasProgress, restart, _lastGame->GetPlayClickSource()});
         };
@@ -137,9 +138,11 @@ protected:
         CVR::CvrPackageWriter writer(false);
         writer.AddResource(CVR::HashValue::Hash("2024-03"), Bytes(list.begin(), list.end()));
         const Bytes bytes = writer.Build();
-        const DailyChallengeBackendFileModel file{31, "/packs/31", DataManagement::CrcCalculator::GetCrc(bytes), 100};
+        const DailyChallengeBackendFileModel file{31, "/packs/31",
+                                                  DataManagement::CrcCalculator::GetCrc(bytes), 100};
         ASSERT_TRUE(_root->CacheManager()->SaveFile(bytes, file));
-        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(Date(2024, 3, 1)), 31, 1, 100};
+        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(Date(2024, 3, 1)),
+                                                        31, 1, 100};
         _root->CacheManager()->AddContentToCached(content);
         auto& reply = _root->DataController()->BackendData().Response;
         if (!reply) {
@@ -157,8 +160,10 @@ protected:
     std::shared_ptr<Fakes::FakeRecordFolder> _records =
         std::make_shared<Fakes::FakeRecordFolder>(_fixture._folder.Dir / "records");
     std::shared_ptr<GameLog> _game = std::make_shared<GameLog>();
-    std::shared_ptr<Fakes::FakeGameModelManager> _models = std::make_shared<Fakes::FakeGameModelManager>(_records);
-    std::shared_ptr<Fakes::FakeGameProfileManager> _profile = std::make_shared<Fakes::FakeGameProfileManager>(_records);
+    std::shared_ptr<Fakes::FakeGameModelManager> _models =
+        std::make_shared<Fakes::FakeGameModelManager>(_records);
+    std::shared_ptr<Fakes::FakeGameProfileManager> _profile =
+        std::make_shared<Fakes::FakeGameProfileManager>(_records);
     std::shared_ptr<LateBoards> _boards = std::make_shared<LateBoards>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     std::shared_ptr<DailyChallengeAppStateSender> _sender;
@@ -198,11 +203,13 @@ TEST_F(AppStateSender, AMissingServiceFailsNamingIt) {
     const std::vector<std::pair<std::string, Clear>> cases = {
         {"_gameManager", [](DailyChallengeAppStateSenderServices& s) { s.GameManager.reset(); }},
         {"_gameModelManager", [](DailyChallengeAppStateSenderServices& s) { s.GameModelManager.reset(); }},
-        {"_gameProfileManager", [](DailyChallengeAppStateSenderServices& s) { s.GameProfileManager.reset(); }},
+        {"_gameProfileManager",
+         [](DailyChallengeAppStateSenderServices& s) { s.GameProfileManager.reset(); }},
         {"_globalParametersController",
          [](DailyChallengeAppStateSenderServices& s) { s.GlobalParametersController.reset(); }},
         {"_boardDataProvider", [](DailyChallengeAppStateSenderServices& s) { s.BoardDataProvider.reset(); }},
-        {"_startGameHelper", [](DailyChallengeAppStateSenderServices& s) { s.StartGameWithInterstitial = nullptr; }},
+        {"_startGameHelper",
+         [](DailyChallengeAppStateSenderServices& s) { s.StartGameWithInterstitial = nullptr; }},
         {"_actionSheet", [](DailyChallengeAppStateSenderServices& s) { s.OpenActionSheet = nullptr; }},
         {"_vanePopup", [](DailyChallengeAppStateSenderServices& s) { s.ShowSomethingWrongPopup = nullptr; }},
     };
@@ -231,16 +238,62 @@ TEST_F(AppStateSender, AStartDecidesByTheFirstMatchingRow) {
         bool restart;
     };
     const std::vector<Case> cases = {
-        {"a played replay of a completed day", 1, true, true, PlayClickSource::calendar, Ends::Sheet, {"prepare"}, false},
-        {"an untouched replay of a completed day", 1, true, false, PlayClickSource::calendar, Ends::Game,
-         {"prepare", "prepare"}, false},
-        {"a completed day without a save", 1, false, false, PlayClickSource::calendar, Ends::Game,
-         {"prepare", "game id dc_2024.3.7", "delete", "prepare", "lose", "prepare"}, true},
-        {"a new day", 0.4f, false, false, PlayClickSource::calendar, Ends::Game, {"game id dc_2024.3.7", "prepare"},
+        {"a played replay of a completed day",
+         1,
+         true,
+         true,
+         PlayClickSource::calendar,
+         Ends::Sheet,
+         {"prepare"},
          false},
-        {"a saved day without progress", 0, true, false, PlayClickSource::calendar, Ends::Game, {"prepare"}, false},
-        {"a saved day from the banner", 0.4f, true, false, PlayClickSource::banner, Ends::Game, {"prepare"}, false},
-        {"a saved day from the calendar", 0.4f, true, false, PlayClickSource::calendar, Ends::Sheet, {}, false},
+        {"an untouched replay of a completed day",
+         1,
+         true,
+         false,
+         PlayClickSource::calendar,
+         Ends::Game,
+         {"prepare", "prepare"},
+         false},
+        {"a completed day without a save",
+         1,
+         false,
+         false,
+         PlayClickSource::calendar,
+         Ends::Game,
+         {"prepare", "game id dc_2024.3.7", "delete", "prepare", "lose", "prepare"},
+         true},
+        {"a new day",
+         0.4f,
+         false,
+         false,
+         PlayClickSource::calendar,
+         Ends::Game,
+         {"game id dc_2024.3.7", "prepare"},
+         false},
+        {"a saved day without progress",
+         0,
+         true,
+         false,
+         PlayClickSource::calendar,
+         Ends::Game,
+         {"prepare"},
+         false},
+        {"a saved day from the banner",
+         0.4f,
+         true,
+         false,
+         PlayClickSource::banner,
+         Ends::Game,
+         {"prepare"},
+         false},
+        {"a saved day from the calendar",
+         0.4f,
+         true,
+         false,
+         PlayClickSource::calendar,
+         Ends::Sheet,
+         {},
+         false},
     };
     CachedMarch();
     for (const Case& c : cases) {
@@ -262,7 +315,8 @@ TEST_F(AppStateSender, AStartDecidesByTheFirstMatchingRow) {
             EXPECT_EQ(_sender->GetPlayClickSource(), PlayClickSource::action_sheet);
             _resume();
             ASSERT_EQ(_started.size(), 1u);
-            EXPECT_EQ(_started[0], (Started{GameStartPlacement::dcCalendar, true, false, PlayClickSource::action_sheet}));
+            EXPECT_EQ(_started[0],
+                      (Started{GameStartPlacement::dcCalendar, true, false, PlayClickSource::action_sheet}));
         } else {
             EXPECT_FALSE(_resume);
             ASSERT_EQ(_started.size(), 1u);
@@ -276,8 +330,8 @@ TEST_F(AppStateSender, AStartDecidesByTheFirstMatchingRow) {
 TEST_F(AppStateSender, ACompletedDayWithoutASaveReplaysFromItsStartReportingProgressZero) {
     CachedMarch();
     std::vector<float> progress;
-    const Base::Subscription changed = _sender->LevelProgressChanged().Subscribe(
-        [&](const Core::DateTime& day, float value) {
+    const Base::Subscription changed =
+        _sender->LevelProgressChanged().Subscribe([&](const Core::DateTime& day, float value) {
             EXPECT_EQ(day, Date(2024, 3, 7));
             progress.push_back(value);
         });
@@ -317,8 +371,10 @@ TEST_F(AppStateSender, ALossIsReportedAsTheFailureThenProgressZero) {
     std::vector<std::string> heard;
     const Base::Subscription failed = _sender->LevelFailed().Subscribe(
         [&](const Core::DateTime&, float p) { heard.push_back("failed " + std::to_string(p).substr(0, 3)); });
-    const Base::Subscription changed = _sender->LevelProgressChanged().Subscribe(
-        [&](const Core::DateTime&, float p) { heard.push_back("progress " + std::to_string(p).substr(0, 3)); });
+    const Base::Subscription changed =
+        _sender->LevelProgressChanged().Subscribe([&](const Core::DateTime&, float p) {
+            heard.push_back("progress " + std::to_string(p).substr(0, 3));
+        });
     _sender->OnLevelFailed(Date(2024, 3, 7), 0.5f);
     EXPECT_EQ(heard, (std::vector<std::string>{"failed 0.5", "progress 0.0"}));
     EXPECT_EQ(_sender->UserLevel(), "");
@@ -372,8 +428,8 @@ TEST_F(Wrapper, OfflineADayStartsPlaysAndCompletesItsMonthWithItsCup) {
     CachedMarch();
     EXPECT_EQ(_root->GetPackLoadingState(), LoadingState::ready);
     int completedMonths = 0;
-    const Base::Subscription completed =
-        _root->DataController()->CompletedMonth().Subscribe([&](const Core::DateTime&) { ++completedMonths; });
+    const Base::Subscription completed = _root->DataController()->CompletedMonth().Subscribe(
+        [&](const Core::DateTime&) { ++completedMonths; });
 
     _sender->RequestLevelStart(Date(2024, 3, 7), 0, PlayClickSource::banner, false);
     ASSERT_EQ(_started.size(), 1u);
@@ -389,7 +445,8 @@ TEST_F(Wrapper, OfflineADayStartsPlaysAndCompletesItsMonthWithItsCup) {
     EXPECT_FALSE(cup->IsDone());
     EXPECT_EQ(std::make_pair(cup->CurrentValue, cup->RequiredValue), std::make_pair(0, 31));
     _sender->OnLevelCompleted(Date(2024, 3, 7), 1.0f);
-    EXPECT_EQ(std::make_pair(_awards.Cup(1)->CurrentValue, _awards.Cup(1)->RequiredValue), std::make_pair(1, 31));
+    EXPECT_EQ(std::make_pair(_awards.Cup(1)->CurrentValue, _awards.Cup(1)->RequiredValue),
+              std::make_pair(1, 31));
     {
         DailyChallengeDataProvider files(_fixture.ModuleFolder());
         DailyChallengeDataController stored(_fixture._settings, files);

@@ -7,12 +7,11 @@
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindow.h"
 #include "engine/Canvas.h"
-#include "engine/image/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -20,13 +19,15 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
 
 // The win screen's star: upper middle of the screen.
-constexpr std::array<Engine::Vector2, 2> StarCorners{Engine::Vector2{0.45f, 0.6f}, Engine::Vector2{0.55f, 0.66f}};
+constexpr std::array<Engine::Vector2, 2> StarCorners{Engine::Vector2{0.45f, 0.6f},
+                                                     Engine::Vector2{0.55f, 0.66f}};
 
 class CalendarArrivalTest : public CalendarWindowTest {
 protected:
     void Win(const Core::DateTime& day) { _root->DataController()->UpdateProgressForDay(day, 1.0f); }
     void CompleteMonth(int year, int month) {
-        for (int day = 1; day <= Core::DateTime::DaysInMonth(year, month); ++day) Win(Date(year, month, day));
+        for (int day = 1; day <= Core::DateTime::DaysInMonth(year, month); ++day)
+            Win(Date(year, month, day));
     }
     bool Flying() const {
         const DailyChallengeAnimationBehaviour* star = Window().FlyingStar();
@@ -113,7 +114,8 @@ TEST_F(CalendarArrivalTest, AWonDaysStarOpensTheMaskRisesAndLandsOnTheDayBeforeI
     EXPECT_NEAR(StarAt().x, 0, 0.01f);
     EXPECT_NEAR(StarAt().y, 86.71f, 0.01f);
     EXPECT_NEAR(Window().FlyingStar()->Rect.Get()->sizeDelta().x, 37.5f, 0.01f);
-    EXPECT_NEAR(Window().Mask()->MaskImageRect.Get()->sizeDelta().x, 33.75f, 0.01f) << "the hole, 0.9 of the star";
+    EXPECT_NEAR(Window().Mask()->MaskImageRect.Get()->sizeDelta().x, 33.75f, 0.01f)
+        << "the hole, 0.9 of the star";
 
     Frames(6);
     EXPECT_GT(Window().Mask()->MaskImageRect.Get()->sizeDelta().x, 100) << "the hole grows";
@@ -165,7 +167,8 @@ TEST_F(CalendarArrivalTest, TwoDueMonthsRippleLaterFirstEachInItsOwnCupWindow) {
     auto january = CupWindow();
     ASSERT_TRUE(january) << "the ripple ends in the cup window";
     EXPECT_EQ(CupsGot(), (std::vector<std::string>{"1 2024_01 -2"}));
-    EXPECT_TRUE(_root->DataController()->GetProgressForMonth(Date(2024, 1, 1)).IsAwardReceived) << "and stored";
+    EXPECT_TRUE(_root->DataController()->GetProgressForMonth(Date(2024, 1, 1)).IsAwardReceived)
+        << "and stored";
     EXPECT_FALSE(calendar.IsSubscribed());
     Seconds(0.3f);
     DailyChallengeCalendarMonthBehaviour& page = *calendar.GetCurrentMonth();
@@ -185,7 +188,8 @@ TEST_F(CalendarArrivalTest, TwoDueMonthsRippleLaterFirstEachInItsOwnCupWindow) {
     ASSERT_TRUE(december) << "its own cup window";
     EXPECT_EQ(CupsGot(), (std::vector<std::string>{"1 2024_01 -2", "2 2023_12 -3"}));
     Seconds(0.5f);
-    EXPECT_FALSE(calendar.IsSubscribed()) << "the show's completion ran once: not again under the second window";
+    EXPECT_FALSE(calendar.IsSubscribed())
+        << "the show's completion ran once: not again under the second window";
     Seconds(0.7f);
     december->_buttonCollect.Get()->onClick().Invoke();
     Seconds(0.6f);
@@ -204,7 +208,8 @@ TEST_F(CalendarArrivalTest, TheShowsCompletionRunsOnceHoweverManyMonthsRipple) {
     calendar.PlayShow({}, [&] { ++completions; });
     for (int window = 0; window < 2; ++window) {
         // Until the next cup window may be closed.
-        for (int frame = 0; frame < 200 && !(CupWindow() && CupWindow()->CanBeClosed()); ++frame) Frames(1);
+        for (int frame = 0; frame < 200 && !(CupWindow() && CupWindow()->CanBeClosed()); ++frame)
+            Frames(1);
         auto cup = CupWindow();
         ASSERT_TRUE(cup) << window;
         cup->_buttonCollect.Get()->onClick().Invoke();

@@ -78,11 +78,32 @@ TEST(CalendarGallery, TheScriptPressesEveryButtonOfTheWindowAndThePicturesAreThe
         bool Mirrored = false;
     };
     const Case cases[] = {
-        {"dc_calendar_phone_en.png", "dc_calendar_cup_loader.png", "dc_calendar_loading.png",
-         {"--width", "390", "--height", "844"}, "March 2024", "February 2024"},
-        {"dc_calendar_tablet_en.png", "", "", {"--width", "1024", "--height", "768"}, "March 2024", "February 2024"},
-        {"dc_calendar_phone_ar.png", "", "", {"--width", "390", "--height", "844", "--lang", "ar"}, "", "", true},
-        {"dc_calendar_tablet_ar.png", "", "", {"--width", "1024", "--height", "768", "--lang", "ar"}, "", "", true},
+        {"dc_calendar_phone_en.png",
+         "dc_calendar_cup_loader.png",
+         "dc_calendar_loading.png",
+         {"--width", "390", "--height", "844"},
+         "March 2024",
+         "February 2024"},
+        {"dc_calendar_tablet_en.png",
+         "",
+         "",
+         {"--width", "1024", "--height", "768"},
+         "March 2024",
+         "February 2024"},
+        {"dc_calendar_phone_ar.png",
+         "",
+         "",
+         {"--width", "390", "--height", "844", "--lang", "ar"},
+         "",
+         "",
+         true},
+        {"dc_calendar_tablet_ar.png",
+         "",
+         "",
+         {"--width", "1024", "--height", "768", "--lang", "ar"},
+         "",
+         "",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Month);
@@ -95,7 +116,8 @@ TEST(CalendarGallery, TheScriptPressesEveryButtonOfTheWindowAndThePicturesAreThe
         EXPECT_EQ(SelectedDay(opened), "Day10") << "today selected";
         EXPECT_EQ(Find(opened, "PlayButtonParent/Popover"), nullptr);
         const nlohmann::json loading = Tree(temp, "dc_calendar_loading.json");
-        EXPECT_NE(Find(loading, "PlayButtonParent/Popover"), nullptr) << "play with the pack missing: loading";
+        EXPECT_NE(Find(loading, "PlayButtonParent/Popover"), nullptr)
+            << "play with the pack missing: loading";
         const nlohmann::json day = Tree(temp, "dc_calendar_day.json");
         EXPECT_EQ(SelectedDay(day), "Day5") << "day 11 is locked; day 5 takes the selection";
 
@@ -125,16 +147,18 @@ TEST(CalendarGallery, TheScriptPressesEveryButtonOfTheWindowAndThePicturesAreThe
 
         Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar.png").string(), c.Month, 8, 80);
         if (*c.CupLoader) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_cup_loader.png").string(), c.CupLoader, 8, 80);
-            Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_loading.png").string(), c.Loading, 8, 80);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_cup_loader.png").string(),
+                                                     c.CupLoader, 8, 80);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_loading.png").string(), c.Loading,
+                                                     8, 80);
         }
     }
 }
 
 TEST(CalendarGallery, OneMonthShowsNoArrows) {
     Corvane::Tests::TempDirectory temp;
-    std::ofstream(temp / "one_month.script")
-        << "step 60\nscreenshot one_month.png\npress " << Window << "/PreviousArrow\nstep 60\ntree one_month.json\n";
+    std::ofstream(temp / "one_month.script") << "step 60\nscreenshot one_month.png\npress " << Window
+                                             << "/PreviousArrow\nstep 60\ntree one_month.json\n";
     const auto run = Gallery(temp, (temp / "one_month.script").string(),
                              {"--dc-calendar", "one-month", "--width", "390", "--height", "844"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -144,7 +168,8 @@ TEST(CalendarGallery, OneMonthShowsNoArrows) {
         const nlohmann::json* shown = Find(tree, arrow);
         EXPECT_TRUE(shown == nullptr || !shown->value("reachable", true)) << arrow << " takes no tap";
     }
-    Corvane::Testing::ExpectPngMatchesGolden((temp / "one_month.png").string(), "dc_calendar_one_month.png", 8, 80);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "one_month.png").string(), "dc_calendar_one_month.png",
+                                             8, 80);
 }
 
 TEST(CalendarGallery, OfflineTheCupShowsItsToastAndPlayAsksForTheNoInternetPopupWhoseButtonClosesIt) {
@@ -152,11 +177,13 @@ TEST(CalendarGallery, OfflineTheCupShowsItsToastAndPlayAsksForTheNoInternetPopup
         const char* Golden;
         std::vector<std::string> Arguments;
     };
-    const Case cases[] = {{"dc_calendar_offline_toast.png", {}}, {"dc_calendar_offline_toast_ar.png", {"--lang", "ar"}}};
+    const Case cases[] = {{"dc_calendar_offline_toast.png", {}},
+                          {"dc_calendar_offline_toast_ar.png", {"--lang", "ar"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--dc-calendar", "offline", "--width", "390", "--height", "844"};
+        std::vector<std::string> arguments = {"--dc-calendar", "offline",  "--width",
+                                              "390",           "--height", "844"};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Gallery(temp, TALLYRUN_DC_CALENDAR_OFFLINE_SCRIPT, arguments);
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -164,7 +191,8 @@ TEST(CalendarGallery, OfflineTheCupShowsItsToastAndPlayAsksForTheNoInternetPopup
         EXPECT_NE(Find(popup, "Toasts/Toast/Close"), nullptr) << "the offline toast";
         const auto shown = [](const nlohmann::json& tree) {
             for (const auto& entry : tree) {
-                if (entry.value("path", "").starts_with("WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/Button1")) {
+                if (entry.value("path", "")
+                        .starts_with("WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/Button1")) {
                     return true;
                 }
             }
@@ -172,7 +200,8 @@ TEST(CalendarGallery, OfflineTheCupShowsItsToastAndPlayAsksForTheNoInternetPopup
         };
         EXPECT_TRUE(shown(popup)) << "offline play asks for the no-internet popup";
         EXPECT_FALSE(shown(Tree(temp, "dc_calendar_offline_closed.json"))) << "its button closes it";
-        Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_offline.png").string(), c.Golden, 8, 80);
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "dc_calendar_offline.png").string(), c.Golden, 8,
+                                                 80);
     }
 }
 

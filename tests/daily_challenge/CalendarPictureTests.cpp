@@ -10,9 +10,9 @@
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
 #include "RecordingSender.h"
+#include "core/engine/ScreenUtils.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/engine/ScreenUtils.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
@@ -36,7 +36,6 @@
 #include "ui/windows/utils/WindowsCanvas.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -73,18 +72,22 @@ protected:
     CalendarPictures()
         : _harness(Engine::DeviceProfile::ForWindow(GetParam().Width, GetParam().Height, 160)),
           _localization(Corvane::Gallery::StartLocalization(TALLYRUN_ASSETS_DIR, GetParam().Language)) {
-        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(GetParam().Device));
+        Utils::ScreenUtils::SetDeviceTypeDetector(
+            std::make_shared<Fakes::FixedDeviceKind>(GetParam().Device));
         auto themes = Corvane::Gallery::StartThemes(TALLYRUN_ASSETS_DIR, 0);
-        if (themes) _themes.emplace(std::move(themes).Value());
+        if (themes)
+            _themes.emplace(std::move(themes).Value());
     }
     ~CalendarPictures() override {
-        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        if (_windows)
+            Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
         Drain();
     }
 
     void Start() {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [offline = GetParam().Offline] { return !offline; });
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [offline = GetParam().Offline] { return !offline; });
         data.Settings.MonthBeforeInstallDate = GetParam().MonthsBefore;
         data.LocalizationController = _localization.Services.Controller;
         data.FontsController = _localization.Services.Fonts;
@@ -97,15 +100,18 @@ protected:
         }
         _sender->OnLevelProgressChanged(Date(2024, 3, 4), 0.5f);
         if (GetParam().DueCup) {
-            for (int day = 1; day <= 29; ++day) _sender->OnLevelCompleted(Date(2024, 2, day), 1.0f);
+            for (int day = 1; day <= 29; ++day)
+                _sender->OnLevelCompleted(Date(2024, 2, day), 1.0f);
         }
-        if (GetParam().StarAt >= 0) _sender->OnLevelCompleted(Date(2024, 3, 8), 1.0f);
+        if (GetParam().StarAt >= 0)
+            _sender->OnLevelCompleted(Date(2024, 3, 8), 1.0f);
 
         _windows = CalendarWindows(_harness, GetParam().Device != Utils::TypeOfMobileDevice::Phone,
                                    _localization.Services.Listener);
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Seconds(float seconds) {
         _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f);
@@ -125,8 +131,8 @@ protected:
 TEST_P(CalendarPictures, DrawsAsReviewed) {
     Start();
     DailyChallengeCalendarWindowSettings settings;
-    settings.TabBarButtons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::DailyChallenge,
-                              UiElements::TabBarButtonType::Me};
+    settings.TabBarButtons = {UiElements::TabBarButtonType::Main,
+                              UiElements::TabBarButtonType::DailyChallenge, UiElements::TabBarButtonType::Me};
     if (GetParam().StarAt >= 0) {
         // The win screen's star: 48 pixels square, above the middle.
         const float w = 24.0f / static_cast<float>(GetParam().Width);
@@ -147,7 +153,8 @@ TEST_P(CalendarPictures, DrawsAsReviewed) {
             tutorial->_button.Get()->Button()->onClick().Invoke();
             Seconds(0.8f);
         }
-        Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8, GetParam().MaxDiffering);
+        Corvane::Testing::ExpectMatchesGolden(_harness.target(), GetParam().Golden, 8,
+                                              GetParam().MaxDiffering);
         return;
     }
     if (GetParam().DueCup) {
@@ -177,28 +184,34 @@ TEST_P(CalendarPictures, DrawsAsReviewed) {
 using Kind = Utils::TypeOfMobileDevice;
 INSTANTIATE_TEST_SUITE_P(
     Calendar, CalendarPictures,
-    testing::Values(PictureCase{"dc_calendar_phone_en.png", 390, 844, Kind::Phone, "en"},
-                    PictureCase{"dc_calendar_tablet_en.png", 1024, 768, Kind::Tablet, "en"},
-                    PictureCase{"dc_calendar_phone_ar.png", 390, 844, Kind::Phone, "ar"},
-                    PictureCase{"dc_calendar_tablet_ar.png", 1024, 768, Kind::Tablet, "ar"},
-                    PictureCase{"dc_calendar_one_month.png", 390, 844, Kind::Phone, "en", 0},
-                    PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true},
-                    PictureCase{"dc_calendar_offline_toast.png", 390, 844, Kind::Phone, "en", 3, false, true},
-                    PictureCase{"dc_calendar_offline_toast_ar.png", 390, 844, Kind::Phone, "ar", 3, false, true},
-                    PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f},
-                    // The star mid-flight: the mask half open, then rising.
-                    PictureCase{"dc_arrival_star_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 0.15f},
-                    PictureCase{"dc_arrival_star_rising.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 1.1f},
-                    PictureCase{"dc_arrival_star_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, 0.15f},
-                    PictureCase{"dc_arrival_star_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, 0.9f},
-                    PictureCase{"dc_cup_window_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, true},
-                    PictureCase{"dc_cup_window_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, true},
-                    PictureCase{"dc_cup_window_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, true},
-                    PictureCase{"dc_tutorial_first_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false, 0},
-                    PictureCase{"dc_tutorial_last_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false, 2},
-                    PictureCase{"dc_tutorial_first_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, false, 0},
-                    PictureCase{"dc_tutorial_first_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 0, 400},
-                    PictureCase{"dc_tutorial_last_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 2, 400}),
+    testing::Values(
+        PictureCase{"dc_calendar_phone_en.png", 390, 844, Kind::Phone, "en"},
+        PictureCase{"dc_calendar_tablet_en.png", 1024, 768, Kind::Tablet, "en"},
+        PictureCase{"dc_calendar_phone_ar.png", 390, 844, Kind::Phone, "ar"},
+        PictureCase{"dc_calendar_tablet_ar.png", 1024, 768, Kind::Tablet, "ar"},
+        PictureCase{"dc_calendar_one_month.png", 390, 844, Kind::Phone, "en", 0},
+        PictureCase{"dc_calendar_loading.png", 390, 844, Kind::Phone, "en", 3, true},
+        PictureCase{"dc_calendar_offline_toast.png", 390, 844, Kind::Phone, "en", 3, false, true},
+        PictureCase{"dc_calendar_offline_toast_ar.png", 390, 844, Kind::Phone, "ar", 3, false, true},
+        PictureCase{"dc_calendar_cup_loader.png", 390, 844, Kind::Phone, "en", 3, false, false, 0.45f},
+        // The star mid-flight: the mask half open, then rising.
+        PictureCase{"dc_arrival_star_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 0.15f},
+        PictureCase{"dc_arrival_star_rising.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, 1.1f},
+        PictureCase{"dc_arrival_star_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, 0.15f},
+        PictureCase{"dc_arrival_star_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, 0.9f},
+        PictureCase{"dc_cup_window_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, true},
+        PictureCase{"dc_cup_window_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1, true},
+        PictureCase{"dc_cup_window_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, true},
+        PictureCase{"dc_tutorial_first_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false,
+                    0},
+        PictureCase{"dc_tutorial_last_phone.png", 390, 844, Kind::Phone, "en", 3, false, false, 0, -1, false,
+                    2},
+        PictureCase{"dc_tutorial_first_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1,
+                    false, 0},
+        PictureCase{"dc_tutorial_first_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 0,
+                    400},
+        PictureCase{"dc_tutorial_last_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 2,
+                    400}),
     [](const testing::TestParamInfo<PictureCase>& param) {
         const std::string name = param.param.Golden;
         return name.substr(0, name.find('.'));

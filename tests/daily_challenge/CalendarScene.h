@@ -24,10 +24,10 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 // The root's start-up over the fixture's folders, texts read as their keys,
 // the content service one that never answers (a pack download stays under
 // way), the network as `hasInternet` says.
-inline DailyChallengeInitializationData CalendarRootData(const DailyChallengeFixture& fixture,
-                                                         const OfflineAwards& awards,
-                                                         std::shared_ptr<ITallyrunDailyChallengeAppStateSender> sender,
-                                                         std::function<bool()> hasInternet) {
+inline DailyChallengeInitializationData
+CalendarRootData(const DailyChallengeFixture& fixture, const OfflineAwards& awards,
+                 std::shared_ptr<ITallyrunDailyChallengeAppStateSender> sender,
+                 std::function<bool()> hasInternet) {
     DailyChallengeInitializationData data;
     data.Settings = fixture._settings;
     data.SoundSettings = std::make_shared<Sound::SoundEngineSettingsDynamic>(
@@ -62,7 +62,8 @@ inline VaneUI::WindowsManager* CalendarWindows(Engine::HeadlessHarness& harness,
     VaneUI::WindowsManager* windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
     harness.Step(1);
     windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                        std::make_shared<Fakes::FixedDeviceType>(tablet), std::move(texts), windows->MakeStack());
+                        std::make_shared<Fakes::FixedDeviceType>(tablet), std::move(texts),
+                        windows->MakeStack());
     return windows;
 }
 

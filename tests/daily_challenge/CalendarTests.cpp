@@ -3,10 +3,9 @@
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <clocale>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,8 @@ using DateTimeExtensions::ToUnixTimestamp;
 // A player whose first month is three months back (December 2023).
 class Calendar : public testing::Test, public DailyChallengeFixture {
 protected:
-    explicit Calendar(const Core::DateTime& now = Date(2024, 3, 10, 12), DayOfWeek firstDay = DayOfWeek::Sunday)
+    explicit Calendar(const Core::DateTime& now = Date(2024, 3, 10, 12),
+                      DayOfWeek firstDay = DayOfWeek::Sunday)
         : DailyChallengeFixture(now), _calendar(firstDay) {
         _data.Initialize();
         _calendar.Initialize(_data);
@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(Calendar, ShowsTheMonthsFromTheFirstToTheCurrent) {
-    EXPECT_EQ(Months(), (std::vector<Core::DateTime>{Date(2023, 12, 1), Date(2024, 1, 1), Date(2024, 2, 1), Date(2024, 3, 1)}));
+    EXPECT_EQ(Months(), (std::vector<Core::DateTime>{Date(2023, 12, 1), Date(2024, 1, 1), Date(2024, 2, 1),
+                                                     Date(2024, 3, 1)}));
     EXPECT_EQ(_calendar.OpeningMonthIndex(), 3);
     const DailyChallengeCalendarMonthData& march = _calendar.GetMonthByIndex(3);
     EXPECT_EQ(march.MonthDateUnix, ToUnixTimestamp(Date(2024, 3, 1)));
@@ -90,7 +91,8 @@ TEST(DailyChallengeCalendarWeek, FirstDayOfWeekCountsFromTheCulturesFirstWeekday
         calendar.Initialize(data);
         calendar.UpdateCurrentMonth(c.month);
         const auto& months = calendar.GetMonthsData();
-        const auto month = std::ranges::find(months, ToUnixTimestamp(c.month), &DailyChallengeCalendarMonthData::MonthDateUnix);
+        const auto month = std::ranges::find(months, ToUnixTimestamp(c.month),
+                                             &DailyChallengeCalendarMonthData::MonthDateUnix);
         ASSERT_NE(month, months.end());
         EXPECT_EQ(month->FirstDayOfWeek, c.expected);
         EXPECT_EQ(calendar.GetFirstDayOfWeek(), c.cultureFirst);
@@ -105,14 +107,13 @@ TEST(DailyChallengeCalendarWeek, TheLocalesFirstWeekday) {
     };
     const Case cases[] = {
         {19971130, 1, DayOfWeek::Sunday}, // glibc's usual origin, a Sunday
-        {19971130, 2, DayOfWeek::Monday},
-        {19971201, 1, DayOfWeek::Monday},
-        {19971130, 7, DayOfWeek::Saturday},
-        {19971130, 0, DayOfWeek::Sunday}, // names no day
+        {19971130, 2, DayOfWeek::Monday},   {19971201, 1, DayOfWeek::Monday},
+        {19971130, 7, DayOfWeek::Saturday}, {19971130, 0, DayOfWeek::Sunday}, // names no day
         {19971340, 2, DayOfWeek::Sunday},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CultureWeek::FromLocaleItems(c.origin, c.firstWeekday), c.expected) << c.origin << " " << c.firstWeekday;
+        EXPECT_EQ(CultureWeek::FromLocaleItems(c.origin, c.firstWeekday), c.expected)
+            << c.origin << " " << c.firstWeekday;
     }
     ASSERT_NE(std::setlocale(LC_TIME, "C"), nullptr);
     EXPECT_EQ(CultureWeek::FirstDayOfWeek(), DayOfWeek::Sunday);
@@ -178,8 +179,10 @@ TEST_F(Calendar, AReplacedRecordRebuildsTheMonths) {
 TEST(DailyChallengeCalendarMonths, MonthsBetweenTakesBothEnds) {
     using C = DailyChallengeCalendarDataController;
     EXPECT_EQ(C::MonthsBetween(Date(2024, 3, 31, 9), Date(2023, 11, 2)),
-              (std::vector<Core::DateTime>{Date(2023, 11, 1), Date(2023, 12, 1), Date(2024, 1, 1), Date(2024, 2, 1), Date(2024, 3, 1)}));
-    EXPECT_EQ(C::MonthsBetween(Date(2024, 3, 5), Date(2024, 3, 6)), std::vector<Core::DateTime>{Date(2024, 3, 1)});
+              (std::vector<Core::DateTime>{Date(2023, 11, 1), Date(2023, 12, 1), Date(2024, 1, 1),
+                                           Date(2024, 2, 1), Date(2024, 3, 1)}));
+    EXPECT_EQ(C::MonthsBetween(Date(2024, 3, 5), Date(2024, 3, 6)),
+              std::vector<Core::DateTime>{Date(2024, 3, 1)});
 }
 
 // One colour set for the whole calendar, read from the theme at each build
@@ -191,13 +194,14 @@ TEST(DailyChallengeCalendarColors, OneSharedSetReadAgainOnAThemeChange) {
     data.Initialize();
     Color month{0.1f, 0.2f, 0.3f, 1};
     std::vector<std::string> asked;
-    DailyChallengeCalendarDataController calendar(DayOfWeek::Sunday, [&](std::string_view key) -> std::optional<Color> {
-        asked.emplace_back(key);
-        if (key == "back_calendar_month") {
-            return month;
-        }
-        return key == "text_calendar_day_short" ? std::optional(Color{0, 0, 1, 0.5f}) : std::nullopt;
-    });
+    DailyChallengeCalendarDataController calendar(
+        DayOfWeek::Sunday, [&](std::string_view key) -> std::optional<Color> {
+            asked.emplace_back(key);
+            if (key == "back_calendar_month") {
+                return month;
+            }
+            return key == "text_calendar_day_short" ? std::optional(Color{0, 0, 1, 0.5f}) : std::nullopt;
+        });
     calendar.Initialize(data);
     const auto shared = calendar.ColorConfig();
     ASSERT_TRUE(shared);

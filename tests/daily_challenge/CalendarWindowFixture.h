@@ -19,9 +19,8 @@
 #include "engine/ui/Button.h"
 #include "ui/windows/WindowsManager.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +32,11 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 // 2024 (the default three months back), the calendar opening on March.
 class CalendarWindowTest : public testing::Test {
 protected:
-    CalendarWindowTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {}
+    CalendarWindowTest()
+        : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {}
     ~CalendarWindowTest() override {
-        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        if (_windows)
+            Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
         Drain();
     }
@@ -43,27 +44,31 @@ protected:
     // `serviceLink` false: the game's default, with no daily service set.
     // `firstVisit`: the tutorial not shown yet.
     void Start(bool customPacks = false, bool serviceLink = true, bool firstVisit = false) {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
-        if (!serviceLink) data.Endpoint.reset();
+        if (!serviceLink)
+            data.Endpoint.reset();
         _root->Initialize(std::move(data), _root);
         _root->DataController()->Data().IsTutorialShown = !firstVisit;
         _windows = CalendarWindows(_harness, false, nullptr);
     }
-    void Open(bool autoClickPlay = false, std::optional<std::array<Engine::Vector2, 2>> starCorners = std::nullopt,
-              float settle = 0.5f) {
+    void Open(bool autoClickPlay = false,
+              std::optional<std::array<Engine::Vector2, 2>> starCorners = std::nullopt, float settle = 0.5f) {
         DailyChallengeCalendarWindowSettings settings;
         settings.StarCorners = starCorners;
         settings.OnBackEscape = [this] { ++_backs; };
         settings.AutoClickPlay = autoClickPlay;
-        settings.RequestLevelStartError = [this](const Core::DateTime& day, DailyChallengeVanePopupData popup) {
+        settings.RequestLevelStartError = [this](const Core::DateTime& day,
+                                                 DailyChallengeVanePopupData popup) {
             _errors.push_back({day, popup.Reason});
         };
         ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, settings));
         Seconds(settle);
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Seconds(float seconds) {
         _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f);
@@ -95,7 +100,9 @@ protected:
         }
         return shows;
     }
-    int NoContents() const { return static_cast<int>(_fixture._analytics->EventsNamed("dc_no_content").size()); }
+    int NoContents() const {
+        return static_cast<int>(_fixture._analytics->EventsNamed("dc_no_content").size());
+    }
     void Press(const Engine::Handle<Engine::Button>& button) { button.Get()->onClick().Invoke(); }
 
     Engine::HeadlessHarness _harness;

@@ -38,7 +38,6 @@
 #include "ui/windows/utils/WindowsCanvas.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +64,8 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthAndTheArrowsMoveAMonthEach) {
     Press(Window()._nextButton);
     Seconds(0.5f);
     EXPECT_EQ(ShownTitle(), "month_03_year");
-    EXPECT_EQ(MonthShows(), (std::vector<std::string>{"2024_03 show_calendar", "2024_02 arrow_tap", "2024_03 arrow_tap"}));
+    EXPECT_EQ(MonthShows(),
+              (std::vector<std::string>{"2024_03 show_calendar", "2024_02 arrow_tap", "2024_03 arrow_tap"}));
 }
 
 TEST_F(CalendarWindowTest, DayTapsSelectOpenDaysOnly) {
@@ -218,7 +218,8 @@ TEST_F(CalendarWindowTest, TheToastsCloseButtonOrTheWindowsHideClosesIt) {
     EXPECT_FALSE(window->Toast()->gameObject()->activeInHierarchy());
 }
 
-TEST_F(CalendarWindowTest, AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubscriptionAndOnlyForTheShownMonth) {
+TEST_F(CalendarWindowTest,
+       AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubscriptionAndOnlyForTheShownMonth) {
     Start();
     Open();
     const auto window = std::dynamic_pointer_cast<DailyChallengeCalendarWindow>(_windows->GetTop());
@@ -239,7 +240,8 @@ TEST_F(CalendarWindowTest, AToastAskedWithoutInputShowsTwoFramesAfterTheNextSubs
     _harness.Step(1, 0.01f);
     ASSERT_TRUE(Window().IsToastShown());
     EXPECT_EQ(Window().Toast()->_title.Get()->text(), "dc_toast_offline_title");
-    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar offline"})) << "the kind the network says now";
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"calendar offline"}))
+        << "the kind the network says now";
 }
 
 TEST_F(CalendarWindowTest, WithoutTheDailyServiceLinkTheCupsPictureAsksForNoToast) {

@@ -5,7 +5,6 @@
 #include "fakes/FakeExtendedParams.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <string>
@@ -46,7 +45,8 @@ TEST(ContentConfig, TheStoredSwitchesDecideWhetherTheCacheIsCleared) {
         EXPECT_EQ(DailyChallengeContentConfig::Check(store, params, [&] { ++clears; }), c.cleared) << c.name;
         EXPECT_EQ(clears, c.cleared ? 1 : 0) << c.name;
         EXPECT_EQ(store.Values.at("save/dc_content_config"), c.written) << c.name;
-        EXPECT_FALSE(DailyChallengeContentConfig::Check(store, params, [&] { ++clears; })) << c.name << ": settles";
+        EXPECT_FALSE(DailyChallengeContentConfig::Check(store, params, [&] { ++clears; }))
+            << c.name << ": settles";
     }
 }
 

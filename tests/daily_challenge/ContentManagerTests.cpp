@@ -15,10 +15,9 @@
 #include "fakes/FakeWebServices.h"
 #include "fakes/LoopbackFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,9 @@ Reply Answer(int status, std::string body = {}, Headers headers = {}) {
     return reply;
 }
 
-std::uint32_t Month(int year, int month) { return ToUnixTimestamp(Date(year, month, 1)); }
+std::uint32_t Month(int year, int month) {
+    return ToUnixTimestamp(Date(year, month, 1));
+}
 
 // One module's content side on its own data folder and queue.
 class ContentWorld {
@@ -56,15 +57,21 @@ public:
         }
     }
 
-    DailyChallengeResourceManager& Manager(std::optional<DailyChallengeLocalContentSettings> local = std::nullopt) {
+    DailyChallengeResourceManager&
+    Manager(std::optional<DailyChallengeLocalContentSettings> local = std::nullopt) {
         if (!_manager) {
-            _manager = std::make_unique<DailyChallengeResourceManager>(DailyChallengeResourceManager::Services{
-                Settings(), _data, _cache, _api, _server.Url("/"), "2.4.0", std::move(local), _fixture._folder.Dir / "assets",
-                [this] { return Internet; }, nullptr});
+            _manager =
+                std::make_unique<DailyChallengeResourceManager>(DailyChallengeResourceManager::Services{
+                    Settings(), _data, _cache, _api, _server.Url("/"), "2.4.0", std::move(local),
+                    _fixture._folder.Dir / "assets", [this] { return Internet; }, nullptr});
             _errors = _manager->DownloadError().Subscribe(
-                [this](PopupReason reason, const std::shared_ptr<Core::IFallbackData>&) { Errors.push_back(reason); });
-            _downloads = _manager->CvrDownloaded().Subscribe(
-                [this](const DailyChallengeBackendFileModel& f, bool ok) { Downloads.emplace_back(f.FileId, ok); });
+                [this](PopupReason reason, const std::shared_ptr<Core::IFallbackData>&) {
+                    Errors.push_back(reason);
+                });
+            _downloads =
+                _manager->CvrDownloaded().Subscribe([this](const DailyChallengeBackendFileModel& f, bool ok) {
+                    Downloads.emplace_back(f.FileId, ok);
+                });
             _updated = _manager->ContentUpdated().Subscribe([this] { ++Updated; });
         }
         return *_manager;
@@ -79,7 +86,8 @@ public:
 
     // A reply of one month per (month, file id, updated) with packs at
     // "/packs/N" on every host.
-    DailyChallengeBackendResponseModel Reply(const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>& months) {
+    DailyChallengeBackendResponseModel
+    Reply(const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>& months) {
         DailyChallengeBackendResponseModel reply;
         for (const auto& [month, id, updated] : months) {
             reply.Content.push_back({month, id, 1, updated});
@@ -99,23 +107,27 @@ public:
     void ServePacks(const std::vector<std::uint32_t>& ids) {
         for (const std::uint32_t id : ids) {
             const Bytes bytes = PackBytes(id);
-            _server.Route("/packs/" + std::to_string(id), {Answer(200, std::string(bytes.begin(), bytes.end()))});
+            _server.Route("/packs/" + std::to_string(id),
+                          {Answer(200, std::string(bytes.begin(), bytes.end()))});
         }
     }
     void ServeCatalogue(const DailyChallengeBackendResponseModel& reply, Headers headers = {}) {
         const auto bytes = DailyChallengeSerializer().TrySerialize(reply);
-        _server.Route("/api/v1/dc-content", {Answer(200, std::string(bytes->begin(), bytes->end()), std::move(headers))});
+        _server.Route("/api/v1/dc-content",
+                      {Answer(200, std::string(bytes->begin(), bytes->end()), std::move(headers))});
     }
     // A pack already cached and in use for its month.
     void CachedPack(std::uint32_t month, std::uint32_t id, std::uint32_t updated) {
-        ASSERT_TRUE(_cache.SaveFile(PackBytes(id), {id, "/packs/" + std::to_string(id), GetCrc(PackBytes(id)), updated}));
+        ASSERT_TRUE(_cache.SaveFile(PackBytes(id),
+                                    {id, "/packs/" + std::to_string(id), GetCrc(PackBytes(id)), updated}));
         _cache.AddContentToCached({month, id, 1, updated});
     }
     bool StepUntil(const std::function<bool()>& done) { return Tests::StepUntil(_host, done); }
     // Steps until the queue is idle and nothing is being asked.
     void Settle() {
         for (int i = 0; i < 20; ++i) {
-            StepUntil([this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
+            StepUntil(
+                [this] { return _network->RequestsInProcessNow() == 0 && _network->WaitingCount() == 0; });
             _host.Step(1.0e-5f);
         }
     }
@@ -123,7 +135,8 @@ public:
     void Update(float frame = 1.0e-5f) {
         const int before = Updated + static_cast<int>(Errors.size());
         Manager().StartUpdate();
-        EXPECT_TRUE(Tests::StepUntil(_host, [&] { return Updated + static_cast<int>(Errors.size()) > before; }, frame));
+        EXPECT_TRUE(Tests::StepUntil(
+            _host, [&] { return Updated + static_cast<int>(Errors.size()) > before; }, frame));
         Settle();
     }
 
@@ -173,15 +186,17 @@ TEST(ContentManager, MonthRange) {
 TEST(ContentManager, ACatalogueIsStoredDecidedAndItsPacksDownloaded) {
     ContentWorld world(Date(2026, 3, 5, 12));
     world.Data().Data().FirstMonthDate = Month(2026, 1);
-    world.ServeCatalogue(world.Reply({{Month(2026, 2), 2, 10}, {Month(2026, 3), 3, 10}}),
-                         {{"x-vane-etag", "e1"}, {"X-Vane-Time", std::to_string(ToUnixTimestamp(Date(2026, 3, 5)))}});
+    world.ServeCatalogue(
+        world.Reply({{Month(2026, 2), 2, 10}, {Month(2026, 3), 3, 10}}),
+        {{"x-vane-etag", "e1"}, {"X-Vane-Time", std::to_string(ToUnixTimestamp(Date(2026, 3, 5)))}});
     world.ServePacks({2, 3});
     world.Update();
     EXPECT_EQ(world.Updated, 1);
     EXPECT_TRUE(world.Errors.empty());
     const DailyChallengeBackendDataModel stored = *world.Files().GetBackendData();
     EXPECT_EQ(stored.ResponseEtag, "e1");
-    EXPECT_EQ(world.Data().BackendData().Response->Content.at(0).Date, Month(2026, 3)) << "the current month first";
+    EXPECT_EQ(world.Data().BackendData().Response->Content.at(0).Date, Month(2026, 3))
+        << "the current month first";
     const DailyChallengeCacheManagerDataModel cache = *world.Files().GetCacheManagerData();
     EXPECT_EQ(cache.CachedContent.Count(), 2u);
     EXPECT_TRUE(cache.CachedFiles.ContainsKey(2) && cache.CachedFiles.ContainsKey(3));
@@ -205,8 +220,8 @@ TEST(ContentManager, CacheDecisions) {
         std::uint32_t replyFile;
         std::uint32_t replyUpdated;
         bool cachedOnDisk;
-        std::uint32_t inUse;       // file id of CachedContent afterwards
-        bool waits;                // in CachedContentToUpdate before the download
+        std::uint32_t inUse; // file id of CachedContent afterwards
+        bool waits;          // in CachedContentToUpdate before the download
         bool downloads;
     };
     const Case cases[] = {
@@ -276,7 +291,9 @@ TEST(ContentManager, HostsAreAskedInTurn) {
         world.ServeCatalogue(reply);
         world.Server().Route("/a/packs/17", {Answer(c.firstStatus)});
         const Bytes bytes = ContentWorld::PackBytes(17);
-        second.Route("/b/packs/17", {Answer(c.secondStatus, c.secondStatus == 200 ? std::string(bytes.begin(), bytes.end()) : "")});
+        second.Route(
+            "/b/packs/17",
+            {Answer(c.secondStatus, c.secondStatus == 200 ? std::string(bytes.begin(), bytes.end()) : "")});
         world.Update();
         ASSERT_TRUE(world.StepUntil([&] { return !world.Downloads.empty(); }));
         world.Settle();
@@ -298,7 +315,8 @@ TEST(ContentManager, ShippedPacksLoadOnceARun) {
         ContentWorld world(Date(2026, 3, 5, 12));
         world.Settings().UseCustomCvr = custom;
         world.Data().Data().FirstMonthDate = Month(2026, 3);
-        Tests::WriteFileBytes(world.Assets() / "Corvane/com.corvane.dailychallenge/android/3", ContentWorld::PackBytes(3));
+        Tests::WriteFileBytes(world.Assets() / "Corvane/com.corvane.dailychallenge/android/3",
+                              ContentWorld::PackBytes(3));
         world.Server().Route("/api/v1/dc-content", {Answer(500)});
         world.Manager(local);
         world.Update();
@@ -369,12 +387,14 @@ TEST(ContentManager, ABrokenCatalogueReplyKeepsTheStoredOne) {
         std::size_t dcErrors;
     };
     const Case cases[] = {
-        {"truncated", [&](const std::string& good) { return streamed(Mode::BytesThenClose, good, good.size() / 2); },
+        {"truncated",
+         [&](const std::string& good) { return streamed(Mode::BytesThenClose, good, good.size() / 2); },
          1.0e-5f, std::size_t{64} << 20, 0},
-        {"past the 1 s time-out", [&](const std::string& good) { return streamed(Mode::Silent, good, 0); }, 0.05f,
-         std::size_t{64} << 20, 0},
-        {"over the limit", [](const std::string&) { return Answer(200, std::string(std::size_t{2} << 20, 'x')); },
-         1.0e-5f, std::size_t{1} << 20, 0},
+        {"past the 1 s time-out", [&](const std::string& good) { return streamed(Mode::Silent, good, 0); },
+         0.05f, std::size_t{64} << 20, 0},
+        {"over the limit",
+         [](const std::string&) { return Answer(200, std::string(std::size_t{2} << 20, 'x')); }, 1.0e-5f,
+         std::size_t{1} << 20, 0},
         {"a gzip bomb", [&](const std::string&) { return bomb(); }, 1.0e-5f, std::size_t{64} << 20, 1},
     };
     for (const Case& c : cases) {

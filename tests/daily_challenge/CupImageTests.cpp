@@ -18,7 +18,6 @@
 #include "fakes/FixedDeviceType.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -78,15 +77,18 @@ class CupImage : public testing::Test {
 protected:
     CupImage() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
         _parent = Engine::GameObject::Create("Parent");
-        _cup = DailyChallengeCupImageTemplate::Build(_parent->transform(), {120, 120}, AwardResourceType::Fullscreen);
+        _cup = DailyChallengeCupImageTemplate::Build(_parent->transform(), {120, 120},
+                                                     AwardResourceType::Fullscreen);
         _cup->Init(_cups, _contentUpdated, [this] { return _online; });
-        _toasts = _cup->ToastRequest().Subscribe([this](DailyChallengeToastType type) { _toastLog.push_back(type); });
+        _toasts = _cup->ToastRequest().Subscribe(
+            [this](DailyChallengeToastType type) { _toastLog.push_back(type); });
         _states = _cup->CupImageStateChanged().Subscribe(
             [this](bool loaded, bool immediate) { _stateLog.emplace_back(loaded, immediate); });
         Seconds(0.05f);
     }
     ~CupImage() override {
-        if (_parent) Engine::Object::DestroyImmediate(_parent);
+        if (_parent)
+            Engine::Object::DestroyImmediate(_parent);
         EXPECT_TRUE(_cups.Out.empty()) << _cups.Out.size() << " picture(s) never handed back";
     }
 
@@ -119,8 +121,8 @@ TEST_F(CupImage, APictureFadesInUnlessItCameWithinTheFirstThreeTenths) {
         float Wait;
         bool Fades;
     };
-    for (const Case& c : {Case{"at once", 0.0f, false}, Case{"after 0.2 s", 0.2f, false},
-                          Case{"after 0.5 s", 0.5f, true}}) {
+    for (const Case& c :
+         {Case{"at once", 0.0f, false}, Case{"after 0.2 s", 0.2f, false}, Case{"after 0.5 s", 0.5f, true}}) {
         SCOPED_TRACE(c.Name);
         _cup->Purge();
         _cup->LoadCupSprite(January);
@@ -294,8 +296,8 @@ TEST_F(CupImage, ALowPictureOnAPhoneFillsItsAnchors) {
         _cup->gameObject()->rectTransform()->SetSizeDelta({120, 120});
         _cup->gameObject()->SetActive(false);
         _cup->gameObject()->SetActive(true);
-        EXPECT_EQ(rect->sizeDelta(), kind == Utils::TypeOfMobileDevice::Phone ? Engine::Vector2(0, 0)
-                                                                               : Engine::Vector2(-20, 0));
+        EXPECT_EQ(rect->sizeDelta(),
+                  kind == Utils::TypeOfMobileDevice::Phone ? Engine::Vector2(0, 0) : Engine::Vector2(-20, 0));
     }
 }
 

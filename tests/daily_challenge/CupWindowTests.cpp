@@ -23,7 +23,6 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -33,19 +32,23 @@ namespace {
 // A completed February 2024, its cup in the calendar's upper middle.
 class CupWindowTest : public testing::Test {
 protected:
-    CupWindowTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
+    CupWindowTest()
+        : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.LocalizationController = _texts;
         _root->Initialize(std::move(data), _root);
         _windows = CalendarWindows(_harness, false, nullptr);
     }
     ~CupWindowTest() override {
-        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        if (_windows)
+            Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
         Drain();
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Seconds(float seconds) {
         _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f);
@@ -53,13 +56,16 @@ protected:
     }
     DailyChallengeCupWindow& Open() {
         const DailyChallengeCupWindowSettings settings(
-            Date(2024, 2, 1), {Engine::Vector2{0.4f, 0.7f}, Engine::Vector2{0.6f, 0.8f}}, [this] { ++_hides; },
-            [this] { ++_closes; });
-        _window = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeCupWindow>(settings, true);
+            Date(2024, 2, 1), {Engine::Vector2{0.4f, 0.7f}, Engine::Vector2{0.6f, 0.8f}},
+            [this] { ++_hides; }, [this] { ++_closes; });
+        _window =
+            static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeCupWindow>(settings, true);
         EXPECT_TRUE(_window);
         return *_window;
     }
-    bool IsOpen() const { return static_cast<const VaneUI::IWindowsManager&>(*_windows).IsOpened<DailyChallengeCupWindow>(); }
+    bool IsOpen() const {
+        return static_cast<const VaneUI::IWindowsManager&>(*_windows).IsOpened<DailyChallengeCupWindow>();
+    }
     std::vector<std::string> ToastShows() const {
         std::vector<std::string> shows;
         for (const auto& e : _fixture._analytics->EventsNamed("dc_toast_show")) {
@@ -72,7 +78,8 @@ protected:
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<Fakes::FakeLocalizationController> _texts = std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeLocalizationController> _texts =
+        std::make_shared<Fakes::FakeLocalizationController>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     VaneUI::WindowsManager* _windows = nullptr;
     std::shared_ptr<DailyChallengeCupWindow> _window;
@@ -171,7 +178,8 @@ TEST_F(CupWindowTest, InArabicTheDescriptionIsMirroredBackAndTheMirroredCornersG
     Engine::RectTransform* cup = _window->_dailyChallengeCupImage.Get()->gameObject()->rectTransform();
     EXPECT_NEAR(cup->sizeDelta().x, 75, 0.01f) << "the size comes out positive";
     Seconds(1.2f);
-    EXPECT_EQ(_window->_description.Get()->transform()->localScale().x, -1) << "read inside the mirrored window";
+    EXPECT_EQ(_window->_description.Get()->transform()->localScale().x, -1)
+        << "read inside the mirrored window";
     EXPECT_FALSE(_window->_description.Get()->text().empty());
     EXPECT_EQ(_window->_description.Get()->text().find("{0}"), std::string::npos);
 }
@@ -183,12 +191,14 @@ TEST_F(CupWindowTest, AToastAskedBeforeTheWindowTakesInputShowsAFrameAfterItDoes
     EXPECT_FALSE(window.Toast()) << "not before the window takes input";
     _internet = false;
     int frames = 0;
-    while (!window.IsSubscribed() && frames++ < 40) _harness.Step(1, 0.05f);
+    while (!window.IsSubscribed() && frames++ < 40)
+        _harness.Step(1, 0.05f);
     ASSERT_TRUE(window.IsSubscribed());
     EXPECT_FALSE(window.Toast());
     _harness.Step(1, 0.05f);
     ASSERT_TRUE(window.Toast());
-    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"cup offline"})) << "the kind the network says at that moment";
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"cup offline"}))
+        << "the kind the network says at that moment";
 }
 
 TEST_F(CupWindowTest, ToastsShowOncePerKindAndShowingAndCloseWithTheirTimer) {
@@ -204,13 +214,15 @@ TEST_F(CupWindowTest, ToastsShowOncePerKindAndShowingAndCloseWithTheirTimer) {
     EXPECT_TRUE(window.Toast()->gameObject()->activeInHierarchy());
     EXPECT_EQ(window.Toast()->_description.Get()->text(), "dc_win_toast_description");
     window.OnToastRequest(DailyChallengeToastType::error);
-    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"cup error"})) << "a second error in one showing is ignored";
+    EXPECT_EQ(ToastShows(), (std::vector<std::string>{"cup error"}))
+        << "a second error in one showing is ignored";
     Seconds(5.5f);
     EXPECT_FALSE(window.Toast()->gameObject()->activeInHierarchy()) << "closed after 5 s";
 
     _internet = false;
     window.OnToastRequest(DailyChallengeToastType::offline);
-    EXPECT_EQ(window.Toast()->_title.Get()->text(), "dc_toast_offline_title") << "texts follow the network now";
+    EXPECT_EQ(window.Toast()->_title.Get()->text(), "dc_toast_offline_title")
+        << "texts follow the network now";
     EXPECT_TRUE(window.IsToastTimerRunning());
     _windows->OnEscape()();
     Seconds(0.5f);

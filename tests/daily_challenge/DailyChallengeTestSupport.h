@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "core/utils/ApplicationUtils.h"
@@ -13,6 +8,11 @@
 #include "daily_challenge/core/DailyChallengeSettings.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 

@@ -11,7 +11,6 @@
 #include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -31,7 +30,8 @@ protected:
     DayLevels() : DailyChallengeFixture(Date(2024, 3, 7, 12)) { _data.Initialize(); }
 
     // A cached pack holding `assets`, used by the month of `year`-`month`.
-    void Cached(std::uint32_t id, int year, int month, const std::vector<std::pair<std::string, std::string>>& assets) {
+    void Cached(std::uint32_t id, int year, int month,
+                const std::vector<std::pair<std::string, std::string>>& assets) {
         CVR::CvrPackageWriter writer(false);
         for (const auto& [name, text] : assets) {
             writer.AddResource(CVR::HashValue::Hash(name), Bytes(text.begin(), text.end()));
@@ -40,7 +40,8 @@ protected:
         const DailyChallengeBackendFileModel file{id, "/packs/" + std::to_string(id),
                                                   DataManagement::CrcCalculator::GetCrc(bytes), 100};
         ASSERT_TRUE(_cache.SaveFile(bytes, file));
-        const DailyChallengeBackendContentModel content{DateTimeExtensions::ToUnixTimestamp(Date(year, month, 1)), id, 1, 100};
+        const DailyChallengeBackendContentModel content{
+            DateTimeExtensions::ToUnixTimestamp(Date(year, month, 1)), id, 1, 100};
         _cache.AddContentToCached(content);
         auto& reply = _data.BackendData().Response;
         if (!reply) {
@@ -50,8 +51,8 @@ protected:
         reply->Files.push_back(file);
     }
     std::shared_ptr<DcGameData> Game(const Core::DateTime& day, bool dcloType = false) {
-        return DcLevels::GetGameData({_resources, _data, *_errors.Shared(), dcloType}, day, 0.4f, PlayClickSource::banner,
-                                     nullptr);
+        return DcLevels::GetGameData({_resources, _data, *_errors.Shared(), dcloType}, day, 0.4f,
+                                     PlayClickSource::banner, nullptr);
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> messages;

@@ -4,10 +4,9 @@
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,8 @@ protected:
 TEST_F(Files, AFirstStartWritesTheThreeFiles) {
     ASSERT_FALSE(fs::exists(ModuleFolder()));
     _data.Initialize();
-    EXPECT_EQ(ModuleFolder(), fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.dailychallenge");
+    EXPECT_EQ(ModuleFolder(),
+              fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.dailychallenge");
     EXPECT_EQ(Tests::ListFolder(ModuleFolder()),
               (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
     EXPECT_EQ(_provider.GetModuleData(), _data.Data());
@@ -77,7 +77,8 @@ TEST_F(Files, AFolderThatCannotBeMadeWritesNothing) {
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0], "com.corvane.dailychallenge/write_exception");
-    EXPECT_EQ(_analytics->EventsNamed("game_handled_exception")[0].Param("message"), "Can't create module directory");
+    EXPECT_EQ(_analytics->EventsNamed("game_handled_exception")[0].Param("message"),
+              "Can't create module directory");
     EXPECT_FALSE(fs::exists(ModuleFolder()));
 }
 
@@ -146,7 +147,8 @@ TEST_F(Files, SyncMergesTheLargerValues) {
     remoteDays[2] = 0.2f;
     remoteDays[3] = 1.0f;
     remote.Months.Add(ToUnixTimestamp(Date(2024, 2, 1)), Month(Date(2024, 2, 1), remoteDays));
-    remote.Months.Add(ToUnixTimestamp(Date(2023, 11, 1)), Month(Date(2023, 11, 1), std::vector<float>(30, 1.0f)));
+    remote.Months.Add(ToUnixTimestamp(Date(2023, 11, 1)),
+                      Month(Date(2023, 11, 1), std::vector<float>(30, 1.0f)));
     remote.Months.Add(ToUnixTimestamp(Date(2024, 3, 1)), Month(Date(2024, 3, 1), {0.5f, 0.75f}));
 
     DailyChallengeSyncController sync(_data);

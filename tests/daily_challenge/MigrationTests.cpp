@@ -9,11 +9,10 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,8 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using DateTimeExtensions::ToUnixTimestamp;
+using nlohmann::json;
 
 constexpr const char* NewYear2021 = "637450560000000000"; // 2021-01-01 00:00, unmarked
 
@@ -32,7 +31,8 @@ protected:
 
     void Put(const std::string& key, const json& record) { _prefs->SetValue(key, record.dump()); }
     json Common() const {
-        return json::parse(_prefs->GetValue<std::string>(DailyChallengeMigrator::CommonKey, std::string("{}")));
+        return json::parse(
+            _prefs->GetValue<std::string>(DailyChallengeMigrator::CommonKey, std::string("{}")));
     }
     static json CommonRecord() {
         return {{"InstallDateRaw", NewYear2021},
@@ -47,9 +47,10 @@ protected:
     fs::path Packs() const { return _folders.Packs; }
 
     Tests::TempDirectory _prefsFolder;
-    std::shared_ptr<DataManagement::PreferencesDataProvider> _prefs = std::make_shared<DataManagement::PreferencesDataProvider>(
-        std::make_shared<Json::LibraryJsonProvider>(),
-        std::make_shared<DataManagement::PreferencesStore>(_prefsFolder / "prefs.json"));
+    std::shared_ptr<DataManagement::PreferencesDataProvider> _prefs =
+        std::make_shared<DataManagement::PreferencesDataProvider>(
+            std::make_shared<Json::LibraryJsonProvider>(),
+            std::make_shared<DataManagement::PreferencesStore>(_prefsFolder / "prefs.json"));
     DailyChallengeMigrator::Folders _folders = DailyChallengeMigrator::Folders::Game();
     DailyChallengeMigrator _migrator{*_prefs, _settings, _folders};
 };
@@ -69,18 +70,26 @@ TEST_F(Migration, OlderProgressAndPacksBecomeThisVersionsFiles) {
     Tests::WriteFileText(OldPacks() / "1_2025", "january");
     Tests::WriteFileText(OldPacks() / "2_2025", "february");
     Tests::WriteFileText(Packs() / "stale", "replaced by the old folder");
-    const auto crcOf = [](const char* text) { return DataManagement::CrcCalculator::GetCrc(Tests::ToBytes(text)); };
+    const auto crcOf = [](const char* text) {
+        return DataManagement::CrcCalculator::GetCrc(Tests::ToBytes(text));
+    };
     Put(DailyChallengeMigrator::CacheKey,
         {{"DailyChallengeContents", json::object()},
          {"PacksToUpdates", json::object()},
          {"CacheManagerContents",
-          {{"1_2025", {{"DcPath", "p/1"}, {"UpdatedAt", "2025-01-02T03:04:05+02:00"}, {"Crc", crcOf("january")}}},
-           {"2_2025", {{"DcPath", "p/2"}, {"UpdatedAt", "02/03/2025 10:00:00"}, {"Crc", crcOf("february")}}}}},
+          {{"1_2025",
+            {{"DcPath", "p/1"}, {"UpdatedAt", "2025-01-02T03:04:05+02:00"}, {"Crc", crcOf("january")}}},
+           {"2_2025",
+            {{"DcPath", "p/2"}, {"UpdatedAt", "02/03/2025 10:00:00"}, {"Crc", crcOf("february")}}}}},
          {"CacheManagerContentsToUpdate", json::object()}});
-    Put(DailyChallengeMigrator::ResourceKey,
-        {{"ContentHash", "etag-1"},
-         {"Cdn", {"http://127.0.0.1:1"}},
-         {"Content", {{{"date", "2_2025"}, {"dc_path", "p/2"}, {"updated_at", "garbage"}, {"award_id", 7}, {"crc", 9}}}}});
+    Put(DailyChallengeMigrator::ResourceKey, {{"ContentHash", "etag-1"},
+                                              {"Cdn", {"http://127.0.0.1:1"}},
+                                              {"Content",
+                                               {{{"date", "2_2025"},
+                                                 {"dc_path", "p/2"},
+                                                 {"updated_at", "garbage"},
+                                                 {"award_id", 7},
+                                                 {"crc", 9}}}}});
 
     ASSERT_TRUE(_migrator.Migrate());
 
@@ -93,15 +102,18 @@ TEST_F(Migration, OlderProgressAndPacksBecomeThisVersionsFiles) {
     EXPECT_EQ(module.FirstMonthDate, 1609459200u);
     EXPECT_TRUE(module.IsTutorialShown);
     ASSERT_EQ(module.Months.Count(), 1u) << "13_2025 is skipped";
-    EXPECT_EQ(module.Months.At(ToUnixTimestamp(Date(2025, 3, 1))).Days, (Serialization::Array<float>{1.0f, 0.5f}));
+    EXPECT_EQ(module.Months.At(ToUnixTimestamp(Date(2025, 3, 1))).Days,
+              (Serialization::Array<float>{1.0f, 0.5f}));
     EXPECT_EQ(Reports(), std::vector<std::string>{"DailyChallengeMigrator/invalid_value"});
 
     const DailyChallengeCacheManagerDataModel cache = *_provider.GetCacheManagerData();
-    EXPECT_EQ(cache.CachedFiles.At(1), (DailyChallengeBackendFileModel{1, "p/1", crcOf("january"),
-                                                                       ToUnixTimestamp(Date(2025, 1, 2, 3, 4, 5))}));
+    EXPECT_EQ(cache.CachedFiles.At(1),
+              (DailyChallengeBackendFileModel{1, "p/1", crcOf("january"),
+                                              ToUnixTimestamp(Date(2025, 1, 2, 3, 4, 5))}));
     EXPECT_EQ(cache.CachedFiles.At(2).UpdatedAt, ToUnixTimestamp(Date(2025, 2, 3, 10)));
     const std::uint32_t february = ToUnixTimestamp(Date(2025, 2, 1));
-    EXPECT_EQ(cache.CachedContent.At(february), (DailyChallengeBackendContentModel{february, 2, 7, 2147483648u}))
+    EXPECT_EQ(cache.CachedContent.At(february),
+              (DailyChallengeBackendContentModel{february, 2, 7, 2147483648u}))
         << "an unreadable date is the zero date";
 
     const DailyChallengeBackendDataModel backend = *_provider.GetBackendData();
@@ -192,9 +204,11 @@ TEST_F(Migration, BrokenOrHostileRecordsNeverEscape) {
     Tests::WriteFileText(Packs() / "current", "pack");
     Put(DailyChallengeMigrator::CommonKey, CommonRecord());
     Put(DailyChallengeMigrator::CacheKey,
-        {{"CacheManagerContents", {{"../../victim", {{"DcPath", 5}, {"Crc", "x"}}}, {"4_2025", "not an object"}}},
+        {{"CacheManagerContents",
+          {{"../../victim", {{"DcPath", 5}, {"Crc", "x"}}}, {"4_2025", "not an object"}}},
          {"CacheManagerContentsToUpdate",
-          {{"1_2025", {{"CurrentPackPath", "../../victim"}}}, {"2_2025", {{"CurrentPackPath", "current"}}}}}});
+          {{"1_2025", {{"CurrentPackPath", "../../victim"}}},
+           {"2_2025", {{"CurrentPackPath", "current"}}}}}});
     _prefs->SetValue(DailyChallengeMigrator::ResourceKey, std::string("{not json"));
     EXPECT_TRUE(_migrator.Migrate());
     EXPECT_EQ(Tests::ReadFileText(victim), "keep");

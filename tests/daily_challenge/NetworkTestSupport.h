@@ -2,17 +2,17 @@
 
 // The daily challenge's services over a request queue that notes each
 // request's headers in the order it sets them, with the loopback server.
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "fakes/FakeVaneAppController.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
 #include "net/WebRequestGamehost.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/NoAbTests.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 
@@ -28,13 +28,19 @@ public:
     bool isHttpError() const override { return _inner.isHttpError(); }
     bool isNetworkError() const override { return _inner.isNetworkError(); }
     std::int64_t responseCode() const override { return _inner.responseCode(); }
-    void SetDisposeDownloadHandlerOnDispose(bool value) override { _inner.SetDisposeDownloadHandlerOnDispose(value); }
+    void SetDisposeDownloadHandlerOnDispose(bool value) override {
+        _inner.SetDisposeDownloadHandlerOnDispose(value);
+    }
     void SetTimeout(int seconds) override { _inner.SetTimeout(seconds); }
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _inner.uploadHandler(); }
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override {
+        return _inner.uploadHandler();
+    }
     void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
         _inner.SetUploadHandler(std::move(bytes));
     }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _inner.downloadHandler(); }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override {
+        return _inner.downloadHandler();
+    }
     void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
         _inner.SetDownloadHandler(std::move(handler));
     }
@@ -42,7 +48,9 @@ public:
         _inner.SetRequestHeader(key, value);
         _headers->emplace_back(key, value);
     }
-    std::string GetRequestHeader(const std::string& key) const override { return _inner.GetRequestHeader(key); }
+    std::string GetRequestHeader(const std::string& key) const override {
+        return _inner.GetRequestHeader(key);
+    }
     void SendWebRequest() override { _inner.SendWebRequest(); }
     Net::ResponseHeaders GetResponseHeaders() const override { return _inner.GetResponseHeaders(); }
     void Abort() override { _inner.Abort(); }

@@ -18,7 +18,15 @@ namespace Corvane::Tallyrun::DailyChallenge::Testing {
 class OfflineAwards {
 public:
     explicit OfflineAwards(const std::filesystem::path& folder) : _provider(folder / "prefs") {
-        Manager->Init({_provider, _json, _app, *_network, _localization, {}, _ab, Awards::AwardsServiceLinks{}, _content,
+        Manager->Init({_provider,
+                       _json,
+                       _app,
+                       *_network,
+                       _localization,
+                       {},
+                       _ab,
+                       Awards::AwardsServiceLinks{},
+                       _content,
                        *Corvane::Utils::RoutineManager::Instance()},
                       {});
     }

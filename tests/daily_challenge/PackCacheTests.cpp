@@ -11,9 +11,8 @@
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +35,9 @@ Bytes Pack(const std::vector<std::pair<std::string, std::string>>& assets) {
     return writer.Build();
 }
 
-std::uint32_t Month(int year, int month) { return ToUnixTimestamp(Date(year, month, 1)); }
+std::uint32_t Month(int year, int month) {
+    return ToUnixTimestamp(Date(year, month, 1));
+}
 
 DailyChallengeBackendFileModel FileOf(std::uint32_t id, const Bytes& bytes, std::uint32_t updatedAt = 100) {
     return {id, "/packs/" + std::to_string(id), GetCrc(bytes), updatedAt};
@@ -68,7 +69,8 @@ TEST_F(PackCache, APackIsSavedUnderItsIdOnlyWithItsCrc) {
     const Bytes good = Pack({{"levels", "1 2 3"}});
     const DailyChallengeBackendFileModel file = FileOf(17, good);
     ASSERT_TRUE(_cache.SaveFile(good, file));
-    EXPECT_EQ(_cache.Folder(), fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.dailychallenge");
+    EXPECT_EQ(_cache.Folder(),
+              fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.dailychallenge");
     EXPECT_EQ(Tests::ReadFileBytes(PackFile(17)), good);
     EXPECT_EQ(_provider.GetCacheManagerData()->CachedFiles.At(17), file);
 
@@ -107,7 +109,9 @@ TEST_F(PackCache, ApplyUpdatesMovesOnlyTheMonthsOfThatFile) {
 TEST_F(PackCache, SameOrNewerPackOnDisk) {
     const Bytes bytes = Pack({{"a", "x"}});
     const DailyChallengeBackendFileModel cached = Cached(5, Month(2024, 3), bytes);
-    auto with = [&](std::uint32_t id, std::uint32_t updatedAt) { return DailyChallengeBackendFileModel{id, "", 0, updatedAt}; };
+    auto with = [&](std::uint32_t id, std::uint32_t updatedAt) {
+        return DailyChallengeBackendFileModel{id, "", 0, updatedAt};
+    };
     struct Case {
         const char* name;
         DailyChallengeBackendFileModel asked;
@@ -196,8 +200,9 @@ TEST(PackValidator, ShippedContent) {
     for (const Fakes::RecordedEvent& e : analytics->EventsNamed("dc_error")) {
         messages.push_back(e.Param("type").value_or("") + " " + e.Param("message").value_or(""));
     }
-    EXPECT_EQ(messages, (std::vector<std::string>{"dc_content_local 5:Content is null",
-                                                  "dc_content_local 5:Date=0", "dc_content_local 5:FileId=0"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"dc_content_local 5:Content is null", "dc_content_local 5:Date=0",
+                                        "dc_content_local 5:FileId=0"}));
 }
 
 TEST(PackValidator, CatalogueReply) {
@@ -238,10 +243,14 @@ TEST(PackValidator, CatalogueReply) {
 TEST(PackLocalPath, ShippedPacksFolder) {
     using DailyChallengeLocalPath::GetStreamingAssetsContentPath;
     const fs::path base = fs::path("assets") / "Corvane" / "com.corvane.dailychallenge";
-    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, ""), base / "android");
-    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::ios, "v2"), base / "ios" / "v2");
-    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, "../x"), std::nullopt);
-    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, "/etc"), std::nullopt);
+    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, ""),
+              base / "android");
+    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::ios, "v2"),
+              base / "ios" / "v2");
+    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, "../x"),
+              std::nullopt);
+    EXPECT_EQ(GetStreamingAssetsContentPath("assets", DailyChallengeBackendPlatform::android, "/etc"),
+              std::nullopt);
 }
 
 } // namespace

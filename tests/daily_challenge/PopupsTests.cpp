@@ -15,10 +15,12 @@ TEST(DailyChallengePopups, EachReasonHasItsPopup) {
         const char* button2;
     };
     const Case cases[] = {
-        {PopupReason::incorrect_date, "um_date_and_time_popup_title", "um_date_and_time_popup_text", "dc_wrong_time", nullptr},
-        {PopupReason::no_internet, "dc_no_internet_popup_title", "dc_no_internet_popup_text", "dc_no_internet", nullptr},
-        {PopupReason::no_content, "dc_smth_wrong_popup_title", "dc_smth_wrong_popup_text", "dc_download_error",
-         "um_smth_wrong_popup_button"},
+        {PopupReason::incorrect_date, "um_date_and_time_popup_title", "um_date_and_time_popup_text",
+         "dc_wrong_time", nullptr},
+        {PopupReason::no_internet, "dc_no_internet_popup_title", "dc_no_internet_popup_text",
+         "dc_no_internet", nullptr},
+        {PopupReason::no_content, "dc_smth_wrong_popup_title", "dc_smth_wrong_popup_text",
+         "dc_download_error", "um_smth_wrong_popup_button"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -6,11 +6,10 @@
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/Logs.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <string>
@@ -25,11 +24,15 @@ class Progress : public testing::Test, public DailyChallengeFixture {
 protected:
     Progress() {
         _data.Initialize();
-        _subscriptions.push_back(_data.CompletedMonth().Subscribe([this](const Core::DateTime&) { Log.push_back("CompletedMonth"); }));
-        _subscriptions.push_back(_data.LevelComplete().Subscribe(
-            [this](const Core::DateTime&, float value) { Log.push_back("LevelComplete " + std::to_string(value)); }));
+        _subscriptions.push_back(_data.CompletedMonth().Subscribe(
+            [this](const Core::DateTime&) { Log.push_back("CompletedMonth"); }));
+        _subscriptions.push_back(_data.LevelComplete().Subscribe([this](const Core::DateTime&, float value) {
+            Log.push_back("LevelComplete " + std::to_string(value));
+        }));
         _subscriptions.push_back(_data.ProgressChanged().Subscribe(
-            [this](const DailyChallengeMonthDataModel&, const Core::DateTime&) { Log.push_back("ProgressChanged"); }));
+            [this](const DailyChallengeMonthDataModel&, const Core::DateTime&) {
+                Log.push_back("ProgressChanged");
+            }));
     }
     // Sets stored values of a month (day number → value) without events.
     void Store(const Core::DateTime& month, const std::map<int, float>& days) {
@@ -62,15 +65,42 @@ TEST_F(Progress, LevelReports) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {"tomorrow changes nothing", Date(2024, 3, 11), 0.0f, false, 0.5f, 0.0f, {}},
-        {"above 1 stores 1", Date(2024, 3, 9), 0.0f, false, 1.5f, 1.0f, {"LevelComplete 1.000000", "ProgressChanged"}},
-        {"below 0 stores 0", Date(2024, 3, 9), 0.5f, false, -0.2f, 0.0f, {"LevelComplete 0.000000", "ProgressChanged"}},
-        {"a lower value replaces a higher", Date(2024, 3, 10), 0.75f, false, 0.25f, 0.25f,
+        {"above 1 stores 1",
+         Date(2024, 3, 9),
+         0.0f,
+         false,
+         1.5f,
+         1.0f,
+         {"LevelComplete 1.000000", "ProgressChanged"}},
+        {"below 0 stores 0",
+         Date(2024, 3, 9),
+         0.5f,
+         false,
+         -0.2f,
+         0.0f,
+         {"LevelComplete 0.000000", "ProgressChanged"}},
+        {"a lower value replaces a higher",
+         Date(2024, 3, 10),
+         0.75f,
+         false,
+         0.25f,
+         0.25f,
          {"LevelComplete 0.250000", "ProgressChanged"}},
         {"equal within 1e-6 is no change", Date(2024, 3, 9), 0.5f, false, 0.5000005f, 0.5f, {}},
         {"a complete day is final", Date(2024, 3, 9), 1.0f, false, 0.0f, 1.0f, {}},
-        {"the last open day completes the month", Date(2024, 2, 5), 0.5f, true, 1.0f, 1.0f,
+        {"the last open day completes the month",
+         Date(2024, 2, 5),
+         0.5f,
+         true,
+         1.0f,
+         1.0f,
          {"CompletedMonth", "LevelComplete 1.000000", "ProgressChanged"}},
-        {"within 1e-6 of 1 is stored 1 and completes the month", Date(2024, 2, 5), 0.5f, true, 0.9999995f, 1.0f,
+        {"within 1e-6 of 1 is stored 1 and completes the month",
+         Date(2024, 2, 5),
+         0.5f,
+         true,
+         0.9999995f,
+         1.0f,
          {"CompletedMonth", "LevelComplete 1.000000", "ProgressChanged"}},
         {"no number is ignored", Date(2024, 3, 9), 0.5f, false, nan, 0.5f, {}},
     };
@@ -136,7 +166,8 @@ TEST_F(Progress, CountsFollowTheStoredMonths) {
     Store(Date(2024, 3, 1), {{1, 1.0f}, {11, 1.0f}});
     EXPECT_EQ(_data.GetCompletedDaysForMonth(Date(2024, 2, 1)), 2);
     EXPECT_EQ(_data.GetAllMonthProgress(),
-              (std::vector<std::pair<Core::DateTime, int>>{{Date(2024, 1, 1), 31}, {Date(2024, 2, 1), 2}, {Date(2024, 3, 1), 2}}));
+              (std::vector<std::pair<Core::DateTime, int>>{
+                  {Date(2024, 1, 1), 31}, {Date(2024, 2, 1), 2}, {Date(2024, 3, 1), 2}}));
     // February's 27 open days and March's 9 up to the 10th.
     EXPECT_EQ(_data.GetAvailableDays(), 27 + 9);
     EXPECT_EQ(_data.GetCompletedCupsCount(), 1);
@@ -152,9 +183,10 @@ TEST_F(Progress, OnTheFirstOnlyDayOneOfTheMonthIsAvailable) {
 
 TEST_F(Progress, ACupReceivedIsSavedAndRaised) {
     int raised = 0;
-    auto subscription = _data.UpdateAwardState().Subscribe([&](const DailyChallengeMonthDataModel& month, const Core::DateTime&) {
-        raised += month.IsAwardReceived ? 1 : 0;
-    });
+    auto subscription = _data.UpdateAwardState().Subscribe(
+        [&](const DailyChallengeMonthDataModel& month, const Core::DateTime&) {
+            raised += month.IsAwardReceived ? 1 : 0;
+        });
     _data.UpdateAwardStateForMonth(Date(2024, 2, 1), true);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(_provider.GetModuleData()->Months.At(ToUnixTimestamp(Date(2024, 2, 1))).IsAwardReceived);
@@ -197,15 +229,19 @@ TEST(DailyChallengeSettingsAsset, DefaultsAndShippedFile) {
     EXPECT_EQ(defaults.RequestServerTimeTimeout, 5);
     EXPECT_FALSE(defaults.UseStaticData || defaults.UseCustomCvr || defaults.UseCustomImagesForDays);
     namespace Screencast = DailyChallengeScreencastSettings;
-    EXPECT_FALSE(Screencast::IsScreencast || Screencast::ShowToastOffline || Screencast::ShowToastConnectionError ||
-                 Screencast::ShowPopover || Screencast::ShowBannerContinue || Screencast::ShowBannerCompleted);
+    EXPECT_FALSE(Screencast::IsScreencast || Screencast::ShowToastOffline ||
+                 Screencast::ShowToastConnectionError || Screencast::ShowPopover ||
+                 Screencast::ShowBannerContinue || Screencast::ShowBannerCompleted);
     DailyChallengeSettings five;
     five.MonthBeforeInstallDate = 5;
-    EXPECT_EQ(DailyChallengeSettings::FromJsonText(R"({"monthBeforeInstallDate": 5, "useStaticData": "yes"})"), five);
+    EXPECT_EQ(
+        DailyChallengeSettings::FromJsonText(R"({"monthBeforeInstallDate": 5, "useStaticData": "yes"})"),
+        five);
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     Fakes::ScopedRecordingAnalytics analytics;
-    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(source) / "assets"), DailyChallengeSettings{});
+    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(source) / "assets"),
+              DailyChallengeSettings{});
     EXPECT_TRUE(Reports(*analytics).empty());
     DailyChallengeSettings::FromJsonText("[1]");
     EXPECT_EQ(Reports(*analytics), std::vector<std::string>{"DailyChallengeSettings/parse_error"});
@@ -249,7 +285,13 @@ TEST_F(Progress, FileOfADayWithRepeatableContent) {
         {"a cached May 2024 pack for May 2025", true, {{may2024, 24}}, {24}, {24}, {}, 24},
         {"the own pack on disk first", true, {{may2024, 24}, {may2025, 25}}, {24, 25}, {24, 25}, {}, 25},
         {"the reply's file of the month", true, {{may2024, 24}, {may2025, 25}}, {24}, {}, {24, 25}, 25},
-        {"else the first listed May of another year", true, {{may2023, 23}, {may2024, 24}, {may2025, 25}}, {}, {}, {24, 23}, 23},
+        {"else the first listed May of another year",
+         true,
+         {{may2023, 23}, {may2024, 24}, {may2025, 25}},
+         {},
+         {},
+         {24, 23},
+         23},
         {"no May listed", true, {{may2024, 24}}, {}, {}, {}, std::nullopt},
         {"not repeatable: the month's own only", false, {{may2024, 24}}, {24}, {24}, {24}, std::nullopt},
         {"not repeatable: the reply's file of the month", false, {{may2025, 25}}, {}, {}, {25}, 25},
@@ -274,7 +316,8 @@ TEST_F(Progress, FileOfADayWithRepeatableContent) {
         _data.SetPackExists([&c](const DailyChallengeBackendFileModel& file) {
             return std::ranges::find(c.onDisk, file.FileId) != c.onDisk.end();
         });
-        const std::optional<DailyChallengeBackendFileModel> file = _data.GetFileByDateWithRepeatableReplacement(Date(2025, 5, 14));
+        const std::optional<DailyChallengeBackendFileModel> file =
+            _data.GetFileByDateWithRepeatableReplacement(Date(2025, 5, 14));
         EXPECT_EQ(file ? std::optional(file->FileId) : std::nullopt, c.expected);
     }
 }

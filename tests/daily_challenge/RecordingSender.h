@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/runtime/DateTime.h"
-#include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 
@@ -15,7 +15,8 @@ public:
     int SessionNumber() const override { return 3; }
     std::string UserLevel() const override { return ""; }
     std::string LevelId() const override { return "dc_2024.3.7"; }
-    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) override {
+    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source,
+                           bool isLocal) override {
         Starts.push_back({date, progress, source, isLocal});
     }
     void OnMonthProgressChanged(const Core::DateTime& date, int completedDays) override {

@@ -6,10 +6,9 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "storage/serialization/GeneratedContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <exception>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,12 +48,15 @@ Bytes Container(std::uint16_t payload, const Bytes& description, std::uint8_t ma
     return bytes;
 }
 
-Bytes Header(const Bytes& container) { return Bytes(container.begin(), container.begin() + 19); }
+Bytes Header(const Bytes& container) {
+    return Bytes(container.begin(), container.begin() + 19);
+}
 
 DailyChallengeBackendResponseModel SampleReply() {
     DailyChallengeBackendResponseModel reply;
     reply.Content = {{1714521600, 11, 501, 1700000000}, {1717200000, 12, 502, 1700000100}};
-    reply.Files = {{11, "packs/2024-05.cvr", 0xDEADBEEF, 1700000000}, {12, "packs/2024-06.cvr", 7, 1700000100}};
+    reply.Files = {{11, "packs/2024-05.cvr", 0xDEADBEEF, 1700000000},
+                   {12, "packs/2024-06.cvr", 7, 1700000100}};
     reply.Cdn = {"https://a.example/", "https://b.example/"};
     reply.IsRepeatable = true;
     return reply;
@@ -62,12 +64,12 @@ DailyChallengeBackendResponseModel SampleReply() {
 
 TEST(DailyChallengeRecordsGolden, EmptyCacheRecordIsSixtyBytes) {
     const Bytes bytes = GeneratedContainer<DailyChallengeCacheManagerDataModel>::SerializeContainer({});
-    const Bytes expected{0x01, 0x06, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x22, 0x00, 0x35, 0x00, 0x00, 0x00,
-                         0x06, 0x00, 0x00, 0x00,
+    const Bytes expected{0x01, 0x06, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x22, 0x00, 0x35, 0x00, 0x00,
+                         0x00, 0x06, 0x00, 0x00, 0x00,
                          // class 7, then the file and content classes it reaches
                          0x07, 0x03, 0x01, 0xD3, 0xCD, 0x67, 0x03, 0xD3, 0xCD, 0x66, 0x04, 0xD3, 0xCD, 0x66,
-                         0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD,
-                         0x66, 0x04, 0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD,
+                         0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD, 0x66, 0x04, 0x01, 0xCD,
+                         0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD,
                          // marker and three empty tables
                          0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(bytes, expected);
@@ -89,9 +91,12 @@ TEST(DailyChallengeRecordsGolden, EachRootHasItsDescriptionLengthAndContentPoint
     backend.Response = std::make_shared<DailyChallengeBackendResponseModel>();
     const Case cases[] = {
         {"module", GeneratedContainer<DailyChallengeModuleDataModel>::SerializeContainer({}), 1, 23, 42, 2},
-        {"backend", GeneratedContainer<DailyChallengeBackendDataModel>::SerializeContainer(backend), 4, 41, 60, 5},
-        {"cache", GeneratedContainer<DailyChallengeCacheManagerDataModel>::SerializeContainer({}), 6, 34, 53, 7},
-        {"reply", GeneratedContainer<DailyChallengeBackendResponseModel>::SerializeContainer({}), 100, 33, 52, 101},
+        {"backend", GeneratedContainer<DailyChallengeBackendDataModel>::SerializeContainer(backend), 4, 41,
+         60, 5},
+        {"cache", GeneratedContainer<DailyChallengeCacheManagerDataModel>::SerializeContainer({}), 6, 34, 53,
+         7},
+        {"reply", GeneratedContainer<DailyChallengeBackendResponseModel>::SerializeContainer({}), 100, 33, 52,
+         101},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +119,9 @@ TEST(DailyChallengeRecordsGolden, ModuleRecordWithoutMonths) {
     const Bytes bytes = GeneratedContainer<DailyChallengeModuleDataModel>::SerializeContainer(data);
     const Bytes content(bytes.begin() + 43, bytes.end());
     EXPECT_EQ(content, (Bytes{0xC0, 0xA2, 0xE8, 0x65, 0x00, 0x2F, 0x41, 0x65, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(Bytes(bytes.begin() + 19, bytes.begin() + 42),
-              (Bytes{2, 4, 1, 205, 2, 205, 3, 200, 4, 211, 205, 3, 3, 4, 1, 205, 2, 200, 3, 200, 4, 209, 213}));
+    EXPECT_EQ(
+        Bytes(bytes.begin() + 19, bytes.begin() + 42),
+        (Bytes{2, 4, 1, 205, 2, 205, 3, 200, 4, 211, 205, 3, 3, 4, 1, 205, 2, 200, 3, 200, 4, 209, 213}));
 }
 
 TEST(DailyChallengeRecords, EveryRootRoundTripsThroughTheSerializer) {
@@ -189,7 +195,8 @@ TEST(DailyChallengeRecords, UnknownStoredFieldsAreSkippedWhateverTheirType) {
         description.insert(description.end(), c.descriptor.begin(), c.descriptor.end());
         description.insert(description.end(), {3, 200, 4, 209, 213});
         Bytes content{1, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0};
-        content.insert(content.end(), {0x00, 0x1E, 0xE1, 0x65, 0x00, 0x1E, 0xE1, 0x65, 1}); // keys, award received
+        content.insert(content.end(),
+                       {0x00, 0x1E, 0xE1, 0x65, 0x00, 0x1E, 0xE1, 0x65, 1}); // keys, award received
         content.insert(content.end(), c.value.begin(), c.value.end());
         content.insert(content.end(), {1, 1, 0, 0, 0, 0x80, 0x3F}); // completed, [1.0]
         auto read = DailyChallengeSerializer().TryDeserialize<DailyChallengeModuleDataModel>(
@@ -209,14 +216,15 @@ TEST(DailyChallengeRecords, ReadFailuresNameWhatIsWrong) {
     otherVersion[0] = 2;
     auto version = DailyChallengeSerializer().TryDeserialize<DailyChallengeModuleDataModel>(otherVersion);
     ASSERT_FALSE(version);
-    EXPECT_EQ(MessageOf(version.Error().exception), "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_EQ(MessageOf(version.Error().exception),
+              "[Serializer] Required version not equal to supported. required 2");
 
     Bytes reply = GeneratedContainer<DailyChallengeBackendResponseModel>::SerializeContainer(SampleReply());
     reply.at(52) = 5;
     auto marker = DailyChallengeSerializer().TryDeserialize<DailyChallengeBackendResponseModel>(reply);
     ASSERT_FALSE(marker);
-    EXPECT_EQ(MessageOf(marker.Error().exception),
-              "DailyChallengeBackendResponseModelGeneratedContainer. DeserializeContent. wrong marker. has: 5, wait: 101");
+    EXPECT_EQ(MessageOf(marker.Error().exception), "DailyChallengeBackendResponseModelGeneratedContainer. "
+                                                   "DeserializeContent. wrong marker. has: 5, wait: 101");
 
     Bytes cut = GeneratedContainer<DailyChallengeBackendResponseModel>::SerializeContainer(SampleReply());
     cut.resize(cut.size() - 3);
@@ -253,8 +261,8 @@ TEST(DailyChallengeRecords, ContentSortsLaterMonthsFirst) {
 
 TEST(DailyChallengeRecords, FileToUpdateReadsAsText) {
     DailyChallengeCacheManagerFileToUpdateModel update{{11, "packs/a.cvr", 7, 9}, "old/a.cvr", "new/a.cvr"};
-    EXPECT_EQ(update.ToString(),
-              "Content: FileId: 11, Url: packs/a.cvr, Crc: 7, UpdatedAt: 9, OriginalPackPath: old/a.cvr, CurrentPackPath: new/a.cvr");
+    EXPECT_EQ(update.ToString(), "Content: FileId: 11, Url: packs/a.cvr, Crc: 7, UpdatedAt: 9, "
+                                 "OriginalPackPath: old/a.cvr, CurrentPackPath: new/a.cvr");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -51,7 +50,8 @@ TEST_F(Reminders, OneOnEachOfTheNextSevenDaysWithinTheAllowedHours) {
         ASSERT_EQ(reminders.size(), 7u);
         for (int i = 0; i < 7; ++i) {
             const Core::DateTime expected = c.now.Date().AddDays(i + 1) + Core::TimeSpan::FromHours(c.hour) +
-                                            Core::TimeSpan::FromMinutes(c.minute) + Core::TimeSpan::FromSeconds(c.second);
+                                            Core::TimeSpan::FromMinutes(c.minute) +
+                                            Core::TimeSpan::FromSeconds(c.second);
             EXPECT_EQ(reminders[static_cast<std::size_t>(i)].TimeToShow, expected) << i;
             EXPECT_EQ(reminders[static_cast<std::size_t>(i)].LargeIcon, "dcnot3");
         }
@@ -74,7 +74,8 @@ TEST_F(Reminders, IdsAreTheSameOnEveryRequest) {
     const std::vector<NotificationData> second = Request(Date(2024, 3, 10, 9, 1));
     ASSERT_EQ(first.size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
-        const auto expected = static_cast<std::int32_t>(CVR::HashValue::Hash("dc_notification_title" + std::to_string(i)));
+        const auto expected =
+            static_cast<std::int32_t>(CVR::HashValue::Hash("dc_notification_title" + std::to_string(i)));
         EXPECT_EQ(first[i].Id, expected);
         EXPECT_EQ(second[i].Id, expected);
     }

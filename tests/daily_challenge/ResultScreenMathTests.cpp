@@ -3,9 +3,8 @@
 // scrolling does to the edge gradients, the rays and the level preview.
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -30,7 +29,8 @@ TEST(ResultScreenMath, TheLosePercentRoundsDownWithinZeroToAHundred) {
 TEST(ResultScreenMath, CardsShowByPriorityEachFollowedByItsSpacer) {
     // Priorities 30, 10, 20 show as 10, 20, 30.
     EXPECT_EQ(M::OrderByPriority({30, 10, 20}), (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(M::OrderByPriority({5, 1, 5, 1}), (std::vector<int>{1, 3, 0, 2})) << "equal priorities keep their order";
+    EXPECT_EQ(M::OrderByPriority({5, 1, 5, 1}), (std::vector<int>{1, 3, 0, 2}))
+        << "equal priorities keep their order";
     EXPECT_TRUE(M::OrderByPriority({}).empty());
 
     struct Case {
@@ -39,10 +39,10 @@ TEST(ResultScreenMath, CardsShowByPriorityEachFollowedByItsSpacer) {
         std::vector<int> Cards, SpacerPlaces;
     };
     // The content held 2 children (the result's own rows) before the cards.
-    for (const Case& c : {Case{"three current cards: the list ends with a spacer", 3, 0, 3, {2, 4, 6}, {3, 5, 7}},
-                          Case{"with older cards the last has none", 1, 2, 2, {2, 4, 6}, {3, 5}},
-                          Case{"one older card alone", 0, 1, 0, {2}, {}},
-                          Case{"no cards", 0, 0, 0, {}, {}}}) {
+    for (const Case& c :
+         {Case{"three current cards: the list ends with a spacer", 3, 0, 3, {2, 4, 6}, {3, 5, 7}},
+          Case{"with older cards the last has none", 1, 2, 2, {2, 4, 6}, {3, 5}},
+          Case{"one older card alone", 0, 1, 0, {2}, {}}, Case{"no cards", 0, 0, 0, {}, {}}}) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(M::SpacerCount(c.Current, c.Older), c.Spacers);
         const M::Placement placed = M::Place(2, c.Current + c.Older, c.Spacers);
@@ -80,9 +80,11 @@ TEST(ResultScreenMath, ScrollingFadesTheEdgesTheRaysAndShrinksThePreview) {
     EXPECT_FLOAT_EQ(M::LevelPreviewScale(500, 439.5f, 90), 0.5f);
     EXPECT_FLOAT_EQ(M::LevelPreviewScale(500, 480, 90), 0.4f) << "never below 0.4";
 
-    EXPECT_FLOAT_EQ(M::ScrollPositionToCentre(1, 300, 200, 600, 400), 0.5f) << "a card below the centre scrolls down";
+    EXPECT_FLOAT_EQ(M::ScrollPositionToCentre(1, 300, 200, 600, 400), 0.5f)
+        << "a card below the centre scrolls down";
     EXPECT_FLOAT_EQ(M::ScrollPositionToCentre(0.2f, 300, 900, 600, 400), 1) << "held to the top";
-    EXPECT_FLOAT_EQ(M::ScrollPositionToCentre(0.7f, 300, 200, 400, 400), 0.7f) << "a list that cannot scroll stays";
+    EXPECT_FLOAT_EQ(M::ScrollPositionToCentre(0.7f, 300, 200, 400, 400), 0.7f)
+        << "a list that cannot scroll stays";
 }
 
 } // namespace

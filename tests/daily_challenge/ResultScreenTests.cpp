@@ -17,11 +17,10 @@
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
 #include "ui/windows/UiSceneSettings.h"
-#include "ui/windows/utils/WindowsCanvas.h"
 #include "ui/windows/WindowsManager.h"
+#include "ui/windows/utils/WindowsCanvas.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 
@@ -30,8 +29,10 @@ namespace {
 
 class ResultScreenTest : public testing::Test {
 protected:
-    ResultScreenTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+    ResultScreenTest()
+        : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [] { return true; });
         _texts->SetText("dc_lose_screen_title", "{0}% reached");
         data.LocalizationController = _texts;
         _root->Initialize(std::move(data), _root);
@@ -40,16 +41,19 @@ protected:
         DailyChallengeResultScreenTemplate::AddTo(*scene);
         _windows = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness.Step(1);
-        _windows->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                             std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
+        _windows->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
+            std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
     }
     ~ResultScreenTest() override {
-        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        if (_windows)
+            Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
         Drain();
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Step(int frames) {
         _harness.Step(frames, 0.05f);
@@ -75,7 +79,8 @@ protected:
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<Fakes::FakeLocalizationController> _texts = std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeLocalizationController> _texts =
+        std::make_shared<Fakes::FakeLocalizationController>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     VaneUI::WindowsManager* _windows = nullptr;
     std::string _left;
@@ -86,8 +91,9 @@ TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHund
         float Progress;
         const char* Title;
     };
-    for (const Case& c : {Case{0.456f, "45% reached"}, Case{std::numeric_limits<float>::quiet_NaN(), "0% reached"},
-                          Case{1.7f, "100% reached"}}) {
+    for (const Case& c :
+         {Case{0.456f, "45% reached"}, Case{std::numeric_limits<float>::quiet_NaN(), "0% reached"},
+          Case{1.7f, "100% reached"}}) {
         SCOPED_TRACE(c.Title);
         const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(c.Progress));
         EXPECT_EQ(screen->_title.Get()->text(), c.Title);

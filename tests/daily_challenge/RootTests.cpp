@@ -1,9 +1,9 @@
 // The module root: its start-up and service map, the date check on the
 // frame clock, the level reports, the pack state and the cache reset.
 #include "DailyChallengeTestSupport.h"
-#include "RecordingSender.h"
 #include "NetworkTestSupport.h"
 #include "OfflineAwards.h"
+#include "RecordingSender.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
@@ -11,30 +11,29 @@
 #include "core/json/LibraryJsonProvider.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
-#include "daily_challenge/core/DateTimeExtensions.h"
-#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
-#include "fakes/FakeFolderDataProvider.h"
-#include "fakes/FakeLocalizationController.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
+#include "daily_challenge/core/root/DailyChallengeAwardsManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "engine/GameObject.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/Gamehost.h"
+#include "engine/audio/AudioClip.h"
+#include "fakes/FakeFolderDataProvider.h"
+#include "fakes/FakeLocalizationController.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/api/NoLocalization.h"
 #include "l10n/sound/PlaybackController.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,9 @@ namespace fs = std::filesystem;
 
 class NoFonts final : public Localization::TextFontsControllerBase {
 public:
-    std::optional<Localization::TextFont> GetFont(Localization::ProjectFontStyle) const override { return std::nullopt; }
+    std::optional<Localization::TextFont> GetFont(Localization::ProjectFontStyle) const override {
+        return std::nullopt;
+    }
 };
 
 class NoPreviews final : public IDailyChallengeLevelPreviewProvider {
@@ -99,10 +100,12 @@ protected:
     Engine::Gamehost _host;
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
-    std::shared_ptr<const Sound::ISoundEngineSettings> _sounds = std::make_shared<Sound::SoundEngineSettingsDynamic>(
-        std::vector<Sound::SoundModel>{}, std::vector<Sound::MusicPlaylist>{}, 127);
+    std::shared_ptr<const Sound::ISoundEngineSettings> _sounds =
+        std::make_shared<Sound::SoundEngineSettingsDynamic>(std::vector<Sound::SoundModel>{},
+                                                            std::vector<Sound::MusicPlaylist>{}, 127);
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<DailyChallengeNotificationAdapter> _adapter = std::make_shared<DailyChallengeNotificationAdapter>();
+    std::shared_ptr<DailyChallengeNotificationAdapter> _adapter =
+        std::make_shared<DailyChallengeNotificationAdapter>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
 };
 
@@ -116,8 +119,10 @@ TEST_F(RootTest, StartUpWritesTheFilesBindsTheServicesAndRefusesASecondStart) {
     EXPECT_TRUE(called);
     EXPECT_TRUE(fs::exists(_fixture.File("ModuleData")));
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>().get(), &root);
-    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>().get(), root.DataController());
-    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>().get(), root.Calendar());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeDataController>().get(),
+              root.DataController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>().get(),
+              root.Calendar());
     EXPECT_EQ(DailyChallengeContext::GetInstance<ITallyrunDailyChallengeAppStateSender>(), _sender);
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeNotificationAdapter>(), _adapter);
     EXPECT_NE(DailyChallengeContext::GetInstance<DailyChallengeNotificationController>(), nullptr);
@@ -125,10 +130,13 @@ TEST_F(RootTest, StartUpWritesTheFilesBindsTheServicesAndRefusesASecondStart) {
     EXPECT_EQ(DailyChallengeContext::GetInstance<int>(), nullptr) << "an unbound type";
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>().get(), root.CupsProvider());
     EXPECT_NE(root.CupsProvider(), nullptr);
-    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeResourceManager>().get(), root.ResourceManager());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeResourceManager>().get(),
+              root.ResourceManager());
     EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCacheManager>().get(), root.CacheManager());
-    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(), root.SoundController());
-    EXPECT_EQ(DailyChallengeContext::GetInstance<Json::IJsonProvider>(), root.InitializationData().JsonProvider);
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(),
+              root.SoundController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<Json::IJsonProvider>(),
+              root.InitializationData().JsonProvider);
     EXPECT_EQ(DailyChallengeContext::GetInstance<Platform::IVaneAppController>(),
               root.InitializationData().VaneAppController);
     EXPECT_EQ(DailyChallengeContext::GetInstance<Localization::ILocalizationController>(),
@@ -167,7 +175,8 @@ TEST_F(RootTest, AMissingServiceFailsNamingIt) {
     const std::vector<std::pair<std::string, Clear>> cases = {
         {"SoundSettings", [](DailyChallengeInitializationData& d) { d.SoundSettings.reset(); }},
         {"AppStateSender", [](DailyChallengeInitializationData& d) { d.AppStateSender.reset(); }},
-        {"LocalizationController", [](DailyChallengeInitializationData& d) { d.LocalizationController.reset(); }},
+        {"LocalizationController",
+         [](DailyChallengeInitializationData& d) { d.LocalizationController.reset(); }},
         {"NotificationAdapter", [](DailyChallengeInitializationData& d) { d.NotificationAdapter.reset(); }},
         {"VaneAppController", [](DailyChallengeInitializationData& d) { d.VaneAppController.reset(); }},
         {"VaneAbController", [](DailyChallengeInitializationData& d) { d.VaneAbController.reset(); }},
@@ -237,7 +246,8 @@ TEST_F(RootTest, LevelReportsStoreTheDayAndReachTheSender) {
     EXPECT_EQ(root.GetProgressForDay(Date(2024, 3, 7)), 1.0f);
     EXPECT_EQ(root.GetCompletedDaysForMonth(Date(2024, 3, 1)), 1);
     ASSERT_EQ(_sender->MonthProgress.size(), 2u);
-    EXPECT_EQ(_sender->MonthProgress.back(), std::make_pair(Date(2024, 3, 7), 1)) << "the day's date, not the 1st";
+    EXPECT_EQ(_sender->MonthProgress.back(), std::make_pair(Date(2024, 3, 7), 1))
+        << "the day's date, not the 1st";
     EXPECT_TRUE(root.IsAvailableDaysInCurrentMonth());
 
     for (int day = 1; day <= 6; ++day) {
@@ -265,17 +275,22 @@ TEST_F(RootTest, TheShippedSoundSetPlaysTheModulesSoundsOnceRegistered) {
     const fs::path assets = fs::path(source) / "assets";
     std::ifstream file(assets / "settings" / "sounds" / "daily_challenge_sounds.json");
     const nlohmann::json shipped = nlohmann::json::parse(file);
-    for (const std::string id : {"StarFlyAnimation", "CalendarMonthAnimation", "CupScreenAnimation", "DailyChallengeClick"}) {
+    for (const std::string id :
+         {"StarFlyAnimation", "CalendarMonthAnimation", "CupScreenAnimation", "DailyChallengeClick"}) {
         const auto& sounds = shipped.at("Sounds");
-        const auto found = std::find_if(sounds.begin(), sounds.end(), [&](const nlohmann::json& s) { return s.at("Id") == id; });
+        const auto found = std::find_if(sounds.begin(), sounds.end(),
+                                        [&](const nlohmann::json& s) { return s.at("Id") == id; });
         ASSERT_NE(found, sounds.end()) << id;
         EXPECT_TRUE(fs::is_regular_file(assets / found->at("Clips").at(0).at("File").get<std::string>()))
             << id << " plays a shipped sound";
     }
 
     _sounds = std::make_shared<Sound::SoundEngineSettingsDynamic>(
-        std::vector<Sound::SoundModel>{{"StarFlyAnimation", 0, {Sound::AudioClipModel{Engine::AudioClip::Create("star", 48000, 1, 48000)}}},
-                                       {"Click", 0, {Sound::AudioClipModel{Engine::AudioClip::Create("click", 48000, 1, 48000)}}}},
+        std::vector<Sound::SoundModel>{
+            {"StarFlyAnimation",
+             0,
+             {Sound::AudioClipModel{Engine::AudioClip::Create("star", 48000, 1, 48000)}}},
+            {"Click", 0, {Sound::AudioClipModel{Engine::AudioClip::Create("click", 48000, 1, 48000)}}}},
         std::vector<Sound::MusicPlaylist>{}, 127);
     DailyChallengeInitializationData data = Data();
     data.Settings.ClickSoundId = "Click";
@@ -285,13 +300,15 @@ TEST_F(RootTest, TheShippedSoundSetPlaysTheModulesSoundsOnceRegistered) {
     root.SoundController()->PlayClick();
     EXPECT_EQ(Sound::PlaybackController::GetPlayingSounds("StarFlyAnimation"), 1);
     EXPECT_EQ(Sound::PlaybackController::GetPlayingSounds("Click"), 1);
-    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(), root.SoundController());
+    EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSoundController>().get(),
+              root.SoundController());
 }
 
 TEST_F(RootTest, TheNotificationAdapterIsAnsweredWithinTheRequest) {
     Start();
     std::size_t answered = 0;
-    _adapter->RequestNotifications([&](const std::vector<NotificationData>& items) { answered = items.size(); });
+    _adapter->RequestNotifications(
+        [&](const std::vector<NotificationData>& items) { answered = items.size(); });
     EXPECT_EQ(answered, 7u);
 }
 
@@ -347,7 +364,9 @@ TEST_F(RootTest, AFailedDeleteIsReportedAndTheFileStays) {
 // wins it at its last; content arriving later pushes every cached month.
 class CupsTest : public RootTest {
 protected:
-    static std::uint32_t Key(int year, int month) { return DateTimeExtensions::ToUnixTimestamp(Date(year, month, 1)); }
+    static std::uint32_t Key(int year, int month) {
+        return DateTimeExtensions::ToUnixTimestamp(Date(year, month, 1));
+    }
     void Content(DailyChallengeController& root, int year, int month, std::uint32_t awardId) {
         DailyChallengeBackendContentModel content;
         content.Date = Key(year, month);
@@ -388,7 +407,8 @@ TEST_F(CupsTest, MonthsWithoutContentOrWithCupZeroClaimNothingUntilAPushNamesThe
     Content(root, 2024, 2, 0);
     _sender->OnLevelCompleted(Date(2024, 3, 2), 1.0f);
     _sender->OnLevelCompleted(Date(2024, 2, 5), 1.0f);
-    EXPECT_TRUE(_awards.Manager->DataManager().Data().ChallengeModels.empty()) << "no content for March, cup 0 for February";
+    EXPECT_TRUE(_awards.Manager->DataManager().Data().ChallengeModels.empty())
+        << "no content for March, cup 0 for February";
 
     Content(root, 2024, 3, 77);
     root.Cups()->AddAwardsToAwardModule(&root.DataController()->CacheManagerData().CachedContent);
@@ -436,7 +456,8 @@ TEST_F(CupsTest, APictureFailsKnownOnlyWhenTheMonthNamesACup) {
     EXPECT_EQ(errors[0].Param("type"), "cup");
     load(Date(2024, 2, 1));
     load(Date(2024, 4, 1));
-    EXPECT_EQ(failures, (std::vector<bool>{false, false, true})) << "no content, cup 0, a cup the catalogue lacks";
+    EXPECT_EQ(failures, (std::vector<bool>{false, false, true}))
+        << "no content, cup 0, a cup the catalogue lacks";
     EXPECT_FALSE(loaded);
     EXPECT_EQ(Analytics().EventsNamed("dc_error").size(), 1u) << "only a month without content is reported";
 }

@@ -7,15 +7,14 @@
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
-#include "storage/packages/CVRPackageParser.h"
 #include "fakes/FakeWebServices.h"
+#include "storage/packages/CVRPackageParser.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -97,7 +96,8 @@ TEST(DailyChallengeTool, BadInputEndsWithOneLine) {
 TEST(DailyChallengeTool, HelpShowsAnExample) {
     const Tests::ProgramOutcome help = RunProgram(TALLYRUN_DC_TOOL, {"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Out.find("tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10"), std::string::npos);
+    EXPECT_NE(help.Out.find("tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10"),
+              std::string::npos);
 }
 
 } // namespace
@@ -122,7 +122,8 @@ TEST(DailyChallengeTool, PackBuildsRepeatablePacksListedWithTheirCrc) {
     EXPECT_TRUE(settings->Response.Cdn.empty());
     ASSERT_EQ(settings->Response.Files.size(), 2u);
     for (const DailyChallengeBackendFileModel& file : settings->Response.Files) {
-        EXPECT_EQ(file.Crc, DataManagement::CrcCalculator::GetCrc(Tests::ReadFileBytes(packs / std::to_string(file.FileId))));
+        EXPECT_EQ(file.Crc, DataManagement::CrcCalculator::GetCrc(
+                                Tests::ReadFileBytes(packs / std::to_string(file.FileId))));
     }
     EXPECT_EQ(settings->Response.Content.at(0).Date, ToUnixTimestamp(Core::DateTime(2024, 3, 1)));
     CVR::CVRPackageParser parser;
@@ -135,18 +136,21 @@ TEST(DailyChallengeTool, PackBuildsRepeatablePacksListedWithTheirCrc) {
     EXPECT_EQ(Tests::ReadFileBytes(dir / "again/Corvane/com.corvane.dailychallenge/android/3"),
               Tests::ReadFileBytes(packs / "3"))
         << "the same sources give the same bytes";
-    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"pack", (dir / "none").string(), (dir / "x").string()}).ExitCode, 2);
+    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"pack", (dir / "none").string(), (dir / "x").string()}).ExitCode,
+              2);
 }
 
 TEST(DailyChallengeTool, MigratePrintsWhatItWrote) {
     Tests::TempDirectory dir;
     const auto olderPrefs = [&](const char* name) {
         const fs::path prefs = dir / name;
-        DataManagement::PreferencesDataProvider provider(std::make_shared<Json::LibraryJsonProvider>(),
-                                                         std::make_shared<DataManagement::PreferencesStore>(prefs));
-        provider.SetValue("DailyChallenge_Data",
-                          std::string(R"({"InstallDateRaw":"637450560000000000","FirstMonthRaw":"637450560000000000",)"
-                                      R"("Months":{"3_2025":{"Key":"3_2025","_days":[1,0.5]}}})"));
+        DataManagement::PreferencesDataProvider provider(
+            std::make_shared<Json::LibraryJsonProvider>(),
+            std::make_shared<DataManagement::PreferencesStore>(prefs));
+        provider.SetValue(
+            "DailyChallenge_Data",
+            std::string(R"({"InstallDateRaw":"637450560000000000","FirstMonthRaw":"637450560000000000",)"
+                        R"("Months":{"3_2025":{"Key":"3_2025","_days":[1,0.5]}}})"));
         provider.ForceSave();
         return prefs;
     };
@@ -157,12 +161,15 @@ TEST(DailyChallengeTool, MigratePrintsWhatItWrote) {
     EXPECT_NE(migrate.Out.find("1609459200"), std::string::npos) << migrate.Out;
     EXPECT_TRUE(fs::exists(dir / "data/persistent/save/ops/com.corvane.dailychallenge/ModuleData"));
 
-    Tests::WriteFileText(dir / "blocked/persistent/save/ops/com.corvane.dailychallenge", "a file, not a folder");
-    const Tests::ProgramOutcome failed =
-        RunProgram(TALLYRUN_DC_TOOL, {"migrate", olderPrefs("other.json").string(), (dir / "blocked").string()});
+    Tests::WriteFileText(dir / "blocked/persistent/save/ops/com.corvane.dailychallenge",
+                         "a file, not a folder");
+    const Tests::ProgramOutcome failed = RunProgram(
+        TALLYRUN_DC_TOOL, {"migrate", olderPrefs("other.json").string(), (dir / "blocked").string()});
     EXPECT_EQ(failed.ExitCode, 1) << failed.Out;
     EXPECT_NE(failed.Err.find("could not be written"), std::string::npos) << failed.Err;
-    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"migrate", (dir / "absent.json").string(), dir.Path().string()}).ExitCode, 2);
+    EXPECT_EQ(RunProgram(TALLYRUN_DC_TOOL, {"migrate", (dir / "absent.json").string(), dir.Path().string()})
+                  .ExitCode,
+              2);
 }
 
 // The update over the loopback content service that the data folder's own
@@ -170,10 +177,13 @@ TEST(DailyChallengeTool, MigratePrintsWhatItWrote) {
 // refuses the catalogue fails the run; without a link the shipped packs are
 // all there is and that is a success.
 TEST(DailyChallengeTool, UpdateRunsOneContentUpdateAsTheGameDoes) {
-    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto bytes = [](const std::string& text) {
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
     const std::string pack = "pack forty";
     DailyChallengeBackendResponseModel reply;
-    reply.Content.push_back({ToUnixTimestamp(Core::DateTime(2024, 2, 1)), 40, 2, 1800000000}); // newer than the shipped pack
+    reply.Content.push_back(
+        {ToUnixTimestamp(Core::DateTime(2024, 2, 1)), 40, 2, 1800000000}); // newer than the shipped pack
     reply.Files.push_back({40, "/packs/40", DataManagement::CrcCalculator::GetCrc(bytes(pack)), 1800000000});
     Tests::FakeWebServices server;
     reply.Cdn.push_back(server.Url(""));
@@ -191,19 +201,23 @@ TEST(DailyChallengeTool, UpdateRunsOneContentUpdateAsTheGameDoes) {
         int status;
         int exitCode;
     };
-    const Case cases[] = {{"named service", true, 200, 0}, {"refused catalogue", true, 404, 1}, {"no link", false, 200, 0}};
+    const Case cases[] = {
+        {"named service", true, 200, 0}, {"refused catalogue", true, 404, 1}, {"no link", false, 200, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ToolFolder folder;
-        Tests::WriteFileText(folder.Dir / "native/ids.json", R"({"cuid": "0123456789abcdef0123456789abcdef0123"})");
+        Tests::WriteFileText(folder.Dir / "native/ids.json",
+                             R"({"cuid": "0123456789abcdef0123456789abcdef0123"})");
         if (c.linked) {
             Tests::WriteFileText(folder.Dir / "native/server_settings.json",
-                                 R"({"links": [{"moduleName": "dailychallenge", "link": ")" + server.Url("/") + R"("}]})");
+                                 R"({"links": [{"moduleName": "dailychallenge", "link": ")" +
+                                     server.Url("/") + R"("}]})");
         }
         catalogue.status = c.status;
         server.Route("/api/v1/dc-content", {catalogue});
         const std::size_t before = server.RequestCount("/api/v1/dc-content");
-        const Tests::ProgramOutcome update = RunProgram(TALLYRUN_DC_TOOL, {"update", folder.Dir.Path().string()});
+        const Tests::ProgramOutcome update =
+            RunProgram(TALLYRUN_DC_TOOL, {"update", folder.Dir.Path().string()});
         EXPECT_EQ(update.ExitCode, c.exitCode) << update.Err;
         EXPECT_EQ(server.RequestCount("/api/v1/dc-content") - before, c.linked ? 1u : 0u);
         EXPECT_NE(update.Out.find("CacheManagerData:"), std::string::npos) << update.Out;
@@ -217,7 +231,8 @@ TEST(DailyChallengeTool, UpdateRunsOneContentUpdateAsTheGameDoes) {
             const auto asked = std::ranges::find(requests, std::string("/api/v1/dc-content"),
                                                  &Tests::FakeWebServices::RecordedRequest::path);
             ASSERT_NE(asked, requests.end());
-            EXPECT_EQ(asked->Header("x-vane-cuid"), "0123456789abcdef0123456789abcdef0123") << "the player's id";
+            EXPECT_EQ(asked->Header("x-vane-cuid"), "0123456789abcdef0123456789abcdef0123")
+                << "the player's id";
         }
         if (c.exitCode != 0) {
             EXPECT_NE(update.Err.find("gave no usable catalogue"), std::string::npos) << update.Err;

@@ -27,7 +27,6 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -36,8 +35,10 @@ namespace {
 
 TEST(PopupScaler, FitsTheParentsWidthAndClampsTheTitle) {
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
-    Engine::GameObject* parent = UI::TemplateParts::Node("Parent", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 600});
-    Engine::GameObject* popup = UI::TemplateParts::Node("Popup", parent->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1});
+    Engine::GameObject* parent =
+        UI::TemplateParts::Node("Parent", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 600});
+    Engine::GameObject* popup =
+        UI::TemplateParts::Node("Popup", parent->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1});
     Engine::GameObject* title = UI::TemplateParts::Node("Title", popup->transform(), {0, 1}, {1, 1});
     auto* scaler = popup->AddComponent<DailyChallengePopupScaler>();
     scaler->_popupRt = popup->rectTransform();
@@ -70,8 +71,10 @@ TEST(PopupScaler, FitsTheParentsWidthAndClampsTheTitle) {
 // The calendar's scene with the tutorial's three shipped pages.
 class TutorialTest : public testing::Test {
 protected:
-    TutorialTest() : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
-        DailyChallengeInitializationData data = CalendarRootData(_fixture, _awards, _sender, [] { return true; });
+    TutorialTest()
+        : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), _fixture(Date(2024, 3, 10, 12)) {
+        DailyChallengeInitializationData data =
+            CalendarRootData(_fixture, _awards, _sender, [] { return true; });
         data.LocalizationController = _texts;
         _texts->SetText("dc_tutorial_continue", "Next");
         _texts->SetText("dc_tutorial_ok", "OK");
@@ -79,20 +82,24 @@ protected:
         _windows = CalendarWindows(_harness, false, nullptr);
     }
     ~TutorialTest() override {
-        if (_windows) Engine::Object::DestroyImmediate(_windows->gameObject());
+        if (_windows)
+            Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Seconds(float seconds) { _harness.Step(static_cast<int>(seconds * 20 + 0.5f), 0.05f); }
     DailyChallengeTutorialPopupVc& Open(std::vector<std::string> pages, int startIndex = 0) {
         const DailyChallengeTutorialSettings settings{{std::move(pages)}, startIndex};
-        _popup = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeTutorialPopupVc>(settings, true);
+        _popup = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeTutorialPopupVc>(
+            settings, true);
         EXPECT_TRUE(_popup);
         Seconds(0.5f);
         return *_popup;
     }
     bool IsOpen() const {
-        return static_cast<const VaneUI::IWindowsManager&>(*_windows).IsOpened<DailyChallengeTutorialPopupVc>();
+        return static_cast<const VaneUI::IWindowsManager&>(*_windows)
+            .IsOpened<DailyChallengeTutorialPopupVc>();
     }
     std::string Caption() const { return _popup->_button.Get()->_text.Get()->text(); }
     float ContentX() const { return _popup->_contentRt.Get()->anchoredPosition().x; }
@@ -103,7 +110,8 @@ protected:
     DailyChallengeFixture _fixture;
     OfflineAwards _awards{_fixture._folder.Dir / "awards"};
     std::shared_ptr<RecordingSender> _sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<Fakes::FakeLocalizationController> _texts = std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeLocalizationController> _texts =
+        std::make_shared<Fakes::FakeLocalizationController>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
     VaneUI::WindowsManager* _windows = nullptr;
     std::shared_ptr<DailyChallengeTutorialPopupVc> _popup;
@@ -186,7 +194,8 @@ TEST_F(TutorialTest, AnInterruptedPageMoveEndsOnTheCurrentPage) {
 
 TEST_F(TutorialTest, TheShowAndHideAnimationsKeepTheirTimes) {
     const DailyChallengeTutorialSettings settings{{DailyChallengeTutorialTemplate::Pages()}, 0};
-    _popup = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeTutorialPopupVc>(settings, true);
+    _popup =
+        static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeTutorialPopupVc>(settings, true);
     ASSERT_TRUE(_popup);
     DailyChallengePopupVcAnimation& animation = *_popup->_animation.Get();
     Engine::CanvasGroup& content = *animation._content.Get();
@@ -204,7 +213,8 @@ TEST_F(TutorialTest, TheShowAndHideAnimationsKeepTheirTimes) {
     EXPECT_TRUE(_popup->gameObject()->activeSelf()) << "hiding";
     Seconds(0.15f);
     EXPECT_FALSE(_popup->gameObject()->activeSelf()) << "hidden after 0.2 s";
-    EXPECT_NEAR(animation._back.Get()->color().a, 0.6f, 1e-3f) << "the back's alpha restored for the next show";
+    EXPECT_NEAR(animation._back.Get()->color().a, 0.6f, 1e-3f)
+        << "the back's alpha restored for the next show";
     EXPECT_NEAR(content.transform()->localScale().x, 1, 1e-3f);
 }
 

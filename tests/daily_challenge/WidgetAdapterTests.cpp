@@ -8,7 +8,6 @@
 #include "ui/windows/widgets/VaneWidgetId.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,10 +43,13 @@ public:
         heard->Calls.push_back(data ? "initialize data" : "initialize none");
     }
     void OnOrientationChanged() override { heard->Calls.push_back("orientation"); }
-    void OnWidgetTerminationRequest(const Widgets::VaneWidgetId&) override { heard->Calls.push_back("terminate"); }
+    void OnWidgetTerminationRequest(const Widgets::VaneWidgetId&) override {
+        heard->Calls.push_back("terminate");
+    }
     void LaunchAnimation(std::function<void()> onComplete) override {
         heard->Calls.push_back("animate");
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     }
     bool GetWidgetStateOnShow() override { return true; }
     void OnScreenShow() override { heard->Calls.push_back("screen show"); }
@@ -97,14 +99,15 @@ protected:
     NewerCard* _newer = nullptr;
     OlderCard* _older = nullptr;
     std::shared_ptr<Widgets::VaneAbstractWidgetControllerData> _data =
-        std::make_shared<Widgets::VaneAbstractWidgetControllerData>(std::make_shared<Widgets::VaneWidgetId>(1, 2, 3),
-                                                                    nullptr);
+        std::make_shared<Widgets::VaneAbstractWidgetControllerData>(
+            std::make_shared<Widgets::VaneWidgetId>(1, 2, 3), nullptr);
 };
 
 TEST_F(WidgetAdapterTest, BeforeItsCardExistsEveryOperationAnswersAsACardWithNothingToShow) {
     DailyChallengeWidgetAdapter newer(_newer, _data, 30);
     DailyChallengeWidgetLegacyAdapter older(_older, std::any{}, 10);
-    for (DailyChallengeWidgetAdapterBase* adapter : std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
+    for (DailyChallengeWidgetAdapterBase* adapter :
+         std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
         EXPECT_EQ(adapter->Transform(), nullptr);
         EXPECT_EQ(adapter->Group(), nullptr);
         EXPECT_EQ(adapter->ContentParent(), nullptr);
@@ -134,7 +137,8 @@ TEST_F(WidgetAdapterTest, BeforeItsCardExistsEveryOperationAnswersAsACardWithNot
 TEST_F(WidgetAdapterTest, EachKitsCardHearsWhatItsKitForwards) {
     DailyChallengeWidgetAdapter newer(_newer, _data, 0);
     DailyChallengeWidgetLegacyAdapter older(_older, std::any{}, 0);
-    for (DailyChallengeWidgetAdapterBase* adapter : std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
+    for (DailyChallengeWidgetAdapterBase* adapter :
+         std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
         adapter->CreateInstance(_scene->transform());
         ASSERT_NE(adapter->GetInstanceView(), nullptr);
         adapter->Initialize();
@@ -147,8 +151,8 @@ TEST_F(WidgetAdapterTest, EachKitsCardHearsWhatItsKitForwards) {
     EXPECT_EQ(newer.ContentParent(), newer.GetInstanceView()->rectTransform());
     EXPECT_TRUE(newer.GetWidgetStateOnShow());
     EXPECT_TRUE(older.GetWidgetStateOnShow()) << "the older base asks to be shown";
-    EXPECT_EQ(_newerHeard->Calls,
-              (std::vector<std::string>{"initialize data", "terminate", "screen show", "screen hide", "hide"}));
+    EXPECT_EQ(_newerHeard->Calls, (std::vector<std::string>{"initialize data", "terminate", "screen show",
+                                                            "screen hide", "hide"}));
     // Init, then Initialize with the base's own, which calls Init again.
     EXPECT_EQ(_olderHeard->Calls, (std::vector<std::string>{"init", "init", "hide"}))
         << "no termination request and no screen show or hide";
@@ -157,7 +161,8 @@ TEST_F(WidgetAdapterTest, EachKitsCardHearsWhatItsKitForwards) {
 TEST_F(WidgetAdapterTest, TheAdapterRepeatsEachShowOfItsCardOnce) {
     DailyChallengeWidgetAdapter newer(_newer, _data, 0);
     DailyChallengeWidgetLegacyAdapter older(_older, std::any{}, 0);
-    for (DailyChallengeWidgetAdapterBase* adapter : std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
+    for (DailyChallengeWidgetAdapterBase* adapter :
+         std::initializer_list<DailyChallengeWidgetAdapterBase*>{&newer, &older}) {
         int shows = 0;
         const auto subscription = adapter->OnShow().Subscribe([&] { ++shows; });
         adapter->Show();

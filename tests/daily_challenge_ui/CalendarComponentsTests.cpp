@@ -8,9 +8,8 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 namespace {

@@ -7,7 +7,6 @@
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,9 @@ namespace Layout = DailyChallengeMonthLayoutMath;
 namespace Select = DailyChallengeMonthSelection;
 namespace Moves = DailyChallengeCalendarMoves;
 
-DailyChallengeMonthLayoutSettings Phone() { return {}; }
+DailyChallengeMonthLayoutSettings Phone() {
+    return {};
+}
 DailyChallengeMonthLayoutSettings Tablet(float width) {
     DailyChallengeMonthLayoutSettings s;
     s.ContentWidth = width;
@@ -43,9 +44,10 @@ struct LayoutCase {
 TEST(CalendarMonthLayout, MatchesTheHandComputationOnPhonesAndBothTabletWidths) {
     const LayoutCase cases[] = {
         {"phone 700", Phone(), 700, 462, 238, true, 7.75f, 7.75f, 63.75f, 91.75f, 242.75f, 342.25f},
-        {"phone 500: the minimum height wins and the weekday row hides", Phone(), 500, 382, 118, false, 1.25f, 1.25f,
-         0, 57.25f, 210.25f, 268.75f},
-        {"tablet upright", Tablet(490), 1000, 660, 340, true, 33.25f, 33.25f, 89.25f, 117.25f, 370.25f, 520.75f},
+        {"phone 500: the minimum height wins and the weekday row hides", Phone(), 500, 382, 118, false, 1.25f,
+         1.25f, 0, 57.25f, 210.25f, 268.75f},
+        {"tablet upright", Tablet(490), 1000, 660, 340, true, 33.25f, 33.25f, 89.25f, 117.25f, 370.25f,
+         520.75f},
         {"tablet sideways", Tablet(526), 700, 462, 238, true, 8.5f, 8.5f, 64.5f, 92.5f, 246.5f, 347.5f},
     };
     for (const LayoutCase& c : cases) {
@@ -96,7 +98,8 @@ DailyChallengeCalendarMonthData Month(int year, int month, std::vector<float> pr
         DailyChallengeCalendarDayData day;
         day.Date = DateTime(year, month, d);
         day.MonthDate = DateTime(year, month, 1);
-        day.Progress = d <= static_cast<int>(progress.size()) ? progress[static_cast<std::size_t>(d - 1)] : 0.0f;
+        day.Progress =
+            d <= static_cast<int>(progress.size()) ? progress[static_cast<std::size_t>(d - 1)] : 0.0f;
         days.push_back(day);
     }
     return DailyChallengeCalendarMonthData(DateTime(year, month, 1), std::move(days), nullptr);

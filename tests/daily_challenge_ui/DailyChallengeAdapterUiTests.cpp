@@ -1,7 +1,6 @@
 #include "daily_challenge/ui/DailyChallengeAdapterUi.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -47,9 +46,9 @@ TEST_F(AdapterUi, EachTabOfTheCalendarsBarDoesItsOwnThing) {
 
 TEST_F(AdapterUi, TheBarIsTheGamesMainOneAndBackOpensTheMainMenu) {
     DailyChallengeAdapterUi adapter(Services());
-    EXPECT_EQ(adapter.GetTabBarButtons(), (std::vector<TabBarButtonType>{TabBarButtonType::Main,
-                                                                         TabBarButtonType::DailyChallenge,
-                                                                         TabBarButtonType::Me}));
+    EXPECT_EQ(adapter.GetTabBarButtons(),
+              (std::vector<TabBarButtonType>{TabBarButtonType::Main, TabBarButtonType::DailyChallenge,
+                                             TabBarButtonType::Me}));
     adapter.OnBackEscape();
     bool closed = false;
     adapter.ShowLoadingScreen([&] { closed = true; });

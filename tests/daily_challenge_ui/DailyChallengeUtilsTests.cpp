@@ -6,11 +6,10 @@
 #include "engine/Gamehost.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -37,7 +36,8 @@ Bytes PlainPvr() {
 
 TEST(DailyChallengeUtils, PicturesFromBytes) {
     Engine::Gamehost host;
-    const Bytes png = Tests::ReadFileBytes(std::filesystem::path(TALLYRUN_BUILD_ASSETS) / "board" / "num_6.png");
+    const Bytes png =
+        Tests::ReadFileBytes(std::filesystem::path(TALLYRUN_BUILD_ASSETS) / "board" / "num_6.png");
     const auto sprite = DailyChallengeUtils::ToSprite(png, false, 50);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect().width, 64);
@@ -54,7 +54,8 @@ TEST(DailyChallengeUtils, PicturesFromBytes) {
 
     const Bytes garbage(40, 7);
     EXPECT_FALSE(DailyChallengeUtils::ToTexture(garbage));
-    EXPECT_FALSE(DailyChallengeUtils::ToTexturePvr(garbage, Engine::FilterMode::Bilinear)) << "shorter than its header";
+    EXPECT_FALSE(DailyChallengeUtils::ToTexturePvr(garbage, Engine::FilterMode::Bilinear))
+        << "shorter than its header";
     EXPECT_FALSE(DailyChallengeUtils::ToSprite(garbage, true, 100));
     EXPECT_FALSE(DailyChallengeUtils::ToSprite(png, true, 100)) << "a PNG is no PVR";
 }

@@ -2,9 +2,8 @@
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
 #include "l10n/themes/ThemeAssets.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {

@@ -1,4 +1,5 @@
 #include "RecordsTestSupport.h"
+#include "StoreFixture.h"
 #include "base/Exceptions.h"
 #include "board/BoardFixture.h"
 #include "economy/boosters/AddBoosterController.h"
@@ -9,7 +10,6 @@
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
-#include "StoreFixture.h"
 #include "economy/store/StoreRepository.h"
 #include "fakes/FakeBoosterHost.h"
 #include "fakes/FakeCoinsFacade.h"
@@ -200,7 +200,8 @@ struct BoosterFixture : ::testing::Test {
         services.GameModel = Models;
         services.Coins = Coins;
         services.Store = std::make_shared<Economy::StoreRepository>(Economy::StoreRepository::Services{
-            Params, Config, Profile, Coins, Stacks.BinaryBackup, std::make_shared<Fakes::FakeResourceProvider>(),
+            Params, Config, Profile, Coins, Stacks.BinaryBackup,
+            std::make_shared<Fakes::FakeResourceProvider>(),
             std::make_shared<Fakes::FakeLocalizationController>(), Stacks.Errors.Shared()});
         services.Analytics = Analytics;
         services.Errors = Stacks.Errors.Shared();

@@ -7,10 +7,9 @@
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace Corvane::Tallyrun::ExtraChallenge {
@@ -42,20 +41,19 @@ TEST_P(Targets, FollowTheHistoryAndTheDrawnCase) {
     }
     ListedRandom random({c.U});
     const float mean = data.GetAverageCompletedStages();
-    EXPECT_EQ(ExtraChallengeBetProviders::GetTarget(random, mean, data.GetCompletedStagesStdSqr(mean)), c.Target);
+    EXPECT_EQ(ExtraChallengeBetProviders::GetTarget(random, mean, data.GetCompletedStagesStdSqr(mean)),
+              c.Target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Targets,
-                         ::testing::Values(TargetCase{"EvenCase1", {2, 2, 2}, 0.1, 2},
-                                           TargetCase{"EvenCase2", {2, 2, 2}, 0.5, 2},
-                                           TargetCase{"EvenCase3", {2, 2, 2}, 0.95, 2},
-                                           TargetCase{"SpreadCase1", {1, 3}, 0.1, 2},
-                                           TargetCase{"SpreadCase3", {1, 3}, 0.95, 5},
-                                           TargetCase{"MeanOneAndAHalfFloors", {1, 2}, 0.2, 1},
-                                           TargetCase{"MeanOneAndAHalfCeils", {1, 2}, 0.5, 2},
-                                           TargetCase{"EmptyIsOne", {}, 0.1, 1},
-                                           TargetCase{"EmptyCase3IsOne", {}, 0.95, 1}),
-                         [](const auto& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Targets,
+    ::testing::Values(TargetCase{"EvenCase1", {2, 2, 2}, 0.1, 2}, TargetCase{"EvenCase2", {2, 2, 2}, 0.5, 2},
+                      TargetCase{"EvenCase3", {2, 2, 2}, 0.95, 2}, TargetCase{"SpreadCase1", {1, 3}, 0.1, 2},
+                      TargetCase{"SpreadCase3", {1, 3}, 0.95, 5},
+                      TargetCase{"MeanOneAndAHalfFloors", {1, 2}, 0.2, 1},
+                      TargetCase{"MeanOneAndAHalfCeils", {1, 2}, 0.5, 2},
+                      TargetCase{"EmptyIsOne", {}, 0.1, 1}, TargetCase{"EmptyCase3IsOne", {}, 0.95, 1}),
+    [](const auto& p) { return std::string(p.param.Name); });
 
 // The game ships no developer overrides: whatever is assigned, and whatever
 // an old file holds, they answer none, and their file is left alone.
@@ -88,8 +86,9 @@ TEST(ExtraChallengeProviders, PriceRoundsHalfToEvenAndIsCapped) {
         std::int32_t MaxBet;
         std::int32_t Price;
     };
-    for (const Case& c : {Case{7, 0.5F, 0.5F, 50, 4}, Case{5, 0.5F, 0.5F, 50, 2}, Case{1000, 0.5F, 0.5F, 50, 50},
-                          Case{1, 0.2F, 0.6F, 50, 0}, Case{10, -1.0F, -1.0F, 50, -10}}) {
+    for (const Case& c :
+         {Case{7, 0.5F, 0.5F, 50, 4}, Case{5, 0.5F, 0.5F, 50, 2}, Case{1000, 0.5F, 0.5F, 50, 50},
+          Case{1, 0.2F, 0.6F, 50, 0}, Case{10, -1.0F, -1.0F, 50, -10}}) {
         ListedRandom random({0.5});
         EXPECT_EQ(ExtraChallengeBetProviders::GetPrice(random, c.Coins, c.Min, c.Max, c.MaxBet), c.Price)
             << c.Coins << " coins";
@@ -148,8 +147,10 @@ struct BetFixture : ::testing::Test {
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> Params =
         std::make_shared<Economy::ExtendedParamsProvider>(Config, Config, nullptr);
-    std::shared_ptr<Fakes::FakeRecordFolder> Folder = std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path());
-    std::shared_ptr<Fakes::FakeGameModelManager> Model = std::make_shared<Fakes::FakeGameModelManager>(Folder);
+    std::shared_ptr<Fakes::FakeRecordFolder> Folder =
+        std::make_shared<Fakes::FakeRecordFolder>(Stacks.Dir.Path());
+    std::shared_ptr<Fakes::FakeGameModelManager> Model =
+        std::make_shared<Fakes::FakeGameModelManager>(Folder);
     std::shared_ptr<Fakes::FakeGameProfileManager> Profile =
         std::make_shared<Fakes::FakeGameProfileManager>(Folder);
     std::shared_ptr<Fakes::FakeCoinsFacade> Coins = std::make_shared<Fakes::FakeCoinsFacade>();
@@ -196,7 +197,8 @@ struct BetFixture : ::testing::Test {
 TEST_F(BetFixture, SwitchedOffABetOfAnEarlierRunIsEmptiedAndNothingIsShown) {
     {
         ExtraChallengeDataManager earlier(Stacks.Binary);
-        earlier.SetCurrentBet(std::make_shared<ExtraChallengeBetData>(ExtraChallengeBetData{10, 2, 19, false, true}));
+        earlier.SetCurrentBet(
+            std::make_shared<ExtraChallengeBetData>(ExtraChallengeBetData{10, 2, 19, false, true}));
     }
     ASSERT_EQ(Saved().CurrentBet->Target, 2);
     auto bet = Start(false);
@@ -408,7 +410,8 @@ TEST_F(BetFixture, ACorruptFileIsReportedKeptAsideAndStartsFresh) {
     EXPECT_TRUE(Data->CompletedStagesHistory().empty());
     EXPECT_FALSE(Stacks.Errors->Reports().empty());
     Stacks.Queue->WaitForAll();
-    EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path(std::string(ExtraChallengeDataManager::Key) + ".corrupt")), damaged);
+    EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path(std::string(ExtraChallengeDataManager::Key) + ".corrupt")),
+              damaged);
 }
 
 TEST(ExtraChallengeServices, AreRequired) {

@@ -42,7 +42,8 @@ TEST(SessionToolCoins, ARemoteConfigurationThatIsNoObjectIsRefused) {
 }
 
 TEST(SessionToolCoins, AFolderThatCannotBeMadeIsRefusedBeforeAnyPlay) {
-    const auto run = Corvane::Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "00000000323", "--data-dir", "/proc/x"});
+    const auto run =
+        Corvane::Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "00000000323", "--data-dir", "/proc/x"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Err.find("cannot create the data folder /proc/x"), std::string::npos) << run.Err;
     EXPECT_TRUE(run.Out.empty()) << "nothing is played that cannot be saved";
@@ -56,8 +57,8 @@ TEST(SessionToolCoins, AFolderInUseByAnotherRunIsRefusedBeforeAnyPlay) {
     const auto run = Corvane::Tests::RunProgram(TALLYRUN_SESSION_TOOL,
                                                 {"play", "00000000323", "--data-dir", data.Path().string()});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err,
-              "tallyrun-session: another Tallyrun is using " + std::filesystem::canonical(data.Path()).string() + "\n");
+    EXPECT_EQ(run.Err, "tallyrun-session: another Tallyrun is using " +
+                           std::filesystem::canonical(data.Path()).string() + "\n");
     EXPECT_TRUE(run.Out.empty());
     EXPECT_EQ(Corvane::Tests::ListFolder(data.Path()), std::vector<std::string>{".lock"});
 }

@@ -31,7 +31,8 @@ struct StoreFixture : ::testing::Test {
     std::vector<std::string> Reports() const {
         std::vector<std::string> texts;
         for (const auto& report : World.Stacks.Errors->Reports()) {
-            texts.push_back(report.Source + "|" + report.Object.value_or("") + "|" + report.Message.value_or(""));
+            texts.push_back(report.Source + "|" + report.Object.value_or("") + "|" +
+                            report.Message.value_or(""));
         }
         return texts;
     }
@@ -53,15 +54,14 @@ TEST_F(StoreFixture, AFreshInstallOwnsAndSelectsEveryDefaultAndSavesTheRecordOnc
     EXPECT_TRUE(std::ranges::count(World.Stacks.Files(), "save/store_data.bin"));
     // Record 14: the four selections, the four owned defaults, both flags false.
     const std::string golden = ToHex(Tests::ReadFileBytes(World.Stacks.Path("save/store_data.bin")));
-    EXPECT_EQ(golden,
-              "01 0E 00 01 00 13 00 00 00 0E 00 21 00 00 00 9C 00 00 00 0E 04 01 D3 CC "
-              "D0 02 D3 D0 C8 03 C8 04 C8 0E 04 00 00 00 00 00 0F 00 6E 75 6D 62 65 72 "
-              "73 5F 64 65 66 61 75 6C 74 01 00 00 00 11 00 73 65 6C 65 63 74 69 6F 6E "
-              "5F 64 65 66 61 75 6C 74 02 00 00 00 0D 00 66 69 65 6C 64 5F 64 65 66 61 "
-              "75 6C 74 03 00 00 00 0C 00 67 72 69 64 5F 64 65 66 61 75 6C 74 04 00 0F "
-              "00 6E 75 6D 62 65 72 73 5F 64 65 66 61 75 6C 74 01 11 00 73 65 6C 65 63 "
-              "74 69 6F 6E 5F 64 65 66 61 75 6C 74 01 0D 00 66 69 65 6C 64 5F 64 65 66 "
-              "61 75 6C 74 01 0C 00 67 72 69 64 5F 64 65 66 61 75 6C 74 01 00 00");
+    EXPECT_EQ(golden, "01 0E 00 01 00 13 00 00 00 0E 00 21 00 00 00 9C 00 00 00 0E 04 01 D3 CC "
+                      "D0 02 D3 D0 C8 03 C8 04 C8 0E 04 00 00 00 00 00 0F 00 6E 75 6D 62 65 72 "
+                      "73 5F 64 65 66 61 75 6C 74 01 00 00 00 11 00 73 65 6C 65 63 74 69 6F 6E "
+                      "5F 64 65 66 61 75 6C 74 02 00 00 00 0D 00 66 69 65 6C 64 5F 64 65 66 61 "
+                      "75 6C 74 03 00 00 00 0C 00 67 72 69 64 5F 64 65 66 61 75 6C 74 04 00 0F "
+                      "00 6E 75 6D 62 65 72 73 5F 64 65 66 61 75 6C 74 01 11 00 73 65 6C 65 63 "
+                      "74 69 6F 6E 5F 64 65 66 61 75 6C 74 01 0D 00 66 69 65 6C 64 5F 64 65 66 "
+                      "61 75 6C 74 01 0C 00 67 72 69 64 5F 64 65 66 61 75 6C 74 01 00 00");
     const auto before = std::filesystem::last_write_time(World.Stacks.Path("save/store_data.bin"));
 
     // The next start reads it and changes nothing.
@@ -114,7 +114,8 @@ TEST_F(StoreFixture, ThemedStyleWritesTheSelectionsIntoOneDecorator) {
     const auto store = World.Make();
     const auto themed = store->CreateThemedStyle(base);
     EXPECT_NE(themed, base);
-    EXPECT_EQ(themed->GetColor(BoardStyleColorKey::GridColor), BaseGrid) << "the default item keeps the base colour";
+    EXPECT_EQ(themed->GetColor(BoardStyleColorKey::GridColor), BaseGrid)
+        << "the default item keeps the base colour";
 
     int changes = 0;
     auto token = store->StyleChanged().Subscribe([&] { ++changes; });
@@ -143,7 +144,8 @@ TEST_F(StoreFixture, TheBadgeAsksForTheStoreAfterTwoWonGamesUntilItOpens) {
 
 TEST_F(StoreFixture, TitleKeysScrollValuesAndTheOpenTab) {
     StoreConfig::Category fonts{CategoryKey::NumberFont, "theme_store_fonts", {}};
-    StoreConfig::Item red{StoreConfig::ItemType::ColorOverride, "a", "theme_store_grid_red", std::nullopt, 30};
+    StoreConfig::Item red{StoreConfig::ItemType::ColorOverride, "a", "theme_store_grid_red", std::nullopt,
+                          30};
     EXPECT_EQ(StoreRepository::PopupTitleKey(fonts, red), "theme_store_popup_title_red_font");
     StoreConfig::Category plain{CategoryKey::GridColor, "grid", {}};
     StoreConfig::Item word{StoreConfig::ItemType::ColorOverride, "b", "teal", std::nullopt, 30};
@@ -185,10 +187,12 @@ TEST(StoreConfigValidator, EveryRuleInOrder) {
     } cases[] = {
         {R"({"Categories": []})", "Categories are empty"},
         {R"({})", "Categories are empty"},
-        {R"({"Categories": [{"Key": 3, "Items": [)" + good + R"(]}, {"Key": "GridColor", "Items": [)" + good + "]}]}",
+        {R"({"Categories": [{"Key": 3, "Items": [)" + good + R"(]}, {"Key": "GridColor", "Items": [)" + good +
+             "]}]}",
          "Categories contain non-unique keys"},
         {OneCategory("[]"), "Category GridColor items are empty"},
-        {OneCategory(R"([{"ID": "a", "Locale": "x", "Price": 5, "StyleValues": [{"Key": "GridColor", "Value": "#fff"}]}])"),
+        {OneCategory(
+             R"([{"ID": "a", "Locale": "x", "Price": 5, "StyleValues": [{"Key": "GridColor", "Value": "#fff"}]}])"),
          "Category GridColor has no default item"},
         {OneCategory("[" + good + "," + good + "]"), "Category GridColor items' ids are not unique"},
         {OneCategory(R"([{"ID": "", "Price": 0, "StyleValues": [{"Key": "GridColor", "Value": "#fff"}]}])"),

@@ -38,7 +38,8 @@ struct StorePage {
         services.DefaultStyle = std::make_shared<GameUi::ScriptableBoardStyle>(
             std::vector<GameUi::ScriptableBoardStyle::ColorContainer>{}, nullptr,
             std::vector<std::shared_ptr<Engine::Sprite>>{});
-        Content = StoreTemplates::BuildContent(Canvas->transform(), {}, services)->GetComponent<StoreWindowContent>();
+        Content = StoreTemplates::BuildContent(Canvas->transform(), {}, services)
+                      ->GetComponent<StoreWindowContent>();
         Content->OnInit({});
         Content->ShowLogic();
         Content->OnSubscribe();
@@ -54,10 +55,19 @@ struct StorePage {
         return keys;
     }
     Engine::ScrollRect* Scroll() const {
-        return Canvas->transform()->GetChild(0)->Find("Viewport")->gameObject()->GetComponent<Engine::ScrollRect>();
+        return Canvas->transform()
+            ->GetChild(0)
+            ->Find("Viewport")
+            ->gameObject()
+            ->GetComponent<Engine::ScrollRect>();
     }
     float ListAlpha() const {
-        return Canvas->transform()->GetChild(0)->Find("Viewport")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        return Canvas->transform()
+            ->GetChild(0)
+            ->Find("Viewport")
+            ->gameObject()
+            ->GetComponent<Engine::CanvasGroup>()
+            ->alpha();
     }
 };
 
@@ -111,7 +121,8 @@ TEST(StoreWindow, EachTabKeepsItsListPosition) {
     page.Content->ShowLogic();
     page.Harness.Step(2);
     ASSERT_EQ(page.Content->Cards().size(), 34u);
-    EXPECT_FLOAT_EQ(page.Scroll()->verticalNormalizedPosition(), 1.0f) << "a tab never scrolled shows its top";
+    EXPECT_FLOAT_EQ(page.Scroll()->verticalNormalizedPosition(), 1.0f)
+        << "a tab never scrolled shows its top";
     page.Scroll()->SetNormalizedPosition({0, 0.25f});
     page.Harness.Step(1);
     page.Content->OnTabEnabled("theme_store_grid");

@@ -117,7 +117,8 @@ protected:
             go->AddComponent<BaseView>();
             return go;
         });
-        CoinsBoxTemplates::RegisterPopup({}, {coins, rewarded, sounds, [this] { return inGameScene; }, localization.Controller()});
+        CoinsBoxTemplates::RegisterPopup(
+            {}, {coins, rewarded, sounds, [this] { return inGameScene; }, localization.Controller()});
         auto settings = std::make_shared<VaneUI::UiSceneSettings>();
         settings->Phone().AddWindow(Engine::TemplateReference::ByName("Base"));
         CoinsBoxTemplates::AddPopupTo(*settings);
@@ -263,11 +264,9 @@ TEST_F(CoinsRewardPopup, TheCardGrowsPastItsSizeOnShowAndShrinksOnHide) {
     };
     // Out-back with overshoot 2 from 0.785: 1 + 3(x-1)^3 + 2(x-1)^2 of the way.
     const Sample show[] = {
-        {0.0f, 0.785f, 0.0f},
-        {0.1f, 0.970f, 0.859f}, // still below its size
-        {0.2f, 1.027f, 1.0f},   // past it, the alpha held at 1
-        {0.3f, 1.017f, 1.0f},
-        {0.4f, 1.0f, 1.0f},     // exactly its size at the end
+        {0.0f, 0.785f, 0.0f}, {0.1f, 0.970f, 0.859f}, // still below its size
+        {0.2f, 1.027f, 1.0f},                         // past it, the alpha held at 1
+        {0.3f, 1.017f, 1.0f}, {0.4f, 1.0f, 1.0f},     // exactly its size at the end
         {0.6f, 1.0f, 1.0f},
     };
     float now = 0;

@@ -2,18 +2,16 @@
 // shows the sample bet, refusing leaves the purse, betting pays the price;
 // the complete, missed and restart popups answer through their buttons; the
 // bubbles of a bet of seven follow each clear. Pictures in both languages.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -27,7 +25,9 @@ std::map<std::string, std::string> ReadTexts(const std::filesystem::path& file) 
     return texts;
 }
 
-bool HasPath(const std::map<std::string, std::string>& all, const std::string& path) { return all.contains(path); }
+bool HasPath(const std::map<std::string, std::string>& all, const std::string& path) {
+    return all.contains(path);
+}
 
 // Every object of a tree, with or without a text (an empty text for none).
 std::map<std::string, std::string> ReadPaths(const std::filesystem::path& file) {
@@ -63,8 +63,9 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
             {"--page", "coin_bet", "--lang", c.Language, "--headless", "--script", TALLYRUN_COIN_BET_SCRIPT},
             temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "offer refused\noffer accepted\nprize collected\nmissed continued\nrestart asked\n"
-                           "restart refused\nstage 3 of 7\nstage 4 of 7\nstage 5 of 7\nstage 6 of 7\nstage 7 of 7\n");
+        EXPECT_EQ(run.Out,
+                  "offer refused\noffer accepted\nprize collected\nmissed continued\nrestart asked\n"
+                  "restart refused\nstage 3 of 7\nstage 4 of 7\nstage 5 of 7\nstage 6 of 7\nstage 7 of 7\n");
         for (const char* picture : {"offer", "complete", "missed", "restart", "bubbles"}) {
             const std::string file = std::string("coin_bet_") + picture;
             Corvane::Testing::ExpectPngMatchesGolden((temp.Path() / (file + ".png")).string(),
@@ -84,7 +85,8 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
         // In Arabic the popup mirrors: the coin stands right of the prize and
         // the counter (mirrored back whole, so it reads forward) at the left.
         const auto offerTree = temp.Path() / "coin_bet_offer.json";
-        EXPECT_EQ(CentreX(offerTree, offerCard + "Prize/Coin") > CentreX(offerTree, offerCard + "Prize/PrizeText"),
+        EXPECT_EQ(CentreX(offerTree, offerCard + "Prize/Coin") >
+                      CentreX(offerTree, offerCard + "Prize/PrizeText"),
                   !english);
         EXPECT_EQ(CentreX(offerTree, "CoinBetPage/ExtraChallengeOfferPopup(Clone)/CoinsCounter") < 375.0f / 2,
                   !english);
@@ -150,11 +152,12 @@ TEST(CoinBetGallery, EveryPopupShowsTheBetAndItsButtonsAnswer) {
 // second line.
 TEST(CoinBetGallery, InArabicAReopenedPopupKeepsItsLines) {
     Corvane::Tests::TempDirectory temp;
-    std::ofstream(temp / "again.script") << "step 30\n"
-                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
-                                            "press CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Collect\nstep 120\n"
-                                            "press CoinBetPage/Page/gallery_complete\nstep 30\n"
-                                            "tree again.json\n";
+    std::ofstream(temp / "again.script")
+        << "step 30\n"
+           "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+           "press CoinBetPage/ExtraChallengeCompletePopup(Clone)/Card/Collect\nstep 120\n"
+           "press CoinBetPage/Page/gallery_complete\nstep 30\n"
+           "tree again.json\n";
     const auto run = Corvane::Tests::RunProgram(
         TALLYRUN_UIGALLERY, {"--page", "coin_bet", "--lang", "ar", "--headless", "--script", "again.script"},
         temp.Path());

@@ -26,9 +26,9 @@ TEST(ExtraChallengeBubbles, StageToBubbleIdx) {
         std::int32_t Current, Target;
         std::optional<std::int32_t> Index;
     };
-    for (const Case& c : {Case{1, 3, 0}, Case{3, 3, 2}, Case{0, 3, std::nullopt}, Case{1, 7, 0}, Case{2, 7, 1},
-                          Case{3, 7, std::nullopt}, Case{4, 7, std::nullopt}, Case{6, 7, 2}, Case{7, 7, 3},
-                          Case{8, 7, std::nullopt}, Case{5, 4, std::nullopt}}) {
+    for (const Case& c : {Case{1, 3, 0}, Case{3, 3, 2}, Case{0, 3, std::nullopt}, Case{1, 7, 0},
+                          Case{2, 7, 1}, Case{3, 7, std::nullopt}, Case{4, 7, std::nullopt}, Case{6, 7, 2},
+                          Case{7, 7, 3}, Case{8, 7, std::nullopt}, Case{5, 4, std::nullopt}}) {
         EXPECT_EQ(StageToBubbleIdx(c.Current, c.Target, BubbleCount(c.Target)), c.Index)
             << c.Current << " of " << c.Target;
     }

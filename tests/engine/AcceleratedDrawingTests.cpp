@@ -4,17 +4,6 @@
 // accelerated cases run on SDL's offscreen video driver, which needs no
 // display, and are skipped where it gives no accelerated renderer.
 
-#include <SDL2/SDL.h>
-
-#include <cstdlib>
-#include <iostream>
-#include <optional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/log/EngineConsole.h"
 #include "engine/AcceleratedTarget.h"
 #include "engine/HeadlessHarness.h"
@@ -22,6 +11,15 @@
 #include "engine/Window.h"
 #include "engine/demo/Gallery.h"
 #include "support/GoldenImage.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -80,7 +78,9 @@ protected:
     }
     // Windows open on this SDL video driver, whatever another test left in
     // the environment.
-    static void UseVideoDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE); }
+    static void UseVideoDriver(const char* name) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE);
+    }
     // Pixels of two targets of the same size off by more than 16 in a channel.
     static int Differing(const RenderTarget& a, const RenderTarget& b) {
         int n = 0;
@@ -162,7 +162,9 @@ TEST_F(RendererTest, AWindowDrawsOnTheGpuUnlessAskedOrUnableAndSaysWhichOnce) {
             EXPECT_EQ(s.window->accelerated(), c.accelerated) << "a resize keeps the kind of target";
         }
         EXPECT_EQ(log.Count(Log::ConsoleLevel::Warning, "TALLYRUN_RENDERER"), c.warnings);
-        EXPECT_EQ(log.Count(Log::ConsoleLevel::Log, c.accelerated ? "accelerated renderer" : "software renderer"), 1)
+        EXPECT_EQ(
+            log.Count(Log::ConsoleLevel::Log, c.accelerated ? "accelerated renderer" : "software renderer"),
+            1)
             << "one line says the choice, also after the resize";
     }
 }
@@ -200,7 +202,8 @@ TEST_F(RendererTest, ALostRendererIsMadeAgainOrGivenUpForSoftware) {
     s.Deliver(SDL_RENDER_DEVICE_RESET);
     EXPECT_FALSE(s.window->accelerated());
     EXPECT_EQ(Differing(s.drawn(), s.harness.target()), 0);
-    EXPECT_EQ(log.Count(Log::ConsoleLevel::Log, "software renderer (the software renderer is not accelerated)"), 1);
+    EXPECT_EQ(
+        log.Count(Log::ConsoleLevel::Log, "software renderer (the software renderer is not accelerated)"), 1);
 }
 
 // Masks are layers of the renderer: a shape mask and nested masks on the

@@ -2,31 +2,29 @@
 // copy of kept pixels, meshes that cannot change a pixel or are painted over
 // left out, triangles outside the clip skipped, opaque sprites copied.
 
+#include "EngineTestSupport.h"
+#include "base/Exceptions.h"
+#include "engine/DisplayList.h"
+#include "engine/RenderTarget.h"
+#include "engine/TextureImage.h"
+
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "EngineTestSupport.h"
-
-#include "base/Exceptions.h"
-#include "engine/DisplayList.h"
-#include "engine/RenderTarget.h"
-#include "engine/TextureImage.h"
-
 namespace Corvane::Engine::Testing {
 namespace {
-
-
 
 const std::vector<int> QuadIndices = {0, 1, 2, 2, 3, 0};
 
 std::vector<TargetVertex> Quad(float x0, float y0, float x1, float y1, Pixel c) {
-    return {{x0, y0, c.r, c.g, c.b, c.a, 0, 0}, {x0, y1, c.r, c.g, c.b, c.a, 0, 1}, {x1, y1, c.r, c.g, c.b, c.a, 1, 1},
+    return {{x0, y0, c.r, c.g, c.b, c.a, 0, 0},
+            {x0, y1, c.r, c.g, c.b, c.a, 0, 1},
+            {x1, y1, c.r, c.g, c.b, c.a, 1, 1},
             {x1, y0, c.r, c.g, c.b, c.a, 1, 0}};
 }
 
@@ -36,8 +34,9 @@ void Noise(RenderTarget& t, unsigned seed) {
     for (int y = 0; y < t.height(); ++y) {
         for (int x = 0; x < t.width(); ++x) {
             const auto v = static_cast<std::uint32_t>(rng());
-            t.FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                      static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)});
+            t.FillRect({x, y, 1, 1},
+                       {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                        static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)});
         }
     }
 }
@@ -52,7 +51,9 @@ std::vector<Pixel> Pixels(const RenderTarget& t) {
     return out;
 }
 
-bool Inside(int x, int y, const PixelRect& r) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+bool Inside(int x, int y, const PixelRect& r) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
 
 TEST(BackingStore, CopyRectTakesTheStoresPixelsInsideTheRectAndTheClipOnly) {
     struct Case {
@@ -85,14 +86,16 @@ TEST(BackingStore, CopyRectTakesTheStoresPixelsInsideTheRectAndTheClipOnly) {
                 for (int x = 0; x < 40; ++x) {
                     const bool copied = Inside(x, y, c.rect) && (!c.clip || Inside(x, y, *c.clip));
                     const std::size_t i = static_cast<std::size_t>(y * 40 + x);
-                    ASSERT_EQ(after[i], copied ? stored[i] : before[i]) << c.name << ", " << Name(banding) << " at " << x << "," << y;
+                    ASSERT_EQ(after[i], copied ? stored[i] : before[i])
+                        << c.name << ", " << Name(banding) << " at " << x << "," << y;
                 }
             }
         }
     }
     auto target = RenderTarget::CreateOffscreen(40, 30);
     auto other = RenderTarget::CreateOffscreen(41, 30);
-    EXPECT_THROW(target->CopyRect(*other, {0, 0, 4, 4}), Base::ArgumentException) << "a store of another size";
+    EXPECT_THROW(target->CopyRect(*other, {0, 0, 4, 4}), Base::ArgumentException)
+        << "a store of another size";
 }
 
 // Meshes at no alpha are left out of the list: that is only sound because
@@ -105,7 +108,8 @@ TEST(BackingStore, AMeshAtNoAlphaChangesNoPixelAndIsLeftOut) {
     texture->MarkChanged();
     for (const RenderBanding& banding : Bandings) {
         BandingScope scope(banding);
-        for (const TextureImage* image : {static_cast<const TextureImage*>(nullptr), static_cast<const TextureImage*>(texture.get())}) {
+        for (const TextureImage* image :
+             {static_cast<const TextureImage*>(nullptr), static_cast<const TextureImage*>(texture.get())}) {
             auto target = RenderTarget::CreateOffscreen(40, 30);
             Noise(*target, 3);
             const std::vector<Pixel> before = Pixels(*target);
@@ -140,7 +144,8 @@ TEST(BackingStore, TrianglesAroundTheClipDrawWhatTheUnclippedMeshDrawsInsideIt) 
         const float x = real(5, 36), y = real(2, 28);
         const int base = static_cast<int>(vertices.size());
         for (int k = 0; k < 3; ++k) {
-            vertices.push_back({x + real(-3, 3), y + real(-3, 3), 255, 255, 255, 255, real(0, 1), real(0, 1)});
+            vertices.push_back(
+                {x + real(-3, 3), y + real(-3, 3), 255, 255, 255, 255, real(0, 1), real(0, 1)});
         }
         indices.insert(indices.end(), {base, base + 1, base + 2});
     }
@@ -233,7 +238,8 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
                     const bool stray = c.stray && (x * 7 + y * 3) % 37 == 0;
                     const auto v = static_cast<std::uint32_t>(texels());
                     const std::uint32_t alpha = island || stray ? (v % 3 == 0 ? 0x80u : 0xFFu) : hidden;
-                    texture->pixels()[static_cast<std::size_t>(y * W + x)] = (alpha << 24) | (island || stray ? (v & 0xFFFFFFu) : 0u);
+                    texture->pixels()[static_cast<std::size_t>(y * W + x)] =
+                        (alpha << 24) | (island || stray ? (v & 0xFFFFFFu) : 0u);
                 }
             }
             texture->MarkChanged();
@@ -244,21 +250,25 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
         std::vector<std::vector<int>> shapes; // indices into `vertices`
         for (int i = 0; i < 120; ++i) {
             const int base = static_cast<int>(vertices.size());
-            const Pixel tint{static_cast<std::uint8_t>(150 + i % 100), 255, 230, static_cast<std::uint8_t>(i % 4 == 0 ? 180 : 255)};
+            const Pixel tint{static_cast<std::uint8_t>(150 + i % 100), 255, 230,
+                             static_cast<std::uint8_t>(i % 4 == 0 ? 180 : 255)};
             const float x = real(-10, 70), y = real(-10, 60), size = real(2, 90);
             if (i % 2 == 0) {
                 // A sprite or a part of one, upright, at any scale.
-                const float u0 = real(0, 0.6f), v0 = real(0, 0.6f), u1 = real(u0 + 0.05f, 1), v1 = real(v0 + 0.05f, 1);
+                const float u0 = real(0, 0.6f), v0 = real(0, 0.6f), u1 = real(u0 + 0.05f, 1),
+                            v1 = real(v0 + 0.05f, 1);
                 const float w = size, h = size * real(0.3f, 2);
-                for (const auto& [px, py, u, v] : {std::tuple{x, y, u0, v0}, std::tuple{x, y + h, u0, v1}, std::tuple{x + w, y + h, u1, v1},
-                                                   std::tuple{x + w, y, u1, v0}}) {
+                for (const auto& [px, py, u, v] :
+                     {std::tuple{x, y, u0, v0}, std::tuple{x, y + h, u0, v1},
+                      std::tuple{x + w, y + h, u1, v1}, std::tuple{x + w, y, u1, v0}}) {
                     vertices.push_back({px, py, tint.r, tint.g, tint.b, tint.a, u, v});
                 }
                 shapes.push_back({base, base + 1, base + 2, base + 2, base + 3, base});
             } else {
                 // A turned or skewed triangle.
                 for (int k = 0; k < 3; ++k) {
-                    vertices.push_back({x + real(-size, size), y + real(-size, size), tint.r, tint.g, tint.b, tint.a, real(0, 1), real(0, 1)});
+                    vertices.push_back({x + real(-size, size), y + real(-size, size), tint.r, tint.g, tint.b,
+                                        tint.a, real(0, 1), real(0, 1)});
                 }
                 shapes.push_back({base, base + 1, base + 2});
             }
@@ -273,8 +283,10 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
             for (int y = 0; y < 52; ++y) {
                 for (int x = 0; x < 64; ++x) {
                     const Pixel p = background->GetPixel(x, y);
-                    background->FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(p.r | 0x80), static_cast<std::uint8_t>(p.g | 0x80),
-                                                        static_cast<std::uint8_t>(p.b | 0x80), static_cast<std::uint8_t>(p.a | 0x80)});
+                    background->FillRect({x, y, 1, 1}, {static_cast<std::uint8_t>(p.r | 0x80),
+                                                        static_cast<std::uint8_t>(p.g | 0x80),
+                                                        static_cast<std::uint8_t>(p.b | 0x80),
+                                                        static_cast<std::uint8_t>(p.a | 0x80)});
                 }
             }
             background->Flush();
@@ -284,8 +296,11 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
             // Each shape alone, so that no later one hides what an earlier one drew.
             for (std::size_t n = 0; n < shapes.size(); ++n) {
                 const std::vector<int>& shape = shapes[n];
-                for (const std::optional<PixelRect>& clip : {std::optional<PixelRect>{}, std::optional<PixelRect>{PixelRect{7, 5, 41, 33}}}) {
-                    for (const auto& [texture, out] : {std::pair{none.get(), &atNone}, std::pair{one.get(), &atOne}, std::pair{two.get(), &atTwo}}) {
+                for (const std::optional<PixelRect>& clip :
+                     {std::optional<PixelRect>{}, std::optional<PixelRect>{PixelRect{7, 5, 41, 33}}}) {
+                    for (const auto& [texture, out] :
+                         {std::pair{none.get(), &atNone}, std::pair{one.get(), &atOne},
+                          std::pair{two.get(), &atTwo}}) {
                         target->SetClipRect(std::nullopt);
                         target->CopyRect(*background, {0, 0, 64, 52});
                         target->SetClipRect(clip);
@@ -296,8 +311,9 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
                     for (std::size_t i = 0; i < below.pixels().size(); ++i) {
                         const bool readHidden = atOne.pixels()[i] != atTwo.pixels()[i];
                         const std::uint32_t expected = readHidden ? below.pixels()[i] : atOne.pixels()[i];
-                        ASSERT_EQ(atNone.pixels()[i], expected) << c.name << ", " << Name(banding) << (clip ? ", clipped" : "")
-                                                                 << ", shape " << n << ", pixel " << i % 64 << "," << i / 64;
+                        ASSERT_EQ(atNone.pixels()[i], expected)
+                            << c.name << ", " << Name(banding) << (clip ? ", clipped" : "") << ", shape " << n
+                            << ", pixel " << i % 64 << "," << i / 64;
                         untouched += readHidden ? 1 : 0;
                     }
                 }
@@ -313,7 +329,9 @@ TEST(BackingStore, TexelsOfNoAlphaAreLeftUndrawnWhereverTheTriangleReadsOnlyThem
 TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         std::mt19937 rng(seed);
-        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto real = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
         const auto byte = [&] { return static_cast<std::uint8_t>(rng()); };
         struct Mesh {
             std::vector<TargetVertex> vertices;
@@ -323,7 +341,8 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
         for (int i = 0; i < 30; ++i) {
             const float x = real(-8, 40), y = real(-6, 30), w = real(1, 30), h = real(1, 24);
             Mesh m;
-            m.vertices = Quad(x, y, x + w, y + h, {byte(), byte(), byte(), rng() % 2 ? std::uint8_t{255} : byte()});
+            m.vertices =
+                Quad(x, y, x + w, y + h, {byte(), byte(), byte(), rng() % 2 ? std::uint8_t{255} : byte()});
             if (rng() % 3 == 0) {
                 m.vertices[2].r = byte(); // a gradient
             }
@@ -331,8 +350,8 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
                 m.vertices[1].x += real(-3, 3); // no longer a rectangle
             }
             if (rng() % 4 == 0) {
-                m.clip = PixelRect{static_cast<int>(real(0, 30)), static_cast<int>(real(0, 20)), static_cast<int>(real(1, 30)),
-                                   static_cast<int>(real(1, 20))};
+                m.clip = PixelRect{static_cast<int>(real(0, 30)), static_cast<int>(real(0, 20)),
+                                   static_cast<int>(real(1, 30)), static_cast<int>(real(1, 20))};
             }
             meshes.push_back(m);
         }
@@ -356,7 +375,8 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
                 }
                 const PixelRect c = clip.value_or(PixelRect{0, 0, 40, 30});
                 const int x0 = std::max(c.x, area->x), y0 = std::max(c.y, area->y);
-                const int x1 = std::min(c.x + c.w, area->x + area->w), y1 = std::min(c.y + c.h, area->y + area->h);
+                const int x1 = std::min(c.x + c.w, area->x + area->w),
+                          y1 = std::min(c.y + c.h, area->y + area->h);
                 return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
             };
             direct->SetClipRect(within(std::nullopt));
@@ -370,7 +390,8 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
                 direct->DrawGeometry(nullptr, m.vertices, QuadIndices);
             }
             direct->SetClipRect(std::nullopt);
-            EXPECT_EQ(Pixels(*listed), Pixels(*direct)) << "seed " << seed << (area ? ", in a rect" : ", whole");
+            EXPECT_EQ(Pixels(*listed), Pixels(*direct))
+                << "seed " << seed << (area ? ", in a rect" : ", whole");
         }
     }
 }

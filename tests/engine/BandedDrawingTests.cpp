@@ -2,14 +2,7 @@
 // of one renderer over the whole target, whatever is drawn, whenever its
 // queued draws run and wherever the bands' edges have moved.
 
-#include <memory>
-#include <random>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasSystem.h"
@@ -23,9 +16,13 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+
 namespace Corvane::Engine::Testing {
 namespace {
-
 
 // Several bands even on small targets, their edges moved after every run.
 constexpr double BalanceAlways = 0;
@@ -71,7 +68,9 @@ TEST(BandedTarget, RandomDrawsGiveTheOneRendererPixels) {
             ASSERT_EQ(one->bandCount(), 1);
             ASSERT_EQ(many->bandCount(), bands);
             std::mt19937 rng(seed);
-            const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+            const auto real = [&](float lo, float hi) {
+                return std::uniform_real_distribution<float>(lo, hi)(rng);
+            };
             const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
             const auto byte = [&] { return static_cast<std::uint8_t>(pick(0, 255)); };
             const auto image = [&] {
@@ -100,7 +99,9 @@ TEST(BandedTarget, RandomDrawsGiveTheOneRendererPixels) {
                     break;
                 case 1: {
                     const std::optional<PixelRect> clip =
-                        pick(0, 3) == 0 ? std::nullopt : std::optional(PixelRect{pick(-20, W), pick(-20, H), pick(-3, W), pick(-3, H)});
+                        pick(0, 3) == 0
+                            ? std::nullopt
+                            : std::optional(PixelRect{pick(-20, W), pick(-20, H), pick(-3, W), pick(-3, H)});
                     both([&](RenderTarget& t) { t.SetClipRect(clip); });
                     break;
                 }
@@ -125,16 +126,20 @@ TEST(BandedTarget, RandomDrawsGiveTheOneRendererPixels) {
                                               : vertex(real(-30, W + 30), real(-30, H + 30)));
                         indices.push_back(k);
                     }
-                    const TextureImage* texture = pick(0, 2) == 0 ? nullptr : images[static_cast<std::size_t>(pick(0, 2))].get();
+                    const TextureImage* texture =
+                        pick(0, 2) == 0 ? nullptr : images[static_cast<std::size_t>(pick(0, 2))].get();
                     both([&](RenderTarget& t) { t.DrawGeometry(texture, v, indices); });
                     break;
                 }
                 case 7: {
                     // An axis-aligned textured quad: two triangles a rectangle copy would take.
                     const float x = real(-10, W), y = real(-10, H), s = real(2, 40);
-                    const std::vector<TargetVertex> v{vertex(x, y), vertex(x, y + s), vertex(x + s, y + s), vertex(x + s, y)};
+                    const std::vector<TargetVertex> v{vertex(x, y), vertex(x, y + s), vertex(x + s, y + s),
+                                                      vertex(x + s, y)};
                     const TextureImage* texture = images[static_cast<std::size_t>(pick(0, 2))].get();
-                    both([&](RenderTarget& t) { t.DrawGeometry(texture, v, std::vector<int>{0, 1, 2, 2, 3, 0}); });
+                    both([&](RenderTarget& t) {
+                        t.DrawGeometry(texture, v, std::vector<int>{0, 1, 2, 2, 3, 0});
+                    });
                     break;
                 }
                 case 8: {
@@ -145,8 +150,12 @@ TEST(BandedTarget, RandomDrawsGiveTheOneRendererPixels) {
                     changed.MarkChanged();
                     break;
                 }
-                case 9: images[static_cast<std::size_t>(pick(0, 2))] = image(); break;
-                case 10: ASSERT_EQ(DifferingPixels(*one, *many), 0) << when << ", step " << step; break;
+                case 9:
+                    images[static_cast<std::size_t>(pick(0, 2))] = image();
+                    break;
+                case 10:
+                    ASSERT_EQ(DifferingPixels(*one, *many), 0) << when << ", step " << step;
+                    break;
                 case 11: {
                     // A layer kept by a rotated shape's alpha, laid over the target.
                     const PixelRect at{pick(-10, W - 10), pick(-10, H - 10), pick(8, 70), pick(8, 90)};
@@ -191,7 +200,9 @@ TEST(BandedTarget, RandomScenesFrameByFrameGiveTheOneRendererPixels) {
         h.host().SetClearColor(clear[0], clear[1], clear[2]);
         Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         std::mt19937 rng(seed);
-        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto real = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
         const auto colour = [&] { return Color{real(0, 1), real(0, 1), real(0, 1), real(0.2f, 1)}; };
         const auto texture = [&] {
@@ -247,20 +258,38 @@ TEST(BandedTarget, RandomScenesFrameByFrameGiveTheOneRendererPixels) {
             for (int c = pick(4); c > 0; --c) {
                 RectTransform* b = boxes[static_cast<std::size_t>(pick(static_cast<int>(boxes.size())))];
                 switch (pick(9)) {
-                case 0: b->SetAnchoredPosition(b->anchoredPosition() + Vector2{real(-8, 8), real(-8, 8)}); break;
-                case 1: viewport->SetAnchoredPosition(viewport->anchoredPosition() + Vector2{0, real(-5, 5)}); break;
-                case 2: b->gameObject()->SetActive(!b->gameObject()->activeSelf()); break;
-                case 3: b->SetLocalEulerAngles({0, 0, real(-45, 45)}); break;
-                case 4: b->SetLocalScale({real(0.6f, 1.4f), real(0.6f, 1.4f), 1}); break;
-                case 5: group->SetAlpha(real(0, 1)); break;
+                case 0:
+                    b->SetAnchoredPosition(b->anchoredPosition() + Vector2{real(-8, 8), real(-8, 8)});
+                    break;
+                case 1:
+                    viewport->SetAnchoredPosition(viewport->anchoredPosition() + Vector2{0, real(-5, 5)});
+                    break;
+                case 2:
+                    b->gameObject()->SetActive(!b->gameObject()->activeSelf());
+                    break;
+                case 3:
+                    b->SetLocalEulerAngles({0, 0, real(-45, 45)});
+                    break;
+                case 4:
+                    b->SetLocalScale({real(0.6f, 1.4f), real(0.6f, 1.4f), 1});
+                    break;
+                case 5:
+                    group->SetAlpha(real(0, 1));
+                    break;
                 case 6: {
-                    Texture2D* t = pictures[static_cast<std::size_t>(pick(static_cast<int>(pictures.size())))]->texture();
+                    Texture2D* t = pictures[static_cast<std::size_t>(pick(static_cast<int>(pictures.size())))]
+                                       ->texture();
                     t->SetPixel(pick(t->width()), pick(t->height()), colour());
                     t->Apply();
                     break;
                 }
-                case 7: pictures[static_cast<std::size_t>(pick(static_cast<int>(pictures.size())))]->SetTexture(texture()); break;
-                case 8: b->SetAsLastSibling(); break;
+                case 7:
+                    pictures[static_cast<std::size_t>(pick(static_cast<int>(pictures.size())))]->SetTexture(
+                        texture());
+                    break;
+                case 8:
+                    b->SetAsLastSibling();
+                    break;
                 }
             }
             h.Step();

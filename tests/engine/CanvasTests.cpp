@@ -1,16 +1,15 @@
-#include <cstdlib>
-#include <filesystem>
-
-#include <SDL2/SDL.h>
-
 #include "EngineTestSupport.h"
-#include "support/GoldenImage.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/demo/DemoTree.h"
+#include "support/GoldenImage.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <filesystem>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -27,20 +26,55 @@ struct ScalerCase {
 
 TEST(CanvasScalerTest, ScaleFactorForEachMode) {
     const ScalerCase cases[] = {
-        {"expand, phone on a tall phone", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0,
-         {375, 667}, {1080, 2400}, 2.88f},
-        {"expand, tablet reference on a tablet", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0,
-         {768, 1024}, {1536, 2048}, 2.0f},
-        {"expand, phone reference on a landscape tablet", CanvasScaler::ScaleMode::ScaleWithScreenSize,
-         CanvasScaler::ScreenMatchMode::Expand, 0, {375, 667}, {2048, 1536}, 1536.0f / 667.0f},
-        {"shrink takes the larger ratio", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0,
-         {375, 667}, {1080, 2400}, 2400.0f / 667.0f},
-        {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0,
-         {400, 800}, {800, 3200}, 2.0f},
-        {"match halfway blends logarithmically", CanvasScaler::ScaleMode::ScaleWithScreenSize,
-         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, {400, 800}, {800, 3200}, 2.8284271f},
-        {"constant pixel size", CanvasScaler::ScaleMode::ConstantPixelSize, CanvasScaler::ScreenMatchMode::Expand, 0, {375, 667},
-         {1080, 2400}, 1.0f},
+        {"expand, phone on a tall phone",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::Expand,
+         0,
+         {375, 667},
+         {1080, 2400},
+         2.88f},
+        {"expand, tablet reference on a tablet",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::Expand,
+         0,
+         {768, 1024},
+         {1536, 2048},
+         2.0f},
+        {"expand, phone reference on a landscape tablet",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::Expand,
+         0,
+         {375, 667},
+         {2048, 1536},
+         1536.0f / 667.0f},
+        {"shrink takes the larger ratio",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::Shrink,
+         0,
+         {375, 667},
+         {1080, 2400},
+         2400.0f / 667.0f},
+        {"match width",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+         0,
+         {400, 800},
+         {800, 3200},
+         2.0f},
+        {"match halfway blends logarithmically",
+         CanvasScaler::ScaleMode::ScaleWithScreenSize,
+         CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+         0.5f,
+         {400, 800},
+         {800, 3200},
+         2.8284271f},
+        {"constant pixel size",
+         CanvasScaler::ScaleMode::ConstantPixelSize,
+         CanvasScaler::ScreenMatchMode::Expand,
+         0,
+         {375, 667},
+         {1080, 2400},
+         1.0f},
     };
     Gamehost host;
     for (const auto& c : cases) {

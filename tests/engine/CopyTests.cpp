@@ -1,12 +1,12 @@
-#include <string>
-
 #include "EngineTestSupport.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/ScrollRect.h"
+#include "engine/VerticalLayoutGroup.h"
+
+#include <string>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -113,8 +113,7 @@ protected:
         return t;
     }
 
-    template <typename T>
-    static T* Find(GameObject* root, const char* path) {
+    template <typename T> static T* Find(GameObject* root, const char* path) {
         Transform* t = root->transform();
         std::string rest = path;
         while (!rest.empty()) {

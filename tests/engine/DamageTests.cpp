@@ -1,12 +1,7 @@
 // A frame draws again only where something changed, and what the target then
 // shows is exactly what drawing the whole frame would show.
 
-#include <random>
-
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasSystem.h"
@@ -17,6 +12,9 @@
 #include "engine/image/RawImage.h"
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
+
+#include <gtest/gtest.h>
+#include <random>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -122,7 +120,9 @@ TEST(DamageTest, RandomChangesAlwaysShowWhatAWholeFrameShows) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         Scene s;
         std::mt19937 rng(seed);
-        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto real = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
         const auto colour = [&] { return Color{real(0, 1), real(0, 1), real(0, 1), real(0.3f, 1)}; };
 
@@ -169,17 +169,30 @@ TEST(DamageTest, RandomChangesAlwaysShowWhatAWholeFrameShows) {
             for (int c = 0; c < changes; ++c) {
                 RectTransform* box = boxes[static_cast<std::size_t>(pick(static_cast<int>(boxes.size())))];
                 switch (pick(8)) {
-                case 0: box->SetAnchoredPosition(box->anchoredPosition() + Vector2{real(-6, 6), real(-6, 6)}); break;
+                case 0:
+                    box->SetAnchoredPosition(box->anchoredPosition() + Vector2{real(-6, 6), real(-6, 6)});
+                    break;
                 case 1:
-                    if (auto* g = box->gameObject()->GetComponent<Graphic>(); g && !box->gameObject()->GetComponent<RawImage>()) {
+                    if (auto* g = box->gameObject()->GetComponent<Graphic>();
+                        g && !box->gameObject()->GetComponent<RawImage>()) {
                         g->SetColor(colour());
                     }
                     break;
-                case 2: box->gameObject()->SetActive(!box->gameObject()->activeSelf()); break;
-                case 3: box->SetAsLastSibling(); break;
-                case 4: box->SetLocalEulerAngles({0, 0, real(0, 90)}); break;
-                case 5: box->SetLocalScale({real(0.5f, 1.5f), real(0.5f, 1.5f), 1}); break;
-                case 6: group->SetAlpha(real(0, 1)); break;
+                case 2:
+                    box->gameObject()->SetActive(!box->gameObject()->activeSelf());
+                    break;
+                case 3:
+                    box->SetAsLastSibling();
+                    break;
+                case 4:
+                    box->SetLocalEulerAngles({0, 0, real(0, 90)});
+                    break;
+                case 5:
+                    box->SetLocalScale({real(0.5f, 1.5f), real(0.5f, 1.5f), 1});
+                    break;
+                case 6:
+                    group->SetAlpha(real(0, 1));
+                    break;
                 case 7:
                     texture->SetPixel(pick(8), pick(8), colour());
                     texture->Apply();
@@ -214,7 +227,8 @@ TEST(BackingStore, FramesOverAStillBottomShowTheWholeFrame) {
         bool stored = false;
         for (int frame = 0; frame < 40; ++frame) {
             if (frame % 13 != 12) {
-                moving->SetAnchoredPosition({3.25f * static_cast<float>(frame), 1.5f * static_cast<float>(frame)});
+                moving->SetAnchoredPosition(
+                    {3.25f * static_cast<float>(frame), 1.5f * static_cast<float>(frame)});
             }
             if (frame == 20) {
                 floor->gameObject()->GetComponent<Graphic>()->SetColor(Color{0.3f, 0.3f, 0.3f, 1});
@@ -226,7 +240,8 @@ TEST(BackingStore, FramesOverAStillBottomShowTheWholeFrame) {
             }
             s.ExpectSameAsWhole(Name(banding) + ", frame " + std::to_string(frame));
         }
-        EXPECT_EQ(s.system().storedStepsLastFrame(), 4u) << Name(banding) << ": the clear and the three still boxes";
+        EXPECT_EQ(s.system().storedStepsLastFrame(), 4u)
+            << Name(banding) << ": the clear and the three still boxes";
         EXPECT_TRUE(stored);
         for (GameObject* go : s.h.host().GetRootGameObjects()) {
             Object::DestroyImmediate(go);

@@ -3,8 +3,6 @@
 // (dirty layout), every rect is recorded, the whole tree is laid out again
 // by force, and the two records must agree rect by rect.
 
-#include <random>
-
 #include "EngineTestSupport.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -17,6 +15,8 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/demo/DemoTree.h"
 
+#include <random>
+
 namespace Corvane::Engine::Testing {
 namespace {
 
@@ -28,7 +28,8 @@ struct RectRecord {
 
 void Record(Transform* t, const std::string& path, std::vector<RectRecord>& out) {
     auto* rt = static_cast<RectTransform*>(t);
-    out.push_back({path, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(), rt->sizeDelta(), rt->rect()});
+    out.push_back({path, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(),
+                   rt->sizeDelta(), rt->rect()});
     for (int i = 0; i < t->childCount(); ++i) {
         Record(t->GetChild(i), path + "/" + std::to_string(i) + t->GetChild(i)->name(), out);
     }
@@ -42,7 +43,9 @@ std::vector<RectRecord> RecordAll(Gamehost& host) {
     return out;
 }
 
-bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; }
+bool Near(Vector2 a, Vector2 b) {
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f;
+}
 
 // The frame's dirty layout, then a forced full one: nothing may move.
 void ExpectDirtyLayoutIsFull(Gamehost& host, const std::string& when) {
@@ -56,14 +59,17 @@ void ExpectDirtyLayoutIsFull(Gamehost& host, const std::string& when) {
     for (std::size_t i = 0; i < dirty.size() && mismatches < 5; ++i) {
         const RectRecord& d = dirty[i];
         const RectRecord& f = full[i];
-        const bool same = Near(d.anchorMin, f.anchorMin) && Near(d.anchorMax, f.anchorMax) && Near(d.pivot, f.pivot) &&
-                          Near(d.anchoredPosition, f.anchoredPosition) && Near(d.sizeDelta, f.sizeDelta) &&
-                          Near(d.rect.position(), f.rect.position()) && Near(d.rect.size(), f.rect.size());
+        const bool same = Near(d.anchorMin, f.anchorMin) && Near(d.anchorMax, f.anchorMax) &&
+                          Near(d.pivot, f.pivot) && Near(d.anchoredPosition, f.anchoredPosition) &&
+                          Near(d.sizeDelta, f.sizeDelta) && Near(d.rect.position(), f.rect.position()) &&
+                          Near(d.rect.size(), f.rect.size());
         if (!same) {
             ++mismatches;
-            ADD_FAILURE() << d.path << ": dirty layout gave position " << d.anchoredPosition.x << "," << d.anchoredPosition.y
-                          << " size " << d.rect.width << "x" << d.rect.height << ", full layout " << f.anchoredPosition.x << ","
-                          << f.anchoredPosition.y << " size " << f.rect.width << "x" << f.rect.height << " (size delta " << d.sizeDelta.x << "," << d.sizeDelta.y << " against " << f.sizeDelta.x << ","
+            ADD_FAILURE() << d.path << ": dirty layout gave position " << d.anchoredPosition.x << ","
+                          << d.anchoredPosition.y << " size " << d.rect.width << "x" << d.rect.height
+                          << ", full layout " << f.anchoredPosition.x << "," << f.anchoredPosition.y
+                          << " size " << f.rect.width << "x" << f.rect.height << " (size delta "
+                          << d.sizeDelta.x << "," << d.sizeDelta.y << " against " << f.sizeDelta.x << ","
                           << f.sizeDelta.y << ")";
         }
     }
@@ -140,19 +146,37 @@ public:
         }
         const std::string done = "change " + std::to_string(what) + " at " + path;
         switch (what) {
-        case 0: t->SetAnchoredPosition({Float(-50, 50), Float(-50, 50)}); break;
-        case 1: t->SetSizeDelta({Float(-20, 120), Float(-20, 120)}); break;
+        case 0:
+            t->SetAnchoredPosition({Float(-50, 50), Float(-50, 50)});
+            break;
+        case 1:
+            t->SetSizeDelta({Float(-20, 120), Float(-20, 120)});
+            break;
         case 2: {
             const float a = Float(0, 1), b = Float(0, 1);
             t->SetAnchorMin({std::min(a, b), Float(0, 0.5f)});
             t->SetAnchorMax({std::max(a, b), Float(0.5f, 1)});
             break;
         }
-        case 3: t->SetPivot({Float(0, 1), Float(0, 1)}); break;
-        case 4: t->SetLocalScale({Float(0.5f, 2), Float(0.5f, 2), 1}); break;
-        case 5: if (t->parent()) { t->gameObject()->SetActive(!t->gameObject()->activeSelf()); } break;
-        case 6: AddNode(t); break;
-        case 7: if (t->parent() && t->parent()->parent()) { Object::DestroyImmediate(t->gameObject()); } break;
+        case 3:
+            t->SetPivot({Float(0, 1), Float(0, 1)});
+            break;
+        case 4:
+            t->SetLocalScale({Float(0.5f, 2), Float(0.5f, 2), 1});
+            break;
+        case 5:
+            if (t->parent()) {
+                t->gameObject()->SetActive(!t->gameObject()->activeSelf());
+            }
+            break;
+        case 6:
+            AddNode(t);
+            break;
+        case 7:
+            if (t->parent() && t->parent()->parent()) {
+                Object::DestroyImmediate(t->gameObject());
+            }
+            break;
         case 8: {
             RectTransform* to = Pick();
             if (t->parent() && !to->IsChildOf(t)) {
@@ -160,7 +184,11 @@ public:
             }
             break;
         }
-        case 9: if (t->parent()) { t->SetSiblingIndex(Int(0, t->parent()->childCount())); } break;
+        case 9:
+            if (t->parent()) {
+                t->SetSiblingIndex(Int(0, t->parent()->childCount()));
+            }
+            break;
         case 10: {
             auto* e = t->gameObject()->GetComponent<LayoutElement>();
             if (!e) {
@@ -192,7 +220,11 @@ public:
             }
             break;
         }
-        case 13: if (auto* e = t->gameObject()->GetComponent<LayoutElement>()) { e->SetIgnoreLayout(!e->ignoreLayout()); } break;
+        case 13:
+            if (auto* e = t->gameObject()->GetComponent<LayoutElement>()) {
+                e->SetIgnoreLayout(!e->ignoreLayout());
+            }
+            break;
         }
         return done;
     }
@@ -215,8 +247,12 @@ private:
         }
         GameObject* go = t->gameObject();
         switch (Int(0, 7)) {
-        case 0: go->AddComponent<VerticalLayoutGroup>()->SetSpacing(Float(0, 4)); break;
-        case 1: go->AddComponent<HorizontalLayoutGroup>()->SetChildForceExpandHeight(false); break;
+        case 0:
+            go->AddComponent<VerticalLayoutGroup>()->SetSpacing(Float(0, 4));
+            break;
+        case 1:
+            go->AddComponent<HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+            break;
         case 2: {
             auto* grid = go->AddComponent<GridLayoutGroup>();
             grid->SetCellSize({Float(5, 30), Float(5, 30)});
@@ -240,7 +276,8 @@ private:
             e->SetFlexibleHeight(Float(-1, 2));
             break;
         }
-        default: break;
+        default:
+            break;
         }
         _nodes.emplace_back(t);
     }

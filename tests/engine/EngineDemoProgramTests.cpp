@@ -1,15 +1,14 @@
 // tallyrun-enginedemo as a user runs it: exit codes, messages, the script.
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/HeadlessHarness.h"
 #include "engine/demo/DemoTree.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -51,15 +50,26 @@ TEST_F(EngineDemoProgramTest, ExitCodesAndMessages) {
         {"a script needs headless", {"--script", taps}, 2, "--script needs --headless"},
         {"an unknown option is named", {"--headless", "--fast"}, 2, "--fast"},
         {"a missing script", {"--headless", "--script", File("none.txt")}, 2, "cannot read the script"},
-        {"an unknown command and its line", {"--headless", "--script", bad}, 2, "line 2: unknown command 'wave'"},
+        {"an unknown command and its line",
+         {"--headless", "--script", bad},
+         2,
+         "line 2: unknown command 'wave'"},
         {"an unknown key", {"--headless", "--script", badKey}, 2, "unknown key"},
-        {"a screenshot that cannot be written", {"--headless", "--frames", "1", "--screenshot", (_dir / "no" / "x.png").string()}, 1,
+        {"a screenshot that cannot be written",
+         {"--headless", "--frames", "1", "--screenshot", (_dir / "no" / "x.png").string()},
+         1,
          "cannot write"},
-        {"a headless run", {"--headless", "--frames", "2", "--script", taps, "--screenshot", File("out.png")}, 0, ""},
+        {"a headless run",
+         {"--headless", "--frames", "2", "--script", taps, "--screenshot", File("out.png")},
+         0,
+         ""},
         {"the widgets screen", {"--headless", "--widgets", "--frames", "2", "--script", taps}, 0, ""},
         {"help names the widgets", {"--help"}, 0, "--widgets"},
         {"help shows the gallery", {"--help"}, 0, "--gallery"},
-        {"the gallery headless", {"--gallery", "--headless", "--frames", "3", "--screenshot", File("gallery.png")}, 0, ""},
+        {"the gallery headless",
+         {"--gallery", "--headless", "--frames", "3", "--screenshot", File("gallery.png")},
+         0,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +85,8 @@ TEST_F(EngineDemoProgramTest, ATapLightsACellUpAndASecondPutsItBack) {
     const std::string before = File("before.png");
     const std::string lit = File("lit.png");
     const std::string back = File("back.png");
-    const std::string script = File("taps.txt", "screenshot " + before + "\ntap 187 373\nscreenshot " + lit + "\ntap 187 373\nscreenshot " + back + "\n");
+    const std::string script = File("taps.txt", "screenshot " + before + "\ntap 187 373\nscreenshot " + lit +
+                                                    "\ntap 187 373\nscreenshot " + back + "\n");
     ASSERT_EQ(RunDemo({"--headless", "--frames", "1", "--script", script}).exitCode, 0);
     EXPECT_NE(Tests::ReadFileBytes(before), Tests::ReadFileBytes(lit));
     EXPECT_EQ(Tests::ReadFileBytes(before), Tests::ReadFileBytes(back));

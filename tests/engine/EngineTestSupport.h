@@ -1,24 +1,24 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
-
 #include "engine/Behaviour.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderTarget.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace Corvane::Engine::Testing {
 
 // Targets made while it lives are banded so.
 class BandingScope {
 public:
-    explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) { RenderTarget::SetBanding(banding); }
+    explicit BandingScope(RenderBanding banding) : _before(RenderTarget::banding()) {
+        RenderTarget::SetBanding(banding);
+    }
     ~BandingScope() { RenderTarget::SetBanding(_before); }
     BandingScope(const BandingScope&) = delete;
     BandingScope& operator=(const BandingScope&) = delete;
@@ -30,7 +30,9 @@ private:
 // One renderer, and three bands even on small targets, their edges moved
 // after every run.
 inline const std::vector<RenderBanding> Bandings = {{1, 1, 0}, {3, 1, 0}};
-inline std::string Name(const RenderBanding& b) { return std::to_string(b.bands) + " band(s)"; }
+inline std::string Name(const RenderBanding& b) {
+    return std::to_string(b.bands) + " band(s)";
+}
 
 // A host on a small portrait screen whose root node `Root()` covers the
 // screen exactly (world rect 0,0 to width,height).

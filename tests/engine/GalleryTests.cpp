@@ -1,21 +1,22 @@
-#include <cstdlib>
-#include <string>
-
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
-#include "support/GoldenImage.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RenderTarget.h"
 #include "engine/Window.h"
 #include "engine/demo/Gallery.h"
+#include "support/GoldenImage.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Engine::Testing {
 namespace {
 
 using Demo::GalleryScenes;
 
-DeviceProfile SceneScreen() { return DeviceProfile::ForWindow(Demo::GallerySceneSide, Demo::GallerySceneSide, 160); }
+DeviceProfile SceneScreen() {
+    return DeviceProfile::ForWindow(Demo::GallerySceneSide, Demo::GallerySceneSide, 160);
+}
 
 // Each picture of the gallery, drawn offscreen, matches its reviewed PNG.
 TEST(GalleryTest, EveryPictureMatchesItsReviewedPng) {
@@ -24,7 +25,8 @@ TEST(GalleryTest, EveryPictureMatchesItsReviewedPng) {
         HeadlessHarness h(SceneScreen());
         Demo::BuildGallerySceneCanvas(info.scene);
         h.Step(3);
-        Corvane::Testing::ExpectMatchesGolden(h.target(), std::string("gallery_") + info.name + ".png", 8, 40);
+        Corvane::Testing::ExpectMatchesGolden(h.target(), std::string("gallery_") + info.name + ".png", 8,
+                                              40);
     }
 }
 

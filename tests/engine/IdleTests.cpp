@@ -2,11 +2,6 @@
 // may sleep until a timer, and lets time pass without frames exactly as
 // empty frames would have let it pass.
 
-#include <SDL2/SDL.h>
-
-#include <optional>
-#include <thread>
-
 #include "EngineTestSupport.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
@@ -15,6 +10,10 @@
 #include "engine/Window.h"
 #include "engine/demo/DemoTree.h"
 #include "engine/tween/Tweens.h"
+
+#include <SDL2/SDL.h>
+#include <optional>
+#include <thread>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -60,30 +59,43 @@ struct WorkCase {
 // Each source of work makes the next frame due, however long nothing drew.
 TEST(IdleTest, EverySourceOfWorkAsksForTheNextFrame) {
     const WorkCase cases[] = {
-        {"a tap queued", [](Gamehost& host) { host.QueuePointer({PointerInput::Phase::Down, 0, {5, 5}, false}); }, false},
-        {"main-thread work", [](Gamehost&) { Core::GamehostMainThreadDispatcher::EnqueueStatic([] {}); }, false},
+        {"a tap queued",
+         [](Gamehost& host) {
+             host.QueuePointer({PointerInput::Phase::Down, 0, {5, 5}, false});
+         },
+         false},
+        {"main-thread work", [](Gamehost&) { Core::GamehostMainThreadDispatcher::EnqueueStatic([] {}); },
+         false},
         {"a frame asked for", [](Gamehost& host) { host.RequestFrame(); }, false},
-        {"a new behaviour's Start", [](Gamehost&) { GameObject::Create("New")->AddComponent<Owner>(); }, false},
-        {"a scene to load", [](Gamehost& host) {
+        {"a new behaviour's Start", [](Gamehost&) { GameObject::Create("New")->AddComponent<Owner>(); },
+         false},
+        {"a scene to load",
+         [](Gamehost& host) {
              host.RegisterScene(1, "Next", [] {});
              host.LoadScene(1);
-         }, false},
+         },
+         false},
         {"a key held", [](Gamehost& host) { host.QueueKey(KeyCode::Space, true); }, true},
-        {"a playing tween", [](Gamehost&) {
+        {"a playing tween",
+         [](Gamehost&) {
              Tweens::AnchoredPosition(GameObject::Create("Moved")->rectTransform(), {50, 0}, 10.0f);
-         }, true},
-        {"a routine waiting for the next frame", [](Gamehost&) {
+         },
+         true},
+        {"a routine waiting for the next frame",
+         [](Gamehost&) {
              GameObject::Create("R")->AddComponent<Owner>()->StartCoroutine([]() -> Routine {
                  for (;;) {
                      co_yield nullptr;
                  }
              }());
-         }, true},
-        {"a routine checking a condition", [](Gamehost&) {
-             GameObject::Create("R")->AddComponent<Owner>()->StartCoroutine([]() -> Routine {
-                 co_yield WaitUntil{[] { return false; }};
-             }());
-         }, true},
+         },
+         true},
+        {"a routine checking a condition",
+         [](Gamehost&) {
+             GameObject::Create("R")->AddComponent<Owner>()->StartCoroutine(
+                 []() -> Routine { co_yield WaitUntil{[] { return false; }}; }());
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,24 +121,34 @@ struct TimerCase {
 // A timer lets the loop sleep until it comes, in real seconds.
 TEST(IdleTest, TimersTellHowLongTheLoopMaySleep) {
     const TimerCase cases[] = {
-        {"a routine's wait", 1, [](Owner& o) {
-             o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }());
-         }, 2.0},
-        {"a routine's wait at half speed", 0.5f, [](Owner& o) {
-             o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }());
-         }, 4.0},
-        {"a routine's wait when time stands still", 0, [](Owner& o) {
-             o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }());
-         }, std::nullopt},
-        {"a real-time wait when time stands still", 0, [](Owner& o) {
-             o.StartCoroutine([]() -> Routine { co_yield WaitForSecondsRealtime{1.5f}; }());
-         }, 1.5},
-        {"a delayed call in game time", 0.5f, [](Owner&) { Tweens::DelayedCall(1, [] {}, false); }, 2.0},
-        {"a delayed call in real time", 0.5f, [](Owner&) { Tweens::DelayedCall(1, [] {}, true); }, 1.0},
-        {"the earliest of two", 1, [](Owner& o) {
-             Tweens::DelayedCall(3, [] {}, true);
+        {"a routine's wait", 1,
+         [](Owner& o) { o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }()); }, 2.0},
+        {"a routine's wait at half speed", 0.5f,
+         [](Owner& o) { o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }()); }, 4.0},
+        {"a routine's wait when time stands still", 0,
+         [](Owner& o) { o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{2}; }()); }, std::nullopt},
+        {"a real-time wait when time stands still", 0,
+         [](Owner& o) { o.StartCoroutine([]() -> Routine { co_yield WaitForSecondsRealtime{1.5f}; }()); },
+         1.5},
+        {"a delayed call in game time", 0.5f,
+         [](Owner&) {
+             Tweens::DelayedCall(
+                 1, [] {}, false);
+         },
+         2.0},
+        {"a delayed call in real time", 0.5f,
+         [](Owner&) {
+             Tweens::DelayedCall(
+                 1, [] {}, true);
+         },
+         1.0},
+        {"the earliest of two", 1,
+         [](Owner& o) {
+             Tweens::DelayedCall(
+                 3, [] {}, true);
              o.StartCoroutine([]() -> Routine { co_yield WaitForSeconds{1}; }());
-         }, 1.0},
+         },
+         1.0},
         // Last: the runtime's game clock outlives each case's host.
         {"a game-time delay", 0.25f, [](Owner&) { (void)Core::Tasks::Delay(0.5); }, 2.0},
     };
@@ -185,7 +207,8 @@ TEST(IdleTest, AnIdleStretchStopsAtTheEarliestTimer) {
         co_yield WaitForSeconds{1};
         flag = true;
     }(resumed));
-    Tweens::DelayedCall(3, [&called] { called = true; }, false);
+    Tweens::DelayedCall(
+        3, [&called] { called = true; }, false);
     const float start = h.host().time();
     FramesUntilIdle(h);
     const float before = h.host().time();

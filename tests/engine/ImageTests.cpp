@@ -1,14 +1,3 @@
-#include <sys/stat.h>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
-
 #include "core/log/EngineConsole.h"
 #include "engine/Canvas.h"
 #include "engine/HeadlessHarness.h"
@@ -21,6 +10,16 @@
 #include "engine/image/RawImage.h"
 #include "engine/image/TextureLoader.h"
 #include "support/TempFiles.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -165,8 +164,9 @@ TEST(ImageTest, ASpriteShowsEachRowAndColumnOfItsRectOnce) {
     texture->SetFilterMode(FilterMode::Point);
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
-            texture->SetPixel(x, y, Color::FromBytes(static_cast<std::uint8_t>(10 * x + 5),
-                                                     static_cast<std::uint8_t>(10 * y + 5), 0));
+            texture->SetPixel(x, y,
+                              Color::FromBytes(static_cast<std::uint8_t>(10 * x + 5),
+                                               static_cast<std::uint8_t>(10 * y + 5), 0));
         }
     }
     texture->Apply();
@@ -176,9 +176,9 @@ TEST(ImageTest, ASpriteShowsEachRowAndColumnOfItsRectOnce) {
         int scale;
     };
     const Case cases[] = {
-        {"the whole image", {0, 0, 24, 24}, 1},   {"at the low corner", {0, 0, 12, 12}, 1},
-        {"in the middle", {6, 6, 12, 12}, 1},     {"at the high corner", {12, 12, 12, 12}, 1},
-        {"twice as large", {6, 4, 12, 10}, 2},    {"a thin strip", {3, 9, 8, 2}, 1},
+        {"the whole image", {0, 0, 24, 24}, 1}, {"at the low corner", {0, 0, 12, 12}, 1},
+        {"in the middle", {6, 6, 12, 12}, 1},   {"at the high corner", {12, 12, 12, 12}, 1},
+        {"twice as large", {6, 4, 12, 10}, 2},  {"a thin strip", {3, 9, 8, 2}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +207,8 @@ TEST(ImageTest, ASpriteShowsEachRowAndColumnOfItsRectOnce) {
 TEST(ImageTest, SlicedImageSmallerThanItsBordersStaysInItsRect) {
     Stage s({10, 6});
     auto* image = s.node->gameObject()->AddComponent<Image>();
-    image->SetSprite(Sprite::Create(Solid(32, 32, Color::white()), {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
+    image->SetSprite(
+        Sprite::Create(Solid(32, 32, Color::white()), {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
     image->SetType(Image::Type::Sliced);
     VertexHelper vh;
     image->PopulateMesh(vh);
@@ -224,9 +225,7 @@ TEST(ImageTest, FillAmountIsClampedAndFillsTheRightShare) {
     Stage s({40, 40});
     auto* image = s.node->gameObject()->AddComponent<Image>();
     image->SetType(Image::Type::Filled);
-    const struct {
-        float given, kept;
-    } cases[] = {{1.7f, 1}, {-0.2f, 0}, {NAN, 0}, {0.456f, 0.456f}};
+    const struct { float given, kept; } cases[] = {{1.7f, 1}, {-0.2f, 0}, {NAN, 0}, {0.456f, 0.456f}};
     for (const auto& c : cases) {
         image->SetFillAmount(c.given);
         EXPECT_FLOAT_EQ(image->fillAmount(), c.kept) << c.given;
@@ -256,7 +255,8 @@ TEST(ImageTest, PreserveAspectAndNativeSize) {
     image->SetPreserveAspect(true);
     s.h.Step();
     EXPECT_EQ(s.At(32, 32), (Pixel{255, 255, 255, 255}));
-    EXPECT_EQ(s.At(18, 32), (Pixel{0, 0, 0, 255})) << "a square sprite in a wide rect keeps its width to the height";
+    EXPECT_EQ(s.At(18, 32), (Pixel{0, 0, 0, 255}))
+        << "a square sprite in a wide rect keeps its width to the height";
     image->SetNativeSize();
     EXPECT_EQ(s.node->sizeDelta(), (Vector2{16, 16})) << "8 pixels at 50 per unit over the reference 100";
 }
@@ -297,7 +297,8 @@ protected:
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = dir.Path() / name;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     // A 3 × 2 PNG with a known top-left pixel.
@@ -320,14 +321,16 @@ TEST_F(LoadingTest, PngBytesBecomeATextureWithTheirPixels) {
     const auto& t = loaded.Value();
     EXPECT_EQ(t->width(), 3);
     EXPECT_EQ(t->height(), 2);
-    EXPECT_EQ(t->GetPixel(0, 1), Color::FromBytes(200, 100, 50, 128)) << "the file's first row is the texture's top";
+    EXPECT_EQ(t->GetPixel(0, 1), Color::FromBytes(200, 100, 50, 128))
+        << "the file's first row is the texture's top";
     EXPECT_EQ(t->GetPixel(2, 0), Color::FromBytes(10, 20, 30, 255));
 }
 
 // Each bad file gives the placeholder sprite and exactly one logged error.
 TEST_F(LoadingTest, BadFilesGiveThePlaceholderAndOneError) {
     auto png = Png();
-    const std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    const std::vector<std::uint8_t> truncated(png.begin(),
+                                              png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     const struct {
         const char* name;
         std::string path;
@@ -361,13 +364,15 @@ TEST_F(LoadingTest, BadFilesGiveThePlaceholderAndOneError) {
 TEST_F(LoadingTest, BundleLoadsListsAndRefusesNamesOutsideIt) {
     Write("pictures/icon.png", Png());
     Write("pictures/sheet.png", Png());
-    Write("pictures/sheet.png.atlas", {'a', ' ', '0', ' ', '0', ' ', '1', ' ', '2', '\n', 'b', ' ', '1', ' ', '0', ' ', '2', ' ', '2', '\n'});
+    Write("pictures/sheet.png.atlas", {'a', ' ', '0', ' ', '0', ' ', '1', ' ', '2', '\n',
+                                       'b', ' ', '1', ' ', '0', ' ', '2', ' ', '2', '\n'});
     Write("notes.txt", {'x'});
     auto bundle = AssetBundle::LoadFromFolder(dir.Path().string());
     ASSERT_TRUE(bundle);
     auto& b = *bundle.Value();
-    EXPECT_EQ(b.GetAllAssetNames(), (std::vector<std::string>{"made.png", "notes.txt", "pictures/icon.png", "pictures/sheet.png",
-                                                               "pictures/sheet.png.atlas"}));
+    EXPECT_EQ(b.GetAllAssetNames(),
+              (std::vector<std::string>{"made.png", "notes.txt", "pictures/icon.png", "pictures/sheet.png",
+                                        "pictures/sheet.png.atlas"}));
     auto icon = b.LoadTexture("pictures/icon.png");
     ASSERT_TRUE(icon);
     EXPECT_EQ(b.LoadTexture("pictures/icon.png").Value(), icon.Value()) << "kept until unloaded";
@@ -377,7 +382,8 @@ TEST_F(LoadingTest, BundleLoadsListsAndRefusesNamesOutsideIt) {
     EXPECT_EQ(atlas.Value()->GetSprite("b")->rect(), Rect(1, 0, 2, 2));
     EXPECT_EQ(atlas.Value()->GetSprite("c"), nullptr);
 
-    for (const char* bad : {"../secret.png", "pictures/../../x", "/etc/passwd", "pictures\\icon.png", "pictures//icon.png", "./made.png", ""}) {
+    for (const char* bad : {"../secret.png", "pictures/../../x", "/etc/passwd", "pictures\\icon.png",
+                            "pictures//icon.png", "./made.png", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(b.LoadBytes(bad).ReasonOr(AssetBundleError::Missing), AssetBundleError::BadName);
         EXPECT_FALSE(b.Contains(bad));

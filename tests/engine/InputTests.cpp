@@ -1,7 +1,3 @@
-#include <sstream>
-
-#include <SDL2/SDL.h>
-
 #include "EngineTestSupport.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -12,11 +8,18 @@
 #include "engine/ScrollRect.h"
 #include "engine/Window.h"
 
+#include <SDL2/SDL.h>
+#include <sstream>
+
 namespace Corvane::Engine::Testing {
 namespace {
 
-class Recorder : public Graphic, public IPointerDownHandler, public IPointerClickHandler, public IBeginDragHandler,
-                 public IDragHandler, public IEndDragHandler {
+class Recorder : public Graphic,
+                 public IPointerDownHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEventData&) override { log->push_back(name() + ":down"); }
@@ -68,7 +71,8 @@ TEST_F(InputTest, TapClicksTheTopmostTargetAndDragsPassTheThreshold) {
     EXPECT_EQ(log, (std::vector<std::string>{"back:down", "back:click"}));
     log.clear();
     h.Drag({100, 100}, {100, 160}, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"front:down", "front:begin", "front:drag", "front:drag", "front:drag", "front:end"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"front:down", "front:begin", "front:drag", "front:drag",
+                                             "front:drag", "front:end"}))
         << "a drag is no click";
     log.clear();
     h.Drag({100, 100}, {104, 100}, 2);

@@ -2,10 +2,10 @@
 #include "engine/ContentSizeFitter.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/LayoutUtility.h"
+#include "engine/VerticalLayoutGroup.h"
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -27,7 +27,8 @@ protected:
         ASSERT_EQ(group->childCount(), static_cast<int>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE("child " + std::to_string(i));
-            const Cell got = Placement(group, static_cast<const RectTransform*>(group->GetChild(static_cast<int>(i))));
+            const Cell got =
+                Placement(group, static_cast<const RectTransform*>(group->GetChild(static_cast<int>(i))));
             EXPECT_NEAR(got.x, expected[i].x, 0.01);
             EXPECT_NEAR(got.top, expected[i].top, 0.01);
             EXPECT_NEAR(got.width, expected[i].width, 0.01);
@@ -51,25 +52,67 @@ struct RowCase {
 
 TEST_F(LayoutTest, HorizontalGroupPlacesChildrenAsComputedByHand) {
     const RowCase cases[] = {
-        {"preferred sizes from the left", 300, {10, 10, 5, 5}, 10, true, false, TextAnchor::UpperLeft,
+        {"preferred sizes from the left",
+         300,
+         {10, 10, 5, 5},
+         10,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{-1, 50, -1, 0}, {-1, 50, -1, 0}, {-1, 50, -1, 0}},
          {{10, 5, 50, 90}, {70, 5, 50, 90}, {130, 5, 50, 90}}},
-        {"centred when nothing is flexible", 300, {10, 10, 5, 5}, 10, true, false, TextAnchor::UpperCenter,
+        {"centred when nothing is flexible",
+         300,
+         {10, 10, 5, 5},
+         10,
+         true,
+         false,
+         TextAnchor::UpperCenter,
          {{-1, 50, -1, 0}, {-1, 50, -1, 0}, {-1, 50, -1, 0}},
          {{65, 5, 50, 90}, {125, 5, 50, 90}, {185, 5, 50, 90}}},
-        {"force expand shares the surplus", 300, {10, 10, 5, 5}, 10, true, true, TextAnchor::UpperLeft,
+        {"force expand shares the surplus",
+         300,
+         {10, 10, 5, 5},
+         10,
+         true,
+         true,
+         TextAnchor::UpperLeft,
          {{-1, 50, -1, 0}, {-1, 50, -1, 0}, {-1, 50, -1, 0}},
          {{10, 5, 86.667f, 90}, {106.667f, 5, 86.667f, 90}, {203.333f, 5, 86.667f, 90}}},
-        {"flexible weights split the surplus", 300, {0, 0, 0, 0}, 0, true, false, TextAnchor::UpperLeft,
+        {"flexible weights split the surplus",
+         300,
+         {0, 0, 0, 0},
+         0,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{-1, 0, 1, 0}, {-1, 0, 2, 0}, {-1, 0, 1, 0}},
          {{0, 0, 75, 100}, {75, 0, 150, 100}, {225, 0, 75, 100}}},
-        {"between min and preferred the sizes interpolate", 375, {0, 0, 0, 0}, 0, true, false, TextAnchor::UpperLeft,
+        {"between min and preferred the sizes interpolate",
+         375,
+         {0, 0, 0, 0},
+         0,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{100, 150, -1, 0}, {100, 150, -1, 0}, {100, 150, -1, 0}},
          {{0, 0, 125, 100}, {125, 0, 125, 100}, {250, 0, 125, 100}}},
-        {"below the mins the children keep their min", 150, {0, 0, 0, 0}, 0, true, false, TextAnchor::UpperLeft,
+        {"below the mins the children keep their min",
+         150,
+         {0, 0, 0, 0},
+         0,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{100, 150, -1, 0}, {100, 150, -1, 0}},
          {{0, 0, 100, 100}, {100, 0, 100, 100}}},
-        {"uncontrolled children keep their own width", 300, {10, 10, 5, 5}, 10, false, false, TextAnchor::UpperRight,
+        {"uncontrolled children keep their own width",
+         300,
+         {10, 10, 5, 5},
+         10,
+         false,
+         false,
+         TextAnchor::UpperRight,
          {{-1, -1, -1, 40}, {-1, -1, -1, 60}},
          {{180, 5, 40, 90}, {230, 5, 60, 90}}},
     };
@@ -140,22 +183,72 @@ struct GridCase {
 
 TEST_F(LayoutTest, GridFillsFromItsStartCornerAlongItsStartAxis) {
     const GridCase cases[] = {
-        {"upper left, rows first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal, GridLayoutGroup::Constraint::Flexible,
-         1, TextAnchor::UpperLeft, {{0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}, {0, 100, 100, 100}, {100, 100, 100, 100}}},
-        {"upper right mirrors the columns", GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 1, TextAnchor::UpperLeft,
-         {{200, 0, 100, 100}, {100, 0, 100, 100}, {0, 0, 100, 100}, {200, 100, 100, 100}, {100, 100, 100, 100}}},
-        {"lower left mirrors the rows", GridLayoutGroup::Corner::LowerLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::Flexible, 1, TextAnchor::UpperLeft,
-         {{0, 100, 100, 100}, {100, 100, 100, 100}, {200, 100, 100, 100}, {0, 0, 100, 100}, {100, 0, 100, 100}}},
-        {"columns first", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical, GridLayoutGroup::Constraint::Flexible, 1,
-         TextAnchor::UpperLeft, {{0, 0, 100, 100}, {0, 100, 100, 100}, {0, 200, 100, 100}, {100, 0, 100, 100}, {100, 100, 100, 100}}},
-        {"two fixed columns centred", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedColumnCount, 2, TextAnchor::MiddleCenter,
-         {{50, 0, 100, 100}, {150, 0, 100, 100}, {50, 100, 100, 100}, {150, 100, 100, 100}, {50, 200, 100, 100}}},
-        {"one fixed row, lower right aligned", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
-         GridLayoutGroup::Constraint::FixedRowCount, 1, TextAnchor::LowerRight,
-         {{-200, 200, 100, 100}, {-100, 200, 100, 100}, {0, 200, 100, 100}, {100, 200, 100, 100}, {200, 200, 100, 100}}},
+        {"upper left, rows first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         1,
+         TextAnchor::UpperLeft,
+         {{0, 0, 100, 100},
+          {100, 0, 100, 100},
+          {200, 0, 100, 100},
+          {0, 100, 100, 100},
+          {100, 100, 100, 100}}},
+        {"upper right mirrors the columns",
+         GridLayoutGroup::Corner::UpperRight,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         1,
+         TextAnchor::UpperLeft,
+         {{200, 0, 100, 100},
+          {100, 0, 100, 100},
+          {0, 0, 100, 100},
+          {200, 100, 100, 100},
+          {100, 100, 100, 100}}},
+        {"lower left mirrors the rows",
+         GridLayoutGroup::Corner::LowerLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::Flexible,
+         1,
+         TextAnchor::UpperLeft,
+         {{0, 100, 100, 100},
+          {100, 100, 100, 100},
+          {200, 100, 100, 100},
+          {0, 0, 100, 100},
+          {100, 0, 100, 100}}},
+        {"columns first",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
+         GridLayoutGroup::Constraint::Flexible,
+         1,
+         TextAnchor::UpperLeft,
+         {{0, 0, 100, 100},
+          {0, 100, 100, 100},
+          {0, 200, 100, 100},
+          {100, 0, 100, 100},
+          {100, 100, 100, 100}}},
+        {"two fixed columns centred",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         2,
+         TextAnchor::MiddleCenter,
+         {{50, 0, 100, 100},
+          {150, 0, 100, 100},
+          {50, 100, 100, 100},
+          {150, 100, 100, 100},
+          {50, 200, 100, 100}}},
+        {"one fixed row, lower right aligned",
+         GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
+         GridLayoutGroup::Constraint::FixedRowCount,
+         1,
+         TextAnchor::LowerRight,
+         {{-200, 200, 100, 100},
+          {-100, 200, 100, 100},
+          {0, 200, 100, 100},
+          {100, 200, 100, 100},
+          {200, 200, 100, 100}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +327,8 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsToThePreferredSizeOfItsGroup) {
 TEST_F(LayoutTest, AGroupBelowALoneFitterCountsTheChildrenOfThisPass) {
     RectTransform* root = MakeRoot(400, 300);
     RectTransform* fitted = Child(root, "Fitted");
-    fitted->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::Unconstrained);
+    fitted->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+        ContentSizeFitter::FitMode::Unconstrained);
     RectTransform* group = Child(fitted, "Group");
     group->SetSizeDelta({100, 100});
     auto* column = group->gameObject()->AddComponent<VerticalLayoutGroup>();

@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndEndsWhatIsLinked) {
     // Destroyed from inside its own Update: the frame goes on safely.
     p->onUpdate = [](LogBehaviour& self) { Object::Destroy(self.gameObject()); };
     Frames(1);
-    EXPECT_EQ(Take(), (Log{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable", "c:OnDisable", "p:OnDestroy",
-                           "c:OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable",
+                           "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
     EXPECT_EQ(linked, 1);
     EXPECT_FALSE(childHandle);
     EXPECT_TRUE(host.GetRootGameObjects().empty());
@@ -101,17 +101,30 @@ public:
         : LogBehaviour(log, "s"), _when(std::move(when)), _immediate(immediate) {}
 
 protected:
-    void Awake() override { Hook("Awake", [this] { LogBehaviour::Awake(); }); }
-    void OnEnable() override { Hook("OnEnable", [this] { LogBehaviour::OnEnable(); }); }
-    void Start() override { Hook("Start", [this] { LogBehaviour::Start(); }); }
-    void Update() override { Hook("Update", [this] { LogBehaviour::Update(); }); }
-    void LateUpdate() override { Hook("LateUpdate", [this] { LogBehaviour::LateUpdate(); }); }
-    void OnDisable() override { Hook("OnDisable", [this] { LogBehaviour::OnDisable(); }); }
-    void OnDestroy() override { Hook("OnDestroy", [this] { LogBehaviour::OnDestroy(); }); }
+    void Awake() override {
+        Hook("Awake", [this] { LogBehaviour::Awake(); });
+    }
+    void OnEnable() override {
+        Hook("OnEnable", [this] { LogBehaviour::OnEnable(); });
+    }
+    void Start() override {
+        Hook("Start", [this] { LogBehaviour::Start(); });
+    }
+    void Update() override {
+        Hook("Update", [this] { LogBehaviour::Update(); });
+    }
+    void LateUpdate() override {
+        Hook("LateUpdate", [this] { LogBehaviour::LateUpdate(); });
+    }
+    void OnDisable() override {
+        Hook("OnDisable", [this] { LogBehaviour::OnDisable(); });
+    }
+    void OnDestroy() override {
+        Hook("OnDestroy", [this] { LogBehaviour::OnDestroy(); });
+    }
 
 private:
-    template <typename F>
-    void Hook(const char* what, F base) {
+    template <typename F> void Hook(const char* what, F base) {
         base();
         if (_when == what) {
             GameObject* go = gameObject();
@@ -153,7 +166,8 @@ TEST_F(LifecycleTest, AnObjectReleasedBeforeItsDeferredDestroyIsSkipped) {
 }
 
 TEST_F(LifecycleTest, AnObjectCanDestroyItselfFromAnyOfItsCallbacks) {
-    const Log full = {"s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:LateUpdate", "s:OnDisable", "s:OnDestroy"};
+    const Log full = {"s:Awake",      "s:OnEnable",  "s:Start",    "s:Update",
+                      "s:LateUpdate", "s:OnDisable", "s:OnDestroy"};
     const SelfDestroyCase cases[] = {
         {"Awake", false, {"s:Awake", "s:OnDestroy"}},
         {"Awake", true, {"s:Awake", "s:OnDestroy"}},
@@ -235,8 +249,8 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAndKeepsMarkedObjects) {
     SceneManager::LoadScene(1);
     EXPECT_TRUE(Take().empty()) << "loads at the start of the next frame";
     Frames(1);
-    EXPECT_EQ(Take(), (Log{"a:OnDisable", "a:OnDestroy", "b:Awake", "b:OnEnable", "loaded:Second", "b:Start", "k:Update",
-                           "b:Update", "k:LateUpdate", "b:LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"a:OnDisable", "a:OnDestroy", "b:Awake", "b:OnEnable", "loaded:Second", "b:Start",
+                           "k:Update", "b:Update", "k:LateUpdate", "b:LateUpdate"}));
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
     EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
     EXPECT_EQ(host.GetKeptRootGameObjects().size(), 1u);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
 #include "engine/EventSystem.h"
@@ -13,6 +11,8 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/render/RenderCapture.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -111,18 +111,20 @@ TEST(MultiplyThenOverlayTest, ShadesTheGraphicsPixelsByItsThreeColours) {
         Pixel expected;
     };
     const Case cases[] = {
-        {"white under multiply red is red", Color::white(), Color::red(), Color::clear(), Color::clear(), Red},
-        {"a grey overlay leaves a pixel unchanged", Color{0.2f, 0.6f, 1, 1}, Color::clear(), grey, Color::clear(), Pixel{51, 153, 255, 255}},
-        {"alpha 0 everywhere leaves it unchanged", Color{0.2f, 0.6f, 1, 1}, Color{0.1f, 0.9f, 0.3f, 0}, Color{1, 0, 1, 0},
-         Color{1, 1, 1, 0}, Pixel{51, 153, 255, 255}},
-        {"multiply by half its alpha halves the way", Color::white(), Color{0, 0, 0, 0.5f}, Color::clear(), Color::clear(),
-         Pixel{128, 128, 128, 255}},
-        {"overlay white on a dark pixel doubles it", Color{0.25f, 0.25f, 0.25f, 1}, Color::clear(), Color::white(), Color::clear(),
-         Pixel{128, 128, 128, 255}},
-        {"overlay black on a light pixel", Color{0.75f, 0.75f, 0.75f, 1}, Color::clear(), Color::black(), Color::clear(),
-         Pixel{128, 128, 128, 255}},
-        {"the additional colour is added and clamped", Color{0.5f, 0.5f, 0.5f, 1}, Color::clear(), Color::clear(),
-         Color{1, 0.2f, 0, 1}, Pixel{255, 179, 128, 255}},
+        {"white under multiply red is red", Color::white(), Color::red(), Color::clear(), Color::clear(),
+         Red},
+        {"a grey overlay leaves a pixel unchanged", Color{0.2f, 0.6f, 1, 1}, Color::clear(), grey,
+         Color::clear(), Pixel{51, 153, 255, 255}},
+        {"alpha 0 everywhere leaves it unchanged", Color{0.2f, 0.6f, 1, 1}, Color{0.1f, 0.9f, 0.3f, 0},
+         Color{1, 0, 1, 0}, Color{1, 1, 1, 0}, Pixel{51, 153, 255, 255}},
+        {"multiply by half its alpha halves the way", Color::white(), Color{0, 0, 0, 0.5f}, Color::clear(),
+         Color::clear(), Pixel{128, 128, 128, 255}},
+        {"overlay white on a dark pixel doubles it", Color{0.25f, 0.25f, 0.25f, 1}, Color::clear(),
+         Color::white(), Color::clear(), Pixel{128, 128, 128, 255}},
+        {"overlay black on a light pixel", Color{0.75f, 0.75f, 0.75f, 1}, Color::clear(), Color::black(),
+         Color::clear(), Pixel{128, 128, 128, 255}},
+        {"the additional colour is added and clamped", Color{0.5f, 0.5f, 0.5f, 1}, Color::clear(),
+         Color::clear(), Color{1, 0.2f, 0, 1}, Pixel{255, 179, 128, 255}},
     };
     for (const Case& c : cases) {
         Scene s;

@@ -1,18 +1,21 @@
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "engine/RenderTarget.h"
 #include "engine/TextureImage.h"
 #include "engine/VertexHelper.h"
 
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
 namespace Corvane::Engine::Testing {
 namespace {
 
-std::vector<TargetVertex> Quad(float x0, float y0, float x1, float y1, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return {{x0, y0, r, g, b, 255, 0, 0}, {x0, y1, r, g, b, 255, 0, 1}, {x1, y1, r, g, b, 255, 1, 1}, {x1, y0, r, g, b, 255, 1, 0}};
+std::vector<TargetVertex> Quad(float x0, float y0, float x1, float y1, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) {
+    return {{x0, y0, r, g, b, 255, 0, 0},
+            {x0, y1, r, g, b, 255, 0, 1},
+            {x1, y1, r, g, b, 255, 1, 1},
+            {x1, y0, r, g, b, 255, 1, 0}};
 }
 const std::vector<int> QuadIndices = {0, 1, 2, 2, 3, 0};
 

@@ -1,8 +1,8 @@
-#include <thread>
-
 #include "EngineTestSupport.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Time.h"
+
+#include <thread>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -35,7 +35,9 @@ struct WaitCase {
 TEST_F(RoutineTest, EachWaitResumesInTheFrameItNames) {
     const WaitCase cases[] = {
         {"next frame", YieldInstruction{}, {"step 0 at 0", "step 1 at 1", "done at 2"}},
-        {"end of frame, started outside a frame", WaitForEndOfFrame{}, {"step 0 at 0", "step 1 at 1", "done at 2"}},
+        {"end of frame, started outside a frame",
+         WaitForEndOfFrame{},
+         {"step 0 at 0", "step 1 at 1", "done at 2"}},
         {"two frames", WaitForFrames{2}, {"step 0 at 0", "step 1 at 2", "done at 4"}},
         {"ninety milliseconds", WaitForSeconds{0.09f}, {"step 0 at 0", "step 1 at 6", "done at 12"}},
     };
@@ -157,18 +159,22 @@ TEST_F(RoutineTest, WorkHandedOverByOtherThreadsRunsEarlyInTheNextFrameInOrder) 
     ran.clear();
     std::thread worker([&ran] {
         for (int i = 0; i < 10; ++i) {
-            GamehostMainThreadDispatcher::EnqueueStatic([&ran, i] { ran.push_back(std::to_string(i) + " at " + std::to_string(Time::frameCount())); });
+            GamehostMainThreadDispatcher::EnqueueStatic([&ran, i] {
+                ran.push_back(std::to_string(i) + " at " + std::to_string(Time::frameCount()));
+            });
         }
-        GamehostMainThreadDispatcher::EnqueueStatic([] { throw Base::InvalidOperationException("broken action"); });
-        GamehostMainThreadDispatcher::EnqueueStatic([&ran] { ran.push_back("after the failure at " + std::to_string(Time::frameCount())); });
+        GamehostMainThreadDispatcher::EnqueueStatic(
+            [] { throw Base::InvalidOperationException("broken action"); });
+        GamehostMainThreadDispatcher::EnqueueStatic(
+            [&ran] { ran.push_back("after the failure at " + std::to_string(Time::frameCount())); });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());
     int reports = 0;
     auto sub = host.exceptionReported().Subscribe([&reports](const std::exception_ptr&) { ++reports; });
     Frames(1);
-    const Log expected = {"0 at 2", "1 at 2", "2 at 2", "3 at 2", "4 at 2", "5 at 2", "6 at 2", "7 at 2", "8 at 2", "9 at 2",
-                          "u:Update", "u:LateUpdate"};
+    const Log expected = {"0 at 2", "1 at 2", "2 at 2", "3 at 2", "4 at 2",   "5 at 2",
+                          "6 at 2", "7 at 2", "8 at 2", "9 at 2", "u:Update", "u:LateUpdate"};
     EXPECT_EQ(ran, expected) << "before the frame's updates";
     EXPECT_EQ(reports, 1);
     Frames(1);

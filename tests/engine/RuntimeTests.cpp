@@ -1,9 +1,5 @@
 // The engine in runtimes made one after the other, as two test cases or two
 // starts of the game in one process have them.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -13,6 +9,9 @@
 #include "core/tasks/TaskExceptions.h"
 #include "engine/Gamehost.h"
 #include "engine/Time.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Engine::Testing {
 namespace {

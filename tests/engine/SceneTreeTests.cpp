@@ -1,10 +1,5 @@
 // The headless script's view of a scene: "tree" lists the shown objects by
 // path, "press" taps one by its path.
-#include <sstream>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "base/Subscription.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -19,6 +14,10 @@
 #include "engine/ui/Button.h"
 #include "support/TempFiles.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 namespace Corvane::Engine::Testing {
 namespace {
 
@@ -31,7 +30,8 @@ protected:
         playObject->AddComponent<Graphic>(); // what the pointer hits
         play = playObject->AddComponent<Button>();
         clicked = play->onClick().Subscribe([this] { ++clicks; });
-        auto* off = Place(GameObject::Create("Off", canvas->transform()), {40, 20}, {50, 60})->AddComponent<Button>();
+        auto* off =
+            Place(GameObject::Create("Off", canvas->transform()), {40, 20}, {50, 60})->AddComponent<Button>();
         off->SetInteractable(false);
         auto* disabled = GameObject::Create("Disabled", canvas->transform())->AddComponent<Button>();
         disabled->SetEnabled(false);
@@ -94,7 +94,8 @@ TEST_F(SceneTreeTest, TreeListsShownObjectsWithTheirRectControlsAndTexts) {
 
 // What a layout check needs to see clipping: where a text's glyphs land
 // against its rect, and where the masks above an object let it show.
-TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndControlsWhetherATapReachesThem) {
+TEST(SceneTreeDrawnBounds,
+     TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndControlsWhetherATapReachesThem) {
     HeadlessHarness h(DeviceProfile::ForWindow(200, 200, 160));
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -121,7 +122,8 @@ TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndCo
     label("Deep", inner->transform(), {40, 30}, "x");
     label("Empty", canvas->transform(), {40, 30}, "");
     for (const char* name : {"Under", "Open"}) {
-        GameObject* go = place(GameObject::Create(name, canvas->transform()), {30, 20}, {name[0] == 'U' ? -80.0f : 80.0f, -80});
+        GameObject* go = place(GameObject::Create(name, canvas->transform()), {30, 20},
+                               {name[0] == 'U' ? -80.0f : 80.0f, -80});
         go->AddComponent<Graphic>();
         go->AddComponent<Button>();
     }
@@ -142,7 +144,8 @@ TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndCo
         return nlohmann::json::object();
     };
     auto box = [](const nlohmann::json& r) {
-        return Rect{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+        return Rect{r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(),
+                    r["height"].get<float>()};
     };
     auto inside = [](const Rect& a, const Rect& b) {
         return a.x >= b.x && a.y >= b.y && a.xMax() <= b.xMax() && a.yMax() <= b.yMax();
@@ -157,7 +160,8 @@ TEST(SceneTreeDrawnBounds, TextsGiveTheirGlyphBoxObjectsTheClipOfTheirMasksAndCo
     EXPECT_FALSE(fits.contains("clip")) << "no mask above it";
 
     const nlohmann::json longText = at("Canvas/Outer/Long");
-    EXPECT_GT(box(longText["textRect"]).width, box(longText["rect"]).width) << "an overflowing text reaches past its rect";
+    EXPECT_GT(box(longText["textRect"]).width, box(longText["rect"]).width)
+        << "an overflowing text reaches past its rect";
     EXPECT_EQ(box(longText["clip"]), box(at("Canvas/Outer")["rect"]));
     EXPECT_FALSE(at("Canvas/Outer").contains("clip")) << "a mask clips what lies below it";
 
@@ -203,14 +207,16 @@ TEST_F(SceneTreeTest, AMissingPathOrAnUnwritableTreeFailsTheScript) {
     const auto pressed = h.RunScript(missing);
     ASSERT_FALSE(pressed);
     EXPECT_EQ(pressed.Error().reason, ScriptFailure::BadLine);
-    EXPECT_EQ(pressed.Error().message, "line 2: no active object at Canvas/Cell[1]") << "a hidden object is not there";
+    EXPECT_EQ(pressed.Error().message, "line 2: no active object at Canvas/Cell[1]")
+        << "a hidden object is not there";
     EXPECT_EQ(h.host().frameCount(), frame + 1) << "no tap was run";
 
     std::istringstream unwritable("tree /proc/x/tree.json\n");
     const auto written = h.RunScript(unwritable);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().reason, ScriptFailure::CannotWrite);
-    EXPECT_NE(written.Error().message.find("/proc/x/tree.json"), std::string::npos) << written.Error().message;
+    EXPECT_NE(written.Error().message.find("/proc/x/tree.json"), std::string::npos)
+        << written.Error().message;
 }
 
 } // namespace

@@ -2,12 +2,6 @@
 // moved along, without computing every matrix again: what is drawn and what
 // a raycast hits stay exactly what a cull computed afresh gives.
 
-#include <map>
-#include <random>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
 #include "engine/EventSystem.h"
@@ -16,6 +10,11 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/render/RectMask2D.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -26,7 +25,9 @@ constexpr int H = 300;
 struct Seen {
     bool onScreen;
     Rect bounds; // when on the screen
-    bool operator==(const Seen& o) const { return onScreen == o.onScreen && (!onScreen || bounds == o.bounds); }
+    bool operator==(const Seen& o) const {
+        return onScreen == o.onScreen && (!onScreen || bounds == o.bounds);
+    }
 };
 
 struct Outcome {
@@ -51,7 +52,9 @@ TEST(ScrolledCull, AMovedSubtreeCullsAndRaycastsAsAFreshCull) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         HeadlessHarness h{DeviceProfile::ForWindow(W, H, 160)};
         std::mt19937 rng(seed);
-        const auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        const auto real = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(rng);
+        };
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
         Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         canvas->gameObject()->AddComponent<GraphicRaycaster>();
@@ -76,9 +79,13 @@ TEST(ScrolledCull, AMovedSubtreeCullsAndRaycastsAsAFreshCull) {
         RectTransform* group = node(world, {0, 0, 10, 10}, false);
         std::vector<RectTransform*> boxes;
         for (int row = 0; row < 200; ++row) {
-            RectTransform* cell = node(content, {real(0, 120), 30.0f * static_cast<float>(row) + real(0, 10), real(1, 40), real(1, 30)}, true);
+            RectTransform* cell =
+                node(content,
+                     {real(0, 120), 30.0f * static_cast<float>(row) + real(0, 10), real(1, 40), real(1, 30)},
+                     true);
             if (pick(3) == 0) {
-                RectTransform* inner = node(cell, {real(-20, 30), real(-20, 30), real(1, 20), real(1, 20)}, true);
+                RectTransform* inner =
+                    node(cell, {real(-20, 30), real(-20, 30), real(1, 20), real(1, 20)}, true);
                 if (pick(2) == 0) {
                     inner->SetLocalEulerAngles({0, 0, real(-60, 60)});
                     inner->SetLocalScale({real(0.5f, 2), real(0.5f, 2), 1});
@@ -95,15 +102,24 @@ TEST(ScrolledCull, AMovedSubtreeCullsAndRaycastsAsAFreshCull) {
             // Scrolls small and large, the group wanders, and now and then
             // something inside changes on its own.
             const float step = pick(10) == 0 ? real(-1500, 1500) : real(-40, 40);
-            content->SetAnchoredPosition(content->anchoredPosition() + Vector2{pick(4) == 0 ? real(-3, 3) : 0.0f, step});
+            content->SetAnchoredPosition(content->anchoredPosition() +
+                                         Vector2{pick(4) == 0 ? real(-3, 3) : 0.0f, step});
             group->SetAnchoredPosition(group->anchoredPosition() + Vector2{real(-30, 30), real(-30, 30)});
             if (pick(3) == 0) {
                 RectTransform* b = boxes[static_cast<std::size_t>(pick(static_cast<int>(boxes.size())))];
                 switch (pick(4)) {
-                case 0: b->SetAnchoredPosition(b->anchoredPosition() + Vector2{real(-20, 20), real(-20, 20)}); break;
-                case 1: b->SetLocalEulerAngles({0, 0, real(-90, 90)}); break;
-                case 2: b->SetSizeDelta({real(1, 50), real(1, 50)}); break;
-                case 3: b->gameObject()->SetActive(!b->gameObject()->activeSelf()); break;
+                case 0:
+                    b->SetAnchoredPosition(b->anchoredPosition() + Vector2{real(-20, 20), real(-20, 20)});
+                    break;
+                case 1:
+                    b->SetLocalEulerAngles({0, 0, real(-90, 90)});
+                    break;
+                case 2:
+                    b->SetSizeDelta({real(1, 50), real(1, 50)});
+                    break;
+                case 3:
+                    b->gameObject()->SetActive(!b->gameObject()->activeSelf());
+                    break;
                 }
             }
             h.Step();

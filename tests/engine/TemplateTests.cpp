@@ -1,18 +1,20 @@
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "EngineTestSupport.h"
 #include "engine/Graphic.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
 
 class PanelBase : public Behaviour {
 public:
-    static void DescribeCopy(CopyDescription<PanelBase>& d) { d.Base<Behaviour>().Field(&PanelBase::Variant); }
+    static void DescribeCopy(CopyDescription<PanelBase>& d) {
+        d.Base<Behaviour>().Field(&PanelBase::Variant);
+    }
     std::string Variant;
     int Awoken = 0;
 
@@ -29,7 +31,6 @@ class OtherPanel : public Behaviour {};
 
 class Templates : public EngineTest {
 protected:
-
     // A builder of a panel with one child that names its variant and counts its runs.
     TemplateBuilder Panel(std::string variant) {
         return [this, variant](Transform* parent) {
@@ -73,7 +74,8 @@ TEST_F(Templates, TheVariantMadeForTheDeviceIsPreferredAndTheDefaultServesTheRes
     TemplateRegistry::Register<ShopPanel>("Shop", Panel("tablet"), {DeviceKind::Tablet, std::nullopt});
     TemplateRegistry::Register<ShopPanel>("Shop", Panel("tablet landscape"),
                                           {DeviceKind::Tablet, TemplateOrientation::Landscape});
-    TemplateRegistry::Register<ShopPanel>("Shop", Panel("landscape"), {std::nullopt, TemplateOrientation::Landscape});
+    TemplateRegistry::Register<ShopPanel>("Shop", Panel("landscape"),
+                                          {std::nullopt, TemplateOrientation::Landscape});
     TemplateRegistry::Register<ShopPanel>("Card", Panel("tablet only"), {DeviceKind::Tablet, std::nullopt});
     struct Case {
         const char* Template;
@@ -129,7 +131,8 @@ TEST_F(Templates, ALazyReferenceBuildsNothingUntilFirstUseAndThenOnce) {
     EXPECT_EQ(Builds, 1);
 
     // A variant made for another orientation gets its own prototype, once.
-    TemplateRegistry::Register<ShopPanel>("Shop", Panel("landscape"), {std::nullopt, TemplateOrientation::Landscape});
+    TemplateRegistry::Register<ShopPanel>("Shop", Panel("landscape"),
+                                          {std::nullopt, TemplateOrientation::Landscape});
     const TemplateTarget landscape{DeviceKind::Phone, ScreenOrientation::LandscapeLeft};
     parent = MakeRoot(300, 400); // the first went with its scene
     GameObject* wide = byName.Instantiate(parent, landscape);

@@ -1,7 +1,3 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -9,6 +5,9 @@
 #include "engine/RectTransform.h"
 #include "engine/animation/KeyframeAnimator.h"
 #include "engine/image/Image.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Engine {
 namespace {
@@ -22,8 +21,12 @@ protected:
         finger->gameObject()->AddComponent<Image>();
         animator = hand->AddComponent<KeyframeAnimator>();
         auto press = std::make_shared<AnimationClip>("press");
-        press->AddTrack({"Finger", {{0, {0, 0}}, {1, {10, -20}}}, {{0, 0}, {1, 90}}, {{0, {1, 1}}, {1, {0.5f, 0.5f}}},
-                         {{0, 1}, {1, 0}}, {{0, spriteA}, {0.6f, spriteB}}});
+        press->AddTrack({"Finger",
+                         {{0, {0, 0}}, {1, {10, -20}}},
+                         {{0, 0}, {1, 90}},
+                         {{0, {1, 1}}, {1, {0.5f, 0.5f}}},
+                         {{0, 1}, {1, 0}},
+                         {{0, spriteA}, {0.6f, spriteB}}});
         animator->AddClip(press);
         auto wave = std::make_shared<AnimationClip>("wave");
         wave->AddTrack({"Finger", {}, {{0, -30}, {2, 30}}, {}, {}, {}});
@@ -59,7 +62,8 @@ TEST_F(AnimationTest, TheSetupPoseRestoresTheFirstKeys) {
     animator->Advance(0.8f);
     animator->SetToSetupPose();
     EXPECT_EQ(finger->anchoredPosition(), (Vector2{0, 0}));
-    EXPECT_NEAR(finger->localEulerAngles().z, 0, 1e-3f) << "the first clip's first key, not the second clip's -30";
+    EXPECT_NEAR(finger->localEulerAngles().z, 0, 1e-3f)
+        << "the first clip's first key, not the second clip's -30";
     EXPECT_EQ(finger->localScale(), (Vector3{1, 1, 1}));
     EXPECT_FLOAT_EQ(Alpha(), 1);
     EXPECT_EQ(finger->GetComponent<Image>()->sharedSprite(), spriteA);

@@ -1,15 +1,3 @@
-#include <sys/stat.h>
-#include <chrono>
-#include <cstdlib>
-#include <cmath>
-#include <cstdint>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -19,6 +7,17 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "support/TempFiles.h"
+
+#include <SDL2/SDL.h>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace Corvane::Engine {
 namespace {

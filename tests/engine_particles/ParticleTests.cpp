@@ -1,13 +1,12 @@
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Engine {
 namespace {
@@ -55,7 +54,8 @@ TEST_F(ParticleTest, ASeededBurstOfThirtyHalfASecondInIsTheReviewedPicture) {
     shape.shapeType = ParticleSystemShapeType::Circle;
     shape.radius = 8;
     p->colorOverLifetime().enabled = true;
-    p->colorOverLifetime().color.SetKeys({{Color(1, 0.95f, 0.4f), 0}, {Color(1, 0.3f, 0.1f), 1}}, {{1, 0}, {0, 1}});
+    p->colorOverLifetime().color.SetKeys({{Color(1, 0.95f, 0.4f), 0}, {Color(1, 0.3f, 0.1f), 1}},
+                                         {{1, 0}, {0, 1}});
     h.Step(30); // 0.5 s at 60 frames a second
     EXPECT_EQ(p->particleCount(), 30);
     EXPECT_NEAR(p->time(), 0.5f, 1e-4f);

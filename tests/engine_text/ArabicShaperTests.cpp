@@ -1,9 +1,8 @@
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "base/Utf8.h"
 #include "engine/text/ArabicShaper.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -11,7 +10,8 @@ namespace {
 using ArabicShaper::Options;
 
 // Shaped words in visual order, as drawn left to right.
-const std::u32string Marhaba = U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3"; // مرحبا: alef final, beh medial, hah initial, reh final, meem initial
+const std::u32string Marhaba =
+    U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3"; // مرحبا: alef final, beh medial, hah initial, reh final, meem initial
 
 struct ShaperCase {
     const char* name;
@@ -34,17 +34,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShaperCase{"LamAlefLigature", "لا", {}, U"\uFEFB"},
         ShaperCase{"WordInJoinedForms", "مرحبا", {}, Marhaba},
-        ShaperCase{"LogicalOrderWhenNotReversed", "مرحبا", {.reverse = false}, U"\uFEE3\uFEAE\uFEA3\uFE92\uFE8E"},
-        ShaperCase{"HinduDigitsKeepTheirOrder", "رقم 123", {.useHinduNumbers = true}, U"\u0661\u0662\u0663 \uFEE2\uFED7\uFEAD"},
+        ShaperCase{
+            "LogicalOrderWhenNotReversed", "مرحبا", {.reverse = false}, U"\uFEE3\uFEAE\uFEA3\uFE92\uFE8E"},
+        ShaperCase{"HinduDigitsKeepTheirOrder",
+                   "رقم 123",
+                   {.useHinduNumbers = true},
+                   U"\u0661\u0662\u0663 \uFEE2\uFED7\uFEAD"},
         ShaperCase{"WesternDigitsByDefault", "رقم 123", {}, U"123 \uFEE2\uFED7\uFEAD"},
         ShaperCase{"DiacriticsDropped", "مَرحبا", {}, Marhaba},
-        ShaperCase{"DiacriticsKeptAfterTheirLetter", "مَرحبا", {.showTashkeel = true, .combineTashkeel = false},
+        ShaperCase{"DiacriticsKeptAfterTheirLetter",
+                   "مَرحبا",
+                   {.showTashkeel = true, .combineTashkeel = false},
                    U"\uFE8E\uFE92\uFEA3\uFEAE\uFEE3\u064E"},
         ShaperCase{"ShaddaAndVowelCombined", "مَّ", {.showTashkeel = true}, U"\uFEE1\uFC60"},
         ShaperCase{"LatinArabicLatinInVisualOrder", "Play مرحبا now", {}, U"now " + Marhaba + U" Play"},
-        ShaperCase{"TagsStayAroundTheirWord", "<b>مرحبا</b> بك", {.preserveTags = true},
+        ShaperCase{"TagsStayAroundTheirWord",
+                   "<b>مرحبا</b> بك",
+                   {.preserveTags = true},
                    U"\uFEDA\uFE91 <b>" + Marhaba + U"</b>"},
-        ShaperCase{"TagsInLogicalOrder", "<b>مرحبا</b>", {.reverse = false, .preserveTags = true},
+        ShaperCase{"TagsInLogicalOrder",
+                   "<b>مرحبا</b>",
+                   {.reverse = false, .preserveTags = true},
                    U"<b>\uFEE3\uFEAE\uFEA3\uFE92\uFE8E</b>"},
         ShaperCase{"LinesShapedOneByOne", "لا\nمرحبا", {}, U"\uFEFB\n" + Marhaba},
         ShaperCase{"InvalidUtf8BecomesReplacement", "\xFFلا", {}, U"\uFEFB\uFFFD"},

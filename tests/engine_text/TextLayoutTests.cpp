@@ -1,12 +1,12 @@
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "TextTestSupport.h"
 #include "base/Utf8.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextGenerator.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -36,9 +36,10 @@ TEST_F(TextLayout, LinesOfAKnownStringAtWidth200) {
         EXPECT_FLOAT_EQ(l.lineHeight, info.lineInfo[0].lineHeight);
         if (i + 1 < lines.size()) {
             // The next line's first word would not have fitted on this one.
-            const std::string withNext = Fox.substr(static_cast<std::size_t>(l.firstCharacterIndex),
-                                                    Fox.find(' ', static_cast<std::size_t>(lines[i + 1].first)) -
-                                                        static_cast<std::size_t>(l.firstCharacterIndex));
+            const std::string withNext =
+                Fox.substr(static_cast<std::size_t>(l.firstCharacterIndex),
+                           Fox.find(' ', static_cast<std::size_t>(lines[i + 1].first)) -
+                               static_cast<std::size_t>(l.firstCharacterIndex));
             EXPECT_GT(t->GetPreferredValues(withNext, 1e6f, 0).x, 200) << withNext;
         }
     }
@@ -99,7 +100,8 @@ TEST_F(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
         bool wordsWhole = true;
         for (const TextLineInfo& l : info.lineInfo) {
             const auto& last = info.characterInfo[static_cast<std::size_t>(l.lastCharacterIndex)];
-            wordsWhole = wordsWhole && (l.lastCharacterIndex + 1 == info.characterCount || last.character == U' ');
+            wordsWhole =
+                wordsWhole && (l.lastCharacterIndex + 1 == info.characterCount || last.character == U' ');
         }
         return wordsWhole && twin->preferredHeight() <= 60 && twin->preferredWidth() > 0;
     };
@@ -167,7 +169,8 @@ TEST_F(TextLayout, AWordWiderThanItsLineBreaksAtCharactersOnlyWhenWrapping) {
         bool wrap;
         bool autoSize;
     };
-    const Case cases[] = {{"wrapped", true, false}, {"wrapped and shrunk", true, true}, {"one line", false, false}};
+    const Case cases[] = {
+        {"wrapped", true, false}, {"wrapped and shrunk", true, true}, {"one line", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* t = MakeText(key, {60, 80}, {0, 0}, c.name);
@@ -258,7 +261,8 @@ TEST_F(TextLayout, RightToLeftLinesStartAtTheRight) {
     t->SetAlignment(TextAlignmentOptions::TopRight);
     const TextInfo& info = t->textInfo();
     const auto x = [&](int i) { return info.characterInfo[static_cast<std::size_t>(i)].originX; };
-    EXPECT_NEAR(x(0) + info.characterInfo[0].xAdvance, 200, 0.01) << "the first letter ends at the right edge";
+    EXPECT_NEAR(x(0) + info.characterInfo[0].xAdvance, 200, 0.01)
+        << "the first letter ends at the right edge";
     EXPECT_LT(x(1), x(0));
     EXPECT_LT(x(3), x(1)) << "the number comes after the letters, to their left";
     EXPECT_LT(x(3), x(4)) << "and keeps its own order";
@@ -332,7 +336,8 @@ TEST(FontAssets, LoadFromFileAndFromBytesOrSayWhyNot) {
               FontLoadFailureReason::FileMissing);
     EXPECT_EQ(FontAsset::LoadFromMemory({1, 2, 3, 4}, "junk").ReasonOr(FontLoadFailureReason::FileMissing),
               FontLoadFailureReason::NotAFont);
-    EXPECT_EQ(FontAsset::LoadFromMemory({}, "empty").ReasonOr(FontLoadFailureReason::FileMissing), FontLoadFailureReason::NotAFont);
+    EXPECT_EQ(FontAsset::LoadFromMemory({}, "empty").ReasonOr(FontLoadFailureReason::FileMissing),
+              FontLoadFailureReason::NotAFont);
 }
 
 TEST(FontAssets, AMissingStyleFallsBackToDejaVuSans) {
@@ -450,7 +455,8 @@ TEST_F(ArabicText, UnshapedLettersAreJoinedAndShapedOnesAreNotShapedAgain) {
     const float formedWidth = b->preferredWidth();
     EXPECT_EQ(FontFace::RunShapeCount(), before) << "presentation forms are drawn as they are";
     harness.Step();
-    EXPECT_NEAR(a->preferredWidth(), formedWidth, 0.1f * formedWidth) << "joined letters are about as wide as their forms";
+    EXPECT_NEAR(a->preferredWidth(), formedWidth, 0.1f * formedWidth)
+        << "joined letters are about as wide as their forms";
     EXPECT_GT(FontFace::RunShapeCount(), before);
     // Drawing the formed text again shapes nothing.
     const auto settled = FontFace::RunShapeCount();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -12,13 +8,17 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextComponent.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace Corvane::Engine::Testing {
 
 // A headless host with a 1:1 canvas covering a small screen, and text
 // components placed in it by their top-left corner.
 class TextTest : public ::testing::Test {
 protected:
-    explicit TextTest(int width = 320, int height = 240) : harness(DeviceProfile::ForWindow(width, height, 160)) {
+    explicit TextTest(int width = 320, int height = 240)
+        : harness(DeviceProfile::ForWindow(width, height, 160)) {
         canvasObject = GameObject::Create("Canvas");
         canvasObject->AddComponent<Canvas>();
     }

@@ -1,10 +1,3 @@
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
@@ -18,6 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/ui/Button.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 namespace {
@@ -113,8 +112,8 @@ TEST_F(PointerTest, EnterAndExitFollowTheMouseOverTwoOverlappingTargets) {
         Pointer(Phase::Move, {x, 100});
         log.push_back("at " + std::to_string(static_cast<int>(x)));
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"at 5", "left:enter", "at 50", "left:exit", "right:enter", "at 100", "at 150",
-                                             "at 100", "right:exit", "at 195"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"at 5", "left:enter", "at 50", "left:exit", "right:enter",
+                                             "at 100", "at 150", "at 100", "right:exit", "at 195"}));
 }
 
 TEST_F(PointerTest, EnterGoesUpToTheCommonParentAndATouchExitsWhenItLifts) {
@@ -134,15 +133,16 @@ TEST_F(PointerTest, EnterGoesUpToTheCommonParentAndATouchExitsWhenItLifts) {
     h.Step();
     h.host().input().QueueTouch(77, TouchPhase::Ended, {100, 100});
     h.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"inner:enter", "outer:enter", "inner:down", "inner:init", "inner:up", "inner:click1",
-                                             "inner:exit", "outer:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"inner:enter", "outer:enter", "inner:down", "inner:init",
+                                             "inner:up", "inner:click1", "inner:exit", "outer:exit"}));
 }
 
 TEST_F(PointerTest, DragEventsComeInOrderAndAPressThatLeavesAndComesBackClicks) {
     Probe* p = MakeProbe("p", canvas->transform(), {100, 100}, {0, 0});
     h.Step();
     h.Drag({100, 100}, {100, 140}, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"p:enter", "p:down", "p:init", "p:begin", "p:drag", "p:drag", "p:up", "p:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:enter", "p:down", "p:init", "p:begin", "p:drag", "p:drag",
+                                             "p:up", "p:end"}));
 
     // Without a drag handler a press may wander off and back.
     GameObject* go = GameObject::Create("b", canvas->transform());

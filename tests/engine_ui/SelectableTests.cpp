@@ -1,8 +1,3 @@
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -12,6 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 namespace {
@@ -25,8 +24,7 @@ protected:
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
     }
-    template <typename T>
-    T* Make(const char* name, Vector2 position, Transform* parent = nullptr) {
+    template <typename T> T* Make(const char* name, Vector2 position, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent ? parent : canvas->transform());
         go->rectTransform()->SetSizeDelta({40, 40});
         go->rectTransform()->SetAnchoredPosition(position);
@@ -90,7 +88,8 @@ TEST_F(SelectableTest, StatesFollowThePointerAndTheGraphicTakesTheirColoursAfter
     settle();
     ExpectColor(g->canvasRendererColor(), colors.disabledColor * 1.5f, "disabled");
     h.Tap(inside);
-    EXPECT_EQ(b->currentSelectionState(), State::Disabled) << "a disabled control neither presses nor selects";
+    EXPECT_EQ(b->currentSelectionState(), State::Disabled)
+        << "a disabled control neither presses nor selects";
 
     Pointer(Phase::Move, outside);
     b->SetInteractable(true);
@@ -118,7 +117,8 @@ TEST_F(SelectableTest, SpriteSwapShowsTheStateSpriteOnTheImage) {
     EXPECT_EQ(image->overrideSprite(), nullptr) << "selected shows no sprite of its own here";
     b->SetInteractable(false);
     EXPECT_EQ(image->overrideSprite(), sprites.disabledSprite);
-    EXPECT_EQ(image->GetComponent<Graphic>()->canvasRendererColor(), Color::white()) << "no tint with sprite swap";
+    EXPECT_EQ(image->GetComponent<Graphic>()->canvasRendererColor(), Color::white())
+        << "no tint with sprite swap";
 }
 
 TEST_F(SelectableTest, AGroupThatStopsInteractionDisablesTheControlsBelowIt) {
@@ -146,7 +146,9 @@ TEST_F(SelectableTest, TogglesOfAGroupSwitchEachOtherOff) {
         const std::string name = "t" + std::to_string(i);
         auto* t = Make<Toggle>(name.c_str(), {-60.0f + 60.0f * static_cast<float>(i), 0});
         t->SetGroup(group);
-        t->onValueChanged().Subscribe([&changes, name](bool on) { changes.push_back(name + (on ? "+" : "-")); }).Detach();
+        t->onValueChanged()
+            .Subscribe([&changes, name](bool on) { changes.push_back(name + (on ? "+" : "-")); })
+            .Detach();
         toggles.push_back(t);
     }
     h.Step();

@@ -30,14 +30,15 @@ struct StateCase {
 
 TEST(BookAnalyticsState, StateTextAndMessageOfEverySavedState) {
     const std::vector<StateCase> cases = {
-        {"finished, win popup shown", [](auto& e) { e.State = State::Finished, e.WinPopupShown = true; }, false,
-         std::pair{"time_out_win", ""}},
+        {"finished, win popup shown", [](auto& e) { e.State = State::Finished, e.WinPopupShown = true; },
+         false, std::pair{"time_out_win", ""}},
         {"finished, skipped", [](auto& e) { e.State = State::Finished, e.Skipped = true; }, false,
          std::pair{"time_out", "skipped"}},
         {"wait, all packages", [](auto& e) { e.State = State::Wait, e.Downloaded = AllPackages; }, false,
          std::pair{"wait", "wait_condition"}},
-        {"wait, only the banner", [](auto& e) { e.State = State::Wait, e.Downloaded = {EventPackageType::Banner}; },
-         false, std::pair{"wait", "wait_condition,download_packs,download_levels"}},
+        {"wait, only the banner",
+         [](auto& e) { e.State = State::Wait, e.Downloaded = {EventPackageType::Banner}; }, false,
+         std::pair{"wait", "wait_condition,download_packs,download_levels"}},
         {"active without resources and levels",
          [](auto& e) { e.State = State::Active, e.Downloaded = {EventPackageType::Banner}; }, false,
          std::pair{"wait", "download_packs,download_levels"}},
@@ -79,10 +80,14 @@ TEST(BookAnalyticsReports, ProgressBannerDeepLinkWidgetAndPackageSources) {
     const auto progress = analytics->EventsNamed("lo_progress");
     ASSERT_EQ(progress.size(), 1U);
     EXPECT_EQ(progress[0].CallerName, "ProgressChanged");
-    EXPECT_EQ(progress[0].Params, (std::vector<std::pair<std::string, std::string>>{
-                                      {"id", "book_17"}, {"uid", "17"}, {"lo_type", "other_type"},
-                                      {"time_1s", "3600"}, {"segment_id", "2"}, {"chapter", "4"},
-                                      {"module_ver", "9.9.9"}}));
+    EXPECT_EQ(progress[0].Params,
+              (std::vector<std::pair<std::string, std::string>>{{"id", "book_17"},
+                                                                {"uid", "17"},
+                                                                {"lo_type", "other_type"},
+                                                                {"time_1s", "3600"},
+                                                                {"segment_id", "2"},
+                                                                {"chapter", "4"},
+                                                                {"module_ver", "9.9.9"}}));
 
     Analytics::OnBannerClick(event, "standard");
     Analytics::Deeplink(&event.Meta, "tallyrun://book", true);
@@ -107,8 +112,10 @@ TEST(BookAnalyticsReports, ProgressBannerDeepLinkWidgetAndPackageSources) {
 
     analytics->Clear();
     Analytics::InvalidLocalizationInPackage(EventPackageType::Resources, 17, 5, "story_1");
-    Analytics::GameHandledException(Package(2, 345), Core::Analytics::ExceptionReason::no_data, "book_data", "x");
-    Analytics::GameHandledException(EventPackageType::Levels, Core::Analytics::ExceptionReason::no_data, "b", "y");
+    Analytics::GameHandledException(Package(2, 345), Core::Analytics::ExceptionReason::no_data, "book_data",
+                                    "x");
+    Analytics::GameHandledException(EventPackageType::Levels, Core::Analytics::ExceptionReason::no_data, "b",
+                                    "y");
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(reports.size(), 3U);
     EXPECT_EQ(reports[0].Param("source"), "package_Resources_17");

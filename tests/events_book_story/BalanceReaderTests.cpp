@@ -23,11 +23,14 @@ class BookBalanceReaderTest : public testing::Test {
 public: // the cases' arrangements reach in
     BookBalanceReaderTest() {
         door.Downloaded.insert(Events::Testing::Key(levels));
-        validity.emplace_back(controller.BalanceValidationChanged().Subscribe([this](bool v) { seen.push_back(v); }));
+        validity.emplace_back(
+            controller.BalanceValidationChanged().Subscribe([this](bool v) { seen.push_back(v); }));
     }
-    void Put(const std::string& name, std::vector<std::uint8_t> bytes) { door.Resources["4:17"][name] = std::move(bytes); }
-    void PutBook(const std::string& balance, const std::string& segment, LevelsMode mode = LevelsMode::Default,
-                 const SegmentBalance& book = Book(2)) {
+    void Put(const std::string& name, std::vector<std::uint8_t> bytes) {
+        door.Resources["4:17"][name] = std::move(bytes);
+    }
+    void PutBook(const std::string& balance, const std::string& segment,
+                 LevelsMode mode = LevelsMode::Default, const SegmentBalance& book = Book(2)) {
         Put(balance, Bytes(EventBalance{mode}));
         Put(segment, Bytes(book));
     }
@@ -37,8 +40,8 @@ public: // the cases' arrangements reach in
     std::vector<std::string> Reports() const {
         std::vector<std::string> texts;
         for (const auto& sent : analytics->EventsNamed("game_handled_exception")) {
-            texts.push_back(*sent.Param("source") + " " + *sent.Param("reason") + " " + *sent.Param("object") + ": " +
-                            *sent.Param("message"));
+            texts.push_back(*sent.Param("source") + " " + *sent.Param("reason") + " " +
+                            *sent.Param("object") + ": " + *sent.Param("message"));
         }
         return texts;
     }
@@ -84,8 +87,10 @@ TEST_F(BookBalanceReaderTest, MappedVariantReadsItsOwnNamesAndFallsBackToTheDefa
     BalanceController fallback{other, door, levels};
     ASSERT_TRUE(fallback.TrySetBalance());
     EXPECT_EQ(fallback.Segment()->Levels.size(), 6U);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{
-                             "package_4_17 invalid_value segment_7_2: event_id: 17, variant: 7, error: 'missing segment'"}));
+    EXPECT_EQ(
+        Reports(),
+        (std::vector<std::string>{
+            "package_4_17 invalid_value segment_7_2: event_id: 17, variant: 7, error: 'missing segment'"}));
 }
 
 TEST_F(BookBalanceReaderTest, LevelIdsAreOptionalOnlyInAnyLevelMode) {
@@ -101,8 +106,9 @@ TEST_F(BookBalanceReaderTest, LevelIdsAreOptionalOnlyInAnyLevelMode) {
     Put("balance", Bytes(EventBalance{LevelsMode::Default}));
     EXPECT_FALSE(strict.TrySetBalance());
     ASSERT_EQ(Reports().size(), 1U);
-    EXPECT_TRUE(Reports()[0].starts_with("package_4_17 invalid_value segment0: event_id: 17, variant: 0, error: "
-                                         "'level_0_level_id_null,"))
+    EXPECT_TRUE(
+        Reports()[0].starts_with("package_4_17 invalid_value segment0: event_id: 17, variant: 0, error: "
+                                 "'level_0_level_id_null,"))
         << Reports()[0];
     EXPECT_TRUE(Removed());
 }
@@ -123,7 +129,8 @@ TEST_F(BookBalanceReaderTest, EveryFailureIsReportedRemovesThePackageAndSaysInva
     const std::vector<Case> cases = {
         {"no balance", [](auto& t) { t.Put("segment0", Bytes(Book(1))); },
          "package_4_17 no_data balance: event_id: 17, variant: 0"},
-        {"no variants table", [](auto& t) { t.event.Variant = 3; }, "package_4_17 invalid_value balance_variant_table"},
+        {"no variants table", [](auto& t) { t.event.Variant = 3; },
+         "package_4_17 invalid_value balance_variant_table"},
         {"segment claiming 65,535 levels in 10 bytes",
          [oneLevel](auto& t) {
              t.Put("balance", Bytes(EventBalance{}));
@@ -160,8 +167,9 @@ TEST_F(BookBalanceReaderTest, WithoutALevelsPackageReadingFailsTouchingNothing) 
     EXPECT_EQ(seenHere, (std::vector<bool>{false}));
     EXPECT_TRUE(door.LookedUp.empty());
     EXPECT_TRUE(door.Calls.empty());
-    EXPECT_EQ(Reports(), (std::vector<std::string>{
-                             "package_Levels no_data balance: event_id:17. error: 'levels package is null'"}));
+    EXPECT_EQ(Reports(),
+              (std::vector<std::string>{
+                  "package_Levels no_data balance: event_id:17. error: 'levels package is null'"}));
 }
 
 TEST_F(BookBalanceReaderTest, VariantChangesRereadOnlyAValidIncompleteEvent) {

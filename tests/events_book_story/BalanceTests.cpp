@@ -44,13 +44,14 @@ std::vector<CheckCase> CheckCases() {
     cases.push_back({"null reward", nullReward, false, "reward_1_null"});
     SegmentBalance noId = Book(1);
     noId.Levels[0]->LevelId.clear();
-    cases.push_back({"default level without id", noId, false,
-                     "level_0_level_id_null,wrong_levels_number_in_chapter_1"});
+    cases.push_back(
+        {"default level without id", noId, false, "level_0_level_id_null,wrong_levels_number_in_chapter_1"});
     cases.push_back({"any-level level without id", noId, true, std::nullopt});
     SegmentBalance nullLast = Book(1);
     nullLast.Levels.push_back(nullptr);
     cases.push_back({"null last level", nullLast, false, "level_6_null,last_level_open_chapter_false"});
-    cases.push_back({"levels after the last chapter", WithLevels(".ppppc."), false, "last_level_open_chapter_false"});
+    cases.push_back(
+        {"levels after the last chapter", WithLevels(".ppppc."), false, "last_level_open_chapter_false"});
     cases.push_back({"no levels", WithLevels(""), false, "levels_null"});
     return cases;
 }

@@ -48,7 +48,8 @@ class BookBannerTest : public BookScreensTest {
 protected:
     BookBannerTest() {
         // The banners reach the fixture's screens, which outlive them.
-        BookStoryTemplates::Register([this] { return std::shared_ptr<BookScreens>(&screens, [](BookScreens*) {}); });
+        BookStoryTemplates::Register(
+            [this] { return std::shared_ptr<BookScreens>(&screens, [](BookScreens*) {}); });
         SetStoryTexts({{"um_book_title", "The lighthouse"},
                        {"um_book_story_text_1", "A light came on."},
                        {"um_book_play", "Play"},
@@ -64,8 +65,7 @@ protected:
         slot->rectTransform()->SetSizeDelta({335, 110});
         slots.push_back(slot);
         holders.push_back(std::make_unique<NotingHolder>(slot->rectTransform()));
-        Engine::GameObject* made =
-            Engine::Instantiate(BookStoryTemplates::Banner, slot->transform(), {});
+        Engine::GameObject* made = Engine::Instantiate(BookStoryTemplates::Banner, slot->transform(), {});
         auto* banner = made->GetComponent<EventsBookStoryBanner>();
         // As the strip shows it: the Banner package's sets registered, then
         // the banner configured, subscribed and shown.

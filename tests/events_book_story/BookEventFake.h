@@ -34,7 +34,9 @@ public:
     bool IsWinPopupShown() const override { return WinPopupShown; }
     std::int32_t CurrentLevelIndex() const override { return LevelIndex; }
     std::uint32_t CurrentStage() const override { return Stage; }
-    bool IsPackageDownloaded(Core::Records::EventPackageType type) const override { return Downloaded.contains(type); }
+    bool IsPackageDownloaded(Core::Records::EventPackageType type) const override {
+        return Downloaded.contains(type);
+    }
     std::uint32_t Segment() override { return SelectedSegment; }
     std::uint32_t VariantIndex() const override { return Variant; }
     std::uint32_t BalanceIndex() const override { return Balance; }

@@ -36,8 +36,7 @@ BookLayoutInput Tablet(bool landscape) {
     return in;
 }
 
-template <typename Change>
-BookLayoutInput With(BookLayoutInput in, Change change) {
+template <typename Change> BookLayoutInput With(BookLayoutInput in, Change change) {
     change(in);
     return in;
 }
@@ -65,7 +64,8 @@ TEST(BookLayout, TheBookAndItsButtonFitEachScreenKind) {
         {"a narrow phone", With(Phone(), [](auto& in) { in.SafeAreaWidth = 300; }), OnePage, 0.84f, 681, 332},
         // 400 + 40 + 60 > 450: the button 20 over the bottom, the book in
         // what is left under the countdown, (450 - 80 - 20) / 400.
-        {"a short phone", With(Phone(), [](auto& in) { in.CountdownBottom = 450; }), OnePage, 0.875f, 265, 50},
+        {"a short phone", With(Phone(), [](auto& in) { in.CountdownBottom = 450; }), OnePage, 0.875f, 265,
+         50},
         {"a narrow and short phone",
          With(Phone(),
               [](auto& in) {
@@ -73,17 +73,17 @@ TEST(BookLayout, TheBookAndItsButtonFitEachScreenKind) {
                   in.CountdownBottom = 400;
               }),
          OnePage, 0.75f, 240, 50},
-        {"a screen shorter than the button hides the book", With(Phone(), [](auto& in) { in.CountdownBottom = 50; }),
-         OnePage, 0, 65, 50},
+        {"a screen shorter than the button hides the book",
+         With(Phone(), [](auto& in) { in.CountdownBottom = 50; }), OnePage, 0, 65, 50},
         // 2048 / 2 / 2 / 400: half the screen; the button midway under it.
         {"a tablet upright", Tablet(false), OnePage, 1.28f, 530, 137},
         // (700 - 434 - 60) / 3 + 30.
         {"a tablet sideways", Tablet(true), 0.5f, 1.085f, 414.3333f, 98.6667f},
         // 434 + 30 + 60 > 500: the button 10 over the bottom, (500 - 70 - 10) / 400.
-        {"a short tablet sideways", With(Tablet(true), [](auto& in) { in.CountdownBottom = 500; }), 0.5f, 1.05f,
-         285, 40},
-        {"a book of no height keeps its scale", With(Phone(), [](auto& in) { in.BookHeight = 0; }), OnePage, 1,
-         (1000 + 470 + 60) / 2.0f, 500},
+        {"a short tablet sideways", With(Tablet(true), [](auto& in) { in.CountdownBottom = 500; }), 0.5f,
+         1.05f, 285, 40},
+        {"a book of no height keeps its scale", With(Phone(), [](auto& in) { in.BookHeight = 0; }), OnePage,
+         1, (1000 + 470 + 60) / 2.0f, 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

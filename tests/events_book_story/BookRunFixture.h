@@ -53,8 +53,8 @@ public:
         }
         return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package&, std::uint32_t, const std::vector<std::string>& names) override {
         std::map<std::string, bool> present;
         for (const auto& name : names) {
             present[name] = std::ranges::find(Missing, name) == Missing.end();
@@ -82,7 +82,9 @@ public:
 class FakeRewards final : public Core::IEventsAdapterRewards {
 public:
     std::vector<Core::EventsReward> Claimed;
-    bool CanShowReward(Core::EventsRewardType type) override { return type != Core::EventsRewardType::Custom; }
+    bool CanShowReward(Core::EventsRewardType type) override {
+        return type != Core::EventsRewardType::Custom;
+    }
     void ClaimRewards(const std::vector<Core::EventsReward>& rewards) override {
         Claimed.insert(Claimed.end(), rewards.begin(), rewards.end());
     }
@@ -121,7 +123,9 @@ public:
     bool Has(const std::string& call) const { return std::ranges::find(Calls, call) != Calls.end(); }
 
 private:
-    void Note(const char* what, std::uint32_t id) { Calls.push_back(std::string(what) + " " + std::to_string(id)); }
+    void Note(const char* what, std::uint32_t id) {
+        Calls.push_back(std::string(what) + " " + std::to_string(id));
+    }
 };
 
 // Six levels l1..l6 in one chapter, pieces at l2 to l6, l6 closing it.
@@ -151,7 +155,9 @@ inline Config Entry(std::uint32_t id, std::uint32_t durationSec = 7 * Day) {
 class BookRunTest : public testing::Test {
 protected:
     struct OwnDataFolder {
-        OwnDataFolder() { Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder / "data").string()); }
+        OwnDataFolder() {
+            Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder / "data").string());
+        }
         Corvane::Tests::TempDirectory Folder;
     };
 
@@ -165,11 +171,11 @@ protected:
         assets.Files["texts"] = "{}";
         assets.Files["themes"] = "{}";
         nlohmann::json data;
-        for (const char* key : {"UiSceneSettingsPath", "StoryPicturesPath", "TutorialsPath", "TutorialsAnyLevelsPath",
-                                "FinishContentLosePath", "RewardsPagesPath", "LocalizationTextFilesPath",
-                                "ThemesProviderPath", "WinScreenWidgetBasePath", "WinScreenWidgetContentPath",
-                                "WinScreenPromoWidgetScriptablePath", "PromoContentPath",
-                                "PromoWithGradientContentPath"}) {
+        for (const char* key :
+             {"UiSceneSettingsPath", "StoryPicturesPath", "TutorialsPath", "TutorialsAnyLevelsPath",
+              "FinishContentLosePath", "RewardsPagesPath", "LocalizationTextFilesPath", "ThemesProviderPath",
+              "WinScreenWidgetBasePath", "WinScreenWidgetContentPath", "WinScreenPromoWidgetScriptablePath",
+              "PromoContentPath", "PromoWithGradientContentPath"}) {
             data[key] = std::string("path_") + key;
         }
         assets.Files["EventsBookStoryData"] = data.dump();
@@ -195,27 +201,29 @@ protected:
         processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
             *saved, door,
             [this](IBookEventTrackers& trackers) {
-                return BookStoryEvent::Deps{*saved,
-                                            door,
-                                            assets,
-                                            windows,
-                                            trackers,
-                                            [this](const EventPlayRequest& request) { levels->RequestLevel(request); },
-                                            &startConditions,
-                                            &awards,
-                                            &rewards,
-                                            nullptr,
-                                            [] { return 0U; },
-                                            [] { return 0U; },
-                                            anyLevelAnalytics,
-                                            {},
-                                            {}};
+                return BookStoryEvent::Deps{
+                    *saved,
+                    door,
+                    assets,
+                    windows,
+                    trackers,
+                    [this](const EventPlayRequest& request) { levels->RequestLevel(request); },
+                    &startConditions,
+                    &awards,
+                    &rewards,
+                    nullptr,
+                    [] { return 0U; },
+                    [] { return 0U; },
+                    anyLevelAnalytics,
+                    {},
+                    {}};
             },
             [] { return &Core::EventsTimerBehaviour::Instance(); }, windows});
         levels = std::make_unique<SubControllerLevels>(
-            [this](std::uint32_t id) { return processor->GetEvent(id); }, [this] { return processor->EventList(); },
-            SubControllerLevels::ResourceBytes{});
-        requested = levels->RequestLevelStart().Subscribe([this](const EventPlayRequest& r) { requests.push_back(r); });
+            [this](std::uint32_t id) { return processor->GetEvent(id); },
+            [this] { return processor->EventList(); }, SubControllerLevels::ResourceBytes{});
+        requested = levels->RequestLevelStart().Subscribe(
+            [this](const EventPlayRequest& r) { requests.push_back(r); });
         processor->Initialize();
         return *processor;
     }
@@ -250,8 +258,9 @@ protected:
     std::vector<std::string> ReportTexts() const {
         std::vector<std::string> texts;
         for (const auto& sent : analytics->EventsNamed("game_handled_exception")) {
-            texts.push_back(sent.Param("source").value_or("") + " " + sent.Param("reason").value_or("") + " " +
-                            sent.Param("object").value_or("") + ": " + sent.Param("message").value_or(""));
+            texts.push_back(sent.Param("source").value_or("") + " " + sent.Param("reason").value_or("") +
+                            " " + sent.Param("object").value_or("") + ": " +
+                            sent.Param("message").value_or(""));
         }
         return texts;
     }

@@ -7,14 +7,14 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
-#include "engine/text/DefaultFonts.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
-#include "engine/image/Image.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -298,7 +298,8 @@ TEST_F(BookScreenTest, TheLevelInProgressHasARingFilledByItsProgress) {
         float Progress;
         std::optional<float> Ring;
     };
-    for (const Case& c : {Case{0.04f, std::nullopt}, Case{0.5f, 0.5f}, Case{0.99f, 0.975f}, Case{1.0f, 1.0f}}) {
+    for (const Case& c :
+         {Case{0.04f, std::nullopt}, Case{0.5f, 0.5f}, Case{0.99f, 0.975f}, Case{1.0f, 1.0f}}) {
         SCOPED_TRACE(c.Progress);
         At(2, 1);
         Event(9101).Progress().SetCurrentLevelProgress(c.Progress);
@@ -371,7 +372,8 @@ TEST_F(BookScreenTest, PageButtonsDipWhenPressedAndSlideInAndOutAfterATurn) {
         EXPECT_GT(previous->anchoredPosition().x, prevRest - side - 10);
         EXPECT_TRUE(Active(screen._nextPageButton)) << "coming";
         EXPECT_GT(next->anchoredPosition().x, nextRest + 1) << "from the right";
-        const float nextAlpha = screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        const float nextAlpha =
+            screen._nextPageButton->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
         EXPECT_EQ(nextAlpha < 1, tablet) << "a fade on a tablet only";
         Run(0.4f);
         EXPECT_FALSE(Active(screen._prevPageButton));
@@ -406,7 +408,8 @@ TEST_F(BookScreenTest, AReplaySweepsTheFlareOverTheLastPieceOpened) {
             engine.Step(0.05f);
             if (clip->activeSelf()) {
                 if (sweep.empty()) {
-                    EXPECT_FALSE(Page(screen)._pieces[c.LastOpened].Get()->activeSelf()) << "the piece opened first";
+                    EXPECT_FALSE(Page(screen)._pieces[c.LastOpened].Get()->activeSelf())
+                        << "the piece opened first";
                     EXPECT_EQ(clip->transform()->GetSiblingIndex(),
                               Page(screen)._pieces[c.LastOpened].Get()->transform()->GetSiblingIndex() + 1);
                 }
@@ -521,7 +524,8 @@ TEST_F(BookScreenTest, ARightToLeftStoryCutsItsWrappedLinesAgainKeepingItsParagr
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->rectTransform()->SetSizeDelta({400, 400});
-    auto* page = Engine::GameObject::Create("Page", canvas->transform())->AddComponent<EventsBookStoryPageContent>();
+    auto* page =
+        Engine::GameObject::Create("Page", canvas->transform())->AddComponent<EventsBookStoryPageContent>();
     Engine::GameObject* story = Engine::GameObject::Create("Story", page->transform());
     story->rectTransform()->SetSizeDelta({120, 200});
     auto* text = story->AddComponent<Engine::TextComponent>();
@@ -543,7 +547,8 @@ TEST_F(BookScreenTest, ARightToLeftStoryCutsItsWrappedLinesAgainKeepingItsParagr
          }) {
         SCOPED_TRACE(c.Name);
         page->SetTexts({{c.Story}, c.RightToLeft});
-        page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0, 0);
+        page->SetData(EventsBookStoryPageData{0, EventsBookStoryPageState::Finished, "chapter_1", {}}, 1, 0,
+                      0);
         if (c.Shown.empty()) {
             EXPECT_NE(text->text(), c.Story);
             EXPECT_NE(text->text().find('\n'), std::string::npos) << "its lines, each ending in a break";

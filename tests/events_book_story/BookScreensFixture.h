@@ -8,17 +8,17 @@
 #include "avatars/api/IAvatarsController.h"
 #include "engine/GameObject.h"
 #include "events/book_story/module/EventsBookStoryController.h"
-#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookStoryTemplates.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/links/EventDeeplink.h"
-#include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/IEventsUiWindows.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
@@ -54,13 +54,14 @@ public:
 
     // A window of T on top, as another part of the game would open it.
     template <typename T> void Put() { _open.push_back(Component<T>()); }
-    VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
-                                                 const std::function<void(VaneUI::IWindowController&)>& handOver,
-                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
-        VaneUI::WindowControllerPtr made = Make<EventsBookStoryScreenController, Core::CommonPromoPopupVc,
-                                                Core::CommonPromoPopupWithGradientVc, Core::CommonRewardPopupVc,
-                                                Core::CommonFinishPopupVc, Core::CommonAvatarRewardPopupVc,
-                                                Core::CommonTutorialPopupVc>(type);
+    VaneUI::WindowControllerPtr
+    OpenWithArgument(const Corvane::Core::TypeKey& type,
+                     const std::function<void(VaneUI::IWindowController&)>& handOver,
+                     std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        VaneUI::WindowControllerPtr made =
+            Make<EventsBookStoryScreenController, Core::CommonPromoPopupVc,
+                 Core::CommonPromoPopupWithGradientVc, Core::CommonRewardPopupVc, Core::CommonFinishPopupVc,
+                 Core::CommonAvatarRewardPopupVc, Core::CommonTutorialPopupVc>(type);
         if (!made) {
             return nullptr;
         }
@@ -117,7 +118,9 @@ private:
             }
         }
         void Open(const Core::CommonFinishPopupSettings& s) override { _windows->Finishes.push_back(s); }
-        void Open(const Core::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
+        void Open(const Core::CommonAvatarRewardPopupSettings& s) override {
+            _windows->AvatarRewards.push_back(s);
+        }
         void Open(const Core::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
 
     private:
@@ -135,11 +138,12 @@ public:
     std::vector<std::function<void()>> LoadingClosed;
 
     void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
+                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t, std::uint32_t) override {}
     void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
+    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
     void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
     bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()> one,
                         std::function<void()> two, Core::Analytics::OpenPlacement placement,
@@ -151,7 +155,8 @@ public:
         AlertButtons.emplace_back(std::move(one), std::move(two));
         return true;
     }
-    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta& meta) override {
+    bool ShowLoadingScreen(std::function<void()> onClosed,
+                           const Core::Analytics::AnalyticsEventMeta& meta) override {
         Lines.push_back("loading " + std::to_string(meta.EventId));
         LoadingClosed.push_back(std::move(onClosed));
         return true;
@@ -169,7 +174,9 @@ public:
 class StartScreenAdapter final : public Core::IEventsAdapterUi {
 public:
     explicit StartScreenAdapter(std::vector<std::string>& lines) : _lines(lines) {}
-    VaneUI::IWindowsManager& GetWindowsManager() override { throw Base::InvalidOperationException("no scene"); }
+    VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw Base::InvalidOperationException("no scene");
+    }
     void OpenStartScreen() override { _lines.push_back("start screen"); }
     void ReturnToWinScreen() override {}
 
@@ -208,22 +215,24 @@ protected:
         events.Ui().Initialize(nullptr, nullptr, startScreens, desk, &uiWindows);
         windows = windowsObject->AddComponent<ScreenWindows>();
         BookStoryTemplates::Register([] { return std::shared_ptr<BookScreens>(); });
-        assets.Files["EventsBookStoryBanner"] = nlohmann::json{{"BannerPhonePath", BookStoryTemplates::Banner},
-                                                               {"LocalizationTextFilesPath", "texts"},
-                                                               {"ThemesProviderPath", "themes"}}
-                                                    .dump();
+        assets.Files["EventsBookStoryBanner"] = nlohmann::json{
+            {"BannerPhonePath", BookStoryTemplates::Banner},
+            {"LocalizationTextFilesPath", "texts"},
+            {"ThemesProviderPath", "themes"}}.dump();
         Pictures(1);
         SetStoryTexts({{"um_book_title", "The lighthouse"}, {"um_book_story_text_1", "A light came on."}});
-        for (const char* path : {"path_UiSceneSettingsPath", "path_TutorialsPath", "path_TutorialsAnyLevelsPath",
-                                 "path_ThemesProviderPath", "path_FinishContentLosePath", "path_PromoContentPath",
-                                 "path_PromoWithGradientContentPath"}) {
+        for (const char* path :
+             {"path_UiSceneSettingsPath", "path_TutorialsPath", "path_TutorialsAnyLevelsPath",
+              "path_ThemesProviderPath", "path_FinishContentLosePath", "path_PromoContentPath",
+              "path_PromoWithGradientContentPath"}) {
             assets.Files[path] = "{}";
         }
         SetThemes({});
         nlohmann::json data = nlohmann::json::parse(assets.Files["EventsBookStoryData"]);
         data["PromoPopupType"] = 1;
         assets.Files["EventsBookStoryData"] = data.dump();
-        assets.Files["path_RewardsPagesPath"] = R"({"AwardPageSolo": "solo", "AwardPageAdditional": "additional"})";
+        assets.Files["path_RewardsPagesPath"] =
+            R"({"AwardPageSolo": "solo", "AwardPageAdditional": "additional"})";
     }
     ~BookScreensTest() override {
         controller.reset();

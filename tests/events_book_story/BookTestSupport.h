@@ -61,7 +61,9 @@ inline Core::Records::MasterConfigEventPackage Package(std::uint32_t type, std::
 }
 
 // Records with every field set to a value other than its default.
-inline CommonModuleModel FullCommon() { return {true, {{7, 2}, {9, 5}}, "1.7.4", 0x8000'0000'0000'0001ULL}; }
+inline CommonModuleModel FullCommon() {
+    return {true, {{7, 2}, {9, 5}}, "1.7.4", 0x8000'0000'0000'0001ULL};
+}
 
 inline EventProgressModel FullProgress() {
     EventProgressModel data;
@@ -90,6 +92,8 @@ inline EventProgressModel FullProgress() {
     return data;
 }
 
-inline EventPackagesModel FullPackages() { return {{Package(1, 11), Package(2, 345)}, {Package(4, 18)}}; }
+inline EventPackagesModel FullPackages() {
+    return {{Package(1, 11), Package(2, 345)}, {Package(4, 18)}};
+}
 
 } // namespace Corvane::Tallyrun::Events::BookStory::Testing

@@ -1,8 +1,8 @@
 // The book story module controller as the events framework drives it.
 #include "BookRunFixture.h"
 #include "events/book_story/module/EventsBookStoryController.h"
-#include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "fakes/FakeConfigController.h"
 
@@ -23,7 +23,9 @@ public:
         }
         Log.push_back(line);
     }
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override { Log.push_back("remove"); }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {
+        Log.push_back("remove");
+    }
     void PlaySound(const std::string& id) override { Log.push_back("play " + id); }
     void StopAllSounds(const std::string& id) override { Log.push_back("stop " + id); }
     std::vector<std::string> Log;
@@ -33,8 +35,8 @@ class BookControllerTest : public BookRunTest {
 protected:
     std::unique_ptr<EventsBookStoryController> MakeController(EventsBookStorySettings settings = {},
                                                               std::vector<std::int32_t> gameModes = {}) {
-        EventsBookStoryController::InitializationData data{config, storage, std::move(settings), std::move(gameModes),
-                                                           true};
+        EventsBookStoryController::InitializationData data{config, storage, std::move(settings),
+                                                           std::move(gameModes), true};
         data.Sounds = sounds;
         data.SessionStateChanged = &sessions;
         data.Windows = &windows;
@@ -52,8 +54,8 @@ TEST_F(BookControllerTest, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
         std::optional<int> Value;
         bool Enabled;
     };
-    for (const Case& c : std::vector<Case>{{"missing", std::nullopt, true}, {"1", 1, true}, {"0", 0, false},
-                                           {"2", 2, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {"missing", std::nullopt, true}, {"1", 1, true}, {"0", 0, false}, {"2", 2, false}}) {
         config.Values = nlohmann::json::object();
         if (c.Value) {
             config.Values["events_book_story_enabled"] = *c.Value;
@@ -77,7 +79,8 @@ TEST_F(BookControllerTest, ItIsTheRuntimesBookControllerAndRunsTheConfiguredBook
     Install(entry);
     controller->SetEvents(Core::ConfiguredEvents{std::make_shared<Config>(entry)});
     EXPECT_TRUE(controller->GetCachedEvents().empty()) << "nothing before Initialize";
-    EXPECT_FALSE(controller->Initialize(Core::EventInitializationData{})) << "a new module record keeps the config";
+    EXPECT_FALSE(controller->Initialize(Core::EventInitializationData{}))
+        << "a new module record keeps the config";
     controller->SetEvents(Core::ConfiguredEvents{std::make_shared<Config>(entry)});
     EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101}));
     EXPECT_TRUE(controller->ProviderEventsStates().IsLevelsValidated(9101));
@@ -134,7 +137,8 @@ TEST_F(BookControllerTest, TheCachedEventsAreTheActiveBooksOnly) {
     Advance(Day + 60);
     ASSERT_EQ(state(9102), State::Finished);
     ASSERT_EQ(state(9103), State::Disappeared);
-    EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101, 9106})) << "nor the books out of time";
+    EXPECT_EQ(controller->GetCachedEvents(), (std::vector<std::uint32_t>{9101, 9106}))
+        << "nor the books out of time";
 
     controller->SetEvents(list({&last}));
     ASSERT_EQ(state(9104), State::DisappearedFromConfig);
@@ -211,14 +215,16 @@ TEST_F(BookControllerTest, TheModulesTwoSoundsAreRegisteredAtOnceAndTheClickMayB
         EventsBookStorySettings settings;
         settings.SoundsSettings = c.Settings;
         auto controller = MakeController(settings);
-        EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation"}))
+        EXPECT_EQ(sounds->Log,
+                  (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation"}))
             << "registered by the constructor, before Initialize";
         controller->Sounds().PlayClickSound();
         controller->Sounds().PlayFlipAnimationSound();
         controller->Sounds().StopFlipAnimationSound();
-        EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation", c.Click,
-                                                         "play EventsBookStoryFlipAnimation",
-                                                         "stop EventsBookStoryFlipAnimation"}));
+        EXPECT_EQ(sounds->Log,
+                  (std::vector<std::string>{"add EventsBookStoryClick EventsBookStoryFlipAnimation", c.Click,
+                                            "play EventsBookStoryFlipAnimation",
+                                            "stop EventsBookStoryFlipAnimation"}));
     }
 }
 

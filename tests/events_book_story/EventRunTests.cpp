@@ -15,8 +15,10 @@ TEST_F(BookRunTest, OneChapterBookRunsFromItsStartToItsDisappearance) {
     Install(config);
     std::vector<std::uint32_t> validated;
     auto& run = Make();
-    const auto onValidated = run.EventLevelsValidated().Subscribe(
-        [&](std::uint32_t type, std::uint32_t id, std::uint32_t) { validated = {type, id}; });
+    const auto onValidated =
+        run.EventLevelsValidated().Subscribe([&](std::uint32_t type, std::uint32_t id, std::uint32_t) {
+            validated = {type, id};
+        });
     run.SetEvents({config});
     EXPECT_EQ(Cached(9101), State::Active);
     EXPECT_EQ(validated, (std::vector<std::uint32_t>{103, 9101}));

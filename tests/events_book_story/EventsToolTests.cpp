@@ -4,8 +4,8 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -31,7 +31,8 @@ TEST(BookEventsTool, DumpsEveryBookRecordAndBalanceAsJson) {
     EXPECT_EQ(progress["record"], "EventProgressModel");
     EXPECT_EQ(progress["content"]["VariantProgress"]["7"]["CurrentLevelIndex"], 9);
     EXPECT_EQ(Dumped(dir, FullPackages())["content"]["PackagesCurrent"][1]["PackageId"], 345);
-    EXPECT_EQ(Dumped(dir, EventBalance{LevelsMode::AnyLevel})["content"], (nlohmann::json{{"LevelsMode", 1}}));
+    EXPECT_EQ(Dumped(dir, EventBalance{LevelsMode::AnyLevel})["content"],
+              (nlohmann::json{{"LevelsMode", 1}}));
     const auto segment = Dumped(dir, Book(1));
     EXPECT_EQ(segment["record"], "SegmentBalance");
     EXPECT_EQ(segment["content"]["Levels"][5]["OpenChapter"], true);
@@ -60,8 +61,9 @@ TEST(BookEventsTool, DamagedBookFileExitsOneWithTheReadersError) {
 TEST(BookEventsTool, PacksTheBooksLevelsJsonAsTheBooksContainers) {
     Corvane::Tests::TempDirectory dir;
     const std::string package = (dir / "L.cvr").string();
-    const auto packed = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/book/one_chapter/levels",
-                                                          package, "--kind", "levels"});
+    const auto packed =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/book/one_chapter/levels",
+                                          package, "--kind", "levels"});
     ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
     const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", package});
     ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
@@ -83,8 +85,8 @@ TEST(BookEventsTool, SegmentThatCannotBeWrittenLeavesTheOldPackage) {
     dir.Write("src/segment0.json", R"({"Levels": [], "Rewards": [{"RewardType": 2, "Amount": 5}, null]})");
     const ByteList old = {1, 2, 3};
     Corvane::Tests::WriteFileBytes(dir / "out.cvr", old);
-    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL,
-                                {"pack", (dir / "src").string(), (dir / "out.cvr").string(), "--kind", "levels"});
+    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(),
+                                                       (dir / "out.cvr").string(), "--kind", "levels"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Err.find("'EventBalanceReward'"), std::string::npos) << run.Err;
     EXPECT_EQ(Corvane::Tests::ReadFileBytes(dir / "out.cvr"), old);

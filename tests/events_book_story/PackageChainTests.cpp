@@ -104,12 +104,12 @@ TEST(BookPackageObjects, ChecksNameWhatIsMissingInOrder) {
          "banner_phone_path_null_or_empty,themes_provider_path_null_or_empty,"
          "localization_text_files_path_null_or_empty"},
         {"banner without a tablet banner",
-         EventsBookStoryBannerData::FromJson({{"BannerPhonePath", "b"},
-                                              {"ThemesProviderPath", "t"},
-                                              {"LocalizationTextFilesPath", "l"}})
+         EventsBookStoryBannerData::FromJson(
+             {{"BannerPhonePath", "b"}, {"ThemesProviderPath", "t"}, {"LocalizationTextFilesPath", "l"}})
              ->IsDataValid(),
          std::nullopt},
-        {"no award pages", EventsBookStoryRewardsSliderPages::FromJson(nlohmann::json::object())->IsDataValid(),
+        {"no award pages",
+         EventsBookStoryRewardsSliderPages::FromJson(nlohmann::json::object())->IsDataValid(),
          "award_page_solo_null"},
         {"no additional award page",
          EventsBookStoryRewardsSliderPages::FromJson({{"AwardPageSolo", "s"}})->IsDataValid(),

@@ -63,7 +63,9 @@ protected:
         saved.Packages(9).SetPackages({resources}, {});
         door.Downloaded.insert(Events::Testing::Key(resources));
     }
-    std::vector<Fakes::RecordedEvent> Reports() const { return analytics->EventsNamed("game_handled_exception"); }
+    std::vector<Fakes::RecordedEvent> Reports() const {
+        return analytics->EventsNamed("game_handled_exception");
+    }
 
     OwnDataFolder _data;
     Fakes::ScopedRecordingAnalytics analytics;
@@ -118,7 +120,8 @@ TEST_F(BookPackagesControllerTest, MissingOrUnreadableNameReportsOnceAndRemovesT
 
 TEST_F(BookPackagesControllerTest, ObjectFailingItsCheckIsReportedAndTreatedAsMissing) {
     assets.Files["book_data"] = R"({"title": ""})";
-    EXPECT_EQ(packages.GetObjectWithValidation<BookData>(PackageType::Resources, "book_data").Object, nullptr);
+    EXPECT_EQ(packages.GetObjectWithValidation<BookData>(PackageType::Resources, "book_data").Object,
+              nullptr);
     ASSERT_EQ(Reports().size(), 1U);
     EXPECT_EQ(Reports()[0].Param("reason"), "invalid_value");
     EXPECT_EQ(Reports()[0].Param("message"), "event_id:9. error: title_empty");

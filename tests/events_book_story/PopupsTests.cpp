@@ -23,11 +23,12 @@ protected:
     BookPopupsTest() {
         // Page templates by name, each a bare page on an object of its name.
         for (const char* name : {"solo", "additional", "coins", "hints"}) {
-            Engine::TemplateRegistry::Register<Core::CommonRewardSliderPage>(name, [name](Engine::Transform* parent) {
-                auto* object = Engine::GameObject::Create(name, parent);
-                object->AddComponent<Core::CommonRewardSliderPage>();
-                return object;
-            });
+            Engine::TemplateRegistry::Register<Core::CommonRewardSliderPage>(
+                name, [name](Engine::Transform* parent) {
+                    auto* object = Engine::GameObject::Create(name, parent);
+                    object->AddComponent<Core::CommonRewardSliderPage>();
+                    return object;
+                });
         }
         SetPages(R"({"AwardPageSolo": "solo", "AwardPageAdditional": "additional",
                      "CommonRewardPages": [{"RewardType": 2, "RewardPage": "coins"},
@@ -53,7 +54,9 @@ protected:
             const auto* id = std::any_cast<std::uint32_t>(&object);
             const auto* text = std::any_cast<std::string>(&object);
             pages.push_back(s.PagesTemplates[i]->gameObject()->name() + " " +
-                            (id ? std::to_string(*id) : text ? *text : "?"));
+                            (id     ? std::to_string(*id)
+                             : text ? *text
+                                    : "?"));
         }
         return pages;
     }
@@ -96,8 +99,8 @@ TEST_F(BookPopupsTest, TheStartScreenShowsOnePopupAtATimeInOrderPromoRewardsAvat
         windows->_open.clear();
         screens.Ui().SetOpenedEventId(std::nullopt);
     }
-    EXPECT_THAT(shown, ElementsAre("CommonPromoPopupVc 0", "CommonRewardPopupVc 9102", "CommonAvatarRewardPopupVc 9102",
-                                   "CommonFinishPopupVc 9103"));
+    EXPECT_THAT(shown, ElementsAre("CommonPromoPopupVc 0", "CommonRewardPopupVc 9102",
+                                   "CommonAvatarRewardPopupVc 9102", "CommonFinishPopupVc 9103"));
 }
 
 TEST_F(BookPopupsTest, TheRewardsPopupShowsTheAwardPageThenOnePagePerRewardTheGameCanShow) {
@@ -110,7 +113,10 @@ TEST_F(BookPopupsTest, TheRewardsPopupShowsTheAwardPageThenOnePagePerRewardTheGa
     // Each case its own book: the saved flags outlive a run of the module.
     std::uint32_t id = 9100;
     for (const Case& c : std::vector<Case>{
-             {"coins and hints", {{2, 1250}, {1, 3}}, {{601, 1}}, {"additional 601", "coins +1.2K", "hints +3"}},
+             {"coins and hints",
+              {{2, 1250}, {1, 3}},
+              {{601, 1}},
+              {"additional 601", "coins +1.2K", "hints +3"}},
              {"a custom reward only", {{3, 5}}, {{601, 1}}, {"solo 601"}},
              {"no rewards", {}, {{601, 1}, {602, 2}}, {"solo 601"}},
              {"no config awards", {{2, 40}}, {}, {"coins +40"}},
@@ -224,12 +230,19 @@ TEST_F(BookPopupsTest, AGradientPromoTakesItsColoursFromTheThemeOrOpensClearAfte
         std::vector<std::string> Reports;
     };
     for (const Case& c : std::vector<Case>{
-             {"all three", 9101, {{"um_event_bookstory_promopopup_gradient_top", "#FF0000FF"},
-                            {"um_event_bookstory_promopopup_gradient_bottom", "#0000FFFF"},
-                            {"um_event_bookstory_promopopup_button_shadow", "#000000FF"}},
-              1, {}},
-             {"none", 9102, nlohmann::json::object(), 0,
-              {"package_Resources invalid_value CommonEventThemesProviderSimpleScriptableStrings: event_id:9102. "
+             {"all three",
+              9101,
+              {{"um_event_bookstory_promopopup_gradient_top", "#FF0000FF"},
+               {"um_event_bookstory_promopopup_gradient_bottom", "#0000FFFF"},
+               {"um_event_bookstory_promopopup_button_shadow", "#000000FF"}},
+              1,
+              {}},
+             {"none",
+              9102,
+              nlohmann::json::object(),
+              0,
+              {"package_Resources invalid_value CommonEventThemesProviderSimpleScriptableStrings: "
+               "event_id:9102. "
                "error: promo popup. has no values for: gradient_top,gradient_bottom,button_shadow"}},
          }) {
         SCOPED_TRACE(c.Name);
@@ -258,10 +271,14 @@ TEST_F(BookPopupsTest, BadRewardsPagesGiveNoPopupAndNoCrash) {
         bool RemovesResources;
     };
     for (const Case& c : std::vector<Case>{
-             {"no solo page", R"({"AwardPageAdditional": "additional"})",
-              {"package_2_91012 invalid_value path_RewardsPagesPath: event_id:9101. error: award_page_solo_null"},
+             {"no solo page",
+              R"({"AwardPageAdditional": "additional"})",
+              {"package_2_91012 invalid_value path_RewardsPagesPath: event_id:9101. error: "
+               "award_page_solo_null"},
               true},
-             {"unregistered templates", R"({"AwardPageSolo": "nowhere", "AwardPageAdditional": "nowhere"})", {},
+             {"unregistered templates",
+              R"({"AwardPageSolo": "nowhere", "AwardPageAdditional": "nowhere"})",
+              {},
               false},
          }) {
         SCOPED_TRACE(c.Name);
@@ -275,7 +292,8 @@ TEST_F(BookPopupsTest, BadRewardsPagesGiveNoPopupAndNoCrash) {
         EXPECT_FALSE(controller->ProviderUi().TryShowPopup({}));
         EXPECT_TRUE(windows->Rewards.empty());
         EXPECT_EQ(ReportTexts(), c.Reports);
-        EXPECT_EQ(std::ranges::count(door.Calls, "remove " + Key(Entry(9101).Packages[1])), c.RemovesResources ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(door.Calls, "remove " + Key(Entry(9101).Packages[1])),
+                  c.RemovesResources ? 1 : 0);
         controller.reset();
     }
 }
@@ -284,11 +302,12 @@ TEST_F(BookPopupsTest, BadRewardsPagesGiveNoPopupAndNoCrash) {
 // names, the book's own when the name gives no content of the kind;
 // without the object there is no promo (reported, its package removed).
 TEST_F(BookPopupsTest, ThePromoAndFinishPopupsCarryTheContentTheirResourcesObjectNames) {
-    Engine::TemplateRegistry::Register<EventsBookStoryPromoContent>("Test/OtherPromo", [](Engine::Transform* parent) {
-        auto* object = Engine::GameObject::Create("OtherPromo", parent);
-        object->AddComponent<EventsBookStoryPromoContent>();
-        return object;
-    });
+    Engine::TemplateRegistry::Register<EventsBookStoryPromoContent>(
+        "Test/OtherPromo", [](Engine::Transform* parent) {
+            auto* object = Engine::GameObject::Create("OtherPromo", parent);
+            object->AddComponent<EventsBookStoryPromoContent>();
+            return object;
+        });
     struct Case {
         const char* Name;
         std::uint32_t Id;
@@ -321,13 +340,15 @@ TEST_F(BookPopupsTest, ThePromoAndFinishPopupsCarryTheContentTheirResourcesObjec
         const bool opened = controller->ProviderUi().TryShowPopup({});
         ASSERT_EQ(opened, c.Content[0] != '\0');
         if (opened) {
-            const Engine::Behaviour* content =
-                c.PromoType == 3 ? static_cast<const Engine::Behaviour*>(windows->GradientPromos.at(0).PopupContentTemplate)
-                                 : windows->Promos.at(0).PopupContentTemplate;
+            const Engine::Behaviour* content = c.PromoType == 3
+                                                   ? static_cast<const Engine::Behaviour*>(
+                                                         windows->GradientPromos.at(0).PopupContentTemplate)
+                                                   : windows->Promos.at(0).PopupContentTemplate;
             ASSERT_NE(content, nullptr);
             EXPECT_EQ(content->gameObject()->name(), c.Content);
         } else {
-            EXPECT_THAT(door.Calls, testing::Contains(testing::StartsWith("remove 2:"))) << "the Resources package goes";
+            EXPECT_THAT(door.Calls, testing::Contains(testing::StartsWith("remove 2:")))
+                << "the Resources package goes";
         }
         controller.reset();
     }
@@ -337,7 +358,8 @@ TEST_F(BookPopupsTest, ThePromoAndFinishPopupsCarryTheContentTheirResourcesObjec
     windows->_open.clear();
     ASSERT_TRUE(controller->ProviderUi().TryShowPopup({}));
     ASSERT_EQ(windows->Finishes.size(), 1U);
-    ASSERT_NE(windows->Finishes[0].PopupContentTemplate, nullptr) << "a promo's template is no finish content";
+    ASSERT_NE(windows->Finishes[0].PopupContentTemplate, nullptr)
+        << "a promo's template is no finish content";
     EXPECT_EQ(windows->Finishes[0].PopupContentTemplate->gameObject()->name(), "BookFinishContent");
 }
 
@@ -362,7 +384,8 @@ TEST_F(BookPopupsTest, TheContentsTakeTheThemesColoursOnlyWhenAllAreThere) {
         SetThemes(c.Colors);
         Start({Entry(9101)});
         ASSERT_TRUE(Event(9101).Packages().TryAddThemesSettings(Core::Records::EventPackageType::Resources));
-        Engine::GameObject* made = Engine::Instantiate(BookPopupContents::Promo, windowsObject->transform(), {});
+        Engine::GameObject* made =
+            Engine::Instantiate(BookPopupContents::Promo, windowsObject->transform(), {});
         auto* promo = made->GetComponent<EventsBookStoryPromoContent>();
         const Engine::Color before = promo->_frame->color();
         promo->SetEventId(9101);
@@ -395,8 +418,11 @@ TEST_F(BookPopupsTest, TheTutorialShowsThePagesItsObjectNamesOrTheBooksOwn) {
         std::vector<std::string> Keys;     // the pages' text keys
     };
     for (const Case& c : std::vector<Case>{
-             {"names none", "{}", {"um_book_tutorial_page_1", "um_book_tutorial_page_2", "um_book_tutorial_page_3"}},
-             {"names two, one unknown", R"({"Pages": ["EventsBookStory/TutorialPage2", "nope"]})",
+             {"names none",
+              "{}",
+              {"um_book_tutorial_page_1", "um_book_tutorial_page_2", "um_book_tutorial_page_3"}},
+             {"names two, one unknown",
+              R"({"Pages": ["EventsBookStory/TutorialPage2", "nope"]})",
               {"um_book_tutorial_page_2"}},
              {"names only unknown ones", R"({"Pages": ["nope"]})", {}},
              {"missing", std::nullopt, {}},

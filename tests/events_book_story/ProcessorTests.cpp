@@ -116,7 +116,8 @@ TEST_F(BookRunTest, AnOldOrMissingSavedVersionDropsTheRememberedPackagesOnce) {
         EXPECT_NE(std::ranges::find(door.Calls, "remove " + Key(config.Packages[2])), door.Calls.end());
         door.Calls.clear();
         run.SetEvents({config});
-        EXPECT_EQ(std::ranges::find(door.Calls, "remove " + Key(config.Packages[2])), door.Calls.end()) << "once";
+        EXPECT_EQ(std::ranges::find(door.Calls, "remove " + Key(config.Packages[2])), door.Calls.end())
+            << "once";
         EXPECT_FALSE(Restart().NeedClearResources());
     }
 }
@@ -125,10 +126,11 @@ TEST_F(BookRunTest, EntriesWithoutTheirThreePackagesAreReportedAndLeftOut) {
     Config config = Entry(9101);
     config.Packages.clear();
     Make().SetEvents({config});
-    EXPECT_THAT(ReportTexts(),
-                ElementsAre("package_Banner no_data EventsBookStoryBannerData: event_id:9101: package is null",
-                            "package_Resources no_data EventsBookStoryData: event_id:9101 - package is null",
-                            "package_Levels no_data balance: event_id:9101 - package is null"));
+    EXPECT_THAT(
+        ReportTexts(),
+        ElementsAre("package_Banner no_data EventsBookStoryBannerData: event_id:9101: package is null",
+                    "package_Resources no_data EventsBookStoryData: event_id:9101 - package is null",
+                    "package_Levels no_data balance: event_id:9101 - package is null"));
     EXPECT_EQ(processor->GetEvent(9101), nullptr);
     EXPECT_EQ(Cached(9101), static_cast<State>(255));
 }

@@ -3,8 +3,8 @@
 #include "events/book_story/ui/BookProgressCard.h"
 #include "events/book_story/ui/GiftFlightPath.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,7 +119,15 @@ TEST(BookProgressCard, FirstStateAndAnimationFollowTheRecord) {
     const std::vector<Case> cases = {
         {"fourth level won", {4, false, true}, Position{0, 3}, false, true, {0, 3}, {0, 4}, Fade::None, 1},
         {"third level won", {3, false, true}, Position{0, 2}, false, true, {0, 2}, {0, 3}, Fade::None, 0},
-        {"chapter closed", {7, false, true}, Position{0, 6}, false, true, {0, 6}, {1, 0}, Fade::NextChapter, 1},
+        {"chapter closed",
+         {7, false, true},
+         Position{0, 6},
+         false,
+         true,
+         {0, 6},
+         {1, 0},
+         Fade::NextChapter,
+         1},
         {"book closed", {13, true, true}, Position{1, 6}, false, true, {1, 6}, {1, 6}, Fade::Completed, 1},
         {"nothing pending", {4, false, false}, Position{0, 4}, false, false, {}, {}, Fade::None, 0},
         {"completed, nothing pending", {13, true, false}, Position{1, 6}, true, false, {}, {}, Fade::None, 0},
@@ -140,7 +148,8 @@ TEST(BookProgressCard, FirstStateAndAnimationFollowTheRecord) {
         EXPECT_EQ(launch->Previous, c.Previous);
         EXPECT_EQ(launch->Current, c.Current);
         EXPECT_EQ(launch->Fade, c.Fade);
-        EXPECT_EQ(std::ranges::count(launch->Steps, Kind::Gift, &Card::Step::What), static_cast<long>(c.Gifts));
+        EXPECT_EQ(std::ranges::count(launch->Steps, Kind::Gift, &Card::Step::What),
+                  static_cast<long>(c.Gifts));
     }
     // The level before the first has no position: nothing to animate.
     EXPECT_FALSE(Card::LaunchAnimation(segment, {0, false, true}).has_value());
@@ -153,7 +162,6 @@ TEST(BookProgressCard, BadgeShowsAtOnceOnlyWithoutItsFadeIn) {
     EXPECT_FALSE(Card::Show(segment, {2, false, false, false, false}).BadgeVisible);
 }
 
-
 // A gift's way from the bar to the card's middle bows to the left of the
 // straight way by a third of its height, and is walked at an even speed.
 TEST(BookGiftFlight, TheWayBowsLeftByAThirdOfItsHeightAndIsWalkedEvenly) {
@@ -165,10 +173,18 @@ TEST(BookGiftFlight, TheWayBowsLeftByAThirdOfItsHeightAndIsWalkedEvenly) {
     };
     const Case cases[] = {
         {"level: no bow", {0, 0, 0}, {90, 0, 0}, {{{30, 0, 0}, {60, 0, 0}, {90, 0, 0}}}},
-        {"straight up: pushed left by a third of 30", {0, 0, 0}, {0, 30, 0}, {{{-10, 10, 0}, {-10, 20, 0}, {0, 30, 0}}}},
-        {"up and right", {0, 0, 0}, {30, 40, 0},
+        {"straight up: pushed left by a third of 30",
+         {0, 0, 0},
+         {0, 30, 0},
+         {{{-10, 10, 0}, {-10, 20, 0}, {0, 30, 0}}}},
+        {"up and right",
+         {0, 0, 0},
+         {30, 40, 0},
          {{{-2.0f / 3, 64.0f / 3, 0}, {28.0f / 3, 104.0f / 3, 0}, {30, 40, 0}}}},
-        {"too short to bow", {5, 5, 0}, {5, 5.0005f, 0}, {{{5, 5.0001667f, 0}, {5, 5.0003333f, 0}, {5, 5.0005f, 0}}}},
+        {"too short to bow",
+         {5, 5, 0},
+         {5, 5.0005f, 0},
+         {{{5, 5.0001667f, 0}, {5, 5.0003333f, 0}, {5, 5.0005f, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -33,9 +33,9 @@ using Tallyrun::Events::BookStory::VariantWithoutIndex;
 template <> struct RecordTraits<ProgressWithoutLevelFields> {
     static constexpr std::string_view Name = "EventProgressModel";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields =
-        FieldList(Field(1, &ProgressWithoutLevelFields::State), Field(9, &ProgressWithoutLevelFields::ContentSegment),
-                  Field(21, &ProgressWithoutLevelFields::VariantProgress));
+    static constexpr auto Fields = FieldList(Field(1, &ProgressWithoutLevelFields::State),
+                                             Field(9, &ProgressWithoutLevelFields::ContentSegment),
+                                             Field(21, &ProgressWithoutLevelFields::VariantProgress));
 };
 template <> struct RecordTraits<VariantWithoutIndex> {
     static constexpr std::string_view Name = "EventProgressVariantModel";
@@ -46,9 +46,9 @@ template <> struct ContainerTraits<ProgressWithoutLevelFields> : Container<3, Re
 template <> struct RecordTraits<ProgressWithExtraField> {
     static constexpr std::string_view Name = "EventProgressModel";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields =
-        FieldList(Field(9, &ProgressWithExtraField::ContentSegment), Field(22, &ProgressWithExtraField::Future),
-                  Field(15, &ProgressWithExtraField::IsCompleted));
+    static constexpr auto Fields = FieldList(Field(9, &ProgressWithExtraField::ContentSegment),
+                                             Field(22, &ProgressWithExtraField::Future),
+                                             Field(15, &ProgressWithExtraField::IsCompleted));
 };
 template <> struct ContainerTraits<ProgressWithExtraField> : Container<3, RecordProfile::ValueForm> {};
 } // namespace Corvane::Serialization
@@ -105,7 +105,9 @@ TEST(BookRecordsGolden, DescriptionBlocksHaveTheirFixedSizes) {
     EXPECT_EQ(GeneratedContainer<SegmentBalance>::DescriptionLength(), 24);
 }
 
-template <class T> T RoundTrip(const T& record) { return GeneratedContainer<T>::DeserializeContainer(Bytes(record)); }
+template <class T> T RoundTrip(const T& record) {
+    return GeneratedContainer<T>::DeserializeContainer(Bytes(record));
+}
 
 TEST(BookRecordsRoundTrip, EveryRootRecordKeepsEveryField) {
     EXPECT_EQ(RoundTrip(FullCommon()), FullCommon());
@@ -143,7 +145,8 @@ TEST(BookRecordsReading, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreSkipped)
     EXPECT_EQ(read.VariantProgress.At(4).CurrentLevelIndex, -1);
     EXPECT_EQ(read.VariantProgress.At(4).LastAwardedLevelIndex, -1);
 
-    const auto newer = GeneratedContainer<EventProgressModel>::DeserializeContainerSafe(Bytes(ProgressWithExtraField{}));
+    const auto newer =
+        GeneratedContainer<EventProgressModel>::DeserializeContainerSafe(Bytes(ProgressWithExtraField{}));
     ASSERT_TRUE(newer) << MessageOf(newer.Error().exception);
     EXPECT_EQ(newer->ContentSegment, 9U);
     EXPECT_TRUE(newer->IsCompleted);
@@ -171,20 +174,23 @@ TEST(BookRecordsBadInput, ErrorsNameTheirOwner) {
               "EventProgressModelGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 3");
     ByteList badFormat = common;
     badFormat[0] = 2;
-    EXPECT_EQ(ReadFailure<CommonModuleModel>(badFormat), "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_EQ(ReadFailure<CommonModuleModel>(badFormat),
+              "[Serializer] Required version not equal to supported. required 2");
 
     SegmentBalance nullReward = Book(1);
     nullReward.Rewards.push_back(nullptr);
     auto written = GeneratedContainer<SegmentBalance>::SerializeContainerSafe(nullReward);
     ASSERT_FALSE(written);
-    EXPECT_EQ(MessageOf(written.Error().exception), "[Serializer] Try serialize null object of type 'EventBalanceReward'");
+    EXPECT_EQ(MessageOf(written.Error().exception),
+              "[Serializer] Try serialize null object of type 'EventBalanceReward'");
 }
 
 TEST(BookRecordsFacade, RoutesItsFiveTypesInOrderAndRefusesOthers) {
     const auto& facade = BookStorySerializer();
-    EXPECT_EQ(facade.SupportedTypes(),
-              (std::vector<std::type_index>{typeid(EventBalance), typeid(SegmentBalance), typeid(CommonModuleModel),
-                                            typeid(EventPackagesModel), typeid(EventProgressModel)}));
+    EXPECT_EQ(
+        facade.SupportedTypes(),
+        (std::vector<std::type_index>{typeid(EventBalance), typeid(SegmentBalance), typeid(CommonModuleModel),
+                                      typeid(EventPackagesModel), typeid(EventProgressModel)}));
     const auto balance = facade.TryDeserialize<EventBalance>(Bytes(EventBalance{LevelsMode::AnyLevel}));
     ASSERT_TRUE(balance);
     EXPECT_EQ(balance->LevelsMode, LevelsMode::AnyLevel);

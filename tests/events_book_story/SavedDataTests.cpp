@@ -28,7 +28,9 @@ struct OwnDataFolder {
 // each write leaves one more, and the app's session states raised by hand.
 class BookSavedDataTest : public testing::Test {
 protected:
-    std::unique_ptr<BookStorySavedData> NextRun() { return std::make_unique<BookStorySavedData>(storage, sessions); }
+    std::unique_ptr<BookStorySavedData> NextRun() {
+        return std::make_unique<BookStorySavedData>(storage, sessions);
+    }
     fs::path EventsFolder() const { return saved.ModuleDirectory() / "events"; }
     // How many times a file was written: its copies.
     static std::size_t Writes(const fs::path& file) {
@@ -107,7 +109,8 @@ TEST_F(BookSavedDataTest, ProgressWithoutVariantsGainsEntryZeroFromItsOwnFieldsO
 
     EventProgressDataController& progress = saved.Progress(17);
     const EventProgressVariantModel& entry = progress.GetVariantProgress(0);
-    EXPECT_EQ(entry, (EventProgressVariantModel{0.5F, "l14", 4, 3, 13, BookStoryEventDataFlags::IsWidgetShown, -1}));
+    EXPECT_EQ(entry,
+              (EventProgressVariantModel{0.5F, "l14", 4, 3, 13, BookStoryEventDataFlags::IsWidgetShown, -1}));
     EXPECT_EQ(progress.Record().CurrentStage, 4U); // the root fields stay
 
     const EventProgressVariantModel& fresh = progress.GetVariantProgress(7);

@@ -50,8 +50,18 @@ TEST(BookScreenModel, PagesAreFinishedBeforeTheCurrentChapterInProgressAtItAndLo
     };
     for (const Case& c : {
              Case{"first level", 0, false, {State::InProgress, State::Locked, State::Locked}, 0, 0},
-             Case{"inside the second chapter", 8, false, {State::Finished, State::InProgress, State::Locked}, 1, 2},
-             Case{"first level of the last", 12, false, {State::Finished, State::Finished, State::InProgress}, 2, 0},
+             Case{"inside the second chapter",
+                  8,
+                  false,
+                  {State::Finished, State::InProgress, State::Locked},
+                  1,
+                  2},
+             Case{"first level of the last",
+                  12,
+                  false,
+                  {State::Finished, State::Finished, State::InProgress},
+                  2,
+                  0},
              Case{"completed", 17, true, {State::Finished, State::Finished, State::Finished}, 2, 5},
          }) {
         SCOPED_TRACE(c.Name);
@@ -102,8 +112,9 @@ TEST(BookScreenModel, OnePieceGivesTheNormalReplayTwoOrMoreTheFastOne) {
              Case{"the book's last piece", 11, 1, 5, true, false},
          }) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(NeedFastAnimation(Pages(Six + Six, c.Level, c.Completed), c.PrevPage, c.PrevLevel, c.Completed),
-                  c.Fast);
+        EXPECT_EQ(
+            NeedFastAnimation(Pages(Six + Six, c.Level, c.Completed), c.PrevPage, c.PrevLevel, c.Completed),
+            c.Fast);
     }
 }
 
@@ -144,9 +155,12 @@ TEST(BookScreenModel, TheMainButtonFollowsTheBookAndThePageOnScreen) {
     };
     for (const Case& c : {
              Case{"the page in progress", 7, false, 1, false, MainButtonState::Play, "um_book_play"},
-             Case{"a finished page", 7, false, 0, false, MainButtonState::ToTheCurrentPage, "um_book_story_return"},
-             Case{"a locked page", 7, false, 2, false, MainButtonState::ToTheCurrentPage, "um_book_story_return"},
-             Case{"a chapter just finished", 6, false, 1, true, MainButtonState::NextPage, "um_book_story_next"},
+             Case{"a finished page", 7, false, 0, false, MainButtonState::ToTheCurrentPage,
+                  "um_book_story_return"},
+             Case{"a locked page", 7, false, 2, false, MainButtonState::ToTheCurrentPage,
+                  "um_book_story_return"},
+             Case{"a chapter just finished", 6, false, 1, true, MainButtonState::NextPage,
+                  "um_book_story_next"},
              Case{"the whole book", 17, true, 0, true, MainButtonState::Finished, ""},
          }) {
         SCOPED_TRACE(c.Name);
@@ -190,12 +204,20 @@ TEST(BookScreenModel, TheChainShowsTheWindowOfTheCurrentLevel) {
                   11,
                   true,
                   false,
-                  {{7, L::Finished}, {8, L::Finished}, {9, L::Finished}, {10, L::Finished}, {11, L::InProgress}}},
+                  {{7, L::Finished},
+                   {8, L::Finished},
+                   {9, L::Finished},
+                   {10, L::Finished},
+                   {11, L::InProgress}}},
              Case{"the chapter finished",
                   12,
                   true,
                   false,
-                  {{7, L::Finished}, {8, L::Finished}, {9, L::Finished}, {10, L::Finished}, {11, L::Finished}}},
+                  {{7, L::Finished},
+                   {8, L::Finished},
+                   {9, L::Finished},
+                   {10, L::Finished},
+                   {11, L::Finished}}},
          }) {
         SCOPED_TRACE(c.Name);
         const auto chain = ChainFor(c.Current, 12, 5);

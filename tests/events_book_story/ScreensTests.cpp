@@ -25,10 +25,16 @@ TEST_F(BookScreensTest, TheBookScreenOpensOnlyWithItsBalanceMatchingThePicturesA
     };
     for (const Case& c : std::vector<Case>{
              {"every page told", 1, 1, {1}, {}},
-             {"page 3 of 4 untold", 4, 4, {1, 2, 4},
+             {"page 3 of 4 untold",
+              4,
+              4,
+              {1, 2, 4},
               {"package_Resources_91012 invalid_value EventsBookStoryData: "
                "event_id:9101. error: no_localization_key um_book_story_text_3"}},
-             {"two pictures for one chapter", 1, 2, {1, 2},
+             {"two pictures for one chapter",
+              1,
+              2,
+              {1, 2},
               {"package_4_91014 invalid_value balance: event_id:9101 error:wrong_chapters_number"}},
          }) {
         SCOPED_TRACE(c.Name);
@@ -66,12 +72,13 @@ TEST_F(BookScreensTest, AViewWhosePicturesHaveFourPiecesKeepsTheScreenShutWithOn
     analytics->Clear();
     windows->Screens.clear();
     EXPECT_FALSE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false));
-    EXPECT_THAT(ReportTexts(),
-                ElementsAre(testing::EndsWith("events: event_id:9101 error:static_page_content_wrong_picture_pieces_"
-                                              "count,animated_page_content_wrong_picture_pieces_count")));
+    EXPECT_THAT(ReportTexts(), ElementsAre(testing::EndsWith(
+                                   "events: event_id:9101 error:static_page_content_wrong_picture_pieces_"
+                                   "count,animated_page_content_wrong_picture_pieces_count")));
     EXPECT_THAT(windows->Screens, IsEmpty());
     BookScreenTemplates::Register();
-    EXPECT_TRUE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false)) << "five pieces open";
+    EXPECT_TRUE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false))
+        << "five pieces open";
 }
 
 TEST_F(BookScreensTest, AnEventWithoutACurrentLevelGetsItsFirstBeforeTheScreenOpens) {
@@ -113,10 +120,10 @@ TEST_F(BookScreensTest, TheMenuIsOfferedOneBannerPerShowableBookFromItsRegistere
     screens.RequestShowBanner(first);
     EXPECT_THAT(shown, ElementsAre(9101U, 9101U));
 
-    assets.Files["EventsBookStoryBanner"] = nlohmann::json{{"BannerPhonePath", "EventsBookStory/Unregistered"},
-                                                           {"LocalizationTextFilesPath", "texts"},
-                                                           {"ThemesProviderPath", "themes"}}
-                                                .dump();
+    assets.Files["EventsBookStoryBanner"] = nlohmann::json{
+        {"BannerPhonePath", "EventsBookStory/Unregistered"},
+        {"LocalizationTextFilesPath", "texts"},
+        {"ThemesProviderPath", "themes"}}.dump();
     EXPECT_THAT(controller->ProviderBanner().GetVisibleBanners(), IsEmpty()) << "no template, no banner";
 }
 
@@ -159,7 +166,8 @@ TEST_F(BookScreensTest, TheStartScreenShowsTheBooksPromoOnceAndNeverOverAnEventW
     };
     for (const Case& c : std::vector<Case>{
              {"an event popup on top", [](ScreenWindows& w) { w.Put<Core::CommonFinishPopupVc>(); }, false},
-             {"the book screen on top", [](ScreenWindows& w) { w.Put<EventsBookStoryScreenController>(); }, false},
+             {"the book screen on top", [](ScreenWindows& w) { w.Put<EventsBookStoryScreenController>(); },
+              false},
              {"the start screen", [](ScreenWindows&) {}, true},
          }) {
         SCOPED_TRACE(c.Name);
@@ -214,11 +222,14 @@ TEST_F(BookScreensTest, ABannerTapOpensTheScreenOrGoesToTheStartScreenWithTheAle
     for (const Case& c : std::vector<Case>{
              {Reason::Success, true, {"close loading"}},
              {Reason::BadFile, false, {"close loading", "start screen"}},
-             {Reason::NoSpace, false,
+             {Reason::NoSpace,
+              false,
               {"close loading", "start screen", "alert NoDiskSpace g_event_banner_active 9101"}},
-             {Reason::NoInternet, false,
+             {Reason::NoInternet,
+              false,
               {"close loading", "start screen", "alert NoInternet g_event_banner_active 9101"}},
-             {Reason::Error, false,
+             {Reason::Error,
+              false,
               {"close loading", "start screen", "alert SomethingWrong g_event_banner_active 9101"}},
          }) {
         SCOPED_TRACE(static_cast<int>(c.Download));
@@ -242,9 +253,11 @@ TEST_F(BookScreensTest, ABannerTapOpensTheScreenOrGoesToTheStartScreenWithTheAle
 TEST_F(BookScreensTest, NoAlertOpensForABookThatLeftTheListOrOverAnEventPopup) {
     Start({Entry(9101)});
     uiWindows.Lines.clear();
-    EXPECT_FALSE(screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 4242));
+    EXPECT_FALSE(
+        screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 4242));
     windows->Put<Core::CommonFinishPopupVc>();
-    EXPECT_FALSE(screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 9101));
+    EXPECT_FALSE(
+        screens.Ui().OpenAlertPopup(SubControllerUi::Alert::NoInternet, "g_event_banner_active", 9101));
     EXPECT_TRUE(uiWindows.Lines.empty());
     windows->_open.clear();
     screens.Ui().TryOpenEventScreenFromBanner(Reason::NoInternet, 4242);
@@ -258,8 +271,9 @@ TEST_F(BookScreensTest, ThePackagesThemesBecomeTheEventsPartsAndGiveTheWinScreen
     Start({Entry(9101)});
     const Core::SubControllerThemes& themes = events.Themes();
     constexpr std::uint32_t Resources = 2;
-    EXPECT_EQ(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
-              std::nullopt)
+    EXPECT_EQ(
+        themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
+        std::nullopt)
         << "not before the set is added";
 
     analytics->Clear();
@@ -273,13 +287,15 @@ TEST_F(BookScreensTest, ThePackagesThemesBecomeTheEventsPartsAndGiveTheWinScreen
     EXPECT_FLOAT_EQ(data->Shadow.a, defaults.Shadow.a) << "a missing key keeps its default";
     EXPECT_FLOAT_EQ(data->GradientCenter.r, defaults.GradientCenter.r);
     EXPECT_TRUE(ReportTexts().empty()) << "and is not reported";
-    EXPECT_TRUE(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true));
+    EXPECT_TRUE(
+        themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true));
     EXPECT_TRUE(themes.GetColor(103, 9101, "um_event_bookstory_win_screen_button", false, true))
         << "the event-wide lookup finds its parts";
 
     Event(9101).RemoveSettings(BookSettingsKind::Themes, Core::Records::EventPackageType::Resources);
-    EXPECT_EQ(themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
-              std::nullopt);
+    EXPECT_EQ(
+        themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
+        std::nullopt);
     EXPECT_FALSE(controller->ProviderUi().GetWinScreenData(4242).has_value()) << "an unknown book";
 }
 

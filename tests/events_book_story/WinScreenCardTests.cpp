@@ -178,7 +178,8 @@ TEST_F(BookWinScreenCardTest, TheBodyShowsTheStateBeforeTheWinThenMovesOn) {
     Run(0.15f);
     EXPECT_FALSE(done) << "the bar fills first";
     EXPECT_EQ(ProgressText(*body), "3/7");
-    EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, true, true, true)) << "the gift not yet passed";
+    EXPECT_THAT(body->GiftsShown(), testing::ElementsAre(false, false, true, true, true))
+        << "the gift not yet passed";
     Run(2.0f);
     EXPECT_TRUE(done);
     EXPECT_EQ(ProgressText(*body), "4/7");
@@ -220,8 +221,8 @@ TEST_F(BookWinScreenCardTest, AChaptersEndCrossFadesToTheNextChapterAndTheBooksE
         const char* Name;
         std::int32_t Won; // a completed book stays at its last level
         bool Completed;
-        const char* Incoming;      // the view fading in
-        const char* IncomingText;  // its text at the end
+        const char* Incoming;     // the view fading in
+        const char* IncomingText; // its text at the end
     };
     for (const Case& c : {Case{"a chapter's end", 7, false, "InProgress", "0/7"},
                           Case{"the book's end", 13, true, "Completed", "The end"}}) {
@@ -331,7 +332,8 @@ TEST_F(BookWinScreenCardTest, APassedGiftFliesBurstsAndLandsOnTheCardsButtonWhic
     EXPECT_GT(Engine::Vector3::Distance(at, giftAt), 1);
     EXPECT_GT(Engine::Vector3::Distance(at, middle), 1);
     ASSERT_NE(flying->GetComponent<Engine::Canvas>(), nullptr);
-    EXPECT_TRUE(flying->GetComponent<Engine::Canvas>()->overrideSorting()) << "drawn over the cards around it";
+    EXPECT_TRUE(flying->GetComponent<Engine::Canvas>()->overrideSorting())
+        << "drawn over the cards around it";
     Run(0.5f);
     ASSERT_EQ(body->FlyingGift(), flying) << "1.15 s: bursting in the middle";
     EXPECT_NEAR(Engine::Vector3::Distance(flying->position(), middle), 0, 0.5f);

@@ -64,7 +64,8 @@ TEST_F(CrocoQuestAnalyticsTest, TheWaitStateSummarisesConditionsDownloadsAndChec
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        event.Meta.Flags = c.ConditionsPassed ? static_cast<std::uint64_t>(CrocoQuestEventFlags::ConditionsPassed) : 0;
+        event.Meta.Flags =
+            c.ConditionsPassed ? static_cast<std::uint64_t>(CrocoQuestEventFlags::ConditionsPassed) : 0;
         event.Packages = c.Packages;
         CrocoQuestAnalytics::StateWait(event);
         const auto sent = Sent("lo_state");
@@ -95,7 +96,8 @@ TEST_F(CrocoQuestAnalyticsTest, ProgressCountsTheBotsStillRacing) {
 }
 
 TEST_F(CrocoQuestAnalyticsTest, ResultsCarryTheirOwnFields) {
-    Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 1, 1, 0, 0, 0, Corvane::Core::DateTimeKind::Utc));
+    Corvane::Core::CTime::SetUtcNow(
+        Corvane::Core::DateTime(2026, 1, 1, 0, 0, 0, Corvane::Core::DateTimeKind::Utc));
     event.Meta.StartDate = 1'767'225'600 - 90; // 2026-01-01 minus 90 s
     CrocoQuestAnalytics::RewardsClaim(event, 900, {});
     auto sent = Sent("lo_reward_claim");
@@ -147,7 +149,8 @@ TEST_F(CrocoQuestAnalyticsTest, TheWidgetStateFollowsTheRace) {
         event.RaceComplete = c.Complete;
         event.RetryRunning = c.Retry;
         event.StandingData.LevelsFinished = 2;
-        CrocoQuestAnalytics::WidgetShow(event, CrocoQuestAnalytics::WidgetType::progress, 1, c.CompletedState);
+        CrocoQuestAnalytics::WidgetShow(event, CrocoQuestAnalytics::WidgetType::progress, 1,
+                                        c.CompletedState);
         const auto sent = Sent("lo_widget");
         EXPECT_EQ(sent.Param("state"), c.State);
         EXPECT_EQ(sent.Param("progress"), "2");
@@ -160,8 +163,9 @@ TEST_F(CrocoQuestAnalyticsTest, TheWidgetStateFollowsTheRace) {
 
 TEST_F(CrocoQuestAnalyticsTest, ABannerPausesOnlyWhileAnActiveEventWaitsForItsRetry) {
     EXPECT_FALSE(CrocoQuestAnalytics::GetAdditionsDict(nullptr));
-    for (const auto& [active, retry, mode] : {std::tuple{true, true, "pause"}, std::tuple{true, false, "active"},
-                                              std::tuple{false, true, "active"}}) {
+    for (const auto& [active, retry, mode] :
+         {std::tuple{true, true, "pause"}, std::tuple{true, false, "active"},
+          std::tuple{false, true, "active"}}) {
         event.Active = active;
         event.RetryRunning = retry;
         const auto additions = CrocoQuestAnalytics::GetAdditionsDict(&event);
@@ -181,7 +185,8 @@ TEST_F(CrocoQuestAnalyticsTest, ADeepLinkWithoutAnEventSendsNoIdentity) {
 TEST_F(CrocoQuestAnalyticsTest, HandledExceptionMessagesAreCutAt128) {
     const std::string exact(128, 'm');
     const std::string longer = exact + "X";
-    CrocoQuestAnalytics::SendDeserializeGameHandledException(exact, "common_data", "CrocoQuestCommonDataProvider");
+    CrocoQuestAnalytics::SendDeserializeGameHandledException(exact, "common_data",
+                                                             "CrocoQuestCommonDataProvider");
     auto sent = Sent("game_handled_exception");
     EXPECT_EQ(sent.Param("message"), exact);
     EXPECT_EQ(sent.Param("reason"), "parse_error");

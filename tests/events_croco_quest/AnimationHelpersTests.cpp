@@ -10,8 +10,8 @@
 #include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/elements/AnimationUtils.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,8 @@ TEST(EventAnimationCurves, ACurveBetweenTheEndsFollowsItsTimingFunction) {
         const char* Name;
         float X1, Y1, X2, Y2;
     };
-    for (const Case& c : {Case{"the fader's", 0.25f, 0.1f, 0.25f, 1}, Case{"an overshoot", 0.34f, 1.56f, 0.64f, 1},
-                          Case{"linear", 0, 0, 1, 1}}) {
+    for (const Case& c : {Case{"the fader's", 0.25f, 0.1f, 0.25f, 1},
+                          Case{"an overshoot", 0.34f, 1.56f, 0.64f, 1}, Case{"linear", 0, 0, 1, 1}}) {
         SCOPED_TRACE(c.Name);
         const Engine::EaseCurve curve = EventAnimationCurves::CreateCurve(c.X1, c.Y1, c.X2, c.Y2);
         for (float t = 0; t <= 1.0001f; t += 0.05f) {
@@ -92,9 +92,8 @@ TEST(CrocoQuestSpriteSequence, FramesShowAtTheirTimesAndTheEndComesAFrameAfterTh
         sequence->_spriteSequence.push_back(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
     }
     std::vector<std::string> ran;
-    sequence->_callbacks = {{2, [&ran] { ran.emplace_back("frame 2"); }},
-                            {7, [&ran] { ran.emplace_back("frame 7"); }},
-                            {3, {}}};
+    sequence->_callbacks = {
+        {2, [&ran] { ran.emplace_back("frame 2"); }}, {7, [&ran] { ran.emplace_back("frame 7"); }}, {3, {}}};
     sequence->_afterDone = [&ran] { ran.emplace_back("done"); };
     const auto shown = [&] {
         const Engine::Sprite* sprite = sequence->_targetImage->sprite();

@@ -14,7 +14,8 @@ using Rewards = Serialization::Array<std::shared_ptr<CrocoQuestEventBalanceRewar
 Rewards RewardsOf(std::vector<std::pair<std::uint8_t, std::uint32_t>> items) {
     Rewards rewards;
     for (const auto& [type, amount] : items) {
-        rewards.push_back(std::make_shared<CrocoQuestEventBalanceReward>(CrocoQuestEventBalanceReward{type, amount}));
+        rewards.push_back(
+            std::make_shared<CrocoQuestEventBalanceReward>(CrocoQuestEventBalanceReward{type, amount}));
     }
     return rewards;
 }
@@ -32,15 +33,21 @@ TEST(CrocoQuestBalanceChecks, BalancesGiveTheirTokensInOrder) {
     };
     const std::vector<Case> cases = {
         {"valid", {3, 5, 10, 20, 60, false}, RewardsOf({{2, 10}}), ""},
-        {"no levels, no bots", {0, 0, 10, 20, 60, false}, {},
+        {"no levels, no bots",
+         {0, 0, 10, 20, 60, false},
+         {},
          "meta-levels-count-is-zero-not-sequence,meta-levels-count-is-less-than-min-not-sequence,"
          "meta-bots-count-is-zero"},
         {"few levels with a sequence", {2, 5, 10, 20, 60, true}, {}, ""},
         {"from above to", {2, 5, 30, 20, 60, true}, {}, "meta-bots-elimination-from-more-than-to"},
         {"above 100", {2, 5, 50, 101, 60, true}, {}, "meta-bots-elimination-is-more-than-100"},
-        {"bad rewards", {3, 5, 10, 20, 60, false}, RewardsOf({{2, 10}, {1, 0}, {2, 5}}),
+        {"bad rewards",
+         {3, 5, 10, 20, 60, false},
+         RewardsOf({{2, 10}, {1, 0}, {2, 5}}),
          "reward-1-amount-is-zero,rewards-have-duplicate-type"},
-        {"bad rewards hidden by a failing meta", {3, 0, 10, 20, 60, false}, RewardsOf({{2, 0}, {2, 5}}),
+        {"bad rewards hidden by a failing meta",
+         {3, 0, 10, 20, 60, false},
+         RewardsOf({{2, 0}, {2, 5}}),
          "meta-bots-count-is-zero"},
     };
     for (const Case& c : cases) {
@@ -83,8 +90,11 @@ TEST(CrocoQuestBalanceChecks, ConfigsNeedAwardsAndEveryPackageType) {
     const std::vector<Case> cases = {
         {"complete", true, {1, 2, 3, 4}, {}},
         {"no Localization", true, {1, 2, 4}, {{"packages", "Localization package null. ev id: 7001"}}},
-        {"no Banner nor Levels", true, {2, 3},
-         {{"packages", "Banner package null. ev id: 7001"}, {"packages", "Levels package null. ev id: 7001"}}},
+        {"no Banner nor Levels",
+         true,
+         {2, 3},
+         {{"packages", "Banner package null. ev id: 7001"},
+          {"packages", "Levels package null. ev id: 7001"}}},
         {"no awards", false, {1, 2, 3, 4}, {{"awards", "awards are null. ev id: 7001"}}},
         {"no packages", true, {}, {{"packages", "packages are null. ev id: 7001"}}},
     };

@@ -11,8 +11,8 @@
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "fakes/FakeSupportDesk.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -35,10 +35,15 @@ public:
         if (_missing.contains(std::string(key))) {
             return std::nullopt;
         }
-        return Engine::Color{static_cast<float>(std::hash<std::string_view>{}(key) % 1000) / 1000.0f, 0.5f, 0.25f, 1};
+        return Engine::Color{static_cast<float>(std::hash<std::string_view>{}(key) % 1000) / 1000.0f, 0.5f,
+                             0.25f, 1};
     }
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override { return std::nullopt; }
-    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override { return std::nullopt; }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override {
+        return std::nullopt;
+    }
+    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override {
+        return std::nullopt;
+    }
     std::optional<bool> GetState(std::string_view) const override { return std::nullopt; }
     static float Red(std::string_view key) {
         return static_cast<float>(std::hash<std::string_view>{}(key) % 1000) / 1000.0f;
@@ -79,7 +84,8 @@ protected:
                 levels.Levels.push_back(
                     std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
             }
-            door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(levels);
+            door.Resources["4:14"]["crocoquest_sequence"] =
+                *CrocoQuestBalanceSerializer().TrySerialize(levels);
         }
         Start();
         ui.Bind(*controller);
@@ -108,15 +114,28 @@ TEST_F(CrocoQuestColours, TheEventsOwnColoursOrNoneWithOneReportNamingEveryMissi
     const Case cases[] = {
         {"an any-game event with a custom sheet: its sheet only", true, false, {}, true, false, {}},
         {"a sequence event without a custom sheet: its result screen only", false, true, {}, false, true, {}},
-        {"no separator", true, false, {"um_ev_croco_action_sheet_separator"}, false, false,
+        {"no separator",
+         true,
+         false,
+         {"um_ev_croco_action_sheet_separator"},
+         false,
+         false,
          {"action sheet. has no values for: separator"}},
-        {"no gradient", false, true,
+        {"no gradient",
+         false,
+         true,
          {"um_ev_croco_winscreen_gradient_top", "um_ev_croco_winscreen_gradient_center",
           "um_ev_croco_winscreen_gradient_bottom"},
-         false, false,
+         false,
+         false,
          {"win screen. has no values for: gradient_top,gradient_center,gradient_bottom"}},
-        {"a missing colour of a look not asked for is not reported", false, false,
-         {"um_ev_croco_action_sheet_separator", "um_ev_croco_winscreen_shadow"}, false, false, {}},
+        {"a missing colour of a look not asked for is not reported",
+         false,
+         false,
+         {"um_ev_croco_action_sheet_separator", "um_ev_croco_winscreen_shadow"},
+         false,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -140,8 +159,10 @@ TEST_F(CrocoQuestColours, TheEventsOwnColoursOrNoneWithOneReportNamingEveryMissi
         }
         if (result) {
             EXPECT_FLOAT_EQ(result->GradientTop.r, KeyedTheme::Red("um_ev_croco_winscreen_gradient_top"));
-            EXPECT_FLOAT_EQ(result->GradientCenter.r, KeyedTheme::Red("um_ev_croco_winscreen_gradient_center"));
-            EXPECT_FLOAT_EQ(result->GradientBottom.r, KeyedTheme::Red("um_ev_croco_winscreen_gradient_bottom"));
+            EXPECT_FLOAT_EQ(result->GradientCenter.r,
+                            KeyedTheme::Red("um_ev_croco_winscreen_gradient_center"));
+            EXPECT_FLOAT_EQ(result->GradientBottom.r,
+                            KeyedTheme::Red("um_ev_croco_winscreen_gradient_bottom"));
             EXPECT_FLOAT_EQ(result->OverlayTop.r, KeyedTheme::Red("um_ev_croco_winscreen_overlay_top"));
             EXPECT_FLOAT_EQ(result->OverlayBottom.r, KeyedTheme::Red("um_ev_croco_winscreen_overlay_bottom"));
             EXPECT_FLOAT_EQ(result->Shadow.r, KeyedTheme::Red("um_ev_croco_winscreen_shadow"));
@@ -184,8 +205,7 @@ TEST_F(CrocoQuestColours, AnEventOffersTheCardOfItsRacesSetupModeAndProgress) {
         {"an any-game race without a setup of mode 1", false, {sequenceSetup}, {}, true, Type::None},
         {"a sequence race takes mode 0", true, {sequenceSetup}, {}, true, Type::Promo},
         {"a won level is progress", false, both, [this] { Win(); }, true, Type::Progress},
-        {"the retry counts as progress at 0 levels", false, both, [this] { Lose(); }, true,
-         Type::Progress},
+        {"the retry counts as progress at 0 levels", false, both, [this] { Lose(); }, true, Type::Progress},
         {"no promo asset: no promo", false, both, {}, false, Type::None},
         {"its completed card was shown", false, both,
          [this] {
@@ -228,7 +248,8 @@ using Pages = CrocoQuestRewardPages<std::string>;
 
 TEST(CrocoQuestRewardPagesTest, TheAwardPageLeadsTheRewardsPagesOrStandsAlone) {
     const std::string solo = "solo", withRewards = "award", coins = "coins", hints = "hints";
-    const Pages full{&solo, &withRewards, {{EventsRewardType::Coins, &coins}, {EventsRewardType::Hints, &hints}}};
+    const Pages full{
+        &solo, &withRewards, {{EventsRewardType::Coins, &coins}, {EventsRewardType::Hints, &hints}}};
     const Pages noAwardPages{nullptr, nullptr, {{EventsRewardType::Coins, &coins}}};
     const Pages shared{&solo, &coins, {{EventsRewardType::Coins, &coins}, {EventsRewardType::Hints, &coins}}};
     struct Case {
@@ -238,27 +259,35 @@ TEST(CrocoQuestRewardPagesTest, TheAwardPageLeadsTheRewardsPagesOrStandsAlone) {
         std::vector<std::string> Shown;
     };
     const Case cases[] = {
-        {"coins and hints", full, {{EventsRewardType::Coins, 100, ""}, {EventsRewardType::Hints, 3, ""}},
+        {"coins and hints",
+         full,
+         {{EventsRewardType::Coins, 100, ""}, {EventsRewardType::Hints, 3, ""}},
          {"award 900", "coins 100", "hints 3"}},
-        {"in the rewards' order", full, {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}},
+        {"in the rewards' order",
+         full,
+         {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}},
          {"award 900", "hints 3", "coins 100"}},
         {"types without pages", full, {{EventsRewardType::Custom, 2, ""}}, {"solo 900"}},
         {"no rewards", full, {}, {"solo 900"}},
         {"no award pages", noAwardPages, {{EventsRewardType::Coins, 100, ""}}, {"coins 100"}},
         {"no pages at all", noAwardPages, {{EventsRewardType::Custom, 2, ""}}, {}},
-        {"a page shows once, at its first place", shared,
-         {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}}, {"coins 900"}},
+        {"a page shows once, at its first place",
+         shared,
+         {{EventsRewardType::Hints, 3, ""}, {EventsRewardType::Coins, 100, ""}},
+         {"coins 900"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto built = c.Asset.Build(c.Rewards, 900, [](std::uint32_t amount) { return std::to_string(amount); });
+        const auto built =
+            c.Asset.Build(c.Rewards, 900, [](std::uint32_t amount) { return std::to_string(amount); });
         ASSERT_EQ(built.Pages.size(), built.Objects.size());
         std::vector<std::string> shown;
         for (std::size_t i = 0; i < built.Pages.size(); ++i) {
             const std::any& object = built.Objects[i];
             shown.push_back(*built.Pages[i] + " " +
-                            (object.type() == typeid(std::uint32_t) ? std::to_string(std::any_cast<std::uint32_t>(object))
-                                                                    : std::any_cast<std::string>(object)));
+                            (object.type() == typeid(std::uint32_t)
+                                 ? std::to_string(std::any_cast<std::uint32_t>(object))
+                                 : std::any_cast<std::string>(object)));
         }
         EXPECT_EQ(shown, c.Shown);
     }

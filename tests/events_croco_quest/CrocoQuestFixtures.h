@@ -22,7 +22,8 @@ inline std::string MessageOf(const std::exception_ptr& error) {
 }
 
 inline std::shared_ptr<CrocoQuestEventSequenceLevel> Level(std::string id, std::uint32_t difficulty) {
-    return std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{std::move(id), difficulty});
+    return std::make_shared<CrocoQuestEventSequenceLevel>(
+        CrocoQuestEventSequenceLevel{std::move(id), difficulty});
 }
 
 inline std::shared_ptr<CrocoQuestEventBalanceReward> Reward(std::uint8_t type, std::uint32_t amount) {
@@ -74,7 +75,8 @@ inline CrocoQuestEventData FullEvent() {
         CrocoQuestEventCurrentProgressData{3, {4, 9}, 1, true, true, false, true, true});
     data.Rewards = {Reward(2, 900), Reward(1, 3)};
     data.GameplayData = std::make_shared<CrocoQuestEventGameplayData>();
-    *data.GameplayData = {20, 40, 3600, 21, 2, true, 1'700'003'600, 2, true, {Level("a1", 7), Level("b2", 9)}};
+    *data.GameplayData = {
+        20, 40, 3600, 21, 2, true, 1'700'003'600, 2, true, {Level("a1", 7), Level("b2", 9)}};
     data.ProgressActual = std::make_shared<CrocoQuestEventTotalProgressData>();
     data.ProgressActual->PlayersAliveCount = 8;
     data.ProgressActual->EnemiesAlive.Add(2, "Z");
@@ -84,7 +86,8 @@ inline CrocoQuestEventData FullEvent() {
 
 inline CrocoQuestEventBalanceData FullBalance() {
     CrocoQuestEventBalanceData balance;
-    balance.Meta = std::make_shared<CrocoQuestEventBalanceMeta>(CrocoQuestEventBalanceMeta{5, 20, 10, 30, 600, true});
+    balance.Meta =
+        std::make_shared<CrocoQuestEventBalanceMeta>(CrocoQuestEventBalanceMeta{5, 20, 10, 30, 600, true});
     balance.Rewards = {Reward(2, 900), Reward(3, 1)};
     return balance;
 }

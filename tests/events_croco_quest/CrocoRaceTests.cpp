@@ -17,7 +17,9 @@ using Flag = CrocoQuestEventFlags;
 using State = CrocoQuestGeneralState;
 using Reason = CrocoQuestFinishReason;
 
-std::uint32_t Alive(const CrocoQuestEvent& event) { return event.Standing()->PlayersAliveCount; }
+std::uint32_t Alive(const CrocoQuestEvent& event) {
+    return event.Standing()->PlayersAliveCount;
+}
 
 std::string Letters(const CrocoQuestEvent& event) {
     std::string letters;
@@ -185,15 +187,16 @@ TEST_F(CrocoRace, ThePlayRequestNamesTheNextSequenceLevelOrNone) {
     SetBalance(balance);
     CrocoQuestEventSequenceData sequence;
     for (const char* id : {"a1", "a2", "a3"}) {
-        sequence.Levels.push_back(std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
+        sequence.Levels.push_back(
+            std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
     }
     door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(sequence);
     Start();
     const auto event = Event();
     ASSERT_TRUE(event->UsesSequence());
     std::vector<EventPlayRequest> requests;
-    const Base::Subscription listening =
-        controller->Levels().RequestLevelStart().Subscribe([&](const EventPlayRequest& r) { requests.push_back(r); });
+    const Base::Subscription listening = controller->Levels().RequestLevelStart().Subscribe(
+        [&](const EventPlayRequest& r) { requests.push_back(r); });
 
     Win();
     EXPECT_EQ(event->Progress().LevelsFinished(), 0u) << "a sequence event ignores the fan-out";
@@ -223,7 +226,8 @@ TEST_F(CrocoRace, ThePlayRequestNamesTheNextSequenceLevelOrNone) {
     controller->Levels().EventLevelCompleted(played, 30, {});
     EXPECT_EQ(controller->Levels().GetBytesFromLevelPack(9999, 1), std::nullopt);
     std::erase_if(event->MetaData().PackagesData->Current, [](const auto& p) { return p.PackageType == 4; });
-    EXPECT_EQ(controller->Levels().GetBytesFromLevelPack(7001, 1), std::nullopt) << "no levels package, no bytes";
+    EXPECT_EQ(controller->Levels().GetBytesFromLevelPack(7001, 1), std::nullopt)
+        << "no levels package, no bytes";
 }
 
 TEST_F(CrocoRace, AWinAfterTheTimeOutCountsOnceAndUpgradesTheFinishOnlyInItsRun) {
@@ -253,7 +257,8 @@ TEST_F(CrocoRace, AfterARestartAWinPastTheTimeOutIsPaidButStaysTimeout) {
     Start();
     ASSERT_NE(Event(), nullptr);
     Win();
-    EXPECT_EQ(Event()->MetaData().FinishReasonEnum(), Reason::Timeout) << "kept: no completion watch after a restart";
+    EXPECT_EQ(Event()->MetaData().FinishReasonEnum(), Reason::Timeout)
+        << "kept: no completion watch after a restart";
     EXPECT_EQ(game->Coins, 17u) << "100 among the 6 left is still paid";
 }
 
@@ -273,7 +278,8 @@ TEST_F(CrocoRace, AFinishPassedWhileClosedIsFoundAtTheNextStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
         Start();
         if (c.BannerSeen) {
             Event()->OnBannerShown();
@@ -288,7 +294,8 @@ TEST_F(CrocoRace, AFinishPassedWhileClosedIsFoundAtTheNextStart) {
         if (c.Held) {
             EXPECT_EQ(Event()->MetaData().FinishReasonEnum(), Reason::Timeout);
             EXPECT_EQ(Sent("lo_state", "state").back(), "time_out");
-            EXPECT_EQ(std::ranges::count(windows.Log, "popup 7001"), 1) << "the losing finish popup is asked for";
+            EXPECT_EQ(std::ranges::count(windows.Log, "popup 7001"), 1)
+                << "the losing finish popup is asked for";
         } else {
             EXPECT_EQ(std::ranges::count(windows.Log, "popup 7001"), 0);
         }
@@ -347,7 +354,8 @@ TEST_F(CrocoRace, TheControllerAnswersForItsEventsAndSessions) {
         Win();
     }
     ASSERT_EQ(Event(7001)->GeneralState(), State::Finished);
-    EXPECT_EQ(controller->ProviderEventsStates().GetEventsInfos().size(), 0u) << "finished events give no info";
+    EXPECT_EQ(controller->ProviderEventsStates().GetEventsInfos().size(), 0u)
+        << "finished events give no info";
 
     for (const auto state : {Platform::VaneSessionState::merged, Platform::VaneSessionState::may_stop,
                              Platform::VaneSessionState::stopped, Platform::VaneSessionState::started}) {
@@ -401,7 +409,8 @@ TEST_F(CrocoRace, ABalanceWithoutBotsNeverLaunches) {
     SetBalance(balance);
     Start();
     EXPECT_TRUE(Sent("lo_start", "id").empty());
-    EXPECT_EQ(Sent("lo_validation_error", "message"), Strings{"path: crocoquest_balance. error: meta-bots-count-is-zero"});
+    EXPECT_EQ(Sent("lo_validation_error", "message"),
+              Strings{"path: crocoquest_balance. error: meta-bots-count-is-zero"});
 }
 
 } // namespace

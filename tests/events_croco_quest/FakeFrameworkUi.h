@@ -22,15 +22,16 @@ using Lines = std::vector<std::string>;
 class RecordingUiWindows final : public Core::IEventsUiWindows {
 public:
     void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
+                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t type, std::uint32_t id) override {
         Log.push_back("current " + std::to_string(type) + " " + std::to_string(id));
     }
     void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
     void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id,
                                std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
-        Log.push_back("add scene " + std::to_string(type) + " " + std::to_string(id) + (settings ? "" : " null"));
+        Log.push_back("add scene " + std::to_string(type) + " " + std::to_string(id) +
+                      (settings ? "" : " null"));
     }
     void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override {
         Log.push_back("remove scene " + std::to_string(type) + " " + std::to_string(id));
@@ -39,12 +40,12 @@ public:
     void SetOffIsAnimatedOnce() override { Log.emplace_back("animate off"); }
     void ResetIsAnimatedOnce() override { Log.emplace_back("animate on"); }
     bool IsAnimatedOpen() override { return false; }
-    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>, std::function<void()>,
-                        Core::Analytics::OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta&,
-                        std::uint32_t, const Core::Analytics::AnalyticsParameters&, bool, int sortingIndex,
-                        bool) override {
-        Log.push_back("alert " + std::string(Base::NameOf(placement)) + " " + std::to_string(static_cast<int>(type)) +
-                      " at " + std::to_string(sortingIndex));
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>,
+                        std::function<void()>, Core::Analytics::OpenPlacement placement,
+                        const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,
+                        const Core::Analytics::AnalyticsParameters&, bool, int sortingIndex, bool) override {
+        Log.push_back("alert " + std::string(Base::NameOf(placement)) + " " +
+                      std::to_string(static_cast<int>(type)) + " at " + std::to_string(sortingIndex));
         return false;
     }
     bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override {
@@ -68,7 +69,9 @@ public:
 
 class NoScreens final : public Core::IEventsAdapterUi {
 public:
-    VaneUI::IWindowsManager& GetWindowsManager() override { throw Base::InvalidOperationException("no scene"); }
+    VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw Base::InvalidOperationException("no scene");
+    }
     void OpenStartScreen() override {}
     void ReturnToWinScreen() override {}
 };

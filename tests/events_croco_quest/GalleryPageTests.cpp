@@ -10,10 +10,9 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 
 namespace {
@@ -37,8 +36,8 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
         SCOPED_TRACE(c.Language);
         Corvane::Tests::TempDirectory temp;
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                    {"--page", "croco", "--lang", c.Language, "--headless", "--script",
-                                                     TALLYRUN_CROCO_GALLERY_SCRIPT},
+                                                    {"--page", "croco", "--lang", c.Language, "--headless",
+                                                     "--script", TALLYRUN_CROCO_GALLERY_SCRIPT},
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "active banner: play\npause banner: play\nwelcome: to event\nwelcome: closed\n"
@@ -47,14 +46,19 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
         std::ifstream file(temp / "croco_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(file), "Popup(Clone)")) << "OK closes the pause popup";
         std::ifstream race(temp / "croco_race.json");
-        EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6")) << "seven levels, six crocodiles";
+        EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6"))
+            << "seven levels, six crocodiles";
         std::ifstream debug(temp / "croco_race_debug.json");
-        EXPECT_TRUE(Has(nlohmann::json::parse(debug), "/Debug/go all-1")) << "the developer panel over the race";
+        EXPECT_TRUE(Has(nlohmann::json::parse(debug), "/Debug/go all-1"))
+            << "the developer panel over the race";
         std::ifstream closed(temp / "croco_race_after.json");
-        EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)")) << "the cross closes it";
-        for (const std::string shot : {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
+        EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)"))
+            << "the cross closes it";
+        for (const std::string shot :
+             {"croco_banners", "croco_welcome", "croco_pause", "croco_cards", "croco_race"}) {
             SCOPED_TRACE(shot);
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(),
+                                                     shot + c.Suffix + ".png", 8, 150);
         }
     }
 }
@@ -81,8 +85,8 @@ TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneATabletAndIn
         SCOPED_TRACE(c.Finish);
         Corvane::Tests::TempDirectory temp;
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                    {"--page", "croco", "--headless", "--lang", c.Language, "--width",
-                                                     c.Width, "--height", c.Height, "--script",
+                                                    {"--page", "croco", "--headless", "--lang", c.Language,
+                                                     "--width", c.Width, "--height", c.Height, "--script",
                                                      TALLYRUN_CROCO_RACE_GALLERY_SCRIPT},
                                                     temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;

@@ -25,7 +25,8 @@ namespace Paths = Core::PathFilesUtils;
 // The module's files, where a test can make one operation on one path fail.
 class FaultyFiles final : public Core::CommonEventBinaryFilesProvider {
 public:
-    Paths::PathResult<void> TrySaveFileSyncable(std::string_view path, std::span<const std::uint8_t> bytes) override {
+    Paths::PathResult<void> TrySaveFileSyncable(std::string_view path,
+                                                std::span<const std::uint8_t> bytes) override {
         if (FailSave.contains(std::string(path))) {
             return Base::Fail(Paths::PathFailureReason::IoError, "disk full: " + std::string(path));
         }
@@ -71,7 +72,8 @@ protected:
         fs::last_write_time(File(name), fs::file_time_type::clock::now() - std::chrono::seconds(age));
     }
     void PutCommonCopy(std::string_view name, std::string version, int age) {
-        PutCopy(name, *CrocoQuestCommonDataSerializer().TrySerialize(CommonOfVersion(std::move(version))), age);
+        PutCopy(name, *CrocoQuestCommonDataSerializer().TrySerialize(CommonOfVersion(std::move(version))),
+                age);
     }
     // The version the plain "common_data" holds; "" for none.
     std::string PlainVersion() const {
@@ -79,7 +81,8 @@ protected:
             return "";
         }
         const auto bytes = Corvane::Tests::ReadFileBytes(File("common_data"));
-        auto read = CrocoQuestCommonDataSerializer().TryDeserialize<CrocoQuestCommonData>(Serialization::ReadBuffer(bytes));
+        auto read = CrocoQuestCommonDataSerializer().TryDeserialize<CrocoQuestCommonData>(
+            Serialization::ReadBuffer(bytes));
         return read ? read->Version : "unreadable";
     }
     Strings Reports() const {
@@ -102,28 +105,50 @@ TEST_F(CrocoQuestStorageMigrationTest, EachStepThatFailsLeavesTheCopiesAndNoMark
         const char* Name;
         std::function<void(FaultyFiles&)> Fault;
         bool Marker;
-        std::string Plain;     // the plain file's version after the run; "" for none
+        std::string Plain; // the plain file's version after the run; "" for none
         bool CopiesLeft;
         Strings Reports;
     };
     const std::vector<Case> cases = {
         {"every step passes", [](FaultyFiles&) {}, true, "newest", false, {}},
-        {"the newest copy does not decode", [](FaultyFiles& f) { f.Garble.insert("common_data_back01"); }, true,
-         "older", false, {}},
+        {"the newest copy does not decode",
+         [](FaultyFiles& f) { f.Garble.insert("common_data_back01"); },
+         true,
+         "older",
+         false,
+         {}},
         {"no copy decodes",
-         [](FaultyFiles& f) { f.Garble = {"common_data_back00", "common_data_back01"}; },
+         [](FaultyFiles& f) {
+             f.Garble = {"common_data_back00", "common_data_back01"};
+         },
          false,
          "",
          true,
          {"parse_error: no copy of common_data reads"}},
-        {"the copy cannot be written", [](FaultyFiles& f) { f.FailSave.insert("common_data"); }, false, "", true,
+        {"the copy cannot be written",
+         [](FaultyFiles& f) { f.FailSave.insert("common_data"); },
+         false,
+         "",
+         true,
          {"write_exception: disk full: common_data"}},
-        {"the plain file does not read back", [](FaultyFiles& f) { f.Garble.insert("common_data"); }, false, "", true,
+        {"the plain file does not read back",
+         [](FaultyFiles& f) { f.Garble.insert("common_data"); },
+         false,
+         "",
+         true,
          {"read_exception: common_data does not read back"}},
-        {"the marker cannot be written", [](FaultyFiles& f) { f.FailSave.insert("local_storage_migrated"); }, false,
-         "newest", true, {"write_exception: disk full: local_storage_migrated"}},
-        {"a copy cannot be removed", [](FaultyFiles& f) { f.FailRemove.insert("common_data_back00"); }, true,
-         "newest", true, {"write_exception: busy: common_data_back00"}},
+        {"the marker cannot be written",
+         [](FaultyFiles& f) { f.FailSave.insert("local_storage_migrated"); },
+         false,
+         "newest",
+         true,
+         {"write_exception: disk full: local_storage_migrated"}},
+        {"a copy cannot be removed",
+         [](FaultyFiles& f) { f.FailRemove.insert("common_data_back00"); },
+         true,
+         "newest",
+         true,
+         {"write_exception: busy: common_data_back00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -181,8 +206,8 @@ TEST_F(CrocoQuestStorageMigrationTest, AProgressRecordMovesFromItsFolder) {
     fs::create_directories(File("progresses"));
     PutCopy("progresses/7001_back00", *CrocoQuestEventDataSerializer().TrySerialize(Testing::FullEvent()), 5);
     const auto decodes = [](std::span<const std::uint8_t> bytes) {
-        return static_cast<bool>(
-            CrocoQuestEventDataSerializer().TryDeserialize<CrocoQuestEventData>(Serialization::ReadBuffer(bytes)));
+        return static_cast<bool>(CrocoQuestEventDataSerializer().TryDeserialize<CrocoQuestEventData>(
+            Serialization::ReadBuffer(bytes)));
     };
     EXPECT_TRUE(CrocoQuestStorageMigration::MigrateRecord(files, "progresses/7001", decodes));
     EXPECT_TRUE(CrocoQuestStorageMigration::RemoveCopies(files, "progresses/7001"));

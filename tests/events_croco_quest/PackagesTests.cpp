@@ -13,13 +13,13 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "fakes/FakeSupportDesk.h"
+#include "fakes/RecordingAnalytics.h"
+#include "fakes/events/FakePackagesDoor.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationTextFileProvider.h"
-#include "ui/windows/UiSceneSettings.h"
-#include "fakes/RecordingAnalytics.h"
-#include "fakes/events/FakePackagesDoor.h"
 #include "support/TempFiles.h"
+#include "ui/windows/UiSceneSettings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,7 +84,8 @@ protected:
 TEST_F(CrocoQuestPackages, AFailedCheckIsReportedResetAndDownloadedAgainNextSession) {
     auto controller = Controller();
     DownloadLevels(controller);
-    EXPECT_EQ(analytics->EventsNamed("lo_state").size(), 1U) << "each finished download reports the wait state";
+    EXPECT_EQ(analytics->EventsNamed("lo_state").size(), 1U)
+        << "each finished download reports the wait state";
     controller.AllowValidations();
     const auto invalid = analytics->EventsNamed("lo_validation_error");
     ASSERT_EQ(invalid.size(), 1U);
@@ -130,7 +131,9 @@ public:
     Lines Log;
 };
 
-Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 const Bytes BannerTexts = BytesOf(R"({"um_croco_banner_title": "Croco quest"})");
 const Bytes FullTexts = BytesOf(R"({"um_croco_title": "The croco quest"})");
@@ -142,8 +145,8 @@ class CrocoQuestRegistrar : public testing::Test {
 protected:
     CrocoQuestRegistrar() {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+                "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -151,7 +154,10 @@ protected:
         framework.Localization().Initialize(app);
         framework.Ui().Initialize(nullptr, nullptr, screens, desk, &windows);
         themes.Initialize(framework.Themes());
-        services = {&framework.Localization(), &themes, &sounds, &framework.Ui(),
+        services = {&framework.Localization(),
+                    &themes,
+                    &sounds,
+                    &framework.Ui(),
                     [this](std::uint32_t, std::span<const std::uint8_t> asset) {
                         built.emplace_back(asset.begin(), asset.end());
                         return built.back() == "none" ? nullptr : std::make_shared<VaneUI::UiSceneSettings>();
@@ -162,13 +168,15 @@ protected:
         return framework.Localization().GetTranslation(key, 106, 7001, false);
     }
     std::optional<Engine::Color> ThemeColor(std::optional<std::uint32_t> part) const {
-        return part ? themes.GetColor(7001, *part, "bg", false, false) : themes.GetColor(7001, "bg", false, false);
+        return part ? themes.GetColor(7001, *part, "bg", false, false)
+                    : themes.GetColor(7001, "bg", false, false);
     }
     void RegisterAll(const std::string& scene = "scene") {
         registrar.RegisterBanner("CrocoQuest/Banner", BannerTexts, Themes);
         registrar.RegisterResources({}, BytesOf(scene), Themes, Sounds);
         registrar.RegisterLocalization(FullTexts);
-        registrar.RegisterLevels(std::make_shared<CrocoQuestEventBalanceData>(FullBalance()), nullptr, false, 0);
+        registrar.RegisterLevels(std::make_shared<CrocoQuestEventBalanceData>(FullBalance()), nullptr, false,
+                                 0);
     }
 
     std::shared_ptr<Localization::LocalizationControllerBase> app;
@@ -200,7 +208,8 @@ TEST_F(CrocoQuestRegistrar, EachPackageReachesTheFrameworksServicesUnderTheEvent
     registrar.RegisterLocalization(FullTexts);
     EXPECT_EQ(Text("um_croco_title"), "The croco quest");
     EXPECT_EQ(Text("um_croco_banner_title"), "Croco quest") << "both parts stay";
-    EXPECT_EQ(event.Calls, (Lines{"set banner CrocoQuest/Banner", "try launch", "set bundle", "try launch", "try launch"}));
+    EXPECT_EQ(event.Calls, (Lines{"set banner CrocoQuest/Banner", "try launch", "set bundle", "try launch",
+                                  "try launch"}));
 }
 
 TEST_F(CrocoQuestRegistrar, UnregisteringUndoesOnlyWhatWasRegistered) {
@@ -256,8 +265,8 @@ protected:
         return std::filesystem::exists(CommonFile());
     }
     std::filesystem::path CommonFile() const {
-        return std::filesystem::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.crocoquest" /
-               "common_data";
+        return std::filesystem::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
+               "com.corvane.events.crocoquest" / "common_data";
     }
     void Prepare(const std::vector<Package>& config) {
         CrocoQuestEventPackagesUpdatesPreparer::Prepare(meta, config, common);
@@ -281,9 +290,10 @@ TEST_F(CrocoQuestUpdatesPreparer, AChangedChecksumWaitsOnceAndTheCurrentOneAgain
         bool Saves;
         std::size_t Pending;
     };
-    for (const Step& step : {Step{"the checksum changes", &changed, true, 1}, Step{"the same change again", &changed, false, 1},
-                             Step{"back to the current package", &same, true, 0},
-                             Step{"nothing pending, nothing changed", &same, false, 0}}) {
+    for (const Step& step :
+         {Step{"the checksum changes", &changed, true, 1}, Step{"the same change again", &changed, false, 1},
+          Step{"back to the current package", &same, true, 0},
+          Step{"nothing pending, nothing changed", &same, false, 0}}) {
         SCOPED_TRACE(step.Name);
         EXPECT_EQ(Saves([&] { Prepare(*step.Config); }), step.Saves);
         ASSERT_EQ(meta.PackagesData->Update.size(), step.Pending);

@@ -1,17 +1,17 @@
 // The race picture's layout without any engine object: the chain's columns,
 // facings, states and islands, the content's sky, the players' formation,
 // the tablet's strips and the opening scroll.
+#include "RaceFixtures.h"
 #include "base/Exceptions.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
-#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
-#include "RaceFixtures.h"
+#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
@@ -36,7 +36,8 @@ std::vector<float> Columns(const Chain& chain) {
 TEST(CrocoPictureChain, TenLevelsZigzagFacingTheNextWithIslandsBesideTheTurns) {
     const Chain chain = LayOutChain({}, Phone, Croco, 10, 0);
     EXPECT_FLOAT_EQ(chain.Coefficient, 1);
-    EXPECT_EQ(Columns(chain), (std::vector<float>{Centre, Left, Left, Centre, Right, Right, Centre, Left, Left}));
+    EXPECT_EQ(Columns(chain),
+              (std::vector<float>{Centre, Left, Left, Centre, Right, Right, Centre, Left, Left}));
     std::vector<bool> mirrored;
     for (const Crocodile& c : chain.Crocodiles) {
         mirrored.push_back(c.Mirrored);
@@ -78,7 +79,8 @@ TEST(CrocoPictureChain, StatesFollowTheLevelsWon) {
         }
         EXPECT_EQ(states, c.States);
     }
-    EXPECT_FLOAT_EQ(LayOutChain({}, Phone, Croco, 1, 0).TotalHeight, 128) << "a one-level race is the finish alone";
+    EXPECT_FLOAT_EQ(LayOutChain({}, Phone, Croco, 1, 0).TotalHeight, 128)
+        << "a one-level race is the finish alone";
 }
 
 TEST(CrocoPictureChain, ANarrowRootScalesTheChainAndAShortChainKeepsItsLastTurnsBare) {
@@ -93,7 +95,8 @@ TEST(CrocoPictureChain, ANarrowRootScalesTheChainAndAShortChainKeepsItsLastTurns
         << "a chain shorter than the limiter has no island at its last turns";
     limited.XPositions = 2;
     limited.DynamicIslandsLimiter = 2;
-    EXPECT_EQ(LayOutChain(limited, Phone, Croco, 6, 0).IslandPoints.size(), 2U) << "turns after 0 and 2, not after 4";
+    EXPECT_EQ(LayOutChain(limited, Phone, Croco, 6, 0).IslandPoints.size(), 2U)
+        << "turns after 0 and 2, not after 4";
 
     CrocoQuestCrocodilesSettings oneColumn;
     oneColumn.XPositions = 1;
@@ -154,15 +157,14 @@ TEST(CrocoPictureFormation, MarkersFillTheFrontLineThenTheNextAndBeyondReuseTheL
         std::optional<Engine::Vector2> Position;
     };
     const Case cases[] = {
-        {0, 1, Engine::Vector2{100, 1}}, // alone: the front line's first variant
-        {1, 2, Engine::Vector2{111, 1}}, // the full front line
-        {0, 7, Engine::Vector2{110, 1}}, // more than the line holds: its full variant
-        {2, 3, Engine::Vector2{200, 2}}, // the second line with one marker
-        {4, 5, Engine::Vector2{222, 2}}, // the second line full
-        {5, 6, Engine::Vector2{200, 8}}, // beyond every line: the last again, 6 higher
-        {6, 7, Engine::Vector2{211, 8}},
-        {0, 0, std::nullopt},            // a formation of none
-        {9, 10, std::nullopt},           // the last line has no fifth place
+        {0, 1, Engine::Vector2{100, 1}},                       // alone: the front line's first variant
+        {1, 2, Engine::Vector2{111, 1}},                       // the full front line
+        {0, 7, Engine::Vector2{110, 1}},                       // more than the line holds: its full variant
+        {2, 3, Engine::Vector2{200, 2}},                       // the second line with one marker
+        {4, 5, Engine::Vector2{222, 2}},                       // the second line full
+        {5, 6, Engine::Vector2{200, 8}},                       // beyond every line: the last again, 6 higher
+        {6, 7, Engine::Vector2{211, 8}}, {0, 0, std::nullopt}, // a formation of none
+        {9, 10, std::nullopt},                                 // the last line has no fifth place
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Index) + " of " + std::to_string(c.Amount));
@@ -215,7 +217,11 @@ TEST(CrocoPictureStep, AStepShowsAtLeastTheMinimalFallsWithLetteredStandIns) {
     };
     const Case cases[] = {
         {"three eliminated, none shown: three stand-ins", false, std::nullopt, 3, {false, {}, 3}},
-        {"ten eliminated, two shown: one stand-in", false, std::vector<std::uint32_t>{2, 4}, 10, {false, {2, 4}, 1}},
+        {"ten eliminated, two shown: one stand-in",
+         false,
+         std::vector<std::uint32_t>{2, 4},
+         10,
+         {false, {2, 4}, 1}},
         {"one eliminated and shown: only that one", false, std::vector<std::uint32_t>{3}, 1, {false, {3}, 0}},
         {"the user with them", true, std::vector<std::uint32_t>{1}, 1, {true, {1}, 0}},
         {"a key without a marker is skipped", false, std::vector<std::uint32_t>{9, 1, 1}, 3, {false, {1}, 0}},
@@ -244,10 +250,8 @@ TEST(CrocoPictureStep, AFallFromTheStartPointLandsBelowTheDestinationWithinTwent
         std::int32_t Below;
         CrocoQuestPictureStep::Landing Landing;
     } cases[] = {
-        {"the middle", 0, 0, {100, 250}},
-        {"the far left and deepest", -20, 19, {80, 231}},
-        {"the far right", 20, 7, {120, 243}},
-        {"a source past its range is held to it", 35, 40, {120, 231}},
+        {"the middle", 0, 0, {100, 250}},     {"the far left and deepest", -20, 19, {80, 231}},
+        {"the far right", 20, 7, {120, 243}}, {"a source past its range is held to it", 35, 40, {120, 231}},
         {"and below it", -35, -3, {80, 250}},
     };
     for (const Case& c : cases) {
@@ -255,7 +259,8 @@ TEST(CrocoPictureStep, AFallFromTheStartPointLandsBelowTheDestinationWithinTwent
         random.Share = c.Sideways;
         random.Index = c.Below;
         EXPECT_EQ(CrocoQuestPictureStep::StartPointLanding(100, 300, random), c.Landing) << c.Name;
-        EXPECT_EQ(random.Draws, (std::vector<std::string>{"share", "index 20"})) << c.Name << ": one of each, in order";
+        EXPECT_EQ(random.Draws, (std::vector<std::string>{"share", "index 20"}))
+            << c.Name << ": one of each, in order";
     }
 }
 
@@ -265,7 +270,9 @@ TEST(CrocoPictureStep, AFallFromTheStartPointLandsBelowTheDestinationWithinTwent
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
-std::vector<std::uint8_t> Asset(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Asset(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(CrocoScreenSettingsAsset, TheValuesThatWouldBreakTheScreenAreRefusedByName) {
     using Failure = CrocoQuestScreenSettingsFailure;
@@ -279,9 +286,11 @@ TEST(CrocoScreenSettingsAsset, TheValuesThatWouldBreakTheScreenAreRefusedByName)
         {"the sample's name only keeps the defaults", R"({"name": "screen_settings"})", std::nullopt, ""},
         {"a whole one", R"({"ScrollSettings": {"XPositions": 4, "Palette": ["#112233", "#445566AA"],
             "LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]], [[-10, 0], [10, 0]]]}],
-            "MinimalFailedCountPerMove": 26, "FrameRate": 12}})", std::nullopt, ""},
+            "MinimalFailedCountPerMove": 26, "FrameRate": 12}})",
+         std::nullopt, ""},
         {"not JSON", "screen", Failure::ParseError, "not a JSON object"},
-        {"an empty palette", R"({"ScrollSettings": {"Palette": []}})", Failure::InvalidValue, "Palette is empty"},
+        {"an empty palette", R"({"ScrollSettings": {"Palette": []}})", Failure::InvalidValue,
+         "Palette is empty"},
         {"a colour that is none", R"({"ScrollSettings": {"Palette": ["red"]}})", Failure::InvalidValue,
          "not a colour"},
         {"one column", R"({"ScrollSettings": {"XPositions": 1}})", Failure::InvalidValue, "XPositions is 1"},
@@ -291,8 +300,8 @@ TEST(CrocoScreenSettingsAsset, TheValuesThatWouldBreakTheScreenAreRefusedByName)
         {"a variant short of its markers",
          R"({"ScrollSettings": {"LinePatterns": [{"LineMaxCapacity": 2, "Variants": [[[0, 0]], [[1, 0]]]}]}})",
          Failure::InvalidValue, "no position for 2 markers"},
-        {"too many falls a move", R"({"ScrollSettings": {"MinimalFailedCountPerMove": 27}})", Failure::InvalidValue,
-         "above 26"},
+        {"too many falls a move", R"({"ScrollSettings": {"MinimalFailedCountPerMove": 27}})",
+         Failure::InvalidValue, "above 26"},
         {"no frame rate", R"({"ScrollSettings": {"FrameRate": 0}})", Failure::InvalidValue, "FrameRate"},
         {"a value of the wrong kind", R"({"ScrollSettings": {"XPositions": "three"}})", Failure::InvalidValue,
          "wrong kind"},

@@ -6,8 +6,8 @@
 #include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
@@ -29,8 +29,8 @@
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "fakes/FakeSupportDesk.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -99,7 +99,8 @@ protected:
         controller.reset();
         Engine::Object::DestroyImmediate(canvas);
     }
-    void Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {Testing::Race3Config()}) {
+    void Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {
+                   Testing::Race3Config()}) {
         Start(std::move(events));
         ui.Bind(*controller);
         Settle();
@@ -107,16 +108,12 @@ protected:
         analytics->Clear();
     }
     void Settle() { engine.StepFrames(40, 0.05f); }
-    template <class T>
-    T* Top() const {
-        return dynamic_cast<T*>(manager->GetTop().get());
-    }
-    template <class T>
-    bool IsOpen() const {
-        return manager->IsOpened(Corvane::Core::TypeKey::Of<T>());
-    }
+    template <class T> T* Top() const { return dynamic_cast<T*>(manager->GetTop().get()); }
+    template <class T> bool IsOpen() const { return manager->IsOpened(Corvane::Core::TypeKey::Of<T>()); }
     static void Press(const Engine::Handle<Engine::Button>& button) { button->onClick().Invoke(); }
-    bool WelcomeShown() const { return controller->CommonData().HasFlag(CrocoQuestCommonFlags::WelcomePopupShown); }
+    bool WelcomeShown() const {
+        return controller->CommonData().HasFlag(CrocoQuestCommonFlags::WelcomePopupShown);
+    }
 
     Core::EventsController framework;
     std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> settingsUi =
@@ -190,11 +187,13 @@ TEST_F(CrocoQuestPopups, BackIsContinueAndTwoDaysPastTheFinishTheWelcomeClosesIt
     Event()->OnBannerShown();
     ASSERT_TRUE(ui.OpenWelcomePopup(*Event(), "g_startscreen", {}, {}, {}, {}, true));
     Settle();
-    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(7) - Corvane::Core::TimeSpan::FromSeconds(10));
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(7) -
+                                  Corvane::Core::TimeSpan::FromSeconds(10));
     engine.SetFocus(false);
     Settle();
     EXPECT_TRUE(IsOpen<CrocoQuestWelcomePopupVc>()) << "not yet two days past the finish";
-    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(2) + Corvane::Core::TimeSpan::FromSeconds(10));
+    Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromDays(2) +
+                                  Corvane::Core::TimeSpan::FromSeconds(10));
     engine.SetFocus(true);
     Settle();
     EXPECT_FALSE(IsOpen<CrocoQuestWelcomePopupVc>());
@@ -209,8 +208,8 @@ TEST_F(CrocoQuestPopups, APausePopupOkAndBackBothSendOkAndCloseAndItsCountdownEn
         uiWindows.Log.clear();
         int opened = 0;
         closed = 0;
-        ASSERT_TRUE(ui.OpenPausePopup(*Event(), "g_event_banner_active", [&opened] { ++opened; },
-                                      [this] { ++closed; }, false));
+        ASSERT_TRUE(ui.OpenPausePopup(
+            *Event(), "g_event_banner_active", [&opened] { ++opened; }, [this] { ++closed; }, false));
         EXPECT_EQ(uiWindows.Log, (Lines{"current 106 7001", "animate off", "animate on"}))
             << "the one-shot flag is back on afterwards";
         Settle();
@@ -270,8 +269,9 @@ TEST_F(CrocoQuestPopups, AWonRaceOffersItsRewardPopupOnceFromTheStartOrTheResult
         bool Sequence;
         bool Opens;
     };
-    for (const Case& c : {Case{"the start screen", false, false, true}, Case{"the result screen", true, false, true},
-                          Case{"the result screen of a sequence event", true, true, false}}) {
+    for (const Case& c :
+         {Case{"the start screen", false, false, true}, Case{"the result screen", true, false, true},
+          Case{"the result screen of a sequence event", true, true, false}}) {
         SCOPED_TRACE(c.Name);
         controller.reset();
         std::filesystem::remove_all(dir / "data");
@@ -285,7 +285,8 @@ TEST_F(CrocoQuestPopups, AWonRaceOffersItsRewardPopupOnceFromTheStartOrTheResult
                 levels.Levels.push_back(
                     std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
             }
-            door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(levels);
+            door.Resources["4:14"]["crocoquest_sequence"] =
+                *CrocoQuestBalanceSerializer().TrySerialize(levels);
         }
         Begin();
         Event()->OnBannerShown();
@@ -386,7 +387,8 @@ TEST_F(CrocoQuestPopups, TheWelcomeAndPauseColumnsFollowTheirTexts) {
         pause->ConfigureHeight(c.Title, c.Text);
         EXPECT_FLOAT_EQ(pause->Width(), c.Width);
         EXPECT_EQ((std::vector<float>{Column::Y(pause->_contentRt.Get()), Column::Y(pause->_timerRt.Get()),
-                                      Column::Y(pause->_descriptionRt.Get()), Column::Height(pause->_popupRt.Get())}),
+                                      Column::Y(pause->_descriptionRt.Get()),
+                                      Column::Height(pause->_popupRt.Get())}),
                   c.Pause);
         EXPECT_FLOAT_EQ(Column::Height(pause->_titleRt.Get()), std::max(c.Title, 28.0f));
 
@@ -401,9 +403,10 @@ TEST_F(CrocoQuestPopups, TheWelcomeAndPauseColumnsFollowTheirTexts) {
         welcome->ConfigureHeight(image, waves, c.Title, c.Text);
         EXPECT_FLOAT_EQ(welcome->Width(), c.Width);
         EXPECT_FLOAT_EQ(Column::Height(welcome->_popupRt.Get()), c.Welcome[4]);
-        EXPECT_EQ((std::vector<float>{Column::Y(image), Column::Y(waves), Column::Y(welcome->_timerRt.Get()),
-                                      Column::Y(welcome->_textRt.Get()), Column::Height(welcome->_popupRt.Get())}),
-                  c.Welcome);
+        EXPECT_EQ(
+            (std::vector<float>{Column::Y(image), Column::Y(waves), Column::Y(welcome->_timerRt.Get()),
+                                Column::Y(welcome->_textRt.Get()), Column::Height(welcome->_popupRt.Get())}),
+            c.Welcome);
         EXPECT_FLOAT_EQ(Column::Height(welcome->_textRt.Get()), c.Text);
     }
     Column bare(300);
@@ -435,7 +438,8 @@ TEST(CrocoQuestWidgetBar, TheFillTakesTheWonShareOfTheBarUnderTheMasksText) {
     };
     for (const Case& c : {Case{3, 7, 90}, Case{0, 7, 0}, Case{7, 7, 210}, Case{9, 7, 210}, Case{1, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.Progress) + " of " + std::to_string(c.Target));
-        bar->Configure(c.Progress, c.Target, CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", c.Progress, c.Target));
+        bar->Configure(c.Progress, c.Target,
+                       CrocoQuestWinScreenWidgetProgress::ProgressText("{0}/{1}", c.Progress, c.Target));
         EXPECT_FLOAT_EQ(bar->_fillRt->rect().width, c.Width);
         EXPECT_FLOAT_EQ(bar->_fillRt->sizeDelta().y, 0) << "the height is kept";
     }
@@ -501,7 +505,8 @@ TEST_F(CrocoQuestRaceScreen, TheChainLiesBetweenTheStartAndTheFinishWithTheGroup
     EXPECT_LT(first, second);
     EXPECT_LT(second, finish);
     EXPECT_LT(At(screen).y, first) << "nothing won: on the start point";
-    const auto* rivals = Part(screen, "Group/Rivals/Label")->gameObject()->GetComponent<Engine::TextComponent>();
+    const auto* rivals =
+        Part(screen, "Group/Rivals/Label")->gameObject()->GetComponent<Engine::TextComponent>();
     EXPECT_EQ(rivals->text(), "+" + std::to_string(Event()->Progress().GetEnemiesAliveCount()));
     Engine::RectTransform* picture = Part(screen, "");
     ASSERT_NE(picture, nullptr);
@@ -525,7 +530,8 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     RectTransform* first = Part(screen, "Crocodile1");
     const Engine::Vector2 from = At(screen);
     const auto& record = Event()->Progress().Record();
-    const std::uint32_t out = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
+    const std::uint32_t out =
+        record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount;
     ASSERT_GT(out, 0U) << "race3's first win drops bots";
     const auto fallers = [&] {
         std::uint32_t shown = 0;
@@ -771,7 +777,8 @@ TEST_F(CrocoQuestRaceScreen, ScreenSettingsThatBreakALimitKeepTheScreenShutWithO
         EXPECT_FALSE(ui.OpenEventScreen(eventId, "g_event_banner_active"));
         Settle();
         EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
-        EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"ev_" + std::to_string(eventId) + "_resources_12"})
+        EXPECT_EQ(Sent("game_handled_exception", "object"),
+                  Lines{"ev_" + std::to_string(eventId) + "_resources_12"})
             << "once";
         EXPECT_EQ(Sent("game_handled_exception", "reason"), Lines{"invalid_value"});
         ++eventId;
@@ -831,7 +838,8 @@ TEST_F(CrocoQuestRaceScreen, ATallRaceScrollsToTheGroupAtItsOwnSize) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3f) << "from the middle";
     engine.StepFrames(12, 0.05f);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.1f) << "down to the group near the start";
-    EXPECT_NEAR(group->anchoredPosition().y + picture->anchoredPosition().y, 190, 1) << "in the middle of the water";
+    EXPECT_NEAR(group->anchoredPosition().y + picture->anchoredPosition().y, 190, 1)
+        << "in the middle of the water";
     Engine::Object::DestroyImmediate(area);
 }
 
@@ -887,8 +895,9 @@ TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
         int Strips;
         bool Shown;
     };
-    for (const Case& c : {Case{"tablet in landscape", {true, true}, 2, true},
-                          Case{"tablet upright", {true, false}, 2, false}, Case{"phone", {false, true}, 0, false}}) {
+    for (const Case& c :
+         {Case{"tablet in landscape", {true, true}, 2, true}, Case{"tablet upright", {true, false}, 2, false},
+          Case{"phone", {false, true}, 0, false}}) {
         SCOPED_TRACE(c.Name);
         CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5}, {}, c.Device);
         Engine::Transform* picture = area->transform()->Find("Picture");
@@ -902,7 +911,8 @@ TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
         EXPECT_EQ(strips, c.Strips);
         CrocoQuestRacePicture::Fit(*area->rectTransform(), !c.Shown);
         for (int k = 1; k <= strips; ++k) {
-            EXPECT_EQ(picture->Find("Strip" + std::to_string(k))->gameObject()->activeSelf(), !c.Shown) << "a turn";
+            EXPECT_EQ(picture->Find("Strip" + std::to_string(k))->gameObject()->activeSelf(), !c.Shown)
+                << "a turn";
         }
     }
     Engine::Object::DestroyImmediate(area);

@@ -7,13 +7,20 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest::Testing {
 namespace {
 
-std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
-const char* const BundlePaths[] = {"UiSceneSettingsPath",        "ThemesPath",
-                                   "SoundsPath",                 "TutorialsPath",
-                                   "RewardsPath",                "ScreenSettingsPath",
-                                   "WinScreenWidgetBasePath",    "WinScreenWidgetContentPath",
-                                   "WinScreenPromoWidgetScriptablePath", "FinishContentLosePath",
+const char* const BundlePaths[] = {"UiSceneSettingsPath",
+                                   "ThemesPath",
+                                   "SoundsPath",
+                                   "TutorialsPath",
+                                   "RewardsPath",
+                                   "ScreenSettingsPath",
+                                   "WinScreenWidgetBasePath",
+                                   "WinScreenWidgetContentPath",
+                                   "WinScreenPromoWidgetScriptablePath",
+                                   "FinishContentLosePath",
                                    "WelcomePopupContent"};
 
 } // namespace
@@ -68,24 +75,28 @@ std::shared_ptr<const Core::Records::MasterConfigEvent> Race3Config(std::uint32_
 
 CrocoRace::CrocoRace() {
     Utils::ApplicationUtils::SetPersistentDirectory((dir / "data").string());
-    Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
+    Corvane::Core::CTime::SetUtcNow(
+        Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
     config.Load();
     rewards.Initialize(*game);
     awards.Initialize(std::shared_ptr<Core::IEventAwardsService>(game));
     SetBalance(Race3Balance());
 }
 
-CrocoRace::~CrocoRace() { controller.reset(); }
+CrocoRace::~CrocoRace() {
+    controller.reset();
+}
 
 void CrocoRace::SetBalance(const CrocoQuestEventBalanceData& balance) {
     door.Resources["4:14"]["crocoquest_balance"] = *CrocoQuestBalanceSerializer().TrySerialize(balance);
 }
 
-CrocoQuestController& CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events) {
+CrocoQuestController&
+CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events) {
     controller.reset();
     engine.StepFrames(1, 1.0e-3f);
-    CrocoQuestControllerInitializationData data{
-        CrocoQuestSettings::Load(dir / "no-settings.json"), config, false, true, countedModes};
+    CrocoQuestControllerInitializationData data{CrocoQuestSettings::Load(dir / "no-settings.json"), config,
+                                                false, true, countedModes};
     data.Packages = &door;
     data.Bundles = &bundles;
     data.Windows = &windows;
@@ -122,7 +133,8 @@ std::vector<std::string> CrocoRace::Sent(const std::string& name, const std::str
 }
 
 std::filesystem::path CrocoRace::ModuleFile(std::string_view name) const {
-    return std::filesystem::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.crocoquest" / name;
+    return std::filesystem::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
+           "com.corvane.events.crocoquest" / name;
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::Testing

@@ -56,11 +56,12 @@ public:
 };
 
 // A record as the data provider makes it, with a race of `bots` bots.
-inline CrocoQuestEventData RaceRecord(std::uint32_t bots, std::uint32_t levels, std::uint32_t from, std::uint32_t to,
-                                      IRaceRandom& random) {
+inline CrocoQuestEventData RaceRecord(std::uint32_t bots, std::uint32_t levels, std::uint32_t from,
+                                      std::uint32_t to, IRaceRandom& random) {
     CrocoQuestEventData record = CrocoQuestEventDataProvider::Create();
     CrocoQuestEventBalanceData balance;
-    balance.Meta = std::make_shared<CrocoQuestEventBalanceMeta>(CrocoQuestEventBalanceMeta{levels, bots, from, to, 60, false});
+    balance.Meta = std::make_shared<CrocoQuestEventBalanceMeta>(
+        CrocoQuestEventBalanceMeta{levels, bots, from, to, 60, false});
     CrocoQuestProgressUtils::FillInitialProgress(record, balance, nullptr, random);
     return record;
 }
@@ -69,8 +70,8 @@ inline CrocoQuestEventData RaceRecord(std::uint32_t bots, std::uint32_t levels, 
 class CompleteBundles final : public Core::ICommonEventBundles {
 public:
     CompleteBundles();
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string& name) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
         const auto found = Assets.find(name);
         return found != Assets.end() ? std::optional(found->second) : std::nullopt;
     }
@@ -99,7 +100,8 @@ public:
     void ClaimAward(const Awards::ClaimAwardModel& model) override;
     void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
     void ProvideSprite(std::uint32_t, Awards::AwardResourceType,
-                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>, std::function<void()> onFailed) override {
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
+                       std::function<void()> onFailed) override {
         onFailed();
     }
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
@@ -144,8 +146,9 @@ public:
     std::map<std::string, std::map<std::string, std::vector<std::uint8_t>, std::less<>>> Resources;
 
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage& package,
-                                Core::EventPackageDownloadCallbackDelegate onDone, const Core::Analytics::AnalyticsEventMeta&,
-                                bool, bool isOnNewSession, Core::EventPackageDownloadCallbackDelegate) override {
+                                Core::EventPackageDownloadCallbackDelegate onDone,
+                                const Core::Analytics::AnalyticsEventMeta&, bool, bool isOnNewSession,
+                                Core::EventPackageDownloadCallbackDelegate) override {
         if (isOnNewSession) {
             Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
         } else if (Hold) {
@@ -191,7 +194,8 @@ public:
 // any games, Coins 100.
 inline CrocoQuestEventBalanceData Race3Balance() {
     CrocoQuestEventBalanceData balance;
-    balance.Meta = std::make_shared<CrocoQuestEventBalanceMeta>(CrocoQuestEventBalanceMeta{3, 9, 20, 30, 60, false});
+    balance.Meta =
+        std::make_shared<CrocoQuestEventBalanceMeta>(CrocoQuestEventBalanceMeta{3, 9, 20, 30, 60, false});
     balance.Rewards = {std::make_shared<CrocoQuestEventBalanceReward>(CrocoQuestEventBalanceReward{2, 100})};
     return balance;
 }
@@ -217,8 +221,8 @@ protected:
 
     // A start of the game with `events` configured: a new controller reads
     // the folder again.
-    CrocoQuestController& Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {
-                                    Race3Config()});
+    CrocoQuestController&
+    Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {Race3Config()});
     std::shared_ptr<CrocoQuestEvent> Event(std::uint32_t eventId = 7001) const {
         return controller ? controller->Processor().GetEvent(eventId) : nullptr;
     }

@@ -20,8 +20,13 @@ TEST(CrocoQuestRaceArithmetic, RoundsCountsAndSharesAsTheRulesSay) {
         std::uint32_t Alive;
         std::uint32_t Out;
     };
-    for (const Elimination& c : {Elimination{0.25F, 49, 12}, {0.5F, 5, 2}, {0.5F, 3, 2}, {0.5F, 1, 0},
-                                 {0.0F, 49, 0}, {1.0F, 9, 9}, {0.2F, 0, 0}}) {
+    for (const Elimination& c : {Elimination{0.25F, 49, 12},
+                                 {0.5F, 5, 2},
+                                 {0.5F, 3, 2},
+                                 {0.5F, 1, 0},
+                                 {0.0F, 49, 0},
+                                 {1.0F, 9, 9},
+                                 {0.2F, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.Part) + " of " + std::to_string(c.Alive));
         EXPECT_EQ(Enemies::CalculateEnemiesEliminationCount(c.Part, c.Alive), c.Out);
     }
@@ -88,9 +93,15 @@ TEST(CrocoQuestRaceSteps, OneResultEliminatesAShareOfTheBotsStillRacing) {
     const std::vector<StepCase> cases = {
         {"E 49 at 0.25", 49, 25, true, 12, 2, 38, {"share", "index 10", "index 9"}},
         {"0 % eliminates nobody", 49, 0, true, 0, 0, 50, {"share"}},
-        {"100 % eliminates every bot", 9, 100, true, 9, 10, 1,
-         {"share", "index 10", "index 9", "index 8", "index 7", "index 6", "index 5", "index 4", "index 3", "index 2",
-          "index 1"}},
+        {"100 % eliminates every bot",
+         9,
+         100,
+         true,
+         9,
+         10,
+         1,
+         {"share", "index 10", "index 9", "index 8", "index 7", "index 6", "index 5", "index 4", "index 3",
+          "index 2", "index 1"}},
         {"a loss counts the player out", 9, 20, false, 3, 2, 7, {"share", "index 10", "index 9"}},
     };
     for (const StepCase& c : cases) {
@@ -111,7 +122,8 @@ TEST(CrocoQuestRaceSteps, OneResultEliminatesAShareOfTheBotsStillRacing) {
         EXPECT_EQ(record.ProgressActual->PlayersAliveCount, c.AliveAfter);
         EXPECT_EQ(record.ProgressActual->EnemiesAlive.Count(), 10 - c.Figures);
         EXPECT_EQ(record.ProgressActual->LevelsFinished, c.Won ? 1u : 0u);
-        EXPECT_EQ(record.ProgressPrevious->PlayersAliveCount, c.Bots + 1) << "the standing before, for the screen";
+        EXPECT_EQ(record.ProgressPrevious->PlayersAliveCount, c.Bots + 1)
+            << "the standing before, for the screen";
         EXPECT_EQ(record.ProgressDiff->IsLockedForUpdate, !c.Won);
     }
 }
@@ -139,9 +151,9 @@ TEST(CrocoQuestRaceSteps, WithOnlyThePlayerAliveNobodyElseDropsAndALossDoesNotWr
     EXPECT_EQ(record.ProgressActual->LevelsFinished, 2u) << "a loss adds no finished level";
     const auto all = Race3Balance().Rewards;
     record.Rewards.assign(all.begin(), all.end());
-    EXPECT_TRUE(
-        CrocoQuestRewardsUtils::CalculateRewardsForPlayer({}, record.Rewards, record.ProgressActual->PlayersAliveCount)
-            .empty())
+    EXPECT_TRUE(CrocoQuestRewardsUtils::CalculateRewardsForPlayer({}, record.Rewards,
+                                                                  record.ProgressActual->PlayersAliveCount)
+                    .empty())
         << "nobody left to share with";
 
     // Nobody alive at all: the bots counted from it stay 0 instead of wrapping.

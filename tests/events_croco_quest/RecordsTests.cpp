@@ -1,7 +1,7 @@
 #include "CrocoQuestFixtures.h"
 #include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/framework/records/DateTimeExt.h"
 #include "storage/serialization/GeneratedClass.h"
 #include "storage/serialization/GeneratedContainer.h"
 
@@ -49,8 +49,8 @@ template <> struct RecordTraits<GameplayWithoutSequence> {
     static constexpr std::uint8_t ClassId = 12;
     static constexpr auto Fields =
         FieldList(Field(1, &R::From), Field(2, &R::To), Field(3, &R::Delay), Field(4, &R::Players),
-                  Field(5, &R::Levels), Field(6, &R::InTimeout), Field(7, &R::TimeoutDate), Field(8, &R::Attempt),
-                  Field(9, &R::UseSequence));
+                  Field(5, &R::Levels), Field(6, &R::InTimeout), Field(7, &R::TimeoutDate),
+                  Field(8, &R::Attempt), Field(9, &R::UseSequence));
 };
 template <> struct RecordTraits<GameplayWithExtraField> {
     using R = GameplayWithExtraField;
@@ -81,7 +81,9 @@ using Bytes = std::vector<std::uint8_t>;
 using Serialization::GeneratedClass;
 using Serialization::GeneratedContainer;
 
-template <class T> Bytes Written(const T& record) { return GeneratedContainer<T>::SerializeContainer(record); }
+template <class T> Bytes Written(const T& record) {
+    return GeneratedContainer<T>::SerializeContainer(record);
+}
 
 template <class T> T RoundTrip(const T& record) {
     return GeneratedContainer<T>::DeserializeContainer(Written(record));
@@ -128,17 +130,30 @@ TEST(CrocoQuestRecordsGolden, ClassDescriptionsMatchTheirFieldTables) {
     const std::vector<Case> cases = {
         {"CommonData", GeneratedClass<CrocoQuestCommonData>::DescriptionSize(), {1, 2, 2, 1}, 12},
         {"FinishData", GeneratedClass<CrocoQuestFinishData>::DescriptionSize(), {2}, 5},
-        {"EventMetaData", GeneratedClass<CrocoQuestEventMetaData>::DescriptionSize(), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 22},
+        {"EventMetaData",
+         GeneratedClass<CrocoQuestEventMetaData>::DescriptionSize(),
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         22},
         {"EventBalanceData", GeneratedClass<CrocoQuestEventBalanceData>::DescriptionSize(), {1, 2}, 7},
         {"EventData", GeneratedClass<CrocoQuestEventData>::DescriptionSize(), {1, 1, 1, 2, 1, 1}, 15},
-        {"EventBalanceMeta", GeneratedClass<CrocoQuestEventBalanceMeta>::DescriptionSize(), {1, 1, 1, 1, 1, 1}, 14},
+        {"EventBalanceMeta",
+         GeneratedClass<CrocoQuestEventBalanceMeta>::DescriptionSize(),
+         {1, 1, 1, 1, 1, 1},
+         14},
         {"EventBalanceReward", GeneratedClass<CrocoQuestEventBalanceReward>::DescriptionSize(), {1, 1}, 6},
-        {"EventTotalProgressData", GeneratedClass<CrocoQuestEventTotalProgressData>::DescriptionSize(), {1, 3, 1}, 10},
-        {"EventCurrentProgressData", GeneratedClass<CrocoQuestEventCurrentProgressData>::DescriptionSize(),
-         {1, 2, 1, 1, 1, 1, 1, 1}, 19},
+        {"EventTotalProgressData",
+         GeneratedClass<CrocoQuestEventTotalProgressData>::DescriptionSize(),
+         {1, 3, 1},
+         10},
+        {"EventCurrentProgressData",
+         GeneratedClass<CrocoQuestEventCurrentProgressData>::DescriptionSize(),
+         {1, 2, 1, 1, 1, 1, 1, 1},
+         19},
         {"EventPackagesData", GeneratedClass<CrocoQuestEventPackagesData>::DescriptionSize(), {2, 2}, 8},
-        {"EventGameplayData", GeneratedClass<CrocoQuestEventGameplayData>::DescriptionSize(),
-         {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 23},
+        {"EventGameplayData",
+         GeneratedClass<CrocoQuestEventGameplayData>::DescriptionSize(),
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+         23},
         {"EventSequenceData", GeneratedClass<CrocoQuestEventSequenceData>::DescriptionSize(), {2}, 5},
         {"EventSequenceLevel", GeneratedClass<CrocoQuestEventSequenceLevel>::DescriptionSize(), {1, 1}, 6},
     };
@@ -155,11 +170,26 @@ TEST(CrocoQuestRecordsGolden, ClassDescriptionsMatchTheirFieldTables) {
 TEST(CrocoQuestRecordsRoundTrip, EveryRootKeepsEveryField) {
     // Written again, a read record gives the same bytes: every field came back.
     const std::vector<std::pair<const char*, std::function<std::pair<Bytes, Bytes>()>>> roots = {
-        {"common", [] { return std::pair{Written(FullCommon()), Written(RoundTrip(FullCommon()))}; }},
-        {"finish", [] { return std::pair{Written(FullFinish()), Written(RoundTrip(FullFinish()))}; }},
-        {"event", [] { return std::pair{Written(FullEvent()), Written(RoundTrip(FullEvent()))}; }},
-        {"balance", [] { return std::pair{Written(FullBalance()), Written(RoundTrip(FullBalance()))}; }},
-        {"sequence", [] { return std::pair{Written(FullSequence()), Written(RoundTrip(FullSequence()))}; }},
+        {"common",
+         [] {
+             return std::pair{Written(FullCommon()), Written(RoundTrip(FullCommon()))};
+         }},
+        {"finish",
+         [] {
+             return std::pair{Written(FullFinish()), Written(RoundTrip(FullFinish()))};
+         }},
+        {"event",
+         [] {
+             return std::pair{Written(FullEvent()), Written(RoundTrip(FullEvent()))};
+         }},
+        {"balance",
+         [] {
+             return std::pair{Written(FullBalance()), Written(RoundTrip(FullBalance()))};
+         }},
+        {"sequence",
+         [] {
+             return std::pair{Written(FullSequence()), Written(RoundTrip(FullSequence()))};
+         }},
     };
     for (const auto& [name, written] : roots) {
         const auto [first, second] = written();
@@ -224,8 +254,9 @@ TEST(CrocoQuestRecordsReading, HeaderMarkerAndShapesOfOtherVersions) {
               "[Serializer] Required version not equal to supported. required 2");
     Bytes marker = SequenceA1();
     marker[30] = 0x0E;
-    EXPECT_EQ(ReadOutcome<CrocoQuestEventSequenceData>(marker),
-              "CrocoQuestEventSequenceDataGeneratedContainer. DeserializeContent. wrong marker. has: 14, wait: 13");
+    EXPECT_EQ(
+        ReadOutcome<CrocoQuestEventSequenceData>(marker),
+        "CrocoQuestEventSequenceDataGeneratedContainer. DeserializeContent. wrong marker. has: 14, wait: 13");
     Bytes header = SequenceA1();
     header[1] = 0x09;
     header[3] = 0x07;
@@ -272,7 +303,8 @@ TEST(CrocoQuestRecordsWriting, AbsentNestedRecordsAndUnsupportedTypes) {
     nullMeta.CachedEvents = {nullptr};
     EXPECT_FALSE(CrocoQuestCommonDataSerializer().TrySerialize(nullMeta));
 
-    const auto unsupported = CrocoQuestBalanceSerializer().TryDeserialize<CrocoQuestEventData>(Written(FullEvent()));
+    const auto unsupported =
+        CrocoQuestBalanceSerializer().TryDeserialize<CrocoQuestEventData>(Written(FullEvent()));
     ASSERT_FALSE(unsupported);
     EXPECT_EQ(MessageOf(unsupported.Error().exception),
               "Type 'CrocoQuestEventData' is not supported by 'CrocoQuestBalanceSerializer' facade");
@@ -284,7 +316,8 @@ TEST(CrocoQuestRecordsFacades, EachRoutesItsOwnTypesInOrder) {
         std::vector<std::type_index> Types;
     };
     const std::vector<Case> cases = {
-        {CrocoQuestBalanceSerializer(), {typeid(CrocoQuestEventBalanceData), typeid(CrocoQuestEventSequenceData)}},
+        {CrocoQuestBalanceSerializer(),
+         {typeid(CrocoQuestEventBalanceData), typeid(CrocoQuestEventSequenceData)}},
         {CrocoQuestEventDataSerializer(), {typeid(CrocoQuestEventData)}},
         {CrocoQuestCommonDataSerializer(), {typeid(CrocoQuestCommonData), typeid(CrocoQuestFinishData)}},
     };
@@ -300,13 +333,26 @@ TEST(CrocoQuestRecordsFacades, EachRoutesItsOwnTypesInOrder) {
 // either succeeds or fails with a value, never crashes or reads past the end.
 TEST(CrocoQuestRecordsBadInput, CutOrFlippedContainersFailCleanly) {
     const std::vector<std::pair<const char*, std::function<bool(const Bytes&)>>> readers = {
-        {"common", [](const Bytes& b) { return bool(GeneratedContainer<CrocoQuestCommonData>::DeserializeContainerSafe(b)); }},
-        {"finish", [](const Bytes& b) { return bool(GeneratedContainer<CrocoQuestFinishData>::DeserializeContainerSafe(b)); }},
-        {"event", [](const Bytes& b) { return bool(GeneratedContainer<CrocoQuestEventData>::DeserializeContainerSafe(b)); }},
+        {"common",
+         [](const Bytes& b) {
+             return bool(GeneratedContainer<CrocoQuestCommonData>::DeserializeContainerSafe(b));
+         }},
+        {"finish",
+         [](const Bytes& b) {
+             return bool(GeneratedContainer<CrocoQuestFinishData>::DeserializeContainerSafe(b));
+         }},
+        {"event",
+         [](const Bytes& b) {
+             return bool(GeneratedContainer<CrocoQuestEventData>::DeserializeContainerSafe(b));
+         }},
         {"balance",
-         [](const Bytes& b) { return bool(GeneratedContainer<CrocoQuestEventBalanceData>::DeserializeContainerSafe(b)); }},
+         [](const Bytes& b) {
+             return bool(GeneratedContainer<CrocoQuestEventBalanceData>::DeserializeContainerSafe(b));
+         }},
         {"sequence",
-         [](const Bytes& b) { return bool(GeneratedContainer<CrocoQuestEventSequenceData>::DeserializeContainerSafe(b)); }},
+         [](const Bytes& b) {
+             return bool(GeneratedContainer<CrocoQuestEventSequenceData>::DeserializeContainerSafe(b));
+         }},
     };
     const std::vector<Bytes> containers = {Written(FullCommon()), Written(FullFinish()), Written(FullEvent()),
                                            Written(FullBalance()), Written(FullSequence())};

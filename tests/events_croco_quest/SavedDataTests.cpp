@@ -40,7 +40,8 @@ class CrocoQuestSavedData : public testing::Test {
 protected:
     CrocoQuestSavedData() {
         Utils::ApplicationUtils::SetPersistentDirectory((_dir / "data").string());
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
         files.Initialize("com.corvane.events.crocoquest");
     }
     fs::path ModuleFile(std::string_view name) const {
@@ -79,7 +80,8 @@ TEST_F(CrocoQuestSavedData, EveryStoredVersionButTheModulesAsksToClearTheConfig)
         const char* Stored; // nullptr: no file
         bool NeedClear;
     };
-    for (const Case c : {Case{nullptr, false}, Case{"1.8.0", false}, Case{"1.5.1", true}, Case{"9.0.0", true}}) {
+    for (const Case c :
+         {Case{nullptr, false}, Case{"1.8.0", false}, Case{"1.5.1", true}, Case{"9.0.0", true}}) {
         ForgetWrites();
         if (c.Stored != nullptr) {
             SubControllerCommonData writer;
@@ -120,7 +122,8 @@ TEST_F(CrocoQuestSavedData, MetaRecordsMoveBetweenTheListsAndSaveOnlyWhatChanged
     EXPECT_TRUE(Written("common_data"));
     EXPECT_EQ(IdsOf(data.CommonData().Data.PreRemovedEvents), std::vector<std::uint32_t>{7001});
     EXPECT_TRUE(first->HasFlag(CrocoQuestEventFlags::RemovedFromConfig));
-    EXPECT_EQ(first->MarkedFinishedDate, Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()));
+    EXPECT_EQ(first->MarkedFinishedDate,
+              Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()));
     EXPECT_TRUE(data.IsFinished(*ConfigOf(7001)).ByRemove);
 
     data.RestoreRemoved(*ConfigOf(7001));

@@ -25,8 +25,9 @@ template <class T> nlohmann::json Dumped(const Corvane::Tests::TempDirectory& di
 TEST(CrocoQuestTool, PacksALevelsPackageAndPrintsItsBalance) {
     Corvane::Tests::TempDirectory dir;
     const auto package = dir / "race3.cvr";
-    const auto packed = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/croco/race3/levels",
-                                                          package.string(), "--kind", "levels"});
+    const auto packed =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/croco/race3/levels",
+                                          package.string(), "--kind", "levels"});
     ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
     const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", package.string()});
     ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
@@ -64,8 +65,8 @@ TEST(CrocoQuestTool, DumpsEverySavedRecordAsJson) {
 TEST(CrocoQuestTool, RefusesABadSourceFile) {
     Corvane::Tests::TempDirectory dir;
     dir.Write("src/crocoquest_balance_x.json", "{}");
-    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL,
-                                {"pack", (dir / "src").string(), (dir / "out.cvr").string(), "--kind", "levels"});
+    const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(),
+                                                       (dir / "out.cvr").string(), "--kind", "levels"});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_NE(run.Err.find("crocoquest_balance"), std::string::npos) << run.Err;
 }

@@ -6,8 +6,11 @@
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
@@ -16,14 +19,11 @@
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/controller/EventsController.h"
-#include "events/framework/ui/timer/CommonUiTimer.h"
-#include "engine/RectTransform.h"
-#include "engine/text/TextComponent.h"
-#include "engine/ui/Button.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "fakes/FakeSupportDesk.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "fakes/FakeSupportDesk.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/UiSceneSettingsBase.h"
 
@@ -35,7 +35,9 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
-std::vector<std::uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // A window an event's scene settings can name.
 class SampleWindow final : public VaneUI::AbstractWindowViewController {
@@ -244,7 +246,9 @@ TEST_F(CrocoQuestModuleUi, TheBannerAreaSeesEachLaunchedEventUntilItsBannerDisap
 
     std::vector<bool> views;
     const auto shown = banner.BannerRequestShow().Subscribe(
-        [&views](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase* view) { views.push_back(view); });
+        [&views](std::uint32_t, std::uint32_t, std::uint32_t, Core::EventBannerBase* view) {
+            views.push_back(view);
+        });
     RegisterBanner();
     banner.RequestShowBanner(7001, 1, BannerTemplateName);
     banner.RequestShowBanner(7001, 1, "banner_phone");
@@ -350,7 +354,8 @@ TEST_F(CrocoQuestBannerView, AFinishedEventShowsTheActiveViewWithoutCountdownOrP
     windows.Log.clear();
     Press();
     EXPECT_TRUE(windows.Log.empty());
-    EXPECT_TRUE(Sent("lo_banner_click", "type").empty()) << "a tap on an event that is not active does nothing";
+    EXPECT_TRUE(Sent("lo_banner_click", "type").empty())
+        << "a tap on an event that is not active does nothing";
 }
 
 TEST_F(CrocoQuestBannerView, OnlyTheFirstShowPlaysTheFirstShowAnimationAndATerminatedBannerHidesAtOnce) {

@@ -39,7 +39,8 @@ public:
         const auto found = Assets.find(name);
         return found != Assets.end() ? std::optional<ByteList>(found->second) : std::nullopt;
     }
-    bool TryCheckResourcesExists(const Package&, std::uint32_t, std::map<std::string, bool>& resources) override {
+    bool TryCheckResourcesExists(const Package&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
         Checked.push_back(resources.size());
         if (!ChecksOpen) {
             return false;
@@ -119,9 +120,12 @@ TEST(CrocoQuestBannerValidator, EachMissingPieceAtItsStep) {
     };
     const std::vector<BundleCase> cases = {
         {"complete", [](FakeBundles&) {}, ""},
-        {"no data", [](FakeBundles& b) { b.Assets.erase("CrocoQuestEventBannerData.asset"); }, "Has no BannerData"},
+        {"no data", [](FakeBundles& b) { b.Assets.erase("CrocoQuestEventBannerData.asset"); },
+         "Has no BannerData"},
         {"data that does not parse",
-         [](FakeBundles& b) { b.Assets["CrocoQuestEventBannerData.asset"] = BytesOf(std::string("{\"Banner")); },
+         [](FakeBundles& b) {
+             b.Assets["CrocoQuestEventBannerData.asset"] = BytesOf(std::string("{\"Banner"));
+         },
          "Has no BannerData"},
         {"a path of another kind", withData([](auto& d) { d["ThemesPath"] = 5; }), "Has no BannerData"},
         {"no banner path", withData([](auto& d) { d.erase("BannerPhonePath"); }), "Has no BannerView path"},
@@ -139,11 +143,12 @@ TEST(CrocoQuestBannerValidator, EachMissingPieceAtItsStep) {
         bundles.Views = {"banner_phone"};
         c.Change(bundles);
         bool called = false;
-        CrocoQuestValidatorBanner validator(PackageOf(1, 10), bundles, EventMeta, false,
-                                            [&](const std::string& view, const ByteList& texts, const ByteList& themes) {
-                                                called = view == "banner_phone" && texts == BytesOf(std::string("T")) &&
-                                                         themes == BytesOf(std::string("H"));
-                                            });
+        CrocoQuestValidatorBanner validator(
+            PackageOf(1, 10), bundles, EventMeta, false,
+            [&](const std::string& view, const ByteList& texts, const ByteList& themes) {
+                called = view == "banner_phone" && texts == BytesOf(std::string("T")) &&
+                         themes == BytesOf(std::string("H"));
+            });
         ExpectOutcome(c, Validated(validator, called), *recorder, "package_banner_10");
     }
 }
@@ -163,11 +168,13 @@ TEST(CrocoQuestBannerValidator, TabletsUseTheirBannerOnlyWhenNamed) {
         ordered_json data = BannerData();
         data["BannerTabletPath"] = c.TabletPath;
         FakeBundles bundles;
-        bundles.Assets = {{"CrocoQuestEventBannerData.asset", BytesOf(data)}, {"texts", {1}}, {"themes", {1}}};
+        bundles.Assets = {
+            {"CrocoQuestEventBannerData.asset", BytesOf(data)}, {"texts", {1}}, {"themes", {1}}};
         bundles.Views = {"banner_phone", "banner_tablet"};
         std::string used;
-        CrocoQuestValidatorBanner validator(PackageOf(1, 10), bundles, EventMeta, c.IsTablet,
-                                            [&](const std::string& view, const ByteList&, const ByteList&) { used = view; });
+        CrocoQuestValidatorBanner validator(
+            PackageOf(1, 10), bundles, EventMeta, c.IsTablet,
+            [&](const std::string& view, const ByteList&, const ByteList&) { used = view; });
         validator.Validate();
         EXPECT_EQ(used, c.Expected);
     }
@@ -204,7 +211,8 @@ TEST(CrocoQuestResourcesValidator, EachMissingPieceAtItsStep) {
     };
     const std::vector<BundleCase> cases = {
         {"complete", [](FakeBundles&) {}, ""},
-        {"no data", [](FakeBundles& b) { b.Assets.erase("CrocoQuestEventBundleData.asset"); }, "Has no BundleData"},
+        {"no data", [](FakeBundles& b) { b.Assets.erase("CrocoQuestEventBundleData.asset"); },
+         "Has no BundleData"},
         {"data that does not parse",
          [](FakeBundles& b) { b.Assets["CrocoQuestEventBundleData.asset"] = BytesOf(std::string("[1,")); },
          "Has no BundleData"},
@@ -214,7 +222,8 @@ TEST(CrocoQuestResourcesValidator, EachMissingPieceAtItsStep) {
              d["WelcomePopupContent"] = "";
          }),
          "Has no TutorialsPath"},
-        {"an absent path", withData([](auto& d) { d.erase("WelcomePopupContent"); }), "Has no WelcomePopupContent"},
+        {"an absent path", withData([](auto& d) { d.erase("WelcomePopupContent"); }),
+         "Has no WelcomePopupContent"},
         {"the existence check cannot open", [](FakeBundles& b) { b.ChecksOpen = false; },
          "TryCheckResourcesExists return false"},
         {"missing assets in the existence order",
@@ -240,7 +249,8 @@ TEST(CrocoQuestResourcesValidator, EachMissingPieceAtItsStep) {
             [&](const CrocoQuestEventBundleData& data, const ByteList& scene, const ByteList& themes,
                 const ByteList& sounds) {
                 called = data.UseCustomActionSheet && scene == BytesOf(std::string("UiSceneSettingsPath")) &&
-                         themes == BytesOf(std::string("ThemesPath")) && sounds == BytesOf(std::string("SoundsPath"));
+                         themes == BytesOf(std::string("ThemesPath")) &&
+                         sounds == BytesOf(std::string("SoundsPath"));
             });
         ExpectOutcome(c, Validated(validator, called), *recorder, "package_resources_12");
     }
@@ -271,10 +281,11 @@ TEST(CrocoQuestLocalizationValidator, NeedsTheFullTexts) {
             bundles.Assets["CrocoQuestLocalizationFiles_Full.asset"] = {7};
         }
         bool called = false;
-        CrocoQuestValidatorLocalization validator(PackageOf(3, 13), bundles, EventMeta,
-                                                  [&](const ByteList& texts) { called = texts == ByteList{7}; });
-        ExpectOutcome({"", nullptr, held ? "" : "Has no Localization"}, Validated(validator, called), *recorder,
-                      "package_localization_13");
+        CrocoQuestValidatorLocalization validator(
+            PackageOf(3, 13), bundles, EventMeta,
+            [&](const ByteList& texts) { called = texts == ByteList{7}; });
+        ExpectOutcome({"", nullptr, held ? "" : "Has no Localization"}, Validated(validator, called),
+                      *recorder, "package_localization_13");
     }
 }
 
@@ -329,7 +340,8 @@ protected:
     Strings Reports() const {
         Strings reports;
         for (const auto& e : recorder->EventsNamed("lo_validation_error")) {
-            reports.push_back("invalid " + e.Param("object").value_or("") + ": " + e.Param("message").value_or(""));
+            reports.push_back("invalid " + e.Param("object").value_or("") + ": " +
+                              e.Param("message").value_or(""));
         }
         for (const auto& e : recorder->EventsNamed("game_handled_exception")) {
             reports.push_back(e.Param("reason").value_or("") + " " + e.Param("source").value_or("") + " " +
@@ -356,7 +368,8 @@ TEST_F(CrocoQuestLevelsValidator, SegmentsAndTheirFallbackInTheBuiltPackage) {
          {"crocoquest_balance_3", "crocoquest_balance", "crocoquest_sequence"},
          {"invalid package_levels_14: balance bytes are null. path: crocoquest_balance_3"}},
     };
-    ASSERT_TRUE(Events::Testing::SavePackage(Levels, Corvane::Tests::ReadFileBytes(TALLYRUN_CROCO_PACKAGES "/race3_levels.cvr")));
+    ASSERT_TRUE(Events::Testing::SavePackage(
+        Levels, Corvane::Tests::ReadFileBytes(TALLYRUN_CROCO_PACKAGES "/race3_levels.cvr")));
     door.Saved = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Segment));
@@ -393,9 +406,18 @@ TEST_F(CrocoQuestLevelsValidator, EachBrokenReadReportsItsCause) {
         std::string Report; // "" for none
     };
     const std::vector<Case> cases = {
-        {"a balance with its sequence", {{"crocoquest_balance", full}, {"crocoquest_sequence", sequence}}, true, ""},
-        {"a balance without a sequence needs none", {{"crocoquest_balance", balanceBytes(noSequence)}}, true, ""},
-        {"no balance", {}, false, "invalid package_levels_14: balance bytes are null. path: crocoquest_balance"},
+        {"a balance with its sequence",
+         {{"crocoquest_balance", full}, {"crocoquest_sequence", sequence}},
+         true,
+         ""},
+        {"a balance without a sequence needs none",
+         {{"crocoquest_balance", balanceBytes(noSequence)}},
+         true,
+         ""},
+        {"no balance",
+         {},
+         false,
+         "invalid package_levels_14: balance bytes are null. path: crocoquest_balance"},
         {"a truncated balance",
          {{"crocoquest_balance", ByteList(full.begin(), full.begin() + 9)}},
          false,
@@ -404,7 +426,9 @@ TEST_F(CrocoQuestLevelsValidator, EachBrokenReadReportsItsCause) {
          {{"crocoquest_balance", balanceBytes(badMeta)}},
          false,
          "invalid package_levels_14: path: crocoquest_balance. error: meta-bots-count-is-zero"},
-        {"no sequence", {{"crocoquest_balance", full}}, false,
+        {"no sequence",
+         {{"crocoquest_balance", full}},
+         false,
          "invalid package_levels_14: sequence bytes are null. path: crocoquest_sequence"},
         {"a garbled sequence",
          {{"crocoquest_balance", full}, {"crocoquest_sequence", {0xFF, 1, 2}}},

@@ -46,12 +46,14 @@ using WidgetState = CrocoQuestWinScreenWidgetState;
 class CrocoQuestWinScreenCards : public Testing::CrocoRace {
 protected:
     CrocoQuestWinScreenCards() {
-        Engine::TemplateRegistry::Register<VaneBaseWidgetController>("croco_test_card", [](Engine::Transform* parent) {
-            return VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
-        });
+        Engine::TemplateRegistry::Register<VaneBaseWidgetController>(
+            "croco_test_card", [](Engine::Transform* parent) {
+                return VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+            });
         Engine::TemplateRegistry::Register<VaneUI::Widgets::VanePromoWidgetContent>(
-            "croco_test_promo",
-            [](Engine::Transform* parent) { return VaneUI::Widgets::WidgetTemplates::PromoContent(parent)->gameObject(); });
+            "croco_test_promo", [](Engine::Transform* parent) {
+                return VaneUI::Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+            });
         settingsUi->BaseWidgetTemplate = "croco_test_card";
         settingsUi->PromoWidgetContentTemplate = "croco_test_promo";
         CrocoQuestWinScreenWidgetContent::RegisterTemplate();
@@ -67,8 +69,8 @@ protected:
         framework.Ui().Initialize(nullptr, settingsUi, adapter, desk, &uiWindows);
         frameworkUi = &framework.Ui();
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+                "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -105,7 +107,8 @@ protected:
             return nullptr;
         }
         pair = list->front();
-        GameObject* copy = Engine::Object::Instantiate(pair->WidgetTemplate->gameObject(), canvas->transform());
+        GameObject* copy =
+            Engine::Object::Instantiate(pair->WidgetTemplate->gameObject(), canvas->transform());
         auto* card = copy->GetComponent<VaneBaseWidgetController>();
         card->Initialize(pair->Data);
         card->Subscribe();
@@ -149,7 +152,8 @@ TEST_F(CrocoQuestWinScreenCards, ANewRaceOffersItsPromoAndAWonLevelTheProgressCa
     ASSERT_EQ(list->size(), 1U);
     const auto* base = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>(list->front()->Data.get());
     ASSERT_NE(base, nullptr);
-    const auto* promo = dynamic_cast<const VaneUI::Widgets::VanePromoWidgetContentData*>(base->ContentData.Data.get());
+    const auto* promo =
+        dynamic_cast<const VaneUI::Widgets::VanePromoWidgetContentData*>(base->ContentData.Data.get());
     ASSERT_NE(promo, nullptr);
     EXPECT_EQ(promo->Title, "Croco quest");
     EXPECT_EQ(promo->Text, "Cross the river on the crocodiles!");
@@ -161,7 +165,8 @@ TEST_F(CrocoQuestWinScreenCards, ANewRaceOffersItsPromoAndAWonLevelTheProgressCa
     list = cards.GetWidgetsList(106);
     ASSERT_EQ(list->size(), 1U);
     base = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>(list->front()->Data.get());
-    EXPECT_NE(dynamic_cast<const CrocoQuestWinScreenWidgetContentData*>(base->ContentData.Data.get()), nullptr);
+    EXPECT_NE(dynamic_cast<const CrocoQuestWinScreenWidgetContentData*>(base->ContentData.Data.get()),
+              nullptr);
 }
 
 TEST_F(CrocoQuestWinScreenCards, AWonLevelShowsTheStandingBeforeItThenFillsTheBarAndATapOpensTheScreen) {

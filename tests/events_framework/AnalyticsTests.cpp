@@ -2,9 +2,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "fakes/RecordingAnalytics.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -37,11 +36,13 @@ TEST(EventsAnalytics, EveryEventSendsItsParametersInOrder) {
         return all;
     };
     const std::vector<Case> cases = {
-        {"game_handled_exception", [] { A::GameHandledExceptionInternal("config", ExceptionReason::parse_error, "4", "bad"); },
+        {"game_handled_exception",
+         [] { A::GameHandledExceptionInternal("config", ExceptionReason::parse_error, "4", "bad"); },
          {"module", "version", "source", "reason", "object", "message"}},
         {"lo_screen", [&] { A::Screen(meta, EventScreenType::g_event_win, OpenPlacement::g_startscreen, 3); },
          with({"type", "placement", "segment_id", "module_ver"})},
-        {"lo_screen_action", [&] { A::ScreenAction(meta, EventScreenType::g_event_win, ScreenActionType::play, 3); },
+        {"lo_screen_action",
+         [&] { A::ScreenAction(meta, EventScreenType::g_event_win, ScreenActionType::play, 3); },
          with({"type", "action", "segment_id", "module_ver"})},
         {"lo_download_error", [&] { A::DownloadError(meta, "pkg", "timeout", "slow"); },
          with({"object", "reason", "message", "url", "module_ver"})},
@@ -51,9 +52,11 @@ TEST(EventsAnalytics, EveryEventSendsItsParametersInOrder) {
          [&] { A::DownloadSuccess(meta, 512.5f, Records::EventPackageType::Levels, true); },
          with({"time_1s", "disk_space", "url", "category", "update", "module_ver"})},
         {"lo_show_loading", [&] { A::ShowLoading(meta); }, with({"module_ver"})},
-        {"lo_availability", [] { A::AvailabilityChanged("watersort", "2.0.1", true, true, false); },
+        {"lo_availability",
+         [] { A::AvailabilityChanged("watersort", "2.0.1", true, true, false); },
          {"lo_type", "state", "result", "module_ver"}},
-        {"lo_state", [&] { A::EventStateChanged(EventState::active, meta, 3); },
+        {"lo_state",
+         [&] { A::EventStateChanged(EventState::active, meta, 3); },
          {"state", "id", "uid", "lo_type", "segment_id", "message", "module_ver"}},
         {"lo_show_banner", [] { A::ShowBanner("ready", "ws_7", 7, "watersort", 3, "big", "2.0.1"); },
          with({"segment_id", "state", "type", "module_ver"})},
@@ -64,21 +67,31 @@ TEST(EventsAnalytics, EveryEventSendsItsParametersInOrder) {
         {"lo_onboarding", [] { A::Onboarding("ws_7", 7, "watersort", "intro", 4, "2.0.1"); },
          with({"step", "total_steps", "module_ver"})},
         {"lo_start", [&] { A::EventStart(meta, 3); }, with({"segment_id", "module_ver"})},
-        {"lo_restart", [&] { A::EventRestart(meta, 3, 2); }, with({"segment_id", "attempt_num", "module_ver"})},
+        {"lo_restart", [&] { A::EventRestart(meta, 3, 2); },
+         with({"segment_id", "attempt_num", "module_ver"})},
         {"lo_finish", [&] { A::EventFinish(meta, EventFinishReason::win, 3, 5); },
          with({"reason", "stage", "segment_id", "module_ver"})},
         {"lo_level_start", [&] { A::LevelStart(Level, meta, 3, 5); },
          with({"level_num", "level_id", "segment_id", "stage", "difficulty_level", "module_ver"})},
-        {"lo_level_finish", [&] { A::LevelFinish(Level, meta, 3, 5, {{"Hint", "2"}}, 40); },
-         with({"time_1s", "level_num", "level_id", "boosters", "segment_id", "stage", "difficulty_level", "module_ver"})},
+        {"lo_level_finish",
+         [&] {
+             A::LevelFinish(Level, meta, 3, 5, {{"Hint", "2"}}, 40);
+         },
+         with({"time_1s", "level_num", "level_id", "boosters", "segment_id", "stage", "difficulty_level",
+               "module_ver"})},
         {"lo_level_lose", [&] { A::LevelLose(Level, meta, 3, 5, {}, 40); },
-         with({"time_1s", "level_num", "level_id", "boosters", "segment_id", "stage", "difficulty_level", "module_ver"})},
+         with({"time_1s", "level_num", "level_id", "boosters", "segment_id", "stage", "difficulty_level",
+               "module_ver"})},
         {"lo_stage_finish", [&] { A::StageFinish(meta, 3, 5, 40); },
          with({"time_1s", "segment_id", "stage", "module_ver"})},
-        {"lo_reward_claim", [&] { A::RewardClaim(meta, 3, 40, {{"Coins", 5}}); },
+        {"lo_reward_claim",
+         [&] {
+             A::RewardClaim(meta, 3, 40, {{"Coins", 5}});
+         },
          with({"time_1s", "segment_id", "message", "module_ver"})},
         {"lo_widget", [&] { A::WidgetShow(meta); }, with({"module_ver"})},
-        {"lo_widget_action", [&] { A::WidgetAction(meta, WidgetActionType::open); }, with({"action", "module_ver"})},
+        {"lo_widget_action", [&] { A::WidgetAction(meta, WidgetActionType::open); },
+         with({"action", "module_ver"})},
         {"lo_progress", [&] { A::ProgressChanged(meta, 3); }, with({"segment_id", "module_ver"})},
     };
     ASSERT_EQ(cases.size(), 24u);
@@ -161,8 +174,8 @@ TEST(EventsAnalytics, HandledExceptionCutsItsTexts) {
 
 TEST(EventsAnalytics, AlertKindsNameTheirScreens) {
     Fakes::ScopedRecordingAnalytics recorder;
-    for (const auto alert :
-         {EventsAlertPopupType::NoInternet, EventsAlertPopupType::NoDiskSpace, EventsAlertPopupType::SomethingWrong}) {
+    for (const auto alert : {EventsAlertPopupType::NoInternet, EventsAlertPopupType::NoDiskSpace,
+                             EventsAlertPopupType::SomethingWrong}) {
         A::Screen(Meta(), alert, OpenPlacement::ge_screen, 0);
     }
     const auto events = recorder->Events();

@@ -1,13 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <any>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "FakeEventType.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/utils/ApplicationUtils.h"
@@ -38,10 +28,19 @@
 #include "net/ServerSettings.h"
 #include "platform/api/NoAbTests.h"
 #include "records/RecordsTestSupport.h"
-#include "records/serialization/BinarySerializerFacade.h"
 #include "records/api/EventCoreLevelsData.h"
+#include "records/serialization/BinarySerializerFacade.h"
 #include "session/events/GameEvents.h"
 #include "support/TempFiles.h"
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Binding {
 namespace {
@@ -51,15 +50,17 @@ using Gameplay::GameType;
 using LevelsData = ModulesImplementation::Events::Core::Data::EventCoreLevelsData;
 
 // What each type hears of any-level results: (kind id mode, details).
-class RecordingAnyLevels final : public Core::IEventTypeFeatureAnyLevels, public Core::IEventTypeFeatureScorePoints {
+class RecordingAnyLevels final : public Core::IEventTypeFeatureAnyLevels,
+                                 public Core::IEventTypeFeatureScorePoints {
 public:
-    void LevelScorePointsAchieved(const std::string& id, std::int32_t mode, std::int32_t, std::uint32_t points,
-                                  const std::any&) override {
+    void LevelScorePointsAchieved(const std::string& id, std::int32_t mode, std::int32_t,
+                                  std::uint32_t points, const std::any&) override {
         Heard.push_back("points " + std::to_string(points) + " " + id + " " + std::to_string(mode));
     }
     using Core::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
     using Core::IEventTypeFeatureAnyLevels::AnyLevelLose;
-    void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t, const std::any& data) override {
+    void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t,
+                           const std::any& data) override {
         Heard.push_back("completed " + id + " " + std::to_string(mode));
         Details.push_back(data);
     }
@@ -77,9 +78,13 @@ class EventsBinding : public ::testing::Test {
 protected:
     EventsBinding() {
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory((stacks.Dir.Path() / "persistent").string());
-        for (const auto& [name, id] : std::vector<std::pair<std::string, std::uint32_t>>{
-                 {"postcard", 107}, {"holiday", 101}, {"book", 103}, {"croco-quest", 106}, {"watersort", 111},
-                 {"snakes-and-ladders", 104}}) {
+        for (const auto& [name, id] :
+             std::vector<std::pair<std::string, std::uint32_t>>{{"postcard", 107},
+                                                                {"holiday", 101},
+                                                                {"book", 103},
+                                                                {"croco-quest", 106},
+                                                                {"watersort", 111},
+                                                                {"snakes-and-ladders", 104}}) {
             auto type = std::make_shared<FakeEventType>(name, id, "1.0.0", log);
             auto heard = std::make_shared<RecordingAnyLevels>();
             type->RegisterFeatures = [heard](FakeEventType& t) {
@@ -130,8 +135,8 @@ protected:
         start.SendRestartAnalytics = [this](GameType) { Note("restart reports"); };
         start.DeleteSavedGame = [this](bool keep) { Note(keep ? "delete keeping stages" : "delete"); };
         start.StartGameWithInterstitial = [this](GameType type, GameStartPlacement placement,
-                                                 const std::shared_ptr<Gameplay::IGameData>& data, bool hasProgress,
-                                                 bool restartPlacement) {
+                                                 const std::shared_ptr<Gameplay::IGameData>& data,
+                                                 bool hasProgress, bool restartPlacement) {
             Note("start " + std::to_string(static_cast<int>(type)) + " " + Name(placement) + " progress " +
                  std::to_string(data ? data->LevelProgress() : -1) + (hasProgress ? " saved" : "") +
                  (restartPlacement ? " restart" : ""));
@@ -172,7 +177,8 @@ protected:
     static std::vector<std::uint8_t> Pack(const LevelsData& levels) {
         auto bytes = DataSave::BinarySerializerFacade::TrySerialize(levels);
         EXPECT_TRUE(bytes);
-        return bytes ? std::vector<std::uint8_t>(bytes.Value().begin(), bytes.Value().end()) : std::vector<std::uint8_t>{};
+        return bytes ? std::vector<std::uint8_t>(bytes.Value().begin(), bytes.Value().end())
+                     : std::vector<std::uint8_t>{};
     }
 
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
@@ -181,12 +187,14 @@ protected:
     std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> params =
         std::make_shared<Economy::ExtendedParamsProvider>(remote, remote, nullptr);
-    std::shared_ptr<Data::UserProfileManager> profile =
-        std::make_shared<Data::UserProfileManager>(stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
+    std::shared_ptr<Data::UserProfileManager> profile = std::make_shared<Data::UserProfileManager>(
+        stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
     std::shared_ptr<Fakes::FakeRecordFolder> folder =
         std::make_shared<Fakes::FakeRecordFolder>(stacks.Dir.Path() / "games");
-    std::shared_ptr<Fakes::FakeGameModelManager> models = std::make_shared<Fakes::FakeGameModelManager>(folder);
-    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile = std::make_shared<Fakes::FakeGameProfileManager>(folder);
+    std::shared_ptr<Fakes::FakeGameModelManager> models =
+        std::make_shared<Fakes::FakeGameModelManager>(folder);
+    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile =
+        std::make_shared<Fakes::FakeGameProfileManager>(folder);
     std::shared_ptr<Fakes::FakeGameTimeManager> time = std::make_shared<Fakes::FakeGameTimeManager>(folder);
     std::shared_ptr<Fakes::FakeCoinsFacade> coins = std::make_shared<Fakes::FakeCoinsFacade>();
     std::shared_ptr<Fakes::FakeAdsManager> ads = std::make_shared<Fakes::FakeAdsManager>();
@@ -255,7 +263,9 @@ TEST_F(EventsBinding, EachTypeIdStartsItsGameWithItsPlacement) {
         {103, "lvl", {"game id 103 lvl", "prepare 103 5_lvl", "start 103 bookStoryScreen progress 0.000000"}},
         {104, "lvl", {"prepare 0", "load liveopsScreen"}},
         {105, "lvl", {"game id 0 lvl", "prepare 0 5_lvl", "start 0 teamRaceScreen progress 0.000000"}},
-        {106, "lvl", {"game id 106 lvl", "prepare 106 5_lvl", "start 106 crocoQuestScreen progress 0.000000"}},
+        {106,
+         "lvl",
+         {"game id 106 lvl", "prepare 106 5_lvl", "start 106 crocoQuestScreen progress 0.000000"}},
         {107, "lvl", {"game id 107 lvl", "prepare 107 5_lvl", "start 107 liveopsScreen progress 0.000000"}},
         {111, "lvl", {"prepare 0", "load liveopsScreen"}},
         {114, "lvl", {"game id 0 lvl", "prepare 0 5_lvl", "start 0 teamRaceNoTeamScreen progress 0.000000"}},
@@ -297,7 +307,8 @@ TEST_F(EventsBinding, ASavedEventGameWithProgressAsksContinueOrRestart) {
 
     calls.clear();
     wrapper->Levels().RequestLevelStart({.EventType = 107, .EventId = 5, .LevelId = "lvl", .Progress = 0});
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 107 5_lvl", "start 107 liveopsScreen progress 0.000000 saved"}))
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 107 5_lvl",
+                                               "start 107 liveopsScreen progress 0.000000 saved"}))
         << "progress 0: no sheet";
 
     calls.clear();
@@ -310,8 +321,9 @@ TEST_F(EventsBinding, ASavedEventGameWithProgressAsksContinueOrRestart) {
     calls.clear();
     anyLevels[107]->Heard.clear();
     sheetRestart();
-    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 107 5_lvl", "game id 107 lvl", "restart reports", "delete",
-                                               "prepare 107 5_lvl", "start 107 liveopsScreen progress 0.000000 restart"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"prepare 107 5_lvl", "game id 107 lvl", "restart reports",
+                                               "delete", "prepare 107 5_lvl",
+                                               "start 107 liveopsScreen progress 0.000000 restart"}));
     EXPECT_EQ(anyLevels[107]->Heard, (std::vector<std::string>{"lose default 107"})) << "AnyLevelLose(false)";
 
     SaveGame(GameType::CrocoQuest, "5_lvl");
@@ -345,7 +357,8 @@ TEST_F(EventsBinding, GameResultsCarryEachTypesDetails) {
     }
     const auto& snakes = anyLevels[104]->Details;
     ASSERT_EQ(snakes.size(), 2u);
-    EXPECT_EQ(std::any_cast<SnakesAndLaddersEventLevelData>(snakes[0]), (SnakesAndLaddersEventLevelData{true, 1.0f}));
+    EXPECT_EQ(std::any_cast<SnakesAndLaddersEventLevelData>(snakes[0]),
+              (SnakesAndLaddersEventLevelData{true, 1.0f}));
     EXPECT_FALSE(snakes[1].has_value()) << "a lost game has no snakes-and-ladders entry";
     EXPECT_FALSE(anyLevels[107]->Details[0].has_value());
 }
@@ -512,8 +525,8 @@ TEST_F(EventsBinding, SegmentsByTypeFlagsAndGamesADay) {
     EXPECT_EQ(levels.GetSegmentationParameter(105), 0);
 
     int played = 0;
-    for (const auto& [games, segment] : std::vector<std::pair<int, int>>{
-             {2, 1}, {3, 2}, {13, 2}, {14, 3}, {45, 4}, {46, 5}, {75, 6}}) {
+    for (const auto& [games, segment] :
+         std::vector<std::pair<int, int>>{{2, 1}, {3, 2}, {13, 2}, {14, 3}, {45, 4}, {46, 5}, {75, 6}}) {
         today = Corvane::Core::DateTime(2024, 6, 9);
         for (; played < games; ++played) {
             services.LevelStats->TrackLevelPassed(1);
@@ -526,7 +539,8 @@ TEST_F(EventsBinding, SegmentsByTypeFlagsAndGamesADay) {
 
 TEST_F(EventsBinding, AThrowingLookupGoesToTheCrashReporterAndGivesZero) {
     Fakes::ScopedRecordingCrashlytics crashes;
-    services.LegacyFinishedEvents = []() -> std::shared_ptr<const std::vector<LiveOps::LiveOpsFinishedEvent>> {
+    services.LegacyFinishedEvents =
+        []() -> std::shared_ptr<const std::vector<LiveOps::LiveOpsFinishedEvent>> {
         throw Base::InvalidOperationException("not initialised");
     };
     Build();
@@ -558,7 +572,8 @@ TEST_F(EventsBinding, TheStatusBarFollowsEachOpenedWindowAndShowsAgainOnlyAfterA
     };
     const std::vector<Case> cases{
         // The loading screen is dark whatever it asks.
-        {{.IsLoadingScreen = true, .WantsStatusBar = false, .Style = StatusBarStyle::Light}, {"show", "style 2"}},
+        {{.IsLoadingScreen = true, .WantsStatusBar = false, .Style = StatusBarStyle::Light},
+         {"show", "style 2"}},
         {{.WantsStatusBar = true, .Style = StatusBarStyle::Light}, {"style 1"}},
         {{.WantsStatusBar = false, .Style = StatusBarStyle::Dark}, {"hide"}},
         {{.WantsStatusBar = false}, {"hide"}},

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/bridges/SubControllerRewards.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -30,7 +29,8 @@ public:
         Cached.push_back(awardId);
         EXPECT_EQ(type, AwardResourceType::Thumbnail);
     }
-    void ProvideSprite(std::uint32_t, AwardResourceType, std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
+    void ProvideSprite(std::uint32_t, AwardResourceType,
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)> onSprite,
                        std::function<void()> onFailed) override {
         if (Fail) {
             onFailed();
@@ -179,8 +179,9 @@ TEST(EventsAvatarsBridge, AnEnabledControllerGetsEveryCallAsSpecialAvatars) {
     bridge.Initialize(&avatars, nullptr);
     EXPECT_TRUE(bridge.IsSupportAvatars());
     EXPECT_TRUE(PlayAllAvatarCalls(bridge));
-    EXPECT_EQ(avatars.Log, (std::vector<std::string>{"cache 4 special", "cache 5 6 special", "cache 8 7 special",
-                                                     "claim 9 holiday", "get 10", "release", "set 11"}));
+    EXPECT_EQ(avatars.Log,
+              (std::vector<std::string>{"cache 4 special", "cache 5 6 special", "cache 8 7 special",
+                                        "claim 9 holiday", "get 10", "release", "set 11"}));
 }
 
 } // namespace

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+#include "FakeEventType.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/common/CommonEventDataProviderBase.h"
-#include "FakeEventType.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -22,7 +21,8 @@ constexpr std::string_view Module = "com.corvane.events.fake";
 // A record of one text, written as "R" and the text; anything else is broken.
 class FakeDataProvider final : public CommonEventDataProviderBase<std::string> {
 public:
-    explicit FakeDataProvider(CommonEventBinaryFilesProvider& provider) : CommonEventDataProviderBase(provider) {
+    explicit FakeDataProvider(CommonEventBinaryFilesProvider& provider)
+        : CommonEventDataProviderBase(provider) {
         Initialize("104_common_data", "common_data");
         Read();
     }
@@ -30,7 +30,8 @@ public:
 
 protected:
     void CreateNewData() override { Data = "fresh"; }
-    Base::Result<std::string, CommonEventDataFailure> TryDeserialize(std::span<const std::uint8_t> bytes) override {
+    Base::Result<std::string, CommonEventDataFailure>
+    TryDeserialize(std::span<const std::uint8_t> bytes) override {
         if (bytes[0] != 'R') {
             return Base::Fail(CommonEventDataFailure::ParseError, "no record mark");
         }
@@ -53,7 +54,9 @@ protected:
         fs::create_directories(File("").parent_path());
         ASSERT_TRUE(files.TrySaveFileSyncable("common_data", ToBytes(text)));
     }
-    std::vector<Fakes::RecordedEvent> Reports() const { return analytics->EventsNamed("game_handled_exception"); }
+    std::vector<Fakes::RecordedEvent> Reports() const {
+        return analytics->EventsNamed("game_handled_exception");
+    }
 
     Corvane::Tests::TempDirectory _dir;
     Fakes::ScopedRecordingAnalytics analytics;
@@ -100,7 +103,8 @@ TEST_F(CommonEventData, BrokenFilesAreReportedKeptAsideAndReplacedInMemory) {
         EXPECT_EQ(reports[0].Param("message"), c.message);
         EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data.corrupt")), c.bytes)
             << "the progress stays on disk for a later look";
-        EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data")), c.bytes) << "nothing written by Read";
+        EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data")), c.bytes)
+            << "nothing written by Read";
     }
 }
 

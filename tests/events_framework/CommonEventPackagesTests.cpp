@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
+#include "events/framework/common/BalanceVariantsUtils.h"
+#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "fakes/FakeVaneUtils.h"
+#include "fakes/events/FakePackagesDoor.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "events/framework/common/BalanceVariantsUtils.h"
-#include "events/framework/common/CommonEventPackagesController.h"
-#include "events/framework/common/CommonEventPackagesInitialSelector.h"
-#include "fakes/FakeVaneUtils.h"
-#include "fakes/events/FakePackagesDoor.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -35,7 +34,9 @@ std::vector<std::string> Keys(const std::vector<Package>& packages) {
     return keys;
 }
 
-std::string KeyOr(const std::optional<Package>& p) { return p ? Key(*p) : "none"; }
+std::string KeyOr(const std::optional<Package>& p) {
+    return p ? Key(*p) : "none";
+}
 
 // One row per situation of the decision; C current, U pending update, N configured.
 TEST(CommonEventPackageSelection, ApplyPackageUpdateDecidesEachSituation) {
@@ -55,15 +56,47 @@ TEST(CommonEventPackageSelection, ApplyPackageUpdateDecidesEachSituation) {
         {"C = N downloaded, stale U", n, P(4, 9, 100), n, {"4:9:200"}, "4:9:200", "none", {"4:9:100"}},
         {"C = N not downloaded, no U", n, std::nullopt, n, {}, "4:9:200", "none", {}},
         {"C = N not downloaded, U of another id", n, P(4, 8, 300), n, {}, "4:9:200", "none", {"4:8:300"}},
-        {"C = N not downloaded, U same id downloaded", n, P(4, 9, 150), n, {"4:9:150"}, "4:9:150", "4:9:200", {}},
+        {"C = N not downloaded, U same id downloaded",
+         n,
+         P(4, 9, 150),
+         n,
+         {"4:9:150"},
+         "4:9:150",
+         "4:9:200",
+         {}},
         {"C = N not downloaded, U same id not downloaded", n, P(4, 9, 150), n, {}, "4:9:200", "none", {}},
         {"C older, U = N, C downloaded", P(4, 9, 100), n, n, {"4:9:100"}, "4:9:100", "4:9:200", {}},
-        {"C older, U same id downloaded takes C's place", P(4, 9, 100), P(4, 9, 150), n, {"4:9:100", "4:9:150"},
-         "4:9:150", "4:9:200", {"4:9:100"}},
-        {"C older, U same id not downloaded", P(4, 9, 100), P(4, 9, 150), n, {"4:9:100"}, "4:9:100", "4:9:200",
+        {"C older, U same id downloaded takes C's place",
+         P(4, 9, 100),
+         P(4, 9, 150),
+         n,
+         {"4:9:100", "4:9:150"},
+         "4:9:150",
+         "4:9:200",
+         {"4:9:100"}},
+        {"C older, U same id not downloaded",
+         P(4, 9, 100),
+         P(4, 9, 150),
+         n,
+         {"4:9:100"},
+         "4:9:100",
+         "4:9:200",
          {"4:9:150"}},
-        {"C older, U of another id", P(4, 9, 100), P(4, 7, 1), n, {"4:9:100"}, "4:9:100", "4:9:200", {"4:7:1"}},
-        {"C older, N already downloaded", P(4, 9, 100), std::nullopt, n, {"4:9:100", "4:9:200"}, "4:9:200", "none",
+        {"C older, U of another id",
+         P(4, 9, 100),
+         P(4, 7, 1),
+         n,
+         {"4:9:100"},
+         "4:9:100",
+         "4:9:200",
+         {"4:7:1"}},
+        {"C older, N already downloaded",
+         P(4, 9, 100),
+         std::nullopt,
+         n,
+         {"4:9:100", "4:9:200"},
+         "4:9:200",
+         "none",
          {"4:9:100"}},
         {"C of another id", P(4, 3, 100), std::nullopt, n, {"4:3:100"}, "4:9:200", "none", {"4:3:100"}},
         {"C older, not downloaded", P(4, 9, 100), std::nullopt, n, {}, "4:9:200", "none", {"4:9:100"}},
@@ -73,8 +106,9 @@ TEST(CommonEventPackageSelection, ApplyPackageUpdateDecidesEachSituation) {
         FakePackagesDoor door;
         door.Downloaded = row.downloaded;
         std::vector<Package> removed;
-        const auto applied = Selector::ApplyPackageUpdate(row.current ? &*row.current : nullptr,
-                                                          row.update ? &*row.update : nullptr, row.config, door, &removed);
+        const auto applied =
+            Selector::ApplyPackageUpdate(row.current ? &*row.current : nullptr,
+                                         row.update ? &*row.update : nullptr, row.config, door, &removed);
         EXPECT_EQ(KeyOr(applied.NewCurrent), row.newCurrent);
         EXPECT_EQ(KeyOr(applied.NewUpdate), row.newUpdate);
         EXPECT_EQ(Keys(removed), row.removed);
@@ -91,7 +125,8 @@ TEST(CommonEventPackageSelection, SelectPackagesAcrossTypes) {
     // ignored with a saved package; localization: ignored, nothing saved;
     // a second levels package: ignored.
     const std::vector<Package> config = {P(4, 9, 200), P(1, 6, 100), P(2, 6, 300), P(3, 1, 1), P(4, 11, 1)};
-    const std::vector<EventPackageType> ignored = {EventPackageType::Resources, EventPackageType::Localization};
+    const std::vector<EventPackageType> ignored = {EventPackageType::Resources,
+                                                   EventPackageType::Localization};
 
     const auto kept = Selector::SelectPackages(current, updates, config, door, ignored, false);
     ASSERT_EQ(kept.NewCurrentPackages.size(), 5u);
@@ -100,7 +135,8 @@ TEST(CommonEventPackageSelection, SelectPackagesAcrossTypes) {
     EXPECT_EQ(KeyOr(kept.NewCurrentPackages[2]), "2:6:100") << "ignored: the saved one unchanged";
     EXPECT_EQ(KeyOr(kept.NewCurrentPackages[3]), "none") << "ignored with nothing saved";
     EXPECT_EQ(KeyOr(kept.NewCurrentPackages[4]), "none") << "a second package of one type is not used";
-    EXPECT_EQ(Keys(kept.NewUpdatePackages), (std::vector<std::string>{"4:9:200"})) << "fetched as a cold update";
+    EXPECT_EQ(Keys(kept.NewUpdatePackages), (std::vector<std::string>{"4:9:200"}))
+        << "fetched as a cold update";
     ASSERT_TRUE(kept.PackagesToRemove);
     EXPECT_EQ(Keys(*kept.PackagesToRemove), (std::vector<std::string>{"1:5:90", "1:5:100"}));
     EXPECT_TRUE(door.Calls.empty());
@@ -133,8 +169,8 @@ protected:
     void Initialize(std::vector<Package> packages, std::vector<Package> updates = {}) {
         _packages = std::move(packages);
         controller.Initialize(door, meta, _packages, updates,
-                              {{EventPackageType::Levels, levels}, {EventPackageType::Banner, banner}}, std::nullopt,
-                              &utils);
+                              {{EventPackageType::Levels, levels}, {EventPackageType::Banner, banner}},
+                              std::nullopt, &utils);
     }
 
     FakePackagesDoor door;
@@ -151,8 +187,8 @@ private:
 TEST_F(CommonEventPackagesControl, AnEmptyUpdateListCancelsAndRemovesEveryPendingUpdate) {
     Initialize({P(4, 9, 100), P(1, 5, 100)}, {P(4, 9, 200), P(1, 5, 200)});
     controller.StartDownload();
-    EXPECT_EQ(door.Calls, (std::vector<std::string>{"request 1:5:100", "request 1:5:200 cold", "request 4:9:100",
-                                                    "request 4:9:200 cold"}));
+    EXPECT_EQ(door.Calls, (std::vector<std::string>{"request 1:5:100", "request 1:5:200 cold",
+                                                    "request 4:9:100", "request 4:9:200 cold"}));
     door.Calls.clear();
     controller.SetNewUpdates({});
     EXPECT_EQ(door.Calls, (std::vector<std::string>{"abort 1:5:200", "remove update 1:5:200", "abort 4:9:200",
@@ -172,7 +208,8 @@ TEST_F(CommonEventPackagesControl, OfTwoPackagesOfOneTypeTheFirstIsUsed) {
 TEST_F(CommonEventPackagesControl, ValidatorsRunOnlyOnceAllowedThenAsPackagesArrive) {
     Initialize({P(4, 9, 100), P(1, 5, 100)});
     std::vector<EventPackageType> arrived;
-    const auto note = controller.PackageDownloaded().Subscribe([&](EventPackageType t) { arrived.push_back(t); });
+    const auto note =
+        controller.PackageDownloaded().Subscribe([&](EventPackageType t) { arrived.push_back(t); });
     controller.StartDownload();
     door.Answer(P(4, 9, 100), PackageCallbackReason::Success);
     EXPECT_EQ(arrived, (std::vector<EventPackageType>{EventPackageType::Levels}));
@@ -203,7 +240,8 @@ TEST_F(CommonEventPackagesControl, AFailingValidatorSetsItsFlagAndTells) {
     // The module's answer: take the broken file away and fetch it next session.
     door.Calls.clear();
     controller.GetPackageFileController(EventPackageType::Levels)->ReDownloadBrokenPackage(true);
-    EXPECT_EQ(door.Calls, (std::vector<std::string>{"abort 4:9:100", "remove 4:9:100", "request 4:9:100 next session"}));
+    EXPECT_EQ(door.Calls,
+              (std::vector<std::string>{"abort 4:9:100", "remove 4:9:100", "request 4:9:100 next session"}));
     EXPECT_FALSE(controller.IsAllDownloaded());
     EXPECT_TRUE(controller.IsAllDownloadRequestFinished()) << "finished until the next session answers";
 }
@@ -211,7 +249,8 @@ TEST_F(CommonEventPackagesControl, AFailingValidatorSetsItsFlagAndTells) {
 TEST_F(CommonEventPackagesControl, DownloadErrorFlagsStayAfterARestartSucceeds) {
     Initialize({P(4, 9, 100), P(1, 5, 100)});
     std::vector<PackageCallbackReason> fails;
-    const auto note = controller.DownloadFailReceived().Subscribe([&](PackageCallbackReason r) { fails.push_back(r); });
+    const auto note =
+        controller.DownloadFailReceived().Subscribe([&](PackageCallbackReason r) { fails.push_back(r); });
     controller.StartDownload();
     door.Answer(P(4, 9, 100), PackageCallbackReason::NoInternet);
     door.Answer(P(1, 5, 100), PackageCallbackReason::BadFile);
@@ -227,7 +266,8 @@ TEST_F(CommonEventPackagesControl, DownloadErrorFlagsStayAfterARestartSucceeds) 
     door.Answer(P(1, 5, 100), PackageCallbackReason::Success);
     EXPECT_TRUE(controller.IsAllDownloaded());
     EXPECT_TRUE(controller.DownloadHasOfflineError()) << "never cleared";
-    EXPECT_EQ(fails, (std::vector<PackageCallbackReason>{PackageCallbackReason::NoInternet, PackageCallbackReason::BadFile}));
+    EXPECT_EQ(fails, (std::vector<PackageCallbackReason>{PackageCallbackReason::NoInternet,
+                                                         PackageCallbackReason::BadFile}));
 }
 
 TEST_F(CommonEventPackagesControl, TheSpaceCheckSumsPastFourGigabytes) {
@@ -261,9 +301,11 @@ TEST(CommonEventVariants, TheTableResolvesVariantsOrSaysWhy) {
     EXPECT_EQ(V::TryPackVariantsTable({}).Error().message, "variants table is empty");
 
     const Package package = P(2, 6, 1);
-    EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "variants table bytes are null or empty");
+    EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)),
+              "variants table bytes are null or empty");
     door.Resources["2:6"]["variants_table"] = {};
-    EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "variants table bytes are null or empty");
+    EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)),
+              "variants table bytes are null or empty");
     door.Resources["2:6"]["variants_table"] = *packed;
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 2)), "9");
     EXPECT_EQ(ErrorOf(V::TrySelectBalanceVariant(door, &package, 5)), "variant not found in table");
@@ -275,7 +317,8 @@ TEST(CommonEventVariants, ATableClaimingMoreThanItHoldsIsRefused) {
     const auto table = BalanceVariantsUtils::TryParseVariantsTable(bytes);
     ASSERT_FALSE(table);
     EXPECT_EQ(table.Error().reason, BalanceVariantsUtils::VariantsFailure::ParseError);
-    EXPECT_EQ(table.Error().message, "Reading 4 bytes at position 10 passes the end of the buffer (10 bytes)");
+    EXPECT_EQ(table.Error().message,
+              "Reading 4 bytes at position 10 passes the end of the buffer (10 bytes)");
 }
 
 } // namespace

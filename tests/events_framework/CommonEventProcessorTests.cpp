@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
+#include "FakeCommonEventModule.h"
+#include "fakes/RecordingAnalytics.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "FakeCommonEventModule.h"
-#include "fakes/RecordingAnalytics.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -44,7 +43,8 @@ private:
 
 TEST_F(CommonEventsProcessor, CreatesInOrderThenUpdatesTheSameIdWithoutASecondInstance) {
     Set({Config(5), Config(3)});
-    EXPECT_EQ(processor.Calls, (std::vector<std::string>{"before", "removed absent of 2", "create 5", "create 3"}));
+    EXPECT_EQ(processor.Calls,
+              (std::vector<std::string>{"before", "removed absent of 2", "create 5", "create 3"}));
     EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{5, 3}));
     EXPECT_EQ(modified, 2);
     EXPECT_EQ(processor.GetEvent(5)->Initialized, 1);
@@ -71,8 +71,8 @@ TEST_F(CommonEventsProcessor, FinishedInvalidAndRemovedConfigurations) {
     processor.Finished[8] = {.ByRemove = true, .Fully = false};
     processor.Finished[9] = {.ByRemove = false, .Fully = false};
     Set({Config(5, 2), Config(7), Config(8), Config(9)});
-    EXPECT_EQ(processor.Calls, (std::vector<std::string>{"before", "removed absent of 4", "invalid 5", "restore 8",
-                                                         "create 8", "create 9"}));
+    EXPECT_EQ(processor.Calls, (std::vector<std::string>{"before", "removed absent of 4", "invalid 5",
+                                                         "restore 8", "create 8", "create 9"}));
     EXPECT_EQ(processor.GetEvent(5)->Updated, 1u) << "an invalid configuration keeps the old one";
     EXPECT_EQ(processor.GetEvent(7), nullptr) << "fully finished and not removed is skipped";
     EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{5, 8, 9}));
@@ -128,7 +128,8 @@ TEST_F(CommonEventsProcessor, StateEventsCarryTypeIdAndSegment) {
     processor.InvokeLaunched(5, 2);
     processor.InvokeFinished(6, 0);
     processor.InvokeLevelsValidated(7, 3);
-    EXPECT_EQ(raised, (std::vector<Raised>{{"launched", 104, 5, 2}, {"finished", 104, 6, 0}, {"validated", 104, 7, 3}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{
+                          {"launched", 104, 5, 2}, {"finished", 104, 6, 0}, {"validated", 104, 7, 3}}));
 }
 
 } // namespace

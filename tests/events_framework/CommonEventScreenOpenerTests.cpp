@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "events/framework/common/CommonEventScreenOpenerBase.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "events/framework/common/CommonEventScreenOpenerBase.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -36,7 +35,8 @@ private:
 // are three events the test raises.
 class ScriptedOpener final : public CommonEventScreenOpenerBase<ReadyEvent> {
 public:
-    explicit ScriptedOpener(std::shared_ptr<ReadyEvent> ev) : CommonEventScreenOpenerBase(104, std::move(ev)) {}
+    explicit ScriptedOpener(std::shared_ptr<ReadyEvent> ev)
+        : CommonEventScreenOpenerBase(104, std::move(ev)) {}
 
     bool CanTry = true;
     bool ValidationError = false;
@@ -53,7 +53,8 @@ protected:
     bool IsHasCrossValidationError() override { return false; }
     CommonEventDownloadInfo GetDownloadInfo() override { return Info; }
     void ResetFailsAndRestartDownload() override { ++Restarts; }
-    std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail, std::function<void()> validationFail,
+    std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail,
+                                                     std::function<void()> validationFail,
                                                      std::function<void()> combinationFail) override {
         std::vector<Base::Subscription> subscriptions;
         subscriptions.push_back(DownloadFail.Subscribe(std::move(downloadFail)));
@@ -90,10 +91,11 @@ protected:
                 closeLoading = std::move(onClosed);
                 return loadingOpens;
             },
-            [this](ReadyEvent&, EventsAlertPopupType type, std::function<void()> first, std::function<void()> second,
-                   const std::string& placement, bool useBack) {
+            [this](ReadyEvent&, EventsAlertPopupType type, std::function<void()> first,
+                   std::function<void()> second, const std::string& placement, bool useBack) {
                 EXPECT_EQ(static_cast<bool>(first), !useBack) << "back navigation or buttons, never both";
-                shown.push_back(std::string("alert ") + NameOf(type) + (useBack ? " back" : "") + " " + placement);
+                shown.push_back(std::string("alert ") + NameOf(type) + (useBack ? " back" : "") + " " +
+                                placement);
                 firstButton = std::move(first);
                 secondButton = std::move(second);
                 return alertOpens;
@@ -128,16 +130,53 @@ TEST_F(CommonEventScreenOpener, TryOpenFollowsTheFlags) {
     const std::vector<Row> rows = {
         {"ready", true, true, false, running, true, true, {"screen banner"}, 0},
         {"refused", false, true, false, running, true, false, {}, 0},
-        {"validation error while downloading", true, false, true, running, true, true, {"alert SomethingWrong back banner"}, 0},
+        {"validation error while downloading",
+         true,
+         false,
+         true,
+         running,
+         true,
+         true,
+         {"alert SomethingWrong back banner"},
+         0},
         {"all finished, online", true, false, false, finished, true, true, {"loading"}, 1},
-        {"all finished, offline", true, false, false, finished, false, true, {"alert NoInternet back banner"}, 0},
+        {"all finished, offline",
+         true,
+         false,
+         false,
+         finished,
+         false,
+         true,
+         {"alert NoInternet back banner"},
+         0},
         {"running, no failure", true, false, false, running, false, true, {"loading"}, 0},
-        {"running after an offline failure", true, false, false, {.OfflineError = true}, true, true,
-         {"alert NoInternet back banner"}, 0},
-        {"running after a space failure", true, false, false, {.OfflineError = true, .SpaceError = true}, true, true,
-         {"alert NoDiskSpace back banner"}, 0},
-        {"running after another failure", true, false, false, {.OtherError = true}, true, true,
-         {"alert SomethingWrong back banner"}, 0},
+        {"running after an offline failure",
+         true,
+         false,
+         false,
+         {.OfflineError = true},
+         true,
+         true,
+         {"alert NoInternet back banner"},
+         0},
+        {"running after a space failure",
+         true,
+         false,
+         false,
+         {.OfflineError = true, .SpaceError = true},
+         true,
+         true,
+         {"alert NoDiskSpace back banner"},
+         0},
+        {"running after another failure",
+         true,
+         false,
+         false,
+         {.OtherError = true},
+         true,
+         true,
+         {"alert SomethingWrong back banner"},
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <tuple>
-#include <vector>
-
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "engine/DeviceProfile.h"
@@ -14,6 +7,12 @@
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "fakes/RecordingAnalytics.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -34,7 +33,8 @@ protected:
     }
     // The modules' unix seconds of the wall-clock reading `seconds` from now.
     static std::uint32_t FinishIn(double seconds) {
-        return Extensions::DateTimeUnix::CoreDateTimeUnixExt::ToUnixTimestamp(CTime::Now().AddSeconds(seconds));
+        return Extensions::DateTimeUnix::CoreDateTimeUnixExt::ToUnixTimestamp(
+            CTime::Now().AddSeconds(seconds));
     }
     void Run(double seconds) {
         CTime::Advance(TimeSpan::FromSeconds(seconds));
@@ -86,8 +86,8 @@ TEST_F(EventsTerminator, TheLastFinishDateStillNamesADate) {
 TEST(EventsOnboarding, StepsOnlyGrowAndEachNewOneIsSavedThenSent) {
     Fakes::ScopedRecordingAnalytics analytics;
     std::vector<std::uint32_t> saved;
-    CommonEventOnboardingController onboarding(Analytics::AnalyticsEventMeta("spring", 12, "book", "1.7.4"), 0,
-                                               [&](std::uint32_t value) { saved.push_back(value); });
+    CommonEventOnboardingController onboarding(Analytics::AnalyticsEventMeta("spring", 12, "book", "1.7.4"),
+                                               0, [&](std::uint32_t value) { saved.push_back(value); });
     onboarding.LevelStarted();
     EXPECT_EQ(onboarding.GeneralStep(), 4);
     onboarding.BannerClick();
@@ -113,7 +113,9 @@ class Counters final : public IEventsAdapterGradual {
 public:
     Base::Event<std::uint32_t, std::uint32_t>& ConditionCountChanged() override { return _changed; }
     bool IsConditionAvailable(std::uint32_t id) override { return Counts.contains(id); }
-    std::uint32_t GetConditionCount(std::uint32_t id) override { return Counts.contains(id) ? Counts[id] : 0; }
+    std::uint32_t GetConditionCount(std::uint32_t id) override {
+        return Counts.contains(id) ? Counts[id] : 0;
+    }
     void Set(std::uint32_t id, std::uint32_t count) {
         Counts[id] = count;
         _changed.Invoke(id, count);
@@ -130,8 +132,8 @@ protected:
         sub.Initialize(counters);
         reachedToken = gate.OnReached().Subscribe([this] { ++reached; });
     }
-    static Records::GradualLaunchConfig Config(std::vector<std::pair<std::uint32_t, std::uint32_t>> conditions,
-                                               std::uint32_t count) {
+    static Records::GradualLaunchConfig
+    Config(std::vector<std::pair<std::uint32_t, std::uint32_t>> conditions, std::uint32_t count) {
         Records::GradualLaunchConfig config;
         for (const auto& [id, required] : conditions) {
             config.Conditions.Add(id, required);
@@ -226,9 +228,9 @@ TEST(EventsSounds, AnEventsSoundsCarryItsMarkerOnceAndTheModulesSetStaysAsItIs) 
     simple.AddSettings(12, module);
     simple.AddSettings(12, module);
     simple.SoundClick();
-    EXPECT_EQ(sounds->Log, (std::vector<std::string>{"add events_snl_step_12 events_snl_win_12", "remove last",
-                                                     "add events_snl_step_12 events_snl_win_12",
-                                                     "play events_click"}));
+    EXPECT_EQ(sounds->Log,
+              (std::vector<std::string>{"add events_snl_step_12 events_snl_win_12", "remove last",
+                                        "add events_snl_step_12 events_snl_win_12", "play events_click"}));
     EXPECT_EQ(module->SoundsModels()[0].Id, "events_snl_step");
     EXPECT_EQ(sounds->Registered.back()->Priority(), 3);
     simple.RemoveSettings(12);

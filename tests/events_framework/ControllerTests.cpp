@@ -1,11 +1,9 @@
 #include "EventsFixture.h"
-
 #include "avatars/api/NoAvatars.h"
 #include "core/log/Logging.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -30,8 +28,12 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     // 107 and 103 have the widgets feature, 101 has a list but no feature.
     auto postcardWidgets = std::make_shared<RecordingWidgets>();
     auto bookWidgets = std::make_shared<RecordingWidgets>();
-    Type(107).RegisterFeatures = [&](FakeEventType& t) { t.Add<IEventTypeFeatureWinScreenWidgets>(postcardWidgets); };
-    Type(103).RegisterFeatures = [&](FakeEventType& t) { t.Add<IEventTypeFeatureWinScreenWidgets>(bookWidgets); };
+    Type(107).RegisterFeatures = [&](FakeEventType& t) {
+        t.Add<IEventTypeFeatureWinScreenWidgets>(postcardWidgets);
+    };
+    Type(103).RegisterFeatures = [&](FakeEventType& t) {
+        t.Add<IEventTypeFeatureWinScreenWidgets>(bookWidgets);
+    };
     (*widgetSetup)[107] = std::make_shared<WidgetSetupList>(2);
     (*widgetSetup)[101] = std::make_shared<WidgetSetupList>(1);
     Type(106).Enabled = false;
@@ -40,13 +42,13 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     Initialize();
 
     EXPECT_EQ(order, (std::vector<std::string>{"Network", "MasterConfig", "Packages", "EventsProcessor",
-                                               "BannersAdapter", "Ui", "Localization", "Themes", "StartConditions",
-                                               "SessionProcessor", "Avatars", "Awards", "Rewards", "Client",
-                                               "PublicApi", "GradualLaunch"}));
+                                               "BannersAdapter", "Ui", "Localization", "Themes",
+                                               "StartConditions", "SessionProcessor", "Avatars", "Awards",
+                                               "Rewards", "Client", "PublicApi", "GradualLaunch"}));
     EXPECT_EQ(Take(), (std::vector<std::string>{
                           "107 CheckIsEnabled", "107 OnInitialize", "101 CheckIsEnabled", "101 OnInitialize",
-                          "103 CheckIsEnabled", "103 OnInitialize", "106 CheckIsEnabled", "111 CheckIsEnabled",
-                          "111 OnInitialize", "104 CheckIsEnabled", "104 OnInitialize",
+                          "103 CheckIsEnabled", "103 OnInitialize", "106 CheckIsEnabled",
+                          "111 CheckIsEnabled", "111 OnInitialize", "104 CheckIsEnabled", "104 OnInitialize",
                           // The saved config, dispatched at once; the disabled 106 gets nothing.
                           "107 SetEvents 1", "101 SetEvents null", "103 SetEvents null", "111 SetEvents null",
                           "104 SetEvents null"}));
@@ -61,8 +63,9 @@ TEST_F(EventsControllerInit, SubControllersThenTypesInOrderThenTheCacheAndAReque
     for (const auto& event : analytics->EventsNamed("lo_availability")) {
         availability.push_back(*event.Param("lo_type") + " " + *event.Param("state"));
     }
-    EXPECT_EQ(availability, (std::vector<std::string>{"postcard on", "holiday on", "book on", "croco-quest off",
-                                                      "watersort on", "snakes-and-ladders on"}));
+    EXPECT_EQ(availability,
+              (std::vector<std::string>{"postcard on", "holiday on", "book on", "croco-quest off",
+                                        "watersort on", "snakes-and-ladders on"}));
 
     // What each sub-controller and type was handed.
     EXPECT_EQ(controller.Network().Network(), network.get());
@@ -96,7 +99,8 @@ TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
     Type(107).TakesPopup = true;
     Type(107).PackFile = LevelPackBytes{'h', 'i'};
     int initialized = 0;
-    const auto noted = controller.SubControllerInitialized().Subscribe([&](std::string_view) { ++initialized; });
+    const auto noted =
+        controller.SubControllerInitialized().Subscribe([&](std::string_view) { ++initialized; });
 
     Initialize();
 
@@ -123,8 +127,9 @@ TEST_P(EventsRemoteSwitch, RunsOnlyAtOneAndOtherwiseTouchesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, EventsRemoteSwitch,
-                         ::testing::Values(SwitchCase{"missing", std::nullopt, true}, SwitchCase{"one", 1, true},
-                                           SwitchCase{"zero", 0, false}, SwitchCase{"two", 2, false}),
+                         ::testing::Values(SwitchCase{"missing", std::nullopt, true},
+                                           SwitchCase{"one", 1, true}, SwitchCase{"zero", 0, false},
+                                           SwitchCase{"two", 2, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EventsControllerInit, ValidationNamesEveryMissingServiceInOrder) {
@@ -135,7 +140,11 @@ TEST_F(EventsControllerInit, ValidationNamesEveryMissingServiceInOrder) {
     };
     const Case cases[] = {
         {"complete", [](auto&) {}, ""},
-        {"two adapters", [](auto& m) { m.AdapterUi = nullptr; m.AbController = nullptr; },
+        {"two adapters",
+         [](auto& m) {
+             m.AdapterUi = nullptr;
+             m.AbController = nullptr;
+         },
          "AdapterUi is null. AbController is null. "},
         {"no settings", [](auto& m) { m.Settings = nullptr; }, "Settings is null. "},
         {"no scene", [](auto& m) { m.Settings = std::make_shared<Settings::EventCoreSettingsScriptable>(); },
@@ -158,7 +167,8 @@ TEST_F(EventsControllerInit, ValidationNamesEveryMissingServiceInOrder) {
          },
          "Avatars scriptable is null. "},
         {"avatars with a badge that names no template",
-         [](auto& m) { m.Avatars = std::make_shared<Avatars::NoAvatars>(); }, "badgeTemplate didn't setted up"},
+         [](auto& m) { m.Avatars = std::make_shared<Avatars::NoAvatars>(); },
+         "badgeTemplate didn't setted up"},
         {"no avatars and no avatar settings",
          [](auto& m) {
              m.Settings = std::make_shared<Settings::EventCoreSettingsScriptable>(*m.Settings);
@@ -176,8 +186,8 @@ TEST_F(EventsControllerInit, ValidationNamesEveryMissingServiceInOrder) {
 
 TEST_F(EventsControllerInit, AnInvalidRecordIsLoggedAndReportedOnceAndLeavesTheFrameworkOff) {
     std::vector<std::string> warnings;
-    const auto listening = Log::LineWritten().Subscribe(
-        [&](Log::LogType level, const std::string& text, const std::string&) {
+    const auto listening =
+        Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
             if (level == Log::LogType::Warning) {
                 warnings.push_back(text);
             }
@@ -207,7 +217,9 @@ TEST_F(EventsControllerInit, TwoTypesAskingToClearDeleteTheCacheOnceAfterAllType
     Type(101).AskClearConfig = true;
     Type(104).AskClearConfig = true;
     // The last type still finds the file: it goes after all of them.
-    Type(104).RegisterFeatures = [](FakeEventType& t) { t.Note(CachedConfigExists() ? "cache kept" : "cache gone"); };
+    Type(104).RegisterFeatures = [](FakeEventType& t) {
+        t.Note(CachedConfigExists() ? "cache kept" : "cache gone");
+    };
     Initialize();
     EXPECT_FALSE(CachedConfigExists());
     EXPECT_EQ(log.back(), "104 cache kept") << "nothing is dispatched from a cleared cache";
@@ -249,14 +261,16 @@ TEST_F(EventsControllerInit, EverySessionStateReachesEveryTypeAndOnlyStartedAsks
         app->SessionStateChanged().Invoke(state);
     }
     for (const auto& type : types) {
-        EXPECT_EQ(type->States, (std::vector<VaneSessionState>{VaneSessionState::merged, VaneSessionState::may_stop,
-                                                               VaneSessionState::stopped, VaneSessionState::started}))
+        EXPECT_EQ(type->States,
+                  (std::vector<VaneSessionState>{VaneSessionState::merged, VaneSessionState::may_stop,
+                                                 VaneSessionState::stopped, VaneSessionState::started}))
             << type->EventTypeId();
     }
     EXPECT_NE(atInitialize, 0u) << "one at the end of Initialize";
     EXPECT_NE(controller.Network().MasterConfigRequestId(), atInitialize) << "one at started";
     PumpFrame();
-    EXPECT_EQ(ConfigRequestsSent(), 1) << "the one of Initialize is aborted by the one at started in its frame";
+    EXPECT_EQ(ConfigRequestsSent(), 1)
+        << "the one of Initialize is aborted by the one at started in its frame";
 }
 
 TEST_F(EventsControllerInit, ATypeThatThrowsInItsInitializeIsReportedAndTheOthersGoOn) {

@@ -1,7 +1,6 @@
 #include "EventsFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -31,9 +30,11 @@ TEST_F(EventsDispatch, EveryEnabledTypeGetsItsEventsInConfigOrderOrNull) {
 
     // Only unknown types, or none at all: every enabled type hears none.
     Dispatch({Event(999, 4), Event(5, 6)});
-    EXPECT_EQ(Take(), (std::vector<std::string>{"107 SetEvents null", "101 SetEvents null", "103 SetEvents null"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"107 SetEvents null", "101 SetEvents null", "103 SetEvents null"}));
     Dispatch({});
-    EXPECT_EQ(Take(), (std::vector<std::string>{"107 SetEvents null", "101 SetEvents null", "103 SetEvents null"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"107 SetEvents null", "101 SetEvents null", "103 SetEvents null"}));
     controller.MasterConfig().Receive(nullptr, false, true);
     EXPECT_EQ(Take().size(), 3u);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "events/framework/controller/EventsController.h"
-#include "events/framework/records/EventsCoreSerializer.h"
-#include "events/framework/paths/PackagesUtils.h"
-#include "events/framework/paths/PathFilesUtils.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "FakeEventType.h"
-
 #include "awards/manager/AwardsManager.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"
@@ -24,9 +23,8 @@
 #include "support/TempFiles.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,13 +43,19 @@ public:
     bool isHttpError() const override { return _inner.isHttpError(); }
     bool isNetworkError() const override { return _inner.isNetworkError(); }
     std::int64_t responseCode() const override { return _inner.responseCode(); }
-    void SetDisposeDownloadHandlerOnDispose(bool value) override { _inner.SetDisposeDownloadHandlerOnDispose(value); }
+    void SetDisposeDownloadHandlerOnDispose(bool value) override {
+        _inner.SetDisposeDownloadHandlerOnDispose(value);
+    }
     void SetTimeout(int seconds) override { _inner.SetTimeout(seconds); }
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _inner.uploadHandler(); }
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override {
+        return _inner.uploadHandler();
+    }
     void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
         _inner.SetUploadHandler(std::move(bytes));
     }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _inner.downloadHandler(); }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override {
+        return _inner.downloadHandler();
+    }
     void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
         _inner.SetDownloadHandler(std::move(handler));
     }
@@ -59,7 +63,9 @@ public:
         _inner.SetRequestHeader(key, value);
         _headers->emplace_back(key, value);
     }
-    std::string GetRequestHeader(const std::string& key) const override { return _inner.GetRequestHeader(key); }
+    std::string GetRequestHeader(const std::string& key) const override {
+        return _inner.GetRequestHeader(key);
+    }
     void SendWebRequest() override { _inner.SendWebRequest(); }
     Net::ResponseHeaders GetResponseHeaders() const override { return _inner.GetResponseHeaders(); }
     void Abort() override { _inner.Abort(); }
@@ -83,8 +89,9 @@ protected:
             const char* name;
             std::uint32_t id;
             const char* version;
-        } game[] = {{"postcard", 107, "1.4.2"},   {"holiday", 101, "2.7.1"},   {"book", 103, "1.7.4"},
-                    {"croco-quest", 106, "1.8.0"}, {"watersort", 111, "1.5.0"}, {"snakes-and-ladders", 104, "1.6.2"}};
+        } game[] = {{"postcard", 107, "1.4.2"},  {"holiday", 101, "2.7.1"},
+                    {"book", 103, "1.7.4"},      {"croco-quest", 106, "1.8.0"},
+                    {"watersort", 111, "1.5.0"}, {"snakes-and-ladders", 104, "1.6.2"}};
         for (const auto& type : game) {
             types.push_back(std::make_shared<FakeEventType>(type.name, type.id, type.version, log));
         }
@@ -161,7 +168,8 @@ protected:
         event.Meta->EventId = id;
         return event;
     }
-    static std::shared_ptr<const Records::MasterConfig> Config(std::vector<Records::MasterConfigEvent> events) {
+    static std::shared_ptr<const Records::MasterConfig>
+    Config(std::vector<Records::MasterConfigEvent> events) {
         auto made = std::make_shared<Records::MasterConfig>();
         made->Success = true;
         made->Content.assign(events.begin(), events.end());

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "events/framework/common/CommonEventsProcessorBase.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "events/framework/common/CommonEventsProcessorBase.h"
 
 // A small common event module for the processor base's tests and benchmark:
 // its saved data is a few sets the caller fills, and every call of the base
@@ -27,7 +27,8 @@ inline MasterConfigEvent Config(std::uint32_t id, std::uint32_t updatedAt = 1) {
 
 class FakeEvent final : public ICommonEventInstance {
 public:
-    explicit FakeEvent(const MasterConfigEvent& config) : Updated(config.Meta->UpdatedAtUnix), _id(config.Meta->EventId) {}
+    explicit FakeEvent(const MasterConfigEvent& config)
+        : Updated(config.Meta->UpdatedAtUnix), _id(config.Meta->EventId) {}
     std::uint32_t EventId() const override { return _id; }
     bool IsLevelsValid() const override { return LevelsValid; }
     bool IsCanShowBanner() const override { return false; }
@@ -63,7 +64,9 @@ protected:
     }
     void OnBeforeSetEvents() override { Calls.push_back("before"); }
     void MarkEventsFinishedAsRemoved() override { Calls.push_back("removed all"); }
-    bool IsConfigValid(const MasterConfigEvent& config) override { return !Invalid.contains(config.Meta->EventId); }
+    bool IsConfigValid(const MasterConfigEvent& config) override {
+        return !Invalid.contains(config.Meta->EventId);
+    }
     void WorkWithInvalidConfig(const MasterConfigEvent& config) override {
         Calls.push_back("invalid " + std::to_string(config.Meta->EventId));
     }

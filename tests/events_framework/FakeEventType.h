@@ -43,10 +43,7 @@ public:
     std::vector<Platform::VaneSessionState> States;
     std::optional<EventInitializationData> InitializationData;
 
-    template <typename T>
-    void Add(std::shared_ptr<T> feature) {
-        AddFeature<T>(std::move(feature));
-    }
+    template <typename T> void Add(std::shared_ptr<T> feature) { AddFeature<T>(std::move(feature)); }
     void Note(const std::string& what) { _log->push_back(std::to_string(_id) + " " + what); }
 
     using IEventTypeProviderLevels::EventLevelCompleted;
@@ -70,7 +67,9 @@ public:
 
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
     BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
-    std::vector<std::shared_ptr<const BannerRequestMeta>> GetVisibleBanners() override { return VisibleBanners; }
+    std::vector<std::shared_ptr<const BannerRequestMeta>> GetVisibleBanners() override {
+        return VisibleBanners;
+    }
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override {
         Note("GetEventTitle " + std::to_string(eventId));
@@ -91,7 +90,9 @@ public:
     }
 
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }
-    std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t, std::uint32_t) override { return PackFile; }
+    std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t, std::uint32_t) override {
+        return PackFile;
+    }
     void EventLevelStarted(const EventPlayRequest&) override { Note("EventLevelStarted"); }
     void EventLevelCompleted(const EventPlayRequest&, std::uint32_t, const BoostersUsed& boosters) override {
         Note("EventLevelCompleted " + std::to_string(boosters.size()));
@@ -99,7 +100,9 @@ public:
     void EventLevelLose(const EventPlayRequest&, std::uint32_t timeSec) override {
         Note("EventLevelLose " + std::to_string(timeSec));
     }
-    void EventLevelProgressChanged(const EventPlayRequest&, float) override { Note("EventLevelProgressChanged"); }
+    void EventLevelProgressChanged(const EventPlayRequest&, float) override {
+        Note("EventLevelProgressChanged");
+    }
 
     EventInfoEvent& EventLaunched() override { return _launched; }
     EventInfoEvent& EventFinished() override { return _finished; }
@@ -148,7 +151,9 @@ class FakeEventsAdapters final : public IEventsAdapterUi,
 public:
     std::vector<EventPlayRequest> LevelStarts;
 
-    VaneUI::IWindowsManager& GetWindowsManager() override { throw std::logic_error("no windows in these tests"); }
+    VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw std::logic_error("no windows in these tests");
+    }
     // How often the framework asked for the start screen and the win screen.
     int StartScreens = 0;
     int WinScreenReturns = 0;

@@ -13,12 +13,11 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,17 @@ TEST(EventsAlertsGallery, TheScriptPressesEachAlertsButtonsLightAndDarkInEnglish
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Prefix);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "events-alerts", "--headless", "--script", TALLYRUN_EVENTS_ALERTS_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "events-alerts", "--headless", "--script",
+                                              TALLYRUN_EVENTS_ALERTS_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "alert: contact us\nsupport desk: ShowUserTickets 0\nalert: ok\nalert: ok\nloading screen: closed\n");
+        EXPECT_EQ(run.Out, "alert: contact us\nsupport desk: ShowUserTickets 0\nalert: ok\nalert: "
+                           "ok\nloading screen: closed\n");
         for (const char* look : {"smth_wrong", "no_internet", "storage_full", "loading"}) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("events_alerts_") + look + ".png")).string(),
-                                                     std::string(c.Prefix) + "_" + look + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden(
+                (temp / (std::string("events_alerts_") + look + ".png")).string(),
+                std::string(c.Prefix) + "_" + look + ".png", 8, 150);
         }
     }
 }
@@ -60,16 +62,19 @@ TEST(EventsWidgetsGallery, TheScriptTapsTheDotsAndPressesTheButtonLightAndDarkIn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Prefix);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "events-widgets", "--headless", "--script", TALLYRUN_EVENTS_WIDGETS_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "events-widgets", "--headless", "--script",
+                                              TALLYRUN_EVENTS_WIDGETS_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "button Normal\npage 2\npage 3\npage 4\npage 5\npage 4\n"
-                           "button Highlighted\nbutton Selected\nbutton Pressed\nbutton Selected\nbutton Normal\n")
+        EXPECT_EQ(run.Out,
+                  "button Normal\npage 2\npage 3\npage 4\npage 5\npage 4\n"
+                  "button Highlighted\nbutton Selected\nbutton Pressed\nbutton Selected\nbutton Normal\n")
             << "the dots go forward to the last page and back; the button is Pressed, then Normal on release";
         for (const char* look : {"page", "dots", "claimed"}) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("events_widgets_") + look + ".png")).string(),
-                                                     std::string(c.Prefix) + "_" + look + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden(
+                (temp / (std::string("events_widgets_") + look + ".png")).string(),
+                std::string(c.Prefix) + "_" + look + ".png", 8, 150);
         }
     }
 }
@@ -79,18 +84,22 @@ TEST(EventsPopupsGallery, TheTutorialScriptPagesByTheButtonADragAndTheBackKeyAnd
     // mirrored, and so is the drag).
     for (const char* language : {"en"}) {
         Corvane::Tests::TempDirectory temp;
-        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                    {"--page", "events-popups", "--popup", "tutorial", "--lang", language, "--headless",
-                                                     "--script", TALLYRUN_EVENTS_POPUPS_TUTORIAL_SCRIPT},
-                                                    temp.Path());
+        const auto run =
+            Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "events-popups", "--popup", "tutorial", "--lang", language,
+                                        "--headless", "--script", TALLYRUN_EVENTS_POPUPS_TUTORIAL_SCRIPT},
+                                       temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         // Opened on page 1; next twice; the drag and the back key page back;
         // next twice more, and done closes it.
-        EXPECT_EQ(run.Out, "page 1\nsound click\npage 2\nsound click\npage 3\nsound click\npage 2\nsound click\npage 1\n"
-                           "sound click\npage 2\nsound click\npage 3\nsound click\nclosed\n");
+        EXPECT_EQ(
+            run.Out,
+            "page 1\nsound click\npage 2\nsound click\npage 3\nsound click\npage 2\nsound click\npage 1\n"
+            "sound click\npage 2\nsound click\npage 3\nsound click\nclosed\n");
         for (const char* shot : {"page1", "page3", "dragged", "page2", "closed"}) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("events_tutorial_") + shot + ".png")).string(),
-                                                     std::string("events_popups_tutorial_") + language + "_" + shot + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden(
+                (temp / (std::string("events_tutorial_") + shot + ".png")).string(),
+                std::string("events_popups_tutorial_") + language + "_" + shot + ".png", 8, 150);
         }
     }
 }
@@ -116,7 +125,8 @@ TEST(EventsPopupsGallery, EachPopupDrawsOnPhoneAndTabletInEnglishAndArabic) {
     for (const Popup& popup : popups) {
         for (const Screen& screen : {Screen{"phone", "375", "667"}, Screen{"tablet", "1024", "768"}}) {
             for (const char* language : {"en", "ar"}) {
-                const std::string name = std::string("events_popups_") + popup.Name + "_" + screen.Name + "_" + language;
+                const std::string name =
+                    std::string("events_popups_") + popup.Name + "_" + screen.Name + "_" + language;
                 SCOPED_TRACE(name);
                 Corvane::Tests::TempDirectory temp;
                 {
@@ -126,15 +136,18 @@ TEST(EventsPopupsGallery, EachPopupDrawsOnPhoneAndTabletInEnglishAndArabic) {
                     if (popup.Then)
                         script << popup.Then << "\nstep 30\nscreenshot shot2.png\n";
                 }
-                const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                            {"--page", "events-popups", "--popup", popup.Name, "--lang", language, "--width",
-                                                             screen.Width, "--height", screen.Height, "--headless", "--script",
-                                                             (temp / "shots.script").string()},
-                                                            temp.Path());
+                const auto run =
+                    Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                               {"--page", "events-popups", "--popup", popup.Name, "--lang",
+                                                language, "--width", screen.Width, "--height", screen.Height,
+                                                "--headless", "--script", (temp / "shots.script").string()},
+                                               temp.Path());
                 ASSERT_EQ(run.ExitCode, 0) << run.Err;
-                Corvane::Testing::ExpectPngMatchesGolden((temp / "shot1.png").string(), name + ".png", 8, 150);
+                Corvane::Testing::ExpectPngMatchesGolden((temp / "shot1.png").string(), name + ".png", 8,
+                                                         150);
                 if (popup.Then)
-                    Corvane::Testing::ExpectPngMatchesGolden((temp / "shot2.png").string(), name + "_next.png", 8, 150);
+                    Corvane::Testing::ExpectPngMatchesGolden((temp / "shot2.png").string(),
+                                                             name + "_next.png", 8, 150);
             }
         }
     }
@@ -172,20 +185,24 @@ TEST(EventsPopupsGallery, TheOpenAgainButtonLiesUnderTheBackdropClearOfEveryPopu
             Corvane::Tests::TempDirectory temp;
             std::ofstream(temp / "tree.script") << "step 120\ntree tree.json\n";
             const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                                        {"--page", "events-popups", "--popup", popup.Name, "--width", width,
-                                                         "--height", height, "--headless", "--script",
-                                                         (temp / "tree.script").string()},
+                                                        {"--page", "events-popups", "--popup", popup.Name,
+                                                         "--width", width, "--height", height, "--headless",
+                                                         "--script", (temp / "tree.script").string()},
                                                         temp.Path());
             ASSERT_EQ(run.ExitCode, 0) << run.Err;
             std::map<std::string, Rect> rects;
             for (const auto& node : nlohmann::json::parse(std::ifstream(temp / "tree.json"))) {
                 const auto& r = node.at("rect");
-                rects[node.at("path").get<std::string>()] = {r.at("x"), r.at("y"), r.at("width"), r.at("height")};
+                rects[node.at("path").get<std::string>()] = {r.at("x"), r.at("y"), r.at("width"),
+                                                             r.at("height")};
             }
             const std::string root = page + popup.Root;
-            ASSERT_TRUE(rects.contains(button) && rects.contains(root + "/Back") && rects.contains(root + "/Body"));
-            EXPECT_TRUE(rects[root + "/Back"].Contains(rects[button])) << "the dimmed backdrop covers the button";
-            EXPECT_FALSE(rects[root + "/Body"].Overlaps(rects[button])) << "no part of it shows by or behind the popup";
+            ASSERT_TRUE(rects.contains(button) && rects.contains(root + "/Back") &&
+                        rects.contains(root + "/Body"));
+            EXPECT_TRUE(rects[root + "/Back"].Contains(rects[button]))
+                << "the dimmed backdrop covers the button";
+            EXPECT_FALSE(rects[root + "/Body"].Overlaps(rects[button]))
+                << "no part of it shows by or behind the popup";
         }
     }
 }

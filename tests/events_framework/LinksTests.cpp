@@ -2,7 +2,6 @@
 #include "events/framework/links/EventNotificationIntent.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

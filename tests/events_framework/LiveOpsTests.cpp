@@ -2,24 +2,22 @@
 // on loopback: the request as the server sees it, what each answer changes,
 // and every unusable answer reported and harmless.
 #include "EventsFixture.h"
-#include "fakes/events/FakeLiveOpsService.h"
-
 #include "core/log/Logging.h"
 #include "engine/Application.h"
 #include "engine/web/WebRequest.h"
 #include "events/framework/packages/CdnController.h"
 #include "fakes/LoopbackFixture.h"
+#include "fakes/events/FakeLiveOpsService.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/native/INativeRuntime.h"
 #include "storage/serialization/GeneratedContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -39,7 +37,8 @@ template <> struct RecordTraits<Tallyrun::Events::Core::Testing::CdnReplyWithout
     static constexpr auto Fields = FieldList(Field(1, &Record::Success), Field(3, &Record::Errors));
 };
 template <>
-struct ContainerTraits<Tallyrun::Events::Core::Testing::CdnReplyWithoutContent> : Container<2, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Core::Testing::CdnReplyWithoutContent>
+    : Container<2, RecordProfile::ValueForm> {};
 } // namespace Corvane::Serialization
 
 namespace Corvane::Tallyrun::Events::Core::Testing {
@@ -70,7 +69,8 @@ protected:
         app = std::make_shared<IdentifiedApp>();
         // The package downloader asks for the host list at start; a test of
         // the host list scripts its own answers.
-        Records::CdnResponse hosts{.Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
+        Records::CdnResponse hosts{
+            .Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
         hosts.Content->Api = {"http://127.0.0.1:9/"};
         liveOps.AnswerCdn({FakeLiveOpsService::Container(hosts)});
         _announcements = controller.MasterConfig().MasterConfigReceived().Subscribe(
@@ -107,14 +107,20 @@ protected:
         return Tests::StepUntil(host, done, seconds);
     }
     bool Settle() {
-        return StepUntil([this] { return network->RequestsInProcessNow() == 0 && network->WaitingCount() == 0; });
+        return StepUntil(
+            [this] { return network->RequestsInProcessNow() == 0 && network->WaitingCount() == 0; });
     }
-    static Records::MasterConfig ConfigOf(std::vector<Records::MasterConfigEvent> events) { return *Config(events); }
+    static Records::MasterConfig ConfigOf(std::vector<Records::MasterConfigEvent> events) {
+        return *Config(events);
+    }
     static std::vector<std::uint8_t> SavedBytes() {
-        return PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile).ValueOr(std::vector<std::uint8_t>{});
+        return PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile)
+            .ValueOr(std::vector<std::uint8_t>{});
     }
     static std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
-    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const { return analytics->EventsNamed(name); }
+    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const {
+        return analytics->EventsNamed(name);
+    }
     // "reason message" of each download error about `subject`.
     std::vector<std::string> DownloadErrors(std::string_view subject) const {
         std::vector<std::string> found;
@@ -168,14 +174,21 @@ TEST_F(LiveOps, TheMasterConfigRequestCarriesTheHeadersInOrder) {
         std::vector<std::string> rest;
     };
     const Case cases[] = {
-        {"cached ids and a banner type", true, "standard",
+        {"cached ids and a banner type",
+         true,
+         "standard",
          {"X-Vane-Cached: 5,7,12", "X-Vane-Banner-Type: standard",
           "X-Vane-Submodule-Version: postcard=1.4.2;holiday=2.7.1;snakes-and-ladders=1.6.2"}},
-        {"no cached id", false, "standard",
+        {"no cached id",
+         false,
+         "standard",
          {"X-Vane-Banner-Type: standard",
           "X-Vane-Submodule-Version: postcard=1.4.2;holiday=2.7.1;snakes-and-ladders=1.6.2"}},
-        {"no banner type", true, "",
-         {"X-Vane-Cached: 5,7,12", "X-Vane-Submodule-Version: postcard=1.4.2;holiday=2.7.1;snakes-and-ladders=1.6.2"}},
+        {"no banner type",
+         true,
+         "",
+         {"X-Vane-Cached: 5,7,12",
+          "X-Vane-Submodule-Version: postcard=1.4.2;holiday=2.7.1;snakes-and-ladders=1.6.2"}},
     };
     for (const std::uint32_t id : {103u, 106u, 111u}) {
         Type(id).Enabled = false;
@@ -204,7 +217,8 @@ TEST_F(LiveOps, TheMasterConfigRequestCarriesTheHeadersInOrder) {
         for (const std::string& header : expected) {
             const auto colon = header.find(": ");
             std::string name = header.substr(0, colon);
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char ch) { return std::tolower(ch); });
             EXPECT_EQ(requests.back().Header(name), header.substr(colon + 2)) << name;
         }
         EXPECT_EQ(requests.back().HasHeader("x-vane-cached"), c.cached);
@@ -275,8 +289,8 @@ TEST_P(LiveOpsRestart, AnnouncesTheSavedCopyBeforeTheRequestThenTheAnswer) {
     ASSERT_NE(BytesOf(reply), savedBytes);
     liveOps.AnswerConfig({FakeLiveOpsService::Raw(reply)});
     int sentAtCachedAnnouncement = -1;
-    const auto first = controller.MasterConfig().MasterConfigReceived().Subscribe(
-        [&](const auto&, bool fromCache, bool) {
+    const auto first =
+        controller.MasterConfig().MasterConfigReceived().Subscribe([&](const auto&, bool fromCache, bool) {
             if (fromCache) {
                 sentAtCachedAnnouncement = ConfigRequestsSent();
             }
@@ -330,7 +344,8 @@ TEST_F(LiveOps, TwoSessionStartsInOneFrameLeaveOneRequestAndOnlyStartedAsks) {
     EXPECT_TRUE(Reports("game_handled_exception").empty());
 
     const std::size_t reached = liveOps.ConfigCount();
-    for (const auto state : {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped}) {
+    for (const auto state :
+         {VaneSessionState::merged, VaneSessionState::may_stop, VaneSessionState::stopped}) {
         app->SessionStateChanged().Invoke(state);
     }
     PumpFrame();
@@ -372,7 +387,11 @@ Reply ServerSays(bool success, std::vector<std::string> errors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, LiveOpsFailure,
-    ::testing::Values(FailureCase{"BackendErrors", [] { return ServerSays(false, {"a", "b"}); }, "Backend a, b", 1},
+    ::testing::Values(FailureCase{"BackendErrors",
+                                  [] {
+                                      return ServerSays(false, {"a", "b"});
+                                  },
+                                  "Backend a, b", 1},
                       FailureCase{"BackendWithoutErrors", [] { return ServerSays(false, {}); },
                                   "Backend unknown server errors (empty)", 1},
                       FailureCase{"ServerErrorSixTimes", [] { return FakeLiveOpsService::Raw("", 500); },
@@ -437,14 +456,16 @@ Reply CutAtHalf() {
     return FakeLiveOpsService::Raw(whole.substr(0, whole.size() / 2));
 }
 Reply Gzipped() {
-    Reply reply = FakeLiveOpsService::Container(Records::MasterConfig(*LiveOps::Config({LiveOps::Event(107, 9)})));
+    Reply reply =
+        FakeLiveOpsService::Container(Records::MasterConfig(*LiveOps::Config({LiveOps::Event(107, 9)})));
     reply.gzipBody = true;
     return reply;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, LiveOpsBadReply,
-    ::testing::Values(BadReplyCase{"Garbage", [] { return FakeLiveOpsService::Raw("not a container at all"); }, "200"},
+    ::testing::Values(BadReplyCase{"Garbage",
+                                   [] { return FakeLiveOpsService::Raw("not a container at all"); }, "200"},
                       BadReplyCase{"CutAtHalf", CutAtHalf, "200"},
                       BadReplyCase{"NotModified", [] { return FakeLiveOpsService::Raw("", 304); }, "304"},
                       BadReplyCase{"GzipBody", Gzipped, "200"}),
@@ -459,7 +480,8 @@ TEST_F(LiveOps, ABodyOverTheSizeLimitFailsAfterTheRetries) {
     Start();
     ASSERT_TRUE(StepUntil([this] { return !DownloadErrors("config").empty(); }));
     ASSERT_EQ(DownloadErrors("config").size(), 1u);
-    EXPECT_TRUE(DownloadErrors("config")[0].starts_with("MaxRetryAttemptsAchieved ")) << DownloadErrors("config")[0];
+    EXPECT_TRUE(DownloadErrors("config")[0].starts_with("MaxRetryAttemptsAchieved "))
+        << DownloadErrors("config")[0];
     EXPECT_EQ(liveOps.ConfigCount(), 6u);
     EXPECT_EQ(controller.MasterConfig().CurrentMasterConfig(), nullptr);
     EXPECT_FALSE(CachedConfigExists());
@@ -500,24 +522,25 @@ void SaveRaw(std::vector<std::uint8_t> bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LiveOpsSavedFile,
-    ::testing::Values(
-        SavedFileCase{"WrongFirstByte",
-                      [] {
-                          auto bytes = *Records::EventsCoreSerializer().TrySerialize(
-                              Records::MasterConfig(*LiveOps::Config({LiveOps::Event(107, 5)})));
-                          bytes[0] = 2;
-                          SaveRaw(bytes);
-                      },
-                      "parse_error", ""},
-        SavedFileCase{"ZeroLength", [] { SaveRaw({}); }, "no_data", "file bytes are null"},
-        SavedFileCase{"Unreadable",
-                      [] {
-                          // A regular file whose every read fails, whoever runs the test.
-                          const auto root = PathFilesUtils::GetRootDirectoryDownloadable();
-                          std::filesystem::create_directories(root);
-                          std::filesystem::create_symlink("/proc/self/mem", root / PackagesUtils::MasterConfigFile);
-                      },
-                      "read_exception", ""}),
+    ::testing::Values(SavedFileCase{"WrongFirstByte",
+                                    [] {
+                                        auto bytes = *Records::EventsCoreSerializer().TrySerialize(
+                                            Records::MasterConfig(
+                                                *LiveOps::Config({LiveOps::Event(107, 5)})));
+                                        bytes[0] = 2;
+                                        SaveRaw(bytes);
+                                    },
+                                    "parse_error", ""},
+                      SavedFileCase{"ZeroLength", [] { SaveRaw({}); }, "no_data", "file bytes are null"},
+                      SavedFileCase{"Unreadable",
+                                    [] {
+                                        // A regular file whose every read fails, whoever runs the test.
+                                        const auto root = PathFilesUtils::GetRootDirectoryDownloadable();
+                                        std::filesystem::create_directories(root);
+                                        std::filesystem::create_symlink(
+                                            "/proc/self/mem", root / PackagesUtils::MasterConfigFile);
+                                    },
+                                    "read_exception", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LiveOps, ASavedCopyThatDoesNotDecodeIsSetAside) {
@@ -526,7 +549,9 @@ TEST_F(LiveOps, ASavedCopyThatDoesNotDecodeIsSetAside) {
     SaveRaw(bytes);
     Start();
     EXPECT_FALSE(CachedConfigExists());
-    EXPECT_EQ(PathFilesUtils::TryGetFileBytesDownloadable("master_config.corrupt").ValueOr(std::vector<std::uint8_t>{}), bytes);
+    EXPECT_EQ(PathFilesUtils::TryGetFileBytesDownloadable("master_config.corrupt")
+                  .ValueOr(std::vector<std::uint8_t>{}),
+              bytes);
 }
 
 // The host list the package downloader asks for, over the framework's network side.
@@ -534,7 +559,8 @@ TEST_F(LiveOps, AGoodHostListIsKeptAndNothingAsksAgainForTheRun) {
     for (const auto& type : types) {
         type->Enabled = false;
     }
-    Records::CdnResponse reply{.Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
+    Records::CdnResponse reply{
+        .Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
     reply.Content->Api = {"http://a.example/", "ftp://x", "file:///etc", "https://b.example"};
     Reply held = FakeLiveOpsService::Container(reply);
     held.mode = Mode::Silent;
@@ -569,7 +595,7 @@ TEST_F(LiveOps, AGoodHostListIsKeptAndNothingAsksAgainForTheRun) {
 struct CdnFailureCase {
     const char* name;
     std::function<Reply()> reply;
-    const char* event;   // the report's name
+    const char* event; // the report's name
     const char* reason;
     const char* message; // empty: any
 };
@@ -595,7 +621,8 @@ TEST_P(LiveOpsCdnFailure, IsReportedOnceRaisesCdnFailedAndTheNextAskSends) {
         EXPECT_EQ(reports[0].Param("message"), GetParam().message);
     }
     const std::string& url = liveOps.Url(FakeLiveOpsService::CdnPath);
-    EXPECT_EQ(reports[0].Param(std::string_view(GetParam().event) == "lo_download_error" ? "url" : "source"), url);
+    EXPECT_EQ(reports[0].Param(std::string_view(GetParam().event) == "lo_download_error" ? "url" : "source"),
+              url);
     const int before = sentByPath[FakeLiveOpsService::CdnPath];
     hosts.RequestCdn();
     PumpFrame();
@@ -603,7 +630,8 @@ TEST_P(LiveOpsCdnFailure, IsReportedOnceRaisesCdnFailedAndTheNextAskSends) {
 }
 
 Reply CdnOf(std::function<void(Records::CdnResponse&)> change) {
-    Records::CdnResponse reply{.Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
+    Records::CdnResponse reply{
+        .Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
     change(reply);
     return FakeLiveOpsService::Container(reply);
 }
@@ -614,12 +642,15 @@ INSTANTIATE_TEST_SUITE_P(
         CdnFailureCase{"EmptyApi", [] { return CdnOf([](auto&) {}); }, "game_handled_exception", "no_data",
                        "Content.Api is empty"},
         CdnFailureCase{"OnlyRefusedEntries",
-                       [] { return CdnOf([](auto& r) { r.Content->Api = {"ftp://x", "file:///etc"}; }); },
+                       [] { return CdnOf([](auto& r) {
+                                r.Content->Api = {"ftp://x", "file:///etc"};
+                            }); },
                        "game_handled_exception", "no_data", "Content.Api is empty"},
         CdnFailureCase{"ContentNull",
                        [] {
                            const auto bytes =
-                               Serialization::GeneratedContainer<CdnReplyWithoutContent>::SerializeContainer({});
+                               Serialization::GeneratedContainer<CdnReplyWithoutContent>::SerializeContainer(
+                                   {});
                            return FakeLiveOpsService::Raw(std::string(bytes.begin(), bytes.end()));
                        },
                        "game_handled_exception", "no_data", "Content is null"},

@@ -4,21 +4,19 @@
 // bundles and .cvr packages. Hostile replies end in a report and the next
 // host, never a crash or a hold.
 #include "EventsFixture.h"
-#include "fakes/events/FakeLiveOpsService.h"
-
 #include "core/data/CrcCalculator.h"
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "events/framework/packages/PackagesDownloader.h"
 #include "fakes/LoopbackFixture.h"
+#include "fakes/events/FakeLiveOpsService.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,7 +40,9 @@ public:
     int Mark = 0;
 };
 
-std::string Text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 // A .cvr package of named texts.
 Bytes PackageOf(const std::map<std::string, std::string>& resources) {
@@ -77,7 +77,8 @@ protected:
         return std::make_shared<Net::CNetwork>(7, options);
     }
     void AnswerHosts(std::vector<std::string> hosts) {
-        Records::CdnResponse reply{.Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
+        Records::CdnResponse reply{
+            .Success = true, .Content = std::make_shared<Records::CdnContent>(), .Errors = {}};
         reply.Content->Api.assign(hosts.begin(), hosts.end());
         liveOps.AnswerCdn({FakeLiveOpsService::Container(reply)});
     }
@@ -99,7 +100,8 @@ protected:
         return Tests::StepUntil(host, done, seconds);
     }
     bool Settle() {
-        return StepUntil([this] { return network->RequestsInProcessNow() == 0 && network->WaitingCount() == 0; });
+        return StepUntil(
+            [this] { return network->RequestsInProcessNow() == 0 && network->WaitingCount() == 0; });
     }
 
     SubControllerPackages& Subs() { return controller.Packages(); }
@@ -112,10 +114,13 @@ protected:
         package.UpdatedAtUnix = version;
         package.SizeBytes = static_cast<std::uint32_t>(bytes.size());
         package.Url = "p/4_9";
-        package.Crc = withCrc ? DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes)) : 0;
+        package.Crc =
+            withCrc ? DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes)) : 0;
         return package;
     }
-    static Reply Body(const Bytes& bytes, int status = 200) { return FakeLiveOpsService::Raw(Text(bytes), status); }
+    static Reply Body(const Bytes& bytes, int status = 200) {
+        return FakeLiveOpsService::Raw(Text(bytes), status);
+    }
     void Serve(int cdn, std::vector<Reply> replies, const std::string& path = "p/4_9") {
         server.Route("GET", "/cdn" + std::to_string(cdn) + "/" + path, std::move(replies));
     }
@@ -129,15 +134,21 @@ protected:
     }
     static std::string_view Name(Reason reason) {
         switch (reason) {
-        case Reason::Success: return "Success";
-        case Reason::NoInternet: return "NoInternet";
-        case Reason::NoSpace: return "NoSpace";
-        case Reason::BadFile: return "BadFile";
-        case Reason::Error: return "Error";
+        case Reason::Success:
+            return "Success";
+        case Reason::NoInternet:
+            return "NoInternet";
+        case Reason::NoSpace:
+            return "NoSpace";
+        case Reason::BadFile:
+            return "BadFile";
+        case Reason::Error:
+            return "Error";
         }
         return "?";
     }
-    void Download(const Package& package, std::string caller = "a", bool cold = false, bool nextSession = false) {
+    void Download(const Package& package, std::string caller = "a", bool cold = false,
+                  bool nextSession = false) {
         Subs().RequestDownloadPackage(&package, Heard(std::move(caller)), meta, cold, nextSession);
     }
     bool HeardSomething(std::size_t count = 1) {
@@ -153,7 +164,9 @@ protected:
         }
         return found;
     }
-    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const { return analytics->EventsNamed(name); }
+    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const {
+        return analytics->EventsNamed(name);
+    }
     static bool Saved() { return PathFilesUtils::IsFileExistsDownloadable("packages-save/4_9"); }
     static Bytes SavedBytes() {
         return PathFilesUtils::TryGetFileBytesDownloadable("packages-save/4_9").ValueOr(Bytes{});
@@ -163,7 +176,8 @@ protected:
         if (!bytes) {
             return std::nullopt;
         }
-        auto record = Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*bytes);
+        auto record =
+            Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*bytes);
         return record ? std::optional(std::move(*record)) : std::nullopt;
     }
     // Puts a package in place as a finished earlier run would have.
@@ -292,7 +306,8 @@ TEST_F(Packages, WithoutNetworkEveryHostReportsNoInternetBeforeDownloadReturns) 
     online = false;
     Download(PackageWith(good));
     EXPECT_EQ(heard, std::vector<std::string>{"a NoInternet"});
-    EXPECT_EQ(DownloadErrors(), (std::vector<std::string>{"NoInternet -1", "NoInternet -1", "NoInternet -1"}));
+    EXPECT_EQ(DownloadErrors(),
+              (std::vector<std::string>{"NoInternet -1", "NoInternet -1", "NoInternet -1"}));
 
     online = true;
     Serve(1, {Body(good)});
@@ -317,12 +332,12 @@ TEST_F(Packages, AWrongSizeOrCrcDeletesTheFileAndSaysWhy) {
     EXPECT_EQ(heard, std::vector<std::string>{"a Error"});
     const std::uint32_t got = DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(flipped));
     EXPECT_EQ(DownloadErrors(),
-              (std::vector<std::string>{"Bad File File has wrong size after download. has: " +
-                                            std::to_string(shorter.size()) + ". need " + std::to_string(good.size()) +
-                                            ". remove",
-                                        "Bad File File has wrong crc after download. has: " + std::to_string(got) +
-                                            ". need " + std::to_string(package.Crc) + ". remove",
-                                        "ResponseCode 404"}));
+              (std::vector<std::string>{
+                  "Bad File File has wrong size after download. has: " + std::to_string(shorter.size()) +
+                      ". need " + std::to_string(good.size()) + ". remove",
+                  "Bad File File has wrong crc after download. has: " + std::to_string(got) + ". need " +
+                      std::to_string(package.Crc) + ". remove",
+                  "ResponseCode 404"}));
     EXPECT_FALSE(std::filesystem::exists(PackagesUtils::GetPackagePathUpdateFull(4, 9, 100)));
     EXPECT_FALSE(Saved());
 }
@@ -451,7 +466,8 @@ TEST_F(Packages, ADamagedSavedPackageIsAReadExceptionAndNull) {
 
 TEST_F(Packages, BundleChecksSetEachNameAndRefuseNamesLeavingTheBundle) {
     SaveEarlier(PackageOf({{"banner.png", "not read"}, {"settings.json", "{}"}, {"../x", "outside"}}), 100);
-    std::map<std::string, bool> names{{"banner.png", false}, {"settings.json", false}, {"absent", true}, {"../x", true}};
+    std::map<std::string, bool> names{
+        {"banner.png", false}, {"settings.json", false}, {"absent", true}, {"../x", true}};
     EXPECT_TRUE(Subs().TryCheckBundleResourcesExists(LevelsType, 9, 7, names));
     EXPECT_EQ(names, (std::map<std::string, bool>{
                          {"../x", false}, {"absent", false}, {"banner.png", true}, {"settings.json", true}}));
@@ -463,13 +479,15 @@ TEST_F(Packages, BundleChecksSetEachNameAndRefuseNamesLeavingTheBundle) {
 }
 
 TEST_F(Packages, ABundleResourceOfARegisteredTemplateNameIsItsComponent) {
-    Engine::TemplateRegistry::Register<BundleMarker>("events.test.PackageView", [](Engine::Transform* parent) {
-        Engine::GameObject* root = Engine::GameObject::Create("PackageView", parent);
-        root->AddComponent<BundleMarker>()->Mark = 42;
-        return root;
-    });
+    Engine::TemplateRegistry::Register<BundleMarker>(
+        "events.test.PackageView", [](Engine::Transform* parent) {
+            Engine::GameObject* root = Engine::GameObject::Create("PackageView", parent);
+            root->AddComponent<BundleMarker>()->Mark = 42;
+            return root;
+        });
     SaveEarlier(PackageOf({{"other", "x"}}), 100);
-    BundleMarker* marker = Subs().GetBundleResource<BundleMarker>(LevelsType, 9, 7, "events.test.PackageView");
+    BundleMarker* marker =
+        Subs().GetBundleResource<BundleMarker>(LevelsType, 9, 7, "events.test.PackageView");
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->Mark, 42);
     EXPECT_EQ(Subs().GetBundleResource<BundleMarker>(LevelsType, 10, 7, "events.test.PackageView"), nullptr)
@@ -487,9 +505,10 @@ TEST_F(Packages, NullPackagesAreReportedAndADownloadHearsErrorInsideTheCall) {
         seen.push_back(e.Param("source").value_or("") + "|" + e.Param("reason").value_or("") + "|" +
                        e.Param("object").value_or("") + "|" + e.Param("message").value_or(""));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"IsPackageDownloaded|invalid_value|Try check null package|",
-                                              "IsPackageUpdateDownloaded|invalid_value|Try check null package|",
-                                              "RequestDownloadPackage|invalid_value|postcard_7|Try download null package"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "IsPackageDownloaded|invalid_value|Try check null package|",
+                        "IsPackageUpdateDownloaded|invalid_value|Try check null package|",
+                        "RequestDownloadPackage|invalid_value|postcard_7|Try download null package"}));
 }
 
 // --- URLs -------------------------------------------------------------------
@@ -498,7 +517,8 @@ TEST(PackageUrls, AreJoinedToTheHostAndRefusedWhenNotRelative) {
     EXPECT_EQ(PackageUrlOnHost("http://127.0.0.1:8/cdn/", "/p/4_9"), "http://127.0.0.1:8/cdn/p/4_9");
     EXPECT_EQ(PackageUrlOnHost("http://127.0.0.1:8/cdn", "p/4_9"), "http://127.0.0.1:8/cdn/p/4_9");
     EXPECT_EQ(PackageUrlOnHost("http://h/", "a/b..c/d"), "http://h/a/b..c/d");
-    for (const char* refused : {"http://elsewhere/x", "//elsewhere/x", "mailto:x", "../x", "p/../../x", "p/.."}) {
+    for (const char* refused :
+         {"http://elsewhere/x", "//elsewhere/x", "mailto:x", "../x", "p/../../x", "p/.."}) {
         EXPECT_EQ(PackageUrlOnHost("http://h/", refused), "") << refused;
     }
 }
@@ -564,7 +584,8 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, HostilePackages,
     ::testing::Values(
         HostileCase{"WrongSize", [](Packages&, Reply& r) { r.body += "xx"; }, "Bad File File has wrong size"},
-        HostileCase{"WrongCrc", [](Packages&, Reply& r) { r.body.back() ^= 1; }, "Bad File File has wrong crc"},
+        HostileCase{"WrongCrc", [](Packages&, Reply& r) { r.body.back() ^= 1; },
+                    "Bad File File has wrong crc"},
         HostileCase{"NotFound", [](Packages&, Reply& r) { r.status = 404; }, "ResponseCode 404"},
         HostileCase{"ServerErrorSixTimes", [](Packages&, Reply& r) { r.status = 500; },
                     "MaxRetryAttemptsAchieved 500"},
@@ -574,7 +595,8 @@ INSTANTIATE_TEST_SUITE_P(
                         r.bytes = r.body.size() / 2;
                     },
                     "MaxRetryAttemptsAchieved"},
-        HostileCase{"HeldPastTheTimeOut", [](Packages&, Reply& r) { r.mode = Mode::Silent; }, "TimeOut -1", true},
+        HostileCase{"HeldPastTheTimeOut", [](Packages&, Reply& r) { r.mode = Mode::Silent; }, "TimeOut -1",
+                    true},
         HostileCase{"OverTheSizeLimit",
                     [](Packages&, Reply& r) {
                         Engine::WebRequestLimits small;
@@ -583,7 +605,8 @@ INSTANTIATE_TEST_SUITE_P(
                         r.body.resize(r.body.size() * 4, 'x');
                     },
                     "MaxRetryAttemptsAchieved"},
-        HostileCase{"Gzipped", [](Packages&, Reply& r) { r.gzipBody = true; }, "Bad File File has wrong size"}),
+        HostileCase{"Gzipped", [](Packages&, Reply& r) { r.gzipBody = true; },
+                    "Bad File File has wrong size"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Packages, AClosedPortIsTheNextHost) {

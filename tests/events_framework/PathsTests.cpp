@@ -1,12 +1,11 @@
+#include "core/utils/ApplicationUtils.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
-#include "core/utils/ApplicationUtils.h"
 #include "support/TempFiles.h"
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -16,8 +15,7 @@ using Corvane::Tests::ToBytes;
 using Corvane::Tests::ToText;
 namespace fs = std::filesystem;
 
-template <class R>
-std::string ErrorOf(const R& result) {
+template <class R> std::string ErrorOf(const R& result) {
     return result ? std::string("ok") : result.Error().message;
 }
 
@@ -56,7 +54,8 @@ TEST_F(EventsPaths, SaveReadRemove) {
     EXPECT_TRUE(again);
 
     ASSERT_TRUE(PathFilesUtils::TrySaveFileSyncable("com.corvane.postcard", "data.bin", ToBytes("s")));
-    EXPECT_TRUE(fs::is_regular_file(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.postcard/data.bin"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
+                                    "com.corvane.postcard/data.bin"));
 }
 
 TEST_F(EventsPaths, MoveReplacesItsTargetAndPackageUpdateMovesIntoPlace) {
@@ -68,7 +67,8 @@ TEST_F(EventsPaths, MoveReplacesItsTargetAndPackageUpdateMovesIntoPlace) {
 
     const Records::CachedPackageMeta meta{4, 9, 100};
     EXPECT_EQ(ErrorOf(PackagesUtils::Update(meta)), "file for move not exists");
-    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::GetPackagePathUpdate(meta), ToBytes("v100")));
+    ASSERT_TRUE(
+        PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::GetPackagePathUpdate(meta), ToBytes("v100")));
     ASSERT_EQ(ErrorOf(PackagesUtils::Update(meta)), "ok");
     EXPECT_EQ(ToText(*PathFilesUtils::TryGetFileBytesDownloadable("packages-save/4_9")), "v100");
 }
@@ -80,19 +80,25 @@ TEST_F(EventsPaths, ArgumentAndMissingFileErrors) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"empty folder first", ErrorOf(PathFilesUtils::TryGetFileBytesSyncable("", "")), "Submodule path is null"},
+        {"empty folder first", ErrorOf(PathFilesUtils::TryGetFileBytesSyncable("", "")),
+         "Submodule path is null"},
         {"empty file", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("")), "File path is null"},
-        {"empty file save", ErrorOf(PathFilesUtils::TrySaveFileSyncable("m", "", ToBytes("x"))), "File path is null"},
+        {"empty file save", ErrorOf(PathFilesUtils::TrySaveFileSyncable("m", "", ToBytes("x"))),
+         "File path is null"},
         {"missing", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("master_config")), "File not exists"},
         {"no folder", ErrorOf(PathFilesUtils::CreateDirectory("file")), "Directory is null or empty"},
         {"move source", ErrorOf(PathFilesUtils::TryMoveDownloadable("nope", "there")),
          "from file not exists. path: '" + (Root() / "nope").string() + "'"},
-        {"up and out", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("../x")), "Path leaves the module folder"},
-        {"absolute", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("/etc/passwd")), "Path leaves the module folder"},
+        {"up and out", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("../x")),
+         "Path leaves the module folder"},
+        {"absolute", ErrorOf(PathFilesUtils::TryGetFileBytesDownloadable("/etc/passwd")),
+         "Path leaves the module folder"},
         {"absolute save", ErrorOf(PathFilesUtils::TrySaveFileDownloadable("/tmp/x", ToBytes("x"))),
          "Path leaves the module folder"},
-        {"folder out", ErrorOf(PathFilesUtils::TryRemoveFileSyncable("../other", "f")), "Path leaves the module folder"},
-        {"move out", ErrorOf(PathFilesUtils::TryMoveDownloadable("a", "../../b")), "Path leaves the module folder"},
+        {"folder out", ErrorOf(PathFilesUtils::TryRemoveFileSyncable("../other", "f")),
+         "Path leaves the module folder"},
+        {"move out", ErrorOf(PathFilesUtils::TryMoveDownloadable("a", "../../b")),
+         "Path leaves the module folder"},
         {"remove folder out", ErrorOf(PathFilesUtils::TryRemoveDirectoryDownloadable("..")),
          "Path leaves the module folder"},
     };
@@ -125,7 +131,8 @@ TEST_F(EventsPaths, KilledWriteLeavesTheOldFile) {
     ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("old config")));
     DataManagement::AtomicFile::WriteOptions killed;
     killed.Fault = [](int) { return EIO; };
-    const auto written = PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("new config"), killed);
+    const auto written =
+        PathFilesUtils::TrySaveFileDownloadable("master_config", ToBytes("new config"), killed);
     EXPECT_FALSE(written);
     EXPECT_EQ(ToText(*PathFilesUtils::TryGetFileBytesDownloadable("master_config")), "old config");
 }

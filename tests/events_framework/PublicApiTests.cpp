@@ -1,8 +1,7 @@
 #include "EventsFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,9 @@ public:
     bool TakesLinks = false;
 
     using IEventTypeFeatureAnyLevels::AnyLevelCompleted;
-    void AnyLevelStarted(const std::string& id, std::int32_t, std::int32_t) override { _type->Note("started " + id); }
+    void AnyLevelStarted(const std::string& id, std::int32_t, std::int32_t) override {
+        _type->Note("started " + id);
+    }
     void AnyLevelCompleted(const std::string& id, std::int32_t, std::int32_t, const std::any& data) override {
         _type->Note("completed " + id + " " + (data.has_value() ? std::any_cast<std::string>(data) : "null"));
     }
@@ -40,8 +41,8 @@ public:
         _type->Note("points " + std::to_string(points));
     }
     std::optional<WinScreenWidgetPairs> GetWidgets(std::int32_t) override {
-        return WinScreenWidgetPairs{std::make_shared<WinScreenWidgetPair>(Engine::TemplateReference(), std::any()),
-                                    nullptr};
+        return WinScreenWidgetPairs{
+            std::make_shared<WinScreenWidgetPair>(Engine::TemplateReference(), std::any()), nullptr};
     }
     std::optional<WalletDataPairs> GetWalletsList(std::int32_t) override { return WalletDataPairs{nullptr}; }
 
@@ -181,7 +182,8 @@ TEST_F(EventsPublicApi, TheContractsDefaultsForwardAndFeaturesAreFoundByInterfac
     FakeEventType& type = Type(107);
     Initialize();
     Take();
-    EXPECT_EQ(Type(103).GetFeature<IEventTypeFeatureAnyLevels>(), nullptr) << "a disabled type registers nothing";
+    EXPECT_EQ(Type(103).GetFeature<IEventTypeFeatureAnyLevels>(), nullptr)
+        << "a disabled type registers nothing";
     EXPECT_EQ(type.GetFeature<IEventTypeFeaturePreWinScreenAnimation>(), nullptr);
     const auto replacement = std::make_shared<RecordingFeatures>(type);
     type.Add<IEventTypeFeatureAnyLevels>(replacement);

@@ -9,9 +9,8 @@
 #include "events/framework/records/StringExt.h"
 #include "storage/serialization/GeneratedContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <exception>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,13 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-template <class T>
-std::string ReadFailure(const ByteList& bytes) {
+template <class T> std::string ReadFailure(const ByteList& bytes) {
     auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     return read ? std::string("read") : MessageOf(read.Error().exception);
 }
 
 // The description block: what follows the version byte and the header.
-template <class T>
-ByteList DescriptionOf(const ByteList& container) {
+template <class T> ByteList DescriptionOf(const ByteList& container) {
     const auto length = GeneratedContainer<T>::DescriptionLength();
     return ByteList(container.begin() + 19, container.begin() + 19 + length);
 }
@@ -76,12 +73,12 @@ MasterConfig TwoEvents() {
 TEST(EventsRecordsGolden, DescriptionBlocksAreTheTablesBytes) {
     const ByteList master = GeneratedContainer<MasterConfig>::SerializeContainer(MasterConfig{});
     EXPECT_EQ(DescriptionOf<MasterConfig>(master),
-              (ByteList{1, 3, 1, 200, 2, 209, 2, 3, 209, 208,                                 // MasterConfig
-                        2, 5, 1, 3, 2, 209, 4, 3, 209, 5, 4, 209, 201, 5, 209, 6,             // MasterConfigEvent
-                        3, 6, 1, 205, 2, 205, 3, 205, 4, 208, 5, 205, 6, 211, 205, 205,       // meta
-                        4, 6, 1, 205, 2, 205, 3, 205, 4, 205, 5, 208, 6, 205,                 // package
-                        5, 2, 1, 205, 2, 205,                                                 // award
-                        6, 2, 1, 205, 2, 205}));                                              // avatar
+              (ByteList{1, 3, 1, 200, 2, 209, 2, 3,   209, 208,                           // MasterConfig
+                        2, 5, 1, 3,   2, 209, 4, 3,   209, 5,   4, 209, 201, 5,   209, 6, // MasterConfigEvent
+                        3, 6, 1, 205, 2, 205, 3, 205, 4,   208, 5, 205, 6,   211, 205, 205, // meta
+                        4, 6, 1, 205, 2, 205, 3, 205, 4,   205, 5, 208, 6,   205,           // package
+                        5, 2, 1, 205, 2, 205,                                               // award
+                        6, 2, 1, 205, 2, 205}));                                            // avatar
     CdnResponse cdn;
     cdn.Content = std::make_shared<CdnContent>();
     EXPECT_EQ(DescriptionOf<CdnResponse>(GeneratedContainer<CdnResponse>::SerializeContainer(cdn)),
@@ -100,8 +97,8 @@ TEST(EventsRecordsGolden, SuccessfulEmptyMasterConfigIs93Bytes) {
     // Version 1; payload type 1, version 1; descriptions at 19, 68 long;
     // content at 87, 5 long (the marker not counted).
     EXPECT_EQ(ByteList(bytes.begin(), bytes.begin() + 19),
-              (ByteList{0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x44, 0x00, 0x57, 0x00, 0x00, 0x00,
-                        0x05, 0x00, 0x00, 0x00}));
+              (ByteList{0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x44, 0x00, 0x57, 0x00, 0x00,
+                        0x00, 0x05, 0x00, 0x00, 0x00}));
     // Marker 1, Success, no events, no errors.
     EXPECT_EQ(ByteList(bytes.end() - 6, bytes.end()), (ByteList{0x01, 0x01, 0x00, 0x00, 0x00, 0x00}));
 }
@@ -140,7 +137,8 @@ TEST(EventsRecordsRoundTrip, EveryFieldOfTwoEventsSurvives) {
     EXPECT_TRUE(MasterConfigExt::IsEquals(&config, &*read));
     const MasterConfigEvent& second = read->Content[1];
     EXPECT_EQ(second.Meta->AnalyticsId, "ws_9");
-    EXPECT_EQ(second.Meta->StartConditions, (Serialization::Dictionary<std::uint32_t, std::uint32_t>{{1, 5}, {100, 0}}));
+    EXPECT_EQ(second.Meta->StartConditions,
+              (Serialization::Dictionary<std::uint32_t, std::uint32_t>{{1, 5}, {100, 0}}));
     EXPECT_EQ(second.Packages[0].Url, "banner/a.cvr");
     EXPECT_EQ(second.Packages[0].Crc, 0xDEADBEEFu);
     EXPECT_EQ(second.Avatars[0].AvatarId, 21u);
@@ -150,7 +148,8 @@ TEST(EventsRecordsRoundTrip, EveryFieldOfTwoEventsSurvives) {
 TEST(EventsRecordsRoundTrip, HostListAndGradualLaunchSurvive) {
     CdnResponse cdn{.Success = true, .Content = std::make_shared<CdnContent>(), .Errors = {}};
     cdn.Content->Api = {"https://a.example/", "https://b.example/"};
-    auto cdnRead = EventsCoreSerializer().TryDeserialize<CdnResponse>(*EventsCoreSerializer().TrySerialize(cdn));
+    auto cdnRead =
+        EventsCoreSerializer().TryDeserialize<CdnResponse>(*EventsCoreSerializer().TrySerialize(cdn));
     ASSERT_TRUE(cdnRead);
     ASSERT_TRUE(cdnRead->Content);
     EXPECT_EQ(cdnRead->Content->Api, cdn.Content->Api);
@@ -172,7 +171,8 @@ TEST(EventsRecordsRoundTrip, NullNestedRecordsFailTheWriteByName) {
               "[Serializer] Try serialize null object of type 'MasterConfigEventMeta'");
     auto cdn = GeneratedContainer<CdnResponse>::SerializeContainerSafe(CdnResponse{});
     ASSERT_FALSE(cdn);
-    EXPECT_EQ(MessageOf(cdn.Error().exception), "[Serializer] Try serialize null object of type 'CdnContent'");
+    EXPECT_EQ(MessageOf(cdn.Error().exception),
+              "[Serializer] Try serialize null object of type 'CdnContent'");
 }
 
 TEST(EventsRecordsRoundTrip, UnsupportedTypeIsNamed) {
@@ -186,7 +186,8 @@ TEST(EventsRecordsBadInput, VersionAndMarkersAreChecked) {
     ByteList master = GeneratedContainer<MasterConfig>::SerializeContainer(SuccessOnly());
     ByteList badVersion = master;
     badVersion[0] = 2;
-    EXPECT_EQ(ReadFailure<MasterConfig>(badVersion), "[Serializer] Required version not equal to supported. required 2");
+    EXPECT_EQ(ReadFailure<MasterConfig>(badVersion),
+              "[Serializer] Required version not equal to supported. required 2");
 
     const auto withMarker = [](ByteList bytes, std::size_t descriptionLength, std::uint8_t marker) {
         bytes[19 + descriptionLength] = marker;
@@ -195,14 +196,16 @@ TEST(EventsRecordsBadInput, VersionAndMarkersAreChecked) {
     EXPECT_EQ(ReadFailure<MasterConfig>(withMarker(master, 68, 9)),
               "MasterConfigGeneratedContainer. DeserializeContent. wrong marker. has: 9, wait: 1");
     CdnResponse cdn{.Success = false, .Content = std::make_shared<CdnContent>(), .Errors = {}};
-    EXPECT_EQ(ReadFailure<CdnResponse>(withMarker(GeneratedContainer<CdnResponse>::SerializeContainer(cdn), 14, 3)),
-              "CdnResponseGeneratedContainer. DeserializeContent. wrong marker. has: 3, wait: 1");
+    EXPECT_EQ(
+        ReadFailure<CdnResponse>(withMarker(GeneratedContainer<CdnResponse>::SerializeContainer(cdn), 14, 3)),
+        "CdnResponseGeneratedContainer. DeserializeContent. wrong marker. has: 3, wait: 1");
     EXPECT_EQ(ReadFailure<GradualLaunchConfig>(
                   withMarker(GeneratedContainer<GradualLaunchConfig>::SerializeContainer({}), 8, 1)),
               "GradualLaunchConfigGeneratedContainer. DeserializeContent. wrong marker. has: 1, wait: 7");
-    EXPECT_EQ(ReadFailure<PackagesCachingControllerData>(
-                  withMarker(GeneratedContainer<PackagesCachingControllerData>::SerializeContainer({}), 16, 2)),
-              "PackagesCachingControllerDataGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
+    EXPECT_EQ(
+        ReadFailure<PackagesCachingControllerData>(
+            withMarker(GeneratedContainer<PackagesCachingControllerData>::SerializeContainer({}), 16, 2)),
+        "PackagesCachingControllerDataGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1");
 }
 
 TEST(EventsRecordsBadInput, MissingMetaDescriptionIsNamed) {
@@ -251,9 +254,11 @@ TEST(EventsRecordsBadInput, EveryCutFailsWithoutCrash) {
     PackagesCachingControllerData registry;
     registry.Registry = {{4, 9, 100}, {1, 2, 3}};
     registry.ToUpdate = {{4, 9, 101}};
-    const ByteList registryBytes = GeneratedContainer<PackagesCachingControllerData>::SerializeContainer(registry);
+    const ByteList registryBytes =
+        GeneratedContainer<PackagesCachingControllerData>::SerializeContainer(registry);
     for (std::size_t length = 0; length < registryBytes.size(); ++length) {
-        const ByteList cut(registryBytes.begin(), registryBytes.begin() + static_cast<std::ptrdiff_t>(length));
+        const ByteList cut(registryBytes.begin(),
+                           registryBytes.begin() + static_cast<std::ptrdiff_t>(length));
         EXPECT_FALSE(GeneratedContainer<PackagesCachingControllerData>::DeserializeContainerSafe(cut));
     }
 }
@@ -270,10 +275,15 @@ TEST(EventsRecordRules, Equality) {
         {"blob dropped", [](MasterConfig& c) { c.Content[0].SpecificConfigData.clear(); }, false},
         {"package url", [](MasterConfig& c) { c.Content[0].Packages[1].Url = "levels/c.cvr"; }, false},
         {"package crc", [](MasterConfig& c) { c.Content[0].Packages[0].Crc = 1; }, false},
-        {"packages reordered", [](MasterConfig& c) { std::swap(c.Content[0].Packages[0], c.Content[0].Packages[1]); }, true},
+        {"packages reordered",
+         [](MasterConfig& c) { std::swap(c.Content[0].Packages[0], c.Content[0].Packages[1]); }, true},
         {"one event id", [](MasterConfig& c) { c.Content[1].Meta->EventId = 10; }, false},
         {"condition value", [](MasterConfig& c) { c.Content[0].Meta->StartConditions[100] = 1; }, false},
-        {"conditions reordered", [](MasterConfig& c) { c.Content[0].Meta->StartConditions = {{100, 0}, {1, 5}}; }, true},
+        {"conditions reordered",
+         [](MasterConfig& c) {
+             c.Content[0].Meta->StartConditions = {{100, 0}, {1, 5}};
+         },
+         true},
         {"analytics id", [](MasterConfig& c) { c.Content[0].Meta->AnalyticsId.clear(); }, false},
         {"award value", [](MasterConfig& c) { c.Content[0].Awards[1].Value = 4; }, false},
         {"avatar dropped", [](MasterConfig& c) { c.Content[0].Avatars.clear(); }, false},
@@ -289,8 +299,10 @@ TEST(EventsRecordRules, Equality) {
     }
     MasterConfig emptyBlobs = base;
     MasterConfig noBlobs = base;
-    for (auto& event : emptyBlobs.Content) event = *MasterConfigEventExt::CreateCopy(&event), event.SpecificConfigData = {};
-    for (auto& event : noBlobs.Content) event = *MasterConfigEventExt::CreateCopy(&event), event.SpecificConfigData.clear();
+    for (auto& event : emptyBlobs.Content)
+        event = *MasterConfigEventExt::CreateCopy(&event), event.SpecificConfigData = {};
+    for (auto& event : noBlobs.Content)
+        event = *MasterConfigEventExt::CreateCopy(&event), event.SpecificConfigData.clear();
     EXPECT_TRUE(MasterConfigExt::IsEquals(&emptyBlobs, &noBlobs));
     const MasterConfig empty;
     EXPECT_TRUE(MasterConfigExt::IsEquals(nullptr, &empty));
@@ -311,7 +323,8 @@ TEST(EventsRecordRules, CopyIsItsOwn) {
 }
 
 TEST(EventsRecordRules, GetPackageGivesTheFirstOfItsType) {
-    const Array<MasterConfigEventPackage> packages = {{2, 1, 0, 0, "", 0}, {4, 2, 0, 0, "", 0}, {4, 3, 0, 0, "", 0}};
+    const Array<MasterConfigEventPackage> packages = {
+        {2, 1, 0, 0, "", 0}, {4, 2, 0, 0, "", 0}, {4, 3, 0, 0, "", 0}};
     ASSERT_NE(MasterConfigEventPackageExt::GetPackage(packages, EventPackageType::Levels), nullptr);
     EXPECT_EQ(MasterConfigEventPackageExt::GetPackage(packages, EventPackageType::Levels)->PackageId, 2u);
     EXPECT_EQ(MasterConfigEventPackageExt::GetPackage(packages, EventPackageType::Banner), nullptr);
@@ -353,20 +366,23 @@ TEST(EventsRecordExtensions, UnixTime) {
 
 TEST(EventsRecordExtensions, TextsAndMaps) {
     EXPECT_EQ(DictionaryExt::FormatToString(Serialization::Dictionary<std::string, std::string>{}), "");
-    EXPECT_EQ(DictionaryExt::FormatToString(Serialization::Dictionary<std::string, std::uint32_t>{{"a", 1}, {"b", 2}}),
+    EXPECT_EQ(DictionaryExt::FormatToString(
+                  Serialization::Dictionary<std::string, std::uint32_t>{{"a", 1}, {"b", 2}}),
               "a:1,b:2");
     Serialization::Dictionary<std::string, int> target{{"a", 1}};
     DictionaryExt::AddRange(target, Serialization::Dictionary<std::string, int>{{"a", 9}, {"b", 2}});
     EXPECT_EQ(target, (Serialization::Dictionary<std::string, int>{{"a", 1}, {"b", 2}}));
 
     std::string long200;
-    for (int i = 0; i < 200; ++i) long200 += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 200; ++i)
+        long200 += static_cast<char>('a' + i % 26);
     EXPECT_EQ(StringExt::Truncate(long200, 0, true), long200.substr(72));
     EXPECT_EQ(StringExt::Truncate(long200, 10, false), long200.substr(0, 10));
     EXPECT_EQ(StringExt::Truncate("short", 0, true), "short");
     // 130 two-byte letters: the cut counts letters, never splitting one.
     std::string cyrillic;
-    for (int i = 0; i < 130; ++i) cyrillic += "\xD0\xB6";
+    for (int i = 0; i < 130; ++i)
+        cyrillic += "\xD0\xB6";
     EXPECT_EQ(StringExt::Truncate(cyrillic, 0, false), cyrillic.substr(0, 256));
 }
 

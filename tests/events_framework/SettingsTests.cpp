@@ -14,8 +14,8 @@ std::shared_ptr<EventCoreSettingsScriptable> Shipped() {
 }
 
 void LinkEventsCore(const std::string& link) {
-    auto settings = Net::ServerSettingsScrObj::FromJson(R"({"links": [{"moduleName": "events.core", "link": ")" +
-                                                         link + R"("}]})");
+    auto settings = Net::ServerSettingsScrObj::FromJson(
+        R"({"links": [{"moduleName": "events.core", "link": ")" + link + R"("}]})");
     ASSERT_TRUE(settings);
     Net::ServerSettings::Init(*settings);
 }

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -10,6 +5,10 @@
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "fakes/FakeVaneAppController.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -113,13 +112,16 @@ TEST_F(EventsStartConditions, DatesWaitForTheirWallClockTimeAndReportIt) {
     const DateTime past(2024, 3, 1, 9, 0, 0);
     auto& local = Started(Of({{1, Unix(past)}}));
     EXPECT_EQ(reached, 1) << "a past date is reached inside Start";
-    EXPECT_EQ(local.TryGetStartDate()->Ticks(), past.Ticks()) << "the configured time, not the moment of reaching";
+    EXPECT_EQ(local.TryGetStartDate()->Ticks(), past.Ticks())
+        << "the configured time, not the moment of reaching";
 
     Corvane::Core::LocalTimeZone::SetFixedOffset(TimeSpan::FromMinutes(210));
     SetLocalNow(DateTime(2024, 1, 1, 3, 0, 0));
     reached = 0;
-    auto& utc = Started(Of({{2, Unix(DateTime(2024, 1, 1, 0, 0, 0))}, {1, Unix(DateTime(2024, 1, 1, 5, 0, 0))}}));
-    EXPECT_EQ(utc.TryGetStartDate()->Ticks(), DateTime(2024, 1, 1, 3, 30, 0).Ticks()) << "the earlier of the two";
+    auto& utc =
+        Started(Of({{2, Unix(DateTime(2024, 1, 1, 0, 0, 0))}, {1, Unix(DateTime(2024, 1, 1, 5, 0, 0))}}));
+    EXPECT_EQ(utc.TryGetStartDate()->Ticks(), DateTime(2024, 1, 1, 3, 30, 0).Ticks())
+        << "the earlier of the two";
     RunMinutes(29);
     EXPECT_EQ(reached, 0);
     RunMinutes(2 * 60);

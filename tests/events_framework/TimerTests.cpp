@@ -1,12 +1,10 @@
-#include "events/framework/timers/EventsTimerBehaviour.h"
-
 #include "core/runtime/CTime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -49,7 +47,8 @@ TEST_F(EventsTimers, APassedTargetRunsAtOnceAndATimerRunsOnceAtItsTarget) {
     const auto first = timer.SetupTimer(In(5), Note("five"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(timer.SetupTimer(first->TargetTime, Note("five")), first) << "the same target and callback";
-    EXPECT_NE(timer.SetupTimer(first->TargetTime, Note("other")), first) << "another operation is another callback";
+    EXPECT_NE(timer.SetupTimer(first->TargetTime, Note("other")), first)
+        << "another operation is another callback";
     EXPECT_EQ(timer.TimerCount(), 2u);
     Run(4.8);
     EXPECT_EQ(calls.size(), 1u);
@@ -86,7 +85,8 @@ TEST_F(EventsTimers, ATargetPassedInTheBackgroundRunsAtTheNextFocusChangeOrSessi
 TEST_F(EventsTimers, ATimerStoppedByAnotherDuringAPassNeverRuns) {
     Timer& timer = Timer::Instance();
     std::shared_ptr<Timer::TimerData> second;
-    ASSERT_NE(timer.SetupTimer(In(1), {&calls, "first", [&] {
+    ASSERT_NE(timer.SetupTimer(In(1), {&calls, "first",
+                                       [&] {
                                            calls.push_back("first");
                                            timer.StopTimer(second);
                                        }}),

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "EventsFixture.h"
 #include "core/log/Logging.h"
 #include "engine/CanvasGroup.h"
@@ -17,6 +11,11 @@
 #include "events/framework/ui/banners/ClientEventsBannersController.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -61,7 +60,9 @@ public:
         Destroyed = true;
         Engine::Object::DestroyImmediate(_content->gameObject());
     }
-    FakeBanner* Banner() const { return Destroyed ? nullptr : _content->gameObject()->GetComponentInChildren<FakeBanner>(); }
+    FakeBanner* Banner() const {
+        return Destroyed ? nullptr : _content->gameObject()->GetComponentInChildren<FakeBanner>();
+    }
     void EndShow() { std::exchange(PendingShow, nullptr)(); }
     void EndHide() { std::exchange(PendingHide, nullptr)(); }
 
@@ -88,10 +89,10 @@ protected:
             holders.push_back(std::make_unique<FakeHolder>(type, id, startDate, banners));
             return holders.back().get();
         });
-        shown = area.OnBannerShown().Subscribe([this](std::int32_t type, std::int32_t id, std::uint32_t,
-                                                      IEventBannerHolder&) {
-            banners.push_back("shown " + std::to_string(type) + ":" + std::to_string(id));
-        });
+        shown = area.OnBannerShown().Subscribe(
+            [this](std::int32_t type, std::int32_t id, std::uint32_t, IEventBannerHolder&) {
+                banners.push_back("shown " + std::to_string(type) + ":" + std::to_string(id));
+            });
     }
 
     static void Visible(FakeEventType& type, std::uint32_t id, std::uint32_t startDate,
@@ -105,7 +106,8 @@ protected:
             // Kept switched off under a store, as the registry keeps its prototypes.
             auto* store = Engine::GameObject::Create("Store");
             store->SetActive(false);
-            prototype = Engine::GameObject::Create("Prototype", store->transform())->AddComponent<FakeBanner>();
+            prototype =
+                Engine::GameObject::Create("Prototype", store->transform())->AddComponent<FakeBanner>();
         }
         type.BannerRequestShow()(type.EventTypeId(), id, startDate, prototype);
     }
@@ -128,7 +130,8 @@ TEST_F(EventBannersTest, AShowBeforeTheFrameworkRunsDoesNothingAndALaterOneWorks
     Initialize();
     area.OnShow(true);
     EXPECT_TRUE(area.IsShown());
-    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"holder 107:5 @300", "first show 107:5", "shown 107:5"}));
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"holder 107:5 @300", "first show 107:5", "shown 107:5"}));
     ASSERT_NE(Holder(0).Banner(), nullptr);
     EXPECT_EQ(area.Banner(107, 5), Holder(0).Banner());
     EXPECT_EQ(Holder(0).Banner()->EventId(), 5u);
@@ -139,8 +142,9 @@ TEST_F(EventBannersTest, AfterHideRequestsWaitForTheNextShowWhichDropsTheGoneAnd
     Visible(Type(101), 2, 100);
     Initialize();
     area.OnShow(true);
-    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"holder 101:2 @100", "first show 101:2", "shown 101:2",
-                                                       "holder 107:1 @500", "first show 107:1", "shown 107:1"}))
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"holder 101:2 @100", "first show 101:2", "shown 101:2",
+                                        "holder 107:1 @500", "first show 107:1", "shown 107:1"}))
         << "earliest start first, whatever the types' order";
 
     area.OnHide();
@@ -151,8 +155,9 @@ TEST_F(EventBannersTest, AfterHideRequestsWaitForTheNextShowWhichDropsTheGoneAnd
     Type(107).VisibleBanners.clear();
     Visible(Type(103), 9, 50);
     area.OnShow(true);
-    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"destroy 107:1", "holder 103:9 @50", "first show 103:9",
-                                                       "shown 103:9", "first show 101:2", "shown 101:2"}))
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"destroy 107:1", "holder 103:9 @50", "first show 103:9",
+                                        "shown 103:9", "first show 101:2", "shown 101:2"}))
         << "the gone banner's holder goes at once, without an animation";
     EXPECT_EQ(area.BannerCount(), 2u);
 }
@@ -220,7 +225,8 @@ TEST_F(EventBannersTest, ATemporarilyDisabledTypeNeverArrivesAndIsLeftOutOfTheVi
     controller.Initialize(std::move(m));
     area.OnShow(true);
     RequestShow(Type(107), 3, 5);
-    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"holder 101:2 @20", "first show 101:2", "shown 101:2"}));
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"holder 101:2 @20", "first show 101:2", "shown 101:2"}));
     const auto visible = controller.BannersAdapter().GetVisibleBanners();
     ASSERT_TRUE(visible);
     ASSERT_EQ(visible->size(), 1u);
@@ -237,7 +243,8 @@ TEST_F(EventBannersTest, ABannerWithAnUnregisteredTemplateIsDroppedWithOneLogLin
     Log::SetSink(std::move(old));
     EXPECT_EQ(lines, std::vector<std::string>{
                          "Event banner 107:1 dropped: its template \"no_such_banner\" is not registered"});
-    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"holder 101:2 @20", "first show 101:2", "shown 101:2"}))
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"holder 101:2 @20", "first show 101:2", "shown 101:2"}))
         << "no slot is asked for the dropped one";
 }
 

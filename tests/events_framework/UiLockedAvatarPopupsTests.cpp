@@ -1,11 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -23,13 +19,16 @@
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupVc.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CurvePathAnimation.h"
-#include "ui/elements/AnimationUtils.h"
-#include "ui/elements/UIGradient.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+#include "ui/elements/AnimationUtils.h"
+#include "ui/elements/UIGradient.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -52,7 +51,8 @@ public:
     bool IsSpecialEnabled() const override { return true; }
     void CacheAvatars(const std::vector<std::uint32_t>&, Avatars::AvatarType) override {}
     void ClaimSpecialAvatar(std::uint32_t, const std::string&) override {}
-    void GetAvatar(std::uint32_t id, Avatars::AvatarType, Avatars::AvatarsSpriteRequestCallback callback) override {
+    void GetAvatar(std::uint32_t id, Avatars::AvatarType,
+                   Avatars::AvatarsSpriteRequestCallback callback) override {
         Asked.push_back(id);
         Pending.push_back(std::move(callback));
     }
@@ -62,7 +62,8 @@ public:
 
     // Answers the oldest request; success gives a fresh picture.
     Avatars::AvatarSpritePtr Answer(bool success) {
-        Avatars::AvatarSpritePtr picture = success ? std::make_shared<Corvane::Avatars::AvatarSprite>() : nullptr;
+        Avatars::AvatarSpritePtr picture =
+            success ? std::make_shared<Corvane::Avatars::AvatarSprite>() : nullptr;
         auto callback = std::move(Pending.front());
         Pending.erase(Pending.begin());
         callback(success, picture);
@@ -80,7 +81,9 @@ protected:
         answering.Initialize(&held, nullptr);
         silent.Initialize(nullptr, nullptr);
     }
-    GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, parent->transform()); }
+    GameObject* Child(GameObject* parent, const char* name) {
+        return GameObject::Create(name, parent->transform());
+    }
     // A root canvas as big as the screen: the views' own canvases nest in it.
     GameObject* Screen() {
         auto* screen = GameObject::Create("Screen");
@@ -102,9 +105,15 @@ TEST(CurvePathAnimationPoints, TheHandlesAreSharesOfTheWayFromStartToEnd) {
         Engine::Vector2 factorStart, factorFinish;
         Vector3 nearStart, nearEnd;
     };
-    for (const Case& c : {Case{"factor 0.5", {0, 0, 0}, {100, 200, 0}, {0, 0.5f}, {0.5f, 0}, {0, 100, 0}, {50, 200, 0}},
-                          Case{"keeps each end's depth", {10, 20, 3}, {-30, 60, 7}, {0.25f, 0.5f}, {0.5f, 0.25f},
-                               {0, 40, 3}, {-10, 50, 7}}}) {
+    for (const Case& c :
+         {Case{"factor 0.5", {0, 0, 0}, {100, 200, 0}, {0, 0.5f}, {0.5f, 0}, {0, 100, 0}, {50, 200, 0}},
+          Case{"keeps each end's depth",
+               {10, 20, 3},
+               {-30, 60, 7},
+               {0.25f, 0.5f},
+               {0.5f, 0.25f},
+               {0, 40, 3},
+               {-10, 50, 7}}}) {
         SCOPED_TRACE(c.name);
         const auto points = CurvePathAnimation::GetPoints(c.start, c.finish, c.factorStart, c.factorFinish);
         ExpectNear(points[0], c.finish);
@@ -135,7 +144,9 @@ TEST_F(AvatarViewsTest, ThePathTweensEndOnTheirPointInWorldOrLocalSpace) {
 struct Ring {
     explicit Ring(GameObject* root, int origin, bool clockwise) {
         ring = root->AddComponent<BadgeProgressBar>();
-        auto image = [&](const char* name) { return GameObject::Create(name, root->transform())->AddComponent<Engine::Image>(); };
+        auto image = [&](const char* name) {
+            return GameObject::Create(name, root->transform())->AddComponent<Engine::Image>();
+        };
         ring->_background = image("Background");
         ring->_loadingBar = image("Bar");
         ring->_dotStatic = image("Start");
@@ -158,8 +169,9 @@ TEST_F(AvatarViewsTest, TheRingHoldsAnAlmostFullValueShortAndHidesItsDotsAtZero)
         bool dots;
     };
     Ring r(GameObject::Create("Ring"), 0, true);
-    for (const Case& c : {Case{0.99f, 0.975f, true}, Case{0.97f, 0.97f, true}, Case{1, 1, true}, Case{0.99995f, 0.99995f, true},
-                          Case{0.5f, 0.5f, true}, Case{0, 0, false}, Case{0.00005f, 0.00005f, false}}) {
+    for (const Case& c : {Case{0.99f, 0.975f, true}, Case{0.97f, 0.97f, true}, Case{1, 1, true},
+                          Case{0.99995f, 0.99995f, true}, Case{0.5f, 0.5f, true}, Case{0, 0, false},
+                          Case{0.00005f, 0.00005f, false}}) {
         SCOPED_TRACE(c.value);
         r.ring->SetProgress(c.value);
         EXPECT_FLOAT_EQ(r.ring->ShownProgress(), c.shown);
@@ -175,8 +187,10 @@ TEST_F(AvatarViewsTest, TheRingStartsAtItsFillOriginAndTurnsItsDotWithItsDirecti
         bool clockwise;
         float start, dotAtQuarter;
     };
-    for (const Case& c : {Case{2, true, 360, 270}, Case{0, true, 180, 90}, Case{0, false, 180, 270}, Case{3, false, 450, 540}}) {
-        SCOPED_TRACE(testing::Message() << "origin " << c.origin << (c.clockwise ? " clockwise" : " counter-clockwise"));
+    for (const Case& c : {Case{2, true, 360, 270}, Case{0, true, 180, 90}, Case{0, false, 180, 270},
+                          Case{3, false, 450, 540}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "origin " << c.origin << (c.clockwise ? " clockwise" : " counter-clockwise"));
         Ring r(GameObject::Create("Ring"), c.origin, c.clockwise);
         EXPECT_FLOAT_EQ(r.ring->StartAngle(), c.start);
         EXPECT_FLOAT_EQ(r.ring->GetAngle(0.25f), c.dotAtQuarter);
@@ -298,8 +312,7 @@ protected:
         rt->SetSizeDelta({width, height});
         return rt;
     }
-    template <typename Popup>
-    void Show(Popup* popup, const auto& settings) {
+    template <typename Popup> void Show(Popup* popup, const auto& settings) {
         popup->Open(settings);
         popup->Show(false);
         popup->Subscribe();
@@ -342,8 +355,8 @@ TEST_F(PopupTest, TheLockedColumnPutsThePadlockUnderTheContentAndSizesTheBarBloc
     EXPECT_FLOAT_EQ(scaler->_sliderTextRt->rect().width, 120);
     scaler->ConfigureHeight(30, 100, 40);
     EXPECT_FLOAT_EQ(-scaler->_lockerRt->anchoredPosition().y, 100);
-    EXPECT_FLOAT_EQ(-scaler->_titleRt->anchoredPosition().y, 156);  // 40 + 16 + 100
-    EXPECT_FLOAT_EQ(-scaler->_textRt->anchoredPosition().y, 202);   // + 16 + 30
+    EXPECT_FLOAT_EQ(-scaler->_titleRt->anchoredPosition().y, 156); // 40 + 16 + 100
+    EXPECT_FLOAT_EQ(-scaler->_textRt->anchoredPosition().y, 202);  // + 16 + 30
     EXPECT_FLOAT_EQ(scaler->_contentRt->rect().height, 100);
     EXPECT_FLOAT_EQ(body->rectTransform()->rect().height, 202 + 40 + 8 + 30 + 106);
 }
@@ -441,7 +454,8 @@ TEST_F(PopupTest, EachOpeningRepaintsTheBackgroundInsteadOfAddingLayers) {
     painter->RootRt = root->rectTransform();
     auto settings = std::make_shared<CommonBackgroundSettings>();
     const auto texture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false);
-    settings->FullCircle = settings->HalfCircle = settings->PixelSprite = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    settings->FullCircle = settings->HalfCircle = settings->PixelSprite =
+        Engine::Sprite::Create(texture, {0, 0, 4, 4});
     struct Case {
         std::vector<GradientPoint> points;
         std::size_t images, gradients;
@@ -518,7 +532,8 @@ TEST_F(PromotionPopupTest, WithoutTheFlightContinueCallsTheActionAndGoesBackAtOn
         else
             popup->_button->onClick().Invoke();
         EXPECT_EQ(Sent("lo_screen_action", "action"), std::vector<std::string>{"continue"});
-        EXPECT_EQ(Sent("lo_screen_action", "segment_id"), std::vector<std::string>{"300"}) << "32-bit segments";
+        EXPECT_EQ(Sent("lo_screen_action", "segment_id"), std::vector<std::string>{"300"})
+            << "32-bit segments";
         EXPECT_EQ(log, (std::vector<std::string>{"click", "button action"}));
         EXPECT_EQ(manager->Calls, std::vector<std::string>{"Back"});
         EXPECT_FALSE(popup->IsFlying());
@@ -539,7 +554,8 @@ TEST_F(PromotionPopupTest, TheFlightTakesNoInputPassesItsMarksAndThenClosesThePo
     popup->_button->onClick().Invoke();
     EXPECT_EQ(Sent("lo_screen_action", "action").size(), 1u);
     EXPECT_TRUE(manager->Calls.empty());
-    EXPECT_EQ(popup->_avatarAnimationTransform->parent(), popup->transform()) << "the block flies above the body";
+    EXPECT_EQ(popup->_avatarAnimationTransform->parent(), popup->transform())
+        << "the block flies above the body";
 
     host.StepFrames(1, 0);
     Step(0.09f);
@@ -707,7 +723,8 @@ TEST_F(RewardPopupTest, AFailureShowsTheDefaultPictureOverTheNoConnectionLookASu
         EXPECT_EQ(popup->_avatarGo->activeSelf(), success);
         popup->Unsubscribe();
         popup->Hide(false, false);
-        EXPECT_EQ(held.Released, success ? std::vector<Avatars::AvatarSpritePtr>{picture} : std::vector<Avatars::AvatarSpritePtr>{});
+        EXPECT_EQ(held.Released, success ? std::vector<Avatars::AvatarSpritePtr>{picture}
+                                         : std::vector<Avatars::AvatarSpritePtr>{});
     }
 }
 
@@ -754,12 +771,18 @@ TEST(LockedAndAvatarPopupsGallery, TheScriptsPressTheRealButtonsOnPhoneAndTablet
         const char* name;
         std::vector<std::string> arguments;
     };
-    const Popup popups[] = {
-        {"locked", "events_popups_locked", "opened\naction ok\nclosed\nopened\naction ok\nclosed\n", {"events_popups_locked"}},
-        {"avatar-promotion", "events_popups_avatar_promotion", "action continue\nclosed\naction continue\nclosed\n",
-         {"events_popups_avatar_promotion", "events_popups_avatar_flight"}},
-        {"avatar-reward", "events_popups_avatar_reward", "action apply\nclosed\naction later\nclosed\naction later\nclosed\n",
-         {"events_popups_avatar_reward"}}};
+    const Popup popups[] = {{"locked",
+                             "events_popups_locked",
+                             "opened\naction ok\nclosed\nopened\naction ok\nclosed\n",
+                             {"events_popups_locked"}},
+                            {"avatar-promotion",
+                             "events_popups_avatar_promotion",
+                             "action continue\nclosed\naction continue\nclosed\n",
+                             {"events_popups_avatar_promotion", "events_popups_avatar_flight"}},
+                            {"avatar-reward",
+                             "events_popups_avatar_reward",
+                             "action apply\nclosed\naction later\nclosed\naction later\nclosed\n",
+                             {"events_popups_avatar_reward"}}};
     const Screen screens[] = {{"phone_en", {}},
                               {"phone_ar", {"--lang", "ar"}},
                               {"tablet_en", {"--width", "1024", "--height", "768"}},
@@ -768,12 +791,19 @@ TEST(LockedAndAvatarPopupsGallery, TheScriptsPressTheRealButtonsOnPhoneAndTablet
         for (const Screen& screen : screens) {
             SCOPED_TRACE(std::string(popup.name) + " " + screen.name);
             Tests::TempDirectory temp;
-            std::vector<std::string> arguments = {"--page", "events-popups", "--popup", popup.name, "--headless", "--script",
-                                                  std::string(TALLYRUN_TEST_DATA) + "/" + popup.script + ".script"};
+            std::vector<std::string> arguments = {"--page",
+                                                  "events-popups",
+                                                  "--popup",
+                                                  popup.name,
+                                                  "--headless",
+                                                  "--script",
+                                                  std::string(TALLYRUN_TEST_DATA) + "/" + popup.script +
+                                                      ".script"};
             arguments.insert(arguments.end(), screen.arguments.begin(), screen.arguments.end());
             const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
             ASSERT_EQ(run.ExitCode, 0) << run.Err;
-            EXPECT_EQ(run.Out, popup.printed) << "a press during the flight does nothing; the back key is the popup's own button";
+            EXPECT_EQ(run.Out, popup.printed)
+                << "a press during the flight does nothing; the back key is the popup's own button";
             for (const char* frame : popup.frames)
                 Testing::ExpectPngMatchesGolden((temp / (std::string(frame) + ".png")).string(),
                                                 std::string(frame) + "_" + screen.name + ".png", 8, 150);

@@ -1,20 +1,20 @@
-#include <gtest/gtest.h>
-
 #include "engine/CanvasGroup.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Ease.h"
-#include "fakes/FakeSupportDesk.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
 #include "events/framework/ui/popups/CommonPopupScaler.h"
 #include "events/framework/ui/themes/IFastThemesAccess.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
+#include "fakes/FakeSupportDesk.h"
 #include "ui/elements/UIGradient.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -53,9 +53,9 @@ TEST_F(EventPopupsTest, TheShowFadesAndGrowsTheHideShrinksAndPutsTheLookBackFirs
         [&] { log.push_back("shown"); });
     EXPECT_EQ(log, std::vector<std::string>{"show logic"});
     host.StepFrames(1, 0.0f);
-    host.StepFrames(15, 0.01f);  // 0.15 s
+    host.StepFrames(15, 0.01f); // 0.15 s
     EXPECT_NEAR(popup.back->color().a, 0.6f * Engine::Eases::Evaluate(Engine::Ease::InOutCirc, 0.5f), 0.02f);
-    host.StepFrames(15, 0.01f);  // 0.3 s: the backdrop is back
+    host.StepFrames(15, 0.01f); // 0.3 s: the backdrop is back
     EXPECT_NEAR(popup.back->color().a, 0.6f, 0.001f);
     EXPECT_TRUE(log.size() == 1) << "the body takes 0.4 s";
     host.StepFrames(11, 0.01f);
@@ -96,7 +96,7 @@ protected:
 TEST_F(EventPopupsTest, ACoveredPopupIsNotClosedAClosedOneOnce) {
     auto* popup = GameObject::Create("Popup")->AddComponent<SamplePopup>();
     popup->Show(false);
-    popup->Hide(true, false);  // another popup over it
+    popup->Hide(true, false); // another popup over it
     popup->Show(false);
     EXPECT_EQ(popup->Hidden, 1);
     EXPECT_EQ(popup->Closed, 0);
@@ -156,8 +156,12 @@ public:
             return Engine::Color{static_cast<float>(key[1] - '0') / 4, 0, 0, 1};
         return std::nullopt;
     }
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override { return std::nullopt; }
-    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override { return std::nullopt; }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override {
+        return std::nullopt;
+    }
+    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override {
+        return std::nullopt;
+    }
     std::optional<bool> GetState(std::string_view) const override { return std::nullopt; }
 };
 
@@ -181,7 +185,8 @@ TEST_F(EventPopupsTest, BackgroundsPaintByTheirNumberOfPoints) {
         EXPECT_EQ(root->GetComponent<Engine::Image>()->color(), (Engine::Color{0.25f, 0, 0, 1}));
         EXPECT_EQ(root->GetComponent<UiElements::UIGradient>(), nullptr);
         auto [kept, s2] = paint({{"missing", 0}});
-        EXPECT_EQ(kept->GetComponent<Engine::Image>()->color(), Engine::Color::white()) << "a missing colour keeps the image's own";
+        EXPECT_EQ(kept->GetComponent<Engine::Image>()->color(), Engine::Color::white())
+            << "a missing colour keeps the image's own";
     }
     {
         auto [root, s] = paint({{"c1", 0}, {"c2", 1}});
@@ -201,7 +206,8 @@ TEST_F(EventPopupsTest, BackgroundsPaintByTheirNumberOfPoints) {
         EXPECT_EQ(upper->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
         EXPECT_FLOAT_EQ(lower->rectTransform()->anchorMax().y, 0.4f);
         EXPECT_EQ(lower->GetComponent<UiElements::UIGradient>()->m_color1, (Engine::Color{0, 0, 0, 1}));
-        EXPECT_EQ(upper->GetComponent<UiElements::UIGradient>()->m_color1, (Engine::Color{0.5f, 0, 0, 1})) << "unmirrored: the end colour first";
+        EXPECT_EQ(upper->GetComponent<UiElements::UIGradient>()->m_color1, (Engine::Color{0.5f, 0, 0, 1}))
+            << "unmirrored: the end colour first";
     }
     {
         auto [root, s] = paint({{"c0", 0}, {"c1", 0.3f}, {"c2", 0.7f}, {"c3", 1}});

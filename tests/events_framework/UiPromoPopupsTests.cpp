@@ -1,22 +1,22 @@
-#include <gtest/gtest.h>
-
-#include "engine/Gamehost.h"
+#include "core/log/Logging.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
-#include "events/framework/ui/popups/CommonPromoPopupGradient.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonPromoPopupGradient.h"
 #include "events/framework/ui/popups/CommonPromoPopupScaler.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
-#include "core/log/Logging.h"
-#include "engine/text/TextComponent.h"
-#include "engine/ui/Button.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/elements/gradients/VaneLinearGradientBase.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -139,7 +139,8 @@ TEST_F(PromoScalerTest, PointsGivenToAMultiPointGradientSwitchTheTwoColoursOff) 
         auto* twoColours = body->AddComponent<UiElements::UIGradient>();
         auto* linear = c.hasLinear ? body->AddComponent<UiElements::VaneLinearGradient>() : nullptr;
         auto* buttonShadow = GameObject::Create("Shadow", body->transform())->AddComponent<Engine::Image>();
-        CommonPromoPopupGradient::Apply({top, bottom, shadow, c.points, 45}, twoColours, linear, buttonShadow);
+        CommonPromoPopupGradient::Apply({top, bottom, shadow, c.points, 45}, twoColours, linear,
+                                        buttonShadow);
         EXPECT_EQ(twoColours->enabled(), c.twoColoursOn);
         if (c.twoColoursOn) {
             EXPECT_EQ(twoColours->m_color1, top);
@@ -179,7 +180,9 @@ protected:
         auto* scaler = col.PlainScaler();
         popup->_scaler = scaler;
         popup->_contentHolder = col.content;
-        for (auto [button, name] : {std::pair{&popup->_buttonPlay, "Play"}, {&popup->_buttonOk, "Ok"}, {&popup->_buttonClose, "Close"}})
+        for (auto [button, name] : {std::pair{&popup->_buttonPlay, "Play"},
+                                    {&popup->_buttonOk, "Ok"},
+                                    {&popup->_buttonClose, "Close"}})
             *button = GameObject::Create(name, col.body->transform())->AddComponent<Engine::Button>();
         popup->_title.Text = col.title->gameObject()->AddComponent<Engine::TextComponent>();
         contentTemplate = GameObject::Create("ContentTemplate")->AddComponent<SampleContent>();
@@ -285,8 +288,8 @@ TEST_F(PromoPopupTest, TheScreenIdNamesTheWindowAndTheScreenAndAMissingContentIs
         const char* window;
         const char* screen;
     };
-    for (const Case& c : {Case{std::nullopt, "events_promo_common", "g_promo_popup"}, Case{"my_promo", "my_promo", "my_promo"},
-                          Case{"", "", "g_promo_popup"}}) {
+    for (const Case& c : {Case{std::nullopt, "events_promo_common", "g_promo_popup"},
+                          Case{"my_promo", "my_promo", "my_promo"}, Case{"", "", "g_promo_popup"}}) {
         analytics->Clear();
         auto s = Settings(false);
         s.ScreenId = c.screenId;
@@ -313,10 +316,11 @@ TEST_F(PromoPopupTest, OpenedAgainItShowsOneContent) {
 
 TEST_F(PromoPopupTest, AMissingContentTemplateIsLoggedOncePerOpening) {
     std::vector<std::string> lines;
-    const auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
-        if (level == Log::LogType::Warning)
-            lines.push_back(text);
-    });
+    const auto listening =
+        Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+            if (level == Log::LogType::Warning)
+                lines.push_back(text);
+        });
     auto s = Settings(false);
     s.PopupContentTemplate = nullptr;
     OpenAndShow(s);
@@ -353,7 +357,9 @@ protected:
     }
     class SampleBackground final : public CommonPromoPopupWithGradientBackground {
     public:
-        static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) { d.Base<CommonPromoPopupWithGradientBackground>(); }
+        static void DescribeCopy(Engine::CopyDescription<SampleBackground>& d) {
+            d.Base<CommonPromoPopupWithGradientBackground>();
+        }
     };
     class SampleGradientContent final : public CommonPromoPopupWithGradientContent {
     public:
@@ -383,7 +389,8 @@ TEST_F(GradientPromoPopupTest, WithoutAContentTemplateTheContentIs220HighAndTheB
         bool cross;
         float content, title;
     };
-    for (const Case& c : {Case{"close cross", true, 34, 34 + 220 + 22}, Case{"two buttons", false, 30, 30 + 220 + 30}}) {
+    for (const Case& c :
+         {Case{"close cross", true, 34, 34 + 220 + 22}, Case{"two buttons", false, 30, 30 + 220 + 30}}) {
         SCOPED_TRACE(c.name);
         gradient->Open(GradientSettings(c.cross));
         gradient->Show(false);
@@ -407,7 +414,8 @@ TEST_F(GradientPromoPopupTest, OpenedAgainItShowsOneContentAndOneBackground) {
     auto backgrounds = [&] {
         int count = 0;
         for (int i = 0; i < col.body->transform()->childCount(); ++i)
-            count += col.body->transform()->GetChild(i)->gameObject()->name().rfind("BackgroundTemplate", 0) == 0;
+            count +=
+                col.body->transform()->GetChild(i)->gameObject()->name().rfind("BackgroundTemplate", 0) == 0;
         return count;
     };
     for (int opening = 0; opening < 2; ++opening) {

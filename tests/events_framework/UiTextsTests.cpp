@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -19,12 +19,16 @@ TEST(EventTexts, CounterFormatting) {
         const char* expected;
     };
     const Case cases[] = {
-        {999, true, ".", "+999"},       {1000, false, ".", "1K"},       {1250, false, ".", "1.2K"},
-        {1250, false, ",", "1,2K"},     {1050, false, ".", "1K"},       {2500000, false, ".", "2.5M"},
-        {-1500, false, ".", "-1500"},   {2147483647, false, ".", "2147.4M"},
+        {999, true, ".", "+999"},     {1000, false, ".", "1K"},
+        {1250, false, ".", "1.2K"},   {1250, false, ",", "1,2K"},
+        {1050, false, ".", "1K"},     {2500000, false, ".", "2.5M"},
+        {-1500, false, ".", "-1500"}, {2147483647, false, ".", "2147.4M"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LocalizationUtils::GetCounterFormatted(c.amount, "{0}{1}{2}", "K", "M", c.withPlus, c.separator), c.expected) << c.amount;
+        EXPECT_EQ(
+            LocalizationUtils::GetCounterFormatted(c.amount, "{0}{1}{2}", "K", "M", c.withPlus, c.separator),
+            c.expected)
+            << c.amount;
     // A mask from an event's texts that does not format still shows the number.
     EXPECT_EQ(LocalizationUtils::GetCounterFormatted(1250, "{0}{7", "K", "M", false, "."), "1.2K");
 }
@@ -32,15 +36,17 @@ TEST(EventTexts, CounterFormatting) {
 TEST(EventTexts, Naming) {
     EXPECT_EQ(LocalizationUtils::GetProviderName(111, 42), "um_events_111_42");
     EXPECT_EQ(LocalizationUtils::GetProviderPart(""), (LocalizationUtils::ProviderPart{"main", true}));
-    EXPECT_EQ(LocalizationUtils::GetProviderPart("banner"), (LocalizationUtils::ProviderPart{"banner", false}));
+    EXPECT_EQ(LocalizationUtils::GetProviderPart("banner"),
+              (LocalizationUtils::ProviderPart{"banner", false}));
 }
 
 class EventTextsController : public ::testing::Test {
 protected:
     EventTextsController() {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({JsonFile("en", {{"general", "From the app"}}, true, false, {Lang("en")}),
-                                            JsonFile("ar", {{"general", "من التطبيق"}}, false, true, {Lang("ar")})}),
+            Localization::Testing::FilesOf(
+                {JsonFile("en", {{"general", "From the app"}}, true, false, {Lang("en")}),
+                 JsonFile("ar", {{"general", "من التطبيق"}}, false, true, {Lang("ar")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         _app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -48,10 +54,12 @@ protected:
         _texts.Initialize(_app);
     }
 
-    std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider> Part(const char* part, Localization::Testing::Items items) {
+    std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>
+    Part(const char* part, Localization::Testing::Items items) {
         return _texts.CreateAdditionalProvider(
             111, 42,
-            Localization::Testing::FilesOf({JsonFile("en", items, true, false, {Lang("en")}), JsonFile("ar", items, false, true, {Lang("ar")})}),
+            Localization::Testing::FilesOf({JsonFile("en", items, true, false, {Lang("en")}),
+                                            JsonFile("ar", items, false, true, {Lang("ar")})}),
             part, 0, true);
     }
 
@@ -78,7 +86,8 @@ TEST_F(EventTextsController, AddsRemovesAndLooksUpByPart) {
     EXPECT_TRUE(_texts.TryRemoveLocalizationEvent(111, 42, "banner"));
 
     // A provider without language files is refused.
-    EXPECT_FALSE(_texts.TryAddLocalizationEvent(_texts.CreateAdditionalProvider(111, 42, Localization::Testing::FilesOf({}), "x", 0, false)));
+    EXPECT_FALSE(_texts.TryAddLocalizationEvent(
+        _texts.CreateAdditionalProvider(111, 42, Localization::Testing::FilesOf({}), "x", 0, false)));
     EXPECT_FALSE(_texts.TryAddLocalizationEvent(nullptr));
 }
 

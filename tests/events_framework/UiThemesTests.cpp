@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-
+#include "core/log/Logging.h"
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "core/log/Logging.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 #include "l10n_themes/ThemeFixtures.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -17,7 +16,8 @@ namespace {
 // Answers colours from a table per theme name; remembers the names it was told.
 class FakeProvider final : public IEventThemesProvider {
 public:
-    explicit FakeProvider(std::map<std::string, std::map<std::string, Engine::Color>> colors) : _colors(std::move(colors)) {}
+    explicit FakeProvider(std::map<std::string, std::map<std::string, Engine::Color>> colors)
+        : _colors(std::move(colors)) {}
 
     void SetTheme(const std::string& themeName) override { Told.push_back(themeName); }
     std::optional<Engine::Color> GetColor(std::string_view key) const override {
@@ -27,8 +27,12 @@ public:
         auto it = theme->second.find(std::string(key));
         return it == theme->second.end() ? std::nullopt : std::optional(it->second);
     }
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override { return std::nullopt; }
-    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override { return std::nullopt; }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override {
+        return std::nullopt;
+    }
+    std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override {
+        return std::nullopt;
+    }
     std::optional<bool> GetState(std::string_view) const override { return std::nullopt; }
 
     std::vector<std::string> Told;
@@ -41,13 +45,14 @@ const Engine::Color Red{1, 0, 0, 1};
 const Engine::Color Green{0, 1, 0, 1};
 
 std::shared_ptr<FakeProvider> Provides(const std::string& key, Engine::Color color) {
-    return std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{{"", {{key, color}}}, {"Light", {{key, color}}}, {"Dark", {{key, color}}}});
+    return std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
+        {"", {{key, color}}}, {"Light", {{key, color}}}, {"Dark", {{key, color}}}});
 }
 
 TEST(EventThemes, LookupsFallBackAsAsked) {
     SubControllerThemes themes;
-    themes.AddThemesProvider(111, 1, 0, Provides("bg", Red));  // part 0 only
-    themes.AddThemesProvider(111, 2, Provides("bg", Green));   // Self only
+    themes.AddThemesProvider(111, 1, 0, Provides("bg", Red)); // part 0 only
+    themes.AddThemesProvider(111, 2, Provides("bg", Green));  // Self only
 
     struct Case {
         const char* name;
@@ -72,9 +77,14 @@ TEST(EventThemes, LookupsFallBackAsAsked) {
                                   : themes.GetColor(111, c.eventId, "bg", c.global, c.localFallback);
         EXPECT_EQ(found, c.expected) << c.name;
     }
-    EXPECT_EQ(themes.GetColor(111, 9, "bg", true, true).value_or(Engine::Color::clear()), (Engine::Color{0, 0, 0, 0}));
-    EXPECT_EQ(themes.GetSpriteExtended(111, 9, "bg", true, true).value_or(Localization::ThemeSprite{}).PPUMultiplier, 1);
-    EXPECT_FALSE(themes.GetSpriteExtended(111, 9, "bg", true, true).value_or(Localization::ThemeSprite{}).Sprite);
+    EXPECT_EQ(themes.GetColor(111, 9, "bg", true, true).value_or(Engine::Color::clear()),
+              (Engine::Color{0, 0, 0, 0}));
+    EXPECT_EQ(themes.GetSpriteExtended(111, 9, "bg", true, true)
+                  .value_or(Localization::ThemeSprite{})
+                  .PPUMultiplier,
+              1);
+    EXPECT_FALSE(
+        themes.GetSpriteExtended(111, 9, "bg", true, true).value_or(Localization::ThemeSprite{}).Sprite);
     EXPECT_FALSE(themes.GetState(111, 9, "bg", true, true).value_or(false));
 }
 
@@ -109,7 +119,7 @@ TEST(EventThemes, TypeControllerAndFastAccessPassTheirFixedKey) {
     EXPECT_EQ(themes.GetColor(111, 42, 0, "banner", false, false), Red);
     const CommonEventFastThemesAccessRoot rootPart(themes, 111, 42, 0u, false, true);
     EXPECT_EQ(rootPart.GetColor("banner"), Red);
-    EXPECT_EQ(rootPart.GetColor("main"), Green);  // root fallback from usePartsFallback
+    EXPECT_EQ(rootPart.GetColor("main"), Green); // root fallback from usePartsFallback
     const CommonEventFastThemesAccessSub subWide(type, 42, std::nullopt, false, false);
     EXPECT_EQ(subWide.GetColor("main"), Green);
     EXPECT_EQ(subWide.GetColor("banner"), std::nullopt);
@@ -158,8 +168,7 @@ constexpr const char* PackageThemes = R"({"Themes": [
     {"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#0000FF"}}}]})";
 
 // The log lines written while `run` runs.
-template <typename Run>
-std::vector<std::string> LinesOf(Run run) {
+template <typename Run> std::vector<std::string> LinesOf(Run run) {
     std::vector<std::string> lines;
     auto old = Log::SetSink([&lines](Log::LogType, const std::string& text) { lines.push_back(text); });
     run();
@@ -169,15 +178,17 @@ std::vector<std::string> LinesOf(Run run) {
 
 TEST(EventThemesScriptable, PickTheExactNameThenTheDefaultPair) {
     const std::filesystem::path assets = TALLYRUN_SHIPPED_ASSETS;
-    const std::shared_ptr<IEventThemesProvider> providers[] = {EventThemesJson::ReadSimple(assets, PackageThemes, "sample"),
-                                                               EventThemesJson::ReadLazy(assets, PackageThemes, "sample")};
+    const std::shared_ptr<IEventThemesProvider> providers[] = {
+        EventThemesJson::ReadSimple(assets, PackageThemes, "sample"),
+        EventThemesJson::ReadLazy(assets, PackageThemes, "sample")};
     for (const auto& provider : providers) {
         EXPECT_EQ(provider->GetColor("bg"), std::nullopt) << "nothing before the first theme";
         struct Case {
             const char* theme;
             std::optional<Engine::Color> bg;
         };
-        for (const Case& c : {Case{"Dark", Green}, Case{"Light", Red}, Case{"dark", Red}, Case{"Sepia", Red}}) {
+        for (const Case& c :
+             {Case{"Dark", Green}, Case{"Light", Red}, Case{"dark", Red}, Case{"Sepia", Red}}) {
             provider->SetTheme(c.theme);
             EXPECT_EQ(provider->GetColor("bg"), c.bg) << c.theme;
         }
@@ -186,7 +197,9 @@ TEST(EventThemesScriptable, PickTheExactNameThenTheDefaultPair) {
     }
 
     // Without a default pair an unknown name finds nothing.
-    auto noDefault = EventThemesJson::ReadSimple(assets, R"({"Themes": [{"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#00FF00"}}}]})", "x");
+    auto noDefault = EventThemesJson::ReadSimple(
+        assets, R"({"Themes": [{"Key": "Dark", "Setting": {"Setting": "ev", "Colors": {"bg": "#00FF00"}}}]})",
+        "x");
     noDefault->SetTheme("Light");
     EXPECT_EQ(noDefault->GetColor("bg"), std::nullopt);
 }
@@ -194,9 +207,14 @@ TEST(EventThemesScriptable, PickTheExactNameThenTheDefaultPair) {
 TEST(EventThemesScriptable, TheLazyBaseLoadsAPairOnceWhenFirstPicked) {
     int loads = 0;
     auto settings = std::make_shared<const Localization::ThemeStringKeysSetting>(
-        "ev", std::vector<Localization::ThemeDataColor>{{"bg", Red}}, std::vector<Localization::ThemeDataSprite>{},
-        std::vector<Localization::ThemeDataBool>{});
-    CommonEventThemesProviderLazyScriptableStrings provider({{"Light", true, [&] { ++loads; return settings; }}, {"Dark", false, nullptr}});
+        "ev", std::vector<Localization::ThemeDataColor>{{"bg", Red}},
+        std::vector<Localization::ThemeDataSprite>{}, std::vector<Localization::ThemeDataBool>{});
+    CommonEventThemesProviderLazyScriptableStrings provider({{"Light", true,
+                                                              [&] {
+                                                                  ++loads;
+                                                                  return settings;
+                                                              }},
+                                                             {"Dark", false, nullptr}});
     EXPECT_EQ(loads, 0);
     provider.SetTheme("Light");
     provider.SetTheme("Dark");
@@ -214,7 +232,8 @@ TEST(EventThemesScriptable, AThemesTextThatIsNotOneFindsNothingAndLogsOnce) {
         for (const bool lazy : {false, true}) {
             std::shared_ptr<IEventThemesProvider> provider;
             const auto lines = LinesOf([&] {
-                provider = lazy ? std::shared_ptr<IEventThemesProvider>(EventThemesJson::ReadLazy(assets, text, "um_events_111_42"))
+                provider = lazy ? std::shared_ptr<IEventThemesProvider>(
+                                      EventThemesJson::ReadLazy(assets, text, "um_events_111_42"))
                                 : EventThemesJson::ReadSimple(assets, text, "um_events_111_42");
                 provider->SetTheme("Light");
                 provider->SetTheme("Dark");
@@ -225,7 +244,8 @@ TEST(EventThemesScriptable, AThemesTextThatIsNotOneFindsNothingAndLogsOnce) {
         }
     }
     // A lazy pair whose setting is not one reports when first picked, once.
-    auto provider = EventThemesJson::ReadLazy(assets, R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Colors": {}}}]})", "x");
+    auto provider = EventThemesJson::ReadLazy(
+        assets, R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Colors": {}}}]})", "x");
     const auto lines = LinesOf([&] {
         provider->SetTheme("Light");
         provider->SetTheme("Dark");
@@ -240,15 +260,18 @@ TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) 
     SubControllerThemes themes;
     themes.Initialize();
     const Engine::Color cyan{0, 1, 1, 1}, magenta{1, 0, 1, 1};
-    themes.AddThemesProvider(111, 42, std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
-                                          {"Light", {{"Label", cyan}}}, {"Dark", {{"Label", magenta}}}}));
+    themes.AddThemesProvider(
+        111, 42,
+        std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
+            {"Light", {{"Label", cyan}}}, {"Dark", {{"Label", magenta}}}}));
     CommonEventsButtonStyle style;
     style.NormalColors = {"Label", "OnlyLight", ""};
     style.Initialize(111, 42, &themes);
     const auto light = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
     EXPECT_EQ(light->Background, cyan) << "the event's own colour";
     EXPECT_EQ(light->Text, Localization::Testing::Green) << "the app theme's where the event has none";
-    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic()), light) << "cached";
+    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic()), light)
+        << "cached";
 
     manager->SetTheme(1);
     const auto dark = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
@@ -259,8 +282,9 @@ TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) 
         CommonEventsButtonStyle appOnly;
         appOnly.NormalColors = {"Label", "Label", ""};
         appOnly.Initialize(type, id, &themes);
-        EXPECT_EQ(appOnly.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
-                  Localization::ThemeManager::GetColorStatic("Label"));
+        EXPECT_EQ(
+            appOnly.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+            Localization::ThemeManager::GetColorStatic("Label"));
     }
 }
 

@@ -1,8 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/runtime/CTime.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -12,6 +10,8 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -32,16 +32,18 @@ class EventTimerTest : public ::testing::Test {
 protected:
     explicit EventTimerTest(bool useHindu = true) {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({JsonFile("en", {{"d", "d"}, {"h", "h"}, {"m", "m"}, {"s", "s"}}, true, false, {Lang("en")}),
-                                            JsonFile("ar", {{"d", "ي"}, {"h", "س"}, {"m", "د"}, {"s", "ث"}}, false, true, {Lang("ar")})},
-                                           useHindu),
+            Localization::Testing::FilesOf(
+                {JsonFile("en", {{"d", "d"}, {"h", "h"}, {"m", "m"}, {"s", "s"}}, true, false, {Lang("en")}),
+                 JsonFile("ar", {{"d", "ي"}, {"h", "س"}, {"m", "د"}, {"s", "ث"}}, false, true, {Lang("ar")})},
+                useHindu),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
         app->Initialize();
         previous = Localization::ILocalizationController::SetInstance(app);
         texts.Initialize(app);
-        CTime::SetUtcNow(DateTime::FromTicks(DateTime::UnixEpochTicks, Corvane::Core::DateTimeKind::Utc) + TimeSpan::FromDays(20000));
+        CTime::SetUtcNow(DateTime::FromTicks(DateTime::UnixEpochTicks, Corvane::Core::DateTimeKind::Utc) +
+                         TimeSpan::FromDays(20000));
     }
     ~EventTimerTest() override {
         CTime::UseSystemClock();
@@ -86,12 +88,9 @@ TEST_F(EventTimerTest, FormatsTwoUnitsByThePeriodLeft) {
         const char* expected;
     };
     const Case cases[] = {
-        {"days", Left(2, 5, 10, 0), "2d 05h"},
-        {"minutes", Left(0, 0, 59, 5), "59m 05s"},
-        {"hours", Left(0, 0, 61, 0), "1h 01m"},
-        {"exactly an hour", Left(0, 1, 0, 0), "60m 00s"},
-        {"exactly a day", Left(1, 0, 0, 0), "24h 00m"},
-        {"zero", TimeSpan::Zero(), "0m 00s"},
+        {"days", Left(2, 5, 10, 0), "2d 05h"},          {"minutes", Left(0, 0, 59, 5), "59m 05s"},
+        {"hours", Left(0, 0, 61, 0), "1h 01m"},         {"exactly an hour", Left(0, 1, 0, 0), "60m 00s"},
+        {"exactly a day", Left(1, 0, 0, 0), "24h 00m"}, {"zero", TimeSpan::Zero(), "0m 00s"},
         {"past", -TimeSpan::FromSeconds(1), ""},
     };
     for (const auto& c : cases) {
@@ -107,8 +106,8 @@ TEST_F(EventTimerTest, ArabicPutsTheSecondNumberFirstWithHinduDigits) {
     ASSERT_TRUE(app->IsArabic() && app->UseHindu());
     const std::string hour = *texts.GetTranslation("h", 111, 42, true, true);
     const std::string day = *texts.GetTranslation("d", 111, 42, true, true);
-    EXPECT_EQ(Formatter()->Format(Left(2, 5, 10, 0)),
-              hour + Localization::ArabicSupport::Fix("05") + " " + day + Localization::ArabicSupport::Fix("2"));
+    EXPECT_EQ(Formatter()->Format(Left(2, 5, 10, 0)), hour + Localization::ArabicSupport::Fix("05") + " " +
+                                                          day + Localization::ArabicSupport::Fix("2"));
 }
 
 class EventTimerWithoutHindu : public EventTimerTest {
@@ -152,8 +151,9 @@ TEST_F(EventTimerTest, ALanguageChangeRewritesInTheSameSecond) {
     timer->StartTimer(CTime::Now() + Left(2, 5, 10, 0), true);
     EXPECT_EQ(text->text(), "2d 05h");
     app->SetLanguage("ar");
-    EXPECT_EQ(text->text(), *texts.GetTranslation("h", 111, 42, true, true) + Localization::ArabicSupport::Fix("05") + " " +
-                                *texts.GetTranslation("d", 111, 42, true, true) + Localization::ArabicSupport::Fix("2"));
+    EXPECT_EQ(text->text(),
+              *texts.GetTranslation("h", 111, 42, true, true) + Localization::ArabicSupport::Fix("05") + " " +
+                  *texts.GetTranslation("d", 111, 42, true, true) + Localization::ArabicSupport::Fix("2"));
 }
 
 TEST_F(EventTimerTest, WritesOnceAnHourOverADayOfDays) {

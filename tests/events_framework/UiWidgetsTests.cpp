@@ -1,29 +1,28 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
-
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
-#include "engine/ui/Button.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/widgets/CommonEventsAnimatedButton.h"
 #include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
-#include "events/framework/ui/widgets/CommonMultiTranslateButton.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
+#include "events/framework/ui/widgets/CommonMultiTranslateButton.h"
+#include "events/framework/ui/widgets/CommonPaginator.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
-#include "events/framework/ui/widgets/CommonEventsSpinner.h"
-#include "events/framework/ui/widgets/CommonPaginator.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -54,7 +53,8 @@ struct Dots {
         paginator = root->AddComponent<CommonPaginator>();
         auto* row = GameObject::Create("Row", root->transform());
         paginator->_activeDot = GameObject::Create("Active", row->transform())->AddComponent<Engine::Image>();
-        paginator->_inactiveDots.emplace_back(GameObject::Create("Dot", row->transform())->AddComponent<Engine::Image>());
+        paginator->_inactiveDots.emplace_back(
+            GameObject::Create("Dot", row->transform())->AddComponent<Engine::Image>());
         button = GameObject::Create("RowButton", root->transform())->AddComponent<Engine::Button>();
         paginator->_paginatorButton = button;
         host.StepFrames(1, 0);
@@ -80,7 +80,8 @@ struct Dots {
 TEST_F(EventWidgetsTest, DotsShowOneLessThanThePagesAndWalkForwardThenBack) {
     Dots dots(GameObject::Create("Dots"), host);
     dots.paginator->Configure(1);
-    EXPECT_FALSE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf()) << "one page hides the row";
+    EXPECT_FALSE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf())
+        << "one page hides the row";
 
     dots.paginator->Configure(5);
     EXPECT_TRUE(dots.paginator->_activeDot->transform()->parent()->gameObject()->activeSelf());
@@ -135,7 +136,7 @@ TEST_F(EventWidgetsTest, TheGiftBoxTurnsAwayFromItsStartSideAndBack) {
         object->SetActive(true);
         EXPECT_NEAR(AngleZ(gift->_box.Get()), start, 0.01f);
         host.StepFrames(1, 0.0f);
-        host.StepFrames(300, 0.01f);  // the delay
+        host.StepFrames(300, 0.01f); // the delay
         std::vector<float> ends;
         for (int turn = 0; turn < 7; ++turn) {
             host.StepFrames(10, 0.01f);
@@ -155,18 +156,25 @@ protected:
         using Localization::Testing::JsonFile;
         using Localization::Testing::Lang;
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({JsonFile("en", {{"title", "Summer race"}, {"other", "Other"}}, true, false, {Lang("en")}),
-                                            JsonFile("ar", {{"title", "سباق الصيف"}, {"other", "آخر"}}, false, true, {Lang("ar")})}),
+            Localization::Testing::FilesOf(
+                {JsonFile("en", {{"title", "Summer race"}, {"other", "Other"}}, true, false, {Lang("en")}),
+                 JsonFile("ar", {{"title", "سباق الصيف"}, {"other", "آخر"}}, false, true, {Lang("ar")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
         app->Initialize();
         previous = Localization::ILocalizationController::SetInstance(app);
         controller.Localization().Initialize(app);
-        controller.Themes().AddThemesProvider(111, 42, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
-            "Setting": {"Setting": "ev", "Colors": {"bg": "#FF000080", "pressed": "#00FF00"}, "States": {"badge": false}}}]})", "test"));
-        controller.Themes().AddThemesProvider(111, 42, 0, EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
-            "Setting": {"Setting": "ev", "Colors": {"banner_only": "#0000FF"}}}]})", "test"));
+        controller.Themes().AddThemesProvider(
+            111, 42,
+            EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"bg": "#FF000080", "pressed": "#00FF00"}, "States": {"badge": false}}}]})",
+                                        "test"));
+        controller.Themes().AddThemesProvider(
+            111, 42, 0,
+            EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev", "Colors": {"banner_only": "#0000FF"}}}]})",
+                                        "test"));
     }
     ~EventBoundWidgetsTest() override { Localization::ILocalizationController::SetInstance(previous); }
 
@@ -192,7 +200,8 @@ TEST_F(EventBoundWidgetsTest, ALocalisedTextFollowsTheLanguageAndItsKey) {
     app->SetLanguage("ar");
     EXPECT_EQ(field->text(), "Summer race") << "disabled, it waits";
     object->SetActive(true);
-    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("title", 111, 42, true, true)) << "enabled, the new language at once";
+    EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("title", 111, 42, true, true))
+        << "enabled, the new language at once";
     text->SetNewKey("other");
     EXPECT_EQ(field->text(), *controller.Localization().GetTranslation("other", 111, 42, true, true));
 }
@@ -225,16 +234,22 @@ TEST_F(EventBoundWidgetsTest, ThemedListsTakeTheEventThemeWithBothFallbacks) {
     auto* other = GameObject::Create("Other", object->transform())->AddComponent<Engine::Image>();
     auto* badge = GameObject::Create("Badge", object->transform());
     auto* colors = object->AddComponent<CommonEventsThemedColorList>();
-    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{image, false, "bg"}));
-    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "banner_only"}));
-    colors->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{other, true, "missing"}));
+    colors->Add(
+        std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{image, false, "bg"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(
+        Localization::ThemedColorData{other, true, "banner_only"}));
+    colors->Add(std::make_shared<Localization::ThemedColorData>(
+        Localization::ThemedColorData{other, true, "missing"}));
     auto* states = object->AddComponent<CommonEventsThemedStateList>();
-    states->Add(std::make_shared<Localization::ThemedStateData>(Localization::ThemedStateData{badge, "badge"}));
+    states->Add(
+        std::make_shared<Localization::ThemedStateData>(Localization::ThemedStateData{badge, "badge"}));
     EXPECT_EQ(image->color(), (Engine::Color{1, 1, 1, 0.25f})) << "nothing before Initialize";
     colors->Initialize(111, 42);
     states->Initialize(111, 42);
-    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.25f})) << "without UseAlpha the graphic keeps its alpha";
-    EXPECT_EQ(other->color(), (Engine::Color{0, 0, 1, 1})) << "from the part, and a missing key changes nothing";
+    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.25f}))
+        << "without UseAlpha the graphic keeps its alpha";
+    EXPECT_EQ(other->color(), (Engine::Color{0, 0, 1, 1}))
+        << "from the part, and a missing key changes nothing";
     EXPECT_FALSE(badge->activeSelf());
 }
 
@@ -243,7 +258,8 @@ TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
     auto* background = GameObject::Create("Back", object->transform())->AddComponent<Engine::Image>();
     auto* button = object->AddComponent<CommonEventsThemedStatesButton>();
     button->_normalStateData = {0.5f, {{background, false, "bg"}}};
-    button->_statesData = {{Engine::Selectable::SelectionState::Pressed, 0.8f, {{background, false, "pressed"}}}};
+    button->_statesData = {
+        {Engine::Selectable::SelectionState::Pressed, 0.8f, {{background, false, "pressed"}}}};
     button->ChangeStateWithAnimation = true;
     button->Initialize(111, 42);
     EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "the state's alpha, at once";

@@ -67,9 +67,20 @@ protected:
     // A restart: a store of its own, the files read again.
     EventPreparationController& Make(EventPreparationSettings settings = {}) {
         controller.reset();
-        ownStorage = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
-        controller = std::make_unique<EventPreparationController>(EventPreparationControllerInitializationData{
-            app, config, *ownStorage, std::move(settings), {0, 101}, {0, 101, 107}, true, sounds, &door, &assets, {}});
+        ownStorage =
+            std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
+        controller = std::make_unique<EventPreparationController>(
+            EventPreparationControllerInitializationData{app,
+                                                         config,
+                                                         *ownStorage,
+                                                         std::move(settings),
+                                                         {0, 101},
+                                                         {0, 101, 107},
+                                                         true,
+                                                         sounds,
+                                                         &door,
+                                                         &assets,
+                                                         {}});
         Core::EventInitializationData data;
         data.Timers = &Core::EventsTimerBehaviour::Instance();
         controller->Initialize(data);
@@ -108,7 +119,8 @@ TEST_F(ControllerTest, TheRemoteSwitchEnablesOnlyAtOne) {
         made.SetEvents(Core::ConfiguredEvents{Entry(9001)});
         EXPECT_EQ(made.GetCachedEvents().size(), c.enabled ? 1U : 0U);
         app.SessionStateChanged().Invoke(Platform::VaneSessionState::stopped);
-        EXPECT_EQ(std::filesystem::exists(saved.ModuleDirectory()), c.enabled) << "a disabled module opens no file";
+        EXPECT_EQ(std::filesystem::exists(saved.ModuleDirectory()), c.enabled)
+            << "a disabled module opens no file";
         controller.reset();
     }
     EXPECT_EQ(Make().EventTypeId(), 101U);
@@ -159,7 +171,8 @@ TEST_F(ControllerTest, ASoundSetRegisteredTwiceKeepsItsMarkedIds) {
     holiday.AddSettings(HolidaySettingsKind::Sound, Core::Records::EventPackageType::Resources, set);
     EXPECT_EQ(sounds->Registered, (std::vector<std::string>{"um_ev_preparation_animation_9001_2",
                                                             "um_ev_preparation_animation_9001_2"}));
-    EXPECT_TRUE(made.HasSound(9001, Core::Records::EventPackageType::Resources, "um_ev_preparation_animation"));
+    EXPECT_TRUE(
+        made.HasSound(9001, Core::Records::EventPackageType::Resources, "um_ev_preparation_animation"));
     EXPECT_FALSE(made.HasSound(9001, Core::Records::EventPackageType::Banner, "um_ev_preparation_animation"));
     made.PlayClickSound(9001);
     EXPECT_EQ(sounds->Played, (std::vector<std::string>{"um_ev_preparation_click_9001_1"}));

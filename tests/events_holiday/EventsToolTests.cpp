@@ -95,8 +95,8 @@ TEST(EventsTool, PacksTheLevelsFixtureAndListsItsRecords) {
         names.push_back(resource["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"cvr_content", "balance", "balance_5", "balance_7", "levels",
-                                               "segment0", "segment3", "segment_5_0", "segment_5_3", "segment_8_3",
-                                               "variants_table"}));
+                                               "segment0", "segment3", "segment_5_0", "segment_5_3",
+                                               "segment_8_3", "variants_table"}));
     EXPECT_EQ(Resource(listing, "balance_5")["record"], "EventBalance");
     EXPECT_EQ(Resource(listing, "balance_5")["content"],
               (nlohmann::json{{"levelsMode", 2}, {"finishEventMode", 1}}));
@@ -195,15 +195,18 @@ TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
     const auto data = dir / "d";
     const auto first = RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string()});
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
-    const auto again = RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string(), "--id",
-                                                         "9002", "--days", "3", "--start", "2026-12-24"});
+    const auto again =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string(), "--id", "9002",
+                                          "--days", "3", "--start", "2026-12-24"});
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_NE(again.Out.find("installed holiday event 9002"), std::string::npos) << again.Out;
     // Read back as the game reads them.
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory((data / "persistent").string());
-    const auto configBytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+    const auto configBytes =
+        Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
     ASSERT_TRUE(configBytes);
-    const auto config = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*configBytes);
+    const auto config =
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*configBytes);
     ASSERT_TRUE(config);
     ASSERT_TRUE(config->Success);
     ASSERT_EQ(config->Content.size(), 1U) << "the last install's event only";
@@ -222,10 +225,12 @@ TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
             Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId)));
     }
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{90021, 90022, 90024}));
-    const auto registryBytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile);
+    const auto registryBytes =
+        Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile);
     ASSERT_TRUE(registryBytes);
     const auto registry =
-        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(*registryBytes);
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(
+            *registryBytes);
     ASSERT_TRUE(registry);
     EXPECT_EQ(registry->Registry.size(), 6U) << "both installs' packages";
 }
@@ -243,10 +248,15 @@ TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {
     };
     const std::vector<Case> cases = {
         {"no event.json", {"install", (dir / "bare").string(), "--data-dir", data}, "event.json is missing"},
-        {"a start that is no date", {"install", fixture, "--data-dir", data, "--start", "tomorrow"}, "--start takes now"},
-        {"a day that does not exist", {"install", fixture, "--data-dir", data, "--start", "2026-02-30"}, "--start takes"},
+        {"a start that is no date",
+         {"install", fixture, "--data-dir", data, "--start", "tomorrow"},
+         "--start takes now"},
+        {"a day that does not exist",
+         {"install", fixture, "--data-dir", data, "--start", "2026-02-30"},
+         "--start takes"},
         {"no days", {"install", fixture, "--data-dir", data, "--days", "0"}, "--days"},
-        {"a module the tool cannot install", {"install", (dir / "othertype").string(), "--data-dir", data},
+        {"a module the tool cannot install",
+         {"install", (dir / "othertype").string(), "--data-dir", data},
          "EventType must be 101"},
     };
     for (const auto& c : cases) {

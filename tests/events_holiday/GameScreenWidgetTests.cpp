@@ -36,8 +36,10 @@ protected:
         services.Events = [this] { return std::vector<IHolidayEventParts*>{&event}; };
         services.PrepareSettings = [this](IHolidayEventParts&) { return settingsFound; };
         services.Text = [](IHolidayEventParts&, const std::string& key) {
-            if (key == "um_holiday_widget_message_text") return std::string("+{0} points");
-            if (key == "um_holiday_widget_subtitle_score_points") return std::string("{0}/{1}");
+            if (key == "um_holiday_widget_message_text")
+                return std::string("+{0} points");
+            if (key == "um_holiday_widget_subtitle_score_points")
+                return std::string("{0}/{1}");
             return std::string("{0} of {1}");
         };
         services.ReportShow = [this](IHolidayEventParts&) { ++shows; };
@@ -82,7 +84,8 @@ protected:
 TEST_F(HolidayGameScreenWidget, OneStartPlaysBothStagesInTurnAndCallsBackOnceAfterTheSecond) {
     int completes = 0;
     ASSERT_TRUE(widget->TryStartAnimation([&] { ++completes; }));
-    EXPECT_EQ(event.Data().LastAwardedOnWidgetEventProgress(), 2) << "the first stage is saved before it plays";
+    EXPECT_EQ(event.Data().LastAwardedOnWidgetEventProgress(), 2)
+        << "the first stage is saved before it plays";
     EXPECT_TRUE(event.Data().IsWidgetShown());
     EXPECT_EQ(shows, 1);
     ASSERT_NE(Find("HolidayGameScreenMessage"), nullptr);

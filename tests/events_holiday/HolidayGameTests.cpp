@@ -57,7 +57,8 @@ protected:
         services.Coins = std::make_shared<Fakes::FakeCoinsFacade>();
         services.Ads = std::make_shared<Fakes::FakeAdsManager>();
         services.PersistentDirectory = dir / "persistent";
-        services.LevelStart.PrepareGame = [this](GameType type, const std::shared_ptr<Gameplay::IGameData>& data) {
+        services.LevelStart.PrepareGame = [this](GameType type,
+                                                 const std::shared_ptr<Gameplay::IGameData>& data) {
             models->PrepareData(type, data ? data->SaveDataKey().value_or("") : "default");
             gameProfile->SetCurrentGameData(data);
             started.push_back({type, data});
@@ -105,11 +106,13 @@ protected:
     Tallyrun::Testing::SaveStacks stacks;
     std::shared_ptr<Economy::ExtendedParamsProvider> params =
         std::make_shared<Economy::ExtendedParamsProvider>(remote, remote, nullptr);
-    std::shared_ptr<Data::UserProfileManager> profile =
-        std::make_shared<Data::UserProfileManager>(stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
-    std::shared_ptr<Fakes::FakeRecordFolder> folder = std::make_shared<Fakes::FakeRecordFolder>(dir / "games");
+    std::shared_ptr<Data::UserProfileManager> profile = std::make_shared<Data::UserProfileManager>(
+        stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
+    std::shared_ptr<Fakes::FakeRecordFolder> folder =
+        std::make_shared<Fakes::FakeRecordFolder>(dir / "games");
     std::shared_ptr<ScriptedGameModel> models = std::make_shared<ScriptedGameModel>();
-    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile = std::make_shared<Fakes::FakeGameProfileManager>(folder);
+    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile =
+        std::make_shared<Fakes::FakeGameProfileManager>(folder);
     std::shared_ptr<Fakes::FakeGameTimeManager> time = std::make_shared<Fakes::FakeGameTimeManager>(folder);
     std::shared_ptr<Gameplay::GameEvents> gameEvents = std::make_shared<Gameplay::GameEvents>();
     Binding::EventsBindingServices services;
@@ -172,7 +175,8 @@ TEST_F(HolidayGame, EventLevelsPlayTheirOwnLevelsAndWinStagesAtLevelsTwoAndFive)
     // The seed comes from the event's "levels" resource only with seed_gen_lo.
     using Level = EventsCoreGameData::Level;
     for (const auto& [seedGen, level] :
-         {std::pair{0, std::optional<Level>()}, std::pair{1, std::optional<Level>(Level{"level_0", {{"1000-00", 0}}})}}) {
+         {std::pair{0, std::optional<Level>()},
+          std::pair{1, std::optional<Level>(Level{"level_0", {{"1000-00", 0}}})}}) {
         SCOPED_TRACE(seedGen);
         remote->Values["seed_gen_lo"] = seedGen;
         started.clear();
@@ -227,12 +231,14 @@ TEST_F(HolidayGame, WonGamesAndMatchesCountOnlyForTheListedGameTypes) {
         int matched; // a score-points event's progress after a match
     };
     const Case cases[] = {
-        {GameType::Default, 1, 1},  {GameType::TodaysGoals, 0, 0}, {GameType::Tutorial, 0, 0},
+        {GameType::Default, 1, 1},   {GameType::TodaysGoals, 0, 0}, {GameType::Tutorial, 0, 0},
         {GameType::WaterSort, 0, 0}, {GameType::Postcard, 1, 1},
     };
-    const auto anyLevel = EditedFixture([](const std::filesystem::path& copy) {
-        std::ofstream(copy / "levels" / "balance.json") << R"({"levelsMode": 1, "finishEventMode": 0})";
-    }, LevelsFixture);
+    const auto anyLevel = EditedFixture(
+        [](const std::filesystem::path& copy) {
+            std::ofstream(copy / "levels" / "balance.json") << R"({"levelsMode": 1, "finishEventMode": 0})";
+        },
+        LevelsFixture);
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "any level, won games" : "score points, matches");
         std::filesystem::remove_all(dir / "persistent");
@@ -240,7 +246,8 @@ TEST_F(HolidayGame, WonGamesAndMatchesCountOnlyForTheListedGameTypes) {
         Install(won ? anyLevel : std::string(Fixture));
         PreparationEvent* event = Start().Processor()->GetEvent(9001);
         ASSERT_NE(event, nullptr);
-        ASSERT_EQ(event->LevelsStrategy(), won ? LevelsStrategyType::AnyLevel : LevelsStrategyType::ScorePoints);
+        ASSERT_EQ(event->LevelsStrategy(),
+                  won ? LevelsStrategyType::AnyLevel : LevelsStrategyType::ScorePoints);
         for (const auto& c : cases) {
             SCOPED_TRACE(static_cast<int>(c.type));
             const int before = std::max(event->EventProgress(), 0);

@@ -75,7 +75,8 @@ protected:
     static constexpr const char* Fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
 
     void Install(const std::string& source = Fixture, const std::vector<std::string>& more = {}) const {
-        std::vector<std::string> args = {"install", source, "--data-dir", dir.Path().string(), "--start", "2026-12-24"};
+        std::vector<std::string> args = {"install",           source,    "--data-dir",
+                                         dir.Path().string(), "--start", "2026-12-24"};
         args.insert(args.end(), more.begin(), more.end());
         const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, args);
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
@@ -93,11 +94,21 @@ protected:
     // A start of the game: the framework and the module read the folder again.
     EventPreparationController& Start() {
         Stop();
-        storage = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
+        storage =
+            std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
         EventPreparationSettings moduleSettings;
-        holiday = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
-            *app, *remote, *storage, std::move(moduleSettings), {0, 101, 103, 1, 107}, {0, 101, 103, 1, 107}, true,
-            sounds, packagesDoor, nullptr, makeScreens});
+        holiday = std::make_shared<EventPreparationController>(
+            EventPreparationControllerInitializationData{*app,
+                                                         *remote,
+                                                         *storage,
+                                                         std::move(moduleSettings),
+                                                         {0, 101, 103, 1, 107},
+                                                         {0, 101, 103, 1, 107},
+                                                         true,
+                                                         sounds,
+                                                         packagesDoor,
+                                                         nullptr,
+                                                         makeScreens});
         Core::EventsControllerInitializationManagers m;
         m.EventTypeControllers = {holiday};
         m.Settings = settings;
@@ -117,11 +128,20 @@ protected:
         m.Zendesk = std::make_shared<Fakes::FakeSupportDesk>();
         // Offline awards: claims are kept for a later sync.
         awards = std::make_shared<Corvane::Awards::AwardsManager>();
-        awards->Init({awardsPrefs, json, *app, *network, localization, {}, ab, Corvane::Awards::AwardsServiceLinks{},
-                      noAwardsContent, *Corvane::Utils::RoutineManager::Instance()},
+        awards->Init({awardsPrefs,
+                      json,
+                      *app,
+                      *network,
+                      localization,
+                      {},
+                      ab,
+                      Corvane::Awards::AwardsServiceLinks{},
+                      noAwardsContent,
+                      *Corvane::Utils::RoutineManager::Instance()},
                      {});
         m.Awards = awards;
-        m.WidgetSetup = std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
+        m.WidgetSetup =
+            std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
         InitializeFramework(std::move(m));
         host->StepFrames(3, 1.0e-3f);
         return *holiday;
@@ -154,7 +174,8 @@ protected:
     Corvane::Tests::TempDirectory dir;
     std::shared_ptr<Core::Settings::EventCoreSettingsScriptable> settings =
         std::make_shared<Core::Settings::EventCoreSettingsScriptable>();
-    std::shared_ptr<Core::Testing::FakeEventsAdapters> adapters = std::make_shared<Core::Testing::FakeEventsAdapters>();
+    std::shared_ptr<Core::Testing::FakeEventsAdapters> adapters =
+        std::make_shared<Core::Testing::FakeEventsAdapters>();
     std::shared_ptr<Fakes::FakeVaneAppController> app = std::make_shared<Fakes::FakeVaneAppController>();
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();

@@ -45,7 +45,8 @@ TEST_F(HolidayRun, AnInstalledScorePointsEventRunsToItsWinAndStaysWonAfterAResta
     // The win popup asked for while the windows open nothing: the event ends for good.
     EXPECT_FALSE(event->FinishStrategy().TryShowFinishWinPopup(nullptr));
     EXPECT_EQ(Sent("lo_finish", "reason"), (std::vector<std::string>{"win"}));
-    EXPECT_EQ(again.Processor()->GetCachedEventsIds(State::FullyFinished), (std::vector<std::uint32_t>{9001}));
+    EXPECT_EQ(again.Processor()->GetCachedEventsIds(State::FullyFinished),
+              (std::vector<std::uint32_t>{9001}));
     auto& third = Start();
     ASSERT_NE(third.Processor(), nullptr);
     EXPECT_EQ(third.Processor()->GetEvent(9001), nullptr) << "never created again";
@@ -73,7 +74,8 @@ TEST_F(HolidayRun, RemindersGoToARunningEventOnlyAndMissingTextsLeaveThemEmpty) 
     const auto points = module.GetFeature<Core::IEventTypeFeatureScorePoints>();
     points->LevelScorePointsAchieved("default", 0, 0, 7, {});
     ASSERT_TRUE(module.Processor()->GetEvent(9001)->IsWin());
-    EXPECT_EQ(reminders->GetNotifications(), std::optional<std::vector<EventNotificationData>>(std::vector<EventNotificationData>{}))
+    EXPECT_EQ(reminders->GetNotifications(),
+              std::optional<std::vector<EventNotificationData>>(std::vector<EventNotificationData>{}))
         << "a won event gets none";
 
     // Without the Banner package's texts the event gets none either.

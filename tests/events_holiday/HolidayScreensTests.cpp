@@ -3,61 +3,60 @@
 // the module's screens over a windows manager that opens the framework's
 // common popups as real windows and keeps what each was handed.
 #include "HolidayRunFixture.h"
-#include "engine/text/TextComponent.h"
+#include "core/log/Logging.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
-#include "engine/image/Image.h"
-#include "engine/TemplateRegistry.h"
-#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
-#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
-#include "events/framework/ui/popups/CommonFinishPopupVc.h"
-#include "events/framework/ui/popups/CommonPromoPopupVc.h"
-#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
-#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
-#include "events/holiday/ui/EventPreparationBanner.h"
-#include "events/holiday/ui/screen/EventPreparationScreenController.h"
-#include "events/holiday/ui/screen/EventPreparationScreenView.h"
-#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
-#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
-#include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
-#include "engine/text/TextComponent.h"
-#include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
-#include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"
-#include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
-#include "events/holiday/ui/screen/EventPreparationTutorialHand.h"
-#include "events/holiday/ui/field/EventPreparationItem.h"
-#include "events/holiday/ui/field/EventPreparationItemsContainer.h"
-#include "events/holiday/ui/steps/EventPreparationStepItem.h"
-#include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
-#include "core/log/Logging.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
+#include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupVc.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
+#include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/ui/Button.h"
+#include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/field/EventPreparationItem.h"
+#include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
 #include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
-#include "ui/elements/UIGradient.h"
+#include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
+#include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
+#include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
+#include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"
+#include "events/holiday/ui/screen/EventPreparationScreenView.h"
+#include "events/holiday/ui/screen/EventPreparationTutorialHand.h"
+#include "events/holiday/ui/steps/EventPreparationStepItem.h"
+#include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 #include "events/holiday/ui/widget/EventPreparationBaseWidgetController.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
+#include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
+#include "fakes/FakeWindowsManager.h"
 #include "session/api/GameType.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
-#include "fakes/FakeWindowsManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -82,15 +81,13 @@ public:
     std::vector<E::CommonTutorialPopupSettings> Tutorials;
 
     // A window of T on top, as another module would open it.
-    template <typename T>
-    void Put() {
-        _open.push_back(Make(Corvane::Core::TypeKey::Of<T>()));
-    }
+    template <typename T> void Put() { _open.push_back(Make(Corvane::Core::TypeKey::Of<T>())); }
     std::size_t OpenCount() const { return _open.size(); }
 
-    VaneUI::WindowControllerPtr OpenWithArgument(const Corvane::Core::TypeKey& type,
-                                                 const std::function<void(VaneUI::IWindowController&)>& handOver,
-                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+    VaneUI::WindowControllerPtr
+    OpenWithArgument(const Corvane::Core::TypeKey& type,
+                     const std::function<void(VaneUI::IWindowController&)>& handOver,
+                     std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
         Capture capture(*this);
         handOver(capture);
         VaneUI::WindowControllerPtr made = Make(type);
@@ -122,16 +119,21 @@ private:
     public:
         explicit Capture(PopupWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
         void Open(const E::CommonPromoPopupSettings& s) override { Keep(_windows->Promos, s); }
-        void Open(const E::CommonPromoPopupWithGradientSettings& s) override { Keep(_windows->GradientPromos, s); }
+        void Open(const E::CommonPromoPopupWithGradientSettings& s) override {
+            Keep(_windows->GradientPromos, s);
+        }
         void Open(const E::CommonFinishPopupSettings& s) override { Keep(_windows->Finishes, s); }
         void Open(const EventPreparationScreenSettings& s) override { _windows->Screens.push_back(s); }
-        void Open(const E::CommonAvatarRewardPopupSettings& s) override { _windows->AvatarRewards.push_back(s); }
-        void Open(const E::CommonAvatarPromotionPopupSettings& s) override { _windows->AvatarPromotions.push_back(s); }
+        void Open(const E::CommonAvatarRewardPopupSettings& s) override {
+            _windows->AvatarRewards.push_back(s);
+        }
+        void Open(const E::CommonAvatarPromotionPopupSettings& s) override {
+            _windows->AvatarPromotions.push_back(s);
+        }
         void Open(const E::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
 
     private:
-        template <typename S>
-        static void Keep(std::vector<S>& kept, const S& s) {
+        template <typename S> static void Keep(std::vector<S>& kept, const S& s) {
             kept.push_back(s);
             if (s.OnOpen) {
                 s.OnOpen();
@@ -140,8 +142,7 @@ private:
         PopupWindows* _windows;
     };
 
-    template <typename T>
-    static VaneUI::WindowControllerPtr Component() {
+    template <typename T> static VaneUI::WindowControllerPtr Component() {
         // The scene owns the window; the pointer only names it.
         return std::shared_ptr<T>(Engine::GameObject::Create("Window")->AddComponent<T>(), [](T*) {});
     }
@@ -177,8 +178,8 @@ class HolidayScreensRun : public HolidayRun {
 protected:
     HolidayScreensRun() {
         makeScreens = [this](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
-            auto holidayScreens =
-                std::make_unique<HolidayScreens>(made, HolidayScreens::Options{[this] { return windows; }, [this] { return tablet; }});
+            auto holidayScreens = std::make_unique<HolidayScreens>(
+                made, HolidayScreens::Options{[this] { return windows; }, [this] { return tablet; }});
             screens = holidayScreens.get();
             return holidayScreens;
         };
@@ -195,35 +196,42 @@ protected:
                      const nlohmann::json& configAvatars = nullptr,
                      const std::function<void(const std::filesystem::path&)>& edit = {},
                      const std::string& source = Fixture, const std::vector<std::string>& more = {}) {
-        Install(EditedFixture([&](const std::filesystem::path& copy) {
-            const std::filesystem::path banner = copy / "banner";
-            const std::filesystem::path resources = copy / "resources";
-            Rewrite(banner / "EventPreparationBannerData.json", [](nlohmann::json& data) {
-                data = {{"BannerPhonePath", BannerView},
-                        {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
-                        {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
-                        {"SoundEngineSettingsPath", "EventPreparation_SoundEngineSettingsScriptable"}};
-            });
-            Rewrite(resources / "EventPreparationData.json", [&](nlohmann::json& data) {
-                data["promoPopupType"] = promoType;
-                data["PromoContentPath"] = "PromoContent";
-            });
-            for (const auto& folder : {banner, resources}) {
-                for (const char* name : {"EventPreparation_ThemesProvider.json",
-                                         "EventPreparation_SoundEngineSettingsScriptable.json", "PromoContent.json"}) {
-                    std::ofstream(folder / name) << "{}";
-                }
-            }
-            if (!configAwards.is_null()) {
-                Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Awards"] = configAwards; });
-            }
-            if (!configAvatars.is_null()) {
-                Rewrite(copy / "event.json", [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
-            }
-            if (edit) {
-                edit(copy);
-            }
-        }, source), more);
+        Install(EditedFixture(
+                    [&](const std::filesystem::path& copy) {
+                        const std::filesystem::path banner = copy / "banner";
+                        const std::filesystem::path resources = copy / "resources";
+                        Rewrite(banner / "EventPreparationBannerData.json", [](nlohmann::json& data) {
+                            data = {{"BannerPhonePath", BannerView},
+                                    {"LocalizationTextFilesPath", "EventPreparation_LocalizationFiles"},
+                                    {"ThemesProviderPath", "EventPreparation_ThemesProvider"},
+                                    {"SoundEngineSettingsPath",
+                                     "EventPreparation_SoundEngineSettingsScriptable"}};
+                        });
+                        Rewrite(resources / "EventPreparationData.json", [&](nlohmann::json& data) {
+                            data["promoPopupType"] = promoType;
+                            data["PromoContentPath"] = "PromoContent";
+                        });
+                        for (const auto& folder : {banner, resources}) {
+                            for (const char* name : {"EventPreparation_ThemesProvider.json",
+                                                     "EventPreparation_SoundEngineSettingsScriptable.json",
+                                                     "PromoContent.json"}) {
+                                std::ofstream(folder / name) << "{}";
+                            }
+                        }
+                        if (!configAwards.is_null()) {
+                            Rewrite(copy / "event.json",
+                                    [&](nlohmann::json& event) { event["Awards"] = configAwards; });
+                        }
+                        if (!configAvatars.is_null()) {
+                            Rewrite(copy / "event.json",
+                                    [&](nlohmann::json& event) { event["Avatars"] = configAvatars; });
+                        }
+                        if (edit) {
+                            edit(copy);
+                        }
+                    },
+                    source),
+                more);
         Engine::TemplateRegistry::Register(BannerView, [](Engine::Transform* parent) {
             return Engine::GameObject::Create("Banner", parent);
         });
@@ -233,11 +241,13 @@ protected:
     // is put back before it.
     void InstallSecond(std::uint32_t id, int promoType, const std::string& source) {
         const auto config = [] {
-            const auto bytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+            const auto bytes =
+                Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
             if (!bytes) {
                 throw std::runtime_error("no cached master config");
             }
-            auto read = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*bytes);
+            auto read =
+                Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*bytes);
             if (!read) {
                 throw std::runtime_error("the cached master config does not read");
             }
@@ -248,7 +258,8 @@ protected:
         Core::Records::MasterConfig both = config();
         both.Content.insert(both.Content.begin(), first.Content.begin(), first.Content.end());
         const auto bytes = Core::Records::EventsCoreSerializer().TrySerialize(both);
-        ASSERT_TRUE(bytes && Core::PathFilesUtils::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile, *bytes));
+        ASSERT_TRUE(bytes && Core::PathFilesUtils::TrySaveFileDownloadable(
+                                 Core::PackagesUtils::MasterConfigFile, *bytes));
     }
     static void Rewrite(const std::filesystem::path& path, const std::function<void(nlohmann::json&)>& edit) {
         std::ifstream in(path);
@@ -340,7 +351,9 @@ TEST_F(HolidayScreensRun, APassOpensTheFirstPromoAndAPromoComesBeforeAnotherEven
     InstallSecond(9002, 1, TALLYRUN_TEST_DATA "/events/holiday/levels");
     Start();
     ASSERT_EQ(Event(9002).SavedState(), State::Active);
-    const auto promoOf = [&](std::size_t index) { return windows->Promos.at(index).AnalyticsEventMeta.EventId; };
+    const auto promoOf = [&](std::size_t index) {
+        return windows->Promos.at(index).AnalyticsEventMeta.EventId;
+    };
     ASSERT_TRUE(Pass());
     ASSERT_EQ(windows->Promos.size(), 1U) << "only the first of two qualifying events";
     EXPECT_EQ(promoOf(0), 9001U);
@@ -371,8 +384,9 @@ TEST_F(HolidayScreensRun, AGradientPromoWithoutItsThemeColoursOpensClearAfterOne
     EXPECT_TRUE(s.GradientPoints.empty());
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].Param("message"),
-              "event_id:9001. error: promo popup. has no values for: gradient_top,gradient_bottom,button_shadow");
+    EXPECT_EQ(
+        reports[0].Param("message"),
+        "event_id:9001. error: promo popup. has no values for: gradient_top,gradient_bottom,button_shadow");
     EXPECT_EQ(reports[0].Param("source"), "package_Resources");
 }
 
@@ -398,7 +412,8 @@ TEST_F(HolidayScreensRun, AGradientPromoTakesItsColoursFromTheResourcesThemes) {
     // Closing the promo drops the set: the colours are gone with it.
     s.OnClosePressed();
     EXPECT_FALSE(holiday->Framework().Themes->GetColor(PreparationEvent::EventTypeId, 9001, 2,
-                                                       "um_event_preparation_promopopup_gradient_top", false, false));
+                                                       "um_event_preparation_promopopup_gradient_top", false,
+                                                       false));
 }
 
 TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
@@ -447,7 +462,8 @@ TEST_F(HolidayScreensRun, TheWinPopupShowsTheLowestAwardFirstOfEqualsAndItsClose
 
     windows->Finishes[0].OnClosed();
     EXPECT_EQ(Sent("lo_finish", "reason"), (std::vector<std::string>{"win"}));
-    EXPECT_EQ(holiday->Processor()->GetCachedEventsIds(State::FullyFinished), (std::vector<std::uint32_t>{9001}));
+    EXPECT_EQ(holiday->Processor()->GetCachedEventsIds(State::FullyFinished),
+              (std::vector<std::uint32_t>{9001}));
     EXPECT_FALSE(Pass());
     EXPECT_EQ(windows->Finishes.size(), 1U);
 }
@@ -509,24 +525,29 @@ public:
     std::vector<std::string> Calls;
 
     void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
+                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t type, std::uint32_t id) override { Note("current", type, id); }
     void AddSceneSettingsSub(std::uint32_t type, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {
         Note("add type", type, 0);
     }
-    void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id, std::shared_ptr<VaneUI::UiSceneSettingsBase> s) override {
+    void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase> s) override {
         Note(s ? "add event" : "add nothing", type, id);
     }
-    void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override { Note("remove event", type, id); }
-    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>, std::function<void()>,
-                        Core::Analytics::OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta& meta,
-                        std::uint32_t, const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
-        Calls.push_back("alert " + std::to_string(static_cast<int>(type)) + " " + std::string(Base::NameOf(placement)) + " " +
-                        std::to_string(meta.EventId));
+    void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override {
+        Note("remove event", type, id);
+    }
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>,
+                        std::function<void()>, Core::Analytics::OpenPlacement placement,
+                        const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t,
+                        const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
+        Calls.push_back("alert " + std::to_string(static_cast<int>(type)) + " " +
+                        std::string(Base::NameOf(placement)) + " " + std::to_string(meta.EventId));
         return true;
     }
-    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta&) override {
+    bool ShowLoadingScreen(std::function<void()> onClosed,
+                           const Core::Analytics::AnalyticsEventMeta&) override {
         Calls.push_back("loading");
         _loadingClosed = std::move(onClosed);
         return true;
@@ -628,7 +649,8 @@ TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstSh
         });
     screens->ShowBanner(9001);
     ASSERT_EQ(requests.size(), 1U);
-    EXPECT_NE(dynamic_cast<EventPreparationBanner*>(requests[0]), nullptr) << "the request carries the prototype";
+    EXPECT_NE(dynamic_cast<EventPreparationBanner*>(requests[0]), nullptr)
+        << "the request carries the prototype";
 
     FakeHolder* holder = nullptr;
     EventPreparationBanner& banner = Banner(holder);
@@ -651,7 +673,8 @@ TEST_F(HolidayViewsRun, ABannerIsRequestedOnceWithItsPrototypeAndPlaysItsFirstSh
 // each from its own package's; a key the themes lack keeps the template's.
 TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes) {
     const auto themes = [](const char* colors) {
-        return std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)") +
+        return std::string(
+                   R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {)") +
                colors + "}}}]}";
     };
     InstallWith(0, nullptr, nullptr, [&](const std::filesystem::path& copy) {
@@ -670,10 +693,12 @@ TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes
     EXPECT_EQ(colorOf(banner.gameObject()), Engine::Color(1, 0, 0, 1)) << "the Banner package's background";
     const Engine::Transform* play = banner.transform()->Find("Play");
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(colorOf(play->gameObject()), Engine::Color::FromBytes(0xFF, 0xC8, 0x2E)) << "no key: the template's";
+    EXPECT_EQ(colorOf(play->gameObject()), Engine::Color::FromBytes(0xFF, 0xC8, 0x2E))
+        << "no key: the template's";
 
     ASSERT_TRUE(Event().Packages().TryAddThemesSettings(PackageType::Resources));
-    Engine::GameObject* made = Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
+    Engine::GameObject* made =
+        Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
     ASSERT_NE(made, nullptr);
     views.push_back(made);
     EventPreparationScreenSettings opened;
@@ -681,7 +706,8 @@ TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes
     made->GetComponent<EventPreparationScreenView>()->Configure(nullptr, opened, Event(), {}, "", false);
     const Engine::Transform* background = made->transform()->Find("Background");
     ASSERT_NE(background, nullptr);
-    EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1)) << "the Resources package's background";
+    EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1))
+        << "the Resources package's background";
 }
 
 // The default promo's middle takes its three colours from the Resources
@@ -693,7 +719,8 @@ TEST_F(HolidayViewsRun, ThePromoContentTakesItsColoursOnlyWhenAllThreeAreFound) 
         std::filesystem::remove_all(dir / "CorvaneData");
         InstallWith(1, nullptr, nullptr, [all](const std::filesystem::path& copy) {
             std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json")
-                << std::string(R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                << std::string(
+                       R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
                        "um_event_preparation_promopopup_top": "#FF0000", "um_event_preparation_promopopup_bottom": "#00FF00")") +
                        (all ? R"(, "um_event_preparation_promopopup_frame": "#0000FF")" : "") + "}}}]}";
         });
@@ -756,7 +783,7 @@ TEST_F(HolidayViewsRun, TheAwardContentShowsNoInternetOnFailureAndLoadsAgainWhen
 TEST_F(HolidayViewsRun, TheTutorialPageTakesTheCustomAppIconOnlyWhenItsSpriteExists) {
     struct Case {
         const char* name;
-        bool custom;       // the data asks for the package's icon
+        bool custom;        // the data asks for the package's icon
         const char* object; // the sprite object's text; null: no object
         bool packageIcon;
     };
@@ -766,7 +793,8 @@ TEST_F(HolidayViewsRun, TheTutorialPageTakesTheCustomAppIconOnlyWhenItsSpriteExi
         {"asked for, the object names no picture there", true, R"({"Sprite": "Gone"})", false},
         {"not asked for", false, R"({"Sprite": "AppIcon"})", false},
     };
-    const std::filesystem::path picture = std::filesystem::path(TALLYRUN_TEST_DATA) / ".." / ".." / "assets" / "board" / "num_6.png";
+    const std::filesystem::path picture =
+        std::filesystem::path(TALLYRUN_TEST_DATA) / ".." / ".." / "assets" / "board" / "num_6.png";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir / "persistent");
@@ -785,7 +813,8 @@ TEST_F(HolidayViewsRun, TheTutorialPageTakesTheCustomAppIconOnlyWhenItsSpriteExi
         const auto moduleIcon = Engine::Sprite::Create(
             Engine::Texture2D::Create(2, 2, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 2, 2});
         screens->Ui().SetAppIconForPopups(moduleIcon);
-        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::TutorialPageWithAppIcon, nullptr, {});
+        Engine::GameObject* made =
+            Engine::Instantiate(HolidayTemplates::TutorialPageWithAppIcon, nullptr, {});
         ASSERT_NE(made, nullptr);
         views.push_back(made);
         auto* page = made->GetComponent<EventPreparationTutorialSliderPageWithAppIcon>();
@@ -884,9 +913,11 @@ TEST_P(HolidayScreenContent, OpensOnlyOverContentThatFits) {
     EXPECT_EQ(opened, c.Expected == ScreenOutcome::Opens);
     EXPECT_EQ(windows->Screens.size(), opened ? 1U : 0U);
     PackagesController& packages = Event().Packages();
-    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Resources), c.Expected != ScreenOutcome::ResourcesRemoved);
+    EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Resources),
+              c.Expected != ScreenOutcome::ResourcesRemoved);
     EXPECT_EQ(packages.IsPackageDownloaded(PackageType::Levels), c.Expected != ScreenOutcome::LevelsRemoved);
-    EXPECT_EQ(Event().Segment() != nullptr, c.Expected != ScreenOutcome::LevelsRemoved) << "the balance is reset";
+    EXPECT_EQ(Event().Segment() != nullptr, c.Expected != ScreenOutcome::LevelsRemoved)
+        << "the balance is reset";
     if (!opened) {
         EXPECT_TRUE(recording->Calls.empty()) << "nothing registered";
         EXPECT_FALSE(Event().HasSettings(HolidaySettingsKind::Sound, PackageType::Resources));
@@ -904,20 +935,23 @@ INSTANTIATE_TEST_SUITE_P(
                    ScreenOutcome::Opens},
         ScreenCase{"BrokenTabletSides", true, TabletSides, "{}", ScreenOutcome::ResourcesRemoved},
         // Item 3 of the balance is not on the field.
-        ScreenCase{"BalanceItemMissingFromTheField", false, "FieldSettingsPath.json",
-                   R"({"background": "bg", "items": {"items": [{"id": 1}, {"id": 2}, {"id": 4}, {"id": 5}]}})",
-                   ScreenOutcome::LevelsRemoved},
+        ScreenCase{
+            "BalanceItemMissingFromTheField", false, "FieldSettingsPath.json",
+            R"({"background": "bg", "items": {"items": [{"id": 1}, {"id": 2}, {"id": 4}, {"id": 5}]}})",
+            ScreenOutcome::LevelsRemoved},
         ScreenCase{"InvalidField", false, "FieldSettingsPath.json", R"({"items": {"items": []}})",
                    ScreenOutcome::ResourcesRemoved},
-        ScreenCase{"FieldItemWithoutASpriteGroup", false, Groups,
-                   R"({"spritesGroups": [{"name": "EventPreparation_ItemsSprites", "spritesIds": [1, 2, 3, 4]}]})",
-                   ScreenOutcome::ResourcesRemoved},
+        ScreenCase{
+            "FieldItemWithoutASpriteGroup", false, Groups,
+            R"({"spritesGroups": [{"name": "EventPreparation_ItemsSprites", "spritesIds": [1, 2, 3, 4]}]})",
+            ScreenOutcome::ResourcesRemoved},
         ScreenCase{"NoSpriteGroups", false, Groups, nullptr, ScreenOutcome::ResourcesRemoved},
         ScreenCase{"MissingSpriteGroup", false, "EventPreparation_ItemsSprites.json", nullptr,
                    ScreenOutcome::ResourcesRemoved}),
     [](const testing::TestParamInfo<ScreenCase>& param) { return std::string(param.param.Name); });
 
-TEST_F(HolidayViewsRun, TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
+TEST_F(HolidayViewsRun,
+       TheScreenNeedsAKnownEventWithAPreparedBalanceAndABannerCallbackOfAGoneEventShowsNothing) {
     InstallWith(0);
     StartWithViews();
     EXPECT_FALSE(screens->ProviderUi().OpenEventScreen(42, "banner"));
@@ -944,12 +978,9 @@ TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinis
         const char* reportedUid; // "-": nothing reported
     };
     const Case cases[] = {
-        {"game://preparation?eventid=9001", true, "9001"},
-        {"game://preparation", true, "9001"},
-        {"game://preparation?eventid=42", false, "0"},
-        {"game://preparation?eventid=abc", false, "0"},
-        {"game://snakesladders?eventid=9001", false, "-"},
-        {"https://preparation?eventid=9001", false, "-"},
+        {"game://preparation?eventid=9001", true, "9001"}, {"game://preparation", true, "9001"},
+        {"game://preparation?eventid=42", false, "0"},     {"game://preparation?eventid=abc", false, "0"},
+        {"game://snakesladders?eventid=9001", false, "-"}, {"https://preparation?eventid=9001", false, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -968,7 +999,8 @@ TEST_F(HolidayViewsRun, ADeepLinkOpensTheNamedOrFirstOpenableEventBeforeItsFinis
         EXPECT_EQ(sent[0].Param("url"), c.link);
     }
     // At its finish the event no longer opens; the refusal names it.
-    Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()));
+    Corvane::Core::CTime::SetUtcNow(
+        Core::Records::DateTimeExt::FromUnixTimestamp(Event().Data().FinishTime()));
     analytics->Clear();
     EXPECT_FALSE(deeplinks->TryOpenByDeeplink(Core::EventDeeplink("game://preparation?eventid=9001")));
     const auto refused = analytics->EventsNamed("lo_deeplink");
@@ -1024,7 +1056,8 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
         std::filesystem::remove_all(dir / "CorvaneData");
         const auto balance = [&](const std::filesystem::path& copy) {
             if (kind == Kind::AnyLevel) {
-                std::ofstream(copy / "levels" / "balance.json") << R"({"levelsMode": 1, "finishEventMode": 0})";
+                std::ofstream(copy / "levels" / "balance.json")
+                    << R"({"levelsMode": 1, "finishEventMode": 0})";
             }
         };
         InstallWith(0, nullptr, nullptr, balance, kind == Kind::ScorePoints ? std::string(Fixture) : levels);
@@ -1034,7 +1067,8 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
         feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
         EXPECT_EQ(cardsOn(GameType::Daily), 0U) << "no progress yet";
         if (kind == Kind::ScorePoints) {
-            holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+            holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0,
+                                                                                                0, 1, {});
         } else if (kind == Kind::AnyLevel) {
             holiday->GetFeature<Core::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("default", 0, 0, {});
         } else {
@@ -1054,7 +1088,8 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     StartWithViews();
     const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
     feature->SetupWidgetLogic(PreparationEventFeatureWinScreenWidgets::GameSetups(counted));
-    holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1, {});
+    holiday->GetFeature<Core::IEventTypeFeatureScorePoints>()->LevelScorePointsAchieved("default", 0, 0, 1,
+                                                                                        {});
     const auto shown = feature->GetWidgetsList(static_cast<std::int32_t>(GameType::Daily));
     ASSERT_TRUE(shown && shown->size() == 1U);
     const auto* data = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>((*shown)[0]->Data.get());
@@ -1065,7 +1100,8 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     analytics->Clear();
     sounds->Played.clear();
     data->ButtonData->Click(*data);
-    EXPECT_EQ(sounds->Played, (std::vector<std::string>{"um_ev_preparation_click_9001_1"})) << "the Banner's click";
+    EXPECT_EQ(sounds->Played, (std::vector<std::string>{"um_ev_preparation_click_9001_1"}))
+        << "the Banner's click";
     const auto actions = analytics->EventsNamed("lo_widget_action");
     ASSERT_EQ(actions.size(), 1U);
     EXPECT_EQ(actions[0].Param("action"), "open");
@@ -1106,9 +1142,8 @@ TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromot
     auto avatars = std::make_shared<SpecialAvatars>();
     avatarsController = avatars;
     // The framework takes avatars only with its badge's template.
-    Engine::TemplateRegistry::Register("Badge", [](Engine::Transform* parent) {
-        return Engine::GameObject::Create("Badge", parent);
-    });
+    Engine::TemplateRegistry::Register(
+        "Badge", [](Engine::Transform* parent) { return Engine::GameObject::Create("Badge", parent); });
     settings->Avatars()->_badgeTemplate = "Badge";
     InstallWith(0, nullptr, nlohmann::json::array({{{"AvatarId", 77}}}));
     StartWithViews();
@@ -1139,7 +1174,8 @@ TEST_F(HolidayViewsRun, WithAvatarsTheRewardPopupClaimsAsItOpensOnceAndThePromot
 class HeldResourcesDoor final : public Core::ICommonEventPackages {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
-    explicit HeldResourcesDoor(const std::shared_ptr<EventPreparationController>& holiday) : _holiday(&holiday) {}
+    explicit HeldResourcesDoor(const std::shared_ptr<EventPreparationController>& holiday)
+        : _holiday(&holiday) {}
 
     void Answer(Core::PackageCallbackReason reason) {
         auto held = std::move(_held);
@@ -1156,14 +1192,17 @@ public:
         }
         Door().RequestDownloadPackage(package, std::move(onDone), meta, cold, newSession, std::move(attempt));
     }
-    void RequestForceLastAttempt(const Package& package, const Core::Analytics::AnalyticsEventMeta& meta) override {
+    void RequestForceLastAttempt(const Package& package,
+                                 const Core::Analytics::AnalyticsEventMeta& meta) override {
         Door().RequestForceLastAttempt(package, meta);
     }
     void AbortDownloadPackage(const Package& package) override { Door().AbortDownloadPackage(package); }
     bool IsPackageDownloaded(const Package& package, bool withVersionCheck) override {
         return Door().IsPackageDownloaded(package, withVersionCheck);
     }
-    bool IsPackageUpdateDownloaded(const Package& package) override { return Door().IsPackageUpdateDownloaded(package); }
+    bool IsPackageUpdateDownloaded(const Package& package) override {
+        return Door().IsPackageUpdateDownloaded(package);
+    }
     void RemovePackage(const Package& package) override { Door().RemovePackage(package); }
     void RemovePackageUpdate(const Package& package) override { Door().RemovePackageUpdate(package); }
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
@@ -1173,7 +1212,9 @@ public:
 
 private:
     // The framework of the running start.
-    Core::SubControllerPackagesDoor Door() const { return Core::SubControllerPackagesDoor(*(*_holiday)->Framework().Packages); }
+    Core::SubControllerPackagesDoor Door() const {
+        return Core::SubControllerPackagesDoor(*(*_holiday)->Framework().Packages);
+    }
 
     const std::shared_ptr<EventPreparationController>* _holiday;
     Core::EventPackageDownloadCallbackDelegate _held;
@@ -1186,7 +1227,8 @@ TEST_F(HolidayViewsRun, TheLoadingScreenOfATapStaysUpASecondFromTheTap) {
     HeldResourcesDoor door(holiday);
     packagesDoor = &door;
     const auto alerts = [&] {
-        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+        return std::ranges::count_if(recording->Calls,
+                                     [](const std::string& call) { return call.starts_with("alert"); });
     };
     const auto removeResources = [&] {
         const auto& current = Event().PackagesData().PackagesCurrent();
@@ -1221,8 +1263,8 @@ TEST_F(HolidayViewsRun, TheLoadingScreenOfATapStaysUpASecondFromTheTap) {
         if (c.ThenMs > 0) {
             host->StepFrames(1, 0.01f);
         }
-        EXPECT_EQ(recording->Calls,
-                  (std::vector<std::string>{"loading", "close loading", "alert 1 g_event_banner_active 9001"}))
+        EXPECT_EQ(recording->Calls, (std::vector<std::string>{"loading", "close loading",
+                                                              "alert 1 g_event_banner_active 9001"}))
             << "the no-space alert once the loading screen is closed";
     }
 
@@ -1241,7 +1283,8 @@ TEST_F(HolidayViewsRun, TheLoadingScreenOfATapStaysUpASecondFromTheTap) {
 // nothing.
 TEST_F(HolidayViewsRun, ATapWhileTheResourcesDownloadKeepsTheLoadingScreenUpASecond) {
     const auto alerts = [&] {
-        return std::ranges::count_if(recording->Calls, [](const std::string& call) { return call.starts_with("alert"); });
+        return std::ranges::count_if(recording->Calls,
+                                     [](const std::string& call) { return call.starts_with("alert"); });
     };
     for (const bool closedByPlayer : {false, true}) {
         SCOPED_TRACE(closedByPlayer ? "closed by the player" : "left up");
@@ -1272,12 +1315,11 @@ TEST_F(HolidayViewsRun, ATapWhileTheResourcesDownloadKeepsTheLoadingScreenUpASec
             EXPECT_FALSE(screens->Ui().IsLoading());
             continue;
         }
-        EXPECT_EQ(recording->Calls,
-                  (std::vector<std::string>{"loading", "close loading", "alert 2 g_event_banner_active 9001"}))
+        EXPECT_EQ(recording->Calls, (std::vector<std::string>{"loading", "close loading",
+                                                              "alert 2 g_event_banner_active 9001"}))
             << "closed before the outcome shows";
     }
 }
-
 
 // The holiday card's body over the installed score-points event, its
 // stages resized to 8 and 8 points.
@@ -1308,7 +1350,8 @@ protected:
         button = Engine::GameObject::Create("Button", slot->transform())->rectTransform();
         badge = Engine::GameObject::Create("Badge", button)->rectTransform()->gameObject();
         badge->SetActive(false);
-        Engine::GameObject* made = Engine::Instantiate(HolidayWidgetTemplates::Content, slot->transform(), {});
+        Engine::GameObject* made =
+            Engine::Instantiate(HolidayWidgetTemplates::Content, slot->transform(), {});
         auto* body = made ? made->GetComponent<EventPreparationWidgetContent>() : nullptr;
         if (!body) {
             throw std::runtime_error("the content template made no body");
@@ -1350,7 +1393,8 @@ TEST_F(HolidayCardRun, ProgressWithinAStageRunsTheBarAndCounterUpWithoutAFlight)
     EXPECT_NEAR(Until([&] { return done; }), 0.5f, 3.0f / 60);
     EXPECT_EQ(Counter(body), "5/8");
     EXPECT_NEAR(body._progress->Fill(), 5.0f / 8, 1e-3f);
-    EXPECT_EQ(body._giftBox->transform()->parent()->childCount(), body._contentRectTransform->childCount()) << "no flying copy";
+    EXPECT_EQ(body._giftBox->transform()->parent()->childCount(), body._contentRectTransform->childCount())
+        << "no flying copy";
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_FALSE(Event().Data().NeedBadgeOnWidget());
 }
@@ -1361,7 +1405,8 @@ TEST_F(HolidayCardRun, AStageEndFliesTheGiftPulsesTheButtonAndShowsTheNextStage)
         std::int32_t progress, last;
         const char* before;
     };
-    for (const Case& c : {Case{"one stage ended", 8, 3, "3/8"}, Case{"two stages since the last show: the last only", 16, 3, "0/8"}}) {
+    for (const Case& c : {Case{"one stage ended", 8, 3, "3/8"},
+                          Case{"two stages since the last show: the last only", 16, 3, "0/8"}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir / "persistent");
         std::filesystem::remove_all(dir / "CorvaneData");
@@ -1375,7 +1420,8 @@ TEST_F(HolidayCardRun, AStageEndFliesTheGiftPulsesTheButtonAndShowsTheNextStage)
         bool done = false;
         float peak = 0;
         body.LaunchAnimation([&] { done = true; });
-        EXPECT_EQ(body._giftBox->transform()->localScale().x, 0) << "the card's own gift waits for the copy's flight";
+        EXPECT_EQ(body._giftBox->transform()->localScale().x, 0)
+            << "the card's own gift waits for the copy's flight";
         bool full = false;
         const float at = Until([&] {
             peak = std::max(peak, button->localScale().x);
@@ -1424,7 +1470,8 @@ TEST_F(HolidayCardRun, AWonEventTurnsCompletedAndLaterDrawsItAtOnce) {
 TEST_F(HolidayCardRun, AnotherContentDataIsAnInvalidCastAndTheCardHandsOverItsButton) {
     InstallEightAndEight();
     auto& body = Body();
-    EXPECT_THROW(body.OnInit(std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)), Base::InvalidCastException);
+    EXPECT_THROW(body.OnInit(std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)),
+                 Base::InvalidCastException);
 
     Engine::GameObject* slot = Engine::GameObject::Create("Slot");
     views.push_back(slot);
@@ -1436,16 +1483,18 @@ TEST_F(HolidayCardRun, AnotherContentDataIsAnInvalidCastAndTheCardHandsOverItsBu
                              .Prototype(Engine::TemplateTarget{})
                              ->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>();
     card->Initialize(std::make_shared<VaneUI::Widgets::VaneBaseWidgetData>(
-        nullptr, VaneUI::Widgets::VaneWidgetContentDataPair{bodyTemplate, content}, nullptr, nullptr, nullptr));
+        nullptr, VaneUI::Widgets::VaneWidgetContentDataPair{bodyTemplate, content}, nullptr, nullptr,
+        nullptr));
     EXPECT_EQ(content->ButtonRectTransform.Get(), card->_buttonRectTransform.Get());
     EXPECT_EQ(content->ButtonBadge.Get(), card->_buttonBadge.Get());
     EXPECT_NE(content->AnimationTarget.Get(), nullptr);
-    EXPECT_THROW(card->Initialize(std::make_shared<VaneUI::Widgets::VaneBaseWidgetData>(
-                     nullptr,
-                     VaneUI::Widgets::VaneWidgetContentDataPair{bodyTemplate,
-                                                                std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)},
-                     nullptr, nullptr, nullptr)),
-                 Base::InvalidCastException);
+    EXPECT_THROW(
+        card->Initialize(std::make_shared<VaneUI::Widgets::VaneBaseWidgetData>(
+            nullptr,
+            VaneUI::Widgets::VaneWidgetContentDataPair{
+                bodyTemplate, std::make_shared<VaneUI::Widgets::VaneAbstractWidgetContentData>(nullptr)},
+            nullptr, nullptr, nullptr)),
+        Base::InvalidCastException);
 }
 
 // The event's screen made from its template over the fake windows manager,
@@ -1479,13 +1528,15 @@ protected:
         holiday->SavedData()->Common().Save();
     }
     EventPreparationScreenController& Open(bool returnToWinScreen = false) {
-        if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) || windows->Screens.empty()) {
+        if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) ||
+            windows->Screens.empty()) {
             throw std::runtime_error("the screen did not open");
         }
         Engine::GameObject* canvas = Engine::GameObject::Create("WindowsCanvas");
         canvas->AddComponent<Engine::Canvas>();
         views.push_back(canvas);
-        Engine::GameObject* made = Engine::Instantiate(EventPreparationScreenController::TemplateName, canvas->transform(), {});
+        Engine::GameObject* made =
+            Engine::Instantiate(EventPreparationScreenController::TemplateName, canvas->transform(), {});
         auto* screen = made ? made->GetComponent<EventPreparationScreenController>() : nullptr;
         if (!screen) {
             throw std::runtime_error("the template made no screen");
@@ -1497,7 +1548,9 @@ protected:
         host->StepFrames(2, 1.0f / 60);
         return *screen;
     }
-    static EventPreparationScreenView& ViewOf(EventPreparationScreenController& screen) { return *screen._view.Get(); }
+    static EventPreparationScreenView& ViewOf(EventPreparationScreenController& screen) {
+        return *screen._view.Get();
+    }
     // Frames until `done`; the seconds it took.
     float Until(const std::function<bool()>& done, float limit = 8) {
         float t = 0;
@@ -1576,7 +1629,8 @@ TEST_F(HolidayEventScreen, NewStagesPlayOneAfterTheOtherAndHandControlBackAtTheE
     EventPreparationScreenView& view = ViewOf(screen);
     auto* path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
     ASSERT_NE(path, nullptr);
-    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), 5) << "both stages stored before they play";
+    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), 5)
+        << "both stages stored before they play";
     EXPECT_TRUE(path->IsPlaying());
     EXPECT_FALSE(Interactable(view)) << "controls off while it plays";
     EXPECT_EQ(CurrentStepText(view), "4/4") << "the first new stage current with a full ring";
@@ -1584,7 +1638,8 @@ TEST_F(HolidayEventScreen, NewStagesPlayOneAfterTheOtherAndHandControlBackAtTheE
     // shows item 2 in 4/3 s; stage 1 hides item 1 and replaces it with 3,
     // 11/12 s late, in 11/12 s), then a 0.4 s scroll.
     const auto flying = [&] {
-        for (const auto* gift : view.gameObject()->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(false)) {
+        for (const auto* gift :
+             view.gameObject()->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(false)) {
             if (gift->gameObject()->name() == "GiftBoxFlight") {
                 return true;
             }
@@ -1600,9 +1655,10 @@ TEST_F(HolidayEventScreen, NewStagesPlayOneAfterTheOtherAndHandControlBackAtTheE
     EXPECT_TRUE(Interactable(view));
     // Stage 0 showed item 2; stage 1 hid item 1 and showed 3 in its place.
     const auto shown = [&](std::uint32_t id) {
-        const auto found = std::ranges::find_if(view.ItemsContainer()->Items(), [id](const EventPreparationItem* item) {
-            return item->Settings().id == id;
-        });
+        const auto found =
+            std::ranges::find_if(view.ItemsContainer()->Items(), [id](const EventPreparationItem* item) {
+                return item->Settings().id == id;
+            });
         return found != view.ItemsContainer()->Items().end() && (*found)->gameObject()->activeSelf();
     };
     EXPECT_TRUE(shown(2));
@@ -1677,7 +1733,8 @@ TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStages
     Progress(5, -1);
     TutorialSeen();
     // The step items' gift boxes lose their flight component.
-    Engine::GameObject* probe = Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
+    Engine::GameObject* probe =
+        Engine::Instantiate(EventPreparationScreenController::TemplateName, nullptr, {});
     ASSERT_NE(probe, nullptr);
     views.push_back(probe);
     Engine::TemplateRegistry::Register<EventPreparationScreenController>(
@@ -1694,9 +1751,9 @@ TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStages
     ASSERT_NE(path, nullptr);
     EXPECT_FALSE(path->IsPlaying());
     EXPECT_TRUE(Interactable(view)) << "mended: control comes back at once";
-    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1) << "the stages play at the next opening";
+    EXPECT_EQ(Event().Data().GetLastAwardedEventProgress(Event().Segment()), -1)
+        << "the stages play at the next opening";
 }
-
 
 TEST_F(HolidayEventScreen, ACompletedScreensButtonLeadsToTheStartScreenAndBackCanReturnToTheWinScreen) {
     InstallThreeStages();
@@ -1730,11 +1787,12 @@ TEST_F(HolidayEventScreen, APictureThatDoesNotDecodeLeavesItsItemWithoutOneAndSa
     Progress(3, 2); // the first stage played: items 1 and 2 stand
     TutorialSeen();
     std::vector<std::string> warnings;
-    auto listening = Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
-        if (level == Log::LogType::Warning && text.find("does not decode") != std::string::npos) {
-            warnings.push_back(text);
-        }
-    });
+    auto listening =
+        Log::LineWritten().Subscribe([&](Log::LogType level, const std::string& text, const std::string&) {
+            if (level == Log::LogType::Warning && text.find("does not decode") != std::string::npos) {
+                warnings.push_back(text);
+            }
+        });
     EventPreparationScreenView& view = ViewOf(Open());
     const auto item = [&](std::uint32_t id) -> EventPreparationItem* {
         for (EventPreparationItem* made : view.ItemsContainer()->Items()) {
@@ -1776,7 +1834,8 @@ TEST_F(HolidayEventScreen, TheEventsStateChangesHideTheCountdownOrLeaveTheScreen
         windows->Calls.clear();
         Event().SetState(State::FullyFinished, false);
         EXPECT_EQ(adapters->StartScreens, 1) << "the event left: the start screen";
-        EXPECT_EQ(windows->Calls, c.popupAbove ? std::vector<std::string>{"Back"} : std::vector<std::string>{})
+        EXPECT_EQ(windows->Calls,
+                  c.popupAbove ? std::vector<std::string>{"Back"} : std::vector<std::string>{})
             << "a popup above goes first";
     }
 }
@@ -1807,7 +1866,8 @@ TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAn
     normal->_alpha = 0.5f;
     auto* disabled = node->AddComponent<ThemedColorListForSelectionState>();
     disabled->_selectionState = Engine::Selectable::SelectionState::Disabled;
-    disabled->_elements = {{first, true, "k_disabled"}, {second, true, "k_missing"}, {third, true, "k_disabled"}};
+    disabled->_elements = {
+        {first, true, "k_disabled"}, {second, true, "k_missing"}, {third, true, "k_disabled"}};
     button->Configure(PreparationEvent::EventTypeId, 9001);
     EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1)) << "normal at once";
     EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "without UseAlpha the list's alpha";

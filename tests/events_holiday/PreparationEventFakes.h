@@ -15,14 +15,15 @@ namespace Corvane::Tallyrun::Events::Preparation::Testing {
 // Packages whose assets cannot be read.
 class NoAssets final : public IHolidayPackageAssets {
 public:
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t, const std::string&) override {
+    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package&, std::uint32_t,
+                                                           const std::string&) override {
         return std::nullopt;
     }
     std::shared_ptr<Engine::Sprite> GetSprite(const Package&, std::uint32_t, const std::string&) override {
         return nullptr;
     }
     std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                    const std::vector<std::string>&) override {
+                                                                   const std::vector<std::string>&) override {
         return std::nullopt;
     }
     bool HasView(const std::string&) const override { return false; }

@@ -108,16 +108,16 @@ protected:
 
     PreparationEvent& Make(Core::Records::MasterConfigEvent config = Config()) {
         instance = std::make_unique<PreparationEvent>(
-            PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, &awardsBridge,
-                                   [] { return 4U; }, nullptr, nullptr,
-                                   [this](std::uint32_t, HolidaySettingsKind kind, Core::Records::EventPackageType source,
-                                          const nlohmann::json&) {
-                                       registered.push_back({kind, source});
-                                   },
-                                   [this](std::uint32_t, HolidaySettingsKind kind,
-                                          Core::Records::EventPackageType source) {
-                                       std::erase(registered, std::pair{kind, source});
-                                   }},
+            PreparationEvent::Deps{
+                saved, door, assets, show, windows, trackers, nullptr, &awardsBridge, [] { return 4U; },
+                nullptr, nullptr,
+                [this](std::uint32_t, HolidaySettingsKind kind, Core::Records::EventPackageType source,
+                       const nlohmann::json&) {
+                    registered.push_back({kind, source});
+                },
+                [this](std::uint32_t, HolidaySettingsKind kind, Core::Records::EventPackageType source) {
+                    std::erase(registered, std::pair{kind, source});
+                }},
             std::move(config));
         return *instance;
     }
@@ -168,7 +168,8 @@ TEST_F(PreparationEventTest, WithoutStartConditionsTheEventStartsInsideInitState
     EXPECT_EQ(States()[0], "new ");
     EXPECT_EQ(States()[1].substr(0, 19), "wait wait_condition");
     EXPECT_TRUE(trackers.Finish);
-    EXPECT_EQ(windows.Calls, (std::vector<std::string>{"hide banner", "hide banner", "show banner", "popups"}));
+    EXPECT_EQ(windows.Calls,
+              (std::vector<std::string>{"hide banner", "hide banner", "show banner", "popups"}));
     // Every award is asked for in config order, for its picture.
     EXPECT_EQ(awards->Cached, (std::vector<std::uint32_t>{503, 502, 501}));
     // Without a balance both strategies are Dummy and nothing can show.
@@ -391,7 +392,14 @@ TEST_F(FinishStrategyTest, WinPopupRules) {
         {Type::ByTimeAndWin, false, false, true, true, false, {}, false},
         {Type::ByTimeAndWin, true, false, true, false, true, {"win popup"}, false},
         {Type::ByTimeAndWin, true, true, true, true, true, {"avatar popup"}, false},
-        {Type::ByTimeAndWin, true, false, false, false, false, {"win popup", "avatar popup", "hide banner"}, true},
+        {Type::ByTimeAndWin,
+         true,
+         false,
+         false,
+         false,
+         false,
+         {"win popup", "avatar popup", "hide banner"},
+         true},
         {Type::ByTime, true, false, false, false, false, {"win popup", "avatar popup"}, false},
         {Type::Dummy, true, true, false, true, true, {"avatar popup"}, false},
     };
@@ -448,8 +456,9 @@ TEST_F(FinishStrategyTest, PopupNotifications) {
         Type type;
         bool winOpenedHides, winClosedEnds, loseOpenedHides, loseClosedEnds;
     };
-    for (const auto& c : {Case{Type::ByTimeAndWin, true, true, true, true}, Case{Type::ByTime, false, false, true, true},
-                          Case{Type::Dummy, false, false, false, false}}) {
+    for (const auto& c :
+         {Case{Type::ByTimeAndWin, true, true, true, true}, Case{Type::ByTime, false, false, true, true},
+          Case{Type::Dummy, false, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         for (const bool win : {true, false}) {
             auto& ev = Finished();

@@ -6,8 +6,8 @@
 #include "events/holiday/EventConfigDataController.h"
 #include "events/holiday/EventsDataController.h"
 #include "events/holiday/event/IHolidayWindows.h"
-#include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/levels/SubControllerLevels.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,9 @@ protected:
         processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
             *store, door,
             [this](IHolidayEventTrackers& trackers) {
-                return PreparationEvent::Deps{*store,   door,    assets, show, windows, trackers, nullptr, nullptr,
-                                              [] { return 2U; }, nullptr, nullptr, nullptr, nullptr};
+                return PreparationEvent::Deps{
+                    *store,  door,    assets,  show,   windows, trackers, nullptr, nullptr, [] { return 2U; },
+                    nullptr, nullptr, nullptr, nullptr};
             },
             Core::EventsTimerBehaviour::Instance(), [this](std::uint32_t id) { terminated.push_back(id); }});
         processor->Initialize();
@@ -110,7 +111,8 @@ TEST_F(ProcessorTest, AListedEventIsCachedStartedAndTracked) {
 TEST_F(ProcessorTest, TheFinishTimeThenTheAutoFinishEndTheEventForGood) {
     auto& p = Make();
     std::vector<std::uint32_t> finished;
-    auto sub = p.EventFinished().Subscribe([&](std::uint32_t, std::uint32_t id, std::uint32_t) { finished.push_back(id); });
+    auto sub = p.EventFinished().Subscribe(
+        [&](std::uint32_t, std::uint32_t id, std::uint32_t) { finished.push_back(id); });
     p.SetEvents({Entry(9001)});
     Advance(7 * Day - 1);
     EXPECT_EQ(Cached(9001), State::Active);
@@ -183,12 +185,15 @@ TEST_F(ProcessorTest, InvalidEntriesAreReportedAndKeepARunningEvent) {
         std::vector<std::string> messages;
     };
     const std::vector<Case> cases = {
-        {"no data", [](Config& c) { c.SpecificConfigData.clear(); },
+        {"no data",
+         [](Config& c) { c.SpecificConfigData.clear(); },
          {"Specific config data is null or empty. EventId: 9001"}},
         {"no packages", [](Config& c) { c.Packages.clear(); }, {"Packages are empty. EventId: 9001"}},
         {"no awards", [](Config& c) { c.Awards.clear(); }, {"Awards are empty. EventId: 9001"}},
-        {"two packages missing", [](Config& c) { c.Packages.erase(c.Packages.begin() + 1, c.Packages.end()); },
-         {"event_id:9001 package:Resources - package is null", "event_id:9001 package:Levels - package is null"}},
+        {"two packages missing",
+         [](Config& c) { c.Packages.erase(c.Packages.begin() + 1, c.Packages.end()); },
+         {"event_id:9001 package:Resources - package is null",
+          "event_id:9001 package:Levels - package is null"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +308,8 @@ TEST_F(HolidayLevelsTest, MatchPointsOfTheListedGameTypesReachEveryEvent) {
         EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{expected, expected}));
     }
     // A won game is no point in this mode.
-    games.AnyLevelCompleted("default", 0, 0, std::any(EventPreparationLevelAdditionalData{30, {{"Hint", "1"}}, 500}));
+    games.AnyLevelCompleted("default", 0, 0,
+                            std::any(EventPreparationLevelAdditionalData{30, {{"Hint", "1"}}, 500}));
     EXPECT_EQ(Progresses(), (std::vector<std::int32_t>{expected, expected}));
     // Nothing counts for an empty list of game types.
     PreparationEventFeatureScorePoints none(*processor, {});

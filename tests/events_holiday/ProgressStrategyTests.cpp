@@ -34,7 +34,8 @@ public:
 SegmentBalance TwoStageLevels() {
     SegmentBalance segment;
     for (int i = 0; i < 6; ++i) {
-        segment.levels.push_back(Level("level_" + std::to_string(i), {}, i == 2 || i == 5 ? ItemIds{7U + i} : ItemIds{}));
+        segment.levels.push_back(
+            Level("level_" + std::to_string(i), {}, i == 2 || i == 5 ? ItemIds{7U + i} : ItemIds{}));
         segment.levels.back()->difficulty = static_cast<std::uint32_t>(i);
     }
     return segment;
@@ -65,8 +66,8 @@ protected:
         config.Packages = {LevelsPackage};
         config.Awards = {{501, 1}};
         instance = std::make_unique<PreparationEvent>(
-            PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, &awardsBridge, nullptr,
-                                   nullptr, nullptr, nullptr, nullptr},
+            PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, &awardsBridge,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr},
             std::move(config));
         instance->InitState();
         return *instance;
@@ -216,8 +217,8 @@ TEST_F(ProgressStrategyTest, ThePlayButtonAsksForTheLevelOfEachKind) {
     config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
     config.Meta->EventId = Id + 10;
     config.Meta->DurationSec = 86'400;
-    PreparationEvent bare(PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr},
+    PreparationEvent bare(PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
                           std::move(config));
     bare.InitState();
     EXPECT_EQ(bare.LevelsStrategy(), LevelsStrategyType::Dummy);

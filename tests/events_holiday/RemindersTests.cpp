@@ -17,7 +17,11 @@ using Planner = Shared::ReminderPlanner;
 
 // 21 December 2026 is a Monday.
 DateTime At(int day, int hour, int minute) {
-    return DateTime::FromTicks(DateTime::UnixEpochTicks).AddSeconds(1'797'811'200.0).AddDays(day - 21).AddHours(hour).AddMinutes(minute);
+    return DateTime::FromTicks(DateTime::UnixEpochTicks)
+        .AddSeconds(1'797'811'200.0)
+        .AddDays(day - 21)
+        .AddHours(hour)
+        .AddMinutes(minute);
 }
 
 // "id day hh:mm" of each planned reminder.
@@ -72,7 +76,8 @@ TEST(HolidayReminders, EachReminderFallsOnItsDayAndADayKeepsOne) {
          {{9001, At(21, 10, 0), At(28, 18, 30), true}},
          At(21, 11, 20),
          {"holiday_notiffication_1dayleft_ 28 17:58 9001", "holiday_notiffication_day_2_ 22 17:58 9001",
-          "holiday_notiffication_3daysleft_ 25 17:58 9001", "holiday_notiffication_5daysleft_ 23 17:58 9001"}},
+          "holiday_notiffication_3daysleft_ 25 17:58 9001",
+          "holiday_notiffication_5daysleft_ 23 17:58 9001"}},
         {"two events: the first keeps the shared day-2 Tuesday",
          {{9001, At(21, 10, 0), At(28, 10, 0), true}, {9002, At(21, 12, 0), At(30, 12, 0), true}},
          At(21, 11, 20),
@@ -93,7 +98,8 @@ TEST(HolidayReminders, EachReminderFallsOnItsDayAndADayKeepsOne) {
 TEST(HolidayReminders, TheTextsAreTheEventsAndEveryReminderNamesItsEvent) {
     Planner planner(
         PreparationEventFeatureNotifications::Plan(),
-        [](const std::string& key, std::uint32_t id) { return key + "@" + std::to_string(id); }, At(21, 11, 20));
+        [](const std::string& key, std::uint32_t id) { return key + "@" + std::to_string(id); },
+        At(21, 11, 20));
     planner.Add({9001, At(21, 10, 0), At(28, 10, 0), false});
     const auto plan = planner.Take();
     ASSERT_FALSE(plan.empty());

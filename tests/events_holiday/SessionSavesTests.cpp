@@ -22,7 +22,8 @@ using Platform::VaneSessionState;
 
 class FakeMember final : public SessionSaves::Member {
 public:
-    FakeMember(std::string path, std::optional<std::string> text) : _path(std::move(path)), _text(std::move(text)) {}
+    FakeMember(std::string path, std::optional<std::string> text)
+        : _path(std::move(path)), _text(std::move(text)) {}
     const std::string& FullPath() const override { return _path; }
     std::optional<std::vector<std::uint8_t>> SessionBytes() override {
         ++Asked;
@@ -48,7 +49,9 @@ private:
 
 class SessionSavesTest : public testing::Test {
 protected:
-    SessionSavesTest() { Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "data").string()); }
+    SessionSavesTest() {
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((_folder / "data").string());
+    }
     std::string PathOf(const std::string& name) const { return (_folder / "saves" / name).string(); }
     std::string Stored(const std::string& name) {
         const auto bytes = storage.IO()->Read(PathOf(name)).Bytes();
@@ -65,7 +68,8 @@ protected:
 TEST_F(SessionSavesTest, TheSavingStatesWriteEveryMemberAndTellEachItsOwnResult) {
     std::vector<std::unique_ptr<FakeMember>> members;
     for (int i = 0; i < 8; ++i) {
-        members.push_back(std::make_unique<FakeMember>(PathOf("file" + std::to_string(i)), "record " + std::to_string(i)));
+        members.push_back(
+            std::make_unique<FakeMember>(PathOf("file" + std::to_string(i)), "record " + std::to_string(i)));
     }
     members.push_back(std::make_unique<FakeMember>(PathOf("empty"), ""));
     members.push_back(std::make_unique<FakeMember>(PathOf("nothing"), std::nullopt));

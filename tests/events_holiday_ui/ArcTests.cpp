@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "events/holiday/ui/effects/BezierCurveHelper.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Preparation::Testing {
 namespace {
@@ -58,7 +57,8 @@ TEST(HolidayArc, SetPivotKeepsTheRectangleInPlace) {
     rt->SetLocalScale({2, 1.5f, 1});
     rt->SetAnchoredPosition({10, 5});
     const auto corners = [rt] {
-        return std::pair{rt->TransformPoint({rt->rect().x, rt->rect().y, 0}), rt->TransformPoint({rt->rect().xMax(), rt->rect().yMax(), 0})};
+        return std::pair{rt->TransformPoint({rt->rect().x, rt->rect().y, 0}),
+                         rt->TransformPoint({rt->rect().xMax(), rt->rect().yMax(), 0})};
     };
     const auto before = corners();
     RectTransformExt::SetPivot(*rt, {0.5f, 0.5f});

@@ -1,13 +1,11 @@
 #include "FieldFixture.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/Material.h"
 #include "engine/particles/ParticleSystem.h"
 #include "events/holiday/ui/effects/EventPreparationComplexParticleSystem.h"
 #include "events/holiday/ui/effects/EventPreparationItemShine.h"
 #include "events/holiday/ui/effects/EventPreparationParticleSystemsContainer.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Preparation::Testing {
@@ -55,7 +53,8 @@ struct EffectsScene : FieldScene {
         lighting.animationType = AnimationType::Lighting;
         const std::uint32_t ids[] = {1, 2, 3};
         const auto sprite = SolidSprite(40, 50);
-        container->Configure({ItemAt(1, 1), lighting, ItemAt(3, 3)}, {}, {SpritesOf({{1, sprite}, {2, sprite}, {3, sprite}})}, ids);
+        container->Configure({ItemAt(1, 1), lighting, ItemAt(3, 3)}, {},
+                             {SpritesOf({{1, sprite}, {2, sprite}, {3, sprite}})}, ids);
         return {container->GetItem(1), container->GetItem(2), container->GetItem(3)};
     }
 };
@@ -79,7 +78,8 @@ TEST(HolidayEffects, ItemEffectsArePooledByPositionAndLightingsGetNone) {
     const std::vector<System*> objects = s.effects->GetNewItemsParticleSystems({items[0], items[2]});
     EXPECT_EQ(objects, (std::vector<System*>{fresh[0], fresh[2]})) << "by position: reused, not copied again";
     EXPECT_EQ(s.effects->NewItemsPoolSize(), 2u);
-    EXPECT_EQ(fresh[2]->transform()->parent(), items[2]->transform()) << "moved under the item at its position";
+    EXPECT_EQ(fresh[2]->transform()->parent(), items[2]->transform())
+        << "moved under the item at its position";
 
     const std::vector<System*> old = s.effects->GetOldItemsParticleSystems(items);
     ASSERT_EQ(old.size(), 2u) << "lightings are skipped";
@@ -96,12 +96,15 @@ TEST(HolidayEffects, SortingMovesEachGroupAsABlockAndASecondCallChangesNothing) 
         return got;
     };
     s.effects->ConfigureSortingOrder(10);
-    EXPECT_EQ(orders(), (std::vector<int>{10, 12})) << "the template is also pool member 0: moved once in effect";
+    EXPECT_EQ(orders(), (std::vector<int>{10, 12}))
+        << "the template is also pool member 0: moved once in effect";
     s.effects->ConfigureSortingOrder(10);
     EXPECT_EQ(orders(), (std::vector<int>{10, 12}));
 
     s.effects->ConfigureSortingLayer(7);
-    const auto layer = [](System* effect) { return effect->ParticleSystems().at(0)->renderer().sortingLayerID; };
+    const auto layer = [](System* effect) {
+        return effect->ParticleSystems().at(0)->renderer().sortingLayerID;
+    };
     EXPECT_EQ(layer(s.effects->_itemParticleSystem.Get()), 7);
     EXPECT_EQ(layer(s.effects->_trailParticleSystem.Get()), 7);
     EXPECT_EQ(layer(s.effects->_newGiftBoxParticleSystem.Get()), 0) << "the new gift box keeps its layer";

@@ -67,7 +67,8 @@ struct FieldScene {
             side->rectTransform()->SetSizeDelta({7, 9});
             side->rectTransform()->SetAnchoredPosition({3, 4});
         }
-        Engine::GameObject* items = Engine::GameObject::Create("Items", field->_centerImage->gameObject()->transform());
+        Engine::GameObject* items =
+            Engine::GameObject::Create("Items", field->_centerImage->gameObject()->transform());
         container = items->AddComponent<EventPreparationItemsContainer>();
         container->_field = field;
         Engine::GameObject* itemTemplate = Engine::GameObject::Create("ItemTemplate", root->transform());
@@ -86,14 +87,16 @@ struct FieldScene {
 };
 
 // Items of one id space with their pictures, as the sprite tables give them.
-inline EventPreparationItemSprites SpritesOf(std::unordered_map<std::uint32_t, std::shared_ptr<Engine::Sprite>> sprites) {
+inline EventPreparationItemSprites
+SpritesOf(std::unordered_map<std::uint32_t, std::shared_ptr<Engine::Sprite>> sprites) {
     return [sprites = std::move(sprites)](std::uint32_t id) {
         const auto at = sprites.find(id);
         return at == sprites.end() ? nullptr : at->second;
     };
 }
 
-inline EventPreparationItemSettings ItemAt(std::uint32_t id, std::int32_t sortingIndex, SizeType size = SizeType::Original,
+inline EventPreparationItemSettings ItemAt(std::uint32_t id, std::int32_t sortingIndex,
+                                           SizeType size = SizeType::Original,
                                            FieldVector2 originalSize = {10, 20}) {
     EventPreparationItemSettings s;
     s.id = id;
@@ -104,8 +107,8 @@ inline EventPreparationItemSettings ItemAt(std::uint32_t id, std::int32_t sortin
     return s;
 }
 
-inline EventPreparationLightingSettings LightingAt(std::uint32_t id, std::int32_t sortingIndex, LightingOverlayType type,
-                                                   FieldColor color) {
+inline EventPreparationLightingSettings LightingAt(std::uint32_t id, std::int32_t sortingIndex,
+                                                   LightingOverlayType type, FieldColor color) {
     return {id, type, color, sortingIndex};
 }
 

@@ -1,13 +1,11 @@
 #include "FieldFixture.h"
-
-#include <gtest/gtest.h>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/Material.h"
 #include "engine/tween/Tweens.h"
 #include "events/holiday/ui/field/EventPreparationItemAnimation.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace Corvane::Tallyrun::Events::Preparation::Testing {
@@ -21,7 +19,8 @@ using Engine::Vector2;
 constexpr float Frame = 1.0f / 60.0f;
 
 // Steps frames until `done` holds (at most `limit` seconds); the seconds it took.
-float SecondsUntil(Engine::HeadlessHarness& h, const std::function<bool()>& done, float limit = 5, float frame = Frame) {
+float SecondsUntil(Engine::HeadlessHarness& h, const std::function<bool()>& done, float limit = 5,
+                   float frame = Frame) {
     float t = 0;
     while (!done() && t < limit) {
         h.Step(1, frame);
@@ -47,18 +46,47 @@ TEST(HolidayFieldLayout, ChoosesTheRuleByDeviceAndAspect) {
     };
     const bool phone = false, tablet = true;
     const Case cases[] = {
-        {"phone, sprite wider than the screen: height rule", phone, {300, 500}, {1000, 1000}, {800, 1200}, 0.5f},
-        {"phone, sprite narrower than the screen: width rule", phone, {300, 500}, {400, 1000}, {800, 1200}, 0.75f},
-        {"tablet wider than the landscape box: width rule", tablet, {400, 250}, {1000, 1000}, {1200, 1000}, 400.0f / 1200},
-        {"tablet narrower than the landscape box: height rule", tablet, {400, 250}, {1000, 1000}, {1600, 1000}, 0.25f},
-        {"tablet exactly as wide as the landscape box: height rule", tablet, {400, 250}, {1000, 1000}, {1600, 1200}, 250.0f / 1200},
+        {"phone, sprite wider than the screen: height rule",
+         phone,
+         {300, 500},
+         {1000, 1000},
+         {800, 1200},
+         0.5f},
+        {"phone, sprite narrower than the screen: width rule",
+         phone,
+         {300, 500},
+         {400, 1000},
+         {800, 1200},
+         0.75f},
+        {"tablet wider than the landscape box: width rule",
+         tablet,
+         {400, 250},
+         {1000, 1000},
+         {1200, 1000},
+         400.0f / 1200},
+        {"tablet narrower than the landscape box: height rule",
+         tablet,
+         {400, 250},
+         {1000, 1000},
+         {1600, 1000},
+         0.25f},
+        {"tablet exactly as wide as the landscape box: height rule",
+         tablet,
+         {400, 250},
+         {1000, 1000},
+         {1600, 1200},
+         250.0f / 1200},
     };
     for (const Case& c : cases) {
         // Small windows of the shapes of a phone (9:16) and a tablet (4:3).
-        FieldScene s(c.tablet ? DeviceProfile::ForWindow(80, 60, 160) : DeviceProfile::ForWindow(72, 128, 160), c.fieldSize, c.tablet);
-        s.field->Init(SolidSprite(static_cast<int>(c.spriteSize.x), static_cast<int>(c.spriteSize.y)), nullptr, nullptr, c.landscape);
+        FieldScene s(c.tablet ? DeviceProfile::ForWindow(80, 60, 160)
+                              : DeviceProfile::ForWindow(72, 128, 160),
+                     c.fieldSize, c.tablet);
+        s.field->Init(SolidSprite(static_cast<int>(c.spriteSize.x), static_cast<int>(c.spriteSize.y)),
+                      nullptr, nullptr, c.landscape);
         EXPECT_NEAR(s.field->BgScaleFactor(), c.factor, 1e-4f) << c.name;
-        ExpectNear(s.field->CenterRectTransform()->sizeDelta(), {c.spriteSize.x * c.factor, c.landscape.y * c.factor}, c.name);
+        ExpectNear(s.field->CenterRectTransform()->sizeDelta(),
+                   {c.spriteSize.x * c.factor, c.landscape.y * c.factor}, c.name);
         ExpectNear(s.field->CenterRectTransform()->anchoredPosition(), {0, 0}, c.name);
     }
 }
@@ -68,17 +96,22 @@ TEST(HolidayFieldLayout, SidesAreSizedAndPlacedOnlyWhenBothAreShown) {
     s.field->Init(SolidSprite(1000, 1000), SolidSprite(40, 10), nullptr, {1600, 1000});
     EXPECT_TRUE(s.field->_leftSideImage->gameObject()->activeSelf());
     EXPECT_FALSE(s.field->_rightSideImage->gameObject()->activeSelf());
-    ExpectNear(s.field->_leftSideImage->rectTransform()->sizeDelta(), {7, 9}, "one side keeps the template's size");
+    ExpectNear(s.field->_leftSideImage->rectTransform()->sizeDelta(), {7, 9},
+               "one side keeps the template's size");
     ExpectNear(s.field->_leftSideImage->rectTransform()->anchoredPosition(), {3, 4}, "and place");
 
     s.field->Init(SolidSprite(1000, 1000), SolidSprite(40, 10), SolidSprite(80, 10), {1600, 1000});
     const float factor = 0.25f, centreWidth = 1000 * factor;
     const auto* scaler = s.canvas->gameObject()->GetComponent<Engine::CanvasScaler>();
     const float offset = centreWidth / 2 - 0.5f / Utils::ScreenUtils::GetScaleForExpandMode(*scaler);
-    ExpectNear(s.field->_leftSideImage->rectTransform()->sizeDelta(), {40 * factor, 1000 * factor}, "left size");
-    ExpectNear(s.field->_rightSideImage->rectTransform()->sizeDelta(), {80 * factor, 1000 * factor}, "right size");
-    ExpectNear(s.field->_leftSideImage->rectTransform()->anchoredPosition(), {-offset, 0}, "left overlaps by half a pixel");
-    ExpectNear(s.field->_rightSideImage->rectTransform()->anchoredPosition(), {offset, 0}, "right overlaps by half a pixel");
+    ExpectNear(s.field->_leftSideImage->rectTransform()->sizeDelta(), {40 * factor, 1000 * factor},
+               "left size");
+    ExpectNear(s.field->_rightSideImage->rectTransform()->sizeDelta(), {80 * factor, 1000 * factor},
+               "right size");
+    ExpectNear(s.field->_leftSideImage->rectTransform()->anchoredPosition(), {-offset, 0},
+               "left overlaps by half a pixel");
+    ExpectNear(s.field->_rightSideImage->rectTransform()->anchoredPosition(), {offset, 0},
+               "right overlaps by half a pixel");
 }
 
 // A phone field of factor 5: centre 500 x 600, landscape 80 x 120, field 300 x 500.
@@ -98,7 +131,10 @@ TEST(HolidayFieldItems, SizesFollowTheSizeTypeAndTheFieldsScale) {
     const Case cases[] = {
         {"original size", ItemAt(1, 0, SizeType::Original, {10, 20}), true, {50, 100}},
         {"zero original size takes the sprite's", ItemAt(2, 0, SizeType::Original, {0, 0}), true, {150, 200}},
-        {"zero original size without a sprite is nothing", ItemAt(3, 0, SizeType::Original, {0, 0}), false, {0, 0}},
+        {"zero original size without a sprite is nothing",
+         ItemAt(3, 0, SizeType::Original, {0, 0}),
+         false,
+         {0, 0}},
         {"full field", ItemAt(4, 0, SizeType::FullField), true, {500, 600}},
         {"full field landscape", ItemAt(5, 0, SizeType::FullFieldLandscape), true, {400, 600}},
         {"full screen", ItemAt(6, 0, SizeType::FullScreen), true, {300, 500}},
@@ -114,7 +150,8 @@ TEST(HolidayFieldItems, SizesFollowTheSizeTypeAndTheFieldsScale) {
         s.container->Configure({c.settings}, {}, {SpritesOf(sprites)}, ids);
         EventPreparationItem* item = s.container->GetItem(id);
         ASSERT_NE(item, nullptr) << c.name;
-        EXPECT_EQ(item->Image()->sprite() != nullptr, c.sprite) << c.name << ": a missing picture makes an item without one";
+        EXPECT_EQ(item->Image()->sprite() != nullptr, c.sprite)
+            << c.name << ": a missing picture makes an item without one";
         ExpectNear(item->RectTransform()->sizeDelta(), c.size, c.name);
         ExpectNear(item->_imageRectTransform->sizeDelta(), c.size, c.name);
         if (c.settings.sizeType == SizeType::Original) {
@@ -139,7 +176,8 @@ TEST(HolidayFieldItems, ShowGetAndHideKeepOneItemPerIdAndEqualIndexesInCreationO
     const auto order = [&] {
         std::vector<std::uint32_t> got;
         for (int i = 0; i < s.container->transform()->childCount(); ++i) {
-            got.push_back(s.container->transform()->GetChild(i)->GetComponent<EventPreparationItem>()->Settings().id);
+            got.push_back(
+                s.container->transform()->GetChild(i)->GetComponent<EventPreparationItem>()->Settings().id);
         }
         return got;
     };
@@ -240,7 +278,8 @@ TEST(HolidayFieldLighting, AReplayOfFiftyStagesLeavesNoMaterialCopies) {
     std::vector<EventPreparationLightingSettings> lightings;
     for (std::uint32_t i = 0; i < 50; ++i) {
         items.push_back(ItemAt(i + 1, static_cast<std::int32_t>(i)));
-        lightings.push_back(LightingAt(1000 + i, static_cast<std::int32_t>(i), LightingOverlayType::Overlay, {0.2f, 0.4f, 0.6f, 1}));
+        lightings.push_back(LightingAt(1000 + i, static_cast<std::int32_t>(i), LightingOverlayType::Overlay,
+                                       {0.2f, 0.4f, 0.6f, 1}));
     }
     s.container->Configure(items, lightings, {}, {});
     const auto selected = Material::Create();
@@ -257,13 +296,17 @@ TEST(HolidayFieldLighting, AReplayOfFiftyStagesLeavesNoMaterialCopies) {
         const std::uint32_t lighting[] = {1000 + i};
         auto tweens = s.container->ShowItems(item);
         s.container->FixSortingOrder();
-        Engine::Tween show = tweens.front()->Animation()->GetShowTween(selected, Material::MultiplyThenOverlayShader, 0, {});
+        Engine::Tween show =
+            tweens.front()->Animation()->GetShowTween(selected, Material::MultiplyThenOverlayShader, 0, {});
         auto light = s.container->GetShowLightingTween(lighting, i % 2 == 0);
         ASSERT_TRUE(light);
-        SecondsUntil(s.h, [&] {
-            watch();
-            return !show.IsActive() && !light->IsActive();
-        }, 5, 0.05f);
+        SecondsUntil(
+            s.h,
+            [&] {
+                watch();
+                return !show.IsActive() && !light->IsActive();
+            },
+            5, 0.05f);
     }
     std::set<const Material*> alive;
     for (const auto& w : seen) {
@@ -281,11 +324,14 @@ TEST(HolidayFieldLighting, TheLitBackgroundIsDrawnShaded) {
     const std::uint32_t on[] = {10};
     s.container->Configure({}, {LightingAt(10, 5, LightingOverlayType::Multiply, {0, 1, 0, 1})}, {}, on);
     s.h.Step();
-    EXPECT_EQ(s.h.target().GetPixel(36, 64), (Engine::Pixel{0, 255, 0, 255})) << "white under a green multiply";
+    EXPECT_EQ(s.h.target().GetPixel(36, 64), (Engine::Pixel{0, 255, 0, 255}))
+        << "white under a green multiply";
     const std::uint32_t overlay[] = {11};
-    s.container->Configure({}, {LightingAt(11, 5, LightingOverlayType::Overlay, {0.5f, 0.5f, 0.5f, 1})}, {}, overlay);
+    s.container->Configure({}, {LightingAt(11, 5, LightingOverlayType::Overlay, {0.5f, 0.5f, 0.5f, 1})}, {},
+                           overlay);
     s.h.Step();
-    EXPECT_EQ(s.h.target().GetPixel(36, 64), (Engine::Pixel{255, 255, 255, 255})) << "a grey overlay changes nothing";
+    EXPECT_EQ(s.h.target().GetPixel(36, 64), (Engine::Pixel{255, 255, 255, 255}))
+        << "a grey overlay changes nothing";
 }
 
 // The item tweens on a frame-stepped clock.
@@ -309,17 +355,20 @@ TEST(HolidayFieldItemTweens, ShowReplaceAndHideLastAndEndAsDesigned) {
     EXPECT_EQ(item->Material(), before) << "the hide leaves the material alone";
     EXPECT_EQ(effects, 1);
 
-    Engine::Tween show = animation->GetShowTween(selected, Material::MultiplyThenOverlayShader, 0.25f, [&] { ++effects; });
+    Engine::Tween show =
+        animation->GetShowTween(selected, Material::MultiplyThenOverlayShader, 0.25f, [&] { ++effects; });
     s.h.Step(static_cast<int>(0.5f / Frame), Frame);
     ASSERT_NE(item->Material(), before);
-    EXPECT_EQ(item->Material()->shader(), Material::MultiplyThenOverlayShader) << "a copy with the given shader while it runs";
+    EXPECT_EQ(item->Material()->shader(), Material::MultiplyThenOverlayShader)
+        << "a copy with the given shader while it runs";
     EXPECT_NE(item->Material(), selected);
     EXPECT_NEAR(0.5f + SecondsUntil(s.h, [&] { return !show.IsActive(); }), 0.25f + 4.0f / 3, 3 * Frame);
     EXPECT_NEAR(picture->localScale().x, 1, 1e-4f);
     EXPECT_EQ(item->Material(), before) << "the old material back";
     EXPECT_EQ(effects, 2);
 
-    Engine::Tween replace = animation->GetReplaceTween(selected, Material::MultiplyThenOverlayShader, 0.1f, {});
+    Engine::Tween replace =
+        animation->GetReplaceTween(selected, Material::MultiplyThenOverlayShader, 0.1f, {});
     EXPECT_NEAR(SecondsUntil(s.h, [&] { return !replace.IsActive(); }), 0.1f + 11.0f / 12, 3 * Frame);
     EXPECT_EQ(item->Material(), before);
 
@@ -360,8 +409,10 @@ TEST(HolidayFieldItemTweens, FadesOfBothKindsTakeTheirTimes) {
         EXPECT_EQ(item->Image()->color(), c.shown ? item->SettingsColor() : item->ColorClear()) << c.name;
     }
     EventPreparationItem* light = s.container->GetItem(2);
-    Engine::Tween show = light->Animation()->GetShowTween(nullptr, Material::MultiplyThenOverlayShader, 3, {});
-    EXPECT_NEAR(SecondsUntil(s.h, [&] { return !show.IsActive(); }), 0.5f, 3 * Frame) << "a lighting ignores the delay";
+    Engine::Tween show =
+        light->Animation()->GetShowTween(nullptr, Material::MultiplyThenOverlayShader, 3, {});
+    EXPECT_NEAR(SecondsUntil(s.h, [&] { return !show.IsActive(); }), 0.5f, 3 * Frame)
+        << "a lighting ignores the delay";
     EXPECT_EQ(light->Material(), nullptr) << "and the material";
 }
 

@@ -7,10 +7,9 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,20 +24,24 @@ TEST(HolidayGallery, TheScriptsButtonsLightTheFieldPlayTheNextStepAndScrollThePa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Suffix);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "holiday", "--headless", "--script", TALLYRUN_HOLIDAY_GALLERY_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "holiday", "--headless", "--script",
+                                              TALLYRUN_HOLIDAY_GALLERY_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "multiply lighting on\nmultiply lighting off\noverlay lighting on\noverlay lighting off\n"
-                           "step 2 won\nstep 3 won\nsteps scrolled\n");
+        EXPECT_EQ(run.Out,
+                  "multiply lighting on\nmultiply lighting off\noverlay lighting on\noverlay lighting off\n"
+                  "step 2 won\nstep 3 won\nsteps scrolled\n");
         std::ifstream file(temp / "holiday_tree_after.json");
         const std::string tree = nlohmann::json::parse(file).dump();
-        for (const char* part : {"Item 1", "Item 2", "Item 3", "Item 4", "HolidayCardBody", "StepTemplate(Clone)"}) {
+        for (const char* part :
+             {"Item 1", "Item 2", "Item 3", "Item 4", "HolidayCardBody", "StepTemplate(Clone)"}) {
             EXPECT_NE(tree.find(part), std::string::npos) << part;
         }
         for (const char* shot : {"page", "multiply", "overlay", "next"}) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("holiday_") + shot + ".png")).string(),
-                                                     "holiday_" + std::string(shot) + "_" + c.Suffix + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden(
+                (temp / (std::string("holiday_") + shot + ".png")).string(),
+                "holiday_" + std::string(shot) + "_" + c.Suffix + ".png", 8, 150);
         }
     }
 }

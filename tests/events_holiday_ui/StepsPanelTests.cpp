@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -15,6 +13,7 @@
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Preparation::Testing {
 namespace {
@@ -45,7 +44,8 @@ Engine::Image* Picture(const char* name, Engine::Transform* parent) {
 }
 
 StepDataPtr Step(State state, std::string text = {}, float progress = 0) {
-    return std::make_shared<const EventPreparationStepData>(EventPreparationStepData{state, std::move(text), progress});
+    return std::make_shared<const EventPreparationStepData>(
+        EventPreparationStepData{state, std::move(text), progress});
 }
 
 // A panel 300 units wide whose items are 100 wide: three items fill the
@@ -107,10 +107,8 @@ struct PanelScene {
         Engine::Image* current = Picture("Current", rt);
         Engine::Image* locked = Picture("Locked", rt);
         item->_statesData = {
-            {State::Completed, {{completed, 1}}},
-            {State::Current, {{current, 0.8f}}},
-            {State::Locked, {{locked, 0.5f}}},
-            {State::CompletedLast, {{current, 1}, {completed, 1}}},
+            {State::Completed, {{completed, 1}}},     {State::Current, {{current, 0.8f}}},
+            {State::Locked, {{locked, 0.5f}}},        {State::CompletedLast, {{current, 1}, {completed, 1}}},
             {State::CurrentEmpty, {{current, 0.6f}}},
         };
         if (withTransition) {
@@ -130,7 +128,9 @@ struct PanelScene {
     std::vector<StepDataPtr> Steps(int count, int current) const {
         std::vector<StepDataPtr> steps;
         for (int i = 0; i < count; ++i) {
-            steps.push_back(i < current ? Step(State::Completed) : i == current ? Step(State::Current, "3/8", 0.375f) : Step(State::Locked));
+            steps.push_back(i < current    ? Step(State::Completed)
+                            : i == current ? Step(State::Current, "3/8", 0.375f)
+                                           : Step(State::Locked));
         }
         return steps;
     }
@@ -230,7 +230,8 @@ TEST(HolidayStepsPanel, TheItemsOwnTransitionsTakeTheirTimes) {
     };
     const Case cases[] = {
         {"locked to current-empty: the background grows", State::Locked, State::CurrentEmpty, 0.4f},
-        {"current-empty to current: the text and gift pop", State::CurrentEmpty, State::Current, 0.2f + 0.1f + 2.0f / 12},
+        {"current-empty to current: the text and gift pop", State::CurrentEmpty, State::Current,
+         0.2f + 0.1f + 2.0f / 12},
     };
     for (const Case& c : cases) {
         PanelScene s(true);
@@ -255,8 +256,8 @@ TEST(HolidayStepsPanel, TheRingKeepsAGapBelowFullAndShowsDotsAboveTheMinimum) {
         float value, drawn;
         bool dots;
     };
-    for (const Case c : {Case{0.9995f, 0.999f, true}, Case{1, 1, true}, Case{0.001f, 0.001f, false}, Case{0.0011f, 0.0011f, true},
-                         Case{0, 0, false}}) {
+    for (const Case c : {Case{0.9995f, 0.999f, true}, Case{1, 1, true}, Case{0.001f, 0.001f, false},
+                         Case{0.0011f, 0.0011f, true}, Case{0, 0, false}}) {
         ring->SetProgress(c.value);
         EXPECT_FLOAT_EQ(ring->FillAmount(), c.drawn) << c.value;
         EXPECT_EQ(ring->_dotDynamic->gameObject()->activeSelf(), c.dots) << c.value;
@@ -302,7 +303,8 @@ TEST(HolidayStepsPanel, AStartAnimationScrollsOnlyWhenTheStepIsNotCentred) {
         const float took = SecondsUntil(s.h, [&] { return done; });
         // A centred step: the ring's 0.4 s and the gift's 0.3 s; else the 0.6 s scroll first.
         EXPECT_NEAR(took, index == 0 ? 0.7f : 1.3f, 3 * Frame) << index;
-        EXPECT_NEAR(s.panel->ScrollRect->normalizedPosition().x, s.panel->GetNormalizedPosForIndex(index).x, 1e-4f);
+        EXPECT_NEAR(s.panel->ScrollRect->normalizedPosition().x, s.panel->GetNormalizedPosForIndex(index).x,
+                    1e-4f);
         EXPECT_EQ(s.panel->GetItem(index)->GiftBoxAnimation()->localScale().x, 1);
         EXPECT_FLOAT_EQ(s.panel->GetItem(index)->_radialProgressBar->FillAmount(), 0.375f);
         EXPECT_TRUE(s.panel->ScrollRect->enabled());
@@ -312,7 +314,8 @@ TEST(HolidayStepsPanel, AStartAnimationScrollsOnlyWhenTheStepIsNotCentred) {
 TEST(HolidayStepsPanel, ATapOnAStepCallsTheClickWithItsItem) {
     PanelScene s;
     int tapped = -1;
-    s.panel->Configure(7, s.Steps(10, 1), true, [&](EventPreparationStepItem& item) { tapped = item.Position; }, true);
+    s.panel->Configure(
+        7, s.Steps(10, 1), true, [&](EventPreparationStepItem& item) { tapped = item.Position; }, true);
     s.h.Step();
     s.panel->GetItem(1)->Button()->onClick().Invoke();
     EXPECT_EQ(tapped, 1);

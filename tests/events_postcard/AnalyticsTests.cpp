@@ -36,14 +36,18 @@ TEST_P(PostcardReports, CarryTheirValues) {
     if (std::string_view(GetParam().Key) == "*keys") {
         const auto keys = sent.back().ParamKeys();
         EXPECT_EQ(std::accumulate(keys.begin(), keys.end(), std::string(),
-                                  [](std::string all, const std::string& key) { return all.empty() ? key : all + "," + key; }),
+                                  [](std::string all, const std::string& key) {
+                                      return all.empty() ? key : all + "," + key;
+                                  }),
                   GetParam().Expected);
         return;
     }
     EXPECT_EQ(sent.back().Param(GetParam().Key), GetParam().Expected);
 }
 
-PostcardEventBalanceReward Coins(std::uint32_t amount) { return {2, 1, amount}; }
+PostcardEventBalanceReward Coins(std::uint32_t amount) {
+    return {2, 1, amount};
+}
 
 std::vector<std::uint32_t> Ids(std::uint32_t count) {
     std::vector<std::uint32_t> ids(count);
@@ -63,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Analytics::StateWait(ev);
                    },
                    "lo_state", "message", "conditions_passed,banner_downloaded,loc_downloaded,banner_valid"},
-        ReportCase{"WaitWithNothing", [](FakePostcardEvent& ev) { Analytics::StateWait(ev); }, "lo_state", "message",
-                   ""},
+        ReportCase{"WaitWithNothing", [](FakePostcardEvent& ev) { Analytics::StateWait(ev); }, "lo_state",
+                   "message", ""},
         ReportCase{"WaitWithEverything",
                    [](FakePostcardEvent& ev) {
                        ev.packages = {true, true, true, true, true, true, true, true, true};
@@ -97,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                        Analytics::EventFinish(ev, true);
                    },
                    "lo_finish", "stage", "3"},
-        ReportCase{"FinishOfAWin", [](FakePostcardEvent& ev) { Analytics::EventFinish(ev, true); }, "lo_finish",
-                   "reason", "win"},
+        ReportCase{"FinishOfAWin", [](FakePostcardEvent& ev) { Analytics::EventFinish(ev, true); },
+                   "lo_finish", "reason", "win"},
         ReportCase{"WidgetCountsPostcardsFromZero",
                    [](FakePostcardEvent& ev) {
                        ev.progress.CurrentStageIndex = 2;
@@ -113,45 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
                    "lo_widget", "progress", "34"},
         ReportCase{"WidgetActionPosition",
                    [](FakePostcardEvent& ev) {
-                       Analytics::WidgetAction(ev, Analytics::WidgetType::currency, Analytics::WidgetActionType::open, 3);
+                       Analytics::WidgetAction(ev, Analytics::WidgetType::currency,
+                                               Analytics::WidgetActionType::open, 3);
                    },
                    "lo_widget_action", "position", "3"},
         ReportCase{"SyncOfTwentyFiveIdsListsTwenty",
                    [](FakePostcardEvent&) { Analytics::OnSyncFinished(Ids(25)); }, "lo_synced", "message",
                    "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20"},
-        ReportCase{"SyncOfNoIds", [](FakePostcardEvent&) { Analytics::OnSyncFinished({}); }, "lo_synced", "message",
-                   std::nullopt},
+        ReportCase{"SyncOfNoIds", [](FakePostcardEvent&) { Analytics::OnSyncFinished({}); }, "lo_synced",
+                   "message", std::nullopt},
         ReportCase{"SyncOfTheCurrentEvent",
                    [](FakePostcardEvent&) {
                        Analytics::OnSyncCurrent(9, PostcardGeneralState::Active, 12, 2, 1, 10, 1, 3);
                    },
                    "lo_synced", "message", "segment_id:3, stage:1, level_num:10"},
-        ReportCase{"MigratedFinishedEvent", [](FakePostcardEvent&) { Analytics::OnFinishedEventMigration(9); },
-                   "lo_migrated", "*keys", "uid,lo_type,state,module_ver"},
+        ReportCase{"MigratedFinishedEvent",
+                   [](FakePostcardEvent&) { Analytics::OnFinishedEventMigration(9); }, "lo_migrated", "*keys",
+                   "uid,lo_type,state,module_ver"},
         ReportCase{"EmptyBannerType", [](FakePostcardEvent& ev) { Analytics::OnBannerClick(ev, ""); },
                    "lo_banner_click", "type", "standard"},
-        ReportCase{"BannerClickIsAlwaysReady", [](FakePostcardEvent& ev) { Analytics::OnBannerClick(ev, "big"); },
-                   "lo_banner_click", "state", "ready"},
+        ReportCase{"BannerClickIsAlwaysReady",
+                   [](FakePostcardEvent& ev) { Analytics::OnBannerClick(ev, "big"); }, "lo_banner_click",
+                   "state", "ready"},
         ReportCase{"DeeplinkWithoutAnEvent",
                    [](FakePostcardEvent&) { Analytics::Deeplink(nullptr, "tallyrun://postcard", false); },
                    "lo_deeplink", "uid", "0"},
         ReportCase{"ScreenShowByEnumeration",
-                   [](FakePostcardEvent& ev) { Analytics::OnScreenShow(ev, Analytics::ScreenType::ge_screen, "menu"); },
+                   [](FakePostcardEvent& ev) {
+                       Analytics::OnScreenShow(ev, Analytics::ScreenType::ge_screen, "menu");
+                   },
                    "lo_screen", "type", "ge_screen"},
         ReportCase{"SyncReadFailure",
                    [](FakePostcardEvent&) {
-                       Analytics::HandleSyncException("boom", true, Core::Analytics::ExceptionReason::parse_error);
+                       Analytics::HandleSyncException("boom", true,
+                                                      Core::Analytics::ExceptionReason::parse_error);
                    },
                    "game_handled_exception", "source", "sync.getdata"},
         ReportCase{"SyncWriteFailure",
                    [](FakePostcardEvent&) {
-                       Analytics::HandleSyncException("boom", false, Core::Analytics::ExceptionReason::write_exception);
+                       Analytics::HandleSyncException("boom", false,
+                                                      Core::Analytics::ExceptionReason::write_exception);
                    },
                    "game_handled_exception", "source", "sync.setData"},
         ReportCase{"PackageExceptionObject",
                    [](FakePostcardEvent&) {
-                       Analytics::PackageException(FakePostcardEvent(12).AnalyticsMeta(), PackageOf(4, 345), "bad",
-                                                   Core::Analytics::ExceptionReason::parse_error);
+                       Analytics::PackageException(FakePostcardEvent(12).AnalyticsMeta(), PackageOf(4, 345),
+                                                   "bad", Core::Analytics::ExceptionReason::parse_error);
                    },
                    "game_handled_exception", "object", "ev_12_levels_345"},
         ReportCase{"ActionSheetErrorNamesTheResources",

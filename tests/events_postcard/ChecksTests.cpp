@@ -21,7 +21,8 @@ std::string Joined(const Lines& lines) {
     return text;
 }
 
-PostcardEventBalanceData WithAwardAt(PostcardEventBalanceData balance, std::size_t award, std::uint32_t level) {
+PostcardEventBalanceData WithAwardAt(PostcardEventBalanceData balance, std::size_t award,
+                                     std::uint32_t level) {
     balance.Awards[award].Level = level;
     return balance;
 }
@@ -64,30 +65,30 @@ std::vector<std::uint8_t> BundleJson(const PostcardEventBundleData& data) {
     const auto field = [](const char* name, const std::string& value) {
         return "\"" + std::string(name) + "\":\"" + value + "\",";
     };
-    std::string json = "{" + field("UiSceneSettingsPath", data.UiSceneSettingsPath) +
-                       field("ThemesPath", data.ThemesPath) + field("SoundsPath", data.SoundsPath) +
-                       field("TutorialsPath", data.TutorialsPath) +
-                       field("EventScreenSettingsPath", data.EventScreenSettingsPath) +
-                       field("RewardsPath", data.RewardsPath) +
-                       field("FinishContentLosePath", data.FinishContentLosePath) +
-                       field("FinishContentWinPath", data.FinishContentWinPath) +
-                       field("PostcardsPath", data.PostcardsPath) +
-                       field("WinScreenPromoWidgetScriptablePath", data.WinScreenPromoWidgetScriptablePath) +
-                       "\"PromoPopupType\":" + std::to_string(static_cast<int>(data.PromoPopupType)) + "}";
+    std::string json =
+        "{" + field("UiSceneSettingsPath", data.UiSceneSettingsPath) + field("ThemesPath", data.ThemesPath) +
+        field("SoundsPath", data.SoundsPath) + field("TutorialsPath", data.TutorialsPath) +
+        field("EventScreenSettingsPath", data.EventScreenSettingsPath) +
+        field("RewardsPath", data.RewardsPath) + field("FinishContentLosePath", data.FinishContentLosePath) +
+        field("FinishContentWinPath", data.FinishContentWinPath) +
+        field("PostcardsPath", data.PostcardsPath) +
+        field("WinScreenPromoWidgetScriptablePath", data.WinScreenPromoWidgetScriptablePath) +
+        "\"PromoPopupType\":" + std::to_string(static_cast<int>(data.PromoPopupType)) + "}";
     return Text(json);
 }
 
 // The resources validator over a package holding every path of `data`:
 // "valid", or its one validation error. `asked` gets the names it asked for.
-std::string ValidateResources(const PostcardEventBundleData& data, std::vector<std::string>* asked = nullptr) {
+std::string ValidateResources(const PostcardEventBundleData& data,
+                              std::vector<std::string>* asked = nullptr) {
     Fakes::ScopedRecordingAnalytics analytics;
     FakePackageAssets assets;
     const auto package = PackageOf(2, 42);
     assets.Put(package, BundleDataAsset, BundleJson(data));
-    for (const std::string* path : {&data.UiSceneSettingsPath, &data.ThemesPath, &data.SoundsPath, &data.TutorialsPath,
-                                    &data.EventScreenSettingsPath, &data.RewardsPath, &data.FinishContentLosePath,
-                                    &data.FinishContentWinPath, &data.PostcardsPath,
-                                    &data.WinScreenPromoWidgetScriptablePath}) {
+    for (const std::string* path :
+         {&data.UiSceneSettingsPath, &data.ThemesPath, &data.SoundsPath, &data.TutorialsPath,
+          &data.EventScreenSettingsPath, &data.RewardsPath, &data.FinishContentLosePath,
+          &data.FinishContentWinPath, &data.PostcardsPath, &data.WinScreenPromoWidgetScriptablePath}) {
         if (!path->empty()) {
             assets.Put(package, *path);
         }
@@ -131,11 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TwoHundredFiftySixCells", BalanceError(BalanceOf({256})), "stage[0]-wrong-levels-count"},
         CheckCase{"NineCells", BalanceError(BalanceOf({9})), ""},
         CheckCase{"TwoHundredTwentyFiveCells", BalanceError(BalanceOf({225})), ""},
-        CheckCase{"SecondPostcardOfTenCells", BalanceError(BalanceOf({9, 10})), "stage[1]-wrong-levels-count"},
+        CheckCase{"SecondPostcardOfTenCells", BalanceError(BalanceOf({9, 10})),
+                  "stage[1]-wrong-levels-count"},
         CheckCase{"AwardsAtNineAndTwentyFive", BalanceError(BalanceOf({9, 16})), ""},
         CheckCase{"SecondAwardAtSixteen", BalanceError(WithAwardAt(BalanceOf({9, 16}), 1, 16)),
                   "award[1]-wrong-position"},
-        CheckCase{"FirstAwardAtTen", BalanceError(WithAwardAt(BalanceOf({9, 16}), 0, 10)), "award[0]-wrong-position"},
+        CheckCase{"FirstAwardAtTen", BalanceError(WithAwardAt(BalanceOf({9, 16}), 0, 10)),
+                  "award[0]-wrong-position"},
         CheckCase{"ZeroRewardsAndAnAwardTooMany", BalanceError(BrokenRewardsAndAwards()),
                   "reward-0-amount-is-zero,reward-2-amount-is-zero,wrong-awards-count"},
         CheckCase{"ZeroRewardWithRightStages",
@@ -154,16 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "awards-list-is-null-or-empty"},
         CheckCase{"NullStage", [] { return Checks::StageError(nullptr, 1); }, "stage[1]-is-null"},
         CheckCase{"NullBalance", [] { return Checks::BalanceError(nullptr); }, "balance-is-null"},
-        CheckCase{"ConfigWithoutBannerAndLevels", [] { return ValidateConfig(ConfigOf({2, 3})); },
+        CheckCase{"ConfigWithoutBannerAndLevels",
+                  [] {
+                      return ValidateConfig(ConfigOf({2, 3}));
+                  },
                   "invalid\nconfig|packages|Banner package null. ev id: 8001\n"
                   "config|packages|Levels package null. ev id: 8001"},
-        CheckCase{"ConfigWithEveryPackage", [] { return ValidateConfig(ConfigOf({1, 2, 3, 4})); }, "valid"},
+        CheckCase{"ConfigWithEveryPackage",
+                  [] {
+                      return ValidateConfig(ConfigOf({1, 2, 3, 4}));
+                  },
+                  "valid"},
         CheckCase{"ConfigWithNullAwards",
                   [] {
                       Fakes::ScopedRecordingAnalytics analytics;
                       const auto config = ConfigOf({1, 2, 3, 4});
-                      const bool valid = MasterConfigEventExt::ValidatePostcard(8001, nullptr, &config.Packages);
-                      return std::string(valid ? "valid\n" : "invalid\n") + Joined(PostcardExceptions(*analytics));
+                      const bool valid =
+                          MasterConfigEventExt::ValidatePostcard(8001, nullptr, &config.Packages);
+                      return std::string(valid ? "valid\n" : "invalid\n") +
+                             Joined(PostcardExceptions(*analytics));
                   },
                   "invalid\nconfig|awards|awards are null. ev id: 8001"},
         CheckCase{"PromoNoneNeedsNoPromoPath", [] { return ValidateResources(FullBundle()); }, "valid"},

@@ -54,8 +54,9 @@ TEST_F(PostcardCommonDataTest, TheStoredVersionDecidesWhetherTheConfigIsCleared)
         std::optional<std::string> Stored; // none: no file (a first start keeps every module's config)
         bool Clear;
     };
-    const std::vector<Case> cases = {{"1.2.9", true},  {"1.3.0", false}, {"1.4.0", false}, {"1.5.0", false},
-                                     {"1.4.2", false}, {"abc", true},    {std::nullopt, false}};
+    const std::vector<Case> cases = {{"1.2.9", true},      {"1.3.0", false}, {"1.4.0", false},
+                                     {"1.5.0", false},     {"1.4.2", false}, {"abc", true},
+                                     {std::nullopt, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Stored.value_or("no file"));
         Corvane::Tests::TempDirectory folder;

@@ -26,7 +26,8 @@ TEST_F(PostcardModule, AnInstalledEventLaunchesIsPlayedAndCompletes) {
     EXPECT_EQ(progress.CurrentStageIndex(), 1u);
     EXPECT_EQ(progress.CurrentStageCompletedCounter(), 0u);
     EXPECT_TRUE(progress.ProgressHasUnwatchedStep());
-    EXPECT_EQ(module.GetNextLevels(8001, 3).first, NextLevelRequestStatus::StageComplete) << "the award is unwatched";
+    EXPECT_EQ(module.GetNextLevels(8001, 3).first, NextLevelRequestStatus::StageComplete)
+        << "the award is unwatched";
 
     progress.ApplyWatchedStep();
     (void)progress.GetStageLevelProgressDatas(1); // the screen shows the second postcard
@@ -46,7 +47,8 @@ TEST_F(PostcardModule, BadInputLaunchesNothing) {
     {
         SCOPED_TRACE("a config without its Localization package");
         auto noTexts = std::make_shared<Core::Records::MasterConfigEvent>(*TwoCardsConfig());
-        std::erase_if(noTexts->Packages, [](const MasterConfigEventPackage& p) { return p.PackageType == 3; });
+        std::erase_if(noTexts->Packages,
+                      [](const MasterConfigEventPackage& p) { return p.PackageType == 3; });
         Start({noTexts});
         EXPECT_FALSE(Event()) << "no instance";
         const Lines thrown = PostcardExceptions(*analytics);
@@ -62,7 +64,8 @@ TEST_F(PostcardModule, BadInputLaunchesNothing) {
         Start();
         ASSERT_TRUE(Event());
         EXPECT_TRUE(analytics->EventsNamed("lo_start").empty()) << "no launch";
-        EXPECT_EQ(door.Calls, (Lines{"remove 4:14", "next session 4:14"})) << "the broken package is fetched again next session";
+        EXPECT_EQ(door.Calls, (Lines{"remove 4:14", "next session 4:14"}))
+            << "the broken package is fetched again next session";
         EXPECT_NE(Event()->GeneralState(), PostcardGeneralState::Active);
         const Lines errors = ValidationErrors(*analytics);
         EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
@@ -112,7 +115,8 @@ TEST_F(PostcardModule, AnotherDevicesProgress) {
         level.LocalLevelIndex = cell;
         level.GlobalLevelIndex = cell;
         level.LevelProgress = 1.0F;
-        level.StateValue = static_cast<std::uint8_t>(cell == 2 ? PostcardLevelState::Played : PostcardLevelState::Complete);
+        level.StateValue =
+            static_cast<std::uint8_t>(cell == 2 ? PostcardLevelState::Played : PostcardLevelState::Complete);
         entry.LevelsProgress.push_back(level);
     }
     {
@@ -130,7 +134,8 @@ TEST_F(PostcardModule, AnotherDevicesProgress) {
         std::string error;
         module.Sync().ApplyCurrentEventsData(&list, error);
         EXPECT_EQ(error, "");
-        EXPECT_EQ(Event()->ProgressRules().CurrentStageCompletedCounter(), 2u) << "the played entry does not count";
+        EXPECT_EQ(Event()->ProgressRules().CurrentStageCompletedCounter(), 2u)
+            << "the played entry does not count";
         EXPECT_EQ(Sent("lo_synced", "uid"), Lines{"8001"});
     }
     {

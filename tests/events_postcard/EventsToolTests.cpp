@@ -4,10 +4,10 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
@@ -40,22 +40,24 @@ TEST(PostcardEventsTool, DumpsEverySavedRecordAndTheBalanceAsJson) {
 TEST(PostcardEventsTool, PacksAPostcardBalanceIntoALevelsPackage) {
     Corvane::Tests::TempDirectory dir;
     const auto out = dir / "levels.cvr";
-    const auto packed = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/postcard/two_cards/levels",
-                                                          out.string(), "--kind", "levels"});
+    const auto packed =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", TALLYRUN_TEST_DATA "/events/postcard/two_cards/levels",
+                                          out.string(), "--kind", "levels"});
     ASSERT_EQ(packed.ExitCode, 0) << packed.Err;
     const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", out.string()});
     ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
     const auto json = nlohmann::json::parse(dumped.Out);
     const auto& resources = json["resources"];
-    const auto balance = std::ranges::find_if(resources, [](const auto& r) { return r["name"] == "postcard_balance"; });
+    const auto balance =
+        std::ranges::find_if(resources, [](const auto& r) { return r["name"] == "postcard_balance"; });
     ASSERT_NE(balance, resources.end()) << dumped.Out;
     EXPECT_EQ((*balance)["record"], "PostcardEventBalanceData") << "not taken for another module's record";
     EXPECT_EQ((*balance)["content"]["Stages"][1]["Levels"].size(), 16U);
     EXPECT_EQ((*balance)["content"]["Awards"][1]["Level"], 25);
 
     Corvane::Tests::WriteFileText(dir / "bad" / "postcard_balance.json", R"({"Meta": 3})");
-    const auto bad = RunProgram(TALLYRUN_EVENTS_TOOL,
-                                {"pack", (dir / "bad").string(), (dir / "bad.cvr").string(), "--kind", "levels"});
+    const auto bad = RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "bad").string(),
+                                                       (dir / "bad.cvr").string(), "--kind", "levels"});
     EXPECT_EQ(bad.ExitCode, 2);
 }
 
@@ -73,8 +75,9 @@ TEST(PostcardEventsTool, RefusesABalanceThatFailsItsCheck) {
     const auto refused =
         RunProgram(TALLYRUN_EVENTS_TOOL, {"pack", (dir / "src").string(), out.string(), "--kind", "levels"});
     EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_NE(refused.Err.find("postcard_balance_2.json: the balance fails its check: stage[0]-wrong-levels-count"),
-              std::string::npos)
+    EXPECT_NE(
+        refused.Err.find("postcard_balance_2.json: the balance fails its check: stage[0]-wrong-levels-count"),
+        std::string::npos)
         << refused.Err;
     EXPECT_FALSE(std::filesystem::exists(out));
 }

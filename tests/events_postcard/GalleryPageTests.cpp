@@ -13,10 +13,9 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,12 +48,12 @@ TEST(PostcardGalleryPage, TheScriptPressesBothBannersAndEveryPopupsButtonsInEngl
             EXPECT_EQ(node.value("path", "").find("Popup(Clone)"), std::string::npos) << "every popup closed";
         }
         for (const std::string shot :
-             {"postcard_banners", "postcard_debug_dimmed", "postcard_promo", "postcard_promo_cross", "postcard_promo_gradient",
-              "postcard_finish_win_loading", "postcard_finish_win", "postcard_finish_lose", "postcard_rewards",
-              "postcard_rewards_coins", "postcard_tutorial"}) {
+             {"postcard_banners", "postcard_debug_dimmed", "postcard_promo", "postcard_promo_cross",
+              "postcard_promo_gradient", "postcard_finish_win_loading", "postcard_finish_win",
+              "postcard_finish_lose", "postcard_rewards", "postcard_rewards_coins", "postcard_tutorial"}) {
             SCOPED_TRACE(shot);
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8,
-                                                     150);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(),
+                                                     shot + c.Suffix + ".png", 8, 150);
         }
     }
 }
@@ -78,12 +77,14 @@ TEST(PostcardGalleryPage, TheScreenScriptPlaysACellAndWinsAPostcardOnAPhoneInTwo
         EXPECT_EQ(run.Out, "screen: play cell 6\nscreen: back\nscreen: win\nscreen: rewards\nscreen: back\n");
         std::ifstream after(temp / "postcard_screen_after.json");
         for (const auto& node : nlohmann::json::parse(after)) {
-            EXPECT_EQ(node.value("path", "").find("PostcardEventScreen(Clone)"), std::string::npos) << "back closes it";
+            EXPECT_EQ(node.value("path", "").find("PostcardEventScreen(Clone)"), std::string::npos)
+                << "back closes it";
         }
-        for (const std::string shot : {"postcard_screen", "postcard_screen_win", "postcard_screen_after_win"}) {
+        for (const std::string shot :
+             {"postcard_screen", "postcard_screen_win", "postcard_screen_after_win"}) {
             SCOPED_TRACE(shot);
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(), shot + c.Suffix + ".png", 8,
-                                                     150);
+            Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(),
+                                                     shot + c.Suffix + ".png", 8, 150);
         }
     }
 }

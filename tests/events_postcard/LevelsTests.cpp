@@ -43,8 +43,10 @@ protected:
             }
             return PostcardLevelsTarget{ev, progress, onboarding};
         },
-        [this] { return live ? std::vector<PostcardLevelsTarget>{{ev, progress, onboarding}}
-                             : std::vector<PostcardLevelsTarget>{}; },
+        [this] {
+            return live ? std::vector<PostcardLevelsTarget>{{ev, progress, onboarding}}
+                        : std::vector<PostcardLevelsTarget>{};
+        },
         [this](std::uint32_t, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
             asked[id] = hash;
             return Core::LevelPackBytes{1, 2, 3};
@@ -91,7 +93,8 @@ TEST_F(PostcardLevelsTest, LevelBytesComeFromTheCurrentLevelsPackage) {
 
 TEST_F(PostcardLevelsTest, ARequestCarriesTheEventsIdentity) {
     std::vector<EventPlayRequest> requests;
-    const auto subscription = levels.RequestLevelStart().Subscribe([&](const EventPlayRequest& r) { requests.push_back(r); });
+    const auto subscription =
+        levels.RequestLevelStart().Subscribe([&](const EventPlayRequest& r) { requests.push_back(r); });
     ev.meta.Segment = 3;
     levels.InvokeRequestLevelStart(ev, *progress.GetPlayRequest(4, 1, 0));
     ASSERT_EQ(requests.size(), 1U);

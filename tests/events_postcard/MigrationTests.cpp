@@ -14,7 +14,8 @@ using LiveOps::LiveOpsLevel;
 using LiveOps::LiveOpsLevelState;
 namespace Migration = LegacyPostcardMapPackageMigration;
 
-LiveOpsLevel Level(std::int32_t stage, float progress, LiveOpsLevelState state = LiveOpsLevelState::Complete) {
+LiveOpsLevel Level(std::int32_t stage, float progress,
+                   LiveOpsLevelState state = LiveOpsLevelState::Complete) {
     LiveOpsLevel level;
     level.Stage = stage;
     level.Difficulty = 2;
@@ -64,7 +65,8 @@ protected:
 };
 
 TEST(PostcardMigrationLevels, CompletedLevelsAreCountedOverAllAndInTheCurrentStage) {
-    const auto migrated = Migration::MigrateLevels({Level(0, 1.0F), Level(1, 1.0F), Level(1, 1.0F), Level(2, 1.0F)}, 1);
+    const auto migrated =
+        Migration::MigrateLevels({Level(0, 1.0F), Level(1, 1.0F), Level(1, 1.0F), Level(2, 1.0F)}, 1);
     EXPECT_EQ(migrated.Completed, 4u);
     EXPECT_EQ(migrated.CompletedInCurrentStage, 2u);
     ASSERT_EQ(migrated.Levels.size(), 4u);

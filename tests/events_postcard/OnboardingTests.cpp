@@ -41,34 +41,42 @@ const OnboardingCase OnboardingCases[] = {
     {"LevelStartFromTheBeginningIsStepFour", 0, [](auto& o) { o.LevelStarted(); }, 4, {"4/6"}},
     {"ScreenAfterTheFirstWinIsStepSix", 5, [](auto& o) { o.OpenEventScreen(); }, 6, {"6/6"}},
     {"ScreenBeforeAnyTouchCountsNothing", 0, [](auto& o) { o.OpenEventScreen(); }, 0, {}},
-    {"OnlyTheFirstTouchCounts", 0,
+    {"OnlyTheFirstTouchCounts",
+     0,
      [](auto& o) {
          o.WidgetClick();
          o.BannerClick();
      },
-     1, {"1.2/6"}},
-    {"WelcomeByteIsKept", 0x0200U,
+     1,
+     {"1.2/6"}},
+    {"WelcomeByteIsKept",
+     0x0200U,
      [](auto& o) {
          o.PromoPopupClick();
          o.OpenEventScreen();
          o.OpenTutorial();
      },
-     0x0203U, {"1.3/6", "2/6", "3/6"}},
-    {"SlidesAreReportedOnlyWhenFurther", 3,
+     0x0203U,
+     {"1.3/6", "2/6", "3/6"}},
+    {"SlidesAreReportedOnlyWhenFurther",
+     3,
      [](auto& o) {
          o.ChangeTutorialSlide(1);
          o.ChangeTutorialSlide(0);
          o.ChangeTutorialSlide(1);
          o.ChangeTutorialSlide(2);
      },
-     0x030003U, {"3.2/6", "3.3/6"}},
-    {"ALaterStepIsNotTakenBack", 5,
+     0x030003U,
+     {"3.2/6", "3.3/6"}},
+    {"ALaterStepIsNotTakenBack",
+     5,
      [](auto& o) {
          o.LevelStarted();
          o.LevelFinished();
          o.BannerClick();
      },
-     0, {}},
+     0,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, PostcardOnboarding, testing::ValuesIn(OnboardingCases),

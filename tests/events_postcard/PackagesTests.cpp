@@ -1,14 +1,14 @@
 #include "PostcardPartsFixtures.h"
+#include "PostcardTestSupport.h"
 #include "events/postcard/packages/PostcardEventPackagesController.h"
 #include "events/postcard/packages/PostcardEventPackagesRegistrar.h"
 #include "events/postcard/packages/PostcardEventPackagesUpdatesPreparer.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"
 #include "events/postcard/validation/PostcardValidatorLevels.h"
+#include "fakes/events/FakePackagesDoor.h"
+#include "fakes/native/ScriptedNativeHost.h"
 #include "platform/native/INativeRuntime.h"
 #include "platform/utils/VaneUtils.h"
-#include "fakes/native/ScriptedNativeHost.h"
-#include "fakes/events/FakePackagesDoor.h"
-#include "PostcardTestSupport.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,9 @@ protected:
         ASSERT_TRUE(Events::Testing::SavePackage(
             Levels, Corvane::Tests::ReadFileBytes(TALLYRUN_POSTCARD_PACKAGES "/segments_levels.cvr")));
     }
-    void Install(const std::string& name, std::vector<std::uint8_t> bytes) { door.Resources[Of(Levels)][name] = std::move(bytes); }
+    void Install(const std::string& name, std::vector<std::uint8_t> bytes) {
+        door.Resources[Of(Levels)][name] = std::move(bytes);
+    }
     // Validates once; the callback's values as "stages changed segment".
     std::optional<std::string> Validate() {
         std::optional<std::string> passed;
@@ -70,7 +72,8 @@ TEST_F(LevelsValidator, AnActiveEventKeepsItsPostcardCountAndFallsBackToTheDefau
     InstallFixture();
     Activate(2, 3);
     EXPECT_EQ(Validate(), "3 1 0");
-    EXPECT_EQ(ValidationErrors(*analytics), (Lines{"package_levels_14|path: postcard_balance_2. error: wrong-stages-count"}));
+    EXPECT_EQ(ValidationErrors(*analytics),
+              (Lines{"package_levels_14|path: postcard_balance_2. error: wrong-stages-count"}));
     EXPECT_EQ(fails, 0);
     EXPECT_EQ(door.LookedUp, (std::vector<std::string>{"postcard_balance_2", "postcard_balance"}));
 }
@@ -121,7 +124,8 @@ TEST_F(LevelsValidator, TruncatedBytesAreAParseError) {
     EXPECT_EQ(reports[0].Param("object"), "ev_8001_levels_14");
     EXPECT_TRUE(reports[0].Param("message")->starts_with("cant deserialize. path: postcard_balance e: "))
         << *reports[0].Param("message");
-    EXPECT_GT(reports[0].Param("message")->size(), std::string("cant deserialize. path: postcard_balance e: ").size());
+    EXPECT_GT(reports[0].Param("message")->size(),
+              std::string("cant deserialize. path: postcard_balance e: ").size());
 }
 
 // The banner, localization and bundle checks on malformed assets.
@@ -133,8 +137,9 @@ protected:
         assets.Put(Banner, "banner_themes");
         assets.Views = {"phone_view", "tablet_view"};
         std::string path;
-        PostcardValidatorBanner validator(Banner, assets, event.AnalyticsMeta(), isTablet,
-                                          [&](const std::string& view, const PostcardEventBannerData&) { path = view; });
+        PostcardValidatorBanner validator(
+            Banner, assets, event.AnalyticsMeta(), isTablet,
+            [&](const std::string& view, const PostcardEventBannerData&) { path = view; });
         validator.Validate();
         return validator.IsPackageValid() ? path : "invalid";
     }
@@ -164,7 +169,8 @@ TEST_F(BundleValidators, ATabletWithoutItsOwnViewUsesThePhoneBanner) {
 
 TEST_F(BundleValidators, ASwapAssetWithoutItsArrayFails) {
     EXPECT_EQ(Swap(R"({"Other":[]})"), nullptr);
-    EXPECT_EQ(ValidationErrors(*analytics), (Lines{"package_localization_13|swap dict error: array is null"}));
+    EXPECT_EQ(ValidationErrors(*analytics),
+              (Lines{"package_localization_13|swap dict error: array is null"}));
 }
 
 TEST_F(BundleValidators, ARepeatedSwapKeyKeepsTheFirst) {
@@ -194,11 +200,12 @@ TEST(PostcardSwapDictionary, EveryKeyFindsItsOwnValue) {
             EXPECT_EQ(*swap.TryGetValue(key), value);
         }
         for (const std::string& other : {"um_postcard_key_" + std::to_string(count), std::string("kk"),
-                                        std::string("um_postcard_key_")}) {
+                                         std::string("um_postcard_key_")}) {
             EXPECT_EQ(swap.TryGetValue(other), nullptr) << other;
         }
     }
-    EXPECT_EQ(PostcardLocalizationKeysSwapDictionary().TryGetValue("um_postcard_title"), nullptr) << "never initialised";
+    EXPECT_EQ(PostcardLocalizationKeysSwapDictionary().TryGetValue("um_postcard_title"), nullptr)
+        << "never initialised";
 }
 
 TEST_F(BundleValidators, DescriptionAssetsThatDoNotParseCountAsMissing) {
@@ -239,7 +246,8 @@ TEST_F(Registrar, EachPackageIsRegisteredThenTheLaunchTried) {
     EXPECT_FALSE(registrar.IsAllRegistered());
     registrar.RegisterResources(bundle);
     EXPECT_TRUE(registrar.IsAllRegistered());
-    EXPECT_EQ(event.Log, (Lines{"balance 1 1 0", "try", "banner phone", "try", "try", "bundle sounds", "try"}));
+    EXPECT_EQ(event.Log,
+              (Lines{"balance 1 1 0", "try", "banner phone", "try", "try", "bundle sounds", "try"}));
     EXPECT_EQ(registrations.Log,
               (Lines{"texts banner 8001 banner_texts", "themes part 0 8001 banner_themes", "texts full 8001",
                      "scenes 8001 scenes", "themes full 8001 themes", "sounds 8001 sounds"}));
@@ -261,12 +269,10 @@ TEST_F(Registrar, UnregisteringAfterOnlyTheLevelsRemovesNothingAndStillCallsBack
 // One event's package controller over the door, with every package in use.
 class PackagesControl : public testing::Test {
 protected:
-    PackagesControl() {
-        event.meta.PackagesData->Current = {Banner, Resources, Localization, Levels};
-    }
+    PackagesControl() { event.meta.PackagesData->Current = {Banner, Resources, Localization, Levels}; }
     std::unique_ptr<PostcardEventPackagesController> Make(Platform::IVaneUtils* vaneUtils = nullptr) {
-        return std::make_unique<PostcardEventPackagesController>(
-            PostcardEventPackagesController::Deps{door, assets, registrar, event, animations, vaneUtils, false});
+        return std::make_unique<PostcardEventPackagesController>(PostcardEventPackagesController::Deps{
+            door, assets, registrar, event, animations, vaneUtils, false});
     }
     Lines WaitMessages() const {
         Lines messages;
@@ -289,8 +295,8 @@ protected:
         void Initialize(Core::ICommonEventPackages&) override {}
         void OnResourcePackValidated(std::uint32_t, std::uint32_t, std::uint32_t) override {}
         void OnResourcePackUtilized(std::uint32_t ev, std::uint32_t id, std::uint32_t version) override {
-            Log.push_back("utilized " + std::to_string(ev) + " " + std::to_string(id) + " " + std::to_string(version) +
-                          " after " + std::to_string(Calls->size()) + " calls");
+            Log.push_back("utilized " + std::to_string(ev) + " " + std::to_string(id) + " " +
+                          std::to_string(version) + " after " + std::to_string(Calls->size()) + " calls");
         }
         const std::vector<std::string>* Calls;
         Lines Log;
@@ -312,7 +318,8 @@ TEST_F(PackagesControl, AFailedPackageIsResetAndFetchedAgainAtTheNextSession) {
     EXPECT_TRUE(recorder->Log.empty()) << "only a Resources failure concerns the animations";
 
     door.Answer(Resources, PackageCallbackReason::Success);
-    EXPECT_EQ(recorder->Log, (Lines{"utilized 8001 12 100 after " + std::to_string(door.Calls.size() - 3) + " calls"}))
+    EXPECT_EQ(recorder->Log,
+              (Lines{"utilized 8001 12 100 after " + std::to_string(door.Calls.size() - 3) + " calls"}))
         << "told before the package is removed";
     EXPECT_EQ(door.Calls.back(), "request 2:12:100 next session");
     EXPECT_FALSE(registrar.IsRegisteredResources());
@@ -339,7 +346,8 @@ TEST_F(PackagesControl, TheSpaceCheckWeighsTheMissingPackagesAgainstTheHostsFree
         SCOPED_TRACE(available);
         auto folder = std::make_shared<Corvane::Tests::TempDirectory>();
         folder->Write("native/host.json", R"({"available_disk_bytes": )" + std::to_string(available) + "}");
-        Platform::NativeRuntime::Set(std::make_shared<Fakes::ScriptedNativeHost>(folder, Fakes::ScriptedNativeHost::Options{}));
+        Platform::NativeRuntime::Set(
+            std::make_shared<Fakes::ScriptedNativeHost>(folder, Fakes::ScriptedNativeHost::Options{}));
         device->Initialize();
         EXPECT_EQ(controller->IsHaveSpaceToDownload(), enough);
         Platform::NativeRuntime::Set(nullptr);
@@ -373,13 +381,21 @@ TEST_P(Preparer, SavesAtMostOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Preparer,
-    testing::Values(PrepareCase{"BackToThePackagesInUse", {PackageOf(1, 21), PackageOf(4, 24)},
-                                {Banner, Resources, Localization, Levels}, {}, 1},
-                    PrepareCase{"TheWaitingUpdateAgain", {PackageOf(1, 21)},
-                                {PackageOf(1, 21), Resources, Localization, Levels}, {"1:21"}, 0},
-                    PrepareCase{"NewPackagesOfTwoTypes", {PackageOf(1, 21)},
+    testing::Values(PrepareCase{"BackToThePackagesInUse",
+                                {PackageOf(1, 21), PackageOf(4, 24)},
+                                {Banner, Resources, Localization, Levels},
+                                {},
+                                1},
+                    PrepareCase{"TheWaitingUpdateAgain",
+                                {PackageOf(1, 21)},
+                                {PackageOf(1, 21), Resources, Localization, Levels},
+                                {"1:21"},
+                                0},
+                    PrepareCase{"NewPackagesOfTwoTypes",
+                                {PackageOf(1, 21)},
                                 {PackageOf(1, 31), Resources, Localization, PackageOf(4, 34)},
-                                {"1:31", "4:34"}, 1}),
+                                {"1:31", "4:34"},
+                                1}),
     [](const testing::TestParamInfo<PrepareCase>& param) { return std::string(param.param.Name); });
 
 } // namespace

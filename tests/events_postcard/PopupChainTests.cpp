@@ -2,8 +2,8 @@
 // (promos before finish popups), and the unwatched step's rewards, award and
 // avatar popups in turn, each waiting for the one before to close.
 #include "PostcardModuleFixture.h"
-#include "events/framework/ui/popups/CommonRewardPages.h"
 #include "engine/GameObject.h"
+#include "events/framework/ui/popups/CommonRewardPages.h"
 #include "events/postcard/ui/PostcardRewardSlides.h"
 #include "events/postcard/ui/SubControllerUi.h"
 
@@ -20,7 +20,8 @@ namespace {
 // actions of the last one are kept for the test to run.
 class RecordingWindows final : public IPostcardWindows {
 public:
-    bool OpenPromoPopup(std::uint32_t id, const std::string& where, Action onOpen, Action onClosed, bool) override {
+    bool OpenPromoPopup(std::uint32_t id, const std::string& where, Action onOpen, Action onClosed,
+                        bool) override {
         return Note("promo", id, where, std::move(onOpen), std::move(onClosed));
     }
     bool OpenFinishPopupWin(std::uint32_t id, const std::string& where, Action onOpen, Action onClosed,
@@ -69,7 +70,8 @@ public:
     bool Opens = true;
 
 private:
-    bool Note(const std::string& what, std::uint32_t id, const std::string& where, Action onOpen, Action onClosed) {
+    bool Note(const std::string& what, std::uint32_t id, const std::string& where, Action onOpen,
+              Action onClosed) {
         Opened.push_back(what + " " + std::to_string(id) + " " + where);
         if (Opens) {
             _onOpen = std::move(onOpen);
@@ -161,7 +163,8 @@ TEST_F(PostcardPopupChain, TheUnwatchedStepOpensTheRewardsAndTheirCloseEndsTheSt
         windows.Opens = false;
         Event()->ShowRewardsPopup([this] { ++closed; });
         EXPECT_EQ(windows.Opened, Lines{"reward award 901 Coins 50 8001 ge_screen"});
-        EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep()) << "the step is marked watched first";
+        EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep())
+            << "the step is marked watched first";
         EXPECT_EQ(closed, 0);
     }
     {
@@ -226,10 +229,14 @@ TEST(PostcardRewardPagesList, TheAwardLeadsTheRewardsPagesAndAPageShowsOnce) {
         {"an award with rewards of no page", {custom}, 901, {"AwardSolo"}},
         {"rewards without an award", {hints2}, std::nullopt, {"Hints"}},
         {"nothing at all", {custom}, std::nullopt, {}},
-        {"two rewards of one page show it once", {coins50, coins50, hints2}, 901, {"AwardWithRewards", "Coins", "Hints"}},
+        {"two rewards of one page show it once",
+         {coins50, coins50, hints2},
+         901,
+         {"AwardWithRewards", "Coins", "Hints"}},
     };
     for (const Case& c : cases) {
-        const auto built = pages.Build(c.Rewards, c.Award, [](std::uint32_t n) { return "+" + std::to_string(n); });
+        const auto built =
+            pages.Build(c.Rewards, c.Award, [](std::uint32_t n) { return "+" + std::to_string(n); });
         std::vector<std::string> names;
         for (const std::string* page : built.Pages) {
             names.push_back(*page);

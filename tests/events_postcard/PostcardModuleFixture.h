@@ -34,7 +34,8 @@ public:
     bool CanShowReward(Core::EventsRewardType) override { return true; }
     void ClaimRewards(const std::vector<Core::EventsReward>& rewards) override {
         for (const auto& reward : rewards) {
-            Claims.push_back(std::string(Base::NameOf(reward.RewardType)) + " " + std::to_string(reward.Amount));
+            Claims.push_back(std::string(Base::NameOf(reward.RewardType)) + " " +
+                             std::to_string(reward.Amount));
         }
     }
     void ClaimAward(const Awards::ClaimAwardModel& model) override {
@@ -42,7 +43,8 @@ public:
     }
     void CacheSprite(std::uint32_t, Awards::AwardResourceType) override {}
     void ProvideSprite(std::uint32_t, Awards::AwardResourceType,
-                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>, std::function<void()> onFailed) override {
+                       std::function<void(const std::shared_ptr<Engine::Sprite>&)>,
+                       std::function<void()> onFailed) override {
         onFailed();
     }
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
@@ -57,7 +59,8 @@ public:
     Lines Calls;
     std::map<std::string, std::map<std::string, std::vector<std::uint8_t>, std::less<>>> Resources;
 
-    void RequestDownloadPackage(const MasterConfigEventPackage& package, Core::EventPackageDownloadCallbackDelegate onDone,
+    void RequestDownloadPackage(const MasterConfigEventPackage& package,
+                                Core::EventPackageDownloadCallbackDelegate onDone,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool isOnNewSession,
                                 Core::EventPackageDownloadCallbackDelegate) override {
         if (isOnNewSession) {
@@ -66,7 +69,8 @@ public:
             onDone(Core::PackageCallbackReason::Success);
         }
     }
-    void RequestForceLastAttempt(const MasterConfigEventPackage&, const Core::Analytics::AnalyticsEventMeta&) override {}
+    void RequestForceLastAttempt(const MasterConfigEventPackage&,
+                                 const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const MasterConfigEventPackage&) override {}
     bool IsPackageDownloaded(const MasterConfigEventPackage&, bool) override { return true; }
     bool IsPackageUpdateDownloaded(const MasterConfigEventPackage&) override { return false; }
@@ -124,7 +128,8 @@ inline std::shared_ptr<const Core::Records::MasterConfigEvent> TwoCardsConfig() 
 class PostcardModule : public testing::Test {
 protected:
     PostcardModule() {
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2026, 5, 6, 7, 8, 9, Corvane::Core::DateTimeKind::Utc));
         config.Load();
         rewards.Initialize(*game);
         awards.Initialize(std::shared_ptr<Core::IEventAwardsService>(game));
@@ -139,9 +144,9 @@ protected:
         assets.Put(banner, "texts");
         assets.Put(banner, "themes");
         nlohmann::json bundle = {{"UseCustomActionSheet", false}, {"PromoPopupType", 0}};
-        for (const char* path :
-             {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
-              "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath", "WinScreenPromoWidgetScriptablePath"}) {
+        for (const char* path : {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath",
+                                 "TutorialsPath", "RewardsPath", "PostcardsPath", "FinishContentLosePath",
+                                 "FinishContentWinPath", "WinScreenPromoWidgetScriptablePath"}) {
             bundle[path] = path;
             assets.Put(resources, path);
         }

@@ -25,7 +25,8 @@ namespace Corvane::Tallyrun::Events::Postcard::Tests {
 using Lines = std::vector<std::string>;
 using Core::Records::MasterConfigEventPackage;
 
-inline MasterConfigEventPackage PackageOf(std::uint32_t type, std::uint32_t id, std::uint32_t updatedAt = 100) {
+inline MasterConfigEventPackage PackageOf(std::uint32_t type, std::uint32_t id,
+                                          std::uint32_t updatedAt = 100) {
     MasterConfigEventPackage package;
     package.PackageType = type;
     package.PackageId = id;
@@ -58,7 +59,9 @@ inline std::vector<std::uint8_t> BytesOf(const PostcardEventBalanceData& balance
     return *PostcardBalanceSerializer().TrySerialize(balance);
 }
 
-inline std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> Text(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // One event as the module sees it; every hook the registrar calls is noted.
 class FakePostcardEvent final : public IPostcardEventParts {
@@ -83,10 +86,13 @@ public:
     std::string BannerViewPath() const override { return bannerView; }
 
     void SetBanner(const std::string& path) override { Log.push_back("banner " + path); }
-    void SetBundle(const PostcardEventBundleData& bundle) override { Log.push_back("bundle " + bundle.SoundsPath); }
-    void SetBalance(const PostcardEventBalanceData& balance, bool isSegmentChanged, std::uint8_t segment) override {
-        Log.push_back("balance " + std::to_string(balance.Stages.size()) + " " + std::to_string(isSegmentChanged) + " " +
-                      std::to_string(segment));
+    void SetBundle(const PostcardEventBundleData& bundle) override {
+        Log.push_back("bundle " + bundle.SoundsPath);
+    }
+    void SetBalance(const PostcardEventBalanceData& balance, bool isSegmentChanged,
+                    std::uint8_t segment) override {
+        Log.push_back("balance " + std::to_string(balance.Stages.size()) + " " +
+                      std::to_string(isSegmentChanged) + " " + std::to_string(segment));
     }
     void TryLaunch() override { Log.push_back("try"); }
     void UnregisterAll() override { Log.push_back("unregistered"); }
@@ -118,8 +124,9 @@ public:
         }
         return assets->at(name);
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t,
+                        const std::vector<std::string>& names) override {
         Asked.push_back(names);
         if (Unreadable) {
             return std::nullopt;
@@ -138,7 +145,9 @@ public:
     }
 
 private:
-    static std::string Key(const Package& p) { return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId); }
+    static std::string Key(const Package& p) {
+        return std::to_string(p.PackageType) + ":" + std::to_string(p.PackageId);
+    }
     const std::map<std::string, std::vector<std::uint8_t>>* Of(const Package& package) const {
         const auto found = Assets.find(Key(package));
         return found == Assets.end() ? nullptr : &found->second;
@@ -150,23 +159,33 @@ public:
     void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override {
         Log.push_back("texts banner " + std::to_string(id) + " " + path);
     }
-    void AddEventLocalizationFull(std::uint32_t id, std::shared_ptr<PostcardLocalizationKeysSwapDictionary>) override {
+    void AddEventLocalizationFull(std::uint32_t id,
+                                  std::shared_ptr<PostcardLocalizationKeysSwapDictionary>) override {
         Log.push_back("texts full " + std::to_string(id));
     }
-    void RemoveEventLocalization(std::uint32_t id) override { Log.push_back("remove texts " + std::to_string(id)); }
-    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part, const std::string& path) override {
+    void RemoveEventLocalization(std::uint32_t id) override {
+        Log.push_back("remove texts " + std::to_string(id));
+    }
+    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part,
+                          const std::string& path) override {
         Log.push_back((part ? "themes part " + std::to_string(*part) : std::string("themes full")) + " " +
                       std::to_string(id) + " " + path);
     }
-    void RemoveThemeProviders(std::uint32_t id) override { Log.push_back("remove themes " + std::to_string(id)); }
+    void RemoveThemeProviders(std::uint32_t id) override {
+        Log.push_back("remove themes " + std::to_string(id));
+    }
     void AddSceneSettings(std::uint32_t id, const std::string& path) override {
         Log.push_back("scenes " + std::to_string(id) + " " + path);
     }
-    void RemoveSceneSettings(std::uint32_t id) override { Log.push_back("remove scenes " + std::to_string(id)); }
+    void RemoveSceneSettings(std::uint32_t id) override {
+        Log.push_back("remove scenes " + std::to_string(id));
+    }
     void AddSoundSettings(std::uint32_t id, const std::string& path) override {
         Log.push_back("sounds " + std::to_string(id) + " " + path);
     }
-    void RemoveSoundSettings(std::uint32_t id) override { Log.push_back("remove sounds " + std::to_string(id)); }
+    void RemoveSoundSettings(std::uint32_t id) override {
+        Log.push_back("remove sounds " + std::to_string(id));
+    }
     Lines Log;
 };
 
@@ -174,10 +193,12 @@ class RecordingAnimations final : public IPostcardAnimationsController {
 public:
     void Initialize(Core::ICommonEventPackages&) override { Log.push_back("initialize"); }
     void OnResourcePackValidated(std::uint32_t ev, std::uint32_t id, std::uint32_t version) override {
-        Log.push_back("validated " + std::to_string(ev) + " " + std::to_string(id) + " " + std::to_string(version));
+        Log.push_back("validated " + std::to_string(ev) + " " + std::to_string(id) + " " +
+                      std::to_string(version));
     }
     void OnResourcePackUtilized(std::uint32_t ev, std::uint32_t id, std::uint32_t version) override {
-        Log.push_back("utilized " + std::to_string(ev) + " " + std::to_string(id) + " " + std::to_string(version));
+        Log.push_back("utilized " + std::to_string(ev) + " " + std::to_string(id) + " " +
+                      std::to_string(version));
     }
     Lines Log;
 };
@@ -187,8 +208,8 @@ inline Lines PostcardExceptions(const Fakes::RecordingAnalytics& analytics) {
     Lines lines;
     for (const auto& event : analytics.EventsNamed("game_handled_exception")) {
         if (event.Param("module") == "postcard") {
-            lines.push_back(event.Param("source").value_or("") + "|" + event.Param("object").value_or("") + "|" +
-                            event.Param("message").value_or(""));
+            lines.push_back(event.Param("source").value_or("") + "|" + event.Param("object").value_or("") +
+                            "|" + event.Param("message").value_or(""));
         }
     }
     return lines;
@@ -217,7 +238,9 @@ public:
                        std::to_string(reward.Amount));
     }
     std::uint32_t AwardIdOf(std::uint32_t value) const override { return Find(AwardIds, value); }
-    void ClaimAward(std::uint32_t value) override { Log->push_back("award " + std::to_string(AwardIdOf(value))); }
+    void ClaimAward(std::uint32_t value) override {
+        Log->push_back("award " + std::to_string(AwardIdOf(value)));
+    }
     std::uint32_t AvatarIdOf(std::uint32_t value) const override { return Find(AvatarIds, value); }
     void ClaimAvatar(std::uint32_t id) override { Log->push_back("avatar " + std::to_string(id)); }
     bool IsAvatars() const override { return Avatars; }
@@ -228,6 +251,5 @@ private:
         return found == ids.end() ? 0 : found->second;
     }
 };
-
 
 } // namespace Corvane::Tallyrun::Events::Postcard::Tests

@@ -29,7 +29,9 @@ struct OwnDataFolder {
 class PostcardStoreTest : public testing::Test {
 protected:
     // What a later run reads: new providers over the same files.
-    std::unique_ptr<PostcardSavedData> NextRun() { return std::make_unique<PostcardSavedData>(storage, sessions); }
+    std::unique_ptr<PostcardSavedData> NextRun() {
+        return std::make_unique<PostcardSavedData>(storage, sessions);
+    }
     fs::path Module() const { return saved.ModuleDirectory(); }
     // The entries of a folder but the store's hidden side files.
     static std::vector<std::string> Entries(const fs::path& folder) {
@@ -50,7 +52,8 @@ protected:
     }
     static bool HasCopies(const fs::path& folder, const std::string& name) {
         const auto entries = Entries(folder);
-        return std::ranges::any_of(entries, [&](const std::string& e) { return e.starts_with(name + "_back"); });
+        return std::ranges::any_of(entries,
+                                   [&](const std::string& e) { return e.starts_with(name + "_back"); });
     }
     // Lets the store's background writes land and their endings run.
     void Settle(PostcardEventDataProvider& provider) {

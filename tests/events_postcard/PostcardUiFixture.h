@@ -11,20 +11,20 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
-#include "events/postcard/ui/screen/ILevelPreviewController.h"
-#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
-#include "events/postcard/ui/viewer/LevelPreviewData.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "events/postcard/ui/screen/ILevelPreviewController.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/viewer/LevelPreviewData.h"
 #include "fakes/FakeSupportDesk.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -72,7 +72,9 @@ public:
     void Initialize(std::uint32_t eventType, std::uint32_t eventId) override {
         Calls.push_back("initialize " + std::to_string(eventType) + " " + std::to_string(eventId));
     }
-    void OnScreenShow(Engine::Transform* screen) override { Calls.push_back(screen ? "screen show" : "no screen"); }
+    void OnScreenShow(Engine::Transform* screen) override {
+        Calls.push_back(screen ? "screen show" : "no screen");
+    }
     void OnScreenHide() override { Calls.push_back("screen hide"); }
     void ShowAnimation(bool, Callback, float) override {
         Shown = true;
@@ -88,7 +90,8 @@ public:
         ShownStage = data.Stage;
         Last = data;
         Calls.push_back("data " + data.LevelId + " stage " + std::to_string(data.Stage) +
-                        (data.IsNewLevel ? " new" : " played") + (data.Target && data.AreaRt ? "" : " unplaced"));
+                        (data.IsNewLevel ? " new" : " played") +
+                        (data.Target && data.AreaRt ? "" : " unplaced"));
     }
     void Subscribe(Callback onClick) override { Click = std::move(onClick); }
     void Unsubscribe(const Callback&) override { Click = {}; }
@@ -143,9 +146,9 @@ protected:
     void UseBundle(const nlohmann::json& changes) {
         nlohmann::json bundle = {{"UseCustomActionSheet", false}, {"PromoPopupType", 1}};
         for (const char* path :
-             {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
-              "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath", "WinScreenPromoWidgetScriptablePath",
-              "PromoContentPath", "PromoWithGradientContentPath"}) {
+             {"UiSceneSettingsPath", "EventScreenSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath",
+              "RewardsPath", "PostcardsPath", "FinishContentLosePath", "FinishContentWinPath",
+              "WinScreenPromoWidgetScriptablePath", "PromoContentPath", "PromoWithGradientContentPath"}) {
             bundle[path] = path;
             assets.Put(PackageOf(2, 12, 1), path);
         }
@@ -156,8 +159,10 @@ protected:
     }
     // The resources' themes: `colours` by key.
     void UseThemes(const nlohmann::json& colours) {
-        const nlohmann::json themes = {
-            {"Themes", {{{"Key", "Light"}, {"IsDefault", true}, {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
+        const nlohmann::json themes = {{"Themes",
+                                        {{{"Key", "Light"},
+                                          {"IsDefault", true},
+                                          {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
         assets.Put(PackageOf(2, 12, 1), "ThemesPath", Text(themes.dump()));
     }
     PostcardController& Begin(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events = {
@@ -172,14 +177,8 @@ protected:
         return module;
     }
     void Settle() { engine.StepFrames(40, 0.05f); }
-    template <class T>
-    T* Top() const {
-        return dynamic_cast<T*>(manager->GetTop().get());
-    }
-    template <class T>
-    bool IsOpen() const {
-        return manager->IsOpened(Corvane::Core::TypeKey::Of<T>());
-    }
+    template <class T> T* Top() const { return dynamic_cast<T*>(manager->GetTop().get()); }
+    template <class T> bool IsOpen() const { return manager->IsOpened(Corvane::Core::TypeKey::Of<T>()); }
     static void Press(Engine::Button* button) { button->onClick().Invoke(); }
 
     // The module's tutorial was seen: the screen's first visit opens none.

@@ -58,7 +58,9 @@ public:
             progress.ApplyWatchedStep();
         }
     }
-    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const { return analytics->EventsNamed(name); }
+    std::vector<Fakes::RecordedEvent> Reports(std::string_view name) const {
+        return analytics->EventsNamed(name);
+    }
     const PostcardLevelProgressData* Entry(const std::string& levelId) const {
         for (const auto& entry : progress.Data().LevelsProgress) {
             if (entry.LevelId == levelId) {
@@ -83,7 +85,9 @@ struct ProgressCase {
 
 class ProgressRules : public ProgressTest, public testing::WithParamInterface<ProgressCase> {};
 
-TEST_P(ProgressRules, Hold) { GetParam().Run(*this); }
+TEST_P(ProgressRules, Hold) {
+    GetParam().Run(*this);
+}
 
 const ProgressCase Cases[] = {
     {"CompletionRaisesTheRequestProgressToOne",
@@ -135,7 +139,8 @@ const ProgressCase Cases[] = {
          t.WinStage(2, 3);
          EXPECT_TRUE(t.progress.IsComplete());
          EXPECT_EQ(t.progress.CurrentStageIndex(), 2U);
-         EXPECT_EQ(t.log, (Lines{"level completed", "level completed", "award 903", "level completed", "complete"}));
+         EXPECT_EQ(t.log,
+                   (Lines{"level completed", "level completed", "award 903", "level completed", "complete"}));
          t.log.clear();
          t.Win("p2_0");
          EXPECT_TRUE(t.log.empty());

@@ -27,7 +27,9 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-template <class T> ByteList Write(const T& record) { return GeneratedContainer<T>::SerializeContainer(record); }
+template <class T> ByteList Write(const T& record) {
+    return GeneratedContainer<T>::SerializeContainer(record);
+}
 
 // "read" when the bytes decode, else the error's text.
 template <class T> std::string ReadFailure(const ByteList& bytes) {
@@ -35,10 +37,13 @@ template <class T> std::string ReadFailure(const ByteList& bytes) {
     return read ? std::string("read") : MessageOf(read.Error().exception);
 }
 
-template <class T> T Read(const ByteList& bytes) { return GeneratedContainer<T>::DeserializeContainer(bytes); }
+template <class T> T Read(const ByteList& bytes) {
+    return GeneratedContainer<T>::DeserializeContainer(bytes);
+}
 
 std::uint32_t U32At(const ByteList& bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 std::uint16_t U16At(const ByteList& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -53,13 +58,14 @@ void PutU32(ByteList& bytes, std::size_t at, std::uint32_t value) {
 // replaces `describedCount` description bytes at `descriptionAt` (offset in
 // the description block), `body` replaces `bodyCount` bytes at `bodyAt`
 // (offset after the marker); the header follows.
-ByteList Reshape(ByteList bytes, std::size_t descriptionAt, std::size_t describedCount, const ByteList& described,
-                 std::size_t bodyAt, std::size_t bodyCount, const ByteList& body) {
+ByteList Reshape(ByteList bytes, std::size_t descriptionAt, std::size_t describedCount,
+                 const ByteList& described, std::size_t bodyAt, std::size_t bodyCount, const ByteList& body) {
     const std::uint16_t d = U16At(bytes, 9);
     const std::size_t contentAt = 20 + d;
     ByteList out(bytes.begin(), bytes.begin() + 19 + descriptionAt);
     out.insert(out.end(), described.begin(), described.end());
-    out.insert(out.end(), bytes.begin() + 19 + descriptionAt + describedCount, bytes.begin() + contentAt + bodyAt);
+    out.insert(out.end(), bytes.begin() + 19 + descriptionAt + describedCount,
+               bytes.begin() + contentAt + bodyAt);
     out.insert(out.end(), body.begin(), body.end());
     out.insert(out.end(), bytes.begin() + contentAt + bodyAt + bodyCount, bytes.end());
     const auto newD = static_cast<std::uint16_t>(d - describedCount + described.size());
@@ -77,13 +83,15 @@ TEST(PostcardRecordGoldens, AnEmptyFinishContainerIsItsHeaderFiveDescriptionsMar
                              0x00, 0x4D, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
     EXPECT_EQ(ByteList(bytes.begin(), bytes.begin() + 19), header);
     // Classes 11, 12, 13 and the framework's 4 and 6, each id then field count.
-    const std::vector<std::pair<std::size_t, std::uint8_t>> classesAt = {{0, 11}, {5, 12}, {30, 13}, {38, 4}, {52, 6}};
+    const std::vector<std::pair<std::size_t, std::uint8_t>> classesAt = {
+        {0, 11}, {5, 12}, {30, 13}, {38, 4}, {52, 6}};
     for (const auto& [at, id] : classesAt) {
         EXPECT_EQ(bytes[19 + at], id) << at;
     }
     // The meta describes its own fields first: 10 (packages, class 13), 11
     // (array of class 6), then 1.
-    EXPECT_EQ(ByteList(bytes.begin() + 24, bytes.begin() + 33), (ByteList{12, 11, 10, 13, 11, 209, 6, 1, 205}));
+    EXPECT_EQ(ByteList(bytes.begin() + 24, bytes.begin() + 33),
+              (ByteList{12, 11, 10, 13, 11, 209, 6, 1, 205}));
     EXPECT_EQ(ByteList(bytes.end() - 3, bytes.end()), (ByteList{0x0B, 0x00, 0x00}));
 }
 
@@ -130,27 +138,38 @@ TEST(PostcardRecordGoldens, ClassDescriptionSizesFollowTheFieldTables) {
     };
     using namespace SyncData;
     const std::vector<Case> cases = {
-        {"PostcardEventBalanceData", GeneratedClass<PostcardEventBalanceData>::DescriptionSize(), {1, 2, 2, 2, 2}},
+        {"PostcardEventBalanceData",
+         GeneratedClass<PostcardEventBalanceData>::DescriptionSize(),
+         {1, 2, 2, 2, 2}},
         {"PostcardEventBalanceMeta", GeneratedClass<PostcardEventBalanceMeta>::DescriptionSize(), {1, 1}},
         {"PostcardEventBalanceAward", GeneratedClass<PostcardEventBalanceAward>::DescriptionSize(), {1, 1}},
-        {"PostcardEventBalanceReward", GeneratedClass<PostcardEventBalanceReward>::DescriptionSize(), {1, 1, 1}},
+        {"PostcardEventBalanceReward",
+         GeneratedClass<PostcardEventBalanceReward>::DescriptionSize(),
+         {1, 1, 1}},
         {"PostcardEventBalanceStage", GeneratedClass<PostcardEventBalanceStage>::DescriptionSize(), {2}},
-        {"PostcardEventBalanceLevel", GeneratedClass<PostcardEventBalanceLevel>::DescriptionSize(), {1, 1, 1, 1}},
+        {"PostcardEventBalanceLevel",
+         GeneratedClass<PostcardEventBalanceLevel>::DescriptionSize(),
+         {1, 1, 1, 1}},
         {"PostcardEventBalanceAvatar", GeneratedClass<PostcardEventBalanceAvatar>::DescriptionSize(), {1, 1}},
         {"PostcardCommonData", GeneratedClass<PostcardCommonData>::DescriptionSize(), {1, 2, 2, 1, 1}},
         {"PostcardFinishData", GeneratedClass<PostcardFinishData>::DescriptionSize(), {2}},
-        {"PostcardEventMetaData", GeneratedClass<PostcardEventMetaData>::DescriptionSize(),
+        {"PostcardEventMetaData",
+         GeneratedClass<PostcardEventMetaData>::DescriptionSize(),
          {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"PostcardEventPackagesData", GeneratedClass<PostcardEventPackagesData>::DescriptionSize(), {2, 2}},
-        {"PostcardEventMetaBase", GeneratedClass<PostcardEventMetaBase>::DescriptionSize(),
+        {"PostcardEventMetaBase",
+         GeneratedClass<PostcardEventMetaBase>::DescriptionSize(),
          {1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"PostcardEventData", GeneratedClass<PostcardEventData>::DescriptionSize(), {1, 1, 1}},
-        {"PostcardEventProgressData", GeneratedClass<PostcardEventProgressData>::DescriptionSize(),
+        {"PostcardEventProgressData",
+         GeneratedClass<PostcardEventProgressData>::DescriptionSize(),
          {1, 1, 1, 1, 1, 1, 2}},
-        {"PostcardLevelProgressData", GeneratedClass<PostcardLevelProgressData>::DescriptionSize(),
+        {"PostcardLevelProgressData",
+         GeneratedClass<PostcardLevelProgressData>::DescriptionSize(),
          {1, 1, 1, 1, 1, 1, 1, 1}},
         {"PostcardSyncData", GeneratedClass<PostcardSyncData>::DescriptionSize(), {1, 2, 2}},
-        {"PostcardCurrentEventSyncData", GeneratedClass<PostcardCurrentEventSyncData>::DescriptionSize(),
+        {"PostcardCurrentEventSyncData",
+         GeneratedClass<PostcardCurrentEventSyncData>::DescriptionSize(),
          {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1}},
     };
     // The published sizes, in the same order.
@@ -203,11 +222,21 @@ TEST(PostcardRecordRoundTrip, ALevelProgressKeepsEveryBitAndEveryRootRereadsToTh
         const ByteList bytes = c.Bytes();
         ByteList again;
         switch (c.PayloadType) {
-        case 1: again = Write(Read<PostcardEventBalanceData>(bytes)); break;
-        case 2: again = Write(Read<PostcardCommonData>(bytes)); break;
-        case 3: again = Write(Read<PostcardFinishData>(bytes)); break;
-        case 4: again = Write(Read<PostcardEventData>(bytes)); break;
-        default: again = Write(Read<SyncData::PostcardSyncData>(bytes)); break;
+        case 1:
+            again = Write(Read<PostcardEventBalanceData>(bytes));
+            break;
+        case 2:
+            again = Write(Read<PostcardCommonData>(bytes));
+            break;
+        case 3:
+            again = Write(Read<PostcardFinishData>(bytes));
+            break;
+        case 4:
+            again = Write(Read<PostcardEventData>(bytes));
+            break;
+        default:
+            again = Write(Read<SyncData::PostcardSyncData>(bytes));
+            break;
         }
         EXPECT_EQ(again, bytes);
     }
@@ -288,11 +317,21 @@ TEST(PostcardRecordReading, CutOrFlippedContainersFailWithoutCrashing) {
             const ByteList cut(bytes.begin(), bytes.begin() + length);
             std::string outcome;
             switch (c.PayloadType) {
-            case 1: outcome = ReadFailure<PostcardEventBalanceData>(cut); break;
-            case 2: outcome = ReadFailure<PostcardCommonData>(cut); break;
-            case 3: outcome = ReadFailure<PostcardFinishData>(cut); break;
-            case 4: outcome = ReadFailure<PostcardEventData>(cut); break;
-            default: outcome = ReadFailure<SyncData::PostcardSyncData>(cut); break;
+            case 1:
+                outcome = ReadFailure<PostcardEventBalanceData>(cut);
+                break;
+            case 2:
+                outcome = ReadFailure<PostcardCommonData>(cut);
+                break;
+            case 3:
+                outcome = ReadFailure<PostcardFinishData>(cut);
+                break;
+            case 4:
+                outcome = ReadFailure<PostcardEventData>(cut);
+                break;
+            default:
+                outcome = ReadFailure<SyncData::PostcardSyncData>(cut);
+                break;
             }
             EXPECT_NE(outcome, "read") << length;
         }
@@ -300,11 +339,21 @@ TEST(PostcardRecordReading, CutOrFlippedContainersFailWithoutCrashing) {
             ByteList flipped = bytes;
             flipped[at] ^= 0xFF;
             switch (c.PayloadType) {
-            case 1: (void)ReadFailure<PostcardEventBalanceData>(flipped); break;
-            case 2: (void)ReadFailure<PostcardCommonData>(flipped); break;
-            case 3: (void)ReadFailure<PostcardFinishData>(flipped); break;
-            case 4: (void)ReadFailure<PostcardEventData>(flipped); break;
-            default: (void)ReadFailure<SyncData::PostcardSyncData>(flipped); break;
+            case 1:
+                (void)ReadFailure<PostcardEventBalanceData>(flipped);
+                break;
+            case 2:
+                (void)ReadFailure<PostcardCommonData>(flipped);
+                break;
+            case 3:
+                (void)ReadFailure<PostcardFinishData>(flipped);
+                break;
+            case 4:
+                (void)ReadFailure<PostcardEventData>(flipped);
+                break;
+            default:
+                (void)ReadFailure<SyncData::PostcardSyncData>(flipped);
+                break;
             }
         }
     }

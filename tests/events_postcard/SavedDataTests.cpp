@@ -14,7 +14,8 @@ using Platform::VaneSessionState;
 using Serialization::GeneratedContainer;
 
 TEST_F(PostcardStoreTest, AFreshCommonRecordIsNewWithEmptyListsAndItsVersionIsWrittenOnce) {
-    ASSERT_EQ(Module(), fs::path(Corvane::Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.postcard");
+    ASSERT_EQ(Module(),
+              fs::path(Corvane::Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.postcard");
     PostcardCommonDataProvider& common = saved.CommonProvider();
     EXPECT_FALSE(common.IsNew()); // not read yet
     EXPECT_TRUE(common.Record().CachedEvents.empty());

@@ -4,16 +4,16 @@
 // frame-stepped clock.
 #include "PostcardUiFixture.h"
 #include "core/engine/ScreenUtils.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/Graphic.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/TextComponent.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "ui/elements/UIGradient.h"
-#include "engine/text/TextComponent.h"
 
 #include <optional>
 #include <string>
@@ -62,7 +62,9 @@ protected:
         data.LabelCurrent = "play";
         data.LabelGoBack = "back";
         data.OnClick = [this] { ++clicks; };
-        data.OnPlay = [this](const PostcardEventScreenData::Cell& cell) { started.push_back(cell.GlobalIndex); };
+        data.OnPlay = [this](const PostcardEventScreenData::Cell& cell) {
+            started.push_back(cell.GlobalIndex);
+        };
         data.OnWin = [this] { ++wins; };
         data.ShowRewards = [this](std::function<void(bool)> after) {
             ++rewards;
@@ -98,9 +100,12 @@ protected:
 
 TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
     using PostcardViewerRules::CellColours;
-    const CellColours easy{Engine::Color(1, 0.9f, 0.8f, 1), Engine::Color(1, 0.7f, 0.2f, 1), Engine::Color(0.9f, 0.8f, 0.6f, 1)};
-    const CellColours hard{Engine::Color(1, 0.8f, 0.9f, 1), Engine::Color(0.9f, 0.3f, 0.5f, 1), Engine::Color(0.9f, 0.7f, 0.8f, 1)};
-    const CellColours chosen{Engine::Color(1, 1, 1, 1), Engine::Color(0.2f, 0.3f, 0.9f, 1), Engine::Color(0.5f, 0.5f, 0.5f, 1)};
+    const CellColours easy{Engine::Color(1, 0.9f, 0.8f, 1), Engine::Color(1, 0.7f, 0.2f, 1),
+                           Engine::Color(0.9f, 0.8f, 0.6f, 1)};
+    const CellColours hard{Engine::Color(1, 0.8f, 0.9f, 1), Engine::Color(0.9f, 0.3f, 0.5f, 1),
+                           Engine::Color(0.9f, 0.7f, 0.8f, 1)};
+    const CellColours chosen{Engine::Color(1, 1, 1, 1), Engine::Color(0.2f, 0.3f, 0.9f, 1),
+                             Engine::Color(0.5f, 0.5f, 0.5f, 1)};
     adjust = [&](PostcardEventScreenData& data) {
         data.Difficulties = {{0, easy}, {5, chosen}, {1, hard}};
         data.SelectedItemDifficult = 5;
@@ -112,10 +117,17 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     ASSERT_NE(screen, nullptr);
     Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
     const auto face = [&](int cell) {
-        return cells->Find("Cell" + std::to_string(cell))->Find("Level")->gameObject()->GetComponent<Engine::Graphic>()->color();
+        return cells->Find("Cell" + std::to_string(cell))
+            ->Find("Level")
+            ->gameObject()
+            ->GetComponent<Engine::Graphic>()
+            ->color();
     };
     const auto slot = [&](int cell) {
-        return cells->Find("Cell" + std::to_string(cell))->gameObject()->GetComponent<Engine::Graphic>()->color();
+        return cells->Find("Cell" + std::to_string(cell))
+            ->gameObject()
+            ->GetComponent<Engine::Graphic>()
+            ->color();
     };
     ASSERT_EQ(screen->SelectedCell(), std::optional<std::size_t>(0));
     EXPECT_EQ(face(0), chosen.Main) << "the selected cell takes the selection's difficulty";
@@ -125,19 +137,22 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     EXPECT_EQ(face(2), hard.Main) << "an unlisted difficulty takes the last entry";
     Engine::Transform* ring = cells->Find("Cell3")->Find("Level");
     EXPECT_EQ(ring->Find("Ring")->gameObject()->GetComponent<Engine::Graphic>()->color(), easy.Main);
-    EXPECT_EQ(ring->Find("RingBack")->gameObject()->GetComponent<Engine::Graphic>()->color(), easy.ProgressBackground);
+    EXPECT_EQ(ring->Find("RingBack")->gameObject()->GetComponent<Engine::Graphic>()->color(),
+              easy.ProgressBackground);
 
     Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(face(0), easy.Main) << "let go, its own difficulty again";
     EXPECT_EQ(face(1), chosen.Main);
 }
 
-TEST_F(PostcardScreenFlow, TheAvatarsPromotionComesAPauseAfterTheFirstTutorialClosesOrAfterTheShowWithoutOne) {
+TEST_F(PostcardScreenFlow,
+       TheAvatarsPromotionComesAPauseAfterTheFirstTutorialClosesOrAfterTheShowWithoutOne) {
     int promotions = 0;
     bool promotionOpens = true;
     adjust = [&](PostcardEventScreenData& data) {
         data.AvatarPromotionDue = true;
-        data.ShowAvatarPromotion = [&](Core::CommonAvatarBadge*, std::function<void()>, std::function<void()>) {
+        data.ShowAvatarPromotion = [&](Core::CommonAvatarBadge*, std::function<void()>,
+                                       std::function<void()>) {
             ++promotions;
             return promotionOpens;
         };
@@ -180,13 +195,16 @@ TEST_F(PostcardScreenFlow, APreviewFollowsTheSelectedCellThePostcardShownAndTheS
     };
     auto* screen = Show({4, 0}, 0);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(preview.Calls,
-              (std::vector<std::string>{"initialize 107 8001", "screen show", "data p0_4 stage 0 new", "show"}))
+    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"initialize 107 8001", "screen show",
+                                                       "data p0_4 stage 0 new", "show"}))
         << "then the carousel's jump to the playable postcard shows it";
     preview.Calls.clear();
     Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
     const auto press = [&](int cell) {
-        Press(cells->Find("Cell" + std::to_string(cell))->Find("Level")->gameObject()->GetComponent<Engine::Button>());
+        Press(cells->Find("Cell" + std::to_string(cell))
+                  ->Find("Level")
+                  ->gameObject()
+                  ->GetComponent<Engine::Button>());
     };
     press(5);
     press(5);
@@ -196,7 +214,8 @@ TEST_F(PostcardScreenFlow, APreviewFollowsTheSelectedCellThePostcardShownAndTheS
     preview.Calls.clear();
     screen->MoveTo(1, false);
     screen->MoveTo(0, false);
-    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"hide", "show"})) << "it shows on its own postcard only";
+    EXPECT_EQ(preview.Calls, (std::vector<std::string>{"hide", "show"}))
+        << "it shows on its own postcard only";
     ASSERT_TRUE(preview.Click);
     preview.Click();
     EXPECT_EQ(started, (std::vector<std::uint32_t>{5})) << "a press on it plays the selected level";
@@ -244,8 +263,10 @@ TEST_F(PostcardScreenFlow, TheBackgroundRunsFromTheThemesSideColourToItsCentreAn
     front.Initialize(themes);
     const nlohmann::json colours = {{"um_ev_postcard_screen_background_side", "#FF0000"},
                                     {"um_ev_postcard_screen_background_center", "#0000FF"}};
-    const nlohmann::json asset = {
-        {"Themes", {{{"Key", "Light"}, {"IsDefault", true}, {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
+    const nlohmann::json asset = {{"Themes",
+                                   {{{"Key", "Light"},
+                                     {"IsDefault", true},
+                                     {"Setting", {{"Setting", "postcard"}, {"Colors", colours}}}}}}};
     front.AddThemesProvider(8001, Core::EventThemesJson::ReadSimple({}, asset.dump(), "themes"));
     const Engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     struct Case {
@@ -343,8 +364,9 @@ TEST_F(PostcardScreenFlow, ADragMovesOnePostcardAndPastEitherEndStaysWithoutACli
         int Clicks;
     };
     const Case cases[] = {
-        {"left: the next", 0, -80, 1, 1},  {"right: the previous", 1, 80, 0, 1}, {"right at the first", 0, 80, 0, 0},
-        {"left at the last", 2, -80, 2, 0}, {"no distance", 1, 0, 1, 0},
+        {"left: the next", 0, -80, 1, 1},    {"right: the previous", 1, 80, 0, 1},
+        {"right at the first", 0, 80, 0, 0}, {"left at the last", 2, -80, 2, 0},
+        {"no distance", 1, 0, 1, 0},
     };
     auto* screen = Show({0, 0, 0}, 0);
     ASSERT_NE(screen, nullptr);
@@ -435,7 +457,8 @@ TEST_F(PostcardScreenFlow, TheCardsAndThePlayButtonStandWhereTheLayoutRulePutsTh
     auto* screen = Show({0, 0}, 0);
     ASSERT_NE(screen, nullptr);
     const Engine::Rect root = screen->rectTransform()->rect();
-    const auto layout = PostcardScreenLayout::Compute({}, root.width, root.height, Utils::ScreenUtils::IsTablet());
+    const auto layout =
+        PostcardScreenLayout::Compute({}, root.width, root.height, Utils::ScreenUtils::IsTablet());
     EXPECT_FLOAT_EQ(screen->_cards->sizeDelta().x, layout.CardSize);
     EXPECT_FLOAT_EQ(screen->_cards->anchoredPosition().y, layout.CardsY);
     EXPECT_FLOAT_EQ(screen->_play->rectTransform()->anchoredPosition().y, layout.ButtonY);

@@ -19,10 +19,12 @@ TEST(PostcardScreenLayoutRules, EachKindOfScreenPlacesItsBlocks) {
     };
     const Case cases[] = {
         {"a phone of 360 x 640", 360, 640, false, 320, std::nullopt, -159.2F, 116.8F, 32, -60},
-        {"a phone 650 high: a shift of 32.5 goes to 32", 360, 650, false, 320, std::nullopt, -163.2F, 122.8F, 32, -60},
-        {"a phone 670 high: a shift of 33.5 goes to 34", 360, 670, false, 320, std::nullopt, -170.4F, 135.6F, 34, -60},
-        {"a phone narrower than 330 takes the small badge offset", 320, 640, false, 280, std::nullopt, -175.2F, 140.8F,
-         32, -48},
+        {"a phone 650 high: a shift of 32.5 goes to 32", 360, 650, false, 320, std::nullopt, -163.2F, 122.8F,
+         32, -60},
+        {"a phone 670 high: a shift of 33.5 goes to 34", 360, 670, false, 320, std::nullopt, -170.4F, 135.6F,
+         34, -60},
+        {"a phone narrower than 330 takes the small badge offset", 320, 640, false, 280, std::nullopt,
+         -175.2F, 140.8F, 32, -48},
         {"a tablet in portrait, 768 x 1024", 768, 1024, true, 512, -68.0F, -214.5F, 237.5F, 125, -60},
         {"a tablet in landscape, 1024 x 768", 1024, 768, true, 422.4F, -60.0F, -172.9F, 136.7F, 57.8F, -60},
     };

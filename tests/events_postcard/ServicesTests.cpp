@@ -1,15 +1,15 @@
 #include "PostcardPartsFixtures.h"
 #include "core/log/Logging.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/postcard/PostcardConstants.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/PostcardEventExt.h"
-#include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/postcard/ui/PostcardEventRegistrations.h"
-#include "events/postcard/ui/SubControllerBanner.h"
-#include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/postcard/validation/PostcardBundleValidators.h"
-#include "events/postcard/PostcardConstants.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/services/SubControllerLocalization.h"
+#include "events/postcard/ui/PostcardEventRegistrations.h"
+#include "events/postcard/ui/SubControllerBanner.h"
+#include "events/postcard/validation/PostcardBundleValidators.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/L10nTestSupport.h"
@@ -49,7 +49,8 @@ protected:
     static std::shared_ptr<Localization::LocalizationFiles> Files() {
         return Localization::Testing::FilesOf({JsonFile("en", SampleTexts, true, false, {Lang("en")})});
     }
-    static std::shared_ptr<PostcardLocalizationKeysSwapDictionary> SwapOf(std::string key, std::string value) {
+    static std::shared_ptr<PostcardLocalizationKeysSwapDictionary> SwapOf(std::string key,
+                                                                          std::string value) {
         return std::make_shared<PostcardLocalizationKeysSwapDictionary>(
             PostcardLocalizationKeysSwapDictionary::Pairs{{std::move(key), std::move(value)}});
     }
@@ -102,7 +103,9 @@ TEST(PostcardBanners, VisibleBannersSkipThoseWhoseDisappearBannerWasShown) {
     hidden.canShowBanner = false;
     later.meta.StartDate = 1'800'000'000;
     later.bannerView = "postcard_banner_big";
-    SubControllerBanner banners([&] { return std::vector<const IPostcardEventParts*>{&shown, &gone, &hidden, &later}; });
+    SubControllerBanner banners([&] {
+        return std::vector<const IPostcardEventParts*>{&shown, &gone, &hidden, &later};
+    });
     Core::IEventTypeProviderBanner& door = banners;
     Lines visible;
     for (const auto& banner : door.GetVisibleBanners()) {
@@ -118,11 +121,12 @@ TEST(PostcardBanners, RequestsGoToTheirListenersWithThePrototypeOfTheirView) {
     Lines heard;
     const auto show = banners.BannerRequestShow().Subscribe(
         [&](std::uint32_t type, std::uint32_t id, std::uint32_t date, Core::EventBannerBase* prototype) {
-            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " + std::to_string(date) +
-                            (prototype ? " prototype" : " none"));
+            heard.push_back("show " + std::to_string(type) + " " + std::to_string(id) + " " +
+                            std::to_string(date) + (prototype ? " prototype" : " none"));
         });
-    const auto hide = banners.BannerRequestHide().Subscribe(
-        [&](std::uint32_t type, std::uint32_t id) { heard.push_back("hide " + std::to_string(type) + " " + std::to_string(id)); });
+    const auto hide = banners.BannerRequestHide().Subscribe([&](std::uint32_t type, std::uint32_t id) {
+        heard.push_back("hide " + std::to_string(type) + " " + std::to_string(id));
+    });
     banners.RequestShowBanner(8, 9, "postcard_banner");
     banners.UsePrototypes([&](const std::string& view) -> Core::EventBannerBase* {
         heard.push_back("prototype of " + view);
@@ -130,7 +134,8 @@ TEST(PostcardBanners, RequestsGoToTheirListenersWithThePrototypeOfTheirView) {
     });
     banners.RequestShowBanner(8, 9, "postcard_banner");
     banners.RequestHideBanner(8);
-    EXPECT_EQ(heard, (Lines{"show 107 8 9 none", "prototype of postcard_banner", "show 107 8 9 none", "hide 107 8"}));
+    EXPECT_EQ(heard, (Lines{"show 107 8 9 none", "prototype of postcard_banner", "show 107 8 9 none",
+                            "hide 107 8"}));
     EXPECT_TRUE(banners.GetVisibleBanners().empty());
 }
 
@@ -141,7 +146,9 @@ public:
             Registered.push_back(model.Id);
         }
     }
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override { Registered.clear(); }
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {
+        Registered.clear();
+    }
     void PlaySound(const std::string& id) override { Played.push_back(id); }
     Lines Played;
     Lines Registered; // the ids of the sets in use
@@ -169,8 +176,8 @@ TEST(PostcardExternalAnimations, TheControllersHearOfTheResourcesPackage) {
     animations.CheckPackageRemovedByUpdate(ev.meta, nullptr);
     animations.CheckPackageRemovedByValidate(ev.meta);
     animations.CheckTermination(ev.meta);
-    EXPECT_EQ(recorder->Log, (Lines{"initialize", "validated 5 41 222", "utilized 5 40 111", "utilized 5 41 222",
-                                    "utilized 5 41 222"}));
+    EXPECT_EQ(recorder->Log, (Lines{"initialize", "validated 5 41 222", "utilized 5 40 111",
+                                    "utilized 5 41 222", "utilized 5 41 222"}));
 
     SubControllerExternalAnimations none;
     EXPECT_TRUE(none.IsEmpty());
@@ -207,19 +214,24 @@ protected:
     PostcardRegistrations() {
         themes.Initialize();
         themeFront.Initialize(themes);
-        assets.Put(BannerPackage, "banner_texts.asset", Text(Localization::Testing::JsonOf({{"um_postcard_title", "Soon"}})));
+        assets.Put(BannerPackage, "banner_texts.asset",
+                   Text(Localization::Testing::JsonOf({{"um_postcard_title", "Soon"}})));
         assets.Put(BannerPackage, "banner_themes.asset", Text(ThemesOf("#FF0000")));
         assets.Put(ResourcesPackage, "themes.asset", Text(ThemesOf("#00FF00")));
-        assets.Put(ResourcesPackage, "sounds.asset",
-                   Text(R"({"Priority": 3, "Sounds": [{"Id": "event_postcard_win"}, {"Id": "tap", "MaxCountSameTime": 2}]})"));
-        assets.Put(LocalizationPackage, LocalizationFilesAsset, Text(Localization::Testing::JsonOf(SampleTexts)));
+        assets.Put(
+            ResourcesPackage, "sounds.asset",
+            Text(
+                R"({"Priority": 3, "Sounds": [{"Id": "event_postcard_win"}, {"Id": "tap", "MaxCountSameTime": 2}]})"));
+        assets.Put(LocalizationPackage, LocalizationFilesAsset,
+                   Text(Localization::Testing::JsonOf(SampleTexts)));
     }
     static std::string ThemesOf(const std::string& color) {
         return R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_postcard", "Colors": {"bg": ")" +
                color + R"("}}}]})";
     }
     std::optional<Engine::Color> Background(std::optional<std::uint32_t> part) const {
-        return part ? themeFront.GetColor(5, *part, "bg", false, false) : themeFront.GetColor(5, "bg", false, false);
+        return part ? themeFront.GetColor(5, *part, "bg", false, false)
+                    : themeFront.GetColor(5, "bg", false, false);
     }
 
     const MasterConfigEventPackage BannerPackage = PackageOf(1, 11);
@@ -231,20 +243,20 @@ protected:
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     PostcardCommonSubControllerSounds soundsFront{sounds};
     Lines sceneSettingsAsked;
-    PostcardEventRegistrations registrations{{texts, themeFront, soundsFront, assets,
-                                              [this](std::uint32_t eventId, Core::Records::EventPackageType type)
-                                                  -> std::optional<MasterConfigEventPackage> {
-                                                  if (eventId != 5) {
-                                                      return std::nullopt;
-                                                  }
-                                                  return PackageOf(static_cast<std::uint32_t>(type),
-                                                                   10 + static_cast<std::uint32_t>(type));
-                                              },
-                                              nullptr,
-                                              [this](const std::string& path) -> std::shared_ptr<VaneUI::UiSceneSettingsBase> {
-                                                  sceneSettingsAsked.push_back(path);
-                                                  return nullptr;
-                                              }}};
+    PostcardEventRegistrations registrations{
+        {texts, themeFront, soundsFront, assets,
+         [this](std::uint32_t eventId,
+                Core::Records::EventPackageType type) -> std::optional<MasterConfigEventPackage> {
+             if (eventId != 5) {
+                 return std::nullopt;
+             }
+             return PackageOf(static_cast<std::uint32_t>(type), 10 + static_cast<std::uint32_t>(type));
+         },
+         nullptr,
+         [this](const std::string& path) -> std::shared_ptr<VaneUI::UiSceneSettingsBase> {
+             sceneSettingsAsked.push_back(path);
+             return nullptr;
+         }}};
 };
 
 TEST_F(PostcardRegistrations, TextsThemesAndSoundsComeAndGoWithTheirEvent) {

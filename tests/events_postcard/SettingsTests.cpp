@@ -32,8 +32,8 @@ TEST(PostcardSettings, IsValidNamesEachProblemInOrder) {
 TEST(PostcardSettings, TheShippedFileIsValid) {
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    const auto settings =
-        PostcardSettingsScriptable::Load(std::filesystem::path(source) / "assets" / "settings" / "PostcardSettings.json");
+    const auto settings = PostcardSettingsScriptable::Load(std::filesystem::path(source) / "assets" /
+                                                           "settings" / "PostcardSettings.json");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->IsValid(), std::nullopt);
     EXPECT_TRUE(settings->UseOpenFade);
@@ -46,7 +46,8 @@ TEST(PostcardSettings, AFileThatIsNotAnObjectLoadsNothing) {
     std::ofstream(path) << "[1, 2";
     EXPECT_FALSE(PostcardSettingsScriptable::Load(path));
     EXPECT_FALSE(PostcardSettingsScriptable::Load(folder.Path() / "absent.json"));
-    const auto partial = PostcardSettingsScriptable::FromJson(nlohmann::json{{"UseOpenFade", "yes"}, {"PostcardWinDelay", 2}});
+    const auto partial =
+        PostcardSettingsScriptable::FromJson(nlohmann::json{{"UseOpenFade", "yes"}, {"PostcardWinDelay", 2}});
     EXPECT_TRUE(partial.UseOpenFade) << "a member of the wrong type keeps its default";
     EXPECT_FLOAT_EQ(partial.PostcardWinDelay, 2.0F);
 }

@@ -61,19 +61,25 @@ class PostcardStates : public testing::Test {
 public:
     PostcardStates() {
         Corvane::Core::LocalTimeZone::SetFixedOffset(Corvane::Core::TimeSpan::FromHours(1));
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
         host.Event.meta.Duration = Week;
     }
     ~PostcardStates() override { Corvane::Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
 
-    static std::uint32_t Now() { return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()); }
+    static std::uint32_t Now() {
+        return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+    }
     // A meta of `state` whose week began `agoSeconds` before now.
-    void Given(State state, std::int64_t agoSeconds, std::uint64_t flags = static_cast<std::uint64_t>(Flag::ConditionsPassed)) {
+    void Given(State state, std::int64_t agoSeconds,
+               std::uint64_t flags = static_cast<std::uint64_t>(Flag::ConditionsPassed)) {
         host.Event.meta.SetGeneralState(state);
         host.Event.meta.StartDate = static_cast<std::uint32_t>(Now() - agoSeconds);
         host.Event.meta.Flags = flags;
     }
-    void Initialize() { states.Initialize([this] { host.Log.push_back("changed"); }); }
+    void Initialize() {
+        states.Initialize([this] { host.Log.push_back("changed"); });
+    }
     // The timers wait in engine time: one frame a second.
     void RunFor(int seconds) {
         Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(seconds));
@@ -106,7 +112,9 @@ struct StateCase {
 
 class PostcardStateCases : public PostcardStates, public testing::WithParamInterface<StateCase> {};
 
-TEST_P(PostcardStateCases, OnTheClock) { GetParam().Run(*this); }
+TEST_P(PostcardStateCases, OnTheClock) {
+    GetParam().Run(*this);
+}
 
 const StateCase StateCases[] = {
     {"AnEventFirstSeenAfterItsFinishEndsAtOnceUnseen",
@@ -140,7 +148,8 @@ const StateCase StateCases[] = {
     {"ACompletionAfterTheTimeOutMakesItAWin",
      [](PostcardStates& t) {
          t.Given(State::Active, Week - 10,
-                 static_cast<std::uint64_t>(Flag::ConditionsPassed) | static_cast<std::uint64_t>(Flag::BannerShown));
+                 static_cast<std::uint64_t>(Flag::ConditionsPassed) |
+                     static_cast<std::uint64_t>(Flag::BannerShown));
          t.Initialize();
          t.states.TryLaunch();
          t.RunFor(20);
@@ -184,7 +193,8 @@ const StateCase StateCases[] = {
     {"TheBannerShownAgainAfterTheFinishPopupTerminates",
      [](PostcardStates& t) {
          t.Given(State::Finished, Week + Hour,
-                 static_cast<std::uint64_t>(Flag::ConditionsPassed) | static_cast<std::uint64_t>(Flag::BannerShown) |
+                 static_cast<std::uint64_t>(Flag::ConditionsPassed) |
+                     static_cast<std::uint64_t>(Flag::BannerShown) |
                      static_cast<std::uint64_t>(Flag::FinishPopupShown));
          t.Initialize();
          EXPECT_FALSE(t.Did("terminate"));
@@ -195,14 +205,16 @@ const StateCase StateCases[] = {
     {"TheFinishPopupFilesTheEventAndItsCloseEndsIt",
      [](PostcardStates& t) {
          t.Given(State::Finished, Week + Hour,
-                 static_cast<std::uint64_t>(Flag::ConditionsPassed) | static_cast<std::uint64_t>(Flag::BannerShown));
+                 static_cast<std::uint64_t>(Flag::ConditionsPassed) |
+                     static_cast<std::uint64_t>(Flag::BannerShown));
          t.Initialize();
          t.host.Log.clear();
          t.states.OnFinishPopupOpen();
          EXPECT_TRUE(t.host.Event.meta.HasFlag(Flag::FinishPopupShown));
          t.states.OnFinishPopupClosed();
          t.states.OnBannerHide();
-         EXPECT_EQ(t.host.Log, (Lines{"light finish", "hide banner", "save finish", "hide banner", "terminate"}));
+         EXPECT_EQ(t.host.Log,
+                   (Lines{"light finish", "hide banner", "save finish", "hide banner", "terminate"}));
      }},
     {"APromoFlagWaitsForTheNextSave",
      [](PostcardStates& t) {

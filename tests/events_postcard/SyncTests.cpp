@@ -5,7 +5,6 @@
 #include "events/postcard/sync/PostcardSyncOperations.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,7 +28,8 @@ SyncData::PostcardCurrentEventSyncData Entry(std::uint32_t eventId, PostcardGene
     entry.StartDate = 1'700'000'000;
     entry.Duration = 604'800;
     entry.CurrentStageIndex = 1;
-    entry.LevelsProgress = {Level("p0_0", PostcardLevelState::Complete), Level("p0_1", PostcardLevelState::Played),
+    entry.LevelsProgress = {Level("p0_0", PostcardLevelState::Complete),
+                            Level("p0_1", PostcardLevelState::Played),
                             Level("p1_0", PostcardLevelState::Complete)};
     return entry;
 }
@@ -72,8 +72,9 @@ protected:
     Lines Synced() const {
         Lines synced;
         for (const auto& event : analytics->EventsNamed("lo_synced")) {
-            synced.push_back(event.Param("uid").value_or("-") + " " + event.Param("state").value_or("?") + " " +
-                             event.Param("level_num").value_or("") + " " + event.Param("message").value_or(""));
+            synced.push_back(event.Param("uid").value_or("-") + " " + event.Param("state").value_or("?") +
+                             " " + event.Param("level_num").value_or("") + " " +
+                             event.Param("message").value_or(""));
         }
         return synced;
     }
@@ -81,20 +82,21 @@ protected:
     SubControllerCommonData common;
     std::vector<std::unique_ptr<LiveEvent>> live;
     Lines calls;
-    PostcardSyncOperations sync{{common, saved,
-                                 [this] {
-                                     std::vector<IPostcardSyncEvent*> events;
-                                     for (const auto& ev : live) {
-                                         events.push_back(ev.get());
-                                     }
-                                     return events;
-                                 },
-                                 [this](IPostcardSyncEvent& ev) {
-                                     calls.push_back("terminate " + std::to_string(ev.SyncMeta().EventId));
-                                     PostcardEventMetaData finished = ev.SyncMeta();
-                                     common.TerminateEvent(finished);
-                                 },
-                                 [this](std::uint32_t id) { calls.push_back("hide " + std::to_string(id)); }}};
+    PostcardSyncOperations sync{
+        {common, saved,
+         [this] {
+             std::vector<IPostcardSyncEvent*> events;
+             for (const auto& ev : live) {
+                 events.push_back(ev.get());
+             }
+             return events;
+         },
+         [this](IPostcardSyncEvent& ev) {
+             calls.push_back("terminate " + std::to_string(ev.SyncMeta().EventId));
+             PostcardEventMetaData finished = ev.SyncMeta();
+             common.TerminateEvent(finished);
+         },
+         [this](std::uint32_t id) { calls.push_back("hide " + std::to_string(id)); }}};
 };
 
 TEST_F(PostcardSync, SnapshotsLeaveOutIdleEventsAndLockedOrUnlockedCells) {
@@ -154,11 +156,11 @@ TEST_F(PostcardSync, CurrentEntriesMergeIntoLiveEventsOrBecomeCachedMetasAndBadO
     EXPECT_EQ(next->EventProvider(7).Record().ProgressData->LevelsProgress.size(), 3u);
     EXPECT_EQ(next->EventProvider(7).Record().ProgressData->CurrentStageIndex, 1u);
     EXPECT_EQ(common.TryGetMetaData([] {
-                  Core::Records::MasterConfigEvent other;
-                  other.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
-                  other.Meta->EventId = 8;
-                  return other;
-              }()),
+        Core::Records::MasterConfigEvent other;
+        other.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
+        other.Meta->EventId = 8;
+        return other;
+    }()),
               nullptr)
         << "a refused entry makes nothing";
     EXPECT_EQ(Synced(), (Lines{"7 Active 2 segment_id:0, stage:0, level_num:0"}))
@@ -179,7 +181,8 @@ TEST_F(PostcardSync, AFinishedListTerminatesALiveEventWithoutPopupsAndFilesTheOt
     EXPECT_EQ(calls, (Lines{"terminate 2", "hide 2"}));
     Lines filed;
     for (const auto& meta : sync.GetFinishedEventsData()) {
-        filed.push_back(std::to_string(meta.EventId) + (meta.GeneralStateEnum() == PostcardGeneralState::Finished ? " finished" : " open"));
+        filed.push_back(std::to_string(meta.EventId) +
+                        (meta.GeneralStateEnum() == PostcardGeneralState::Finished ? " finished" : " open"));
     }
     EXPECT_EQ(filed, (Lines{"2 finished", "20 open"})) << "an entry is filed as the other device sent it";
     EXPECT_EQ(Synced(), (Lines{"- Finished  2, 20"}));

@@ -6,7 +6,6 @@
 #include "PostcardUiFixture.h"
 #include "engine/Graphic.h"
 #include "engine/text/TextComponent.h"
-#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -14,6 +13,7 @@
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "l10n/L10nTestSupport.h"
@@ -73,7 +73,8 @@ TEST_F(PostcardUi, AGradientPromoMissingAColourReportsItAndOpensTransparent) {
     ASSERT_TRUE(ui.TryShowPopup({}));
     Settle();
     ASSERT_NE(Top<Core::CommonPromoPopupWithGradientVc>(), nullptr);
-    EXPECT_EQ(Sent("game_handled_exception", "message"), Lines{"promo popup. has no values for: button_shadow"});
+    EXPECT_EQ(Sent("game_handled_exception", "message"),
+              Lines{"promo popup. has no values for: button_shadow"});
     EXPECT_EQ(Sent("game_handled_exception", "object"), Lines{"ev_8001_resources_12"});
 }
 
@@ -86,13 +87,15 @@ TEST_F(PostcardUi, ThePromosPlayOpensTheScreenFromThePromo) {
     Press(promo->_buttonPlay.Get());
     Settle();
     EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
-    EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_startscreen", "g_promo_popup"})) << "the promo's, the screen's";
+    EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_startscreen", "g_promo_popup"}))
+        << "the promo's, the screen's";
     EXPECT_EQ(Sent("lo_onboarding", "step"), (Lines{"1.3", "2"})) << "the promo's play, the screen's show";
 }
 
 TEST_F(PostcardUi, TheFinishPopupsAreTheWinAndTheTimeOver) {
     Begin();
-    ASSERT_TRUE(ui.OpenFinishPopupLose(8001, "g_startscreen", {}, [this] { ++closed; }, false));
+    ASSERT_TRUE(ui.OpenFinishPopupLose(
+        8001, "g_startscreen", {}, [this] { ++closed; }, false));
     Settle();
     auto* lose = Top<Core::CommonFinishPopupVc>();
     ASSERT_NE(lose, nullptr);
@@ -135,8 +138,8 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
 TEST_F(PostcardUi, TheScreensTitleAndButtonsReadTheEventsTexts) {
     // The game's own texts, in English, under the events' ones.
     auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-        Localization::Testing::FilesOf(
-            {Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+        Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+            "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
         nullptr, nullptr, nullptr);
     provider->Initialize();
     auto app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -178,7 +181,11 @@ TEST_F(PostcardUi, ThePreviewOfTheSelectedCellTakesItsLevelsValuesFromTheBalance
     EXPECT_EQ(preview.Last.LevelId, balance.Stages[0].Levels[0].LevelId);
     EXPECT_EQ(preview.Last.Difficulty, 2U);
     EXPECT_EQ(preview.Last.Metadata, 41U);
-    Press(screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell1")->Find("Level")->gameObject()
+    Press(screen->_strip->Find("Postcard0")
+              ->Find("Cells")
+              ->Find("Cell1")
+              ->Find("Level")
+              ->gameObject()
               ->GetComponent<Engine::Button>());
     EXPECT_EQ(preview.Last.LevelId, balance.Stages[0].Levels[1].LevelId);
     EXPECT_EQ(preview.Last.Metadata, 42U) << "the newly selected cell's";
@@ -194,7 +201,8 @@ TEST_F(PostcardUi, ScreenSettingsWithoutDifficultiesOpenTheScreenInDefaultColour
         Settle();
         auto* screen = Top<PostcardEventScreenVc>();
         ASSERT_NE(screen, nullptr);
-        Engine::Transform* cell = screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell1")->Find("Level");
+        Engine::Transform* cell =
+            screen->_strip->Find("Postcard0")->Find("Cells")->Find("Cell1")->Find("Level");
         EXPECT_EQ(cell->gameObject()->GetComponent<Engine::Graphic>()->color(), Engine::Color::white());
         Press(screen->_back.Get());
         Settle();
@@ -285,16 +293,18 @@ TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyF
 
 TEST_F(PostcardUi, WinScreenAndActionSheetColoursNeedEveryKey) {
     UseBundle({{"UseCustomActionSheet", true}});
-    UseThemes({{"um_ev_postcard_winscreen_gradient_top", "#FF0000"}, {"um_ev_postcard_action_sheet_text", "#FFFFFF"},
+    UseThemes({{"um_ev_postcard_winscreen_gradient_top", "#FF0000"},
+               {"um_ev_postcard_action_sheet_text", "#FFFFFF"},
                {"um_ev_postcard_action_sheet_text_disabled", "#808080"},
                {"um_ev_postcard_action_sheet_background", "#000000"},
                {"um_ev_postcard_action_sheet_pressed", "#101010"},
                {"um_ev_postcard_action_sheet_separator", "#202020"}});
     Begin();
     EXPECT_FALSE(ui.GetWinScreenData(8001));
-    EXPECT_EQ(Sent("game_handled_exception", "message"),
-              Lines{"win screen. has no values for: gradient_center,gradient_bottom,overlay_top,overlay_bottom,"
-                    "shadow,button_fill"});
+    EXPECT_EQ(
+        Sent("game_handled_exception", "message"),
+        Lines{"win screen. has no values for: gradient_center,gradient_bottom,overlay_top,overlay_bottom,"
+              "shadow,button_fill"});
     const auto sheet = ui.GetActionSheetData(8001);
     ASSERT_TRUE(sheet);
     EXPECT_NEAR(sheet->TextDisabled.r, 128.0F / 255.0F, 1e-3);
@@ -358,7 +368,9 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     };
     const Case cases[] = {
         {"no setups", {}, 0},
-        {"a promo setup of mode 0 for an event that is not universal", {setup(0, Widgets::WidgetProviderMode::ForcePromo)}, 1},
+        {"a promo setup of mode 0 for an event that is not universal",
+         {setup(0, Widgets::WidgetProviderMode::ForcePromo)},
+         1},
         {"mode 2 is a universal event's", {setup(2, Widgets::WidgetProviderMode::ForcePromo)}, 0},
         {"only a promo gives a card", {setup(0, Widgets::WidgetProviderMode::ForceProgress)}, 0},
     };
@@ -372,7 +384,8 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     ASSERT_TRUE(pair);
     const auto data = std::dynamic_pointer_cast<Widgets::VaneBaseWidgetData>(pair->Data);
     ASSERT_TRUE(data);
-    const auto content = std::dynamic_pointer_cast<Widgets::VanePromoWidgetContentData>(data->ContentData.Data);
+    const auto content =
+        std::dynamic_pointer_cast<Widgets::VanePromoWidgetContentData>(data->ContentData.Data);
     ASSERT_TRUE(content);
     EXPECT_EQ(content->GetContentHeight(), 66);
     ASSERT_TRUE(data->ButtonData);

@@ -2,12 +2,11 @@
 // a postcard grid's cells and the play button's label; and the particles'
 // render texture.
 #include "events/postcard/ui/anim/PostcardParticleTexture.h"
+#include "events/postcard/ui/screen/PostcardScreenSettings.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
 
-#include "events/postcard/ui/screen/PostcardScreenSettings.h"
-
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -22,22 +21,25 @@ TEST(PostcardViewerRulesTable, MovesLandOnASlideRingsKeepAGapAndLabelsFollowTheP
         bool Clamped;
         int Index;
     };
-    for (const Move& m : {Move{"a move within", 1, 3, false, 1}, Move{"to count wraps to the first", 3, 3, false, 0},
-                          Move{"to -1 lands on the last", -1, 3, false, 2}, Move{"clamped past the end", 5, 3, true, 2},
-                          Move{"clamped before the first", -1, 3, true, 0}, Move{"no slides", 0, 0, false, -1}}) {
+    for (const Move& m :
+         {Move{"a move within", 1, 3, false, 1}, Move{"to count wraps to the first", 3, 3, false, 0},
+          Move{"to -1 lands on the last", -1, 3, false, 2}, Move{"clamped past the end", 5, 3, true, 2},
+          Move{"clamped before the first", -1, 3, true, 0}, Move{"no slides", 0, 0, false, -1}}) {
         EXPECT_EQ(SlideIndex(m.Target, m.Length, m.Clamped), m.Index) << m.Name;
     }
     struct Ring {
         float Progress, Fill;
     };
-    for (const Ring& r : {Ring{0.9999F, 0.9999F}, Ring{0.98F, 0.975F}, Ring{1.0F, 1.0F}, Ring{0.5F, 0.5F}, Ring{0, 0}}) {
+    for (const Ring& r :
+         {Ring{0.9999F, 0.9999F}, Ring{0.98F, 0.975F}, Ring{1.0F, 1.0F}, Ring{0.5F, 0.5F}, Ring{0, 0}}) {
         EXPECT_FLOAT_EQ(RingFill(r.Progress), r.Fill) << r.Progress;
     }
     struct Label {
         int Shown, Play;
         PlayLabel Expected;
     };
-    for (const Label& l : {Label{1, 1, PlayLabel::Current}, Label{0, 1, PlayLabel::GoNext}, Label{2, 1, PlayLabel::GoBack}}) {
+    for (const Label& l :
+         {Label{1, 1, PlayLabel::Current}, Label{0, 1, PlayLabel::GoNext}, Label{2, 1, PlayLabel::GoBack}}) {
         EXPECT_EQ(PlayLabelFor(l.Shown, l.Play), l.Expected) << l.Shown << " against " << l.Play;
     }
 }
@@ -81,8 +83,14 @@ TEST(PostcardViewerRulesTable, APostcardsStateIsFixedByItsSolvedCellsAndTheCurre
         std::vector<StageState> Expected;
     };
     const Case cases[] = {
-        {"the current postcard plays, later ones wait", {{3, 9}, {0, 9}, {0, 9}}, 0, {Playing, Locked, Locked}},
-        {"a finished current postcard: the next plays", {{9, 9}, {0, 9}, {0, 9}}, 0, {Complete, Playing, Locked}},
+        {"the current postcard plays, later ones wait",
+         {{3, 9}, {0, 9}, {0, 9}},
+         0,
+         {Playing, Locked, Locked}},
+        {"a finished current postcard: the next plays",
+         {{9, 9}, {0, 9}, {0, 9}},
+         0,
+         {Complete, Playing, Locked}},
         {"earlier postcards are complete", {{9, 9}, {9, 9}, {2, 9}}, 2, {Complete, Complete, Playing}},
         {"an unfinished earlier postcard is locked", {{4, 9}, {0, 9}}, 1, {Locked, Playing}},
         {"a complete event", {{9, 9}, {9, 9}}, 2, {Complete, Complete}},
@@ -103,7 +111,8 @@ TEST(PostcardViewerRulesTable, ACellsColoursAreItsDifficultysTheLastEntrysOrTheD
         std::uint32_t Difficulty;
         CellColours Expected;
     };
-    const CellColours defaults{Engine::Color::white(), Engine::Color::white(), Engine::Color(0.5f, 0.5f, 0.5f, 1)};
+    const CellColours defaults{Engine::Color::white(), Engine::Color::white(),
+                               Engine::Color(0.5f, 0.5f, 0.5f, 1)};
     const Case cases[] = {
         {"its own entry", settings, 4, blue},
         {"the first of two entries", settings, 2, red},
@@ -125,7 +134,8 @@ TEST(PostcardViewerRulesTable, TheScreenSettingsGiveTheCellsColoursAndRefuseWhat
     EXPECT_EQ(looks->Difficulties[0].Difficulty, 1u);
     EXPECT_EQ(looks->Difficulties[0].Colours,
               (CellColours{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1), Engine::Color(0, 0, 1, 1)}));
-    EXPECT_EQ(looks->Difficulties[1].Colours, CellColours{}) << "colours missing or unreadable keep the defaults";
+    EXPECT_EQ(looks->Difficulties[1].Colours, CellColours{})
+        << "colours missing or unreadable keep the defaults";
     EXPECT_TRUE(ReadScreenSettings("{}")->Difficulties.empty());
     for (const char* bad : {"", "[1]", "{", "\"x\""}) {
         EXPECT_FALSE(ReadScreenSettings(bad)) << bad;

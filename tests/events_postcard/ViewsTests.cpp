@@ -2,12 +2,16 @@
 // banner's gradient in the banner theme, the won finish popup's award views
 // on an awards door that answers when the test says, and the tutorial's hand.
 #include "PostcardModuleFixture.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/LibraryJsonProvider.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/ui/Button.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
@@ -19,10 +23,6 @@
 #include "events/postcard/ui/PostcardTutorialStep1.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "events/postcard/ui/screen/PostcardEventScreenDebug.h"
-#include "engine/CanvasGroup.h"
-#include "engine/ui/Button.h"
-#include "core/data/PreferencesDataProvider.h"
-#include "core/json/LibraryJsonProvider.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemeSettings.h"
 #include "ui/elements/UIGradient.h"
@@ -38,7 +38,8 @@ namespace {
 using Engine::Color;
 
 // The banner theme's colours and states, as its package ships them.
-std::shared_ptr<Core::IEventThemesProvider> BannerTheme(const nlohmann::json& colours, const nlohmann::json& states) {
+std::shared_ptr<Core::IEventThemesProvider> BannerTheme(const nlohmann::json& colours,
+                                                        const nlohmann::json& states) {
     const nlohmann::json themes = {
         {"Themes",
          {{{"Key", "Light"},
@@ -87,28 +88,40 @@ TEST_P(PostcardBannerGradientTable, TakesTheBannerThemesColours) {
 }
 
 const Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1}, Green{0, 1, 0, 1};
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PostcardBannerGradientTable,
-    testing::Values(
-        GradientCase{"TwoKeys",
-                     {{"um_ev_postcard_banner_gradient_top", "#FF0000"}, {"um_ev_postcard_banner_gradient_bottom", "#0000FF"}},
-                     nlohmann::json::object(), Red, Blue},
-        GradientCase{"SolidStateTakesItsOneColour",
-                     {{"um_ev_postcard_banner_gradient_top", "#FF0000"},
-                      {"um_ev_postcard_banner_gradient_bottom", "#0000FF"},
-                      {"um_ev_postcard_banner_color_solid", "#00FF00"}},
-                     {{"um_ev_postcard_banner_solid", true}}, Green, Green},
-        GradientCase{"SolidStateOffKeepsTheTwoKeys",
-                     {{"um_ev_postcard_banner_gradient_top", "#FF0000"},
-                      {"um_ev_postcard_banner_gradient_bottom", "#0000FF"},
-                      {"um_ev_postcard_banner_color_solid", "#00FF00"}},
-                     {{"um_ev_postcard_banner_solid", false}}, Red, Blue},
-        GradientCase{"AMissingKeyIsTransparentBlack", {{"um_ev_postcard_banner_gradient_top", "#FF0000"}},
-                     nlohmann::json::object(), Red, Color::clear()},
-        GradientCase{"ASolidStateWithoutItsColourIsTransparentBlack",
-                     {{"um_ev_postcard_banner_gradient_top", "#FF0000"}}, {{"um_ev_postcard_banner_solid", true}},
-                     Color::clear(), Color::clear()}),
-    [](const testing::TestParamInfo<GradientCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PostcardBannerGradientTable,
+                         testing::Values(GradientCase{"TwoKeys",
+                                                      {{"um_ev_postcard_banner_gradient_top", "#FF0000"},
+                                                       {"um_ev_postcard_banner_gradient_bottom", "#0000FF"}},
+                                                      nlohmann::json::object(),
+                                                      Red,
+                                                      Blue},
+                                         GradientCase{"SolidStateTakesItsOneColour",
+                                                      {{"um_ev_postcard_banner_gradient_top", "#FF0000"},
+                                                       {"um_ev_postcard_banner_gradient_bottom", "#0000FF"},
+                                                       {"um_ev_postcard_banner_color_solid", "#00FF00"}},
+                                                      {{"um_ev_postcard_banner_solid", true}},
+                                                      Green,
+                                                      Green},
+                                         GradientCase{"SolidStateOffKeepsTheTwoKeys",
+                                                      {{"um_ev_postcard_banner_gradient_top", "#FF0000"},
+                                                       {"um_ev_postcard_banner_gradient_bottom", "#0000FF"},
+                                                       {"um_ev_postcard_banner_color_solid", "#00FF00"}},
+                                                      {{"um_ev_postcard_banner_solid", false}},
+                                                      Red,
+                                                      Blue},
+                                         GradientCase{"AMissingKeyIsTransparentBlack",
+                                                      {{"um_ev_postcard_banner_gradient_top", "#FF0000"}},
+                                                      nlohmann::json::object(),
+                                                      Red,
+                                                      Color::clear()},
+                                         GradientCase{"ASolidStateWithoutItsColourIsTransparentBlack",
+                                                      {{"um_ev_postcard_banner_gradient_top", "#FF0000"}},
+                                                      {{"um_ev_postcard_banner_solid", true}},
+                                                      Color::clear(),
+                                                      Color::clear()}),
+                         [](const testing::TestParamInfo<GradientCase>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 // Thumbnails held until the test answers; each picture handed back is noted.
 class HeldPictures final : public Core::IEventAwardsService {
@@ -163,7 +176,8 @@ protected:
         Start();
         RegisterPopupContents([this] { return controller.get(); });
         root = Engine::GameObject::Create("Popup");
-        Engine::GameObject* made = Engine::Instantiate(SubControllerUi::FinishWinContentTemplateName, root->transform(), {});
+        Engine::GameObject* made =
+            Engine::Instantiate(SubControllerUi::FinishWinContentTemplateName, root->transform(), {});
         content = made->GetComponent<PostcardFinishPopupContentWin>();
     }
     ~PostcardFinishAwards() override {
@@ -221,7 +235,8 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
     EXPECT_TRUE(pictures->Released.empty());
     Engine::Object::DestroyImmediate(root);
     root = nullptr;
-    EXPECT_EQ(pictures->Released, (std::vector<std::shared_ptr<Engine::Sprite>>{award})) << "the shown award only";
+    EXPECT_EQ(pictures->Released, (std::vector<std::shared_ptr<Engine::Sprite>>{award}))
+        << "the shown award only";
 }
 
 TEST_F(PostcardFinishAwards, APictureArrivingAfterThePopupIsGoneIsHandedBackUnseen) {
@@ -295,13 +310,13 @@ TEST_F(PostcardTutorialHand, TheHandFadesInMovesPressesTheCellAndFadesOutEvery2P
         float CellAlpha;
     };
     const Moment moments[] = {
-        {0.3f, hand->_handPos0, 1, 1, 0},      // faded in where it starts
-        {0.8f, hand->_handPos1, 1, 1, 0},      // each move 0.5 s
+        {0.3f, hand->_handPos0, 1, 1, 0}, // faded in where it starts
+        {0.8f, hand->_handPos1, 1, 1, 0}, // each move 0.5 s
         {1.8f, hand->_handPos3, 1, 1, 0},
         {2.1f, hand->_handPos3, 1, 0.825f, 1}, // pressed, the cell lit
         {2.4f, hand->_handPos3, 1, 1, 0},      // let go, the cell faded
         {2.7f - Frame, hand->_handPos3, 0, 1, 0},
-        {3.0f, hand->_handPos0, 1, 1, 0},      // the next loop from the start
+        {3.0f, hand->_handPos0, 1, 1, 0}, // the next loop from the start
     };
     for (const Moment& m : moments) {
         At(m.Time);
@@ -335,8 +350,9 @@ TEST_F(PostcardDeveloperPanel, ReplacesItsRootsChildrenActsWhileSubscribedAndDim
     Engine::GameObject* root = Engine::GameObject::Create("Debug");
     Engine::GameObject::Create("Old", root->transform());
     std::vector<std::string> said;
-    PostcardEventScreenDebug panel(root->rectTransform(), 8001, [&] { said.push_back("+1"); },
-                                   [&] { said.push_back("-1"); }, [&] { said.push_back("+all-1"); });
+    PostcardEventScreenDebug panel(
+        root->rectTransform(), 8001, [&] { said.push_back("+1"); }, [&] { said.push_back("-1"); },
+        [&] { said.push_back("+all-1"); });
     EXPECT_EQ(root->transform()->Find("Old"), nullptr) << "the root's children make way";
     ASSERT_EQ(panel.Buttons().size(), 4u);
     for (const char* name : {"eventID", "+1", "-1", "+all-1", "X"}) {

@@ -1,17 +1,15 @@
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/image/Image.h"
 #include "events_snl/SnlRaceFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
-
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -32,8 +30,9 @@ std::vector<std::string> Lines(const Board& board) {
                            : block.Kind == Kind::Stub    ? "s"
                                                          : "t";
         std::string& line = lines.at(block.LineIndex);
-        line += std::string(line.empty() ? "" : " ") + kind + std::to_string(static_cast<int>(block.Position.x)) +
-                "," + std::to_string(static_cast<int>(block.Position.y));
+        line += std::string(line.empty() ? "" : " ") + kind +
+                std::to_string(static_cast<int>(block.Position.x)) + "," +
+                std::to_string(static_cast<int>(block.Position.y));
     }
     return lines;
 }
@@ -106,7 +105,8 @@ TEST(SnlPopupLayout, TheWidthKeepsItsIndentAndTheHeightGrowsWithTheTexts) {
     EXPECT_FLOAT_EQ(restart.TitleY, -104);
     EXPECT_FLOAT_EQ(restart.DescriptionY, -(100 + 4 + 40 + 16));
     EXPECT_FLOAT_EQ(restart.Popup, 100 + 4 + 40 + 16 + 158 + 30);
-    EXPECT_EQ(Layout::RestartIcon(300, {150, 100}), (Engine::Vector2{300, 200})) << "the icon keeps its aspect";
+    EXPECT_EQ(Layout::RestartIcon(300, {150, 100}), (Engine::Vector2{300, 200}))
+        << "the icon keeps its aspect";
 }
 
 TEST(SnlFragmentsSlicer, AnAmountSplitsIntoAtMostTheLimitTheLastTakingTheRest) {
@@ -115,8 +115,8 @@ TEST(SnlFragmentsSlicer, AnAmountSplitsIntoAtMostTheLimitTheLastTakingTheRest) {
         std::uint32_t Limit;
         std::vector<std::uint32_t> Parts;
     };
-    for (const Case& c : {Case{10, 3, {3, 3, 4}}, Case{2, 5, {1, 1}}, Case{0, 5, {}}, Case{5, 5, {1, 1, 1, 1, 1}},
-                          Case{5, 0, {}}}) {
+    for (const Case& c : {Case{10, 3, {3, 3, 4}}, Case{2, 5, {1, 1}}, Case{0, 5, {}},
+                          Case{5, 5, {1, 1, 1, 1, 1}}, Case{5, 0, {}}}) {
         SCOPED_TRACE(std::to_string(c.Total) + " over " + std::to_string(c.Limit));
         EXPECT_EQ(FragmentsSlicer::GetFragments(c.Total, c.Limit), c.Parts);
     }
@@ -130,8 +130,8 @@ TEST(SnlRopeGeometry, ARopeTiltsTowardsItsTopWithTheMarginsOfItsSide) {
         float Width;
         float Sign;
     };
-    for (const Case& c : {Case{"leaning right", 300, 300 + 0.5f + 2, -1}, Case{"leaning left", -300, 300 + 0.25f + 1.75f, 1},
-                          Case{"straight up", 0, 2, 1}}) {
+    for (const Case& c : {Case{"leaning right", 300, 300 + 0.5f + 2, -1},
+                          Case{"leaning left", -300, 300 + 0.25f + 1.75f, 1}, Case{"straight up", 0, 2, 1}}) {
         SCOPED_TRACE(c.Name);
         const auto rope = SnakesAndLaddersRopeGeometry::Of({0, 0}, {c.ToX, 288}, {100, 96}, 100, 1);
         const float b = 288 + 96 - 3 - (100 + 3.5f);
@@ -161,7 +161,10 @@ TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothin
     board.BoardSize = 10;
     board.LineSize = 4;
     using Type = SnakesAndLaddersMoverType;
-    board.Movers = {{Type::Portal, 9, 2}, {static_cast<Type>(2), 3, 7}, {Type::Rope, 2, 6}, {Type::Portal, 8, 3},
+    board.Movers = {{Type::Portal, 9, 2},
+                    {static_cast<Type>(2), 3, 7},
+                    {Type::Rope, 2, 6},
+                    {Type::Portal, 8, 3},
                     {Type::Portal, 7, 4}};
     auto settings = SnakesAndLaddersBoardView::DefaultSettings();
     const auto pairs = settings.Portals;
@@ -171,7 +174,8 @@ TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothin
         const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
         EXPECT_FLOAT_EQ(root->sizeDelta().y, layout.TotalHeight) << "the root takes the board's height";
         EXPECT_EQ(LightOf(root, "PortalStart9-2"), pairs[0].Light) << "a rebuild starts at the first pair";
-        EXPECT_EQ(LightOf(root, "PortalStart8-3"), pairs[1].Light) << "the unknown mover and the rope take none";
+        EXPECT_EQ(LightOf(root, "PortalStart8-3"), pairs[1].Light)
+            << "the unknown mover and the rope take none";
         EXPECT_EQ(LightOf(root, "PortalStart7-4"), pairs[0].Light);
         EXPECT_EQ(root->Find("PortalStart3-7"), nullptr);
         EXPECT_EQ(root->Find("Rope3-7"), nullptr);

@@ -318,9 +318,9 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     EXPECT_FLOAT_EQ(defaults->ScrollSettings.BlocksSettings.DefaultBlockStepY, 96);
     EXPECT_FLOAT_EQ(defaults->RollButtonSettings.AnimationRate, 60);
 
-    const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(
-        BytesOf({{"ScrollSettings", {{"PhoneWidthIndents", 20.5}, {"BlocksSettings", {{"DefaultBlockSize", 50}}}}},
-                 {"RollButtonSettings", {{"AnimationRate", 24}}}}));
+    const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(BytesOf(
+        {{"ScrollSettings", {{"PhoneWidthIndents", 20.5}, {"BlocksSettings", {{"DefaultBlockSize", 50}}}}},
+         {"RollButtonSettings", {{"AnimationRate", 24}}}}));
     ASSERT_TRUE(read) << read.Error().message;
     EXPECT_FLOAT_EQ(read->ScrollSettings.PhoneWidthIndents, 20.5f);
     EXPECT_FLOAT_EQ(read->ScrollSettings.MinHeightIndents, 30) << "a member left out";
@@ -333,10 +333,12 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     };
     for (const Bad& bad : {
              Bad{"[1, 2]", "not a JSON object"},
-             Bad{"{\"ScrollSettings\": {\"TabletWidth\": \"wide\"}}", "ScrollSettings.TabletWidth: expected a number"},
+             Bad{"{\"ScrollSettings\": {\"TabletWidth\": \"wide\"}}",
+                 "ScrollSettings.TabletWidth: expected a number"},
              Bad{"{\"ScrollSettings\": {\"BlocksSettings\": {\"DefaultBlockSize\": true}}}",
                  "ScrollSettings.BlocksSettings.DefaultBlockSize: expected a number"},
-             Bad{"{\"ScrollSettings\": {\"BlocksSettings\": 4}}", "ScrollSettings.BlocksSettings: expected an object"},
+             Bad{"{\"ScrollSettings\": {\"BlocksSettings\": 4}}",
+                 "ScrollSettings.BlocksSettings: expected an object"},
              Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
          }) {
         SCOPED_TRACE(bad.Json);

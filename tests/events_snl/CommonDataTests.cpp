@@ -21,11 +21,13 @@ using Ids = std::vector<std::uint32_t>;
 class CountingFiles final : public Core::CommonEventBinaryFilesProvider {
 public:
     Core::PathFilesUtils::PathResult<void> TrySaveFileSyncable(std::string_view path,
-                                                         std::span<const std::uint8_t> bytes) override {
+                                                               std::span<const std::uint8_t> bytes) override {
         Writes.emplace_back(path);
         return CommonEventBinaryFilesProvider::TrySaveFileSyncable(path, bytes);
     }
-    std::size_t WritesOf(std::string_view path) const { return std::ranges::count(Writes, std::string(path)); }
+    std::size_t WritesOf(std::string_view path) const {
+        return std::ranges::count(Writes, std::string(path));
+    }
     std::vector<std::string> Writes;
 };
 
@@ -56,7 +58,8 @@ protected:
         fs::create_directories(File("x").parent_path());
     }
     fs::path File(std::string_view name) const {
-        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / Constants::Path::ModuleDirectory / name;
+        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / Constants::Path::ModuleDirectory /
+               name;
     }
     void StoreVersion(std::string version) {
         SnakesAndLaddersCommonData data;
@@ -184,7 +187,6 @@ TEST_F(SnlCommonData, FlagsNeedEveryBit) {
     EXPECT_FALSE(_common.HasFlag(3));
 }
 
-
 // One event's file: "progresses/<id>", read at construction.
 using SnlEventData = SnlCommonData;
 
@@ -213,7 +215,8 @@ TEST_F(SnlEventData, SavedProgressReadsBackAndDeletingStartsAfresh) {
     EXPECT_EQ(again.Data.Board->BoardSize, 40u);
     EXPECT_EQ(again.Data.Progress->CellPosition, 17u);
     EXPECT_EQ(again.Data.Progress->DiceRolls, List<std::uint8_t>{3});
-    EXPECT_TRUE(SnakesAndLaddersEventDataProvider(_files, 8).Data.Board->BoardSize == 0) << "files are per event";
+    EXPECT_TRUE(SnakesAndLaddersEventDataProvider(_files, 8).Data.Board->BoardSize == 0)
+        << "files are per event";
 
     again.DeleteData();
     EXPECT_FALSE(fs::exists(File("progresses/7")));
@@ -228,7 +231,8 @@ TEST_F(SnlEventData, ADamagedFileIsReportedKeptAsideAndReplacedByAnEmptyBoard) {
         const char* Reason;
     };
     fs::create_directories(File("progresses"));
-    for (const Case& c : {Case{"three bytes", {0x28, 0x01, 0x00}, "parse_error"}, Case{"empty", {}, "read_exception"}}) {
+    for (const Case& c :
+         {Case{"three bytes", {0x28, 0x01, 0x00}, "parse_error"}, Case{"empty", {}, "read_exception"}}) {
         SCOPED_TRACE(c.Name);
         _recorder->Clear();
         ASSERT_TRUE(_files.CommonEventBinaryFilesProvider::TrySaveFileSyncable("progresses/7", c.Bytes));

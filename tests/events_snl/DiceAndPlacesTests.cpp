@@ -170,7 +170,8 @@ TEST_F(SnlPlaces, RankCountsOpponentsStrictlyAheadAndFinishingFixesIt) {
     Started();
     Opponents({{0, 10}, {0, 1}, {0, 20}});
     std::vector<std::uint32_t> raised;
-    const auto token = _controller.LeaderboardPositionChanged.Subscribe([&](std::uint32_t p) { raised.push_back(p); });
+    const auto token =
+        _controller.LeaderboardPositionChanged.Subscribe([&](std::uint32_t p) { raised.push_back(p); });
     _controller.UpdateLeaderboardData();
     _controller.UpdateLeaderboardData();
     EXPECT_EQ(_controller.LeaderboardPosition(), 3u);

@@ -53,10 +53,11 @@ TEST(SnlEnemiesPlan, TheFinishingThrowEndsThePathAndFillersFollow) {
     SnakesAndLaddersEventBoardData board;
     board.BoardSize = 40;
     board.Movers = {{SnakesAndLaddersMoverType::Rope, 6, 14}};
-    std::vector<Creator::PlannedThrow> planned = {{10, 5}, {20, 6}, {30, 6}, {40, 6}, {50, 5}, {60, 5}, {70, 3}};
+    std::vector<Creator::PlannedThrow> planned = {{10, 5}, {20, 6}, {30, 6}, {40, 6},
+                                                  {50, 5}, {60, 5}, {70, 3}};
     const auto race = Creator::FinalThrows(planned, board);
     // 1 +5 = 6 → 14, 20, 26, 32, 37, then 37 + 5 finishes.
-    const List<Throw> expected = {{10, 5, 6, 14}, {20, 6, 20, 20}, {30, 6, 26, 26}, {40, 6, 32, 32},
+    const List<Throw> expected = {{10, 5, 6, 14},  {20, 6, 20, 20}, {30, 6, 26, 26}, {40, 6, 32, 32},
                                   {50, 5, 37, 37}, {60, 5, 40, 40}, {70, 0, 0, 0}};
     EXPECT_EQ(race.Throws, expected);
     EXPECT_EQ(race.FinishDate, 60u);
@@ -80,7 +81,8 @@ TEST_F(SnlEnemies, CreationFollowsTheDifficultiesThenDraws) {
         EXPECT_EQ(enemy.CellPosition, 1u);
         EXPECT_EQ(enemy.TotalThrows, enemy.Throws.size());
         EXPECT_TRUE(std::ranges::is_sorted(enemy.Throws, {}, &Throw::Date));
-        EXPECT_TRUE(std::ranges::all_of(enemy.Throws, [](const Throw& t) { return t.Date >= Start && t.Date <= Start + Week; }));
+        EXPECT_TRUE(std::ranges::all_of(
+            enemy.Throws, [](const Throw& t) { return t.Date >= Start && t.Date <= Start + Week; }));
     }
     // One seed, one race.
     const auto first = _data.Enemies;
@@ -127,10 +129,11 @@ protected:
     };
     std::vector<Move> _moves;
     Base::Subscription Watch(SnakesAndLaddersEventEnemiesController& enemies) {
-        return enemies.EnemyPositionChanged.Subscribe(
-            [this](std::uint8_t, std::uint32_t from, std::uint32_t middle, std::uint32_t final, const Cells& visited) {
-                _moves.push_back({from, middle, final, visited});
-            });
+        return enemies.EnemyPositionChanged.Subscribe([this](std::uint8_t, std::uint32_t from,
+                                                             std::uint32_t middle, std::uint32_t final,
+                                                             const Cells& visited) {
+            _moves.push_back({from, middle, final, visited});
+        });
     }
 };
 
@@ -184,7 +187,8 @@ TEST_F(SnlEnemyRuns, ShiftingDropsMissedThrowsFromThePathsEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
+        Corvane::Core::CTime::SetUtcNow(
+            Corvane::Core::DateTime(2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc));
         _meta.Flags = 0;
         OneOpponent(c.Finish);
         Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(c.Away));

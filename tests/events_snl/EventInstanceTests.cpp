@@ -17,13 +17,15 @@ namespace {
 
 using Core::Records::EventPackageType;
 using Flag = SnakesAndLaddersEventFlags;
-constexpr std::uint64_t Bit(Flag flag) { return static_cast<std::uint64_t>(flag); }
+constexpr std::uint64_t Bit(Flag flag) {
+    return static_cast<std::uint64_t>(flag);
+}
 
 // Bundles that never open: only the levels package is checked here.
 class NoBundles final : public SnakesAndLaddersBundleSource {
 public:
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string&) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string&) override {
         return std::nullopt;
     }
     bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
@@ -49,16 +51,32 @@ protected:
     std::shared_ptr<SnakesAndLaddersEvent> Make(const Core::Records::MasterConfigEvent& config) {
         _controller->CommonData().GetMetaData(config);
         auto event = std::make_shared<SnakesAndLaddersEvent>(
-            SnakesAndLaddersEvent::Deps{_controller->FilesProvider(), _door, _bundles, nullptr,
-                                        _controller->CommonData(), _rewardsBridge, _awardsBridge,
-                                        Core::EventsTimerBehaviour::Instance(), _random, &RaceFixture::Now,
-                                        [] { return std::uint8_t{1}; }, {}, {}, {}, {}, {}, {}, {}, {}},
+            SnakesAndLaddersEvent::Deps{_controller->FilesProvider(),
+                                        _door,
+                                        _bundles,
+                                        nullptr,
+                                        _controller->CommonData(),
+                                        _rewardsBridge,
+                                        _awardsBridge,
+                                        Core::EventsTimerBehaviour::Instance(),
+                                        _random,
+                                        &RaceFixture::Now,
+                                        [] { return std::uint8_t{1}; },
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {}},
             config);
         event->Initialize();
         return event;
     }
     // The configuration of event 7 with its levels package at `levelsVersion`.
-    static Core::Records::MasterConfigEvent Configured(std::uint32_t durationSec, std::uint32_t levelsVersion = 0) {
+    static Core::Records::MasterConfigEvent Configured(std::uint32_t durationSec,
+                                                       std::uint32_t levelsVersion = 0) {
         auto config = *Config(7);
         config.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
         config.Meta->DurationSec = durationSec;
@@ -144,7 +162,8 @@ TEST_F(SnlEventInstance, ACompletedEventWithTimeLeftRestartsAsANewInstanceOverTh
     const auto& again = *controller.CommonData().FindRunningMetaData(7);
     EXPECT_EQ(again.RestartsData->RestartNumber, 1u);
     EXPECT_EQ(SnakesAndLaddersEventMetaDataExt::EndDate(again), end) << "the same end";
-    EXPECT_EQ(again.GeneralState, SnakesAndLaddersGeneralState::IdleRestarted) << "until its packages register";
+    EXPECT_EQ(again.GeneralState, SnakesAndLaddersGeneralState::IdleRestarted)
+        << "until its packages register";
     EXPECT_EQ(again.Flags & (Bit(Flag::BalanceApplied) | Bit(Flag::IsRestarted)), Bit(Flag::IsRestarted))
         << "the next validation lays a new board";
     EXPECT_TRUE(controller.CommonData().Finish().FinishedEvents.empty());
@@ -178,9 +197,11 @@ TEST_F(SnlEventInstance, TheControllerMakesItsOwnEventsAndFilesOneThatEnds) {
     EXPECT_EQ(controller.CommonData().FindRunningMetaData(7), nullptr);
     ASSERT_EQ(controller.CommonData().Finish().FinishedEvents.size(), 1u);
     EXPECT_EQ(controller.CommonData().Finish().FinishedEvents[0].EventId, 7u);
-    EXPECT_EQ(std::ranges::count_if(_door.Calls, [](const std::string& call) { return call.starts_with("remove "); }),
+    EXPECT_EQ(std::ranges::count_if(_door.Calls,
+                                    [](const std::string& call) { return call.starts_with("remove "); }),
               4);
-    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u) << "the instance is let go after its stack";
+    EXPECT_GE(Corvane::Core::GamehostMainThreadDispatcher::Drain(), 1u)
+        << "the instance is let go after its stack";
 }
 
 // Opening the race's screen: asked from the win screen, an event whose
@@ -196,10 +217,12 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
     };
     const Case cases[] = {
         {"finished", [](auto& m) { m.GeneralState = SnakesAndLaddersGeneralState::Finished; }, true, false},
-        {"before its start conditions", [](auto& m) { m.Flags &= ~Bit(Flag::ConditionsPassed); }, true, false},
-        {"its banner shown after the finish", [](auto& m) { m.Flags |= Bit(Flag::BannerShownAfterFinish); }, true, false},
-        {"finished, asked from the menu", [](auto& m) { m.GeneralState = SnakesAndLaddersGeneralState::Finished; },
-         false, true},
+        {"before its start conditions", [](auto& m) { m.Flags &= ~Bit(Flag::ConditionsPassed); }, true,
+         false},
+        {"its banner shown after the finish", [](auto& m) { m.Flags |= Bit(Flag::BannerShownAfterFinish); },
+         true, false},
+        {"finished, asked from the menu",
+         [](auto& m) { m.GeneralState = SnakesAndLaddersGeneralState::Finished; }, false, true},
         {"running, from the win screen, packages not in", [](auto&) {}, true, true},
     };
     for (const Case& c : cases) {

@@ -17,15 +17,18 @@ using Flags = SnakesAndLaddersEventFlags;
 constexpr std::uint32_t Now = 1'709'251'200;
 constexpr std::uint32_t H = 3600;
 
-constexpr std::uint64_t Bit(Flags flag) { return static_cast<std::uint64_t>(flag); }
+constexpr std::uint64_t Bit(Flags flag) {
+    return static_cast<std::uint64_t>(flag);
+}
 
 TEST(SnlEventRules, AnUnknownStoredStateReadsAsIdleAndAsksForASave) {
     SnakesAndLaddersEventMetaData meta;
     meta.GeneralState = static_cast<SnakesAndLaddersGeneralState>(7);
     EXPECT_TRUE(MetaExt::NormalizeState(meta));
     EXPECT_EQ(meta.GeneralState, SnakesAndLaddersGeneralState::Idle);
-    for (const auto state : {SnakesAndLaddersGeneralState::Idle, SnakesAndLaddersGeneralState::Active,
-                             SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersGeneralState::IdleRestarted}) {
+    for (const auto state :
+         {SnakesAndLaddersGeneralState::Idle, SnakesAndLaddersGeneralState::Active,
+          SnakesAndLaddersGeneralState::Finished, SnakesAndLaddersGeneralState::IdleRestarted}) {
         meta.GeneralState = state;
         EXPECT_FALSE(MetaExt::NormalizeState(meta));
         EXPECT_EQ(meta.GeneralState, state);
@@ -39,10 +42,10 @@ TEST(SnlEventRules, TheConfiguredDurationCountsOnlyBeforeTheFirstBoardAndAnyRest
         std::uint32_t Configured;
         bool Changes;
     };
-    for (const Case& c : {Case{"idle, no balance", 0, 5 * 86400, true},
-                          Case{"the same duration", 0, 7 * 86400, false},
-                          Case{"after the first board", Bit(Flags::BalanceApplied), 5 * 86400, false},
-                          Case{"after a restart", Bit(Flags::IsRestarted), 5 * 86400, false}}) {
+    for (const Case& c :
+         {Case{"idle, no balance", 0, 5 * 86400, true}, Case{"the same duration", 0, 7 * 86400, false},
+          Case{"after the first board", Bit(Flags::BalanceApplied), 5 * 86400, false},
+          Case{"after a restart", Bit(Flags::IsRestarted), 5 * 86400, false}}) {
         SCOPED_TRACE(c.Name);
         SnakesAndLaddersEventMetaData meta;
         meta.Duration = 7 * 86400;
@@ -60,9 +63,11 @@ TEST(SnlEventRules, ARestartKeepsTheEndClearsTheRunAndCountsTheRun) {
     meta.FinishReason = SnakesAndLaddersFinishReason::Complete;
     meta.MarkedFinishedDate = Now - 10;
     meta.FinishPosition = 2;
-    meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>(SnakesAndLaddersEventRestartsData{12, 1, 0});
+    meta.RestartsData =
+        std::make_shared<SnakesAndLaddersEventRestartsData>(SnakesAndLaddersEventRestartsData{12, 1, 0});
     const std::uint64_t kept = Bit(Flags::ConditionsPassed) | Bit(Flags::RemovedFromConfig) |
-                               Bit(Flags::SegmentSelected) | Bit(Flags::RestartPopupShown) | Bit(Flags::HasProgress);
+                               Bit(Flags::SegmentSelected) | Bit(Flags::RestartPopupShown) |
+                               Bit(Flags::HasProgress);
     const std::uint64_t unknownBit = 1ull << 40; // kept as read
     meta.Flags = ~std::uint64_t{0};
 
@@ -74,11 +79,12 @@ TEST(SnlEventRules, ARestartKeepsTheEndClearsTheRunAndCountsTheRun) {
     EXPECT_EQ(meta.MarkedFinishedDate, 0u);
     EXPECT_EQ(meta.FinishPosition, 0u);
     EXPECT_EQ(meta.RestartsData->RestartNumber, 1u);
-    EXPECT_EQ(meta.Flags & (kept | Bit(Flags::IsRestarted) | unknownBit), kept | Bit(Flags::IsRestarted) | unknownBit);
-    for (const Flags cleared : {Flags::BalanceApplied, Flags::Terminated, Flags::ThrowsShifted, Flags::BannerShown,
-                                Flags::BannerShownWithReadyResources, Flags::BannerShownAfterFinish,
-                                Flags::BannerDisappearShown, Flags::ScreenShown, Flags::FinishPopupShown,
-                                Flags::WidgetShown}) {
+    EXPECT_EQ(meta.Flags & (kept | Bit(Flags::IsRestarted) | unknownBit),
+              kept | Bit(Flags::IsRestarted) | unknownBit);
+    for (const Flags cleared :
+         {Flags::BalanceApplied, Flags::Terminated, Flags::ThrowsShifted, Flags::BannerShown,
+          Flags::BannerShownWithReadyResources, Flags::BannerShownAfterFinish, Flags::BannerDisappearShown,
+          Flags::ScreenShown, Flags::FinishPopupShown, Flags::WidgetShown}) {
         EXPECT_EQ(meta.Flags & Bit(cleared), 0u) << static_cast<std::uint64_t>(cleared);
     }
     EXPECT_EQ(MetaExt::GetRestartsData(meta), (MetaExt::RestartsInfo{true, 0})) << "13 h is no whole day";
@@ -111,13 +117,13 @@ TEST(SnlEventRules, TheScreenOpenerRefusesWithTheFirstFailingCheck) {
     const std::uint64_t passed = Bit(Flags::ConditionsPassed);
     const auto active = SnakesAndLaddersGeneralState::Active;
     const auto finished = SnakesAndLaddersGeneralState::Finished;
-    for (const Case& c :
-         {Case{"terminated", true, 0, finished, "After event was terminated"},
-          Case{"waiting", false, 0, active, "Before start conditions passed"},
-          Case{"finished", false, passed | Bit(Flags::BannerShownAfterFinish), finished, "After event finished"},
-          Case{"banner seen after finish", false, passed | Bit(Flags::BannerShownAfterFinish), active,
-               "After visit main screen on finish event"},
-          Case{"running", false, passed, active, std::nullopt}}) {
+    for (const Case& c : {Case{"terminated", true, 0, finished, "After event was terminated"},
+                          Case{"waiting", false, 0, active, "Before start conditions passed"},
+                          Case{"finished", false, passed | Bit(Flags::BannerShownAfterFinish), finished,
+                               "After event finished"},
+                          Case{"banner seen after finish", false, passed | Bit(Flags::BannerShownAfterFinish),
+                               active, "After visit main screen on finish event"},
+                          Case{"running", false, passed, active, std::nullopt}}) {
         SCOPED_TRACE(c.Name);
         SnakesAndLaddersEventMetaData meta;
         meta.Flags = c.Flags;
@@ -141,14 +147,14 @@ TEST(SnlEventRules, TheStartScreenOffersTheFinishPopupOncePerRunAndTheRestartPop
     const auto finished = SnakesAndLaddersGeneralState::Finished;
     const std::uint64_t restarted = Bit(Flags::IsRestarted);
     for (const Case& c : {Case{"finished, launched", finished, 0, true, false, true, false},
-                          Case{"finish popup already shown", finished, Bit(Flags::FinishPopupShown), true, false,
-                               false, false},
+                          Case{"finish popup already shown", finished, Bit(Flags::FinishPopupShown), true,
+                               false, false, false},
                           Case{"finished, not launched", finished, 0, false, false, false, false},
                           Case{"finished, terminated", finished, 0, true, true, false, false},
                           Case{"first run", active, 0, true, false, false, false},
                           Case{"after the first restart", active, restarted, true, false, false, true},
-                          Case{"after a later restart", active, restarted | Bit(Flags::RestartPopupShown), true,
-                               false, false, false},
+                          Case{"after a later restart", active, restarted | Bit(Flags::RestartPopupShown),
+                               true, false, false, false},
                           Case{"restarted, not launched", active, restarted, false, false, false, false},
                           Case{"restarted, terminated", active, restarted, true, true, false, false}}) {
         SCOPED_TRACE(c.Name);
@@ -156,7 +162,8 @@ TEST(SnlEventRules, TheStartScreenOffersTheFinishPopupOncePerRunAndTheRestartPop
         meta.GeneralState = c.State;
         meta.Flags = c.Flags;
         EXPECT_EQ(MetaExt::CanShowFinishPopupFromStartScreen(meta, c.CanShowFullUi, c.Terminated), c.Finish);
-        EXPECT_EQ(MetaExt::CanShowRestartPopupFromStartScreen(meta, c.CanShowFullUi, c.Terminated), c.Restart);
+        EXPECT_EQ(MetaExt::CanShowRestartPopupFromStartScreen(meta, c.CanShowFullUi, c.Terminated),
+                  c.Restart);
     }
 }
 

@@ -17,7 +17,9 @@ using State = SnakesAndLaddersGeneralState;
 using Reason = SnakesAndLaddersFinishReason;
 using Strings = std::vector<std::string>;
 constexpr std::uint32_t Grace = 172800;
-constexpr std::uint64_t Bit(Flag flag) { return static_cast<std::uint64_t>(flag); }
+constexpr std::uint64_t Bit(Flag flag) {
+    return static_cast<std::uint64_t>(flag);
+}
 
 // The event around the state machine, noting what it is asked to do.
 class StateHost final : public ISnakesAndLaddersEventStateHost {
@@ -72,7 +74,9 @@ protected:
         meta.RestartsData = std::make_shared<SnakesAndLaddersEventRestartsData>();
         return meta;
     }
-    void Initialize() { _states.Initialize([this] { ++_stateChanges; }); }
+    void Initialize() {
+        _states.Initialize([this] { ++_stateChanges; });
+    }
     // The timers wait in engine time: one frame a second.
     void RunFor(int seconds) {
         Corvane::Core::CTime::Advance(Corvane::Core::TimeSpan::FromSeconds(seconds));
@@ -85,7 +89,9 @@ protected:
         }
         return values;
     }
-    std::pair<State, Reason> Finish() const { return {_event.Record.GeneralState, _event.Record.FinishReason}; }
+    std::pair<State, Reason> Finish() const {
+        return {_event.Record.GeneralState, _event.Record.FinishReason};
+    }
     bool Did(std::string_view entry) const { return std::ranges::count(_event.Log, entry) > 0; }
 
     RaceAnalyticsSource _stateSource{_event.Record, _data};
@@ -93,7 +99,8 @@ protected:
     Core::CommonEventStartConditions _conditions{std::nullopt, 104, 7};
     Core::CommonEventTerminator _terminator{Grace, Core::EventsTimerBehaviour::Instance()};
     SnakesAndLaddersEventFinishConditions _finish{Core::EventsTimerBehaviour::Instance()};
-    SnakesAndLaddersEventStateController _states{{_event, _conditions, _terminator, _finish, &RaceFixture::Now}};
+    SnakesAndLaddersEventStateController _states{
+        {_event, _conditions, _terminator, _finish, &RaceFixture::Now}};
     int _stateChanges = 0;
 };
 
@@ -112,21 +119,69 @@ TEST_F(SnlEventStates, EachWayAnEventEndsOnADrivenClock) {
     };
     const auto run = [this](int seconds) { return [this, seconds] { RunFor(seconds); }; };
     const Case cases[] = {
-        {"the end passes, no banner ever shown", State::Active, 3600, 0, run(3601),
-         {State::Finished, Reason::Timeout}, false, true, "time_out"},
-        {"the end passes after the banner was shown", State::Active, 3600, Bit(Flag::BannerShown),
-         run(3601), {State::Finished, Reason::Timeout}, true, false, "time_out"},
-        {"the end passes after the card was shown", State::Active, 3600, Bit(Flag::WidgetShown), run(3601),
-         {State::Finished, Reason::Timeout}, true, false, "time_out"},
-        {"the player reaches the last cell", State::Active, 60, 0,
-         [this] { _event.Completed.Invoke(); }, {State::Finished, Reason::Complete}, true, false,
+        {"the end passes, no banner ever shown",
+         State::Active,
+         3600,
+         0,
+         run(3601),
+         {State::Finished, Reason::Timeout},
+         false,
+         true,
+         "time_out"},
+        {"the end passes after the banner was shown",
+         State::Active,
+         3600,
+         Bit(Flag::BannerShown),
+         run(3601),
+         {State::Finished, Reason::Timeout},
+         true,
+         false,
+         "time_out"},
+        {"the end passes after the card was shown",
+         State::Active,
+         3600,
+         Bit(Flag::WidgetShown),
+         run(3601),
+         {State::Finished, Reason::Timeout},
+         true,
+         false,
+         "time_out"},
+        {"the player reaches the last cell",
+         State::Active,
+         60,
+         0,
+         [this] { _event.Completed.Invoke(); },
+         {State::Finished, Reason::Complete},
+         true,
+         false,
          "completed"},
-        {"found 48 h + 1 s past its end", State::Active, 7200 + Grace + 1, Bit(Flag::BannerShown), nullptr,
-         {State::Finished, Reason::Timeout}, false, true, "terminated"},
-        {"the grace runs out while the game runs", State::Finished, 7200 + Grace - 10, Bit(Flag::BannerShown),
-         run(11), {State::Finished, Reason::None}, true, true, "terminated"},
-        {"found past its end, never seen", State::Active, 7201, 0, nullptr,
-         {State::Finished, Reason::Timeout}, false, true, "time_out"},
+        {"found 48 h + 1 s past its end",
+         State::Active,
+         7200 + Grace + 1,
+         Bit(Flag::BannerShown),
+         nullptr,
+         {State::Finished, Reason::Timeout},
+         false,
+         true,
+         "terminated"},
+        {"the grace runs out while the game runs",
+         State::Finished,
+         7200 + Grace - 10,
+         Bit(Flag::BannerShown),
+         run(11),
+         {State::Finished, Reason::None},
+         true,
+         true,
+         "terminated"},
+        {"found past its end, never seen",
+         State::Active,
+         7201,
+         0,
+         nullptr,
+         {State::Finished, Reason::Timeout},
+         false,
+         true,
+         "time_out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -136,7 +191,8 @@ TEST_F(SnlEventStates, EachWayAnEventEndsOnADrivenClock) {
         _recorder->Clear();
         SnakesAndLaddersEventFinishConditions finish{Core::EventsTimerBehaviour::Instance()};
         Core::CommonEventTerminator terminator{Grace, Core::EventsTimerBehaviour::Instance()};
-        SnakesAndLaddersEventStateController states{{_event, _conditions, terminator, finish, &RaceFixture::Now}};
+        SnakesAndLaddersEventStateController states{
+            {_event, _conditions, terminator, finish, &RaceFixture::Now}};
         states.Initialize([] {});
         states.TryLaunch();
         if (c.Act) {
@@ -174,7 +230,7 @@ TEST_F(SnlEventStates, AStoredStateOutsideTheFourIsSavedAsIdleAndLaunchesOnceEve
 TEST_F(SnlEventStates, ARestartedRunKeepsItsEndAndLaysANewBoardAtItsLaunch) {
     // Completed with 13 h of a 7-day run left, one restart of at least 12 h allowed.
     _event.Record = Record(State::IdleRestarted, 7 * 86400 - 13 * 3600,
-                          Bit(Flag::BalanceApplied) | Bit(Flag::BannerShown) | Bit(Flag::FinishPopupShown));
+                           Bit(Flag::BalanceApplied) | Bit(Flag::BannerShown) | Bit(Flag::FinishPopupShown));
     _event.Record.Duration = 7 * 86400;
     *_event.Record.RestartsData = {12, 1, 0};
     const std::uint32_t end = SnakesAndLaddersEventMetaDataExt::EndDate(_event.Record);
@@ -200,11 +256,13 @@ TEST_F(SnlEventStates, TheFinishPopupOpensOnceAndTheNextBannerShowEndsTheEvent) 
     _states.TryLaunch();
     _event.Completed.Invoke();
     ASSERT_TRUE(Did("popup"));
-    EXPECT_TRUE(SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(_event.Record, true, false));
+    EXPECT_TRUE(
+        SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(_event.Record, true, false));
 
     _states.OnFinishPopupOpenFromStartScreen();
     EXPECT_TRUE(Did("light finish"));
-    EXPECT_FALSE(SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(_event.Record, true, false));
+    EXPECT_FALSE(
+        SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(_event.Record, true, false));
     _states.OnFinishPopupClosedFromStartScreen();
     EXPECT_TRUE(Did("hide banner"));
     EXPECT_FALSE(Did("end"));
@@ -233,7 +291,8 @@ TEST(SnlPackagesRegistrar, LaunchesOnlyOnceAllFourAreRegisteredInAnyOrder) {
     int attempts = 0;
     int unregistered = 0;
     SnakesAndLaddersEventPackagesRegistrar registrar(nullptr, 7);
-    registrar.Initialize({}, {}, {}, [&] { ++attempts; }, [&] { ++unregistered; });
+    registrar.Initialize(
+        {}, {}, {}, [&] { ++attempts; }, [&] { ++unregistered; });
     registrar.RegisterLevels({}, {});
     registrar.RegisterLocalization();
     registrar.RegisterBanner({});

@@ -31,7 +31,8 @@ struct Planned {
 std::vector<Planned> Summary(const Reminders& reminders) {
     std::vector<Planned> out;
     for (const auto& r : reminders) {
-        out.push_back({r.EventId, r.NotificationId.find("start") != std::string::npos ? 's' : 'l', r.TimeUnixSec});
+        out.push_back(
+            {r.EventId, r.NotificationId.find("start") != std::string::npos ? 's' : 'l', r.TimeUnixSec});
     }
     return out;
 }
@@ -42,17 +43,21 @@ TEST(SnlReminders, TheStartReminderIsAnHourAwayInsideTheDayWindowOnTheFirstDayOn
         std::uint32_t Now;
         std::optional<std::uint32_t> At;
     };
-    for (const Case& c : {Case{"14:20", D + 14 * H + 20 * M + 17, D + 15 * H + 20 * M},
-                          Case{"07:05", D + 7 * H + 5 * M, D + 8 * H + 30 * M}, Case{"20:10", D + 20 * H + 10 * M, {}},
-                          Case{"23:30", D + 23 * H + 30 * M, {}}, Case{"second day 14:20", D + Days + 14 * H + 20 * M, {}}}) {
+    for (const Case& c :
+         {Case{"14:20", D + 14 * H + 20 * M + 17, D + 15 * H + 20 * M},
+          Case{"07:05", D + 7 * H + 5 * M, D + 8 * H + 30 * M}, Case{"20:10", D + 20 * H + 10 * M, {}},
+          Case{"23:30", D + 23 * H + 30 * M, {}}, Case{"second day 14:20", D + Days + 14 * H + 20 * M, {}}}) {
         SCOPED_TRACE(c.Name);
         const auto planned = Summary(Plan({{7, D + H, 7 * Days, false}}, c.Now, {}));
         std::vector<Planned> starts;
-        std::ranges::copy_if(planned, std::back_inserter(starts), [](const Planned& p) { return p.Kind == 's'; });
-        const std::vector<Planned> expected = c.At ? std::vector<Planned>{{7, 's', *c.At}} : std::vector<Planned>{};
+        std::ranges::copy_if(planned, std::back_inserter(starts),
+                             [](const Planned& p) { return p.Kind == 's'; });
+        const std::vector<Planned> expected =
+            c.At ? std::vector<Planned>{{7, 's', *c.At}} : std::vector<Planned>{};
         EXPECT_EQ(starts, expected);
     }
-    EXPECT_TRUE(Summary(Plan({{7, D + H, 7 * Days, true}}, D + 14 * H, {})).size() == 1) << "screen seen: last day only";
+    EXPECT_TRUE(Summary(Plan({{7, D + H, 7 * Days, true}}, D + 14 * H, {})).size() == 1)
+        << "screen seen: last day only";
 }
 
 TEST(SnlReminders, TheLastDayReminderIsAt1030BeforeTheEndAndInsideTheEvent) {
@@ -63,8 +68,12 @@ TEST(SnlReminders, TheLastDayReminderIsAt1030BeforeTheEndAndInsideTheEvent) {
     };
     const std::uint32_t now = D - Days; // before every start: no start reminder
     const Case cases[] = {
-        {"ends 10:30:00 on D+7", {7, D + H, 7 * Days + 9 * H + 30 * M}, {{7, 'l', D + 6 * Days + 10 * H + 30 * M}}},
-        {"ends 10:30:01 on D+7", {7, D + H, 7 * Days + 9 * H + 30 * M + 1}, {{7, 'l', D + 7 * Days + 10 * H + 30 * M}}},
+        {"ends 10:30:00 on D+7",
+         {7, D + H, 7 * Days + 9 * H + 30 * M},
+         {{7, 'l', D + 6 * Days + 10 * H + 30 * M}}},
+        {"ends 10:30:01 on D+7",
+         {7, D + H, 7 * Days + 9 * H + 30 * M + 1},
+         {{7, 'l', D + 7 * Days + 10 * H + 30 * M}}},
         {"ends 09:00 on D+3, started 11:00 on D+2", {7, D + 2 * Days + 11 * H, 22 * H}, {}},
     };
     for (const Case& c : cases) {
@@ -139,10 +148,12 @@ TEST_F(SnlFeatures, NotificationsComeFromRunningEventsAndOnlyTheirIntentsOpen) {
     EXPECT_EQ(planned->size(), 2u); // 10:00 today and the last day
 
     _screens.Opens = {1};
-    for (const auto& [intent, opens] : {std::pair{"events_core:104:1", true}, std::pair{"events_core:104", true},
-                                        std::pair{"events_core:abc:5", false}, std::pair{"events_core:111:1", false},
-                                        std::pair{"events_core:104:9", false}}) {
-        EXPECT_EQ(notifications->TryOpenFromNotification(Core::EventNotificationIntent(intent)), opens) << intent;
+    for (const auto& [intent, opens] :
+         {std::pair{"events_core:104:1", true}, std::pair{"events_core:104", true},
+          std::pair{"events_core:abc:5", false}, std::pair{"events_core:111:1", false},
+          std::pair{"events_core:104:9", false}}) {
+        EXPECT_EQ(notifications->TryOpenFromNotification(Core::EventNotificationIntent(intent)), opens)
+            << intent;
     }
 }
 

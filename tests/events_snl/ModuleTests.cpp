@@ -76,7 +76,8 @@ TEST_F(SnlModule, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
 TEST_F(SnlModule, ConfigurationsBecomeInstancesOnceAndVanishedOnesArePreRemoved) {
     auto& controller = Started();
     controller.SetEvents(Core::ConfiguredEvents{Config(1), Config(2, false), Config(3)});
-    EXPECT_EQ(controller.GetCachedEvents(), (Ids{1, 3})) << "a configuration without awards makes no instance";
+    EXPECT_EQ(controller.GetCachedEvents(), (Ids{1, 3}))
+        << "a configuration without awards makes no instance";
     EXPECT_EQ(States("new"), 2u);
     EXPECT_FALSE(_recorder->EventsNamed("game_handled_exception").empty()) << "the skipped one is reported";
     ASSERT_EQ(_made.size(), 2u);
@@ -113,7 +114,8 @@ TEST_F(SnlModule, OnlyActiveEventsThatShowTheirScreenArePlayableAndTheEndSaturat
     EXPECT_EQ(controller.Processor().GetEventsInfos(),
               (std::vector<Core::EventPlayInfo>{{104, 1, Start + 7 * 86400, 0, EventLevelMode::Self}}));
     meta.Duration = std::numeric_limits<std::uint32_t>::max() - 5;
-    EXPECT_EQ(controller.Processor().GetEventsInfos()[0].FinishDateUnixSec, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(controller.Processor().GetEventsInfos()[0].FinishDateUnixSec,
+              std::numeric_limits<std::uint32_t>::max());
 }
 
 TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared) {
@@ -127,8 +129,8 @@ TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared
     const auto listed = [&controller] {
         Strings visible;
         for (const auto& meta : controller.ProviderBanner().GetVisibleBanners()) {
-            visible.push_back(std::to_string(meta->EventType) + ":" + std::to_string(meta->EventId) + " " + meta->View +
-                              " @" + std::to_string(meta->StartDate));
+            visible.push_back(std::to_string(meta->EventType) + ":" + std::to_string(meta->EventId) + " " +
+                              meta->View + " @" + std::to_string(meta->StartDate));
         }
         return visible;
     };
@@ -138,19 +140,24 @@ TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared
     _made[0]->CanShowFullUi_ = true;
     _made[1]->CanShowFullUi_ = true;
     _made[1]->BannerView_ = "events_snl.banner";
-    EXPECT_EQ(listed(), (Strings{"104:1  @" + std::to_string(Start), "104:3 events_snl.banner @" + std::to_string(Start + 60)}));
-    _made[0]->MetaData().Flags |= static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::BannerDisappearShown);
-    EXPECT_EQ(listed(), (Strings{"104:3 events_snl.banner @" + std::to_string(Start + 60)})) << "after its disappearing";
+    EXPECT_EQ(listed(), (Strings{"104:1  @" + std::to_string(Start),
+                                 "104:3 events_snl.banner @" + std::to_string(Start + 60)}));
+    _made[0]->MetaData().Flags |=
+        static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::BannerDisappearShown);
+    EXPECT_EQ(listed(), (Strings{"104:3 events_snl.banner @" + std::to_string(Start + 60)}))
+        << "after its disappearing";
 
     // Requests reach the area, the prototype asked for by the template's name.
     Strings requests;
     auto shows = controller.ProviderBanner().BannerRequestShow().Subscribe(
         [&requests](std::uint32_t type, std::uint32_t id, std::uint32_t startDate, Core::EventBannerBase*) {
-            requests.push_back("show " + std::to_string(type) + ":" + std::to_string(id) + " @" + std::to_string(startDate));
+            requests.push_back("show " + std::to_string(type) + ":" + std::to_string(id) + " @" +
+                               std::to_string(startDate));
         });
-    auto hides = controller.ProviderBanner().BannerRequestHide().Subscribe([&requests](std::uint32_t type, std::uint32_t id) {
-        requests.push_back("hide " + std::to_string(type) + ":" + std::to_string(id));
-    });
+    auto hides = controller.ProviderBanner().BannerRequestHide().Subscribe(
+        [&requests](std::uint32_t type, std::uint32_t id) {
+            requests.push_back("hide " + std::to_string(type) + ":" + std::to_string(id));
+        });
     banners->UsePrototypes([&requests](const std::string& view) -> Core::EventBannerBase* {
         requests.push_back("prototype of " + view);
         return nullptr;
@@ -158,7 +165,8 @@ TEST_F(SnlModule, TheBannersListedAreTheLaunchedOnesWhoseBannerHasNotDisappeared
     controller.Banners().RequestShowBanner(3, 9, std::string("events_snl.banner"));
     controller.Banners().RequestShowBanner(3, 9, std::nullopt);
     controller.Banners().RequestHideBanner(3);
-    EXPECT_EQ(requests, (Strings{"prototype of events_snl.banner", "show 104:3 @9", "show 104:3 @9", "hide 104:3"}));
+    EXPECT_EQ(requests,
+              (Strings{"prototype of events_snl.banner", "show 104:3 @9", "show 104:3 @9", "hide 104:3"}));
 }
 
 TEST_F(SnlModule, ARestartNeedsACompletedRunRestartsLeftAndEnoughTime) {
@@ -217,7 +225,8 @@ TEST_F(SnlModule, AnEndedEventRestartsOverTheSameRecordOrIsFiledWithItsPackagesA
 
     controller.TerminateOrRestartEvent(second);
     EXPECT_EQ(controller.GetCachedEvents(), Ids{1});
-    EXPECT_EQ(_packages.Log, (Strings{"remove 21", "remove 22", "remove 23", "remove 24", "remove update 29"}));
+    EXPECT_EQ(_packages.Log,
+              (Strings{"remove 21", "remove 22", "remove 23", "remove 24", "remove update 29"}));
     EXPECT_TRUE(controller.CommonData().IsFinished(*Config(2)).Fully);
 }
 
@@ -242,7 +251,8 @@ TEST_F(SnlModule, AtStartUpPreRemovedEventsRestartOrAreFiledAndTheirUpdatesRemov
     }
     _made.clear();
     auto& controller = Started();
-    EXPECT_EQ(_packages.Log, (Strings{"remove 21", "remove 22", "remove 23", "remove 24", "remove update 29"}));
+    EXPECT_EQ(_packages.Log,
+              (Strings{"remove 21", "remove 22", "remove 23", "remove 24", "remove update 29"}));
     EXPECT_FALSE(fs::exists(ModuleFile("progresses/1")));
     const auto* restarted = controller.CommonData().TryGetMetaData(*Config(1));
     ASSERT_NE(restarted, nullptr);
@@ -267,9 +277,8 @@ TEST_F(SnlModule, APlayRequestIsAnOrdinaryGameForTheEvent) {
     auto& controller = Started();
     controller.SetEvents(Core::ConfiguredEvents{Config(1)});
     std::vector<EventPlayRequest> requests;
-    const auto token = controller.Levels().RequestLevelStart().Subscribe([&](const EventPlayRequest& r) {
-        requests.push_back(r);
-    });
+    const auto token = controller.Levels().RequestLevelStart().Subscribe(
+        [&](const EventPlayRequest& r) { requests.push_back(r); });
     controller.Levels().InvokeRequestLevelStart(*_made[0]);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].EventType, 104u);

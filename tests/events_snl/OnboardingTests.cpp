@@ -13,8 +13,8 @@ using Strings = std::vector<std::string>;
 class SnlOnboarding : public RaceFixture {
 protected:
     SnakesAndLaddersEventOnboardingController Make(std::uint32_t saved = 0) {
-        return SnakesAndLaddersEventOnboardingController(_source, saved,
-                                                         [this](std::uint32_t value) { _saved.push_back(value); });
+        return SnakesAndLaddersEventOnboardingController(
+            _source, saved, [this](std::uint32_t value) { _saved.push_back(value); });
     }
     Strings Sent() const {
         Strings steps;
@@ -37,7 +37,9 @@ TEST_F(SnlOnboarding, EachStepNeedsTheOneBeforeAndIsTakenOnce) {
         {"card, then banner", {1, 0}, {"1b"}, 1},
         {"screen first", {2}, {}, 0},
         {"roll before the tutorial", {0, 2, 4}, {"1a", "2"}, 2},
-        {"pages 0, 1, 1, 0, 2", {0, 2, 3, 10, 11, 11, 10, 12, 4, 4}, {"1a", "2", "3", "3.1", "3.2", "3.3", "4"},
+        {"pages 0, 1, 1, 0, 2",
+         {0, 2, 3, 10, 11, 11, 10, 12, 4, 4},
+         {"1a", "2", "3", "3.1", "3.2", "3.3", "4"},
          4 + 3 * 65536},
     };
     for (const Case& c : cases) {
@@ -47,12 +49,24 @@ TEST_F(SnlOnboarding, EachStepNeedsTheOneBeforeAndIsTakenOnce) {
         auto onboarding = Make();
         for (const int action : c.Actions) {
             switch (action) {
-            case 0: onboarding.BannerClick(); break;
-            case 1: onboarding.WidgetClick(); break;
-            case 2: onboarding.OpenEventScreen(); break;
-            case 3: onboarding.OpenTutorial(); break;
-            case 4: onboarding.Roll(); break;
-            default: onboarding.ChangeTutorialSlide(static_cast<std::uint32_t>(action - 10)); break;
+            case 0:
+                onboarding.BannerClick();
+                break;
+            case 1:
+                onboarding.WidgetClick();
+                break;
+            case 2:
+                onboarding.OpenEventScreen();
+                break;
+            case 3:
+                onboarding.OpenTutorial();
+                break;
+            case 4:
+                onboarding.Roll();
+                break;
+            default:
+                onboarding.ChangeTutorialSlide(static_cast<std::uint32_t>(action - 10));
+                break;
             }
         }
         EXPECT_EQ(Sent(), c.Sent);

@@ -146,7 +146,7 @@ TEST(SnlBoardHelper, MoversHopOnceAndPatternsAreCheckedToTheEnd) {
     EXPECT_EQ(BoardHelper::GetMoverFinalPosition(30, board.Movers), 11u);
     EXPECT_EQ(BoardHelper::GetMoverFinalPosition(14, board.Movers), 14u);
     EXPECT_EQ(BoardHelper::GetMoverFinalPosition(6, {}), 6u);
-    const std::vector<std::uint8_t> viaRope = {5, 6, 6, 6, 6, 6};      // 6→14, 20, 26, 32, 38, 44
+    const std::vector<std::uint8_t> viaRope = {5, 6, 6, 6, 6, 6};       // 6→14, 20, 26, 32, 38, 44
     const std::vector<std::uint8_t> intoPortal = {5, 6, 6, 4, 6, 6, 6}; // …26, 30→11, 17, 23, 29
     EXPECT_TRUE(BoardHelper::ValidateRollsPattern(viaRope, board));
     EXPECT_FALSE(BoardHelper::ValidateRollsPattern(intoPortal, board));
@@ -241,7 +241,8 @@ TEST_F(SnlRollsPattern, EveryPatternInvalidWithoutALastOneRollsRandomly) {
     const auto reports = Reports();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), "path: snl_balance. error: no-valid-patterns");
-    EXPECT_EQ(std::ranges::count_if(reports, [](const auto& m) { return m.starts_with("path: snl_balance. error: "); }),
+    EXPECT_EQ(std::ranges::count_if(
+                  reports, [](const auto& m) { return m.starts_with("path: snl_balance. error: "); }),
               static_cast<std::ptrdiff_t>(reports.size()));
     EXPECT_FALSE(_common.LastRollsPattern);
     EXPECT_TRUE(_data.Progress->DiceRolls.empty());

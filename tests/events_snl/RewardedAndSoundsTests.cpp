@@ -123,9 +123,10 @@ TEST(SnlSounds, EachSoundCarriesTheEventsMarker) {
     controller.SoundMover(static_cast<SnakesAndLaddersMoverType>(2), 0, 7);
     controller.SoundDice(3);
     controller.SoundClick();
-    EXPECT_EQ(sounds->Played, (std::vector<std::string>{"events_snl_step_7", "events_snl_mover_portal_start_7",
-                                                         "events_snl_mover_portal_finish_7",
-                                                         "events_snl_mover_rope_12", "events_snl_dice_3", "click"}));
+    EXPECT_EQ(sounds->Played,
+              (std::vector<std::string>{"events_snl_step_7", "events_snl_mover_portal_start_7",
+                                        "events_snl_mover_portal_finish_7", "events_snl_mover_rope_12",
+                                        "events_snl_dice_3", "click"}));
 }
 
 } // namespace

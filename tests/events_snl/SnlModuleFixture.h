@@ -41,7 +41,9 @@ public:
     void UpdateConfig(const Core::Records::MasterConfigEvent&) override { ++Updates; }
     const Core::Records::MasterConfigEvent& Config() const override { return _config; }
     SnakesAndLaddersEventMetaData& MetaData() override { return *_common.FindRunningMetaData(EventId()); }
-    const SnakesAndLaddersEventMetaData& MetaData() const override { return *_common.FindRunningMetaData(EventId()); }
+    const SnakesAndLaddersEventMetaData& MetaData() const override {
+        return *_common.FindRunningMetaData(EventId());
+    }
     const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const override { return _source; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     SnakesAndLaddersEventProgressController* Progress() override { return Progress_; }
@@ -62,7 +64,8 @@ public:
     int WidgetClicks = 0;
     std::optional<std::string> BannerView_;
     SnakesAndLaddersEventProgressController* Progress_ = nullptr;
-    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ = SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};
+    std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ =
+        SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};
     int Initialized = 0;
     int Updates = 0;
 
@@ -79,7 +82,8 @@ private:
 
 class RecordingPackages final : public Core::ICommonEventPackages {
 public:
-    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
                                 Core::EventPackageDownloadCallbackDelegate) override {}
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
@@ -106,7 +110,9 @@ public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
     std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         Asked.push_back(std::to_string(eventId) + " " + placement);
@@ -118,7 +124,8 @@ public:
 
 // A valid type-104 configuration: 7 days, awards 0 to 2, the four packages
 // numbered id × 10 + type.
-inline std::shared_ptr<const Core::Records::MasterConfigEvent> Config(std::uint32_t id, bool withAwards = true) {
+inline std::shared_ptr<const Core::Records::MasterConfigEvent> Config(std::uint32_t id,
+                                                                      bool withAwards = true) {
     auto config = std::make_shared<Core::Records::MasterConfigEvent>();
     config->Meta = std::make_shared<Core::Records::MasterConfigEventMeta>();
     config->Meta->EventType = 104;
@@ -149,7 +156,8 @@ protected:
             _config,
             nullptr,
             [this](const Core::Records::MasterConfigEvent& config) {
-                auto event = std::make_shared<FakeEvent>(config, _controller->CommonData(), _controller->FilesProvider());
+                auto event = std::make_shared<FakeEvent>(config, _controller->CommonData(),
+                                                         _controller->FilesProvider());
                 _made.push_back(event);
                 return event;
             },
@@ -162,7 +170,8 @@ protected:
         return *_controller;
     }
     fs::path ModuleFile(std::string_view name) const {
-        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.snakes-and-ladders" / name;
+        return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
+               "com.corvane.events.snakes-and-ladders" / name;
     }
     std::size_t States(const char* state) const {
         return std::ranges::count_if(_recorder->EventsNamed("lo_state"),

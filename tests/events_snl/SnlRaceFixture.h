@@ -123,7 +123,8 @@ protected:
     }
 
     // Applies the fixture balance (or `balance`) as a new event's first start.
-    SnakesAndLaddersEventProgressController& Started(const SnakesAndLaddersEventBalanceData& balance = RaceBalance()) {
+    SnakesAndLaddersEventProgressController&
+    Started(const SnakesAndLaddersEventBalanceData& balance = RaceBalance()) {
         _controller.ApplyBalances({}, nullptr, balance, _enemies, 1, Week);
         _dataSaves = 0;
         _commonSaves = 0;

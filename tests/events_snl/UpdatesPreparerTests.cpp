@@ -21,8 +21,8 @@ MasterConfigEventPackage Package(EventPackageType type, std::uint32_t version) {
 
 std::vector<MasterConfigEventPackage> AllAt(std::uint32_t version) {
     std::vector<MasterConfigEventPackage> all;
-    for (const auto type : {EventPackageType::Banner, EventPackageType::Resources, EventPackageType::Localization,
-                            EventPackageType::Levels}) {
+    for (const auto type : {EventPackageType::Banner, EventPackageType::Resources,
+                            EventPackageType::Localization, EventPackageType::Levels}) {
         all.push_back(Package(type, version));
     }
     return all;

@@ -9,7 +9,6 @@
 #include "events_snl/SnlModuleFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -24,7 +23,8 @@ struct Opponent {
     std::uint32_t FinishDate = 0;
 };
 
-SnakesAndLaddersEventData Race(std::uint32_t userCell, std::vector<Opponent> opponents, std::uint16_t board = 100) {
+SnakesAndLaddersEventData Race(std::uint32_t userCell, std::vector<Opponent> opponents,
+                               std::uint16_t board = 100) {
     SnakesAndLaddersEventData data;
     data.Board = std::make_shared<SnakesAndLaddersEventBoardData>();
     data.Board->BoardSize = board;
@@ -122,7 +122,8 @@ protected:
         _content->gameObject()->SetActive(true);
     }
     bool Init() {
-        return _content->OnInit(std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(nullptr, _made[0]));
+        return _content->OnInit(
+            std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(nullptr, _made[0]));
     }
     std::string Cells() const {
         std::string cells;
@@ -143,8 +144,10 @@ TEST_F(SnlWinScreenCard, TheShownCardLaysOutTheRaceAndTellsTheEventOnce) {
     EXPECT_TRUE(_content->_items[2]->ItemData().IsPlayer);
     EXPECT_TRUE(_content->_items[2]->_outline->activeSelf());
     EXPECT_FALSE(_content->_items[1]->_outline->activeSelf());
-    EXPECT_LT(_content->_finish->anchoredPosition().x, _content->_items[4]->RectTransform()->anchoredPosition().x);
-    EXPECT_GT(_content->_finish->anchoredPosition().x, _content->_items[3]->RectTransform()->anchoredPosition().x);
+    EXPECT_LT(_content->_finish->anchoredPosition().x,
+              _content->_items[4]->RectTransform()->anchoredPosition().x);
+    EXPECT_GT(_content->_finish->anchoredPosition().x,
+              _content->_items[3]->RectTransform()->anchoredPosition().x);
     EXPECT_EQ(_made[0]->WidgetShown, 1);
 }
 
@@ -168,10 +171,12 @@ TEST_F(SnlWinScreenCard, AnEndedEventIsNotLaidOutAgain) {
 TEST_F(SnlWinScreenCard, APlaceBadgeTakesItsPlacesColoursOrTheLastEntry) {
     const auto object = Engine::GameObject::Create("place");
     auto* place = object->AddComponent<SnakesAndLaddersWinScreenWidgetPlace>();
-    place->_place = Engine::GameObject::Create("text", object->transform())->AddComponent<Engine::TextComponent>();
+    place->_place =
+        Engine::GameObject::Create("text", object->transform())->AddComponent<Engine::TextComponent>();
     for (int i = 1; i <= 5; ++i) {
         const float v = static_cast<float>(i) / 10;
-        place->_colors.push_back({Engine::Color(v, 0, 0, 1), Engine::Color(0, v, 0, 1), Engine::Color(0, 0, v, 1)});
+        place->_colors.push_back(
+            {Engine::Color(v, 0, 0, 1), Engine::Color(0, v, 0, 1), Engine::Color(0, 0, v, 1)});
     }
     for (const auto& [shown, entry] : {std::pair{2, 1}, std::pair{5, 4}, std::pair{6, 4}, std::pair{0, 4}}) {
         SCOPED_TRACE(shown);

@@ -1,12 +1,12 @@
 #include "engine/GameObject.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
-#include "ui/windows/widgets/VaneBaseWidgetController.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,8 @@ TEST_F(SnlWallets, TheProgressCardShowsTheRaceOfItsEventAndItsTapOpensTheEvent) 
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Id->ItemId(), 1u);
     EXPECT_EQ(data->ContentData.ContentTemplate, _templates.Content);
-    const auto body = std::dynamic_pointer_cast<SnakesAndLaddersWinScreenWidgetContentData>(data->ContentData.Data);
+    const auto body =
+        std::dynamic_pointer_cast<SnakesAndLaddersWinScreenWidgetContentData>(data->ContentData.Data);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->Ev.lock(), _made[0]);
     ASSERT_TRUE(data->ButtonData);

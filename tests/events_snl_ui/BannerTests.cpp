@@ -36,7 +36,9 @@ using Corvane::Core::TimeSpan;
 
 constexpr std::uint32_t Id = 7;
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now());
+}
 
 // The event as the banner reads it; what the banner tells it is logged.
 class ScriptedEvent final : public ISnakesAndLaddersBannerEvent {
@@ -48,13 +50,17 @@ public:
     std::uint32_t FinishDate() const override { return Finish; }
     std::uint32_t Dices() const override { return DiceCount; }
     std::uint32_t LeaderboardPosition() const override { return Place; }
-    const SnakesAndLaddersEventPlacePaletteScriptable* Palette() const override { return Colors ? &*Colors : nullptr; }
+    const SnakesAndLaddersEventPlacePaletteScriptable* Palette() const override {
+        return Colors ? &*Colors : nullptr;
+    }
     bool WasBannerShown() const override { return Shown; }
     Base::Event<>& StateChanged() override { return Changed; }
     Base::Event<std::uint32_t>* PositionChanged() override { return &PlaceChanged; }
     Core::EventsTimerBehaviour* Timers() override { return &Core::EventsTimerBehaviour::Instance(); }
     Core::SubControllerLocalization* Texts() override { return nullptr; }
-    void BannerConfigured(const std::string& bannerType) override { _log.push_back("configured " + bannerType); }
+    void BannerConfigured(const std::string& bannerType) override {
+        _log.push_back("configured " + bannerType);
+    }
     void BannerFocusChanged(bool isFocus) override { _log.push_back(isFocus ? "focus" : "no focus"); }
     void BannerShown(const std::string& bannerType) override {
         _log.push_back("shown " + bannerType);
@@ -106,7 +112,9 @@ private:
     Base::Event<bool> _focus;
 };
 
-SnakesAndLaddersEventPlacePaletteItem Colored(Engine::Color text) { return {Engine::Color::black(), text, text, text}; }
+SnakesAndLaddersEventPlacePaletteItem Colored(Engine::Color text) {
+    return {Engine::Color::black(), text, text, text};
+}
 
 const Engine::Color Gold = Engine::Color::FromBytes(0xFF, 0xD7, 0x00);
 const Engine::Color Silver = Engine::Color::FromBytes(0xC0, 0xC0, 0xC0);
@@ -272,7 +280,8 @@ TEST_F(SnlBanner, TheDiceChipIsAsWideAsItsTextPlus25) {
         Shown();
         SnakesAndLaddersBannerDicesCounter& counter = *banner->_dices.Get();
         EXPECT_EQ(DiceText(), std::to_string(dice));
-        EXPECT_FLOAT_EQ(counter._content.Get()->rect().width, counter._text.Text.Get()->preferredWidth() + 25);
+        EXPECT_FLOAT_EQ(counter._content.Get()->rect().width,
+                        counter._text.Text.Get()->preferredWidth() + 25);
     }
 }
 

@@ -5,21 +5,20 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBackgroundCover.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenLockableButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
-#include "engine/image/Image.h"
-#include "engine/ui/Button.h"
 #include "ui/windows/utils/SafeAreaContent.h"
-#include "events/framework/ui/themes/CommonEventThemesController.h"
-
-#include <map>
-#include <string>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {

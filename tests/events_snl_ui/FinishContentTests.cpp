@@ -11,8 +11,8 @@
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFinishPopupContent.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -49,13 +49,14 @@ class SnlFinishContent : public ::testing::Test {
 protected:
     SnlFinishContent() {
         awards->Initialize(service);
-        RegisterFinishPopupContents([this](std::uint32_t eventId) -> std::optional<SnakesAndLaddersFinishAward> {
-            asked.push_back(eventId);
-            if (!hasEvent) {
-                return std::nullopt;
-            }
-            return SnakesAndLaddersFinishAward{901, awards};
-        });
+        RegisterFinishPopupContents(
+            [this](std::uint32_t eventId) -> std::optional<SnakesAndLaddersFinishAward> {
+                asked.push_back(eventId);
+                if (!hasEvent) {
+                    return std::nullopt;
+                }
+                return SnakesAndLaddersFinishAward{901, awards};
+            });
     }
     SnakesAndLaddersFinishPopupContentWin* Show() {
         auto* canvas = Engine::GameObject::Create("Canvas");

@@ -6,14 +6,12 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
-
 #include <string>
 #include <vector>
 
@@ -24,11 +22,13 @@ TEST(SnlBannerGallery, TheScriptPressesTheRunningRacesPlayButtonWhileTheFinished
         const char* Golden;
         std::vector<std::string> Arguments;
     };
-    const Case cases[] = {{"snl_banner_phone.png", {}}, {"snl_banner_tablet.png", {"--width", "1024", "--height", "768"}}};
+    const Case cases[] = {{"snl_banner_phone.png", {}},
+                          {"snl_banner_tablet.png", {"--width", "1024", "--height", "768"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "snl-banner", "--headless", "--script", TALLYRUN_SNL_BANNER_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "snl-banner", "--headless", "--script",
+                                              TALLYRUN_SNL_BANNER_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -44,11 +44,13 @@ TEST(SnlBoardGallery, AFortyCellBoardShowsItsRopesPortalsDecorAndGifts) {
         const char* Golden;
         std::vector<std::string> Arguments;
     };
-    const Case cases[] = {{"snl_board_phone.png", {}}, {"snl_board_tablet.png", {"--width", "1024", "--height", "768"}}};
+    const Case cases[] = {{"snl_board_phone.png", {}},
+                          {"snl_board_tablet.png", {"--width", "1024", "--height", "768"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "snl-board", "--headless", "--script", TALLYRUN_SNL_BOARD_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "snl-board", "--headless", "--script",
+                                              TALLYRUN_SNL_BOARD_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -57,15 +59,18 @@ TEST(SnlBoardGallery, AFortyCellBoardShowsItsRopesPortalsDecorAndGifts) {
         std::set<std::string> parts;
         for (const auto& node : tree) {
             const std::string path = node.value("path", "");
-            if (const auto at = path.find("Board/"); at != std::string::npos && path.find('/', at + 6) == std::string::npos) {
+            if (const auto at = path.find("Board/");
+                at != std::string::npos && path.find('/', at + 6) == std::string::npos) {
                 parts.insert(path.substr(at + 6));
             }
         }
-        for (const char* part : {"Cell1", "Cell40", "Rope6-14", "Rope19-37", "PortalStart30-11", "PortalFinish30-11",
-                                 "PortalStart35-23", "Column8", "Torch39", "holder-cell-9", "holder-cell-20", "holder-cell-32"}) {
+        for (const char* part : {"Cell1", "Cell40", "Rope6-14", "Rope19-37", "PortalStart30-11",
+                                 "PortalFinish30-11", "PortalStart35-23", "Column8", "Torch39",
+                                 "holder-cell-9", "holder-cell-20", "holder-cell-32"}) {
             EXPECT_TRUE(parts.contains(part)) << part;
         }
-        EXPECT_EQ(std::ranges::count_if(parts, [](const std::string& p) { return p.starts_with("Cell"); }), 40);
+        EXPECT_EQ(std::ranges::count_if(parts, [](const std::string& p) { return p.starts_with("Cell"); }),
+                  40);
         Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_board.png").string(), c.Golden, 8, 150);
     }
 }
@@ -77,7 +82,8 @@ namespace {
 bool Has(const std::filesystem::path& file, const std::string& path) {
     std::ifstream in(file);
     const auto tree = nlohmann::json::parse(in);
-    return std::ranges::any_of(tree, [&path](const nlohmann::json& node) { return node.value("path", "") == path; });
+    return std::ranges::any_of(
+        tree, [&path](const nlohmann::json& node) { return node.value("path", "") == path; });
 }
 
 // The popups page played by its script (tests/data/snl_popups.script): each
@@ -89,7 +95,8 @@ bool Has(const std::filesystem::path& file, const std::string& path) {
 TEST(SnlPopupsGallery, TheScriptOpensEachPopupAndEachOfItsButtonsDoesWhatItSays) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "snl-popups", "--headless", "--script", TALLYRUN_SNL_POPUPS_SCRIPT}, temp.Path());
+        TALLYRUN_UIGALLERY, {"--page", "snl-popups", "--headless", "--script", TALLYRUN_SNL_POPUPS_SCRIPT},
+        temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "no dice: click\nno dice: play\nno dice: click\nrestart: open\nrestart: click\n"
                        "restart: to event\nrestart: click\nrestart: closed\n");
@@ -100,8 +107,10 @@ TEST(SnlPopupsGallery, TheScriptOpensEachPopupAndEachOfItsButtonsDoesWhatItSays)
     EXPECT_FALSE(Has(temp / "snl_no_dice_closed.json", noDice));
     EXPECT_TRUE(Has(temp / "snl_restart.json", restart));
     EXPECT_FALSE(Has(temp / "snl_restart_closed.json", restart));
-    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_no_dice.png").string(), "snl_popups_no_dice.png", 8, 0);
-    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_restart.png").string(), "snl_popups_restart.png", 8, 0);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_no_dice.png").string(), "snl_popups_no_dice.png", 8,
+                                             0);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_restart.png").string(), "snl_popups_restart.png", 8,
+                                             0);
 }
 
 } // namespace

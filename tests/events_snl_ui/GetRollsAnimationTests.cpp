@@ -82,8 +82,8 @@ TEST_F(SnlGetRolls, SevenDiceFlyAsThreeEachReportingAThird) {
     EXPECT_EQ(animation->_counterText->text(), "+7");
     EXPECT_EQ(Dice(), 3);
     Advance(1.6f);
-    EXPECT_EQ(log, (std::vector<std::string>{"seven sound at 0.90", "seven +2.33", "seven +2.33", "seven +2.33",
-                                             "seven done at 1.50"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"seven sound at 0.90", "seven +2.33", "seven +2.33",
+                                             "seven +2.33", "seven done at 1.50"}));
     Advance(0.05f);
     EXPECT_EQ(Dice(), 1) << "the copies are gone";
 }
@@ -92,14 +92,16 @@ TEST_F(SnlGetRolls, ASecondRunCompletesTheFirstAndNoDiceCompleteAtOnce) {
     Run(2, "first");
     Advance(0.5f);
     Run(1, "second");
-    EXPECT_EQ(log, (std::vector<std::string>{"first sound at 0.50", "first +1.00", "first +1.00", "first done at 0.50"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"first sound at 0.50", "first +1.00", "first +1.00",
+                                             "first done at 0.50"}))
         << "the first ends at once, with all it owed";
     Advance(1.5f);
     EXPECT_EQ(log.back(), "second done at 1.91");
 
     log.clear();
     Run(0, "none");
-    EXPECT_EQ(log, (std::vector<std::string>{"none done at 2.00"})) << "a caller waiting on it is not left waiting";
+    EXPECT_EQ(log, (std::vector<std::string>{"none done at 2.00"}))
+        << "a caller waiting on it is not left waiting";
     EXPECT_FALSE(animation->_counter->gameObject()->activeSelf());
 }
 

@@ -27,7 +27,7 @@ TEST(SnlLeaderboardGeometry, FiveRacersOnTheFirstCellShareOneChunkAtTheLeftEdge)
         EXPECT_FLOAT_EQ(icons[i].Scale, scales[i]);
     }
     EXPECT_FLOAT_EQ(icons[0].X, 0.8f * 16 / 2 - 13); // the first icon's left edge on the chunk's
-    EXPECT_FLOAT_EQ(icons[4].X, 13 - 8);              // the user's right edge on the chunk's
+    EXPECT_FLOAT_EQ(icons[4].X, 13 - 8);             // the user's right edge on the chunk's
 }
 
 TEST(SnlLeaderboardGeometry, IconScalesNeverFallBelowTheStep) {
@@ -48,8 +48,8 @@ TEST(SnlLeaderboardGeometry, ModesChangeOnlyAtTheirThresholds) {
         std::uint32_t count;
         bool isAdd;
         std::optional<Mode> mode;
-    } cases[] = {{0, true, std::nullopt}, {0, false, Mode::Empty},   {1, true, Mode::Single},
-                 {1, false, Mode::Single}, {2, true, Mode::Multi},   {2, false, std::nullopt},
+    } cases[] = {{0, true, std::nullopt},  {0, false, Mode::Empty}, {1, true, Mode::Single},
+                 {1, false, Mode::Single}, {2, true, Mode::Multi},  {2, false, std::nullopt},
                  {3, true, std::nullopt},  {3, false, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << (c.isAdd ? " added" : " removed"));
@@ -60,7 +60,8 @@ TEST(SnlLeaderboardGeometry, ModesChangeOnlyAtTheirThresholds) {
 TEST(SnlLeaderboardGeometry, ChunksStandInProportionToTheirCellsBeforeTheFinish) {
     // 101 cells on a 313-unit track: 300 units for the chunks and their gaps,
     // less the two chunks' 45: 2.55 units a cell.
-    const SnakesAndLaddersLeaderboardChunkSpan chunks[] = {{.Cell = 1, .Width = 19}, {.Cell = 51, .Width = 26}};
+    const SnakesAndLaddersLeaderboardChunkSpan chunks[] = {{.Cell = 1, .Width = 19},
+                                                           {.Cell = 51, .Width = 26}};
     const auto centres = Geometry::ChunkCentres(Sizes, 313, 101, chunks, std::nullopt);
     EXPECT_FLOAT_EQ(centres[0], 9.5f);
     EXPECT_FLOAT_EQ(centres[1], 19 + 2.55f * 50 + 13);

@@ -19,14 +19,16 @@ using Racers = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 class SnlLeaderboardStrip : public ::testing::Test {
 protected:
     // A strip on a 332-wide phone: a 300-unit track.
-    SnakesAndLaddersScreenLeaderboard* Show(std::uint32_t user, const Racers& enemies, std::uint32_t board = 100) {
+    SnakesAndLaddersScreenLeaderboard* Show(std::uint32_t user, const Racers& enemies,
+                                            std::uint32_t board = 100) {
         using UI::TemplateParts::Node;
         auto* object = Engine::GameObject::Create("Leaderboard");
         object->rectTransform()->SetSizeDelta({100, 40});
         strip = object->AddComponent<SnakesAndLaddersScreenLeaderboard>();
         strip->_root = object->rectTransform();
         strip->_track = Node("Track", object->transform(), {0, 0}, {1, 1})->rectTransform();
-        strip->_finishLine = Node("FinishLine", strip->_track->transform(), {0, 0}, {0, 1}, {2, 0})->rectTransform();
+        strip->_finishLine =
+            Node("FinishLine", strip->_track->transform(), {0, 0}, {0, 1}, {2, 0})->rectTransform();
         strip->Show(board, user, enemies, 332, false);
         return strip;
     }
@@ -51,7 +53,8 @@ TEST_F(SnlLeaderboardStrip, FiveRacersOnTheFirstCellShareOneChunkAtTheLeftEdgeTh
     }
     EXPECT_FLOAT_EQ(X(strip->Icon(0)), 26.0f / 2 - 14.0f / 2);
     EXPECT_EQ(chunk->childCount() - 1, 5) << "the number and five icons";
-    EXPECT_EQ(chunk->GetChild(chunk->childCount() - 1), static_cast<Engine::Transform*>(strip->Icon(0))) << "the user's drawn on top";
+    EXPECT_EQ(chunk->GetChild(chunk->childCount() - 1), static_cast<Engine::Transform*>(strip->Icon(0)))
+        << "the user's drawn on top";
     EXPECT_FLOAT_EQ(X(strip->FinishLine()), 300 - 8);
 }
 

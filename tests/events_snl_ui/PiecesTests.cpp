@@ -36,12 +36,17 @@ protected:
                 selected.erase(cell);
             }
         };
-        services.Focus = [this](const SnakesAndLaddersFocusPlan& f) { log.push_back("focus " + std::to_string(f.BlockIndex)); };
+        services.Focus = [this](const SnakesAndLaddersFocusPlan& f) {
+            log.push_back("focus " + std::to_string(f.BlockIndex));
+        };
         services.SoundStep = [this] { log.push_back("step"); };
-        services.SoundMover = [this](SnakesAndLaddersMoverType, int part) { log.push_back("mover " + std::to_string(part)); };
+        services.SoundMover = [this](SnakesAndLaddersMoverType, int part) {
+            log.push_back("mover " + std::to_string(part));
+        };
         pieces = std::make_unique<Controller>(
             layout, board->rectTransform(),
-            std::vector<Controller::Mover>{{2, 7, SnakesAndLaddersMoverType::Portal}, {3, 8, SnakesAndLaddersMoverType::Rope}},
+            std::vector<Controller::Mover>{{2, 7, SnakesAndLaddersMoverType::Portal},
+                                           {3, 8, SnakesAndLaddersMoverType::Rope}},
             services);
         pieces->Build(user, enemies);
     }
@@ -123,9 +128,8 @@ TEST_F(SnlPieces, AFinishingMoveRemovesThePieceBeforeItsDoneAndALaterRequestOnly
         Build(8, {{1, 9}});
         SnakesAndLaddersScreenPlayer* enemy = pieces->GetEnemy(1);
         ASSERT_NE(enemy, nullptr);
-        pieces->MoveEnemy(1, 9, 10, 10, Note("pre-done"), [this] {
-            log.push_back(pieces->GetEnemy(1) ? "done with the piece" : "done");
-        });
+        pieces->MoveEnemy(1, 9, 10, 10, Note("pre-done"),
+                          [this] { log.push_back(pieces->GetEnemy(1) ? "done with the piece" : "done"); });
         if (c.Forced) {
             enemy->ForceCompleteCurrentMove();
         } else {
@@ -194,8 +198,10 @@ TEST_F(SnlPieces, ASecondArrivalSlidesBothPiecesToTheirSharedPlacesInATenthAndAH
     Advance(0.15f);
     const std::vector<SnakesAndLaddersPieceSpot> spots{{0, 5}, {1, 5}};
     const float width = pieces->PieceSize().x;
-    const auto userPlace = SnakesAndLaddersSharedCells::GetPlayerFloor(spots, 0, 5, layout.InlineBlockSize.x, width);
-    const auto enemyPlace = SnakesAndLaddersSharedCells::GetPlayerFloor(spots, 1, 5, layout.InlineBlockSize.x, width);
+    const auto userPlace =
+        SnakesAndLaddersSharedCells::GetPlayerFloor(spots, 0, 5, layout.InlineBlockSize.x, width);
+    const auto enemyPlace =
+        SnakesAndLaddersSharedCells::GetPlayerFloor(spots, 1, 5, layout.InlineBlockSize.x, width);
     EXPECT_FLOAT_EQ(user->_chunkRoot->localScale().x, userPlace.Scale);
     EXPECT_FLOAT_EQ(enemy->_chunkRoot->localScale().x, enemyPlace.Scale);
     EXPECT_FLOAT_EQ(std::abs(user->_chunkRoot->anchoredPosition().x), std::abs(userPlace.OffsetX));

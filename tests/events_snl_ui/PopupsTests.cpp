@@ -22,8 +22,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
 
 using Strings = std::vector<std::string>;
-constexpr const char* LongText = "Win ordinary games to earn more dice for the race, then come back to the board and "
-                                 "roll them to reach the finish before the others do.";
+constexpr const char* LongText =
+    "Win ordinary games to earn more dice for the race, then come back to the board and "
+    "roll them to reach the finish before the others do.";
 
 class SnlPopups : public ::testing::Test {
 protected:
@@ -49,7 +50,9 @@ protected:
         s.Text = text;
         s.Button = "Play";
         s.SoundsClick = [this] { log.push_back("click"); };
-        s.OnGetClick = [this] { log.push_back("get after: " + (manager->Calls.empty() ? "" : manager->Calls.back())); };
+        s.OnGetClick = [this] {
+            log.push_back("get after: " + (manager->Calls.empty() ? "" : manager->Calls.back()));
+        };
         popup->Open(s);
         popup->Show(false);
         popup->Subscribe();
@@ -64,7 +67,9 @@ protected:
         popup->Show(false);
         return popup;
     }
-    static float Preferred(const Engine::TextComponent& text) { return text.GetPreferredValues(text.text()).y; }
+    static float Preferred(const Engine::TextComponent& text) {
+        return text.GetPreferredValues(text.text()).y;
+    }
 
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
     Corvane::Fakes::FakeWindowsManager* manager;
@@ -83,7 +88,8 @@ TEST_F(SnlPopups, BothTakeTheirWidthFromTheWindowAndTheirHeightFromTheirTexts) {
             const Engine::RectTransform* body = noDice->_scaler->_popupRt.Get();
             const float description = Preferred(*noDice->_textDescription.Get());
             EXPECT_FLOAT_EQ(body->rect().width, c.Width);
-            EXPECT_FLOAT_EQ(noDice->_scaler->_titleRt->rect().height, 28) << "a one-line title takes the minimum";
+            EXPECT_FLOAT_EQ(noDice->_scaler->_titleRt->rect().height, 28)
+                << "a one-line title takes the minimum";
             EXPECT_FLOAT_EQ(noDice->_scaler->_descriptionRt->rect().height, description);
             EXPECT_FLOAT_EQ(body->rect().height, 28 + 384 + description);
             EXPECT_FLOAT_EQ(noDice->_scaler->_descriptionRt->anchoredPosition().y, -(28 + 226));
@@ -112,7 +118,9 @@ TEST_F(SnlPopups, TheNoDicePopupsGetRunsItsActionAfterTheCloseAndCancelOnlyClose
         Strings Log;
     };
     const Case cases[] = {
-        {"get", [](auto& p, auto&) { p._buttonGet->onClick().Invoke(); }, {"click", "get after: Close SnakesAndLaddersNoDicePopupVc"}},
+        {"get",
+         [](auto& p, auto&) { p._buttonGet->onClick().Invoke(); },
+         {"click", "get after: Close SnakesAndLaddersNoDicePopupVc"}},
         {"cancel", [](auto& p, auto&) { p._buttonCancel->onClick().Invoke(); }, {"click"}},
         {"back key", [](auto&, auto& m) { m.OnEscape()(); }, {"click"}},
     };

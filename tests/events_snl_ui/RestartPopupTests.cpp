@@ -77,11 +77,18 @@ TEST_F(SnlRestartPopup, OkAndTheBackKeyCloseItAndToEventLeavesIt) {
         Strings Log;
     };
     const Case cases[] = {
-        {"ok", [](auto& p, auto&) { p._buttonOk->onClick().Invoke(); }, {"Close SnakesAndLaddersRestartPopupVc"},
+        {"ok",
+         [](auto& p, auto&) { p._buttonOk->onClick().Invoke(); },
+         {"Close SnakesAndLaddersRestartPopupVc"},
          {"open", "click"}},
-        {"back key", [](auto&, auto& m) { m.OnEscape()(); }, {"Close SnakesAndLaddersRestartPopupVc"},
+        {"back key",
+         [](auto&, auto& m) { m.OnEscape()(); },
+         {"Close SnakesAndLaddersRestartPopupVc"},
          {"open", "click"}},
-        {"to event", [](auto& p, auto&) { p._buttonToEvent->onClick().Invoke(); }, {}, {"open", "click", "to event"}},
+        {"to event",
+         [](auto& p, auto&) { p._buttonToEvent->onClick().Invoke(); },
+         {},
+         {"open", "click", "to event"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -66,14 +66,15 @@ TEST_F(SnlRewardedPlayButton, BeforeFreeAfterAPressLeavesItLockedAndNothingGrant
 }
 
 TEST(SnlRewardedSettings, TheShippedFileHasBothDiceKeysAndOnlyTheFirstShowsThePopup) {
-    const auto settings = Platform::RewardedManagerSettings::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
-                                                                  "rewarded_settings.json");
+    const auto settings = Platform::RewardedManagerSettings::Load(std::filesystem::path(TALLYRUN_ASSETS) /
+                                                                  "settings" / "rewarded_settings.json");
     for (const auto& [key, popup] : {std::pair{"snl_rolls", true}, std::pair{"snl_rolls_no_popup", false}}) {
         const Platform::RewardedItem* item = settings.GetItemByKey(key);
         ASSERT_NE(item, nullptr) << key;
         EXPECT_EQ(item->Placement, key);
         EXPECT_EQ(item->ShowPopup, popup) << key;
-        EXPECT_FALSE(item->TitleKey.empty() || item->ButtonOkKey.empty() || item->ButtonCancelKey.empty()) << key;
+        EXPECT_FALSE(item->TitleKey.empty() || item->ButtonOkKey.empty() || item->ButtonCancelKey.empty())
+            << key;
     }
 }
 

@@ -7,13 +7,13 @@
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonCounter.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
-#include "engine/text/TextComponent.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +43,8 @@ protected:
     }
     void Roll(std::uint32_t value, const std::string& name) {
         dice->ShowAnimation(
-            value, [this, name] { log.push_back(name + " hide"); }, [this, name] { log.push_back(name + " show"); },
-            [this, name] { log.push_back(name + " done"); });
+            value, [this, name] { log.push_back(name + " hide"); },
+            [this, name] { log.push_back(name + " show"); }, [this, name] { log.push_back(name + " done"); });
     }
     // 10 ms frames.
     void Advance(float seconds) { harness.Step(static_cast<int>(seconds / 0.01f + 0.5f), 0.01f); }
@@ -126,7 +126,8 @@ TEST(SnlRollCounter, NoDiceShowsTheAdvertMarkOnlyWhenRewardedDiceAreOffered) {
     const struct {
         std::uint32_t amount;
         bool offered, numberShown, adShown;
-    } cases[] = {{0, true, false, true}, {0, false, true, false}, {3, true, true, false}, {3, false, true, false}};
+    } cases[] = {
+        {0, true, false, true}, {0, false, true, false}, {3, true, true, false}, {3, false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amount << (c.offered ? " offered" : ""));
         counter->SetAmount(c.amount, c.offered);
@@ -170,7 +171,8 @@ TEST(SnlDiceFaces, EachFaceShowsItsNumberOfPipsAndTheSheetTumblesThroughThem) {
     ASSERT_GT(pip, 0);
     for (int face = 1; face <= 6; ++face) {
         SCOPED_TRACE(face);
-        EXPECT_NEAR(static_cast<float>(dark(*faces[static_cast<std::size_t>(face - 1)])) / static_cast<float>(pip),
+        EXPECT_NEAR(static_cast<float>(dark(*faces[static_cast<std::size_t>(face - 1)])) /
+                        static_cast<float>(pip),
                     static_cast<float>(face), 0.4f);
     }
     const Sprites sheet = SnakesAndLaddersDiceFaces::Sheet(faces);

@@ -94,7 +94,8 @@ TEST_F(SnlScroller, AResumedFocusKeepsTheRestOfItsWaitOrOfItsCourse) {
         float StillBefore; // after the rotation: not there yet
         float Ends;        // after the rotation: there, done
     };
-    for (const Case c : {Case{"in the wait", 0.5f, 1.75f, 1.85f}, Case{"in the course", 1.5f, 0.75f, 0.85f}}) {
+    for (const Case c :
+         {Case{"in the wait", 0.5f, 1.75f, 1.85f}, Case{"in the course", 1.5f, 0.75f, 0.85f}}) {
         SCOPED_TRACE(c.Name);
         log.clear();
         content->SetAnchoredPosition({0, -2000});

@@ -21,7 +21,9 @@ using Corvane::Core::DateTime;
 using Corvane::Core::DateTimeKind;
 namespace CTime = Corvane::Core::CTime;
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now());
+}
 
 class SnlScreenTimer : public ::testing::Test {
 protected:
@@ -31,9 +33,9 @@ protected:
         Engine::GameObject* chip = UI::TemplateParts::Node("Timer", object->transform(), {0, 0}, {1, 1});
         countdown = chip->AddComponent<Core::CommonUiTimer>();
         countdown->_root = chip->rectTransform();
-        Engine::TextComponent* text = UI::TemplateParts::Label(
-            UI::TemplateParts::Node("Text", chip->transform(), {0, 0}, {1, 1}), 12, Engine::Color::white(),
-            Engine::TextAlignmentOptions::Center);
+        Engine::TextComponent* text =
+            UI::TemplateParts::Label(UI::TemplateParts::Node("Text", chip->transform(), {0, 0}, {1, 1}), 12,
+                                     Engine::Color::white(), Engine::TextAlignmentOptions::Center);
         countdown->_text.Text = text;
         countdown->_textRt = text->rectTransform();
         timer = object->AddComponent<SnakesAndLaddersScreenTimer>();

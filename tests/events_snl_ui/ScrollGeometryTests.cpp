@@ -41,7 +41,7 @@ TEST(SnlScrollGeometry, ALaterOpeningStandsTheOffsetBelowTheCentredBlock) {
     EXPECT_FLOAT_EQ(Geometry::AnyOpenPosition(12, 3000, 1000, 30), -30);
     EXPECT_FLOAT_EQ(Geometry::AnyOpenPosition(1500, 3000, 1000, 30), -1030);
     EXPECT_FLOAT_EQ(Geometry::AnyOpenPosition(2900, 3000, 1000, 30), -2030); // the top row: clamped
-    EXPECT_FLOAT_EQ(Geometry::AnyOpenPosition(700, 800, 1000, 30), -30);    // no room to scroll
+    EXPECT_FLOAT_EQ(Geometry::AnyOpenPosition(700, 800, 1000, 30), -30);     // no room to scroll
 }
 
 TEST(SnlScrollGeometry, ARotationResumesTheFocusWhereItStood) {

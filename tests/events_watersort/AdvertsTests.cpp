@@ -3,7 +3,6 @@
 #include "fakes/FakeConfigController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,9 @@ public:
     Calls Log;
     bool OverrideBannerRectSize() const override { return true; }
     WaterSortBannerAreaSize GetBannerRectSize() const override { return {320, 50}; }
-    void ShowBanner(WaterSortBannerAreaSize size) override { Log.push_back("show " + std::to_string(int(size.y))); }
+    void ShowBanner(WaterSortBannerAreaSize size) override {
+        Log.push_back("show " + std::to_string(int(size.y)));
+    }
     void HideBanner() override { Log.push_back("hide"); }
     void ShowInterstitial() override { Log.push_back("interstitial"); }
 };
@@ -67,7 +68,8 @@ TEST_F(Adverts, TheTypeControllerAsksTheGamesAdvertsItWasHanded) {
     controller.Advertise().ShowInterstitial();
     EXPECT_EQ(game.Log, Calls{"interstitial"}) << "the switch is read at every request";
 
-    WaterSortController withoutAdverts(WaterSortControllerInitializationData{config, std::nullopt, true, nullptr});
+    WaterSortController withoutAdverts(
+        WaterSortControllerInitializationData{config, std::nullopt, true, nullptr});
     Switch("ws_inter_enabled", 1);
     withoutAdverts.Advertise().ShowInterstitial();
     withoutAdverts.Advertise().ShowBanner({1080, 150});

@@ -49,10 +49,9 @@ TEST_F(Reports, ALevelFinishCarriesTheLevelsCountersInOrder) {
     ev.Data.Progress->Id = 11;
     WaterSortAnalytics::WaterSortLevelFinished(ev);
     const auto event = Only("lo_level_finish");
-    EXPECT_EQ(event.ParamKeys(),
-              (Keys{"id", "uid", "lo_type", "segment_id", "level_num", "level_id", "flasks", "colors",
-                    "difficulty_level", "stage", "time_1s", "module_ver", "currency_count", "currency_left",
-                    "shuffle_count"}));
+    EXPECT_EQ(event.ParamKeys(), (Keys{"id", "uid", "lo_type", "segment_id", "level_num", "level_id",
+                                       "flasks", "colors", "difficulty_level", "stage", "time_1s",
+                                       "module_ver", "currency_count", "currency_left", "shuffle_count"}));
     EXPECT_EQ(event.Param("level_num"), "4");
     EXPECT_EQ(event.Param("currency_count"), "12");
     EXPECT_EQ(event.Param("shuffle_count"), "2");
@@ -129,7 +128,8 @@ TEST_F(Reports, WidgetsCarryValueAndBoostersOnlyWhenTheyHaveThem) {
     WaterSortAnalytics::WidgetShow(ev, WaterSortAnalytics::WidgetType::currency, 1, 6, true);
     const auto events = Named("lo_widget");
     ASSERT_EQ(events.size(), 3u);
-    const Keys common{"id", "uid", "lo_type", "module_ver", "type", "stage", "state", "position", "currency_count"};
+    const Keys common{"id",    "uid",   "lo_type",  "module_ver",    "type",
+                      "stage", "state", "position", "currency_count"};
     Keys wallet = common;
     wallet.push_back("value");
     EXPECT_EQ(events[0].ParamKeys(), wallet);
@@ -160,7 +160,8 @@ TEST_F(Reports, TheWidgetStateFollowsTheFinish) {
 
 TEST_F(Reports, HandledExceptionsAreTheModulesAndCutLongMessages) {
     const std::string message(300, 'm');
-    WaterSortAnalytics::HandledException("packages", "", message, WaterSortAnalytics::ExceptionReason::parse_error);
+    WaterSortAnalytics::HandledException("packages", "", message,
+                                         WaterSortAnalytics::ExceptionReason::parse_error);
     const auto event = Only("game_handled_exception");
     EXPECT_EQ(event.Param("module"), "watersort");
     EXPECT_EQ(event.Param("version"), "1.5.0");
@@ -182,7 +183,8 @@ TEST_F(Reports, PackageReportsNameThePackage) {
 TEST_F(Reports, ARemovedEventReportsItsDisappearance) {
     WaterSortAnalytics::StateRemoved(ev.Meta);
     const auto event = Only("lo_state");
-    EXPECT_EQ(event.ParamKeys(), (Keys{"state", "id", "uid", "lo_type", "segment_id", "message", "module_ver"}));
+    EXPECT_EQ(event.ParamKeys(),
+              (Keys{"state", "id", "uid", "lo_type", "segment_id", "message", "module_ver"}));
     EXPECT_EQ(event.Param("state"), "disappeared");
     EXPECT_EQ(event.Param("segment_id"), "3");
 }

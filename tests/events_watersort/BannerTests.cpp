@@ -35,7 +35,9 @@ using Corvane::Core::DateTimeKind;
 
 constexpr std::uint32_t Id = 7;
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(CTime::Now());
+}
 
 // The event as the banner reads it; what the banner tells it is logged.
 class ScriptedEvent final : public IWaterSortBannerEvent {
@@ -56,7 +58,9 @@ public:
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
     Core::EventsTimerBehaviour* Timers() override { return &Core::EventsTimerBehaviour::Instance(); }
     Core::SubControllerLocalization* Texts() override { return nullptr; }
-    void BannerConfigured(const std::string& bannerType) override { _log.push_back("configured " + bannerType); }
+    void BannerConfigured(const std::string& bannerType) override {
+        _log.push_back("configured " + bannerType);
+    }
     void BannerFocusChanged(bool isFocus) override { _log.push_back(isFocus ? "focus" : "no focus"); }
     void BannerShown(const std::string& bannerType) override {
         _log.push_back("shown " + bannerType);
@@ -198,7 +202,8 @@ TEST_F(WsBanner, NewMovesRewriteTheCounterAndItsWidthAtOnce) {
     const WaterSortEventBannerCurrencyConfigurator& moves = *banner->_bannerCurrency.Get();
     EXPECT_EQ(MovesText(), "1.5K");
     const float text = moves._text.Get()->preferredWidth();
-    EXPECT_FLOAT_EQ(moves._root.Get()->rect().width, text + 3 * 4 + moves._icon.Get()->rectTransform()->rect().width);
+    EXPECT_FLOAT_EQ(moves._root.Get()->rect().width,
+                    text + 3 * 4 + moves._icon.Get()->rectTransform()->rect().width);
     EXPECT_FLOAT_EQ(moves._text.Get()->rectTransform()->rect().width, text);
 }
 
@@ -299,12 +304,13 @@ TEST_F(WsBanner, TheSettingsPicturesReplaceOnlyTheTemplatesImagesTheyName) {
     event->Sprites.CircleImage = Engine::Sprite::Placeholder();
     event->Sprites.CurrencyIcon = Engine::Sprite::Placeholder();
     banner->UpdateView();
-    for (const auto* circled : {&banner->_backgroundImage, &banner->_playButtonImage, &banner->_timerContentImage,
-                                &banner->_currencyCountContentImage}) {
+    for (const auto* circled : {&banner->_backgroundImage, &banner->_playButtonImage,
+                                &banner->_timerContentImage, &banner->_currencyCountContentImage}) {
         EXPECT_EQ(circled->Get()->sprite(), Engine::Sprite::Placeholder().get());
     }
     EXPECT_EQ(banner->_currencyImage.Get()->sprite(), Engine::Sprite::Placeholder().get());
-    EXPECT_EQ(banner->_plantImage.Get()->sprite(), templatePlant) << "settings without a plant keep the template's";
+    EXPECT_EQ(banner->_plantImage.Get()->sprite(), templatePlant)
+        << "settings without a plant keep the template's";
     EXPECT_EQ(banner->_timerImage.Get()->sprite(), templateTimer);
 }
 

@@ -2,8 +2,8 @@
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
-#include "fakes/FakeConfigController.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
+#include "fakes/FakeConfigController.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,8 +24,8 @@ public:
         const std::string text = json.dump();
         Assets[name] = std::vector<std::uint8_t>(text.begin(), text.end());
     }
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string& name) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
         const auto found = Assets.find(name);
         return found == Assets.end() ? std::nullopt : std::optional(found->second);
     }
@@ -51,7 +51,8 @@ protected:
         EXPECT_LE(reports.size(), 1u);
         return reports.empty() ? "" : reports[0].Param("message").value_or("");
     }
-    template <class Validator> void ExpectOutcome(Validator& validator, const std::string& failure, int& passes) {
+    template <class Validator>
+    void ExpectOutcome(Validator& validator, const std::string& failure, int& passes) {
         int fails = 0;
         auto subscription = validator.Fail().Subscribe([&fails] { ++fails; });
         validator.Validate();
@@ -82,15 +83,16 @@ TEST_F(BundleValidation, TheBannerNeedsItsViewSettingsTextsAndThemes) {
         {"complete", false, [](Json&, FakeBundles&) {}, "", "ws_banner_phone"},
         {"a tablet without its settings path uses the phone's", true, [](Json&, FakeBundles&) {}, "",
          "ws_banner_tablet"},
-        {"a tablet with an empty view path uses the phone's", true, [](Json& j, FakeBundles&) { j["BannerTabletPath"] = ""; },
-         "", "ws_banner_phone"},
+        {"a tablet with an empty view path uses the phone's", true,
+         [](Json& j, FakeBundles&) { j["BannerTabletPath"] = ""; }, "", "ws_banner_phone"},
         {"no data", false, [](Json&, FakeBundles& b) { b.Assets.erase("WaterSortEventBannerData.asset"); },
          "Has no BannerData", ""},
-        {"empty view path", false, [](Json& j, FakeBundles&) { j["BannerPhonePath"] = ""; }, "Has no BannerView path",
-         ""},
+        {"empty view path", false, [](Json& j, FakeBundles&) { j["BannerPhonePath"] = ""; },
+         "Has no BannerView path", ""},
         {"empty settings path", false, [](Json& j, FakeBundles&) { j["BannerPhoneSettingsPath"] = ""; },
          "Has no BannerData path", ""},
-        {"no texts", false, [](Json&, FakeBundles& b) { b.Assets.erase("banner_texts"); }, "Has no Localization", ""},
+        {"no texts", false, [](Json&, FakeBundles& b) { b.Assets.erase("banner_texts"); },
+         "Has no Localization", ""},
         {"no themes", false, [](Json& j, FakeBundles&) { j.erase("ThemesPath"); }, "Has no Themes", ""},
     };
     for (const Case& c : cases) {
@@ -122,10 +124,11 @@ TEST_F(BundleValidation, TheBannerNeedsItsViewSettingsTextsAndThemes) {
 
 Json BundleData() {
     Json data;
-    for (const char* path : {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
-                             "EventScreenScriptableDataPath", "EventScreenFlowerScriptableDataPath",
-                             "WinScreenWidgetPath", "WidgetDataPath", "PromoWidgetDataPath", "WalletWidgetDataPath",
-                             "MoreMovesPopupContentPath", "FinishContentLosePath", "AppIconScriptableDataPath"}) {
+    for (const char* path :
+         {"UiSceneSettingsPath", "ThemesPath", "SoundsPath", "TutorialsPath", "RewardsPath",
+          "EventScreenScriptableDataPath", "EventScreenFlowerScriptableDataPath", "WinScreenWidgetPath",
+          "WidgetDataPath", "PromoWidgetDataPath", "WalletWidgetDataPath", "MoreMovesPopupContentPath",
+          "FinishContentLosePath", "AppIconScriptableDataPath"}) {
         data[path] = std::string("res/") + path;
     }
     return data;
@@ -197,7 +200,8 @@ TEST_F(BundleValidation, TheTextsNeedTheFullTextsAsset) {
 // An event reduced to its record and its banner bundle's data.
 class BannerEvent final : public IWaterSortEvent {
 public:
-    BannerEvent() : _banner(Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"), [] { return 1u; }) {
+    BannerEvent()
+        : _banner(Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"), [] { return 1u; }) {
         Meta.EventId = 7;
         Meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
         Meta.PackagesData->Current = {PackageOf(2, 12), PackageOf(1, 11)};
@@ -235,12 +239,12 @@ TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
          "ev.Config == null"},
         {"no package list", [](BannerEvent& e, bool&) { e.Meta.PackagesData.reset(); }, false, std::nullopt,
          "ev.Config.Packages", "ev.Config.Packages == null"},
-        {"no banner package in use", [](BannerEvent& e, bool&) { e.Meta.PackagesData->Current.pop_back(); }, false,
-         std::nullopt, "", ""},
-        {"no banner data", [](BannerEvent& e, bool&) { e.Banner.reset(); }, false, std::nullopt, "ev.BannerBundleData",
-         "ev.BannerBundleData == null"},
-        {"an empty view path", [](BannerEvent& e, bool&) { e.Banner->BannerPhonePath.clear(); }, false, std::nullopt,
-         "path", "path is null or empty"},
+        {"no banner package in use", [](BannerEvent& e, bool&) { e.Meta.PackagesData->Current.pop_back(); },
+         false, std::nullopt, "", ""},
+        {"no banner data", [](BannerEvent& e, bool&) { e.Banner.reset(); }, false, std::nullopt,
+         "ev.BannerBundleData", "ev.BannerBundleData == null"},
+        {"an empty view path", [](BannerEvent& e, bool&) { e.Banner->BannerPhonePath.clear(); }, false,
+         std::nullopt, "path", "path is null or empty"},
         {"no bundles", [](BannerEvent&, bool& b) { b = false; }, false, std::nullopt, "_controller.Packages",
          "_controller.Packages is null"},
         {"a view no template builds", [](BannerEvent&, bool&) {}, false, std::nullopt, "", ""},
@@ -293,16 +297,17 @@ TEST_F(BundleValidation, TheBannerSettingsComeFromThePackageInUseAndBadInputIsRe
     const std::vector<Case> cases = {
         {"the phone's settings", [](BannerEvent&) {}, false, "plant_phone", "", ""},
         {"a tablet with settings of its own", [](BannerEvent&) {}, true, "plant_tablet", "", ""},
-        {"a tablet without: the phone's",
-         [](BannerEvent& e) { e.Banner->BannerTabletSettingsPath.clear(); }, true, "plant_phone", "", ""},
-        {"settings without pictures", [](BannerEvent& e) { e.Banner->BannerPhoneSettingsPath = "bare"; }, false, "",
-         "", ""},
+        {"a tablet without: the phone's", [](BannerEvent& e) { e.Banner->BannerTabletSettingsPath.clear(); },
+         true, "plant_phone", "", ""},
+        {"settings without pictures", [](BannerEvent& e) { e.Banner->BannerPhoneSettingsPath = "bare"; },
+         false, "", "", ""},
         {"no settings asset", [](BannerEvent& e) { e.Banner->BannerPhoneSettingsPath = "gone"; }, false,
          std::nullopt, "", ""},
         {"no banner data", [](BannerEvent& e) { e.Banner.reset(); }, false, std::nullopt, "", ""},
         {"no banner package in use", [](BannerEvent& e) { e.Meta.PackagesData->Current.pop_back(); }, false,
          std::nullopt, "", ""},
-        {"no record", [](BannerEvent& e) { e.HasMeta = false; }, false, std::nullopt, "ev.Config", "ev.Config == null"},
+        {"no record", [](BannerEvent& e) { e.HasMeta = false; }, false, std::nullopt, "ev.Config",
+         "ev.Config == null"},
         {"no package list", [](BannerEvent& e) { e.Meta.PackagesData.reset(); }, false, std::nullopt,
          "ev.Config.Packages", "ev.Config.Packages == null"},
     };

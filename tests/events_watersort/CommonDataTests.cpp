@@ -169,8 +169,9 @@ TEST_F(CommonData, IsFinishedAnswersFromEveryList) {
         std::uint32_t eventId;
         bool isFinished, byRemove, fully;
     };
-    for (const Case c : {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, false, false, false},
-                         Case{4, false, false, true}, Case{5, false, false, false}}) {
+    for (const Case c :
+         {Case{1, false, false, false}, Case{2, true, false, false}, Case{3, false, false, false},
+          Case{4, false, false, true}, Case{5, false, false, false}}) {
         SCOPED_TRACE(c.eventId);
         const auto state = data.IsFinished(*ConfigOf(c.eventId));
         EXPECT_EQ(state.IsFinished, c.isFinished);
@@ -200,7 +201,8 @@ TEST_F(CommonData, RecordsAreNeverDuplicated) {
     const auto again = Reopened();
     EXPECT_TRUE(again.CommonData().Data.CachedEvents.empty());
     EXPECT_EQ(IdsOf(again.CommonData().Data.PreRemovedEvents), std::vector<std::uint32_t>{7});
-    EXPECT_FALSE(again.CommonData().Data.PreRemovedEvents[0]->HasFlag(WaterSortEventFlags::RemovedFromConfig));
+    EXPECT_FALSE(
+        again.CommonData().Data.PreRemovedEvents[0]->HasFlag(WaterSortEventFlags::RemovedFromConfig));
 }
 
 TEST_F(CommonData, TerminateEventsFinishesThePreRemovedAndHandsBackTheirPackages) {

@@ -3,18 +3,18 @@
 #include "ModuleFixtures.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
-#include "engine/Sprite.h"
-#include "engine/image/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/animation/KeyframeAnimator.h"
+#include "engine/image/Image.h"
 #include "events/water_sort/ui/components/FragmentsSlicer.h"
 #include "events/water_sort/ui/components/WaterSortAnimationRunner.h"
-#include "events/water_sort/ui/components/WaterSortGamehostEventsInvoker.h"
 #include "events/water_sort/ui/components/WaterSortAnimationSpriteSequence.h"
+#include "events/water_sort/ui/components/WaterSortGamehostEventsInvoker.h"
 #include "events/water_sort/ui/components/WaterSortRectTransformSetter.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -88,7 +88,8 @@ TEST_F(FlipBookTest, APlayDuringARunStartsOverWithoutFinishingTheInterruptedOne)
 
 TEST_F(FlipBookTest, CallsNamingAFrameTwiceAreRefusedWithOneReportAndTheSetupBeforeStays) {
     int other = 0;
-    EXPECT_FALSE(book->Setup(image, {sprites[0]}, {{1, [&other] { ++other; }}, {1, [&other] { ++other; }}}, {}));
+    EXPECT_FALSE(
+        book->Setup(image, {sprites[0]}, {{1, [&other] { ++other; }}, {1, [&other] { ++other; }}}, {}));
     const auto reports = Named("game_handled_exception");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Param("message"), "a flip-book lists frame 1 twice among its calls");
@@ -182,7 +183,8 @@ TEST(WaterSortGamehostEventsInvoker, ItCallsByIndexOrTheFirstOfAKeyAndIgnoresThe
     auto* invoker = Engine::GameObject::Create("Invoker")->AddComponent<WaterSortGamehostEventsInvoker>();
     std::vector<std::string> calls;
     invoker->_events = {[&] { calls.push_back("0"); }, {}};
-    invoker->_keyedEvents = {{"shine", [&] { calls.push_back("shine"); }}, {"shine", [&] { calls.push_back("second"); }},
+    invoker->_keyedEvents = {{"shine", [&] { calls.push_back("shine"); }},
+                             {"shine", [&] { calls.push_back("second"); }},
                              {"unset", {}}};
     invoker->InvokeEventByIndex(0);
     invoker->InvokeEventByIndex(1);

@@ -16,8 +16,8 @@
 #include "events/water_sort/ui/tween/WaterSortTweenSequence.h"
 #include "ui/elements/AnimationUtils.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -138,7 +138,8 @@ TEST_F(TweenSequenceTest, ACurvedStepPassesAboveTheLineAndOnlyUnsetControlPoints
         SCOPED_TRACE(k.WithPoint);
         WaterSortTweenStep step = Move(1);
         step.useCurve = true;
-        step.controlPoints = {k.WithPoint ? Engine::Handle<Engine::Transform>(c) : Engine::Handle<Engine::Transform>()};
+        step.controlPoints = {k.WithPoint ? Engine::Handle<Engine::Transform>(c)
+                                          : Engine::Handle<Engine::Transform>()};
         sequence->animations = {{"Idle", false, {step}}};
         sequence->PlaySequenceByName("Idle");
         Run(0.5f);
@@ -219,7 +220,8 @@ TEST_F(EffectsTest, StarsLastTheirLongestLifetimeAndShowOnlyWhilePlaying) {
     stars->_parent = holder->transform();
     stars->_defaultScale = {1, 0.5f};
     for (const float lifetime : {0.8f, 1.2f}) {
-        auto* system = GameObject::Create("System", holder->transform())->AddComponent<Engine::ParticleSystem>();
+        auto* system =
+            GameObject::Create("System", holder->transform())->AddComponent<Engine::ParticleSystem>();
         system->main().startLifetime = Engine::MinMax::Constant(lifetime);
         system->main().playOnAwake = false;
         stars->_particles.push_back(system);

@@ -14,9 +14,9 @@
 #include "events/water_sort/ui/screen/WaterSortEventScreenLayout.h"
 #include "ui/helpers/TemplateParts.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,7 +34,8 @@ TEST(WaterSortFlasksLayout, APhoneFieldIsTheFullFieldFromAParentAsWideAsItElseNa
         float Width;
         float Height;
     };
-    for (const Case& c : {Case{400, 374, 361}, Case{374, 374, 361}, Case{373, 317, 312.245f}, Case{300, 244, 240.34f}}) {
+    for (const Case& c :
+         {Case{400, 374, 361}, Case{374, 374, 361}, Case{373, 317, 312.245f}, Case{300, 244, 240.34f}}) {
         SCOPED_TRACE(c.Parent);
         const Engine::Vector2 field = WaterSortFlasksLayout::PhoneFieldSize(c.Parent);
         EXPECT_FLOAT_EQ(field.x, c.Width);
@@ -58,10 +59,11 @@ TEST(WaterSortEventScreenLayout, TheTopGivesWayToTheFieldDownToItsMinimumThenATa
         float Flower;
     };
     const WaterSortEventScreenLayoutSettings settings;
-    for (const Case& c : {Case{"a phone with room", Device::Phone, 667, 200, 462, 1.0f, 1},
-                          Case{"a shorter phone", Device::Phone, 600, 174, 421, std::nullopt, 110.0f / 136},
-                          Case{"a short tablet", Device::TabletLandscape, 500, 168, 327, 263.0f / 361, 104.0f / 136},
-                          Case{"the tablet given room", Device::TabletLandscape, 768, 200, 563, 1.0f, 1}}) {
+    for (const Case& c :
+         {Case{"a phone with room", Device::Phone, 667, 200, 462, 1.0f, 1},
+          Case{"a shorter phone", Device::Phone, 600, 174, 421, std::nullopt, 110.0f / 136},
+          Case{"a short tablet", Device::TabletLandscape, 500, 168, 327, 263.0f / 361, 104.0f / 136},
+          Case{"the tablet given room", Device::TabletLandscape, 768, 200, 563, 1.0f, 1}}) {
         SCOPED_TRACE(c.Name);
         const WaterSortScreenMeasures measures{c.Height, 0, c.Height, 0, 361};
         const auto r = WaterSortEventScreenLayout::Compute(measures, c.Kind, settings);
@@ -76,7 +78,8 @@ TEST(WaterSortEventScreenLayout, TheTopGivesWayToTheFieldDownToItsMinimumThenATa
     const WaterSortScreenMeasures notch{600, 34, 667, 50, 361};
     const auto r = WaterSortEventScreenLayout::Compute(notch, Device::Phone, settings);
     EXPECT_NEAR(r.TopBackgroundHeight, r.Top + 33, 1e-3) << "the top background reaches over the unsafe band";
-    EXPECT_NEAR(r.BottomOverlayHeight, 34 + 50 + 5 + 10, 1e-3) << "below the field: the inset, banner and gap";
+    EXPECT_NEAR(r.BottomOverlayHeight, 34 + 50 + 5 + 10, 1e-3)
+        << "below the field: the inset, banner and gap";
 }
 
 TEST(WaterSortFlasksLayout, SevenFlasksFromSixStandFourOverThreeTheBottomRowHalfAStepRight) {
@@ -112,7 +115,8 @@ TEST(WaterSortFlasksLayout, ANarrowFlaskTakesTheMinimumSpacingAndStaysNarrowIfTh
         float MinWidth;
         float Spacing;
     };
-    for (const Case& c : {Case{"fits", 40, 20}, Case{"too narrow with 20", 60, 16}, Case{"too narrow with 16 too", 90, 16}}) {
+    for (const Case& c :
+         {Case{"fits", 40, 20}, Case{"too narrow with 20", 60, 16}, Case{"too narrow with 16 too", 90, 16}}) {
         SCOPED_TRACE(c.Name);
         WaterSortFlasksLayoutSettings settings;
         settings.MaxFlasksPerRow = 5;
@@ -158,9 +162,9 @@ protected:
         overlayNode->SetActive(false);
         host.Data.Currency = 5;
         *host.Data.Progress = BoardOf({{1, 1, 2, 2}, {2, 2, 1, 1}, {}});
-        views = std::make_unique<WaterSortFlaskField>(field, overlay, std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF},
-                                                      WaterSortFlasksLayoutSettings{},
-                                                      [this](Sounds sound) { sounds.push_back(sound); });
+        views = std::make_unique<WaterSortFlaskField>(
+            field, overlay, std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF},
+            WaterSortFlasksLayoutSettings{}, [this](Sounds sound) { sounds.push_back(sound); });
         views->Show(host.Data.Progress, WaterSortFlasksLayout::PhoneFieldSize(375));
         game = std::make_unique<WaterSortLevelGameplayController>(*views, host, random);
         game->Initialize();
@@ -213,7 +217,8 @@ TEST_F(FlaskFieldTest, EachFlaskIsAViewWithItsLayersFromTheBottomUpInTheFieldsRo
     EXPECT_EQ((std::vector<int>{Layers(0), Layers(1), Layers(2)}), (std::vector<int>{4, 4, 0}));
     EXPECT_LT(Flask(0)->anchoredPosition().x, Flask(1)->anchoredPosition().x);
     EXPECT_FLOAT_EQ(Flask(0)->anchoredPosition().y, Flask(2)->anchoredPosition().y);
-    EXPECT_EQ(views->GetDirectionForFlask(0), 1) << "left of the field's middle: the pour comes from the right";
+    EXPECT_EQ(views->GetDirectionForFlask(0), 1)
+        << "left of the field's middle: the pour comes from the right";
     EXPECT_EQ(views->GetDirectionForFlask(2), -1);
 }
 
@@ -412,7 +417,8 @@ TEST_F(FlaskFieldTest, TheFieldRefreshRunsItsMidpointUnderTheOpaqueOverlayAndACa
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
 
     log.clear();
-    views->PlayFieldRefresh(0, [&] { log.push_back("midpoint"); }, [&] { log.push_back("done"); });
+    views->PlayFieldRefresh(
+        0, [&] { log.push_back("midpoint"); }, [&] { log.push_back("done"); });
     Run(0.2f);
     views->CancelFieldRefresh();
     Run(1.2f);

@@ -49,9 +49,11 @@ TEST(WsBannerGallery, TheScriptPressesTheRunningEventsPlayButtonWhileTheComplete
         EXPECT_EQ(moves->value("text", ""), "1.5K");
         EXPECT_NE(Find(before, std::string(running) + "/TopContent/Timer"), nullptr);
         EXPECT_NE(Find(before, std::string(completed) + "/Completed"), nullptr);
-        EXPECT_EQ(Find(before, std::string(completed) + "/Default/Play"), nullptr) << "no play button once completed";
+        EXPECT_EQ(Find(before, std::string(completed) + "/Default/Play"), nullptr)
+            << "no play button once completed";
         EXPECT_EQ(Find(before, std::string(completed) + "/TopContent/Timer"), nullptr) << "no countdown";
-        EXPECT_NE(Find(nlohmann::json::parse(std::ifstream(temp / "ws_banner_after.json")), running), nullptr);
+        EXPECT_NE(Find(nlohmann::json::parse(std::ifstream(temp / "ws_banner_after.json")), running),
+                  nullptr);
         Corvane::Testing::ExpectPngMatchesGolden((temp / "ws_banner.png").string(), c.Golden, 8, 150);
     }
 }
@@ -61,7 +63,8 @@ TEST(WsBannerGallery, TheScriptPressesTheRunningEventsPlayButtonWhileTheComplete
 TEST(WsPopupsGallery, EveryPopupOpensFromItsButtonAndItsButtonsAnswer) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "ws-popups", "--headless", "--script", TALLYRUN_WS_POPUPS_SCRIPT}, temp.Path());
+        TALLYRUN_UIGALLERY, {"--page", "ws-popups", "--headless", "--script", TALLYRUN_WS_POPUPS_SCRIPT},
+        temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "tutorial: closed\nreward: open\nreward: closed\ntime over: open\ntime over: closed\n"
                        "more moves: a game for event 42\n");
@@ -69,8 +72,8 @@ TEST(WsPopupsGallery, EveryPopupOpensFromItsButtonAndItsButtonsAnswer) {
     const std::string page = "WsPopupsPage/";
     struct Step {
         const char* Tree;
-        std::string Shown;    // an object the tree holds; empty: none
-        std::string Gone;     // a popup the tree no longer holds; empty: none
+        std::string Shown;          // an object the tree holds; empty: none
+        std::string Gone;           // a popup the tree no longer holds; empty: none
         const char* Text = nullptr; // the text of Shown
     };
     const std::string tutorial = page + "CommonTutorialPopup(Clone)";
@@ -81,8 +84,8 @@ TEST(WsPopupsGallery, EveryPopupOpensFromItsButtonAndItsButtonsAnswer) {
         {"ws_popups_tutorial_closed.json", "", tutorial},
         {"ws_popups_reward.json", page + "CommonRewardPopup(Clone)/Body/Title", "", "Well done!"},
         {"ws_popups_reward_closed.json", "", page + "CommonRewardPopup(Clone)"},
-        {"ws_popups_time_over.json", page + "CommonFinishPopup(Clone)/Body/TimeOver/TimeOverLine(Clone)/Text", "",
-         "Time is up"},
+        {"ws_popups_time_over.json", page + "CommonFinishPopup(Clone)/Body/TimeOver/TimeOverLine(Clone)/Text",
+         "", "Time is up"},
         {"ws_popups_time_over_closed.json", "", page + "CommonFinishPopup(Clone)"},
         {"ws_popups_more_moves.json", moreMoves + "/Body/Title", "", "Out of moves"},
         {"ws_popups_more_moves_played.json", moreMoves + "/Body/PlayButton/Label", "", "Play"},

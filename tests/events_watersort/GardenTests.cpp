@@ -16,9 +16,9 @@
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "events/water_sort/ui/tween/WaterSortTweenSequence.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -35,7 +35,8 @@ TEST(WaterSortGardenRules, TheFlowersNamesFollowItsStage) {
     EXPECT_EQ(Rules::FlowerStage(5, true), 5u) << "one more once complete";
     EXPECT_EQ(Rules::GetAnimationName(0, Rules::FlowerAnimationType::Idle), "flow00idle");
     EXPECT_EQ(Rules::GetAnimationName(4, Rules::FlowerAnimationType::Grow), "flow04grow05");
-    EXPECT_THROW(Rules::GetAnimationName(0, static_cast<Rules::FlowerAnimationType>(7)), Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(Rules::GetAnimationName(0, static_cast<Rules::FlowerAnimationType>(7)),
+                 Base::ArgumentOutOfRangeException);
 }
 
 TEST(WaterSortGardenRules, TheGaugeShowsTheStagesShareHeldToItsFrameAndAZeroRangeFull) {
@@ -71,7 +72,8 @@ TEST(WaterSortGardenRules, AWinsWindowIncludesTheBoundaryItReachesWhileTheRestin
 
 TEST(WaterSortGardenRules, TheSquashesLastASecondInThirtieths) {
     const auto frames = [](const auto& steps) {
-        return std::accumulate(steps.begin(), steps.end(), 0, [](int sum, const Rules::SquashStep& s) { return sum + s.Frames; });
+        return std::accumulate(steps.begin(), steps.end(), 0,
+                               [](int sum, const Rules::SquashStep& s) { return sum + s.Frames; });
     };
     EXPECT_EQ(Rules::FillingUpIn.size(), 7u);
     EXPECT_EQ(Rules::FillingUpOut.size(), 5u);
@@ -94,7 +96,9 @@ protected:
         views.Flower->Initialize([this] { return progress; }, settings);
         WaterSortGardenServices services;
         services.Texts.Number = [](std::uint32_t n) { return std::to_string(n); };
-        services.Texts.Stage = [](std::uint32_t a, std::uint32_t b) { return std::to_string(a) + "/" + std::to_string(b); };
+        services.Texts.Stage = [](std::uint32_t a, std::uint32_t b) {
+            return std::to_string(a) + "/" + std::to_string(b);
+        };
         services.Texts.Levels = services.Texts.Stage;
         services.PlaySound = [this](Sounds s, std::function<void()> done) {
             sounds.push_back(s);
@@ -112,9 +116,7 @@ protected:
         return animator && animator->Current(0) ? animator->Current(0)->name() : "";
     }
     bool Heard(Sounds s) const { return std::find(sounds.begin(), sounds.end(), s) != sounds.end(); }
-    std::string CanAnimation() const {
-        return views.Can->_wateringCan.Get()->CurrentAnimationName();
-    }
+    std::string CanAnimation() const { return views.Can->_wateringCan.Get()->CurrentAnimationName(); }
 
     Engine::HeadlessHarness harness;
     WaterSortGardenViews views;
@@ -204,8 +206,8 @@ TEST_F(GardenTest, ARulerWhoseStagesDoNotMatchItsMarksHidesItsScaleAndIgnoresUpd
 TEST_F(GardenTest, APlainWinFillsTheGaugeAndEmptiesItAgainWithoutWatering) {
     int interstitials = 0;
     int restUpdates = 0;
-    views.Can->GetProgressBarAnimationSequence(1, 3, 0, [&] { ++restUpdates; }, [&] { ++interstitials; }, false, false,
-                                               1);
+    views.Can->GetProgressBarAnimationSequence(
+        1, 3, 0, [&] { ++restUpdates; }, [&] { ++interstitials; }, false, false, 1);
     Run(1.2f);
     EXPECT_TRUE(Heard(Sounds::WaterSortWateringCanBar));
     Run(3);
@@ -224,8 +226,8 @@ TEST_F(GardenTest, AStageWinWatersTheFlowerGrowsItAndMovesTheRuler) {
     progress = {2, false};
     int interstitials = 0;
     int restUpdates = 0;
-    views.Can->GetProgressBarAnimationSequence(3, 3, 0, [&] { ++restUpdates; }, [&] { ++interstitials; }, true, false,
-                                               2);
+    views.Can->GetProgressBarAnimationSequence(
+        3, 3, 0, [&] { ++restUpdates; }, [&] { ++interstitials; }, true, false, 2);
     // The fill (1.0 + 0.3 + 1.1 s) and the overlay's fade (0.3 s), then the
     // drops' 0.3 s and the can's flight over the pot.
     Run(3.8f);

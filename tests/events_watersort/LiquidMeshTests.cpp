@@ -147,9 +147,9 @@ TEST_F(FlaskMeshEffectTest, TheGraphicsRectangleGivesWayToOneQuadPerLayerInItsCo
     const float h = H * WaterSortFlaskMeshEffect::MaxLayerSpace;
     // From the rectangle's lower-left corner, each layer a quarter of what a
     // full flask fills.
-    const Vector2 wanted[8] = {{-W / 2, -H / 2},          {-W / 2, -H / 2 + h / 4},     {W / 2, -H / 2 + h / 4},
-                               {W / 2, -H / 2},           {-W / 2, -H / 2 + h / 4},     {-W / 2, -H / 2 + h / 2},
-                               {W / 2, -H / 2 + h / 2},   {W / 2, -H / 2 + h / 4}};
+    const Vector2 wanted[8] = {{-W / 2, -H / 2},        {-W / 2, -H / 2 + h / 4}, {W / 2, -H / 2 + h / 4},
+                               {W / 2, -H / 2},         {-W / 2, -H / 2 + h / 4}, {-W / 2, -H / 2 + h / 2},
+                               {W / 2, -H / 2 + h / 2}, {W / 2, -H / 2 + h / 4}};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         ExpectPoint({vh.vertices()[i].position.x, vh.vertices()[i].position.y}, wanted[i], "corner");

@@ -2,17 +2,17 @@
 
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
-#include "events/framework/common/ICommonEventBundles.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +50,8 @@ public:
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> Resources;
     std::optional<std::uint32_t> OnlyPackageId;
 
-    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&, Core::EventPackageDownloadCallbackDelegate,
+    void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
+                                Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
                                 Core::EventPackageDownloadCallbackDelegate) override {}
     void RequestForceLastAttempt(const Core::Records::MasterConfigEventPackage&,
@@ -83,10 +84,13 @@ private:
 class RecordingRegistrations final : public IWaterSortEventRegistrations {
 public:
     std::vector<std::string> Log;
-    void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override { Note("texts banner", id, path); }
+    void AddEventLocalizationBanner(std::uint32_t id, const std::string& path) override {
+        Note("texts banner", id, path);
+    }
     void AddEventLocalizationFull(std::uint32_t id) override { Note("texts full", id); }
     void RemoveEventLocalization(std::uint32_t id) override { Note("remove texts", id); }
-    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part, const std::string& path) override {
+    void AddThemeProvider(std::uint32_t id, std::optional<std::uint32_t> part,
+                          const std::string& path) override {
         Note(part ? "themes part " + std::to_string(*part) : std::string("themes root"), id, path);
     }
     void RemoveThemeProviders(std::uint32_t id) override { Note("remove themes", id); }
@@ -104,8 +108,8 @@ private:
 // Holds nothing.
 class EmptyBundles final : public Core::ICommonEventBundles {
 public:
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string&) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string&) override {
         return std::nullopt;
     }
     bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
@@ -126,7 +130,9 @@ protected:
     fs::path ModuleFile(std::string_view name) const {
         return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.watersort" / name;
     }
-    std::vector<Fakes::RecordedEvent> Named(std::string_view eventId) const { return analytics->EventsNamed(eventId); }
+    std::vector<Fakes::RecordedEvent> Named(std::string_view eventId) const {
+        return analytics->EventsNamed(eventId);
+    }
 
     Corvane::Tests::TempDirectory _dir;
     Fakes::ScopedRecordingAnalytics analytics;

@@ -15,8 +15,8 @@ using namespace Testing;
 class FakeEvent final : public IWaterSortEvent {
 public:
     FakeEvent(std::uint32_t id, WaterSortGeneralState state)
-        : _id(id), _state(state), _banner(Core::Analytics::AnalyticsEventMeta("ws", id, "watersort", "1.5.0"),
-                                          [] { return 1u; }) {}
+        : _id(id), _state(state),
+          _banner(Core::Analytics::AnalyticsEventMeta("ws", id, "watersort", "1.5.0"), [] { return 1u; }) {}
     std::uint32_t EventId() const override { return _id; }
     WaterSortGeneralState GeneralState() const override { return _state; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
@@ -66,9 +66,9 @@ TEST_F(Module, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
         bool byDefault;
         bool enabled;
     };
-    for (const Case& c : {Case{"missing", std::nullopt, true, true}, Case{"1", 1, true, true},
-                          Case{"2", 2, true, false}, Case{"0", 0, true, false},
-                          Case{"missing, off by default", std::nullopt, false, false}}) {
+    for (const Case& c :
+         {Case{"missing", std::nullopt, true, true}, Case{"1", 1, true, true}, Case{"2", 2, true, false},
+          Case{"0", 0, true, false}, Case{"missing, off by default", std::nullopt, false, false}}) {
         SCOPED_TRACE(c.name);
         config.Values = nlohmann::json::object();
         if (c.value) {
@@ -111,8 +111,9 @@ TEST_F(Module, CachedEventsLeaveOutEventsStillIdle) {
 TEST_F(Module, ANewSessionLetsEveryBannerReportAgain) {
     auto controller = Controller();
     controller->Initialize({});
-    std::vector<std::shared_ptr<FakeEvent>> events = {std::make_shared<FakeEvent>(5, WaterSortGeneralState::Idle),
-                                                      std::make_shared<FakeEvent>(6, WaterSortGeneralState::Active)};
+    std::vector<std::shared_ptr<FakeEvent>> events = {
+        std::make_shared<FakeEvent>(5, WaterSortGeneralState::Idle),
+        std::make_shared<FakeEvent>(6, WaterSortGeneralState::Active)};
     for (const auto& event : events) {
         event->BannerAnalytics().IsSendBannerFocusOnCurrentSession = true;
         controller->Processor().AddEvent(event);
@@ -146,7 +147,8 @@ TEST_F(Module, StartUpFinishesPreRemovedEventsAndRemovesTheirPackagesAndUpdates)
     {
         auto past = Controller();
         past->Initialize({});
-        const auto meta = past->CommonData().GetMetaData(*ConfigOf(7, {PackageOf(1, 70), PackageOf(2, 71)})).Meta;
+        const auto meta =
+            past->CommonData().GetMetaData(*ConfigOf(7, {PackageOf(1, 70), PackageOf(2, 71)})).Meta;
         meta->PackagesData->Update.push_back(PackageOf(2, 72));
         past->CommonData().GetMetaData(*ConfigOf(8, {PackageOf(1, 80)}));
         past->CommonData().SetRemoved(std::nullopt);

@@ -42,7 +42,9 @@ private:
 constexpr std::uint32_t Hour = 3600;
 constexpr std::uint32_t Week = 7 * 24 * Hour;
 
-DateTime On(int day, int hour, int minute) { return DateTime(2025, 3, day, hour, minute, 0, DateTimeKind::Utc); }
+DateTime On(int day, int hour, int minute) {
+    return DateTime(2025, 3, day, hour, minute, 0, DateTimeKind::Utc);
+}
 
 // Each reminder as "<kind> <event id> <day> <hh:mm>", the kind "start" or "last".
 class Reminders : public ModuleFiles {
@@ -64,7 +66,8 @@ protected:
         }
         Lines lines;
         for (const auto& n : *planned) {
-            const DateTime at = Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(n.TimeUnixSec);
+            const DateTime at =
+                Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(n.TimeUnixSec);
             char time[16];
             std::snprintf(time, sizeof time, "%02d:%02d", at.Hour(), at.Minute());
             const bool start = n.NotificationId == "watersort_notiffication_start_";
@@ -91,7 +94,8 @@ protected:
         processor, [this] { return enabled; },
         [](std::uint32_t id, std::string_view title, std::string_view) {
             const bool start = title == "um_sort_notification_start_title";
-            return std::pair{std::string(start ? "start_title " : "last_title ") + std::to_string(id), std::string()};
+            return std::pair{std::string(start ? "start_title " : "last_title ") + std::to_string(id),
+                             std::string()};
         }};
 };
 
@@ -103,10 +107,10 @@ TEST_F(Reminders, TheStartDayReminderComesAnHourFromNowWithinTheDaysWindow) {
     };
     const std::vector<Case> cases = {
         {On(4, 19, 10), {"start 7 4 20:10"}},
-        {On(4, 20, 5), {}},                    // 21:05 is past 20:58
-        {On(4, 6, 0), {"start 7 4 08:30"}},    // not before 08:30
-        {On(4, 23, 20), {}},                   // an hour from now is tomorrow
-        {On(5, 10, 0), {}},                    // only on the start day
+        {On(4, 20, 5), {}},                 // 21:05 is past 20:58
+        {On(4, 6, 0), {"start 7 4 08:30"}}, // not before 08:30
+        {On(4, 23, 20), {}},                // an hour from now is tomorrow
+        {On(5, 10, 0), {}},                 // only on the start day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.now.Hour()) + ":" + std::to_string(c.now.Minute()));
@@ -117,9 +121,10 @@ TEST_F(Reminders, TheStartDayReminderComesAnHourFromNowWithinTheDaysWindow) {
 }
 
 TEST_F(Reminders, TheLastDayReminderIsAt1030BeforeTheFinish) {
-    Add(7, On(1, 9, 0), 2 * 24 * Hour);                  // finishes on the 3rd at 09:00
-    Add(8, On(1, 9, 0), 3 * 24 * Hour + 5 * Hour);       // finishes on the 4th at 14:00
-    Add(9, On(2, 11, 0), 7 * Hour).Meta.SetFlag(WaterSortEventFlags::ScreenShown); // after 10:30 of its only day
+    Add(7, On(1, 9, 0), 2 * 24 * Hour);            // finishes on the 3rd at 09:00
+    Add(8, On(1, 9, 0), 3 * 24 * Hour + 5 * Hour); // finishes on the 4th at 14:00
+    Add(9, On(2, 11, 0), 7 * Hour)
+        .Meta.SetFlag(WaterSortEventFlags::ScreenShown); // after 10:30 of its only day
     EXPECT_EQ(At(On(2, 8, 0)), (Lines{"last 7 2 10:30", "last 8 4 10:30"}));
 }
 
@@ -140,7 +145,9 @@ TEST_F(Reminders, OnlyLaunchedActiveEventsOfAnEnabledModuleRemind) {
     for (const auto& [name, change] : std::vector<std::pair<const char*, std::function<void()>>>{
              {"not launched", [&] { event.Launched = false; }},
              {"terminated", [&] { event.Terminated = true; }},
-             {"finished", [&] { event.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Finished); }}}) {
+             {"finished", [&] {
+                  event.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Finished);
+              }}}) {
         SCOPED_TRACE(name);
         ReminderEvent fresh(7, On(4, 9, 0), 24 * Hour);
         event.Launched = true;

@@ -4,11 +4,9 @@
 #include "events/water_sort/packages/WaterSortEventPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/packages/WaterSortEventPackagesUpdatesPreparer.h"
-
 #include "fakes/events/FakePackagesDoor.h"
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -20,9 +18,9 @@ using Lines = std::vector<std::string>;
 class Onboarding : public ModuleFiles {
 protected:
     WaterSortEventOnboardingController Controller(std::uint32_t general, std::uint32_t tutorial = 0) {
-        return WaterSortEventOnboardingController(Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"),
-                                                  general + 65536 * tutorial,
-                                                  [this](std::uint32_t value) { stored.push_back(value); });
+        return WaterSortEventOnboardingController(
+            Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"), general + 65536 * tutorial,
+            [this](std::uint32_t value) { stored.push_back(value); });
     }
     Lines Steps() const {
         Lines steps;
@@ -111,9 +109,11 @@ TEST_F(UpdatesPreparer, AChangedPackageWaitsAsAnUpdateUntilTheConfigGoesBack) {
     EXPECT_EQ(data.Update[0].Crc, 200u);
     EXPECT_TRUE(fs::exists(ModuleFile("common_data")));
 
-    EXPECT_FALSE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(200), Core::Records::EventPackageType::Levels))
+    EXPECT_FALSE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(200),
+                                                                Core::Records::EventPackageType::Levels))
         << "already pending";
-    EXPECT_TRUE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(300), Core::Records::EventPackageType::Levels));
+    EXPECT_TRUE(WaterSortEventPackagesUpdatesPreparer::Prepare(data, Config(300),
+                                                               Core::Records::EventPackageType::Levels));
     ASSERT_EQ(data.Update.size(), 1u) << "one update per type";
     EXPECT_EQ(data.Update[0].Crc, 300u);
 
@@ -154,12 +154,14 @@ TEST_F(Registrar, TheEventLaunchesOnceAllFourAreRegistered) {
     registrar.RegisterLocalization();
     registrar.RegisterResources(bundle);
     EXPECT_EQ(events, (Lines{"balance 1 1", "try", "banner", "try", "try", "bundle", "launch"}));
-    EXPECT_EQ(registrations.Log, (Lines{"texts banner 7 banner_texts", "themes part 0 7 banner_themes", "texts full 7",
-                                        "scenes 7 scenes", "themes root 7 themes", "sounds 7 sounds"}));
+    EXPECT_EQ(registrations.Log,
+              (Lines{"texts banner 7 banner_texts", "themes part 0 7 banner_themes", "texts full 7",
+                     "scenes 7 scenes", "themes root 7 themes", "sounds 7 sounds"}));
 
     registrations.Log.clear();
     registrar.UnregisterAll();
-    EXPECT_EQ(registrations.Log, (Lines{"remove texts 7", "remove themes 7", "remove sounds 7", "remove scenes 7"}));
+    EXPECT_EQ(registrations.Log,
+              (Lines{"remove texts 7", "remove themes 7", "remove sounds 7", "remove scenes 7"}));
     EXPECT_TRUE(registrar.IsAllRegistered()) << "registrations are never forgotten";
 }
 
@@ -182,9 +184,10 @@ protected:
     std::unique_ptr<WaterSortEventPackagesController> Make() {
         const std::vector<Core::Records::MasterConfigEventPackage> current = {Resources()};
         return std::make_unique<WaterSortEventPackagesController>(
-            WaterSortEventPackagesController::Deps{door, bundles, registrar,
-                                                   Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"),
-                                                   false, [] { return std::uint8_t{1}; }, [this] { ++downloaded; }},
+            WaterSortEventPackagesController::Deps{
+                door, bundles, registrar,
+                Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"), false,
+                [] { return std::uint8_t{1}; }, [this] { ++downloaded; }},
             current, std::vector<Core::Records::MasterConfigEventPackage>{});
     }
     std::size_t Requests() const {
@@ -210,7 +213,8 @@ TEST_F(PackagesControl, ABrokenPackageIsFetchedAgainOncePerFailure) {
         EXPECT_EQ(frameworkFails, failure);
         EXPECT_EQ(Requests(), static_cast<std::size_t>(failure)) << "asked for again at the next session";
         EXPECT_FALSE(door.Downloaded.contains("2:5:100")) << "the broken copy is removed first";
-        EXPECT_FALSE(controller->ValidatorResources().IsPackageValidated()) << "checked again when it arrives";
+        EXPECT_FALSE(controller->ValidatorResources().IsPackageValidated())
+            << "checked again when it arrives";
         EXPECT_FALSE(controller->IsAllDownloaded());
     }
     EXPECT_EQ(downloaded, 2) << "one wait report per arrival";

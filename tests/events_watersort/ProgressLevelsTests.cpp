@@ -1,18 +1,18 @@
 #include "ModuleFixtures.h"
-#include "events/framework/bridges/SubControllerAwards.h"
-#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
-#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
-#include "events/water_sort/progress/WaterSortEventProgressController.h"
-#include "events/water_sort/progress/WaterSortMoves.h"
-#include "events/water_sort/records/WaterSortSerializer.h"
-#include "events/water_sort/assets/WaterSortEventAssets.h"
-#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
-#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/text/TextComponent.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/progress/WaterSortMoves.h"
+#include "events/water_sort/records/WaterSortSerializer.h"
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
@@ -45,8 +45,8 @@ public:
 class EventSource final : public WaterSortAnalyticsSource {
 public:
     EventSource(const WaterSortEventMetaDataModel& meta, const WaterSortEventDataModel& data)
-        : _analyticsMeta("ws_" + std::to_string(meta.EventId), meta.EventId, "watersort", "1.5.0"), _meta(&meta),
-          _data(&data) {}
+        : _analyticsMeta("ws_" + std::to_string(meta.EventId), meta.EventId, "watersort", "1.5.0"),
+          _meta(&meta), _data(&data) {}
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
     const WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
     const WaterSortEventDataModel* EventData() const override { return _data; }
@@ -132,7 +132,8 @@ TEST_F(EventProgress, TheInitialMovesComeOncePerEventAndStagesEndWhereTheNextBeg
     progress->ApplyBalances(SequenceOf({2, 2, 3}));
     EXPECT_EQ(data->Data.Currency, 10u) << "read back, nothing added";
     EXPECT_EQ(Named("lo_currency_got").size(), 1u);
-    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{0, 2, 3})) << "a first stage other than 1";
+    EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{0, 2, 3}))
+        << "a first stage other than 1";
 }
 
 TEST(WaterSortMoves, AWonGameEarnsTheRoundedMovesOfItsRule) {
@@ -156,7 +157,8 @@ TEST(WaterSortMoves, AWonGameEarnsTheRoundedMovesOfItsRule) {
                      std::to_string(static_cast<int>(c.round)) + (c.forceOne ? " forced" : ""));
         EXPECT_EQ(WaterSortMoves::ForWin(c.perFinish, {c.coefficient, c.round, c.forceOne}), c.moves);
     }
-    EXPECT_THROW(WaterSortMoves::ForWin(1, {1, static_cast<RoundLogic>(3), false}), Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(WaterSortMoves::ForWin(1, {1, static_cast<RoundLogic>(3), false}),
+                 Base::ArgumentOutOfRangeException);
 }
 
 TEST_F(EventProgress, WonGamesCreditTheirMovesOnceASequenceIsApplied) {
@@ -204,7 +206,8 @@ TEST_F(EventProgress, TheLastLevelClaimsTheAwardOnceAndCompletesTheEvent) {
     int completes = 0;
     std::vector<std::pair<bool, bool>> levels;
     const auto onComplete = progress->Complete().Subscribe([&] { ++completes; });
-    const auto onLevel = progress->LevelComplete().Subscribe([&](bool stage, bool event) { levels.emplace_back(stage, event); });
+    const auto onLevel = progress->LevelComplete().Subscribe(
+        [&](bool stage, bool event) { levels.emplace_back(stage, event); });
     for (int i = 0; i < 5; ++i) {
         progress->OnLevelCompleted();
     }
@@ -309,7 +312,8 @@ protected:
     }
     RecordingPackages packages;
     Base::Random random{5};
-    WaterSortEventLevelsProvider levels{{*data, *progress, meta, packages, {"ws_7", 7, "watersort", "1.5.0"}, random}};
+    WaterSortEventLevelsProvider levels{
+        {*data, *progress, meta, packages, {"ws_7", 7, "watersort", "1.5.0"}, random}};
 };
 
 TEST_F(EventLevels, AStartedLevelResumesAndAnUnstartedOneIsFreshFromItsFile) {
@@ -431,7 +435,9 @@ protected:
         processor.AddEvent(event);
         return *event;
     }
-    void Win(std::int32_t mode = 0) { feature->AnyLevelCompleted("default", mode, 0, std::any(WaterSortEventLevelData{})); }
+    void Win(std::int32_t mode = 0) {
+        feature->AnyLevelCompleted("default", mode, 0, std::any(WaterSortEventLevelData{}));
+    }
 
     Core::CommonEventBinaryFilesProvider files;
     SubControllerCommonData common;
@@ -449,8 +455,10 @@ TEST_F(WonGames, TheCountedGameTypesDecideWhichWinsCredit) {
         std::uint32_t moves;
     };
     const std::vector<Case> cases = {
-        {"none: any game", std::nullopt, 0, 2}, {"none: a daily challenge too", std::nullopt, 1, 2},
-        {"empty: any game", std::vector<std::int32_t>{}, 5, 2}, {"[0]: a default game", std::vector{0}, 0, 2},
+        {"none: any game", std::nullopt, 0, 2},
+        {"none: a daily challenge too", std::nullopt, 1, 2},
+        {"empty: any game", std::vector<std::int32_t>{}, 5, 2},
+        {"[0]: a default game", std::vector{0}, 0, 2},
         {"[0]: not a daily challenge", std::vector{0}, 1, 0},
     };
     RunningEvent& event = Add(7, WaterSortGeneralState::Active);
@@ -521,15 +529,17 @@ protected:
         EXPECT_TRUE(wallets);
         Lines shown;
         for (const auto& pair : wallets.value_or(Core::WalletDataPairs{})) {
-            shown.push_back(std::to_string(pair->Data->Id->ItemId()) + " " + std::to_string(pair->Data->StartAmount) +
-                            "+" + std::to_string(pair->Data->Amount));
+            shown.push_back(std::to_string(pair->Data->Id->ItemId()) + " " +
+                            std::to_string(pair->Data->StartAmount) + "+" +
+                            std::to_string(pair->Data->Amount));
         }
         return shown;
     }
     static WaterSortFeatureWinScreenWidgets::CardParts Parts(WinScreenWallets& self) {
         WaterSortFeatureWinScreenWidgets::CardParts parts;
         parts.Templates = [&self] {
-            return std::optional(WaterSortFeatureWinScreenWidgets::CardTemplates{self.cardTemplate, self.content});
+            return std::optional(
+                WaterSortFeatureWinScreenWidgets::CardTemplates{self.cardTemplate, self.content});
         };
         parts.Text = [](std::uint32_t eventId, std::string_view key) -> std::string {
             if (key == "um_sort_widget_to_event") {
@@ -543,7 +553,8 @@ protected:
 
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 800, 160)};
     WaterSortFeatureWinScreenWidgets widgets{
-        processor, [] { return 5u; }, [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); }};
+        processor, [] { return 5u; },
+        [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); }};
     VaneUI::Widgets::AbstractWidgetController* cardTemplate =
         Engine::GameObject::Create("Card")->AddComponent<VaneUI::Widgets::VaneBaseWidgetController>();
     WaterSortWinScreenWidgetContent* content = [] {
@@ -554,8 +565,8 @@ protected:
     }();
     Lines opened;
     WaterSortFeatureWinScreenWidgets cards{
-        processor, [] { return 5u; }, [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); },
-        Parts(*this)};
+        processor, [] { return 5u; },
+        [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); }, Parts(*this)};
 };
 
 TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
@@ -576,7 +587,8 @@ TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
     EXPECT_EQ(widgets.GetWidgetsList(0)->size(), 0u) << "no progress card without the card's templates";
 
     event.Bundle->EnableRewardedForWalletWidget = false;
-    EXPECT_FALSE(widgets.GetWalletsList(0)->front()->Data->RewardedEnable) << "the bundle may refuse the doubling";
+    EXPECT_FALSE(widgets.GetWalletsList(0)->front()->Data->RewardedEnable)
+        << "the bundle may refuse the doubling";
 }
 
 TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
@@ -587,7 +599,10 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
     };
     const std::vector<Case> cases = {
         {"active", [](RunningEvent&) {}, true},
-        {"waiting", [](RunningEvent& e) { e.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Idle); },
+        {"waiting",
+         [](RunningEvent& e) {
+             e.Meta.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Idle);
+         },
          false},
         {"timed out",
          [](RunningEvent& e) {
@@ -604,7 +619,8 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
         {"terminated", [](RunningEvent& e) { e.IsTerminatedFlag = true; }, false},
         {"not launched", [](RunningEvent& e) { e.FullUi = false; }, false},
         {"no resources bundle yet", [](RunningEvent& e) { e.Bundle.reset(); }, false},
-        {"a bundle without wallet data", [](RunningEvent& e) { e.Bundle->WalletWidgetDataPath.clear(); }, false},
+        {"a bundle without wallet data", [](RunningEvent& e) { e.Bundle->WalletWidgetDataPath.clear(); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,9 +633,11 @@ TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {
     }
     processor.RemoveEvent(7);
     Add(7, WaterSortGeneralState::Active);
-    const auto wallets = WaterSortFeatureWinScreenWidgets(processor, [] { return 5u; }, [] {
-        return std::optional<WaterSortFeatureWinScreenWidgets::WalletTemplates>();
-    }).GetWalletsList(0);
+    const auto wallets =
+        WaterSortFeatureWinScreenWidgets(
+            processor, [] { return 5u; },
+            [] { return std::optional<WaterSortFeatureWinScreenWidgets::WalletTemplates>(); })
+            .GetWalletsList(0);
     ASSERT_TRUE(wallets);
     EXPECT_TRUE(wallets->empty()) << "no wallet templates in the game";
 }

@@ -1,13 +1,13 @@
 // The pieces of the water sort screen's header that stand on their own: the
 // flight of rewarded move tokens and the moves counter's pulse, on a headless
 // host whose frames the test steps.
+#include "core/runtime/CTime.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -33,11 +33,14 @@ protected:
         root->rectTransform()->SetSizeDelta({375, 667});
         start = UI::TemplateParts::Node("Stack", root->transform(), {0.5f, 0}, {0.5f, 0}, {60, 60}, {0, 100})
                     ->rectTransform();
-        end = UI::TemplateParts::Node("Counter", root->transform(), {0.5f, 1}, {0.5f, 1}, {30, 30}, {100, -40})
-                  ->rectTransform();
-        Engine::GameObject* counter = UI::TemplateParts::Node("StackCounter", start->transform(), {0, 0}, {1, 1});
+        end =
+            UI::TemplateParts::Node("Counter", root->transform(), {0.5f, 1}, {0.5f, 1}, {30, 30}, {100, -40})
+                ->rectTransform();
+        Engine::GameObject* counter =
+            UI::TemplateParts::Node("StackCounter", start->transform(), {0, 0}, {1, 1});
         flight.Counter = counter->AddComponent<Engine::CanvasGroup>();
-        Engine::GameObject* token = UI::TemplateParts::Node("Token", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+        Engine::GameObject* token =
+            UI::TemplateParts::Node("Token", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
         flight.FlyTemplate = token->AddComponent<Engine::CanvasGroup>();
         UI::TemplateParts::Fill(UI::TemplateParts::Node("Image", token->transform(), {0, 0}, {1, 1}),
                                 Engine::Color::white());
@@ -117,13 +120,14 @@ class MovesCounter : public ::testing::Test {
 protected:
     MovesCounter() {
         using namespace UI::TemplateParts;
-        Engine::GameObject* root = Node("Counter", Engine::GameObject::Create("Header")->transform(), {0, 0}, {0, 1},
-                                        {100, 0});
+        Engine::GameObject* root =
+            Node("Counter", Engine::GameObject::Create("Header")->transform(), {0, 0}, {0, 1}, {100, 0});
         counter = root->AddComponent<WaterSortEventScreenCurrencyConfigurator>();
         counter->_root = root->rectTransform();
-        counter->_icon = Fill(Node("Icon", root->transform(), {0, 0.5f}, {0, 0.5f}, {40, 40}), Engine::Color::white());
-        counter->_text = Label(Node("Text", root->transform(), {0, 0}, {0, 1}, {30, 0}), 20, Engine::Color::white(),
-                               Engine::TextAlignmentOptions::Left);
+        counter->_icon =
+            Fill(Node("Icon", root->transform(), {0, 0.5f}, {0, 0.5f}, {40, 40}), Engine::Color::white());
+        counter->_text = Label(Node("Text", root->transform(), {0, 0}, {0, 1}, {30, 0}), 20,
+                               Engine::Color::white(), Engine::TextAlignmentOptions::Left);
         counter->Configure("12");
     }
     Engine::TextComponent& Text() const { return *counter->_text.Get(); }
@@ -175,7 +179,8 @@ protected:
     ScreenTimer() {
         using namespace UI::TemplateParts;
         Corvane::Core::CTime::SetUtcNow(Start);
-        Engine::GameObject* root = Node("Timer", Engine::GameObject::Create("Header")->transform(), {0, 0}, {1, 1});
+        Engine::GameObject* root =
+            Node("Timer", Engine::GameObject::Create("Header")->transform(), {0, 0}, {1, 1});
         auto* countdown = root->AddComponent<Core::CommonUiTimer>();
         countdown->_root = root->rectTransform();
         Engine::TextComponent* text = Label(Node("Text", root->transform(), {0, 0}, {1, 1}), 20,
@@ -193,7 +198,9 @@ protected:
         timer->OnShow();
         harness.Step();
     }
-    bool Shown() const { return timer->_root.Get()->gameObject()->activeSelf() && timer->_timer.Get()->IsRunning(); }
+    bool Shown() const {
+        return timer->_root.Get()->gameObject()->activeSelf() && timer->_timer.Get()->IsRunning();
+    }
     std::string Text() const { return timer->_timer.Get()->_text.Text.Get()->text(); }
 
     const Corvane::Core::DateTime Start{2024, 3, 1, 8, 0, 0, Corvane::Core::DateTimeKind::Utc};

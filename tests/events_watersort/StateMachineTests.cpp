@@ -1,12 +1,12 @@
 #include "ModuleFixtures.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
+#include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "events/framework/links/EventDeeplink.h"
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/module/WaterSortEventsProcessor.h"
@@ -144,9 +144,14 @@ struct ClosedCase {
 TEST_F(EventStates, AFinishPassedWhileClosedEndsByWhatThePlayerSawAndWhatIsOnTheDevice) {
     const std::vector<ClosedCase> cases = {
         {"never shown", 0, true, {"terminate"}},
-        {"banner shown, every package present", static_cast<std::uint64_t>(Flag::BannerShown), true,
+        {"banner shown, every package present",
+         static_cast<std::uint64_t>(Flag::BannerShown),
+         true,
          {"validate", "launch", "popup"}},
-        {"banner shown, a package missing", static_cast<std::uint64_t>(Flag::BannerShown), false, {"terminate"}},
+        {"banner shown, a package missing",
+         static_cast<std::uint64_t>(Flag::BannerShown),
+         false,
+         {"terminate"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -373,7 +378,8 @@ protected:
     SubControllerCommonData common;
     std::vector<std::string> filed;
     WaterSortEventsProcessor processor{
-        common, [this](const auto& eventConfig, auto eventMeta) { return Make(eventConfig, std::move(eventMeta)); },
+        common,
+        [this](const auto& eventConfig, auto eventMeta) { return Make(eventConfig, std::move(eventMeta)); },
         [this](const auto& record) { filed.push_back(std::to_string(record->EventId)); }};
 };
 
@@ -385,7 +391,8 @@ TEST_F(EventsProcessor, OneInstancePerConfiguredIdAndInvalidOnesSkipped) {
     EXPECT_EQ(SetEvents({config, noAwards}), 1u);
     EXPECT_EQ(SetEvents({config}), 1u) << "the same id is updated, not made again";
     ASSERT_NE(processor.FindEvent(9), nullptr);
-    EXPECT_EQ(processor.FindEvent(9)->MetaRecord(), common.TryGetMetaData(config)) << "the common data's record";
+    EXPECT_EQ(processor.FindEvent(9)->MetaRecord(), common.TryGetMetaData(config))
+        << "the common data's record";
     std::vector<std::string> states;
     for (const auto& event : Named("lo_state")) {
         states.push_back(event.Param("state").value_or("-"));
@@ -427,7 +434,8 @@ TEST_F(ControllerEvents, ConfiguredEventsRunAsOneListForTheFrameworkAndTheModule
     EXPECT_EQ(&controller->ProviderEventsStates(), &controller->EventsProcessor());
     EXPECT_TRUE(controller->GetCachedEvents().empty()) << "still Idle: its packages are not there";
     controller->SetEvents(std::nullopt);
-    EXPECT_EQ(controller->Processor().Events().size(), 1u) << "a vanished configuration only marks it removed";
+    EXPECT_EQ(controller->Processor().Events().size(), 1u)
+        << "a vanished configuration only marks it removed";
 
     remote.Values["events_watersort_enabled"] = 0;
     auto disabled = Controller();
@@ -443,13 +451,16 @@ TEST_F(ControllerEvents, ATerminatedEventLeavesAtOnceButLivesUntilItsOwnCallHasR
     record->StartDate = NowUnix() - 7200 - 172801;
     std::weak_ptr<WaterSortEvent> seen;
     const auto subscription = controller->EventsProcessor().EventFinished().Subscribe(
-        [&](std::uint32_t, std::uint32_t eventId, std::uint32_t) { seen = controller->EventsProcessor().FindEvent(eventId); });
+        [&](std::uint32_t, std::uint32_t eventId, std::uint32_t) {
+            seen = controller->EventsProcessor().FindEvent(eventId);
+        });
     controller->SetEvents(Configured(config));
     ASSERT_FALSE(seen.expired()) << "terminated from inside its own start";
     EXPECT_TRUE(controller->EventsProcessor().Events().empty());
     EXPECT_TRUE(controller->Processor().Events().empty());
     EXPECT_TRUE(controller->CommonData().IsFinished(config).IsFinished) << "filed at once";
-    EXPECT_EQ(std::ranges::count_if(door.Calls, [](const auto& call) { return call.starts_with("remove "); }), 4)
+    EXPECT_EQ(std::ranges::count_if(door.Calls, [](const auto& call) { return call.starts_with("remove "); }),
+              4)
         << "its packages leave the store";
     Corvane::Core::GamehostMainThreadDispatcher::Drain();
     EXPECT_TRUE(seen.expired());
@@ -462,17 +473,19 @@ TEST_F(ControllerEvents, ALinkOpensTheNamedEventOrElseTheFirstThatOpens) {
     auto second = config;
     second.Meta = std::make_shared<Core::Records::MasterConfigEventMeta>(*config.Meta);
     second.Meta->EventId = 10;
-    controller->SetEvents(Core::ConfiguredEvents{std::make_shared<const Core::Records::MasterConfigEvent>(config),
-                                                 std::make_shared<const Core::Records::MasterConfigEvent>(second)});
+    controller->SetEvents(
+        Core::ConfiguredEvents{std::make_shared<const Core::Records::MasterConfigEvent>(config),
+                               std::make_shared<const Core::Records::MasterConfigEvent>(second)});
     ASSERT_EQ(controller->Processor().Events().size(), 2u);
     EXPECT_FALSE(controller->OpenEventScreen(*controller->Processor().Events()[0], "g_deeplink"))
         << "an event still waiting for its packages refuses its screen";
 
     std::vector<std::string> opened;
-    WaterSortFeatureDeeplink links(controller->Processor(), [&](IWaterSortEvent& ev, const std::string& placement) {
-        opened.push_back(std::to_string(ev.EventId()) + " " + placement);
-        return ev.EventId() == 10;
-    });
+    WaterSortFeatureDeeplink links(controller->Processor(),
+                                   [&](IWaterSortEvent& ev, const std::string& placement) {
+                                       opened.push_back(std::to_string(ev.EventId()) + " " + placement);
+                                       return ev.EventId() == 10;
+                                   });
     struct Case {
         std::string link;
         bool handled;

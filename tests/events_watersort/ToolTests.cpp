@@ -108,27 +108,32 @@ TEST(WaterSortToolTest, SeedsADataFolderWithOneDownloadedEvent) {
     EXPECT_NE(seeded.Out.find("water sort event 1 (6 levels, award 77"), std::string::npos) << seeded.Out;
 
     const auto core = data.Path() / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core";
-    const auto config =
-        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(FileBytes(core / "master_config"));
+    const auto config = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(
+        FileBytes(core / "master_config"));
     ASSERT_TRUE(config) << config.Error().message;
     ASSERT_EQ(config->Content.size(), 1u);
     const auto& event = config->Content[0];
     EXPECT_EQ(event.Meta->EventType, 111u);
     ASSERT_EQ(event.Awards.size(), 1u);
     EXPECT_EQ(event.Awards[0].AwardId, 77u);
-    const auto registry = Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(
-        FileBytes(core / "packages"));
+    const auto registry =
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::PackagesCachingControllerData>(
+            FileBytes(core / "packages"));
     ASSERT_TRUE(registry) << registry.Error().message;
     std::vector<std::uint32_t> types;
     for (const auto& package : event.Packages) {
         SCOPED_TRACE(package.PackageType);
         types.push_back(package.PackageType);
-        const auto file = FileBytes(core / "packages-save" /
-                                    (std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId)));
+        const auto file =
+            FileBytes(core / "packages-save" /
+                      (std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId)));
         EXPECT_EQ(file.size(), package.SizeBytes);
-        EXPECT_EQ(DataManagement::CrcCalculator::GetCrc(file), package.Crc) << "the file the config describes";
-        const Core::Records::CachedPackageMeta saved{package.PackageType, package.PackageId, package.UpdatedAtUnix};
-        EXPECT_NE(std::ranges::find(registry->Registry, saved), registry->Registry.end()) << "registered as saved";
+        EXPECT_EQ(DataManagement::CrcCalculator::GetCrc(file), package.Crc)
+            << "the file the config describes";
+        const Core::Records::CachedPackageMeta saved{package.PackageType, package.PackageId,
+                                                     package.UpdatedAtUnix};
+        EXPECT_NE(std::ranges::find(registry->Registry, saved), registry->Registry.end())
+            << "registered as saved";
     }
     EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 2, 3, 4})) << "banner, resources, texts, levels";
     const auto common = WaterSortSerializer::TryDeserialize<WaterSortCommonData>(FileBytes(
@@ -143,7 +148,8 @@ TEST(WaterSortToolTest, SeedRefusesASourceWithoutItsBundlesAndWritesNothing) {
     source.Write("Level1.json", R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1,1,1"}]})");
     const auto seeded = RunProgram(Tool, {"seed", data.Path().string(), "--from", source.Path().string()});
     EXPECT_EQ(seeded.ExitCode, 2);
-    EXPECT_NE(seeded.Err.find((source / "bundles" / "banner").string() + " is not a folder"), std::string::npos)
+    EXPECT_NE(seeded.Err.find((source / "bundles" / "banner").string() + " is not a folder"),
+              std::string::npos)
         << seeded.Err;
     EXPECT_TRUE(data.List().empty());
 }

@@ -33,9 +33,11 @@ using Core::Analytics::OpenPlacement;
 // popup shows when the test says one is pending.
 class UiEvent final : public IWaterSortEvent, public WaterSortAnalyticsSource {
 public:
-    UiEvent(std::uint32_t id, Core::CommonEventBinaryFilesProvider& files, const Core::SubControllerAwards& bridge)
-        : Meta(MetaOf(id)), Data(id, files), _analyticsMeta("ws_" + std::to_string(id), id, "watersort", "1.5.0"),
-          _awards(&bridge, {}), _progress({Data, Meta, *this, _awards, {}}), _banner(_analyticsMeta, [] { return 1u; }) {}
+    UiEvent(std::uint32_t id, Core::CommonEventBinaryFilesProvider& files,
+            const Core::SubControllerAwards& bridge)
+        : Meta(MetaOf(id)), Data(id, files),
+          _analyticsMeta("ws_" + std::to_string(id), id, "watersort", "1.5.0"), _awards(&bridge, {}),
+          _progress({Data, Meta, *this, _awards, {}}), _banner(_analyticsMeta, [] { return 1u; }) {}
 
     std::uint32_t EventId() const override { return Meta.EventId; }
     WaterSortGeneralState GeneralState() const override { return Meta.GeneralStateEnum(); }
@@ -121,18 +123,20 @@ public:
 class RecordingWindows final : public Core::IEventsUiWindows {
 public:
     void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>, Core::IEventsAdapterUi*,
-                    Platform::IVaneZendesk*) override {}
+                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
+                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t, std::uint32_t) override {}
     void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
+    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
     void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
     bool CloseLoadingScreen() override { return Accept; }
     void SetOffIsAnimatedOnce() override {}
     void ResetIsAnimatedOnce() override {}
     bool IsAnimatedOpen() override { return true; }
-    bool ShowAlertPopup(EventsAlertPopupType type, std::function<void()> button1, std::function<void()> button2,
-                        OpenPlacement placement, const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
+    bool ShowAlertPopup(EventsAlertPopupType type, std::function<void()> button1,
+                        std::function<void()> button2, OpenPlacement placement,
+                        const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
                         const Core::Analytics::AnalyticsParameters&, bool overrideSorting, int sortingIndex,
                         bool useBack) override {
         Log.push_back("alert " + std::to_string(static_cast<int>(type)) + " " +
@@ -143,7 +147,8 @@ public:
         Button2 = std::move(button2);
         return Accept;
     }
-    bool ShowLoadingScreen(std::function<void()> onClosed, const Core::Analytics::AnalyticsEventMeta& meta) override {
+    bool ShowLoadingScreen(std::function<void()> onClosed,
+                           const Core::Analytics::AnalyticsEventMeta& meta) override {
         Log.push_back("loading " + meta.AnalyticsId);
         Closed = std::move(onClosed);
         return Accept;
@@ -210,8 +215,8 @@ class WaterSortUi : public ModuleFiles {
 protected:
     WaterSortUi() {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+                "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -220,8 +225,8 @@ protected:
         texts.Initialize(app);
         texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(
             111, 7,
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile("en", EventTexts, true, false,
-                                                                            {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+                "en", EventTexts, true, false, {Localization::Testing::Lang("en")})}),
             {}, 1, true));
         auto settingsUi = std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
         settingsUi->_isOverrideSorting = true;

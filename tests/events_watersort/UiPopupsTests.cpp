@@ -1,5 +1,4 @@
 #include "UiFixtures.h"
-#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
@@ -17,6 +16,7 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/themes/IEventThemesProvider.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupScaler.h"
 #include "fakes/FakeWindowsManager.h"
@@ -32,7 +32,9 @@ namespace {
 namespace E = Core;
 using Corvane::Core::TypeKey;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // The game's windows: the framework's popups keep what they were opened
 // with; the get-more-moves popup is the real one, shown at once. `Refuse`
@@ -45,17 +47,18 @@ public:
     std::vector<WaterSortGetMoreMovesPopupController*> MoreMoves;
     bool Refuse = false;
 
-    VaneUI::WindowControllerPtr OpenWithArgument(const TypeKey& type,
-                                                 const std::function<void(VaneUI::IWindowController&)>& handOver,
-                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool isPopup) override {
+    VaneUI::WindowControllerPtr
+    OpenWithArgument(const TypeKey& type, const std::function<void(VaneUI::IWindowController&)>& handOver,
+                     std::shared_ptr<VaneUI::IWindowTransition>, bool isPopup) override {
         Calls.push_back("Open " + type.ShortName() + (isPopup ? " popup" : ""));
         if (Refuse) {
             return nullptr;
         }
         if (type == TypeKey::Of<WaterSortGetMoreMovesPopupController>()) {
-            auto* popup = Engine::TemplateReference::ByName(WaterSortGetMoreMovesPopupController::TemplateName)
-                              .Instantiate(Canvas(), {})
-                              ->GetComponent<WaterSortGetMoreMovesPopupController>();
+            auto* popup =
+                Engine::TemplateReference::ByName(WaterSortGetMoreMovesPopupController::TemplateName)
+                    .Instantiate(Canvas(), {})
+                    ->GetComponent<WaterSortGetMoreMovesPopupController>();
             popup->Init(this, nullptr, nullptr);
             handOver(*popup);
             popup->Subscribe();
@@ -121,7 +124,9 @@ public:
         const auto found = Colors.find(key);
         return found == Colors.end() ? std::nullopt : std::optional(found->second);
     }
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override { return std::nullopt; }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) const override {
+        return std::nullopt;
+    }
     std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view) const override {
         return std::nullopt;
     }
@@ -147,9 +152,11 @@ protected:
         events[0]->Bundle = bundle;
         events[0]->Award = 77;
         packages.OnlyPackageId = 4;
-        packages.Resources["ws_tutorials"] = Bytes(R"({"TutorialPages": [{"LocalizationKey": "um_sort_page_1"},
+        packages.Resources["ws_tutorials"] =
+            Bytes(R"({"TutorialPages": [{"LocalizationKey": "um_sort_page_1"},
                                                                          {"LocalizationKey": "um_sort_page_2"}]})");
-        packages.Resources["ws_rewards"] = Bytes(R"({"AwardPageSolo": {"LocalizationKey": "um_sort_reward"}})");
+        packages.Resources["ws_rewards"] =
+            Bytes(R"({"AwardPageSolo": {"LocalizationKey": "um_sort_reward"}})");
         packages.Resources["ws_finish_lose"] = Bytes(R"({})");
         packages.Resources["ws_more_moves"] = Bytes(R"({})");
         auto looks = std::make_shared<Looks>();
@@ -200,7 +207,8 @@ TEST_F(WaterSortPopups, TheActionSheetNeedsAllFiveColoursOfAnEventThatShowsItsFu
 
 TEST_F(WaterSortPopups, TheTutorialOpensWithTheBundlesPagesAndNotWithoutThem) {
     std::vector<std::string> closed;
-    ASSERT_TRUE(ui->OpenTutorial(Ev(), 1, [&] { closed.push_back("closed"); }, true));
+    ASSERT_TRUE(ui->OpenTutorial(
+        Ev(), 1, [&] { closed.push_back("closed"); }, true));
     ASSERT_EQ(manager.Tutorials.size(), 1u);
     const auto s = manager.Tutorials[0];
     EXPECT_EQ(s.ScreenId, "g_event_tutorial");
@@ -235,8 +243,8 @@ TEST_F(WaterSortPopups, TheTutorialOpensWithTheBundlesPagesAndNotWithoutThem) {
 
 TEST_F(WaterSortPopups, TheRewardPopupShowsTheAwardPageAndAnswersWhatTheFrameworkDid) {
     std::vector<std::string> heard;
-    ASSERT_TRUE(ui->OpenRewardPopup(Ev(), "g_startscreen", [&] { heard.push_back("open"); },
-                                    [&] { heard.push_back("closed"); }, true));
+    ASSERT_TRUE(ui->OpenRewardPopup(
+        Ev(), "g_startscreen", [&] { heard.push_back("open"); }, [&] { heard.push_back("closed"); }, true));
     ASSERT_EQ(manager.Rewards.size(), 1u);
     const auto s = manager.Rewards[0];
     EXPECT_EQ(s.ScreenId, "g_event_reward");
@@ -275,10 +283,12 @@ TEST_F(WaterSortPopups, TheTimeOverPopupShowsTheElapsedLineOverTheBundlesContent
     EXPECT_TRUE(s.IsOverrideSorting);
     EXPECT_EQ(s.SortingIndex, 40);
     ASSERT_NE(s.PopupContentTemplate, nullptr);
-    EXPECT_FLOAT_EQ(const_cast<E::CommonFinishPopupContent*>(s.PopupContentTemplate)->ShowAndGetHeight(), 156);
+    EXPECT_FLOAT_EQ(const_cast<E::CommonFinishPopupContent*>(s.PopupContentTemplate)->ShowAndGetHeight(),
+                    156);
     ui->CloseFinishPopup();
     EXPECT_EQ(std::vector<std::string>(manager.Calls.end() - 2, manager.Calls.end()),
-              (std::vector<std::string>{"Close CommonFinishPopupVc previous", "Close CommonRewardPopupVc previous"}));
+              (std::vector<std::string>{"Close CommonFinishPopupVc previous",
+                                        "Close CommonRewardPopupVc previous"}));
 }
 
 TEST_F(WaterSortPopups, AssetsComeFromThePackagesTheEventUsesNow) {
@@ -333,7 +343,8 @@ TEST_F(WaterSortPopups, TheScreensPourTiltsStayBelowARightAngleAndABadListIsRefu
     for (const Case& c :
          {Case{"none given", R"({"FlaskColors": [255]})", defaults.LayersAngles, false},
           Case{"below 90", R"({"FlaskColors": [255], "LayersAngles": [80, 45.5]})", Angles{80, 45.5f}, false},
-          Case{"95 and 90", R"({"FlaskColors": [255], "LayersAngles": [95, 60, 90]})", Angles{89, 60, 89}, true},
+          Case{"95 and 90", R"({"FlaskColors": [255], "LayersAngles": [95, 60, 90]})", Angles{89, 60, 89},
+               true},
           Case{"empty", R"({"FlaskColors": [255], "LayersAngles": []})", std::nullopt, false},
           Case{"a text", R"({"FlaskColors": [255], "LayersAngles": ["80"]})", std::nullopt, false},
           Case{"negative", R"({"FlaskColors": [255], "LayersAngles": [-5]})", std::nullopt, false}}) {
@@ -353,7 +364,8 @@ TEST_F(WaterSortPopups, TheScreensPourTiltsStayBelowARightAngleAndABadListIsRefu
     EXPECT_EQ(windows.Log.size(), 1u) << "the settings served: the something-wrong alert is the level's";
     const auto reports = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(reports.size(), 1u) << "two angles held, one report";
-    EXPECT_EQ(reports[0].Param("message"), "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89");
+    EXPECT_EQ(reports[0].Param("message"),
+              "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89");
 }
 
 // The garden's settings: the flower's template, its pauses per stage and the
@@ -366,14 +378,17 @@ TEST_F(WaterSortPopups, TheGardensSettingsGiveTheFlowersPausesAndABadOneKeepsThe
     ASSERT_TRUE(ok.HasValue()) << ok.Error().message;
     EXPECT_EQ(ok->FlowerTemplates, "f");
     EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(0), 0.5f);
-    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(1), WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation);
-    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(7), WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation)
+    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(1),
+                    WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation);
+    EXPECT_FLOAT_EQ(ok->PauseBeforeAnimation(7),
+                    WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation)
         << "a stage past the list";
     EXPECT_FLOAT_EQ(ok->FlowerOffsetY, -3);
     EXPECT_FLOAT_EQ(ok->DelayBeforeFlowerGrowSound, 1.5f);
-    for (const char* bad : {R"({"FlowerTemplates": 3})", R"({"FlowerStatesSkeletal": {}})",
-                            R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": -1}]})",
-                            R"({"DelayBeforeFlowerGrowStart": "soon"})", R"({"FlowerOffset": [1, 2]})", "[]"}) {
+    for (const char* bad :
+         {R"({"FlowerTemplates": 3})", R"({"FlowerStatesSkeletal": {}})",
+          R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": -1}]})",
+          R"({"DelayBeforeFlowerGrowStart": "soon"})", R"({"FlowerOffset": [1, 2]})", "[]"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(WaterSortEventAssets::ReadEventScreenFlowerSettings(Bytes(bad)).HasValue());
     }
@@ -489,11 +504,11 @@ TEST_F(WaterSortPopups, TheBodyIsMadeOnceAndShowsTheBundlesIconOnlyWhenAsked) {
 
     // A 2 by 2 picture the bundle names.
     const std::vector<std::uint8_t> png = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
-        0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD, 0xD4, 0x9A, 0x73, 0x00,
-        0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x10,
-        0x0A, 0x00, 0x1F, 0xEE, 0x03, 0xFD, 0x8B, 0x5F, 0x14, 0xD4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E,
-        0x44, 0xAE, 0x42, 0x60, 0x82};
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD,
+        0xD4, 0x9A, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8,
+        0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x10, 0x0A, 0x00, 0x1F, 0xEE, 0x03, 0xFD, 0x8B, 0x5F, 0x14,
+        0xD4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     packages.Resources["icon.png"] = png;
     packages.Resources["ws_app_icon"] = Bytes(R"({"AppIconForPopups": "icon.png"})");
     EXPECT_EQ(ui->GetPopupIcon(Ev()), nullptr) << "the bundle data does not ask for it";

@@ -1,12 +1,12 @@
 #include "UiFixtures.h"
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
 #include "events/water_sort/rewarded/SubControllerRewarded.h"
 #include "events/water_sort/ui/WaterSortCounterLayout.h"
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "events/water_sort/ui/WaterSortStageFill.h"
-#include "engine/GameObject.h"
-#include "engine/Gamehost.h"
-#include "engine/ui/Button.h"
-#include "engine/audio/AudioClip.h"
 #include "l10n/sound/PlaybackController.h"
 
 #include <algorithm>
@@ -31,13 +31,15 @@ TEST_F(WaterSortUi, OnlyAKnownEventThatMayShowItsFullUiHasATitleOrAScreen) {
     EXPECT_FALSE(ui->OpenEventScreen(9, "g_event_banner_active", true));
     EXPECT_TRUE(windows.Log.empty());
     Core::IEventTypeProviderUi& provider = controller->ProviderUi();
-    EXPECT_EQ(provider.GetEventTitle(7), std::nullopt) << "the quiet answers until the module's door is handed in";
+    EXPECT_EQ(provider.GetEventTitle(7), std::nullopt)
+        << "the quiet answers until the module's door is handed in";
     controller->SetUi(std::make_shared<SubControllerUi>(*controller));
     events[0]->FullUi = true;
     EXPECT_EQ(controller->ProviderUi().GetEventTitle(7), "Water sort");
     // The controller's opener asks the door, which once asked it back for ever.
     events[0]->Meta.SetFlag(WaterSortEventFlags::ConditionsPassed);
-    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active")) << "no screen settings in its bundle";
+    EXPECT_FALSE(controller->OpenEventScreen(*events[0], "g_event_banner_active"))
+        << "no screen settings in its bundle";
     EXPECT_FALSE(controller->ProviderUi().OpenEventScreen(7, "g_deeplink"));
 }
 
@@ -95,10 +97,11 @@ TEST(WaterSortCounterText, ShortensThousandsAndMillionsAndCutsTheTenth) {
         const char* Text;
     };
     const WaterSortCounterTexts texts{"{0}{1}{2}", "K", "M", ","};
-    for (const Case& c : {Case{0, false, "0"}, Case{999, false, "999"}, Case{1000, false, "1K"},
-                          Case{1099, false, "1K"}, Case{1500, false, "1,5K"}, Case{1999, true, "+1,9K"},
-                          Case{999999, false, "999,9K"}, Case{2000000, false, "2M"}, Case{2450000, true, "+2,4M"},
-                          Case{5, true, "+5"}, Case{4000000000u, false, "2147,4M"}}) {
+    for (const Case& c :
+         {Case{0, false, "0"}, Case{999, false, "999"}, Case{1000, false, "1K"}, Case{1099, false, "1K"},
+          Case{1500, false, "1,5K"}, Case{1999, true, "+1,9K"}, Case{999999, false, "999,9K"},
+          Case{2000000, false, "2M"}, Case{2450000, true, "+2,4M"}, Case{5, true, "+5"},
+          Case{4000000000u, false, "2147,4M"}}) {
         SCOPED_TRACE(c.Value);
         EXPECT_EQ(FormatWaterSortCounter(c.Value, c.WithPlus, texts), c.Text);
     }
@@ -115,9 +118,12 @@ TEST_F(WaterSortUi, CountersUseTheEventsTextsOrThePlainNumber) {
 // reports a count of its own (1), which the module ignores.
 class ScriptedRewarded final : public Platform::IRewardedWrapper {
 public:
-    void GetReward(std::string_view key, Callback callback) override { GetReward(key, std::move(callback), false, 0); }
+    void GetReward(std::string_view key, Callback callback) override {
+        GetReward(key, std::move(callback), false, 0);
+    }
     void GetReward(std::string_view key, Callback callback, bool overrideSorting, int sortingOrder) override {
-        Keys.push_back(std::string(key) + " " + std::to_string(overrideSorting) + "/" + std::to_string(sortingOrder));
+        Keys.push_back(std::string(key) + " " + std::to_string(overrideSorting) + "/" +
+                       std::to_string(sortingOrder));
         Callbacks.push_back(std::move(callback));
     }
     void Answer(std::size_t request, const std::vector<RewardedState>& states) {
@@ -137,11 +143,18 @@ TEST_F(WaterSortUi, RewardedMovesArriveOnlyAfterACompletedAdvertWithTheSequences
         Lines Heard;
     };
     const std::vector<Case> cases = {
-        {"completed, then done", {RewardedState::ShownAd, RewardedState::CompletedAd, RewardedState::ClosedAd,
-                                  RewardedState::FinallyDone}, true, {"complete 6", "got 6"}},
-        {"done without a completed advert", {RewardedState::ShownAd, RewardedState::ClosedAd,
-                                             RewardedState::FinallyDone}, true, {}},
-        {"completed, no ads-complete action", {RewardedState::CompletedAd, RewardedState::FinallyDone}, false,
+        {"completed, then done",
+         {RewardedState::ShownAd, RewardedState::CompletedAd, RewardedState::ClosedAd,
+          RewardedState::FinallyDone},
+         true,
+         {"complete 6", "got 6"}},
+        {"done without a completed advert",
+         {RewardedState::ShownAd, RewardedState::ClosedAd, RewardedState::FinallyDone},
+         true,
+         {}},
+        {"completed, no ads-complete action",
+         {RewardedState::CompletedAd, RewardedState::FinallyDone},
+         false,
          {"got 6"}},
         {"a key the settings lack", {RewardedState::Error}, true, {}},
         {"completed, never done", {RewardedState::CompletedAd}, true, {"complete 6"}},
@@ -180,14 +193,16 @@ TEST(WaterSortSounds, EventMarkersKeepTwoEventsApartAndStoppingOneLeavesTheOther
     sounds.PlaySound(8, Sounds::WaterSortPour, {});
     sounds.PlaySound(8, "WaterSortCoin");
     sounds.SoundClick();
-    EXPECT_EQ(engine->Log, (Lines{"play WaterSortPour_7", "play WaterSortPour_8", "play WaterSortCoin_8", "play click"}));
+    EXPECT_EQ(engine->Log,
+              (Lines{"play WaterSortPour_7", "play WaterSortPour_8", "play WaterSortCoin_8", "play click"}));
     engine->Log.clear();
     sounds.StopAllModuleSounds(7);
     ASSERT_EQ(engine->Log.size(), 12u) << "every member, the ruler too";
     EXPECT_EQ(engine->Log.front(), "stop WaterSortFlowerGrow_7");
     EXPECT_NE(std::ranges::find(engine->Log, "stop WaterSortRuler_7"), engine->Log.end());
     EXPECT_EQ(engine->Log.back(), "stop WaterSortCoin_7");
-    EXPECT_TRUE(std::ranges::none_of(engine->Log, [](const std::string& line) { return line.ends_with("_8"); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(engine->Log, [](const std::string& line) { return line.ends_with("_8"); }));
 }
 
 TEST(WaterSortCard, TheStageFillKeepsItsRoundedEndsInsideTheBar) {

@@ -44,7 +44,8 @@ protected:
         return WaterSortValidatorLevels(
             PackageOf(4, 17), packages, Core::Analytics::AnalyticsEventMeta("ws_7", 7, "watersort", "1.5.0"),
             [this](const WaterSortSequenceDataModel& sequence, bool changed, std::uint8_t newSegment) {
-                registered.push_back({sequence.Sequence.empty() ? 0 : sequence.Sequence[0].Id, changed, newSegment});
+                registered.push_back(
+                    {sequence.Sequence.empty() ? 0 : sequence.Sequence[0].Id, changed, newSegment});
             },
             [segment] { return segment; });
     }
@@ -118,9 +119,10 @@ TEST_F(LevelsValidation, EachBrokenStepIsReportedAndTheValidatorFails) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"four stages", BytesOf(fourStages), LevelBytes(11), "lo_validation_error", "path:Sequence1.error:StageError"},
-        {"two flasks", BytesOf(SequenceOf()), LevelBytes(11, LevelOf({{1, 1, 1, 1}, {}})), "lo_validation_error",
-         "path: Levels/Level11. error: FlasksCountError"},
+        {"four stages", BytesOf(fourStages), LevelBytes(11), "lo_validation_error",
+         "path:Sequence1.error:StageError"},
+        {"two flasks", BytesOf(SequenceOf()), LevelBytes(11, LevelOf({{1, 1, 1, 1}, {}})),
+         "lo_validation_error", "path: Levels/Level11. error: FlasksCountError"},
         {"garbage level", BytesOf(SequenceOf()), Bytes{1, 2, 3}, "game_handled_exception",
          "cant deserialize.path:Levels/Level11"},
     };
@@ -191,17 +193,24 @@ TEST_F(ConfigValidation, AConfigNeedsAwardsAndEveryPackageType) {
     };
     const auto dropTypes = [](std::vector<std::uint32_t> types) {
         return [types](Core::Records::MasterConfigEvent& config) {
-            std::erase_if(config.Packages,
-                          [&types](const auto& p) { return std::ranges::find(types, p.PackageType) != types.end(); });
+            std::erase_if(config.Packages, [&types](const auto& p) {
+                return std::ranges::find(types, p.PackageType) != types.end();
+            });
         };
     };
     const std::vector<Case> cases = {
         {"complete", [](auto&) {}, {}},
         {"no awards", [](auto& config) { config.Awards.clear(); }, {"awards: awards are empty. ev id: 7"}},
-        {"an award of id 0", [](auto& config) { config.Awards.push_back({0, 2}); },
+        {"an award of id 0",
+         [](auto& config) {
+             config.Awards.push_back({0, 2});
+         },
          {"MasterConfigEvent: Award are null. EventId: 7"}},
-        {"no packages", [](auto& config) { config.Packages.clear(); }, {"packages: packages are empty. ev id: 7"}},
-        {"no resources, no levels", dropTypes({2, 4}),
+        {"no packages",
+         [](auto& config) { config.Packages.clear(); },
+         {"packages: packages are empty. ev id: 7"}},
+        {"no resources, no levels",
+         dropTypes({2, 4}),
          {"packages: Resources package null. ev id: 7", "packages: Levels package null. ev id: 7"}},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "avatars/api/IAvatarsController.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "avatars/api/IAvatarsController.h"
 
 namespace Corvane::Fakes {
 

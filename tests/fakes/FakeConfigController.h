@@ -42,7 +42,8 @@ public:
         if (value->is_null()) {
             return Platform::ConfigText();
         }
-        return value->is_string() ? std::optional(Platform::ConfigText(value->get<std::string>())) : std::nullopt;
+        return value->is_string() ? std::optional(Platform::ConfigText(value->get<std::string>()))
+                                  : std::nullopt;
     }
     std::optional<nlohmann::json> TryGetObject(std::string_view key) override {
         const auto* value = Find(key);

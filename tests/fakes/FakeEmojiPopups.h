@@ -24,7 +24,8 @@ public:
     bool UseEmojiPopup(Kind) const override { return true; }
 
     std::optional<std::function<Core::Tasks::Task<>()>>
-    RunOnMatchEmoji(const Tallyrun::Gameplay::MatchInfo&, std::optional<Tallyrun::GameUi::EmojiMatchScores>, const std::function<bool()>&, bool) override {
+    RunOnMatchEmoji(const Tallyrun::Gameplay::MatchInfo&, std::optional<Tallyrun::GameUi::EmojiMatchScores>,
+                    const std::function<bool()>&, bool) override {
         return std::nullopt;
     }
     Core::Tasks::Task<> RunOnAddEmoji() override { return Core::Tasks::CompletedTask(); }

@@ -32,7 +32,8 @@ public:
     }
     // A newer-kit widget whose data names `subsystem`, over `widgetTemplate`
     // (may be null).
-    static Widget Newer(std::uint32_t subsystem, VaneUI::Widgets::AbstractWidgetController* widgetTemplate = nullptr) {
+    static Widget Newer(std::uint32_t subsystem,
+                        VaneUI::Widgets::AbstractWidgetController* widgetTemplate = nullptr) {
         auto data = std::make_shared<VaneUI::Widgets::VaneAbstractWidgetControllerData>(
             std::make_shared<const VaneUI::Widgets::VaneWidgetId>(0, subsystem, 0), nullptr);
         return std::make_shared<const VaneUI::Widgets::VaneWidgetDataPair>(
@@ -45,7 +46,9 @@ public:
     int PopupsDue = 0;
     int PopupOffers = 0;
 
-    std::vector<LegacyWidget> GetWinScreenWidgets(Tallyrun::Gameplay::GameType) override { return LegacyWidgets; }
+    std::vector<LegacyWidget> GetWinScreenWidgets(Tallyrun::Gameplay::GameType) override {
+        return LegacyWidgets;
+    }
     std::vector<Widget> GetWinScreenWidgetsList(Tallyrun::Gameplay::GameType) override { return Widgets; }
     std::vector<VaneUI::Wallet::VaneWalletDataPair> GetWalletsList(Tallyrun::Gameplay::GameType) override {
         return Wallets;
@@ -58,7 +61,9 @@ public:
         --PopupsDue;
         return true;
     }
-    bool OpenEventScreen(const Tallyrun::Events::EventPlayRequest&, const std::string&, bool) override { return false; }
+    bool OpenEventScreen(const Tallyrun::Events::EventPlayRequest&, const std::string&, bool) override {
+        return false;
+    }
 };
 
 } // namespace Corvane::Fakes

@@ -15,7 +15,8 @@ public:
     void DeleteAll() override;
     void ForceSave() override {}
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const override;
 

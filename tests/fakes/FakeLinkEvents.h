@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events_framework/FakeEventType.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "events/framework/contract/EventTypeFeatures.h"
-#include "events_framework/FakeEventType.h"
 
 namespace Corvane::Fakes {
 
@@ -17,7 +17,8 @@ public:
     using IEventTypeController = Tallyrun::Events::Core::IEventTypeController;
 
     FakeLinkEvents() {
-        _module->Type.RegisterFeatures = [links = _links](Tallyrun::Events::Core::Testing::FakeEventType& type) {
+        _module->Type.RegisterFeatures = [links =
+                                              _links](Tallyrun::Events::Core::Testing::FakeEventType& type) {
             type.Add<Tallyrun::Events::Core::IEventTypeFeatureDeeplink>(links);
         };
     }

@@ -17,7 +17,8 @@ public:
     void RegisterResource(Net::ResourceDescriptorV2 descriptor) override {
         Registered.push_back(std::move(descriptor));
     }
-    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(std::string id, Core::Tasks::CancellationToken) override {
+    Core::Tasks::Task<std::optional<Net::LoadResult>> Load(std::string id,
+                                                           Core::Tasks::CancellationToken) override {
         ++Loads;
         if (FailLoads) {
             return Core::Tasks::Task<std::optional<Net::LoadResult>>::FromException(

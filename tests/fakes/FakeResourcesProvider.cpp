@@ -25,12 +25,12 @@ std::optional<std::string> FakeResourcesProvider::GetResourcePath(std::string_vi
     return it->second;
 }
 
-std::shared_ptr<Net::IResourceRequest>
-FakeResourcesProvider::GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
-                                            std::function<void()> onFailed,
-                                            std::function<void(const std::string&)> onRetrySuccess, int priority) {
-    auto request = std::make_shared<Request>(
-        Request{std::string(resourceId), std::move(onSuccess), std::move(onFailed), std::move(onRetrySuccess), priority, false});
+std::shared_ptr<Net::IResourceRequest> FakeResourcesProvider::GetResourcePathAsync(
+    std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
+    std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess, int priority) {
+    auto request =
+        std::make_shared<Request>(Request{std::string(resourceId), std::move(onSuccess), std::move(onFailed),
+                                          std::move(onRetrySuccess), priority, false});
     Requests.push_back(request);
     return std::make_shared<Handle>(request);
 }
@@ -57,7 +57,6 @@ void FakeResourcesProvider::Fail(std::size_t request) {
     }
 }
 
-
 std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourceAsBytesArray(
     std::string_view resourceId, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
     std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)>, int) {
@@ -73,7 +72,8 @@ std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourceAsBytesArray
 }
 
 std::shared_ptr<Net::CGASRequest> FakeResourcesProvider::GetResourcesAsBytesArrays(
-    const std::vector<std::string>& resourceIds, std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+    const std::vector<std::string>& resourceIds,
+    std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
     std::function<void(const std::vector<std::string>&)> onFailed,
     std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) {
     if (onFailed && !resourceIds.empty()) {

@@ -35,18 +35,18 @@ public:
     std::optional<std::string> GetResourcePath(std::string_view resourceId) override;
     std::shared_ptr<Net::IResourceRequest>
     GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
-                         std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess,
-                         int priority) override;
+                         std::function<void()> onFailed,
+                         std::function<void(const std::string&)> onRetrySuccess, int priority) override;
     // The resource's Bytes at once, or fails at once without them.
-    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(std::string_view resourceId,
-                                                    std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
-                                                    std::function<void()> onFailed,
-                                                    std::function<void(const std::vector<std::uint8_t>&)>, int) override;
-    std::shared_ptr<Net::CGASRequest> GetResourcesAsBytesArrays(
-        const std::vector<std::string>& resourceIds,
-        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
-        std::function<void(const std::vector<std::string>&)> onFailed,
-        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>, int) override;
+    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(
+        std::string_view resourceId, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
+        std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)>, int) override;
+    std::shared_ptr<Net::CGASRequest>
+    GetResourcesAsBytesArrays(const std::vector<std::string>& resourceIds,
+                              std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+                              std::function<void(const std::vector<std::string>&)> onFailed,
+                              std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)>,
+                              int) override;
     void InvalidateResource(std::string_view resourceId) override;
 
     // Caches the resource at `path` and calls the request's success.

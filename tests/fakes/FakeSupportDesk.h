@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/api/IVaneZendesk.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/api/IVaneZendesk.h"
 
 namespace Corvane::Fakes {
 

@@ -1,19 +1,19 @@
 #include "fakes/FakeWebServices.h"
 
-#include <httplib.h>
+#include "core/data/GZipUtils.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <httplib.h>
 #include <stdexcept>
-
-#include "core/data/GZipUtils.h"
 
 namespace Corvane::Tests {
 
 namespace {
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 constexpr const char* BodyType = "application/octet-stream";
@@ -29,7 +29,8 @@ std::string FakeWebServices::RecordedRequest::Header(const std::string& lowerNam
 }
 
 bool FakeWebServices::RecordedRequest::HasHeader(const std::string& lowerName) const {
-    return std::any_of(headers.begin(), headers.end(), [&lowerName](const auto& h) { return h.first == lowerName; });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&lowerName](const auto& h) { return h.first == lowerName; });
 }
 
 FakeWebServices::FakeWebServices() : _server(std::make_unique<httplib::Server>()) {
@@ -70,7 +71,9 @@ FakeWebServices::~FakeWebServices() {
     }
 }
 
-std::string FakeWebServices::Url(const std::string& path) const { return UrlOnHost("127.0.0.1", path); }
+std::string FakeWebServices::Url(const std::string& path) const {
+    return UrlOnHost("127.0.0.1", path);
+}
 
 std::string FakeWebServices::UrlOnHost(const std::string& host, const std::string& path) const {
     return "http://" + host + ":" + std::to_string(_port) + path;
@@ -100,7 +103,8 @@ std::vector<FakeWebServices::RecordedRequest> FakeWebServices::Requests() const 
 
 std::size_t FakeWebServices::RequestCount(const std::string& path) const {
     std::lock_guard lock(_lock);
-    return static_cast<std::size_t>(std::count_if(_requests.begin(), _requests.end(), [&path](const auto& r) { return r.path == path; }));
+    return static_cast<std::size_t>(
+        std::count_if(_requests.begin(), _requests.end(), [&path](const auto& r) { return r.path == path; }));
 }
 
 std::size_t FakeWebServices::HeldNow() const {
@@ -159,7 +163,8 @@ void FakeWebServices::Handle(const void* request, void* response) {
         reply.body = reply.bodyFrom(record);
     }
     if (reply.gzipBody) {
-        const auto packed = GZipUtils::Compress(std::span(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size()));
+        const auto packed = GZipUtils::Compress(
+            std::span(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size()));
         reply.body.assign(packed.begin(), packed.end());
     }
     if (reply.mode == Mode::Silent && !WaitForRelease(generation)) {
@@ -189,24 +194,26 @@ void FakeWebServices::Handle(const void* request, void* response) {
         break;
     }
     case Mode::BytesThenHold:
+        res.set_content_provider(
+            body->size(), BodyType,
+            [this, body, cut, generation](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset < cut) {
+                    return sink.write(body->data() + offset, cut - offset);
+                }
+                if (!WaitForRelease(generation)) {
+                    return false;
+                }
+                return sink.write(body->data() + offset, body->size() - offset);
+            });
+        break;
+    case Mode::BytesThenClose:
         res.set_content_provider(body->size(), BodyType,
-                                 [this, body, cut, generation](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                      if (offset < cut) {
                                          return sink.write(body->data() + offset, cut - offset);
                                      }
-                                     if (!WaitForRelease(generation)) {
-                                         return false;
-                                     }
-                                     return sink.write(body->data() + offset, body->size() - offset);
+                                     return false;
                                  });
-        break;
-    case Mode::BytesThenClose:
-        res.set_content_provider(body->size(), BodyType, [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            if (offset < cut) {
-                return sink.write(body->data() + offset, cut - offset);
-            }
-            return false;
-        });
         break;
     case Mode::ChunkedThenClose:
         res.set_chunked_content_provider(BodyType, [body, cut](std::size_t offset, httplib::DataSink& sink) {

@@ -25,13 +25,13 @@ namespace Corvane::Tests {
 class FakeWebServices {
 public:
     enum class Mode {
-        Whole,          // status, headers and body at once
-        Chunked,        // the body in chunks of `bytes`
-        Silent,         // nothing at all until Release()
-        BytesThenHold,  // headers and the first `bytes` bytes, the rest after Release()
-        BytesThenClose, // a Content-Length for the whole body, `bytes` bytes, then the socket closes
+        Whole,            // status, headers and body at once
+        Chunked,          // the body in chunks of `bytes`
+        Silent,           // nothing at all until Release()
+        BytesThenHold,    // headers and the first `bytes` bytes, the rest after Release()
+        BytesThenClose,   // a Content-Length for the whole body, `bytes` bytes, then the socket closes
         ChunkedThenClose, // `bytes` bytes of a chunked body, then the socket closes without the last chunk
-        Endless,        // a chunked body that never ends
+        Endless,          // a chunked body that never ends
     };
 
     struct RecordedRequest {

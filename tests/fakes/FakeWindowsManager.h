@@ -3,17 +3,17 @@
 // Header-only, so that only the test programs that link the window system
 // (tallyrun_ui_windows) and the engine include it.
 
+#include "base/Event.h"
+#include "core/di/TypeKey.h"
+#include "engine/Behaviour.h"
+#include "ui/windows/IWindowsManager.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/di/TypeKey.h"
-#include "engine/Behaviour.h"
-#include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Fakes {
 
@@ -66,12 +66,12 @@ private:
 // null while `RefuseBacks` is set, as the real one does during a transition.
 class FakeWindowsManager : public Engine::Behaviour, public VaneUI::IWindowsManager {
 public:
-    template <typename T>
-    void Add(std::function<std::shared_ptr<T>()> make) {
-        _factories[Core::TypeKey::Of<T>()] = [make = std::move(make)] { return VaneUI::WindowControllerPtr(make()); };
+    template <typename T> void Add(std::function<std::shared_ptr<T>()> make) {
+        _factories[Core::TypeKey::Of<T>()] = [make = std::move(make)] {
+            return VaneUI::WindowControllerPtr(make());
+        };
     }
-    template <typename T>
-    std::shared_ptr<T> Push(bool isPopup = false) {
+    template <typename T> std::shared_ptr<T> Push(bool isPopup = false) {
         return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), nullptr, isPopup));
     }
 
@@ -85,12 +85,16 @@ public:
     Base::Event<const VaneUI::WindowControllerPtr&>& OpenWindow() override { return _openWindow; }
     Base::Event<const VaneUI::WindowControllerPtr&>& WindowClosed() override { return _windowClosed; }
     Base::Event<VaneUI::VaneScreenOrientation>& OrientationChanged() override { return _orientationChanged; }
-    VaneUI::VaneScreenOrientation Orientation() const override { return VaneUI::VaneScreenOrientation::Portrait; }
+    VaneUI::VaneScreenOrientation Orientation() const override {
+        return VaneUI::VaneScreenOrientation::Portrait;
+    }
     const std::function<void()>& OnEscape() const override { return _onEscape; }
     void SetOnEscape(std::function<void()> onEscape) override { _onEscape = std::move(onEscape); }
 
     bool IsOpened(const Core::TypeKey& type) const override { return FindLast(type) >= 0; }
-    VaneUI::WindowControllerPtr GetTop() const override { return _stack.empty() ? nullptr : _stack.back().Controller; }
+    VaneUI::WindowControllerPtr GetTop() const override {
+        return _stack.empty() ? nullptr : _stack.back().Controller;
+    }
     VaneUI::WindowControllerPtr Open(const Core::TypeKey& type, std::shared_ptr<VaneUI::IWindowTransition>,
                                      bool isPopup) override {
         const auto found = _factories.find(type);
@@ -116,7 +120,8 @@ public:
         PopTop();
         return GetTop();
     }
-    VaneUI::WindowControllerPtr Back(int count, std::shared_ptr<VaneUI::IWindowTransition> transition = {}) override {
+    VaneUI::WindowControllerPtr Back(int count,
+                                     std::shared_ptr<VaneUI::IWindowTransition> transition = {}) override {
         VaneUI::WindowControllerPtr top;
         for (int i = 0; i < count; ++i) {
             top = Back(transition);
@@ -176,7 +181,8 @@ private:
         _windowClosed.Invoke(closed);
     }
 
-    std::map<Core::TypeKey, std::function<VaneUI::WindowControllerPtr()>, bool (*)(const Core::TypeKey&, const Core::TypeKey&)>
+    std::map<Core::TypeKey, std::function<VaneUI::WindowControllerPtr()>,
+             bool (*)(const Core::TypeKey&, const Core::TypeKey&)>
         _factories{[](const Core::TypeKey& a, const Core::TypeKey& b) { return a.Hash() < b.Hash(); }};
     std::vector<Entry> _stack;
     Base::Event<const VaneUI::WindowControllerPtr&> _openWindow;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <thread>
-
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeWebServices.h"
 #include "net/CNetwork.h"
 #include "support/TempFiles.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace Corvane::Tests {
 

@@ -18,18 +18,24 @@ public:
     Base::Event<const VaneUI::WindowControllerPtr&>& OpenWindow() override { return _windowEvent; }
     Base::Event<const VaneUI::WindowControllerPtr&>& WindowClosed() override { return _windowEvent; }
     Base::Event<VaneUI::VaneScreenOrientation>& OrientationChanged() override { return Orientation_; }
-    VaneUI::VaneScreenOrientation Orientation() const override { return VaneUI::VaneScreenOrientation::Portrait; }
+    VaneUI::VaneScreenOrientation Orientation() const override {
+        return VaneUI::VaneScreenOrientation::Portrait;
+    }
     const std::function<void()>& OnEscape() const override { return _escape; }
     void SetOnEscape(std::function<void()>) override {}
     bool IsOpened(const Core::TypeKey&) const override { return false; }
     VaneUI::WindowControllerPtr GetTop() const override { return nullptr; }
     bool IsTopPopup() const override { return false; }
-    VaneUI::WindowControllerPtr Open(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+    VaneUI::WindowControllerPtr Open(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>,
+                                     bool) override {
         return nullptr;
     }
     VaneUI::WindowControllerPtr Back(std::shared_ptr<VaneUI::IWindowTransition>) override { return nullptr; }
-    VaneUI::WindowControllerPtr Back(int, std::shared_ptr<VaneUI::IWindowTransition>) override { return nullptr; }
-    VaneUI::WindowControllerPtr BackToSelectWindow(const Core::TypeKey&, std::shared_ptr<VaneUI::IWindowTransition>) override {
+    VaneUI::WindowControllerPtr Back(int, std::shared_ptr<VaneUI::IWindowTransition>) override {
+        return nullptr;
+    }
+    VaneUI::WindowControllerPtr BackToSelectWindow(const Core::TypeKey&,
+                                                   std::shared_ptr<VaneUI::IWindowTransition>) override {
         return nullptr;
     }
     bool Close(const Core::TypeKey&, bool) override { return false; }

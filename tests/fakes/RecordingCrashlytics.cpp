@@ -25,6 +25,8 @@ std::vector<std::string> ScopedRecordingCrashlytics::Messages() const {
     return _recorder->Messages;
 }
 
-std::shared_ptr<Platform::IVaneCrashlytics> ScopedRecordingCrashlytics::Shared() const { return _recorder; }
+std::shared_ptr<Platform::IVaneCrashlytics> ScopedRecordingCrashlytics::Shared() const {
+    return _recorder;
+}
 
 } // namespace Corvane::Fakes

@@ -20,7 +20,8 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
     }
     void SendStageStart() override {
         Sent.emplace_back("g_stage_start");
-        if (OnStageStart) OnStageStart();
+        if (OnStageStart)
+            OnStageStart();
     }
     void SendGameContinue(std::int32_t gameType) override {
         Sent.push_back("g_game_continue:" + std::to_string(gameType));
@@ -51,9 +52,10 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
                        std::to_string(openCells));
     }
     void SendGameFinish(Platform::GameFinishStatus status, std::int32_t gameType, bool isWin) override {
-        Sent.push_back(std::string("g_game_finish:") +
-                       (status == Platform::GameFinishStatus::level_completed ? "level_completed" : "level_restarted") +
-                       ":" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose"));
+        Sent.push_back(
+            std::string("g_game_finish:") +
+            (status == Platform::GameFinishStatus::level_completed ? "level_completed" : "level_restarted") +
+            ":" + std::to_string(gameType) + ":" + (isWin ? "win" : "lose"));
     }
     void SendGameClear() override { Sent.emplace_back("g_game_clear"); }
     void SendGameAdd(std::int32_t pairsAvailable) override {
@@ -74,7 +76,9 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
     void SendDigitRemovedGameMessage(std::uint8_t number) override {
         Sent.push_back("g_game_message:numbers_cleared_emotion:" + std::to_string(number));
     }
-    void SendDigitOnboardingShownGameMessage() override { Sent.emplace_back("g_game_message:numbers_panel_onboarding"); }
+    void SendDigitOnboardingShownGameMessage() override {
+        Sent.emplace_back("g_game_message:numbers_panel_onboarding");
+    }
     void SendEmojiWithAdsShownGameMessage() override { Sent.emplace_back("g_game_message:ads_emotion"); }
     void SendEmojiWithoutAdsShownGameMessage() override { Sent.emplace_back("g_game_message:emotion"); }
     void SendMessageNeeded(std::string_view type, std::int32_t) override {
@@ -89,8 +93,12 @@ struct RecordingGameAnalyticsSender final : public Platform::IGameAnalyticsSende
                        (isEnabled ? "on" : "off"));
     }
     void SendSettingHelpButtonClicked() override { Sent.emplace_back("opt_help"); }
-    void SendSettingMiniGameButtonClicked() override { Sent.emplace_back("g_settings_action:mathpuzzle_start"); }
-    void SendSettingsLicensesButtonClicked() override { Sent.emplace_back("g_settings_action:about_license"); }
+    void SendSettingMiniGameButtonClicked() override {
+        Sent.emplace_back("g_settings_action:mathpuzzle_start");
+    }
+    void SendSettingsLicensesButtonClicked() override {
+        Sent.emplace_back("g_settings_action:about_license");
+    }
     void SendSettingMiniGameStarted() override { Sent.emplace_back("settings_mathpuzzle_start"); }
     void SendSettingMiniGameFinished(std::int32_t time) override {
         Sent.push_back("settings_mathpuzzle_finish:" + std::to_string(time));

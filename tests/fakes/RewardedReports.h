@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "platform/rewarded/RewardedTypes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "base/EnumNames.h"
-#include "platform/rewarded/RewardedTypes.h"
 
 namespace Corvane::Fakes {
 
@@ -18,8 +18,10 @@ inline std::string RewardedReport(Platform::RewardedState state, std::int32_t co
     std::string line(Base::NameOf(state));
     if (state == Platform::RewardedState::CompletedAd) {
         line += " " + std::to_string(count);
-        if (data && data->IsFreeKey) line += " free-key";
-        if (data && data->IsFreeAfter) line += " free-after";
+        if (data && data->IsFreeKey)
+            line += " free-key";
+        if (data && data->IsFreeAfter)
+            line += " free-after";
     }
     return line;
 }

@@ -1,5 +1,3 @@
-#include "game_ui/board/view/BoardCellsView.h"
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -9,6 +7,7 @@
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
+#include "game_ui/board/view/BoardCellsView.h"
 #include "game_ui/board/view/CellViewFactory.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +26,9 @@ std::vector<Gameplay::BoardCellPtr> Cells(int count, std::uint32_t firstId) {
 TEST(BoardCellsView, CreateViewsReplacesEveryEarlierViewAndSizesTheContent) {
     Engine::HeadlessHarness h(Engine::DeviceProfile::ForWindow(375, 667, 160));
     {
-        auto style = std::make_shared<ScriptableBoardStyle>(std::vector<ScriptableBoardStyle::ColorContainer>{},
-                                                            nullptr, std::vector<std::shared_ptr<Engine::Sprite>>{});
+        auto style =
+            std::make_shared<ScriptableBoardStyle>(std::vector<ScriptableBoardStyle::ColorContainer>{},
+                                                   nullptr, std::vector<std::shared_ptr<Engine::Sprite>>{});
         BoardCellsView board(std::make_shared<BoardStyleProviderDefault>(style), nullptr);
         board.CreateViews(Cells(27, 100));
         h.Step();
@@ -43,7 +43,8 @@ TEST(BoardCellsView, CreateViewsReplacesEveryEarlierViewAndSizesTheContent) {
         EXPECT_EQ(board.Cells()[9]->View()->ID(), 509u);
         EXPECT_TRUE(board.Cells()[9]->View()->gameObject()->activeSelf());
         // Two rows between borders of 2, one gap between them.
-        EXPECT_FLOAT_EQ(board.Content()->sizeDelta().y, 2 * 2 + 2 * board.CellSize() + BoardCellsView::Margin);
+        EXPECT_FLOAT_EQ(board.Content()->sizeDelta().y,
+                        2 * 2 + 2 * board.CellSize() + BoardCellsView::Margin);
 
         board.Cells()[3]->Select(true, 0);
         board.Cells()[4]->Drag(false, true, 0);

@@ -1,5 +1,4 @@
 #include "BoardViewFixture.h"
-
 #include "board/model/BoardData.h"
 #include "board/model/BoardModel.h"
 #include "board/model/MatchInfo.h"
@@ -11,7 +10,6 @@
 #include "ui/runtime/UpdateProvider.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace Corvane::Tallyrun::GameUi::BoardViewFixture {
@@ -56,20 +54,23 @@ protected:
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const bool closed = digits[i] == '.';
             list.push_back(std::make_shared<Gameplay::BoardCellData>(
-                static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 1 : digits[i] - '0'), closed, 0));
+                static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 1 : digits[i] - '0'),
+                closed, 0));
         }
         board = std::make_shared<Gameplay::BoardModel>(
             std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules(), std::nullopt,
-                                                  std::nullopt, std::nullopt, 0, Gameplay::MatchSettings::Everything),
+                                                  std::nullopt, std::nullopt, 0,
+                                                  Gameplay::MatchSettings::Everything),
             Gameplay::BoardModel::Settings{});
         signals->SendInitModel(board);
         signals->SendBoardInit();
     }
     void Match(std::uint32_t a, std::uint32_t b) {
         Gameplay::MatchEventData data;
-        data.MatchInfo = Gameplay::MatchInfo(board->Cells()[a], board->Cells()[b], board->FindPos(static_cast<int>(a)),
-                                             board->FindPos(static_cast<int>(b)), Gameplay::MatchType::Horizontal,
-                                             Gameplay::MatchKind{}, 1, std::nullopt, false);
+        data.MatchInfo =
+            Gameplay::MatchInfo(board->Cells()[a], board->Cells()[b], board->FindPos(static_cast<int>(a)),
+                                board->FindPos(static_cast<int>(b)), Gameplay::MatchType::Horizontal,
+                                Gameplay::MatchKind{}, 1, std::nullopt, false);
         pending.push_back(events->InvokeMatch({}, data));
         Advance(0.5f);
     }
@@ -100,7 +101,9 @@ protected:
     std::map<std::uint32_t, CellView*> boardViews;
 };
 
-bool Shows(const CellPreviewController& preview) { return preview.View()->NumberImage->color().a > 0; }
+bool Shows(const CellPreviewController& preview) {
+    return preview.View()->NumberImage->color().a > 0;
+}
 
 TEST_F(BoardPreview, ShowsOnePreviewPerOpenCellBehindTheBoard) {
     Start("12.4567891");

@@ -82,7 +82,8 @@ TEST(BoardStyle, StoreItemWritesOnlyItsParsableValues) {
 
     ASSERT_EQ(target->Override.size(), 3u);
     EXPECT_EQ(target->Override.at(K::ClosedTextColor), Color::FromBytes(0x11, 0x22, 0x33, 0x44));
-    EXPECT_EQ(target->Override.at(K::DefaultTextColor), Color::FromBytes(0xFF, 0, 0)) << "colour names read too";
+    EXPECT_EQ(target->Override.at(K::DefaultTextColor), Color::FromBytes(0xFF, 0, 0))
+        << "colour names read too";
     EXPECT_EQ(target->Override.at(K::BordersColor), AssetBorders);
 }
 
@@ -116,8 +117,9 @@ struct Creator {
 
     std::shared_ptr<IBoardStyleProvider> Make() {
         // The test's crash recorder, when it installed one.
-        BoardStyleProviderCreator creator(std::make_shared<AbScriptableBoardStyle>(Base), Params, ThemeStore,
-                                          [this] { return Tutorial; }, Platform::IVaneCrashlytics::Instance());
+        BoardStyleProviderCreator creator(
+            std::make_shared<AbScriptableBoardStyle>(Base), Params, ThemeStore, [this] { return Tutorial; },
+            Platform::IVaneCrashlytics::Instance());
         const auto provider = creator.GetBoardStyleProvider();
         EXPECT_EQ(creator.GetBoardStyleProvider(), provider);
         return provider;
@@ -229,12 +231,13 @@ struct LogCapture {
     ~LogCapture() { Log::SetSink(Previous); }
 };
 
-std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
+std::filesystem::path Assets() {
+    return TALLYRUN_ASSETS;
+}
 
 TEST(BoardStyleFile, ShippedStyleHasEveryKeyAndNineNamedDigits) {
     const LogCapture log;
-    const auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json",
-                                                  Assets() / "board");
+    const auto style = ScriptableBoardStyle::Load(Assets() / "settings/board_style.json", Assets() / "board");
     for (const auto& entry : EnumNames(BoardStyleColorKey{})) {
         EXPECT_NE(style->GetColor(entry.Value), Magenta) << entry.Name;
     }

@@ -3,8 +3,6 @@
 // A board view over the shipped templates on a 400 x 800 screen, with
 // switches the test sets and a clock it drives.
 
-#include "game_ui/board/view/BoardView.h"
-
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
@@ -24,6 +22,7 @@
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardTemplates.h"
+#include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
 #include "records/api/IGameModelManager.h"
 #include "session/api/GameEventData.h"
@@ -54,7 +53,9 @@ private:
 };
 
 // Every key its own colour: red is the key's value / 40.
-inline Engine::Color KeyColor(BoardStyleColorKey key) { return {static_cast<float>(key) / 40.0f, 0.5f, 0.25f, 1}; }
+inline Engine::Color KeyColor(BoardStyleColorKey key) {
+    return {static_cast<float>(key) / 40.0f, 0.5f, 0.25f, 1};
+}
 
 inline std::shared_ptr<ScriptableBoardStyle> KeyColoredStyle() {
     std::vector<ScriptableBoardStyle::ColorContainer> colors;
@@ -63,8 +64,9 @@ inline std::shared_ptr<ScriptableBoardStyle> KeyColoredStyle() {
     }
     std::vector<std::shared_ptr<Engine::Sprite>> numbers;
     for (int d = 1; d <= 9; ++d) {
-        auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                             Engine::Rect{0, 0, 4, 4});
+        auto sprite =
+            Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
+                                   Engine::Rect{0, 0, 4, 4});
         sprite->SetName("num_" + std::to_string(d));
         numbers.push_back(std::move(sprite));
     }
@@ -117,7 +119,8 @@ protected:
         params->Values["new_add_animation_enabled"] = flags.NewAdd ? 1 : 0;
         params->Values["colored_match_animation"] = flags.Colored ? 1 : 0;
         params->Values["fast_add_animation_enabled"] = flags.Fast ? 1 : 0;
-        board = std::make_unique<BoardView>(factory, creator, ScreenImprovementsWrapper(params), params, game);
+        board =
+            std::make_unique<BoardView>(factory, creator, ScreenImprovementsWrapper(params), params, game);
         return *board;
     }
     // Cells 1..count in reading order, nine to a row.

@@ -1,15 +1,12 @@
-#include "game_ui/board/view/BoardView.h"
-
 #include "BoardViewFixture.h"
-
 #include "base/Exceptions.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlayNew.h"
+#include "game_ui/board/view/BoardView.h"
 #include "session/api/GameEventData.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -35,7 +32,11 @@ TEST_F(BoardViewTest, AppearReportsItsTimeByFlagsAndColumn) {
         SCOPED_TRACE(c.Name);
         BoardView& view = Make(c.Switches);
         Build(9);
-        NewCellAppearInfo info{.Id = 50, .From = std::nullopt, .CellPos = {.Row = 1, .Col = c.Column}, .Idx = 0, .TotalCells = 1};
+        NewCellAppearInfo info{.Id = 50,
+                               .From = std::nullopt,
+                               .CellPos = {.Row = 1, .Col = c.Column},
+                               .Idx = 0,
+                               .TotalCells = 1};
         if (c.FromCell) {
             info.From = CellId(1);
         }
@@ -221,7 +222,8 @@ TEST_F(BoardViewTest, ColouredBurstsTurnByMatchTypeAndEndAtTheirTimes) {
     }
     EXPECT_EQ(CellViewMatchAnimationOverlayNew::GetMatchAnimationColor(static_cast<MatchType>(9)),
               Engine::Color::FromBytes(255, 0, 255));
-    EXPECT_EQ(CellViewMatchAnimationOverlayNew::GetDefaultMatchAnimationColor(), Engine::Color::FromBytes(46, 134, 237));
+    EXPECT_EQ(CellViewMatchAnimationOverlayNew::GetDefaultMatchAnimationColor(),
+              Engine::Color::FromBytes(46, 134, 237));
 }
 
 } // namespace

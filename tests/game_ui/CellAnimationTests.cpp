@@ -1,14 +1,12 @@
 #include "BoardViewFixture.h"
-
 #include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationOverlay.h"
 #include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -70,8 +68,11 @@ TEST_F(CellAnimationTest, NewAddDigitsFlyInAfterTheirBatchDelays) {
     const float expected[] = {0, 0.175f, 0.35f, 0.525f, 0.7f};
     for (int i = 0; i < 5; ++i) {
         const auto id = static_cast<std::uint32_t>(20 + i);
-        const NewCellAppearInfo info{.Id = id, .From = CellId(static_cast<std::uint32_t>(1 + i)),
-                                     .CellPos = {.Row = 1, .Col = i}, .Idx = i, .TotalCells = 5};
+        const NewCellAppearInfo info{.Id = id,
+                                     .From = CellId(static_cast<std::uint32_t>(1 + i)),
+                                     .CellPos = {.Row = 1, .Col = i},
+                                     .Idx = i,
+                                     .TotalCells = 5};
         EXPECT_FLOAT_EQ(board->Appear(info, Cell(id)), 1.0f);
         // The digit leaves its cell for the cells rectangle, unseen.
         EXPECT_EQ(View(id).NumberImage->transform()->parent(), cells);
@@ -102,7 +103,8 @@ TEST_F(CellAnimationTest, NewAddDigitsFlyInAfterTheirBatchDelays) {
 TEST_F(CellAnimationTest, NewAddWithoutASourceViewStaysAppearing) {
     Make({.NewAdd = true});
     Build(9);
-    board->Appear({.Id = 30, .From = CellId(77), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1}, Cell(30));
+    board->Appear({.Id = 30, .From = CellId(77), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1},
+                  Cell(30));
     Advance(1.2f);
     EXPECT_EQ(board->GetCellView(30)->CurrentState(), S::AppearingNew);
 }
@@ -111,9 +113,11 @@ TEST_F(CellAnimationTest, FastAppearGrowsTheDigitAndRests) {
     params->Values["fast_add_animation_enabled"] = 1;
     Make({.Fast = true});
     Build(9);
-    EXPECT_FLOAT_EQ(board->Appear({.Id = 30, .From = CellId(1), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1},
-                                  Cell(30)),
-                    0.4f);
+    EXPECT_FLOAT_EQ(
+        board->Appear(
+            {.Id = 30, .From = CellId(1), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1},
+            Cell(30)),
+        0.4f);
     Engine::RectTransform* number = View(30).NumberImage->rectTransform();
     EXPECT_EQ(board->GetCellView(30)->CurrentState(), S::AppearFast);
     EXPECT_FLOAT_EQ(number->localScale().x, 0.5f);
@@ -163,7 +167,8 @@ TEST_F(CellAnimationTest, PlainBurstIsGoneAt066CompleteAt113AndNoParticlePassesI
     EXPECT_EQ(pool->ActiveCount(), 0);
     // Every particle ended on its end, at full size.
     for (std::size_t i = 0; i < particles.size(); ++i) {
-        EXPECT_NEAR(particles[i]->rectTransform()->anchoredPosition().x, CellViewMatchAnimationOverlay::Particles[i].To.x, 1e-3f);
+        EXPECT_NEAR(particles[i]->rectTransform()->anchoredPosition().x,
+                    CellViewMatchAnimationOverlay::Particles[i].To.x, 1e-3f);
         EXPECT_FLOAT_EQ(particles[i]->rectTransform()->localScale().x, 1);
     }
 }
@@ -216,7 +221,8 @@ TEST_F(CellAnimationTest, CollapseFliesTheDigitThenTheViewComesHome) {
 TEST_F(CellAnimationTest, ReleasedMidAnimationTheViewCallsNoControllerBack) {
     Make({.NewAdd = true});
     Build(9);
-    board->Appear({.Id = 30, .From = CellId(1), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1}, Cell(30));
+    board->Appear({.Id = 30, .From = CellId(1), .CellPos = {.Row = 1, .Col = 0}, .Idx = 0, .TotalCells = 1},
+                  Cell(30));
     board->CloseCellView(2, true);
     board->CloseCellViewAnimated(3);
     CellView* flying = board->GetCellView(30)->View();

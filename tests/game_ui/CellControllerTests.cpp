@@ -1,8 +1,3 @@
-#include "game_ui/board/cells/CellController.h"
-#include "game_ui/board/cells/CellView.h"
-#include "game_ui/board/cells/CellViewTemplate.h"
-#include "game_ui/board/style/ScriptableBoardStyle.h"
-
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/DeviceProfile.h"
@@ -12,10 +7,13 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
-
-#include <gtest/gtest.h>
+#include "game_ui/board/cells/CellController.h"
+#include "game_ui/board/cells/CellView.h"
+#include "game_ui/board/cells/CellViewTemplate.h"
+#include "game_ui/board/style/ScriptableBoardStyle.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -25,10 +23,13 @@ using K = BoardStyleColorKey;
 using S = CellViewState;
 
 // Every key its own colour: red is the key's value / 40.
-Color KeyColor(K key) { return Color(static_cast<float>(key) / 40.0f, 0.5f, 0.25f, 1); }
+Color KeyColor(K key) {
+    return Color(static_cast<float>(key) / 40.0f, 0.5f, 0.25f, 1);
+}
 
 std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name) {
-    auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), Engine::Rect{0, 0, 4, 4});
+    auto sprite = Engine::Sprite::Create(
+        Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), Engine::Rect{0, 0, 4, 4});
     sprite->SetName(name);
     return sprite;
 }
@@ -63,8 +64,8 @@ protected:
         root = Engine::GameObject::Create("Cells");
         view = CellViewTemplate::Create(root->transform(), nullptr);
         controller = std::make_unique<CellController>(view, 1.0f);
-        controller->Initialize({std::make_shared<Gameplay::BoardCellData>(1, number, closed, 0)}, Gameplay::CellPos{.Row = 2, .Col = 3}, 60,
-                               TestStyle());
+        controller->Initialize({std::make_shared<Gameplay::BoardCellData>(1, number, closed, 0)},
+                               Gameplay::CellPos{.Row = 2, .Col = 3}, 60, TestStyle());
         return *controller;
     }
     void Advance(float seconds) { host.StepFrames(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
@@ -81,7 +82,8 @@ TEST_F(CellControllerTest, InitialisePlacesTheCellAndRestsByItsData) {
     auto& cell = Cell();
     EXPECT_EQ(cell.CurrentState(), S::Default);
     // Row 2, column 3.
-    EXPECT_EQ(view->RectTransform->anchoredPosition(), (Engine::Vector2{2 + 3 * 61 + 30, -(2 + 2 * 61 + 30)}));
+    EXPECT_EQ(view->RectTransform->anchoredPosition(),
+              (Engine::Vector2{2 + 3 * 61 + 30, -(2 + 2 * 61 + 30)}));
     EXPECT_EQ(Background(), KeyColor(K::DefaultBackgroundColor));
     EXPECT_EQ(CellController::GetSpriteNumber(*view), 7);
 
@@ -179,7 +181,8 @@ TEST_F(CellControllerTest, DraggingOverAClosedCellAndBack) {
 TEST_F(CellControllerTest, HintIsRefusedInBusyStatesAndFadesByThePreviousState) {
     for (const auto& enter : std::vector<std::function<void(CellController&)>>{
              [](CellController& c) { c.Select(true, 0); }, [](CellController& c) { c.Drag(false, true, 0); },
-             [](CellController& c) { c.Close(true, 0, false); }, [](CellController& c) { c.Destroying(true, 0); }}) {
+             [](CellController& c) { c.Close(true, 0, false); },
+             [](CellController& c) { c.Destroying(true, 0); }}) {
         auto& cell = Cell();
         enter(cell);
         const S before = cell.CurrentState();
@@ -238,7 +241,8 @@ TEST_F(CellControllerTest, SpriteNumbersAndAnUnknownState) {
     } catch (const Base::ArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.ParamName(), "state");
     }
-    EXPECT_THROW(controller->SetStateTransition(S::HighlightedViaHintWave), Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(controller->SetStateTransition(S::HighlightedViaHintWave),
+                 Base::ArgumentOutOfRangeException);
 }
 
 TEST_F(CellControllerTest, RemoveNumberBonusEndsClosedAndCallsBackOnce) {

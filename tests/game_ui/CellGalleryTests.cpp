@@ -1,23 +1,23 @@
-#include "game_ui/board/view/CellGallery.h"
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "engine/HeadlessHarness.h"
 #include "engine/GameObject.h"
+#include "engine/HeadlessHarness.h"
+#include "game_ui/board/view/CellGallery.h"
 #include "support/GoldenImage.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
 
-std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
+std::filesystem::path Assets() {
+    return TALLYRUN_ASSETS;
+}
 
 // Every resting state and each animation at its moment, drawn offscreen.
 TEST(CellGallery, MatchesItsReviewedPicture) {
-    Engine::HeadlessHarness h(
-        Engine::DeviceProfile::ForWindow(static_cast<int>(CellGallery::Width), static_cast<int>(CellGallery::Height), 160));
+    Engine::HeadlessHarness h(Engine::DeviceProfile::ForWindow(static_cast<int>(CellGallery::Width),
+                                                               static_cast<int>(CellGallery::Height), 160));
     {
         CellGallery gallery(Assets());
         constexpr float frame = 0.01f;

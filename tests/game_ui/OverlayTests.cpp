@@ -1,14 +1,12 @@
 #include "BoardViewFixture.h"
-
 #include "engine/image/Image.h"
 #include "game_ui/board/overlays/CellViewHintWaveAnimationOverlay.h"
 #include "game_ui/board/overlays/CellViewMatchAnimationLine.h"
 #include "game_ui/board/overlays/CellViewSelectAnimationOverlay.h"
 #include "ui/helpers/IViewPool.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -42,9 +40,18 @@ TEST_F(OverlayTest, BurstsEndAtTheirLengths) {
     auto* wave = factory->CellViewHintWaveAnimationOverlayPool()->GetOrCreateView(false);
     bool colorAction = false;
     const Case cases[] = {
-        {"select", [&](auto done) { select->AnimateSelect(number, Engine::Color::black(), Engine::Color::white(), done); }, 0.4f},
+        {"select",
+         [&](auto done) {
+             select->AnimateSelect(number, Engine::Color::black(), Engine::Color::white(), done);
+         },
+         0.4f},
         {"unselect", [&](auto done) { select->AnimateUnselect(done); }, 0.25f},
-        {"hint wave", [&](auto done) { wave->AnimateSelect(number, [&] { colorAction = true; }, done); }, 0.5f},
+        {"hint wave",
+         [&](auto done) {
+             wave->AnimateSelect(
+                 number, [&] { colorAction = true; }, done);
+         },
+         0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -80,7 +87,8 @@ TEST_F(OverlayTest, LineRunsBetweenItsCellsTurnedToThem) {
     Advance(0.2f);
     EXPECT_NEAR(line->Image()->color().a, 1, 1e-3f);
     Advance(0.21f);
-    EXPECT_NEAR(rect->localScale().y, CellViewMatchAnimationLine::_ScaleTo / CellViewMatchAnimationLine::_ScaleFrom, 1e-4f);
+    EXPECT_NEAR(rect->localScale().y,
+                CellViewMatchAnimationLine::_ScaleTo / CellViewMatchAnimationLine::_ScaleFrom, 1e-4f);
 }
 
 } // namespace

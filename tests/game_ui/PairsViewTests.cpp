@@ -13,7 +13,6 @@
 #include "ui/runtime/UpdateProvider.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
@@ -26,12 +25,13 @@ using Gameplay::CellId;
 std::shared_ptr<Gameplay::BoardModel> Board(const std::string& digits) {
     Gameplay::BoardData::CellList cells;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        cells.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                  static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(digits[i] - '0'), false, 0));
     }
     return std::make_shared<Gameplay::BoardModel>(
         std::make_shared<Gameplay::BoardData>(9, std::move(cells), Gameplay::BoardRules(), std::nullopt,
-                                              std::nullopt, std::nullopt, 0, Gameplay::MatchSettings::Everything),
+                                              std::nullopt, std::nullopt, 0,
+                                              Gameplay::MatchSettings::Everything),
         Gameplay::BoardModel::Settings{});
 }
 

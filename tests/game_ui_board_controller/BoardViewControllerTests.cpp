@@ -126,7 +126,8 @@ TEST(BoardViewController, ABoardIsAnnouncedOnceAfterEveryReceiverOfItHasIt) {
     run.Start(TutorialBoard(std::string(15, '.')));
     auto& view = *run.Scene.Game->View();
     std::vector<std::string> seen;
-    auto later = view.SubscribeInitModel([&](std::shared_ptr<Gameplay::IBoardInfo>) { seen.emplace_back("InitModel"); });
+    auto later = view.SubscribeInitModel(
+        [&](std::shared_ptr<Gameplay::IBoardInfo>) { seen.emplace_back("InitModel"); });
     auto announced = view.SubscribeBoardInitialized([&] { seen.emplace_back("BoardInitialized"); });
     const auto board = run.Scene.Game->Controller().Data()->GetBoardModel();
     view.SendInitModel(board);

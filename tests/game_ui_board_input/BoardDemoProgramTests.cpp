@@ -1,11 +1,10 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,17 @@ TEST(BoardDemoProgram, PlaysAScriptedGameOffscreenAndSavesItsFrames) {
         std::ofstream script(dir / "moves.txt");
         script << "# a tap on two cells, the add, a drag up the board\n"
                   "tap 186 581\ntap 186 540\nstep 60\n"
-                  "screenshot " << (dir / "matched.png").string() << "\n"
+                  "screenshot "
+               << (dir / "matched.png").string()
+               << "\n"
                   "key a\nstep 120\ndrag 186 300 186 500 10\n";
     }
     for (const char* select : {"--play", "--drag-select"}) {
         SCOPED_TRACE(select);
-        std::vector<std::string> args = {"--play", "--seed", "00000000323", "--headless", "--assets",
-                                         TALLYRUN_ASSETS, "--script", (dir / "moves.txt").string(),
+        std::vector<std::string> args = {"--play",       "--seed",
+                                         "00000000323",  "--headless",
+                                         "--assets",     TALLYRUN_ASSETS,
+                                         "--script",     (dir / "moves.txt").string(),
                                          "--screenshot", (dir / "end.png").string()};
         if (std::string(select) == "--drag-select") {
             args.emplace_back(select);
@@ -47,9 +50,9 @@ TEST(BoardDemoProgram, ShowsThePairsAndTheBoardPreview) {
         script << "step 60\ntree " << (dir / "tree.json").string() << "\n";
     }
     const Tests::ProgramOutcome run =
-        Tests::RunProgram(TALLYRUN_BOARDDEMO_TOOL, {"--play", "--seed", "00000000323", "--show-pairs", "--board-preview",
-                                                    "--headless", "--assets", TALLYRUN_ASSETS, "--script",
-                                                    (dir / "show.txt").string()});
+        Tests::RunProgram(TALLYRUN_BOARDDEMO_TOOL,
+                          {"--play", "--seed", "00000000323", "--show-pairs", "--board-preview", "--headless",
+                           "--assets", TALLYRUN_ASSETS, "--script", (dir / "show.txt").string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     std::ifstream in(dir / "tree.json");
     const auto tree = nlohmann::json::parse(in, nullptr, false);

@@ -24,8 +24,9 @@ std::shared_ptr<ScriptableBoardStyle> PlainStyle() {
     }
     std::vector<std::shared_ptr<Engine::Sprite>> numbers;
     for (int d = 1; d <= 9; ++d) {
-        auto sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
-                                             Engine::Rect{0, 0, 4, 4});
+        auto sprite =
+            Engine::Sprite::Create(Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false),
+                                   Engine::Rect{0, 0, 4, 4});
         sprite->SetName("num_" + std::to_string(d));
         numbers.push_back(sprite);
     }
@@ -36,14 +37,16 @@ std::shared_ptr<Gameplay::BoardModel> MakeBoard(const std::vector<std::string>& 
     Gameplay::BoardData::CellList list;
     for (int i = 0; i < BoardInputScene::Rows * 9; ++i) {
         const auto row = static_cast<std::size_t>(i / 9);
-        const char c = row < rows.size() ? rows[row][static_cast<std::size_t>(i % 9)] : static_cast<char>('1' + i % 9);
+        const char c =
+            row < rows.size() ? rows[row][static_cast<std::size_t>(i % 9)] : static_cast<char>('1' + i % 9);
         const bool closed = c == '.' || c == '_';
         const int number = c == '.' ? 3 : c == '_' ? 0 : c - '0';
-        list.push_back(std::make_shared<Gameplay::BoardCellData>(static_cast<std::uint32_t>(i),
-                                                                 static_cast<std::uint8_t>(number), closed, 0));
+        list.push_back(std::make_shared<Gameplay::BoardCellData>(
+            static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(number), closed, 0));
     }
-    auto data = std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules{}, std::nullopt,
-                                                      std::nullopt, 0, 0, Gameplay::MatchSettings::Everything);
+    auto data =
+        std::make_shared<Gameplay::BoardData>(9, std::move(list), Gameplay::BoardRules{}, std::nullopt,
+                                              std::nullopt, 0, 0, Gameplay::MatchSettings::Everything);
     return std::make_shared<Gameplay::BoardModel>(data, Gameplay::BoardModel::Settings{});
 }
 
@@ -72,7 +75,8 @@ BoardInputScene::BoardInputScene(const std::vector<std::string>& rows) {
         }
         view->SetID(cells[i]->Id());
         auto controller = std::make_unique<CellController>(view, 1.0f);
-        controller->Initialize({cells[i]}, Models->Board->FindPos(static_cast<int>(i)), Scroll->CellViewSize(), style);
+        controller->Initialize({cells[i]}, Models->Board->FindPos(static_cast<int>(i)),
+                               Scroll->CellViewSize(), style);
         _cells.emplace(cells[i]->Id(), std::move(controller));
     }
     // Past the return to the top of the board that was not scrollable
@@ -109,7 +113,9 @@ CellController* BoardInputScene::GetView(Gameplay::CellId id) const {
     return found == _cells.end() || found->second->View()->ID() != id.Value ? nullptr : found->second.get();
 }
 
-float BoardInputScene::ContentY() const { return Views.ScrollContent->anchoredPosition().y; }
+float BoardInputScene::ContentY() const {
+    return Views.ScrollContent->anchoredPosition().y;
+}
 
 void BoardInputScene::ScrollToTop() {
     Views.ScrollRect->SetNormalizedPosition({0, 1});

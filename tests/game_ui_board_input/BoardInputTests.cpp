@@ -1,5 +1,5 @@
-#include "engine/InputQueue.h"
 #include "engine/Input.h"
+#include "engine/InputQueue.h"
 #include "engine/ScrollRect.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/input/BoardViewInputDraggingSelect.h"
@@ -9,9 +9,8 @@
 #include "game_ui_board_input/BoardInputScene.h"
 #include "game_ui_board_input/RecordingGameplaySignals.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +39,12 @@ struct Place {
     int row = 0;
     int col = 0;
 };
-Place C(int row, int col) { return {Place::Cell, row, col}; }
-Place G(int row, int col) { return {Place::Gap, row, col}; }
+Place C(int row, int col) {
+    return {Place::Cell, row, col};
+}
+Place G(int row, int col) {
+    return {Place::Gap, row, col};
+}
 const Place Off{Place::Off};
 
 // The board's objects in the game scene's order, with one of the selects.
@@ -51,8 +54,8 @@ public:
         _scene.SetForeignId(2, 8, ForeignId);
         _provider = std::make_unique<InputProvider>(*_scene.Listener, _scene.Signals);
         if (dragging) {
-            _select = std::make_unique<BoardViewInputDraggingSelect>(_sent, *_scene.Scroll, *_provider, _scene.Models,
-                                                                     TouchTypes);
+            _select = std::make_unique<BoardViewInputDraggingSelect>(_sent, *_scene.Scroll, *_provider,
+                                                                     _scene.Models, TouchTypes);
         } else {
             _select = std::make_unique<BoardViewInputSimpleSelect>(
                 _sent, *_provider, [this](Gameplay::CellId id) { return _scene.GetView(id); });
@@ -95,7 +98,8 @@ public:
 
 private:
     Testing::BoardInputScene _scene;
-    std::shared_ptr<Testing::RecordingGameplaySignals> _sent = std::make_shared<Testing::RecordingGameplaySignals>();
+    std::shared_ptr<Testing::RecordingGameplaySignals> _sent =
+        std::make_shared<Testing::RecordingGameplaySignals>();
     std::unique_ptr<InputProvider> _provider;
     std::unique_ptr<IBoardViewInput> _select;
     std::unique_ptr<BoardViewInputScrollRectBinder> _binder;
@@ -115,7 +119,12 @@ struct InputCase {
 
 const InputCase Cases[] = {
     {"a tap on an open cell", {C(0, 0), C(0, 0)}, {"Click 0"}, {"Click 0"}, {TT::Clicking, TT::None}, false},
-    {"a tap on a closed cell", {C(1, 1), C(1, 1)}, {"Click 10"}, {"Click 10"}, {TT::Clicking, TT::None}, false},
+    {"a tap on a closed cell",
+     {C(1, 1), C(1, 1)},
+     {"Click 10"},
+     {"Click 10"},
+     {TT::Clicking, TT::None},
+     false},
     {"a tap on a placeholder's slot", {C(1, 3), C(1, 3)}, {}, {}, {TT::None, TT::None}, false},
     {"a tap in a gap", {G(0, 4), G(0, 4)}, {}, {}, {TT::None, TT::None}, false},
     {"a tap off the board", {Off, Off}, {}, {}, {TT::None, TT::None}, false},
@@ -183,7 +192,12 @@ const InputCase Cases[] = {
      {},
      {TT::Clicking, TT::Scrolling, TT::None},
      true},
-    {"a drag up from a gap scrolls", {G(1, 4), G(0, 4), G(0, 4)}, {}, {}, {TT::None, TT::None, TT::None}, true},
+    {"a drag up from a gap scrolls",
+     {G(1, 4), G(0, 4), G(0, 4)},
+     {},
+     {},
+     {TT::None, TT::None, TT::None},
+     true},
     {"a drag up from a placeholder's slot scrolls",
      {C(1, 3), C(0, 3), C(0, 3)},
      {},
@@ -218,8 +232,9 @@ TEST(BoardInput, TheInputLockDropsEveryTouchAndNoDragScrolls) {
         SCOPED_TRACE(dragging ? "dragging select" : "simple select");
         InputRig rig(dragging);
         rig.Scene().Signals->SendBlockUi(true);
-        for (const auto& path : {std::vector<Place>{C(0, 0), C(0, 0)}, std::vector<Place>{C(1, 1), C(0, 1), C(0, 1)},
-                                 std::vector<Place>{C(2, 0), C(1, 0), C(1, 0)}}) {
+        for (const auto& path :
+             {std::vector<Place>{C(0, 0), C(0, 0)}, std::vector<Place>{C(1, 1), C(0, 1), C(0, 1)},
+              std::vector<Place>{C(2, 0), C(1, 0), C(1, 0)}}) {
             const float before = rig.Scene().ContentY();
             rig.Run(path);
             EXPECT_EQ(rig.Scene().ContentY(), before);

@@ -26,7 +26,6 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,19 +37,20 @@ using Gameplay::CellId;
 
 // A board in Base64 for the game's first field, nine wide. Row texts: a
 // digit is an open cell, '.' a closed 3, '_' a pattern placeholder.
-std::string Board(const std::vector<std::string>& rows, std::optional<Gameplay::BitArray> pattern = std::nullopt) {
+std::string Board(const std::vector<std::string>& rows,
+                  std::optional<Gameplay::BitArray> pattern = std::nullopt) {
     Gameplay::BoardData::CellList list;
     std::uint32_t id = 0;
     for (const std::string& row : rows) {
         for (const char c : row) {
             const bool closed = c == '.' || c == '_';
             const int number = c == '.' ? 3 : c == '_' ? 0 : c - '0';
-            list.push_back(
-                std::make_shared<Gameplay::BoardCellData>(id++, static_cast<std::uint8_t>(number), closed, 0));
+            list.push_back(std::make_shared<Gameplay::BoardCellData>(id++, static_cast<std::uint8_t>(number),
+                                                                     closed, 0));
         }
     }
-    const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt, std::move(pattern),
-                                   std::nullopt, 0, Gameplay::MatchSettings::Everything);
+    const Gameplay::BoardData data(9, std::move(list), Gameplay::BoardRules(), std::nullopt,
+                                   std::move(pattern), std::nullopt, 0, Gameplay::MatchSettings::Everything);
     return Gameplay::BoardDataSerializer::SerializeToBase64(data, Gameplay::BoardDataSerializer::NoAddsCount);
 }
 
@@ -61,8 +61,8 @@ public:
     explicit BoardPlay(bool dragSelect) {
         EnterEmptyGameScene(Harness.host());
         Game = std::make_unique<Gameplay::Headless::HeadlessGame>(Dir.Path(), Config);
-        auto params =
-            std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(Game->Services().ExtendedParamsProvider);
+        auto params = std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(
+            Game->Services().ExtendedParamsProvider);
         auto styles = std::make_shared<BoardStyleProviderCreator>(
             std::make_shared<AbScriptableBoardStyle>(ScriptableBoardStyle::Load(
                 std::filesystem::path(TALLYRUN_ASSETS) / "settings/board_style.json",
@@ -122,7 +122,8 @@ TEST(BoardPlay, TwoCellsPickedWithEitherSelectAreMatched) {
             play.Harness.host().QueuePointer({Engine::PointerInput::Phase::Down, 0, from});
             play.Harness.Step();
             for (int i = 1; i <= 6; ++i) {
-                play.Harness.host().QueuePointer({Engine::PointerInput::Phase::Move, 0, from + (to - from) * (i / 6.0f)});
+                play.Harness.host().QueuePointer(
+                    {Engine::PointerInput::Phase::Move, 0, from + (to - from) * (i / 6.0f)});
                 play.Harness.Step();
             }
             EXPECT_EQ(play.Objects->TouchTypes()->Type, TouchType::Dragging);

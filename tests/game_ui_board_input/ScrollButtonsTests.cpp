@@ -14,7 +14,6 @@
 #include "records/api/IGameProfileManager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -43,7 +42,8 @@ protected:
     ScrollButtonsTest() {
         Config->Values["drag_select_enabled"] = 1;
         Config->Load();
-        GameObject* page = GameObject::Create("ScrollButtons", Scene.Harness.host().GetRootGameObjects().front()->transform());
+        GameObject* page = GameObject::Create("ScrollButtons",
+                                              Scene.Harness.host().GetRootGameObjects().front()->transform());
         Content = page->AddComponent<BoardScrollButtonsContent>();
         Content->ButtonUp = MakeButton("Up", page->transform(), {-100, 350});
         Content->ButtonDown = MakeButton("Down", page->transform(), {100, 350});
@@ -51,13 +51,11 @@ protected:
     }
 
     std::unique_ptr<BoardScrollButtonsController> MakeController() {
-        return std::make_unique<BoardScrollButtonsController>(Params, *Scene.Scroll, Scene.Signals, Scene.Events,
-                                                              Content);
+        return std::make_unique<BoardScrollButtonsController>(Params, *Scene.Scroll, Scene.Signals,
+                                                              Scene.Events, Content);
     }
     float Side() const { return Scene.Scroll->CellViewSize(); }
-    float Range() const {
-        return Scene.Views.ScrollContent->rect().height - Scene.Scroll->ViewportHeight();
-    }
+    float Range() const { return Scene.Views.ScrollContent->rect().height - Scene.Scroll->ViewportHeight(); }
     // Leaves `sides` cell sides of board above the viewport.
     void PlaceAbove(float sides) {
         Scene.Views.ScrollRect->SetNormalizedPosition({0, 1 - sides * Side() / Range()});
@@ -236,7 +234,8 @@ TEST_F(ScrollButtonsTest, APageDestroyedFirstUnloadsTheControllerAtTheNextSignal
         const char* name;
         void (*signal)(Testing::BoardInputScene&);
     } signals[] = {
-        {"a scroll position", [](Testing::BoardInputScene& scene) { scene.Signals->SendBoardChangedPos({}, true); }},
+        {"a scroll position",
+         [](Testing::BoardInputScene& scene) { scene.Signals->SendBoardChangedPos({}, true); }},
         {"an animated scroll",
          [](Testing::BoardInputScene& scene) {
              scene.Scroll->ScrollTo({0, 0.5f});
@@ -245,7 +244,8 @@ TEST_F(ScrollButtonsTest, APageDestroyedFirstUnloadsTheControllerAtTheNextSignal
     };
     for (const auto& c : signals) {
         SCOPED_TRACE(c.name);
-        GameObject* page = GameObject::Create("Page", Scene.Harness.host().GetRootGameObjects().front()->transform());
+        GameObject* page =
+            GameObject::Create("Page", Scene.Harness.host().GetRootGameObjects().front()->transform());
         auto* content = page->AddComponent<BoardScrollButtonsContent>();
         content->ButtonUp = MakeButton("Up", page->transform(), {-100, 350});
         content->ButtonDown = MakeButton("Down", page->transform(), {100, 350});

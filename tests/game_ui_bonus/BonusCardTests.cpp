@@ -1,13 +1,12 @@
 #include "BonusFixture.h"
-
-#include "l10n/ArabicSupport.h"
 #include "core/log/Logging.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "support/TempFiles.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/ArabicSupport.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -115,15 +114,19 @@ TEST_F(Card, CounterTexts) {
 TEST_F(Card, DescriptionsFormatTheCatalogDigitsAndShapeArabic) {
     const auto& v = scene.visuals;
     const auto remove46 = static_cast<std::int32_t>(RemoveNumbers::Remove46);
-    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, remove46, scene.catalog, true, *scene.l10n.operator->()),
+    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, remove46, scene.catalog, true,
+                               *scene.l10n.operator->()),
               "Clears every 4 and 6");
     scene.l10n->SetLanguage("ar");
     scene.l10n->SetText("RemoveNumbers2XStage", "يزيل كل {0} و{1}");
-    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, remove46, scene.catalog, true, *scene.l10n.operator->()),
+    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, remove46, scene.catalog, true,
+                               *scene.l10n.operator->()),
               Localization::ArabicSupport::Fix("يزيل كل 4 و6", false, true));
     // A key nobody has gives the empty text; so does a variant past the list.
-    EXPECT_EQ(v.GetDescription(BonusModificatorType::Field, 0, scene.catalog, true, *scene.l10n.operator->()), "");
-    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, 16, scene.catalog, true, *scene.l10n.operator->()),
+    EXPECT_EQ(v.GetDescription(BonusModificatorType::Field, 0, scene.catalog, true, *scene.l10n.operator->()),
+              "");
+    EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, 16, scene.catalog, true,
+                               *scene.l10n.operator->()),
               "");
 }
 
@@ -131,7 +134,8 @@ TEST_F(Card, RewardedIconsWrapAroundTheirList) {
     const auto& v = scene.visuals;
     EXPECT_EQ(v.GetRewardedSpriteIcon(Offer(BonusModificatorType::Score, 1)), v.IconsScore[2]);
     EXPECT_EQ(v.GetRewardedSpriteIcon(Offer(BonusModificatorType::Score, 2)), v.IconsScore[0]);
-    EXPECT_EQ(v.GetRewardedSpriteIcon(Offer(BonusModificatorType::RemoveNumbers, 11)), v.IconsRemoveNumbers[3]);
+    EXPECT_EQ(v.GetRewardedSpriteIcon(Offer(BonusModificatorType::RemoveNumbers, 11)),
+              v.IconsRemoveNumbers[3]);
     EXPECT_EQ(v.GetRewardedShadowSpriteIcon(Offer(BonusModificatorType::Coins, 3)), v.IconsCoinsShadow[0]);
     EXPECT_EQ(v.GetSpriteIconShadow(BonusModificatorType::RemoveNumbers, 9), v.IconRemoveDoubleNumbersShadow);
 }
@@ -237,7 +241,8 @@ TEST_F(Card, DestroyingTheCardMidAnimationEndsEveryTweenOfIt) {
         {"no rewarded", State::ReadyChoose, State::NoRewarded, 0.1f},
     };
     for (const Case& c : cases) {
-        scene.view = BuildBonusModificatorView(scene.root->transform(), scene.visuals, *scene.l10n.operator->());
+        scene.view =
+            BuildBonusModificatorView(scene.root->transform(), scene.visuals, *scene.l10n.operator->());
         Show(Offer(BonusModificatorType::Score, 0), c.from);
         auto task = card().SetState(c.to, true, false);
         scene.Run(c.after);
@@ -256,7 +261,8 @@ TEST_F(Card, ShortIconListsGiveNoIcon) {
     EXPECT_EQ(card()._icon->sprite(), nullptr);
     EXPECT_FALSE(card()._icon->enabled());
     EXPECT_EQ(scene.visuals.GetShadowSpriteIcon(Offer(BonusModificatorType::Coins, 1)), nullptr);
-    EXPECT_EQ(scene.visuals.GetRewardedSpriteIcon(Offer(BonusModificatorType::Score, 2)), scene.visuals.IconsScore[0]);
+    EXPECT_EQ(scene.visuals.GetRewardedSpriteIcon(Offer(BonusModificatorType::Score, 2)),
+              scene.visuals.IconsScore[0]);
 }
 
 TEST_F(Card, TheTemplateIsRegisteredByName) {

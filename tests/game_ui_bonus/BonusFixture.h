@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fakes/FakeLocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "fakes/FakeLocalizationController.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "session/api/BonusModificator.h"
 
@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 inline std::vector<BonusIcon> Icons(int count) {
     std::vector<BonusIcon> icons;
     for (int i = 0; i < count; ++i) {
-        icons.push_back(Engine::Sprite::Create(Engine::Texture2D::Create(1, 1, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 1, 1}));
+        icons.push_back(Engine::Sprite::Create(
+            Engine::Texture2D::Create(1, 1, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 1, 1}));
     }
     return icons;
 }
@@ -61,8 +62,9 @@ inline BonusModificatorCatalog Catalog() {
     c.CoinsBonusModificatorDefinitions = {{30}, {60}, {90}, {180}};
     c.ExtraHintBonusModificatorDefinitions = {{1}, {2}, {3}, {4}};
     c.ExtraPlusBonusModificatorDefinitions = {{1}, {2}, {3}};
-    c.RemoveNumbersBonusModificatorDefinitions = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0},
-                                                  {1, 9}, {2, 8}, {3, 7}, {4, 6}, {6, 4}, {7, 3}, {8, 2}, {9, 1}};
+    c.RemoveNumbersBonusModificatorDefinitions = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 0},
+                                                  {8, 0}, {9, 0}, {1, 9}, {2, 8}, {3, 7}, {4, 6},
+                                                  {6, 4}, {7, 3}, {8, 2}, {9, 1}};
     c.RowsBonusModificatorDefinitions = {{1}, {2}};
     c.ScoreBonusModificatorDefinitions = {{2}, {3}, {4}};
     return c;

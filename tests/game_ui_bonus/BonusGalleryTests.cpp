@@ -2,9 +2,8 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 namespace {
@@ -20,7 +19,8 @@ TEST(BonusGalleryProgram, ShowsEveryLookAndReportsTheTaps) {
         SCOPED_TRACE(c.language);
         Tests::TempDirectory temp;
         const Tests::ProgramOutcome run = Tests::RunProgram(
-            TALLYRUN_UIGALLERY, {"--page", "bonus", "--lang", c.language, "--headless", "--script", TALLYRUN_BONUS_SCRIPT},
+            TALLYRUN_UIGALLERY,
+            {"--page", "bonus", "--lang", c.language, "--headless", "--script", TALLYRUN_BONUS_SCRIPT},
             temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "card 0 OnBodyButtonClick\ncard 2 OnRewardedButtonClick\n");

@@ -1,17 +1,15 @@
 #include "BonusFixture.h"
-
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
-#include "engine/text/TextComponent.h"
 #include "engine/RectTransform.h"
 #include "engine/VertexHelper.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/AdaptiveButtonLayoutText.h"
 #include "game_ui/window/bonus/ChooseBonusGradient.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 namespace {
@@ -36,7 +34,8 @@ Engine::VertexHelper Quad(float w, float h, Color color = Color::white()) {
 class Gradient : public ::testing::Test {
 protected:
     ~Gradient() override {
-        for (Engine::GameObject* o : objects) Engine::Object::DestroyImmediate(o);
+        for (Engine::GameObject* o : objects)
+            Engine::Object::DestroyImmediate(o);
     }
     ChooseBonusGradient& Plain() {
         objects.push_back(Engine::GameObject::Create("Gradient"));
@@ -44,10 +43,10 @@ protected:
     }
     ChooseBonusGradient& FiveColours() {
         ChooseBonusGradient& g = Plain();
-    g.m_color1 = Color::FromBytes(255, 0, 0);
-    g.m_color2 = Color::FromBytes(255, 255, 0);
-    g.m_color3 = Color::FromBytes(0, 255, 0);
-    g.m_color4 = Color::FromBytes(0, 255, 255);
+        g.m_color1 = Color::FromBytes(255, 0, 0);
+        g.m_color2 = Color::FromBytes(255, 255, 0);
+        g.m_color3 = Color::FromBytes(0, 255, 0);
+        g.m_color4 = Color::FromBytes(0, 255, 255);
         g.m_color5 = Color::FromBytes(0, 0, 255);
         return g;
     }

@@ -1,5 +1,4 @@
 #include "BonusFixture.h"
-
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -23,9 +22,8 @@
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {
 namespace {
@@ -78,7 +76,8 @@ struct FakeRewarded final : Platform::IRewardedWrapper {
     int Asked = 0;
 };
 
-BonusModificatorData Offer(BonusModificatorType type, std::int32_t subType, bool rewardable, bool permanent = false) {
+BonusModificatorData Offer(BonusModificatorType type, std::int32_t subType, bool rewardable,
+                           bool permanent = false) {
     return MakeBonus(type, subType, permanent, rewardable, true);
 }
 
@@ -118,7 +117,9 @@ protected:
         args.Catalog = std::make_shared<BonusModificatorCatalog>(catalog);
         args.Manager = records;
         args.TagsContainerView = bar;
-        args.ExecuteBonus = [this](bool animated) { executed.push_back({harness.host().frameCount(), animated}); };
+        args.ExecuteBonus = [this](bool animated) {
+            executed.push_back({harness.host().frameCount(), animated});
+        };
         args.CreateCardController = [this]() -> std::unique_ptr<IBonusModificatorController> {
             return std::make_unique<BonusModificatorController>(rewarded, params);
         };
@@ -134,7 +135,8 @@ protected:
         return window;
     }
     ChooseBonusWindowView& View() const {
-        return *dynamic_cast<ChooseBonusWindowView*>(manager->GetView(Core::TypeKey::Of<ChooseBonusWindowView>()));
+        return *dynamic_cast<ChooseBonusWindowView*>(
+            manager->GetView(Core::TypeKey::Of<ChooseBonusWindowView>()));
     }
     void Run(float seconds) { harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
     float Now() { return static_cast<float>(harness.host().frameCount()) * 0.01f; }

@@ -1,5 +1,4 @@
 #include "BonusFixture.h"
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -14,7 +13,6 @@
 #include "game_ui/window/bonus/BonusModificatorTagView.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus::Testing {

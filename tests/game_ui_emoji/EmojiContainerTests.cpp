@@ -1,6 +1,3 @@
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
@@ -14,6 +11,8 @@
 #include "game_ui_emoji/EmojiRig.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,11 +161,12 @@ TEST_F(EmojiContainer, AWrappedArabicMessageReadsFromTheTopAFrameLater) {
     auto* view = container->_highscorePopup;
     view->text->SetEnableWordWrapping(true);
     // One to ten in visual order: the sentence's first word at the right end.
-    const std::vector<std::string> words{"\u0648\u0627\u062D\u062F", "\u0627\u062B\u0646\u0627\u0646",
-                                         "\u062B\u0644\u0627\u062B\u0629", "\u0623\u0631\u0628\u0639\u0629",
-                                         "\u062E\u0645\u0633\u0629", "\u0633\u062A\u0629",
-                                         "\u0633\u0628\u0639\u0629", "\u062B\u0645\u0627\u0646\u064A\u0629",
-                                         "\u062A\u0633\u0639\u0629", "\u0639\u0634\u0631\u0629"};
+    const std::vector<std::string> words{
+        "\u0648\u0627\u062D\u062F",       "\u0627\u062B\u0646\u0627\u0646",
+        "\u062B\u0644\u0627\u062B\u0629", "\u0623\u0631\u0628\u0639\u0629",
+        "\u062E\u0645\u0633\u0629",       "\u0633\u062A\u0629",
+        "\u0633\u0628\u0639\u0629",       "\u062B\u0645\u0627\u0646\u064A\u0629",
+        "\u062A\u0633\u0639\u0629",       "\u0639\u0634\u0631\u0629"};
     std::string message;
     for (auto word = words.rbegin(); word != words.rend(); ++word) {
         message += (message.empty() ? "" : " ") + *word;

@@ -34,7 +34,9 @@ struct Goal final : Economy::IExtraChallengeController {
     void TryToShowOffer() override {}
     void OnGameFinished() override {}
     void OnGameRestarted() override {}
-    bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const override { return Reached && fieldCleared; }
+    bool IsCompleteGoalEmojiOnMatchNeeded(bool fieldCleared) const override {
+        return Reached && fieldCleared;
+    }
     std::string EmojiMessage() const override { return "goal"; }
 };
 
@@ -127,7 +129,8 @@ struct ChoiceRig {
                     signals, events, _data,
                     std::make_shared<Data::HighScoresFacade>(
                         std::make_shared<Fakes::DiscardingDataProvider>(), profile, models),
-                    models, goal, digits, analytics, Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()});
+                    models, goal, digits, analytics,
+                    Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()});
         }
         return *_controller;
     }

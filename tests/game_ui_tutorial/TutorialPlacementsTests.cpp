@@ -16,9 +16,8 @@
 #include "ui/runtime/UpdateProvider.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -61,9 +60,10 @@ TEST(TutorialPlacements, TextsAnalyticsNamesAndValueEquality) {
         {MenuHowToPlayPlacement{}, "MenuHowToPlayPlacement { AnalyticsString = howtoplay }", "howtoplay"},
         {MeHowToPlayPlacement{}, "MeHowToPlayPlacement { AnalyticsString = howtoplay }", "howtoplay"},
         {GameHowToPlayPlacement{Gameplay::GameType::Daily, day},
-         "GameHowToPlayPlacement { GameType = 1, GameData = 2024-05-06, AnalyticsString = howtoplay }", "howtoplay"},
-        {GameHowToPlayPlacement{}, "GameHowToPlayPlacement { GameType = 0, GameData = , AnalyticsString = howtoplay }",
+         "GameHowToPlayPlacement { GameType = 1, GameData = 2024-05-06, AnalyticsString = howtoplay }",
          "howtoplay"},
+        {GameHowToPlayPlacement{},
+         "GameHowToPlayPlacement { GameType = 0, GameData = , AnalyticsString = howtoplay }", "howtoplay"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToString(c.Placement), c.Text);
@@ -72,7 +72,8 @@ TEST(TutorialPlacements, TextsAnalyticsNamesAndValueEquality) {
     const PlacementInfo game = GameHowToPlayPlacement{Gameplay::GameType::Daily, day};
     EXPECT_EQ(game, PlacementInfo(GameHowToPlayPlacement{Gameplay::GameType::Daily, day}));
     EXPECT_NE(game, PlacementInfo(GameHowToPlayPlacement{Gameplay::GameType::Default, day}));
-    EXPECT_NE(game, PlacementInfo(GameHowToPlayPlacement{Gameplay::GameType::Daily, std::make_shared<DayData>()}))
+    EXPECT_NE(game,
+              PlacementInfo(GameHowToPlayPlacement{Gameplay::GameType::Daily, std::make_shared<DayData>()}))
         << "game data compares by identity";
     EXPECT_NE(PlacementInfo(MenuHowToPlayPlacement{}), PlacementInfo(MeHowToPlayPlacement{}))
         << "two kinds with the same name";
@@ -93,14 +94,17 @@ TEST(TutorialPlacements, ReturnTakesThePlayerBackToWhereTheTutorialStarted) {
         std::vector<std::string> Log;
     };
     const Case cases[] = {
-        {"a game's settings", GameHowToPlayPlacement{Gameplay::GameType::Daily, day},
+        {"a game's settings",
+         GameHowToPlayPlacement{Gameplay::GameType::Daily, day},
          [](Fakes::FakeWindowsManager& m) { m.Push<GameWindowController>(); },
          {"prepare 1 2024-05-06", "load Game", "game settings"}},
         {"the first tutorial", InstallPlacement{}, {}, {"menu args", "load Menu"}},
-        {"the menu's settings", MenuHowToPlayPlacement{},
+        {"the menu's settings",
+         MenuHowToPlayPlacement{},
          [](Fakes::FakeWindowsManager& m) { m.Push<Menus::MainMenuWindowController>(); },
          {"menu args", "load Menu", "menu settings"}},
-        {"the player's screen", MeHowToPlayPlacement{},
+        {"the player's screen",
+         MeHowToPlayPlacement{},
          [](Fakes::FakeWindowsManager& m) { m.Push<Menus::MainMenuWindowController>(); },
          {"menu args", "load Menu", "me tab"}},
         {"no main menu: the wait runs out", MenuHowToPlayPlacement{}, {}, {"menu args", "load Menu"}},
@@ -111,7 +115,8 @@ TEST(TutorialPlacements, ReturnTakesThePlayerBackToWhereTheTutorialStarted) {
         Engine::HeadlessHarness harness;
         auto* windows = Engine::GameObject::Create("Windows")->AddComponent<Fakes::FakeWindowsManager>();
         windows->Add<GameWindowController>([] { return std::make_shared<GameWindowController>(); });
-        windows->Add<Menus::MainMenuWindowController>([] { return std::make_shared<Menus::MainMenuWindowController>(); });
+        windows->Add<Menus::MainMenuWindowController>(
+            [] { return std::make_shared<Menus::MainMenuWindowController>(); });
         std::vector<std::string> log;
         TutorialManager::Services roads;
         roads.PrepareGame = [&log](Gameplay::GameType type, std::shared_ptr<Gameplay::IGameData> data) {
@@ -150,11 +155,17 @@ TEST(TutorialPlacements, TheStepTextsKeysFollowTheDragAndAddSettingsOnlyInSteps1
     const Case cases[] = {
         {nlohmann::json::object(), "tutorial_step_1_description", "tutorial_step_5_description"},
         {{{"drag_select_enabled", 1}}, "tutorial_step_1_description_drag", "tutorial_step_5_description"},
-        {{{"number_generator_type", 1}}, "tutorial_step_1_description", "tutorial_step_5_description_remaining_numbers"},
-        {{{"number_generator_type", 2}, {"random_plus_fixed_count_enabled", 1}}, "tutorial_step_1_description",
+        {{{"number_generator_type", 1}},
+         "tutorial_step_1_description",
+         "tutorial_step_5_description_remaining_numbers"},
+        {{{"number_generator_type", 2}, {"random_plus_fixed_count_enabled", 1}},
+         "tutorial_step_1_description",
          "tutorial_step_5_description_more_numbers"},
-        {{{"random_plus_fixed_count_enabled", 1}}, "tutorial_step_1_description", "tutorial_step_5_description"},
-        {{{"drag_select_enabled", 1}, {"number_generator_type", 1}}, "tutorial_step_1_description_drag",
+        {{{"random_plus_fixed_count_enabled", 1}},
+         "tutorial_step_1_description",
+         "tutorial_step_5_description"},
+        {{{"drag_select_enabled", 1}, {"number_generator_type", 1}},
+         "tutorial_step_1_description_drag",
          "tutorial_step_5_description_remaining_numbers"},
     };
     for (const Case& c : cases) {

@@ -8,9 +8,9 @@
 #include "engine/Time.h"
 #include "platform/game_analytics/TutorialAnalyticsSender.h"
 #include "records/game/GameModelManager.h"
-#include "session/preparation/GameManager.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
+#include "session/preparation/GameManager.h"
 
 namespace Corvane::Tallyrun::GameUi::Testing {
 
@@ -35,7 +35,9 @@ TutorialRun::TutorialRun(const nlohmann::json& remote, std::optional<PlacementIn
         }
     }
     TutorialManager::Services roads;
-    roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
+    roads.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
+        Load(scene, start);
+    };
     roads.Routines = Corvane::Utils::RoutineManager::Instance();
     Manager = std::make_shared<TutorialManager>(std::move(roads));
     Manager->SetPlacement(std::move(placement));
@@ -58,8 +60,8 @@ void TutorialRun::Start() {
     Controller = std::make_shared<Gameplay::GameController>(
         game, std::make_shared<Gameplay::GameUiLocker>(Game->View()), Allowance);
     const auto& view = Game->View();
-    _subscriptions.push_back(view->SubscribeShowBottomText(
-        [this](std::string title, std::string description, std::string step) {
+    _subscriptions.push_back(
+        view->SubscribeShowBottomText([this](std::string title, std::string description, std::string step) {
             Shown.push_back({title, description, step});
         }));
     // The board view reports a removal processed once it has animated it.
@@ -87,7 +89,8 @@ void TutorialRun::Start() {
             return Core::Tasks::CompletedTask();
         }));
     TutorialServices services;
-    services.Params = std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(game.ExtendedParamsProvider);
+    services.Params =
+        std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(game.ExtendedParamsProvider);
     services.UserProfile = game.UserProfileManager;
     services.GameModel = game.GameModelManager;
     services.GameEvents = Game->Events();
@@ -97,7 +100,9 @@ void TutorialRun::Start() {
     services.Localization = Texts;
     services.Analytics = std::make_shared<Platform::TutorialAnalyticsSender>(
         [manager = Manager] { return manager->PlacementAnalyticsString(); });
-    services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) { Load(scene, start); };
+    services.LoadScene = [this](ProjectScenes scene, std::optional<GameStartPlacement> start) {
+        Load(scene, start);
+    };
     services.Routines = ::Corvane::Utils::RoutineManager::Instance();
     Tutorial = std::make_unique<TutorialController>(Controller, Allowance, *Update, Game->Gameplay(),
                                                     std::move(services));
@@ -116,7 +121,9 @@ void TutorialRun::Load(ProjectScenes scene, std::optional<GameStartPlacement> st
     }
 }
 
-void TutorialRun::Frames(int count) { Harness.Step(count); }
+void TutorialRun::Frames(int count) {
+    Harness.Step(count);
+}
 
 void TutorialRun::ReleaseRemovals() {
     HoldRemovals = false;
@@ -127,7 +134,9 @@ void TutorialRun::ReleaseRemovals() {
     }
 }
 
-TutorialIntro& TutorialRun::Intro() const { return dynamic_cast<TutorialIntro&>(*Tutorial->Tutorial()); }
+TutorialIntro& TutorialRun::Intro() const {
+    return dynamic_cast<TutorialIntro&>(*Tutorial->Tutorial());
+}
 
 Gameplay::CellId TutorialRun::CellAt(int row, int column) const {
     const auto board = Controller->Data()->GetBoardModel();

@@ -12,9 +12,8 @@
 #include "support/TempFiles.h"
 #include "ui/runtime/UpdateProvider.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +71,8 @@ public:
     Tests::TempDirectory Dir;
     Fakes::ScopedRecordingAnalytics Analytics;
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
-    std::shared_ptr<Fakes::FakeLocalizationController> Texts = std::make_shared<Fakes::FakeLocalizationController>();
+    std::shared_ptr<Fakes::FakeLocalizationController> Texts =
+        std::make_shared<Fakes::FakeLocalizationController>();
     std::unique_ptr<Gameplay::Headless::HeadlessGame> Game;
     std::shared_ptr<Gameplay::BoardAllowance> Allowance = std::make_shared<Gameplay::BoardAllowance>();
     std::shared_ptr<Gameplay::GameController> Controller;

@@ -1,7 +1,6 @@
 // The intro tutorial's ten steps over the real board engine and game
 // controller, as the player's taps and the add reach the game.
 #include "TutorialRun.h"
-
 #include "core/runtime/CTime.h"
 #include "engine/Time.h"
 #include "records/api/IGameModelManager.h"
@@ -10,9 +9,8 @@
 #include "session/controller/GameController.h"
 #include "session/signals/SignalsToGameplay.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi::Testing {
 namespace {
@@ -27,7 +25,9 @@ struct Pair {
 const Pair FirstPairs[] = {{0, 0, 2, 0, 3}, {1, 0, 0, 1, 0}, {2, 1, 1, 1, 2},
                            {3, 1, 3, 2, 4}, {4, 0, 1, 2, 3}, {5, 1, 4, 2, 0}};
 
-std::string LastShownStep(const TutorialRun& run) { return run.Shown.empty() ? "" : run.Shown.back().Step; }
+std::string LastShownStep(const TutorialRun& run) {
+    return run.Shown.empty() ? "" : run.Shown.back().Step;
+}
 
 // Taps the cell that completes the step's pair and runs frames one at a
 // time: the step must change exactly one frame after the game removed rows.
@@ -133,12 +133,12 @@ TEST(TutorialSteps, MisclicksCountPerStageAndTheEventsCarryThePlacement) {
     run.MatchPair(0, 4, 1, 0);
     run.Frames(2);
     EXPECT_EQ(run.TutorialEvents(),
-              (std::vector<std::string>{"display 1 install", "action 1 continue 2 install", "display 2 install",
-                                        "action 2 continue 0 install", "display 3 install",
-                                        "action 3 continue 0 install", "display 4 install",
-                                        "action 4 continue 0 install", "display 5 install",
-                                        "action 5 continue 1 install", "display 6 install",
-                                        "action 6 continue 0 install", "finish install"}));
+              (std::vector<std::string>{
+                  "display 1 install", "action 1 continue 2 install", "display 2 install",
+                  "action 2 continue 0 install", "display 3 install", "action 3 continue 0 install",
+                  "display 4 install", "action 4 continue 0 install", "display 5 install",
+                  "action 5 continue 1 install", "display 6 install", "action 6 continue 0 install",
+                  "finish install"}));
     const auto finish = (*run.Analytics).EventsNamed("g_tutorial_finish");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0].ParamKeys(), (std::vector<std::string>{"time_1s", "placement"}));

@@ -2,8 +2,8 @@
 // pressed by their paths, the view signals of the tutorial sent as the game
 // sends them.
 #include "base/Exceptions.h"
-#include "core/engine/RoutineManager.h"
 #include "core/di/ProjectContext.h"
+#include "core/engine/RoutineManager.h"
 #include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Canvas.h"
@@ -11,17 +11,17 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"
+#include "fakes/FixedDeviceType.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "game_ui/window/tutorial/TutorialWindowController.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "game_ui/window/tutorial/TutorialWindowTemplate.h"
-#include "fakes/FixedDeviceType.h"
-#include "menus/windows/MenuWindowsTemplates.h"
 #include "game_ui_window/WindowFixture.h"
-#include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "menus/windows/MenuWindowsTemplates.h"
 #include "records/game/GameProfileManager.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "session/signals/SignalsToView.h"
@@ -29,9 +29,8 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -71,7 +70,8 @@ public:
         TutorialWindowTemplate::AddTo(*scene);
         Menus::MenuWindowsTemplates::Register();
         Menus::MenuWindowsTemplates::AddSkipTutorialTo(*scene);
-        for (const auto& [key, text] : {std::pair{"tutorial_step_5", "Step 5 of 6"}, {"tutorial_skip", "Skip"},
+        for (const auto& [key, text] : {std::pair{"tutorial_step_5", "Step 5 of 6"},
+                                        {"tutorial_skip", "Skip"},
                                         {"common_done", "Done"}}) {
             localization->SetText(key, text);
         }
@@ -109,7 +109,8 @@ public:
     ~TutorialWindowFixture() { Engine::Object::DestroyImmediate(canvas); }
 
     void BindServices() {
-        Core::DI::ProjectContext::SetTemplate([s = services] { return std::make_shared<WindowServicesContext>(s); });
+        Core::DI::ProjectContext::SetTemplate(
+            [s = services] { return std::make_shared<WindowServicesContext>(s); });
         Core::DI::ProjectContext::GetInstance<TutorialWindowServices>();
     }
     std::shared_ptr<TutorialWindowController> Open() {
@@ -237,13 +238,17 @@ TEST(TutorialWindow, TheSkipButtonSaysDoneAfterAHowToPlayEntry) {
         PlacementInfo Placement;
         std::string Label;
     };
-    const Case cases[] = {{InstallPlacement{}, "tutorial_skip"}, {MenuHowToPlayPlacement{}, "common_done"},
+    const Case cases[] = {{InstallPlacement{}, "tutorial_skip"},
+                          {MenuHowToPlayPlacement{}, "common_done"},
                           {GameHowToPlayPlacement{}, "common_done"}};
     for (const Case& c : cases) {
         TutorialWindowFixture f;
         f.tutorial->SetPlacement(c.Placement);
         f.Open();
-        const auto* label = f.View().SkipButton()->gameObject()->GetComponentInChildren<Localization::LocalizedTextTextField>();
+        const auto* label = f.View()
+                                .SkipButton()
+                                ->gameObject()
+                                ->GetComponentInChildren<Localization::LocalizedTextTextField>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->KeyProperty(), c.Label) << ToString(c.Placement);
     }
@@ -296,7 +301,8 @@ TEST(TutorialWindow, ThePanelsTextsKeepTheirSizeUnlessTooLongForTheirBox) {
     } cases[] = {
         {"a short line", "Tap two cells", true},
         {"two lines", "Two equal numbers or two that make 10 form a pair when they touch.", true},
-        {"far too long", std::string(60, 'W') + " " + std::string(60, 'W') + " " + std::string(60, 'W'), false},
+        {"far too long", std::string(60, 'W') + " " + std::string(60, 'W') + " " + std::string(60, 'W'),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

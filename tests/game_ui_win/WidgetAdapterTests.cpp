@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
@@ -9,6 +5,9 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Corvane::Tallyrun::GameUi {
 namespace {
@@ -38,7 +37,8 @@ protected:
         kitCard = Widgets::WidgetTemplates::StandardCard(_scene->transform());
         olderCard = Engine::GameObject::Create("Older", _scene->transform())->AddComponent<OlderCard>();
         data = std::make_shared<Widgets::VaneAbstractWidgetControllerData>(
-            std::make_shared<Widgets::VaneWidgetId>(1, 2, 3), std::make_shared<Widgets::VaneWidgetAnalyticsData>());
+            std::make_shared<Widgets::VaneWidgetId>(1, 2, 3),
+            std::make_shared<Widgets::VaneWidgetAnalyticsData>());
     }
     ~WidgetAdapters() override { Engine::Object::DestroyImmediate(_scene); }
 
@@ -52,7 +52,8 @@ private:
 };
 
 TEST_F(WidgetAdapters, InstantiateMakesAnEntryOfOrderZeroOverTheSameData) {
-    AbstractWidgetControllerWrapper entry(std::make_shared<AbstractWidgetControllerAdapter>(kitCard, data), 5);
+    AbstractWidgetControllerWrapper entry(std::make_shared<AbstractWidgetControllerAdapter>(kitCard, data),
+                                          5);
     EXPECT_EQ(entry.Order(), 5);
     const auto live = entry.Instantiate(kitCard->transform()->parent());
     ASSERT_NE(live->WidgetInstance(), nullptr);
@@ -70,8 +71,8 @@ TEST_F(WidgetAdapters, InstantiateMakesAnEntryOfOrderZeroOverTheSameData) {
 }
 
 TEST_F(WidgetAdapters, InitializeHandsTheCardTheEntrysDataObject) {
-    auto baseData = std::make_shared<Widgets::VaneBaseWidgetData>(data->Id, Widgets::VaneWidgetContentDataPair{},
-                                                                  nullptr, nullptr, data->AnalyticsData);
+    auto baseData = std::make_shared<Widgets::VaneBaseWidgetData>(
+        data->Id, Widgets::VaneWidgetContentDataPair{}, nullptr, nullptr, data->AnalyticsData);
     AbstractWidgetControllerAdapter adapter(kitCard, baseData);
     const auto live = adapter.Instantiate(kitCard->transform()->parent());
     live->Initialize();
@@ -106,7 +107,10 @@ TEST_F(WidgetAdapters, AllWidgetsSortsTheCardsOfBothKits) {
         [&] {
             return std::vector<WidgetsForWinScreenLegacyDto>{{olderCard, {}, 3}, {olderCard, {}, 1}};
         },
-        [&] { return std::vector<WidgetsForWinScreenDto>{{kitEntry, 2}, {kitEntry, 0}}; }, nullptr, 0, nullptr, {});
+        [&] {
+            return std::vector<WidgetsForWinScreenDto>{{kitEntry, 2}, {kitEntry, 0}};
+        },
+        nullptr, 0, nullptr, {});
     const auto entries = settings.AllWidgets();
     ASSERT_EQ(entries.size(), 4u);
     std::vector<std::int32_t> orders;

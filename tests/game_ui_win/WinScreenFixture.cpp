@@ -21,16 +21,18 @@ Engine::GameObject* BuildOther(Engine::Transform* parent) {
 
 } // namespace
 
-WinScreenScene::WinScreenScene(int width, int height) : harness(Engine::DeviceProfile::ForWindow(width, height, 160)) {
+WinScreenScene::WinScreenScene(int width, int height)
+    : harness(Engine::DeviceProfile::ForWindow(width, height, 160)) {
     WinScreenViewTemplate::Register();
     Engine::TemplateRegistry::Register<OtherView>("Other", BuildOther);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(std::string(WinScreenView::TemplateName)));
     settings->Phone().AddWindow(Engine::TemplateReference::ByName("Other"));
     VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(*settings, {});
-    Core::DI::ProjectContext::SetTemplate([services = std::make_shared<WinScreenServices>(game, shell, events)] {
-        return std::make_shared<ServicesContext>(services);
-    });
+    Core::DI::ProjectContext::SetTemplate(
+        [services = std::make_shared<WinScreenServices>(game, shell, events)] {
+            return std::make_shared<ServicesContext>(services);
+        });
     // Makes and initialises the project context.
     Core::DI::ProjectContext::GetInstance<WinScreenServices>();
     canvas = Engine::GameObject::Create("Canvas");

@@ -17,7 +17,8 @@ using Gameplay::GameType;
 
 int LiveParticles(const UiElements::ParticleSystemScaleSetter& effect) {
     int count = 0;
-    for (const Engine::ParticleSystem* system : effect.ParticleSystems()) count += system->particleCount();
+    for (const Engine::ParticleSystem* system : effect.ParticleSystems())
+        count += system->particleCount();
     return count;
 }
 
@@ -28,8 +29,10 @@ TEST(WinScreenParticles, ANewBestScoreRainsConfettiFromTheTopEdge) {
     const auto previous = Localization::ILocalizationController::Instance();
     {
         WinScreenScene scene;
-        const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
-        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization = localization.Services.Controller;
+        const Gallery::GalleryLocalization localization =
+            Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization =
+            localization.Services.Controller;
         scene.game->BeatenKey = "win_screen_title_best_score_all_time";
         scene.Open(MakeSettings(true, GameType::Default));
         WinScreenView* view = scene.View();
@@ -38,11 +41,13 @@ TEST(WinScreenParticles, ANewBestScoreRainsConfettiFromTheTopEdge) {
         EXPECT_TRUE(view->ParticlesShown());
         EXPECT_EQ(effect->transform()->root()->gameObject()->name(), "CelebrationPortrait");
         EXPECT_EQ(effect->transform()->root(), effect->transform()->parent()) << "at the scene root";
-        EXPECT_FLOAT_EQ(effect->transform()->position().y, view->gameObject()->rectTransform()->GetWorldCorners()[1].y);
+        EXPECT_FLOAT_EQ(effect->transform()->position().y,
+                        view->gameObject()->rectTransform()->GetWorldCorners()[1].y);
         EXPECT_FLOAT_EQ(effect->transform()->localScale().x, 1) << "fitted to a 667-pixel high screen";
         scene.Seconds(1);
         EXPECT_GT(LiveParticles(*effect), 40);
-        Corvane::Testing::ExpectMatchesGolden(scene.harness.target(), "win_screen_best_score_confetti.png", 8, 160);
+        Corvane::Testing::ExpectMatchesGolden(scene.harness.target(), "win_screen_best_score_confetti.png", 8,
+                                              160);
 
         // Hidden and shown again: the same effect plays on.
         view->ShowParticles(false);
@@ -74,7 +79,8 @@ TEST(WinScreenParticles, APopupInALayerOfItsOwnCoversTheConfetti) {
     scene.Frames(1);
 
     const Engine::RenderTarget& frame = scene.harness.target();
-    const Engine::Pixel expected{Engine::ColorByte(sheet.r), Engine::ColorByte(sheet.g), Engine::ColorByte(sheet.b), 255};
+    const Engine::Pixel expected{Engine::ColorByte(sheet.r), Engine::ColorByte(sheet.g),
+                                 Engine::ColorByte(sheet.b), 255};
     int showing = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
@@ -112,7 +118,8 @@ TEST(WinScreenParticles, ALostEventSwitchesTheBoardsRaysOff) {
         scene.game->Type = GameType::Postcard;
         int raysOff = 0;
         WinScreenSettings settings = MakeSettings(false, GameType::Postcard);
-        if (withBoard) settings.HideWinRays = [&] { ++raysOff; };
+        if (withBoard)
+            settings.HideWinRays = [&] { ++raysOff; };
         scene.Open(settings);
         EXPECT_EQ(raysOff, withBoard ? 1 : 0);
         EXPECT_FALSE(scene.View()->ParticlesShown());

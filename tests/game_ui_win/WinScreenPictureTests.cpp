@@ -7,10 +7,9 @@
 #include "support/GoldenImage.h"
 #include "ui/gallery/TextsPage.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::GameUi::Testing {
 namespace {
@@ -32,7 +31,8 @@ TEST(WinScreenPicture, AWonDefaultGameWithItsBoard) {
     const auto previous = Localization::ILocalizationController::Instance();
     WinScreenScene scene;
     const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
-        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization = localization.Services.Controller;
+    Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization =
+        localization.Services.Controller;
     WinScreenSettings settings = MakeSettings(true, Gameplay::GameType::Default);
     settings.BoardSprite = BoardPicture();
     scene.Open(settings);
@@ -67,8 +67,10 @@ TEST(WinScreenPicture, ThePreviewShowsEveryLineOfAFinerPictureAt1xAnd2x) {
         SCOPED_TRACE(scale);
         const auto previous = Localization::ILocalizationController::Instance();
         WinScreenScene scene(375 * scale, 667 * scale);
-        const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
-        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization = localization.Services.Controller;
+        const Gallery::GalleryLocalization localization =
+            Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        Core::DI::ProjectContext::GetInstance<WinScreenServices>()->Localization =
+            localization.Services.Controller;
         WinScreenSettings settings = MakeSettings(true, Gameplay::GameType::Default);
         settings.BoardSprite = FineGrid();
         scene.Open(settings);
@@ -84,13 +86,15 @@ TEST(WinScreenPicture, ThePreviewShowsEveryLineOfAFinerPictureAt1xAnd2x) {
         const int side = static_cast<int>(std::lround(corners[2].x - corners[0].x));
         ASSERT_EQ(side, 250 * scale);
         auto darkness = [&](int x, int y) {
-            const std::uint32_t p = frame.pixels()[static_cast<std::size_t>((top + y) * target.width() + left + x)];
+            const std::uint32_t p =
+                frame.pixels()[static_cast<std::size_t>((top + y) * target.width() + left + x)];
             return 1 - static_cast<float>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / (3 * 255.0f);
         };
         int broken = 0;
         for (int line = FineStep / 2; line < FineSide; line += FineStep) {
             // Where the line lands in the crop, give or take a pixel.
-            const int at = static_cast<int>((static_cast<float>(line) + 0.5f) * static_cast<float>(side) / FineSide);
+            const int at =
+                static_cast<int>((static_cast<float>(line) + 0.5f) * static_cast<float>(side) / FineSide);
             for (int along = 2; along < side - 2; ++along) {
                 float across = 0, down = 0;
                 for (int near = std::max(at - 1, 0); near <= std::min(at + 1, side - 1); ++near) {

@@ -1,10 +1,10 @@
 #include "WinScreenFixture.h"
-#include "events/framework/api/EventsCoreGameData.h"
-#include "game_ui/window/win/WidgetsPriority.h"
 #include "core/engine/IDeviceTypeDetector.h"
 #include "engine/LayoutElement.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
+#include "game_ui/window/win/WidgetsPriority.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
@@ -230,7 +230,8 @@ TEST_F(WinScreen, CardsComeInOrderAndTheirFlowAsksRateUsBeforeTheAnimations) {
 TEST_F(WinScreen, ACardThatAsksForFocusIsScrolledIntoViewBeforeItsAnimation) {
     std::vector<WidgetsForWinScreenLegacyDto> entries;
     for (int i = 0; i < 6; ++i)
-        entries.push_back({Template("filler " + std::to_string(i)), {}, WidgetsPriority::EventsWallet + 1 + i});
+        entries.push_back(
+            {Template("filler " + std::to_string(i)), {}, WidgetsPriority::EventsWallet + 1 + i});
     TestCard* focused = Template("focused", true);
     focused->Focus = true;
     entries.push_back({focused, {}, WidgetsPriority::ScoreTable});
@@ -285,7 +286,8 @@ public:
     }
     Engine::Color DefaultTopColor() const override { return {1, 0, 0, 1}; }
     Engine::Color DefaultMiddleColor() const override { return {0, 1, 0, 1}; }
-    bool TryOpenRewardScreen(std::string_view placement, const Colors&, std::function<void()> onClosed) override {
+    bool TryOpenRewardScreen(std::string_view placement, const Colors&,
+                             std::function<void()> onClosed) override {
         if (Due == 0)
             return false;
         --Due;
@@ -307,7 +309,9 @@ TEST_F(WinScreen, EachRewardScreenOfTheAvatarsCardIsFollowedByItsAnimationAgain)
     scene.Seconds(0.7f);
     scene.Frames(2);
     auto* shown = dynamic_cast<TestCard*>(scene.View()->Widgets()->Widgets()[0]->WidgetInstance());
-    const auto animations = [this] { return std::count(scene.log.begin(), scene.log.end(), "animate avatars"); };
+    const auto animations = [this] {
+        return std::count(scene.log.begin(), scene.log.end(), "animate avatars");
+    };
     ASSERT_EQ(animations(), 1);
     for (int screen = 1; screen <= 2; ++screen) {
         std::exchange(shown->PendingAnimation, nullptr)();
@@ -350,7 +354,8 @@ TEST_F(WinScreen, TheTournamentsCardTakesANumberOnlyWhileATournamentShows) {
         std::vector<std::int32_t> positions;
         for (const auto& data : analytics)
             positions.push_back(data->WidgetPosition);
-        EXPECT_EQ(positions, (tournament ? std::vector<std::int32_t>{1, 0, 3, 4} : std::vector<std::int32_t>{1, 0, 2, 3}));
+        EXPECT_EQ(positions, (tournament ? std::vector<std::int32_t>{1, 0, 3, 4}
+                                         : std::vector<std::int32_t>{1, 0, 2, 3}));
         Engine::Object::DestroyImmediate(object);
     }
 }
@@ -366,8 +371,8 @@ TEST_F(WinScreen, TheWalletCardIsScrolledIntoViewBeforeItsCollectScreen) {
     Wallet::VaneWalletsWidgetController* card = Wallet::WalletTemplates::Card(kit->transform());
     Wallet::VaneWalletDataPair pair{
         Wallet::WalletTemplates::Chip(kit->transform()), Wallet::WalletTemplates::Badge(kit->transform()),
-        std::make_shared<Wallet::VaneWalletData>(std::make_shared<const VaneUI::Widgets::VaneWidgetId>(1, 1, 1),
-                                                 nullptr, 10, 5, nullptr)};
+        std::make_shared<Wallet::VaneWalletData>(
+            std::make_shared<const VaneUI::Widgets::VaneWidgetId>(1, 1, 1), nullptr, 10, 5, nullptr)};
     kit->SetActive(false);
     auto data = std::make_shared<Wallet::VaneWalletsWidgetData>(
         std::make_shared<const VaneUI::Widgets::VaneWidgetId>(0, 0, 0), 667.0f,
@@ -519,7 +524,9 @@ TEST_F(WinScreen, EventColoursComeOnlyFromARunningEventsData) {
                 colours->Shadow = {0, 0, 1, 1};
             }
             auto data = std::make_shared<Events::EventsCoreGameData>(
-                Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 42}, colours, nullptr);
+                Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard),
+                                         .EventId = 42},
+                colours, nullptr);
             s.game->Data = data;
         } else {
             s.game->Data = std::make_shared<OtherData>();

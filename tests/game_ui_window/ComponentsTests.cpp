@@ -15,7 +15,6 @@
 #include "l10n/api/IPlaybackController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -144,8 +143,12 @@ struct CoinsFixture {
         harness.Step(1);
     }
     void Play(int count, float delay = 0) {
-        coins->Play(target, count, nullptr, [this](int k, int c) { steps.push_back({k, c}); },
-                    [this] { ++completed; }, delay);
+        coins->Play(
+            target, count, nullptr,
+            [this](int k, int c) {
+                steps.push_back({k, c});
+            },
+            [this] { ++completed; }, delay);
     }
     void Seconds(float seconds) { harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
 
@@ -219,7 +222,12 @@ TEST(CoinsFly, ANewPlayCompletesTheRunningOneFirst) {
 
 TEST(CoinsFly, NoTargetDoesNothing) {
     CoinsFixture f;
-    f.coins->Play(nullptr, 3, nullptr, [&](int, int) { f.steps.push_back({0, 0}); }, [&] { ++f.completed; }, 0);
+    f.coins->Play(
+        nullptr, 3, nullptr,
+        [&](int, int) {
+            f.steps.push_back({0, 0});
+        },
+        [&] { ++f.completed; }, 0);
     f.Seconds(0.5f);
     EXPECT_TRUE(f.steps.empty());
     EXPECT_EQ(f.completed, 0);

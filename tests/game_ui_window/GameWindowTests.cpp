@@ -323,7 +323,8 @@ TEST(GameWindowHands, ARotationShowsTheHammerHandAndItsTooltipAgainTwoFramesLate
 void UseViewPerOrientation(WindowFixture& f) {
     const Engine::TemplateBuilder build =
         Engine::TemplateRegistry::Get(GameWindowTemplate::Name)->Variants.front().Build;
-    for (const auto orientation : {VaneUI::VaneScreenOrientation::Portrait, VaneUI::VaneScreenOrientation::Landscape}) {
+    for (const auto orientation :
+         {VaneUI::VaneScreenOrientation::Portrait, VaneUI::VaneScreenOrientation::Landscape}) {
         const bool landscape = orientation == VaneUI::VaneScreenOrientation::Landscape;
         Engine::TemplateRegistry::Register<GameWindowView>(
             GameWindowTemplate::Name,

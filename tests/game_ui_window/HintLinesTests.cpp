@@ -13,9 +13,8 @@
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -51,11 +50,13 @@ struct HintFixture {
         for (std::size_t i = 0; i < digits.size(); ++i) {
             const bool closed = digits[i] == '.';
             cells.push_back(std::make_shared<Gameplay::BoardCellData>(
-                static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 1 : digits[i] - '0'), closed, 0));
+                static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(closed ? 1 : digits[i] - '0'),
+                closed, 0));
         }
         model->Board = std::make_shared<Gameplay::BoardModel>(
             std::make_shared<Gameplay::BoardData>(9, std::move(cells), Gameplay::BoardRules(), std::nullopt,
-                                                  std::nullopt, std::nullopt, 0, Gameplay::MatchSettings::Everything),
+                                                  std::nullopt, std::nullopt, 0,
+                                                  Gameplay::MatchSettings::Everything),
             Gameplay::BoardModel::Settings{});
         GameObject* canvas = GameObject::Create("Canvas");
         content = GameObject::Create("Cells", canvas->transform())->rectTransform();
@@ -91,8 +92,12 @@ struct HintFixture {
     }
     Vector2 At(std::uint32_t id) const { return views.at(id)->anchoredPosition(); }
     void Seconds(float seconds) { harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
-    static float WidthOf(const HintLineView* line) { return line->gameObject()->rectTransform()->sizeDelta().x; }
-    static Vector2 CentreOf(const HintLineView* line) { return line->gameObject()->rectTransform()->anchoredPosition(); }
+    static float WidthOf(const HintLineView* line) {
+        return line->gameObject()->rectTransform()->sizeDelta().x;
+    }
+    static Vector2 CentreOf(const HintLineView* line) {
+        return line->gameObject()->rectTransform()->anchoredPosition();
+    }
 
     Core::InstalledRuntime runtime;
     Fakes::ScopedRecordingCrashlytics crashes;

@@ -1,12 +1,11 @@
 #include "WindowFixture.h"
-
 #include "base/Exceptions.h"
+#include "engine/text/TextComponent.h"
 #include "fakes/RecordingCrashlytics.h"
 #include "game_ui/window/second_chance/SecondChanceController.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
-#include "menus/kit/PopupQueue.h"
 #include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
-#include "engine/text/TextComponent.h"
+#include "menus/kit/PopupQueue.h"
 #include "records/api/GameProfileData.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +59,8 @@ struct SecondChanceFixture {
         f.localization->SetText("game_screen_no_more_moves_desc1", "Stage {0}");
         f.localization->SetText("game_screen_no_more_moves_button1", "Continue");
         f.localization->SetText("game_screen_no_more_moves_desc2", "Watch a video for more adds");
-        f.profile->Change([](Data::GameProfileData& p) { p.SecondChanceMode = Data::SecondChanceMode::EndGame; });
+        f.profile->Change(
+            [](Data::GameProfileData& p) { p.SecondChanceMode = Data::SecondChanceMode::EndGame; });
         f.Open();
         f.harness.Step(2);
     }
@@ -80,7 +80,10 @@ struct SecondChanceFixture {
         services.IsGameScene = [this] { return gameScene; };
         services.Crashlytics = Platform::IVaneCrashlytics::Instance();
         return std::make_shared<SecondChanceController>(
-            [this](bool isWin, float delay) { ended.push_back({isWin, delay}); }, std::move(services));
+            [this](bool isWin, float delay) {
+                ended.push_back({isWin, delay});
+            },
+            std::move(services));
     }
     std::shared_ptr<SecondChancePopupController> Popup() const {
         return std::dynamic_pointer_cast<SecondChancePopupController>(f.manager->GetTop());
@@ -163,7 +166,8 @@ TEST(SecondChanceOffer, ShowsTheRemoteAddsAndTheCurrentStage) {
     EXPECT_EQ(s.View()->_continueButtonText->text(), "Continue");
     EXPECT_TRUE(s.View()->_rewardIcon->activeSelf());
     EXPECT_EQ(s.Popup()->ScreenId(), "second_chance_popup");
-    EXPECT_EQ(s.Popup()->Data().ContinueButtonColor, Engine::Color(46 / 255.0f, 134 / 255.0f, 237 / 255.0f, 1));
+    EXPECT_EQ(s.Popup()->Data().ContinueButtonColor,
+              Engine::Color(46 / 255.0f, 134 / 255.0f, 237 / 255.0f, 1));
 }
 
 TEST(SecondChanceOffer, WaitsForAPopupOnTopToClose) {
@@ -195,7 +199,8 @@ TEST(SecondChanceOffer, OpensBeforeAnotherQueuedPopupByItsPriority) {
             opened.push_back("restart offer");
             windows->Open<CoverWindow>(true);
         },
-        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::ExtraChallenge, std::nullopt, false);
+        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::ExtraChallenge, std::nullopt,
+        false);
     const auto controller = s.Make();
     ASSERT_TRUE(controller->TryToShowSecondChance(false));
     EXPECT_EQ(UI::PopupQueue::QueuedCount(s.f.manager), 2u);

@@ -5,6 +5,8 @@
 #include "core/engine/RoutineManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
+#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/DeviceProfile.h"
@@ -13,16 +15,14 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
-#include "economy/views/coins/ActualCoinsValueProvider.h"
-#include "economy/views/coins/GameViewCoinsValueProvider.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeRewardedWrapper.h"
 #include "fakes/FixedDeviceType.h"
-#include "fakes/ServicesProjectContext.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
+#include "fakes/ServicesProjectContext.h"
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardView.h"
 #include "game_ui/board/api/IBoardViewController.h"
@@ -213,9 +213,10 @@ public:
 
     std::shared_ptr<GameWindowController> Open() {
         Fakes::ServicesProjectContext<GameWindowServices>::Install(services);
-        manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
-                            std::make_shared<Fakes::FixedDeviceType>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
-                            manager->MakeStack());
+        manager->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{scene}),
+            std::make_shared<Fakes::FixedDeviceType>(::Corvane::Utils::ScreenUtils::IsTablet()), nullptr,
+            manager->MakeStack());
         GameWindowSettings settings(gameplay, cells, locker, gameplay);
         window = manager->Open<GameWindowController>(settings);
         return window;

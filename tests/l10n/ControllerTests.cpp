@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "l10n/AdditionalLocalizationTextFileProvider.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationListener.h"
 #include "l10n/LocalizationTextFileProvider.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -20,8 +20,8 @@ protected:
     ~ControllerTest() override { ILocalizationController::SetInstance(_previous); }
 
     std::shared_ptr<LocalizationController> Make(std::vector<std::shared_ptr<ILocalizationFile>> files) {
-        auto provider = std::make_shared<LocalizationTextFileProvider>(Testing::FilesOf(std::move(files)), nullptr,
-                                                                       nullptr, nullptr);
+        auto provider = std::make_shared<LocalizationTextFileProvider>(Testing::FilesOf(std::move(files)),
+                                                                       nullptr, nullptr, nullptr);
         provider->Initialize();
         auto controller = std::make_shared<LocalizationController>(provider);
         controller->Initialize();
@@ -29,7 +29,8 @@ protected:
     }
 
     std::shared_ptr<LocalizationController> MakeEnAr() {
-        return Make({JsonFile("en", {{"title", "Title"}, {"empty", ""}, {"shared", "main"}}, true, false, {Lang("en")}),
+        return Make({JsonFile("en", {{"title", "Title"}, {"empty", ""}, {"shared", "main"}}, true, false,
+                              {Lang("en")}),
                      JsonFile("ar", {{"title", "عنوان"}}, false, true, {Lang("ar")})});
     }
 
@@ -47,19 +48,19 @@ private:
 
 TEST_F(ControllerTest, LooksUpTheFileFirstThenModulesByPriority) {
     auto controller = MakeEnAr();
-    ASSERT_TRUE(controller->TryAddAdditionalProvider(Module("Low", "a", {{"only", "low"}, {"both", "low"}, {"shared", "module"}}, 0)));
+    ASSERT_TRUE(controller->TryAddAdditionalProvider(
+        Module("Low", "a", {{"only", "low"}, {"both", "low"}, {"shared", "module"}}, 0)));
     ASSERT_TRUE(controller->TryAddAdditionalProvider(Module("High", "b", {{"both", "high"}}, 10)));
     struct Case {
         const char* Key;
         const char* Expected;
     };
     const Case cases[] = {
-        {"title", "Title"},    // the file
-        {"empty", ""},         // an empty text is a hit and stops the search
-        {"shared", "main"},    // the file before any module
-        {"both", "high"},      // priority 10 before 0
-        {"only", "low"},
-        {"missing", "missing"}, // nobody: the key itself
+        {"title", "Title"},                         // the file
+        {"empty", ""},                              // an empty text is a hit and stops the search
+        {"shared", "main"},                         // the file before any module
+        {"both", "high"},                           // priority 10 before 0
+        {"only", "low"},    {"missing", "missing"}, // nobody: the key itself
     };
     for (const Case& c : cases) {
         EXPECT_EQ(controller->GetValueByKey(c.Key), c.Expected) << c.Key;
@@ -68,7 +69,8 @@ TEST_F(ControllerTest, LooksUpTheFileFirstThenModulesByPriority) {
 
 TEST_F(ControllerTest, ModuleLookupsAskTheirTypeThenOnlyTheFile) {
     auto controller = MakeEnAr();
-    ASSERT_TRUE(controller->TryAddAdditionalProvider(Module("Tournaments", "Tournaments", {{"shared", "module"}})));
+    ASSERT_TRUE(
+        controller->TryAddAdditionalProvider(Module("Tournaments", "Tournaments", {{"shared", "module"}})));
     ASSERT_TRUE(controller->TryAddAdditionalProvider(Module("Events", "e1", {{"event_only", "event"}})));
     EXPECT_EQ(controller->GetValueByKey("shared", "Tournaments"), "module");
     EXPECT_EQ(controller->GetValueByKey("title", "Tournaments"), "Title");
@@ -145,7 +147,8 @@ TEST_F(ControllerTest, TheStaticInstanceAndTheListener) {
 
     LocalizationListener listener(controller);
     std::vector<std::string> codes;
-    auto subscription = listener.LocalizationChanged().Subscribe([&codes](const std::string& code) { codes.push_back(code); });
+    auto subscription = listener.LocalizationChanged().Subscribe(
+        [&codes](const std::string& code) { codes.push_back(code); });
     controller->SetLanguage("ar");
     EXPECT_EQ(codes, std::vector<std::string>{"ar"});
     EXPECT_EQ(listener.GetLanguageCode(), "ar");
@@ -174,7 +177,9 @@ TEST_F(ControllerTest, ListsLanguagesOfEveryFile) {
 }
 
 enum class SampleKey { title };
-constexpr std::array<Base::EnumName<SampleKey>, 1> EnumNames(SampleKey) { return {{{SampleKey::title, "title"}}}; }
+constexpr std::array<Base::EnumName<SampleKey>, 1> EnumNames(SampleKey) {
+    return {{{SampleKey::title, "title"}}};
+}
 
 TEST_F(ControllerTest, AnEnumerationKeyIsItsName) {
     auto controller = MakeEnAr();

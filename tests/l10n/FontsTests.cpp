@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/FontAsset.h"
-#include "l10n/FontBundle.h"
-#include "storage/packages/CvrPackageWriter.h"
-#include "storage/packages/HashValue.h"
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
+#include "l10n/FontBundle.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
 #include "l10n/TextFontsController.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace Corvane::Localization {
 namespace {
@@ -28,8 +27,9 @@ std::shared_ptr<TextFontFile> FileWith(std::vector<ProjectFontStyle> styles, int
     return file;
 }
 
-std::shared_ptr<TextFontFileMeta> Meta(std::vector<std::string> languages, std::shared_ptr<TextFontFile> shipped,
-                                       bool fetched = false, std::string cgas = "") {
+std::shared_ptr<TextFontFileMeta> Meta(std::vector<std::string> languages,
+                                       std::shared_ptr<TextFontFile> shipped, bool fetched = false,
+                                       std::string cgas = "") {
     auto meta = std::make_shared<TextFontFileMeta>();
     meta->Languages = std::move(languages);
     meta->FontFileReference = [shipped] { return shipped; };
@@ -54,7 +54,9 @@ protected:
         localization->Initialize();
         TextFontsControllerSetup setup;
         setup.ResourcesProvider = resources;
-        setup.LoadBundle = [this](const std::string& path) { return bundles.contains(path) ? bundles[path] : nullptr; };
+        setup.LoadBundle = [this](const std::string& path) {
+            return bundles.contains(path) ? bundles[path] : nullptr;
+        };
         fonts = std::make_shared<TextFontsController>(localization, std::move(settings), std::move(setup));
         subscription = fonts->FontsUpdated().Subscribe([this] { ++updates; });
         fonts->Initialize();
@@ -64,7 +66,8 @@ protected:
         return font ? font->FontSize : -1;
     }
 
-    std::shared_ptr<Fakes::FakeResourcesProvider> resources = std::make_shared<Fakes::FakeResourcesProvider>();
+    std::shared_ptr<Fakes::FakeResourcesProvider> resources =
+        std::make_shared<Fakes::FakeResourcesProvider>();
     std::map<std::string, std::shared_ptr<TextFontFile>> bundles;
     std::shared_ptr<LocalizationController> localization;
     std::shared_ptr<TextFontsController> fonts;
@@ -150,16 +153,20 @@ TEST_F(FontsTest, ACorruptBundleIsDroppedAndReported) {
 
 TEST_F(FontsTest, MissingServicesAreArgumentErrors) {
     auto settings = std::make_shared<TextFontsControllerSettings>();
-    EXPECT_THROW(TextFontsController(nullptr, settings, TextFontsControllerSetup{resources, nullptr}), Base::ArgumentNullException);
+    EXPECT_THROW(TextFontsController(nullptr, settings, TextFontsControllerSetup{resources, nullptr}),
+                 Base::ArgumentNullException);
     Start(settings);
-    EXPECT_THROW(TextFontsController(localization, settings, TextFontsControllerSetup{}), Base::ArgumentNullException);
+    EXPECT_THROW(TextFontsController(localization, settings, TextFontsControllerSetup{}),
+                 Base::ArgumentNullException);
 }
 
 TEST(FontFileParse, NamesStylesAndFilesOrFails) {
     auto resolve = [](std::string_view name) -> std::shared_ptr<Engine::FontAsset> {
         return name == "known.ttf" ? Engine::DefaultFonts::Sans() : nullptr;
     };
-    auto parsed = TextFontFile::Parse(R"({"Fonts":[{"Style":"Title1Bold","File":"known.ttf","FontSize":28,"LineSpace":1.5,"CharSpace":0.5}]})", resolve);
+    auto parsed = TextFontFile::Parse(
+        R"({"Fonts":[{"Style":"Title1Bold","File":"known.ttf","FontSize":28,"LineSpace":1.5,"CharSpace":0.5}]})",
+        resolve);
     ASSERT_TRUE(parsed) << parsed.Error().message;
     ASSERT_EQ(parsed->Fonts.size(), 1U);
     EXPECT_EQ(parsed->Fonts[0].Style, ProjectFontStyle::Title1Bold);
@@ -176,14 +183,17 @@ TEST(FontFileParse, NamesStylesAndFilesOrFails) {
 namespace Corvane::Localization {
 namespace {
 
-std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(FontBundleFile, ReadsTheFontFileAndItsFontsInsideThePackage) {
     Tests::TempDirectory temp;
     const std::string fontPath = Engine::DefaultFonts::FindFile("DejaVuSans.ttf");
     ASSERT_FALSE(fontPath.empty());
     std::ifstream in(fontPath, std::ios::binary);
-    const std::vector<std::uint8_t> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> font((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
     auto package = [&](const std::string& description) {
         CVR::CvrPackageWriter writer(false);
         writer.AddResource(CVR::HashValue::Hash("TextFontFile"), BytesOf(description));
@@ -191,14 +201,18 @@ TEST(FontBundleFile, ReadsTheFontFileAndItsFontsInsideThePackage) {
         const std::vector<std::uint8_t> bytes = writer.Build();
         return temp.Write("bundle.cvr", std::string(bytes.begin(), bytes.end())).string();
     };
-    auto file = FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"fonts/Fetched.ttf","FontSize":21}]})"));
+    auto file = FontBundle::Load(
+        package(R"({"Fonts":[{"Style":"BodyDefault","File":"fonts/Fetched.ttf","FontSize":21}]})"));
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->Fonts.size(), 1U);
     EXPECT_EQ(file->Fonts[0].FontSize, 21);
     EXPECT_TRUE(file->Fonts[0].Asset->HasCharacter(U'A'));
     // A name that leaves the bundle is never read as a path.
-    EXPECT_EQ(FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"../../usr/share/fonts/x.ttf"}]})")), nullptr);
-    EXPECT_EQ(FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"/etc/passwd"}]})")), nullptr);
+    EXPECT_EQ(FontBundle::Load(
+                  package(R"({"Fonts":[{"Style":"BodyDefault","File":"../../usr/share/fonts/x.ttf"}]})")),
+              nullptr);
+    EXPECT_EQ(FontBundle::Load(package(R"({"Fonts":[{"Style":"BodyDefault","File":"/etc/passwd"}]})")),
+              nullptr);
     EXPECT_EQ(FontBundle::Load((temp / "missing.cvr").string()), nullptr);
     EXPECT_EQ(FontBundle::Load(temp.Write("junk.cvr", "not a package").string()), nullptr);
 }

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "support/GoldenImage.h"
 #include "support/TempFiles.h"
 #include "ui/gallery/TextsPage.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Localization {
 namespace {
@@ -33,11 +32,13 @@ TEST_P(GalleryTexts, DrawsThePageInTheDeviceLanguage) {
 #endif
     Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
     harness.host().SetClearColor(0.96f, 0.95f, 0.92f);
-    const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, GetParam());
+    const Gallery::GalleryLocalization localization =
+        Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, GetParam());
     EXPECT_EQ(localization.Services.Controller->GetActual(), GetParam());
     Engine::GameObject* page = Gallery::BuildTextsPage(*localization.Services.Controller);
     harness.Step(2);
-    Testing::ExpectMatchesGolden(harness.target(), std::string("gallery_texts_") + GetParam() + ".png", 8, 60);
+    Testing::ExpectMatchesGolden(harness.target(), std::string("gallery_texts_") + GetParam() + ".png", 8,
+                                 60);
     Engine::Object::DestroyImmediate(page);
 }
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "fakes/FakeVaneUtils.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/L10nTestSupport.h"
@@ -8,6 +6,8 @@
 #include "l10n/LocalizationFileSelector.h"
 #include "l10n/LocalizationSettingsChecker.h"
 #include "l10n/LocalizationTextFileProvider.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -25,8 +25,14 @@ struct SelectCase {
 TEST(LanguageChoice, SelectsTheFileOfTheBestSlot) {
     const SelectCase cases[] = {
         {"pt-BR exact wins over the code alone", Lang("pt", "BR"), {{Lang("pt", "br")}, {Lang("pt")}}, 0},
-        {"zh-TW-Hant by script", Lang("zh", "TW", "Hant"), {{Lang("zh", "", "hant")}, {Lang("zh", "tw")}, {Lang("zh", "cn", "hans")}}, 0},
-        {"code and country before the code alone", Lang("zh", "TW", "Hant"), {{Lang("zh", "cn", "hans")}, {Lang("zh", "tw")}}, 1},
+        {"zh-TW-Hant by script",
+         Lang("zh", "TW", "Hant"),
+         {{Lang("zh", "", "hant")}, {Lang("zh", "tw")}, {Lang("zh", "cn", "hans")}},
+         0},
+        {"code and country before the code alone",
+         Lang("zh", "TW", "Hant"),
+         {{Lang("zh", "cn", "hans")}, {Lang("zh", "tw")}},
+         1},
         {"only a code before a code with more", Lang("pt", "PT"), {{Lang("pt", "br")}, {Lang("pt")}}, 1},
         {"two exact files: the later wins", Lang("en", "US"), {{Lang("en", "us")}, {Lang("en", "us")}}, 1},
         {"PT as authored never matches pt", Lang("pt"), {{Lang("PT")}}, -1},
@@ -74,13 +80,14 @@ struct Fixture {
     std::shared_ptr<CultureInfoConfig> culture = std::make_shared<CultureInfoConfig>();
     std::shared_ptr<LocalizationTextFileProvider> provider;
 
-    explicit Fixture(std::vector<std::shared_ptr<ILocalizationFile>> files, std::vector<std::string> fontCodes) {
+    explicit Fixture(std::vector<std::shared_ptr<ILocalizationFile>> files,
+                     std::vector<std::string> fontCodes) {
         auto meta = std::make_shared<TextFontFileMeta>();
         meta->Languages = std::move(fontCodes);
         fonts->Fonts.push_back(meta);
-        provider = std::make_shared<LocalizationTextFileProvider>(Testing::FilesOf(std::move(files)),
-                                                                  std::make_shared<LanguageDetector>(device), culture,
-                                                                  std::make_shared<LocalizationSettingsChecker>(fonts));
+        provider = std::make_shared<LocalizationTextFileProvider>(
+            Testing::FilesOf(std::move(files)), std::make_shared<LanguageDetector>(device), culture,
+            std::make_shared<LocalizationSettingsChecker>(fonts));
     }
 };
 
@@ -129,10 +136,10 @@ TEST(LanguageChoice, SwitchesByNormalisedCode) {
         const char* Expected;
     };
     const Case cases[] = {
-        {"ca", "es"},           // the second code of "es,ca"
-        {"pt-BR", "ptbr"},      // normalised to a file code
-        {"sr-Latn-RS", "sr"},   // no srlatn: the first part
-        {"xx", "en"},           // unknown: the default
+        {"ca", "es"},         // the second code of "es,ca"
+        {"pt-BR", "ptbr"},    // normalised to a file code
+        {"sr-Latn-RS", "sr"}, // no srlatn: the first part
+        {"xx", "en"},         // unknown: the default
         {"PT_br", "ptbr"},
     };
     for (const Case& c : cases) {
@@ -239,9 +246,11 @@ TEST(NumberFormatting, GroupsAndRoundsWithTheLanguagesSeparators) {
         {"fixed has no groups", 12345.678, false, "F1", "12345.7", "12345,7"},
     };
     for (const bool spaceComma : {false, true}) {
-        Fixture f({JsonFile("en", {{"k", "v"}}, true, false, {Lang("en")}), JsonFile("fr", {{"k", "v"}})}, {"en", "fr"});
+        Fixture f({JsonFile("en", {{"k", "v"}}, true, false, {Lang("en")}), JsonFile("fr", {{"k", "v"}})},
+                  {"en", "fr"});
         f.culture->CulturesInfo = {
-            {{"fr"}, {{SeparatorType::NumberGroupSeparator, " "}, {SeparatorType::NumberDecimalSeparator, ","}}}};
+            {{"fr"},
+             {{SeparatorType::NumberGroupSeparator, " "}, {SeparatorType::NumberDecimalSeparator, ","}}}};
         f.provider->Initialize();
         auto controller = std::make_shared<LocalizationControllerBase>(f.provider);
         controller->Initialize();
@@ -251,8 +260,9 @@ TEST(NumberFormatting, GroupsAndRoundsWithTheLanguagesSeparators) {
         const CultureNumberFormatter& formatter = *controller->NumberFormatter();
         for (const NumberCase& c : cases) {
             SCOPED_TRACE(c.Name);
-            const std::string text = c.Whole ? formatter.FormatNumber(static_cast<std::int64_t>(c.Value), c.Pattern)
-                                             : formatter.FormatNumber(c.Value, c.Pattern);
+            const std::string text =
+                c.Whole ? formatter.FormatNumber(static_cast<std::int64_t>(c.Value), c.Pattern)
+                        : formatter.FormatNumber(c.Value, c.Pattern);
             EXPECT_EQ(text, spaceComma ? c.SpaceComma : c.English);
         }
     }
@@ -260,8 +270,9 @@ TEST(NumberFormatting, GroupsAndRoundsWithTheLanguagesSeparators) {
 
 TEST(NumberFormatting, TheFirstSeparatorOfEachTypeWins) {
     CultureInfoConfig config;
-    config.CulturesInfo = {{{"fr", "fr"}, {{SeparatorType::NumberDecimalSeparator, ","}}},
-                           {{"fr"}, {{SeparatorType::NumberGroupSeparator, "."}, {SeparatorType::NumberDecimalSeparator, ";"}}}};
+    config.CulturesInfo = {
+        {{"fr", "fr"}, {{SeparatorType::NumberDecimalSeparator, ","}}},
+        {{"fr"}, {{SeparatorType::NumberGroupSeparator, "."}, {SeparatorType::NumberDecimalSeparator, ";"}}}};
     EXPECT_EQ(config.Separator("fr", SeparatorType::NumberDecimalSeparator), ",");
     EXPECT_EQ(config.Separator("fr", SeparatorType::NumberGroupSeparator), ".");
     EXPECT_EQ(config.Separator("de", SeparatorType::NumberGroupSeparator), std::nullopt);

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <span>
-
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/files/LocalizationTextFileUtils.h"
+
+#include <gtest/gtest.h>
+#include <span>
 
 namespace Corvane::Localization {
 namespace {
@@ -25,8 +24,9 @@ Bytes Hex(const std::string& text) {
     return bytes;
 }
 
-const char* const SampleHex = "01 01 00 01 00 13 00 00 00 0B 00 1E 00 00 00 0E 00 00 00 01 01 01 D2 02 02 02 01 D0 02 D0 01 "
-                              "02 00 01 00 61 01 00 78 02 00 63 64 00 00";
+const char* const SampleHex =
+    "01 01 00 01 00 13 00 00 00 0B 00 1E 00 00 00 0E 00 00 00 01 01 01 D2 02 02 02 01 D0 02 D0 01 "
+    "02 00 01 00 61 01 00 78 02 00 63 64 00 00";
 
 LocalizationData Sample() {
     LocalizationData data;
@@ -37,7 +37,8 @@ LocalizationData Sample() {
 TEST(LanguageFileBinary, WritesTheDocumentedBytesAndReadsThemBack) {
     EXPECT_EQ(LocalizationDataSerializerFacade::Serialize(Sample()), Hex(SampleHex));
 
-    auto read = LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(Hex(SampleHex)), true, false);
+    auto read =
+        LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(Hex(SampleHex)), true, false);
     ASSERT_TRUE(read) << read.Error().message;
     EXPECT_EQ(read->LocalizationDictionary.at("a"), "x");
     EXPECT_EQ(read->LocalizationDictionary.at("cd"), "");
@@ -69,12 +70,14 @@ TEST(LanguageFileBinary, AWrongVersionOrMarkerIsReportedTwiceAndFails) {
         Bytes bytes = Hex(SampleHex);
         bytes[bad.Offset] = bad.Byte;
         LocalizationTextTextFile file({Testing::Lang("en")}, "en",
-                                      TextAsset::FromText("en", std::string(bytes.begin(), bytes.end())), false, true);
+                                      TextAsset::FromText("en", std::string(bytes.begin(), bytes.end())),
+                                      false, true);
         EXPECT_FALSE(file.CreateData());
         const auto events = analytics->EventsNamed("game_handled_exception");
         ASSERT_EQ(events.size(), 2U);
         EXPECT_EQ(events[0].Param("module"), "serializer");
-        EXPECT_NE(events[0].Param("object").value_or("").find(bad.Offset == 0 ? "Required version" : "wrong marker"),
+        EXPECT_NE(events[0].Param("object").value_or("").find(bad.Offset == 0 ? "Required version"
+                                                                              : "wrong marker"),
                   std::string::npos);
         EXPECT_EQ(events[1].Param("module"), "localization");
         EXPECT_EQ(events[1].Param("reason"), "parse_error");
@@ -89,13 +92,16 @@ TEST(LanguageFileBinary, NoTruncationOrOversizedCountReadsPastTheEnd) {
     for (std::size_t size = 0; size < whole.size(); ++size) {
         // An exact copy so that the sanitizer sees a read one past the end.
         const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        EXPECT_FALSE(LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(part), false, false)) << size;
+        EXPECT_FALSE(LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(part), false, false))
+            << size;
     }
     for (const std::size_t offset : {31U, 33U, 36U}) {
         Bytes oversized = whole;
         oversized[offset] = 0xFF;
         oversized[offset + 1] = 0xFF;
-        EXPECT_FALSE(LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(oversized), false, false)) << offset;
+        EXPECT_FALSE(
+            LocalizationTextFileUtils::TryParse(std::span<const std::uint8_t>(oversized), false, false))
+            << offset;
     }
 }
 
@@ -115,13 +121,22 @@ struct JsonCase {
 
 TEST(LanguageFileJson, ParsesOrFailsAsAWhole) {
     const JsonCase cases[] = {
-        {"two items", R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"b","Value":"y"}]})", true, {{"a", "x"}, {"b", "y"}}},
+        {"two items",
+         R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"b","Value":"y"}]})",
+         true,
+         {{"a", "x"}, {"b", "y"}}},
         {"empty list", R"({"LocalizationList":[]})", true, {}},
         {"no list", R"({"Other":1})", true, {}},
         {"null text reads as empty", R"({"LocalizationList":[{"Key":"a","Value":null}]})", true, {{"a", ""}}},
-        {"unknown members ignored", R"({"LocalizationList":[{"Key":"a","Value":"x","Note":"n"}],"V":2})", true, {{"a", "x"}}},
+        {"unknown members ignored",
+         R"({"LocalizationList":[{"Key":"a","Value":"x","Note":"n"}],"V":2})",
+         true,
+         {{"a", "x"}}},
         {"null list", R"({"LocalizationList":null})", false, {}},
-        {"repeated key", R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"a","Value":"y"}]})", false, {}},
+        {"repeated key",
+         R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"a","Value":"y"}]})",
+         false,
+         {}},
         {"null key", R"({"LocalizationList":[{"Key":null,"Value":"x"}]})", false, {}},
         {"not JSON", R"({"LocalizationList":[)", false, {}},
         {"empty text", "", false, {}},
@@ -145,8 +160,11 @@ TEST(LanguageFileJson, ParsesOrFailsAsAWhole) {
 
 TEST(LanguageFileJson, ARepeatedKeyIsReportedWithTheAssetAndTheError) {
     Fakes::ScopedRecordingAnalytics analytics;
-    LocalizationTextFile file("en", TextAsset::FromText("texts_en", R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"a","Value":"y"}]})"),
-                              false, true);
+    LocalizationTextFile file(
+        "en",
+        TextAsset::FromText("texts_en",
+                            R"({"LocalizationList":[{"Key":"a","Value":"x"},{"Key":"a","Value":"y"}]})"),
+        false, true);
     EXPECT_FALSE(file.CreateData());
     const auto events = analytics->EventsNamed("game_handled_exception");
     ASSERT_EQ(events.size(), 1U);
@@ -167,15 +185,17 @@ TEST(LanguageFileEntries, CodesFollowTheEntryKind) {
     EXPECT_EQ(json.LanguageCodes(), (std::vector<std::string>{"es", "ca"}));
     EXPECT_EQ(json.LanguageCodeFull(), "es,ca");
 
-    LocalizationTextTextFile binary({Testing::Lang("pt", "br"), Testing::Lang("pt")}, "ptbr", TextAsset::FromText("pt", ""),
-                                    false, false);
+    LocalizationTextTextFile binary({Testing::Lang("pt", "br"), Testing::Lang("pt")}, "ptbr",
+                                    TextAsset::FromText("pt", ""), false, false);
     EXPECT_EQ(binary.LanguageCodes(), (std::vector<std::string>{"ptbr", "pt"}));
     EXPECT_EQ(binary.LanguageCodeFull(), "ptbr,pt");
     EXPECT_EQ(binary.Validate(), "");
-    EXPECT_EQ(LocalizationTextTextFile({}, "x", nullptr, false, false).Validate(), "Languages list is null or empty");
+    EXPECT_EQ(LocalizationTextTextFile({}, "x", nullptr, false, false).Validate(),
+              "Languages list is null or empty");
     EXPECT_EQ(LocalizationTextTextFile({Testing::Lang("")}, "x", nullptr, false, false).Validate(),
               "Language [] is not valid: Code is null or empty");
-    EXPECT_EQ(LocalizationTextTextFile({Testing::Lang("en")}, "", nullptr, false, false).Validate(), "Language code is empty");
+    EXPECT_EQ(LocalizationTextTextFile({Testing::Lang("en")}, "", nullptr, false, false).Validate(),
+              "Language code is empty");
     EXPECT_EQ(LocalizationTextTextFile({Testing::Lang("en")}, "en", nullptr, false, false).Validate(),
               "Binary or json file is null");
 }

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "base/Utf8.h"
 #include "engine_text/TextTestSupport.h"
 #include "l10n/ArabicFixers.h"
@@ -9,6 +7,8 @@
 #include "l10n/LocalizationTextFileProvider.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/TextComponentExt.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -112,8 +112,10 @@ TEST(ArabicTaggedText, LeftToRightKeepsParagraphsInOrderAndTagsOnTheirWords) {
     };
     const Case cases[] = {
         {"one paragraph", "واحد<b>اثنان</b>", "<b>" + two + "</b>" + one},
-        {"a tag in the first paragraph", "واحد<b>اثنان</b>\nثلاثة", "<b>" + two + "</b>" + one + "\n" + three},
-        {"a tag in the second paragraph", "واحد\n<b>اثنان</b>ثلاثة", one + "\n" + three + "<b>" + two + "</b>"},
+        {"a tag in the first paragraph", "واحد<b>اثنان</b>\nثلاثة",
+         "<b>" + two + "</b>" + one + "\n" + three},
+        {"a tag in the second paragraph", "واحد\n<b>اثنان</b>ثلاثة",
+         one + "\n" + three + "<b>" + two + "</b>"},
         {"a tag across the break", "<b>واحد\nاثنان</b>ثلاثة",
          "<b>" + one + "</b>\n" + three + "<b>" + two + "</b>"},
         {"an empty paragraph between", "واحد\n\n<i>اثنان</i>", one + "\n\n<i>" + two + "</i>"},
@@ -125,7 +127,8 @@ TEST(ArabicTaggedText, LeftToRightKeepsParagraphsInOrderAndTagsOnTheirWords) {
         EXPECT_EQ(tagged.ConstructLtr(), c.Expected);
         // Split anew, the parts give back the same text with its tags.
         tagged.ApplyAndSplitLtr();
-        EXPECT_EQ(tagged.Substring(0, static_cast<int>(Base::Utf8::ToCodePoints(c.Expected).size()), true), c.Expected);
+        EXPECT_EQ(tagged.Substring(0, static_cast<int>(Base::Utf8::ToCodePoints(c.Expected).size()), true),
+                  c.Expected);
     }
 }
 
@@ -142,15 +145,20 @@ TEST(TextDirectionTables, MirrorAlignmentsAndAnchors) {
         EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(left), right);
         EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(right), left);
     }
-    for (const TextAlignmentOptions same : {TextAlignmentOptions::Center, TextAlignmentOptions::TopJustified,
-                                            TextAlignmentOptions::BottomFlush, TextAlignmentOptions::CenterGeoAligned}) {
+    for (const TextAlignmentOptions same :
+         {TextAlignmentOptions::Center, TextAlignmentOptions::TopJustified, TextAlignmentOptions::BottomFlush,
+          TextAlignmentOptions::CenterGeoAligned}) {
         EXPECT_EQ(ArabicTextTextHelper::InvertHorizontalTextAlignment(same), same);
     }
     const int anchors[] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(static_cast<int>(ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(i))), anchors[i]);
+        EXPECT_EQ(static_cast<int>(
+                      ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(i))),
+                  anchors[i]);
     }
-    EXPECT_EQ(static_cast<int>(ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(9))), 9);
+    EXPECT_EQ(
+        static_cast<int>(ArabicTextHelper::InvertHorizontalTextAnchor(static_cast<Engine::TextAnchor>(9))),
+        9);
 }
 
 class LinesTest : public Engine::Testing::TextTest {
@@ -160,9 +168,10 @@ protected:
 
     void StartLocalization() {
         auto provider = std::make_shared<LocalizationTextFileProvider>(
-            Testing::FilesOf({Testing::JsonFile("en", {{"p", "one two three"}}, true, false, {Testing::Lang("en")}),
-                              Testing::JsonFile("ar", {{"p", "واحد اثنان ثلاثة"}}, false, true, {Testing::Lang("ar")})},
-                             true),
+            Testing::FilesOf(
+                {Testing::JsonFile("en", {{"p", "one two three"}}, true, false, {Testing::Lang("en")}),
+                 Testing::JsonFile("ar", {{"p", "واحد اثنان ثلاثة"}}, false, true, {Testing::Lang("ar")})},
+                true),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         controller = std::make_shared<LocalizationController>(provider);
@@ -247,7 +256,9 @@ TEST_F(LinesTest, AWrappedRightToLeftParagraphReadsFromTheTop) {
         // Shaped letters in logical order: the paragraphs' words, in order, across the lines.
         std::string expected;
         for (const std::string& p : paragraphs) {
-            expected += (expected.empty() ? "" : " ") + ArabicSupport::FixCleanText(ArabicSupport::FixCleanText(p, false, false), false, false);
+            expected +=
+                (expected.empty() ? "" : " ") +
+                ArabicSupport::FixCleanText(ArabicSupport::FixCleanText(p, false, false), false, false);
         }
         EXPECT_EQ(Joined(lines, " "), expected) << t->text();
         // Filled from the paragraph's start: the first line takes every word
@@ -258,7 +269,8 @@ TEST_F(LinesTest, AWrappedRightToLeftParagraphReadsFromTheTop) {
         if (c.Whole != nullptr) {
             EXPECT_NE(t->text().find(c.Whole), std::string::npos) << t->text();
         }
-        EXPECT_EQ(t->GetTextInfo(t->text()).lineCount, static_cast<int>(lines.size())) << "re-wrapped: " << t->text();
+        EXPECT_EQ(t->GetTextInfo(t->text()).lineCount, static_cast<int>(lines.size()))
+            << "re-wrapped: " << t->text();
     }
 }
 
@@ -272,7 +284,8 @@ TEST_F(LinesTest, AWrappingKeyedTextReadsFromTheTopUnasked) {
     field->StartUp();
     const std::vector<std::string> lines = LogicalLines(t->text());
     ASSERT_GE(lines.size(), 2U) << t->text();
-    const std::string first = ArabicSupport::FixCleanText(ArabicSupport::FixCleanText("واحد", false, false), false, false);
+    const std::string first =
+        ArabicSupport::FixCleanText(ArabicSupport::FixCleanText("واحد", false, false), false, false);
     EXPECT_EQ(lines.front().substr(0, first.size()), first) << t->text();
 }
 
@@ -345,7 +358,7 @@ TEST_F(LinesTest, LineOrderWaitsForAWidthAndFollowsItDynamically) {
         harness.Step();
         return t->text() != marker;
     };
-    EXPECT_TRUE(widthIs(200));    // from 0: re-ordered anew from the unbroken text
+    EXPECT_TRUE(widthIs(200)); // from 0: re-ordered anew from the unbroken text
     EXPECT_FALSE(widthIs(200.05f));
     EXPECT_TRUE(widthIs(250));
     EXPECT_EQ(t->text(), unbroken); // one line at this width: nothing to re-cut

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/LocalizationAssets.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace Corvane::Localization {
 namespace {
@@ -32,9 +31,10 @@ protected:
     ~ShippedFiles() override { ILocalizationController::SetInstance(_previous); }
 
     LocalizationAssets::Services Start(const std::string& device) {
-        return LocalizationAssets::Start(TALLYRUN_BUILD_ASSETS,
-                                         std::make_shared<Device>(std::vector<LocalizationLanguage>{{device, "", ""}}),
-                                         std::make_shared<Fakes::FakeResourcesProvider>());
+        return LocalizationAssets::Start(
+            TALLYRUN_BUILD_ASSETS,
+            std::make_shared<Device>(std::vector<LocalizationLanguage>{{device, "", ""}}),
+            std::make_shared<Fakes::FakeResourcesProvider>());
     }
 
 private:
@@ -43,7 +43,7 @@ private:
 
 TEST_F(ShippedFiles, EveryLanguageHasTheKitsKeysAndAFont) {
     Fakes::ScopedRecordingAnalytics analytics;
-    const std::array<const char*, 7> keys{"um_timer_d", "um_timer_h", "um_timer_m", "um_timer_s",
+    const std::array<const char*, 7> keys{"um_timer_d",      "um_timer_h",   "um_timer_m",  "um_timer_s",
                                           "um_counter_mask", "um_counter_k", "um_counter_m"};
     for (const char* device : {"en", "ar", "de"}) {
         SCOPED_TRACE(device);
@@ -89,15 +89,20 @@ TEST_F(ShippedFiles, DamagedTextsShowTheirKeysAfterOneReportNamingTheFile) {
     };
     const std::vector<Case> cases{
         {"package cut short", "l10n.cvr",
-         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
-        {"package cut to its header", "l10n.cvr", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 24); }},
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"package cut to its header", "l10n.cvr",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 24); }},
         {"list a folder", "settings/LocalizationTextComponentFiles.json",
          [](const std::filesystem::path& file) {
              std::filesystem::remove(file);
              std::filesystem::create_directory(file);
          }},
         {"list not JSON", "settings/LocalizationTextComponentFiles.json",
-         [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "{\"FilesList\": ["; }},
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::trunc) << "{\"FilesList\": [";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -111,7 +116,8 @@ TEST_F(ShippedFiles, DamagedTextsShowTheirKeysAfterOneReportNamingTheFile) {
             assets, std::make_shared<Device>(std::vector<LocalizationLanguage>{{"en", "", ""}}),
             std::make_shared<Fakes::FakeResourcesProvider>());
         EXPECT_EQ(services.Controller->GetValueByKey("um_timer_d"), "um_timer_d");
-        EXPECT_EQ(services.Controller->GetValueByKey("game_screen_hammer_tooltip"), "game_screen_hammer_tooltip");
+        EXPECT_EQ(services.Controller->GetValueByKey("game_screen_hammer_tooltip"),
+                  "game_screen_hammer_tooltip");
         const std::string log = ::testing::internal::GetCapturedStderr();
         const auto reports = analytics->EventsNamed("game_handled_exception");
         ASSERT_EQ(reports.size(), 1u);
@@ -129,7 +135,8 @@ std::string RunTool(const std::vector<std::string>& arguments, int& exitCode) {
 
 TEST(L10nTool, DumpsACompiledFileAsItsSource) {
     int code = -1;
-    const std::string dump = RunTool({"dump", std::string(TALLYRUN_L10N_GENERATED) + "/texts/en.bytes"}, code);
+    const std::string dump =
+        RunTool({"dump", std::string(TALLYRUN_L10N_GENERATED) + "/texts/en.bytes"}, code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(dump.find("\"Key\": \"um_counter_mask\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"Value\": \"{0}{1}{2}\""), std::string::npos) << dump;
@@ -148,8 +155,10 @@ TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
     EXPECT_EQ(code, 2);
 
     const auto good = temp.Write("good.json", R"({"LocalizationList":[{"Key":"a","Value":null}]})");
-    const auto repeated = temp.Write("repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");
-    EXPECT_NE(RunTool({"compile", repeated.string(), (temp / "out.bytes").string()}, code).find("Key: a"), std::string::npos);
+    const auto repeated = temp.Write(
+        "repeated.json", R"({"LocalizationList":[{"Key":"a","Value":"1"},{"Key":"a","Value":"2"}]})");
+    EXPECT_NE(RunTool({"compile", repeated.string(), (temp / "out.bytes").string()}, code).find("Key: a"),
+              std::string::npos);
     EXPECT_EQ(code, 2) << "a wrong source is bad input";
     EXPECT_FALSE(std::filesystem::exists(temp / "out.bytes"));
 
@@ -172,7 +181,8 @@ TEST(L10nTool, RefusesBadInputWithTheRightExitCodes) {
 
     RunTool({"compile", good.string(), (temp / "good.bytes").string()}, code);
     EXPECT_EQ(code, 0);
-    EXPECT_NE(RunTool({"dump", (temp / "good.bytes").string()}, code).find("\"Value\": \"\""), std::string::npos);
+    EXPECT_NE(RunTool({"dump", (temp / "good.bytes").string()}, code).find("\"Value\": \"\""),
+              std::string::npos);
 }
 
 } // namespace

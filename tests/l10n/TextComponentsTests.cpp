@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/Text.h"
 #include "engine_text/TextTestSupport.h"
@@ -8,6 +6,8 @@
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
 #include "l10n/LocalizedTextTextField.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -34,8 +34,9 @@ protected:
         meta->Languages = {"en", "ar"};
         meta->FontFileReference = [file] { return file; };
         settings->Fonts.push_back(meta);
-        fonts = std::make_shared<TextFontsController>(controller, settings,
-                                                      TextFontsControllerSetup{std::make_shared<Fakes::FakeResourcesProvider>(), nullptr});
+        fonts = std::make_shared<TextFontsController>(
+            controller, settings,
+            TextFontsControllerSetup{std::make_shared<Fakes::FakeResourcesProvider>(), nullptr});
         fonts->Initialize();
     }
     ~TextComponentsTest() override { ILocalizationController::SetInstance(_previous); }

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
-
-#include <array>
-#include <map>
-
 #include "core/log/EngineConsole.h"
 #include "engine/Gamehost.h"
 #include "engine/Time.h"
@@ -14,6 +7,11 @@
 #include "l10n/sound/SoundId.h"
 #include "l10n/sound/SoundSettingsAssets.h"
 #include "support/TempFiles.h"
+
+#include <SDL2/SDL.h>
+#include <array>
+#include <gtest/gtest.h>
+#include <map>
 
 namespace Corvane::Tallyrun::Sound {
 namespace {
@@ -44,7 +42,8 @@ protected:
     }
     const Engine::AudioClip* PlayingClip(const std::string& id) {
         const auto sources = PlaybackController::Mixer().Playing(id);
-        return sources.empty() || !sources.back()->AudioSource ? nullptr : sources.back()->AudioSource->clip().get();
+        return sources.empty() || !sources.back()->AudioSource ? nullptr
+                                                               : sources.back()->AudioSource->clip().get();
     }
     Engine::Gamehost host;
 };
@@ -129,13 +128,16 @@ TEST_F(SoundTest, ADelayedOneShotCallsBackAtTheFirstFrameAfterItsClipEnds) {
 TEST_F(SoundTest, MuteReasonsAreHeldOnceAndTheLastRemovalUnmutes) {
     PlaybackController::AddSettings(Set({Sound("Hum", Clip("hum", 1))}));
     std::vector<bool> events;
-    auto subscription = PlaybackController::OnSoundMuteChanged().Subscribe([&events](bool mute) { events.push_back(mute); });
+    auto subscription =
+        PlaybackController::OnSoundMuteChanged().Subscribe([&events](bool mute) { events.push_back(mute); });
     PlaybackController::PlaySound("Hum", 0, 0);
     PlaybackController::AddSoundMuteReason("settings");
     PlaybackController::AddSoundMuteReason("settings");
-    EXPECT_TRUE(PlaybackController::Mixer().Playing("Hum")[0]->AudioSource->mute()) << "a playing sound mutes at once";
+    EXPECT_TRUE(PlaybackController::Mixer().Playing("Hum")[0]->AudioSource->mute())
+        << "a playing sound mutes at once";
     PlaybackController::PlaySound("Hum", 0, 0);
-    EXPECT_TRUE(PlaybackController::Mixer().Playing("Hum")[1]->AudioSource->mute()) << "a new sound starts muted";
+    EXPECT_TRUE(PlaybackController::Mixer().Playing("Hum")[1]->AudioSource->mute())
+        << "a new sound starts muted";
     PlaybackController::RemoveSoundMuteReason("settings");
     EXPECT_FALSE(PlaybackController::SoundMute());
     EXPECT_FALSE(PlaybackController::Mixer().Playing("Hum")[0]->AudioSource->mute());
@@ -165,7 +167,8 @@ TEST_F(SoundTest, PitchesAreDrawnWithinTheClipsRange) {
     auto clip = Clip("pitch", 1);
     AudioClipModel ranged{clip, 0.9f, 1.1f, 1};
     AudioClipModel reversed{clip, 1.2f, 1.0f, 1};
-    PlaybackController::AddSettings(Set({SoundModel{"Ranged", 0, {ranged}}, SoundModel{"Reversed", 0, {reversed}}}));
+    PlaybackController::AddSettings(
+        Set({SoundModel{"Ranged", 0, {ranged}}, SoundModel{"Reversed", 0, {reversed}}}));
     float lowest = 2;
     float highest = 0;
     for (int i = 0; i < 200; ++i) {
@@ -217,9 +220,10 @@ TEST_F(SoundTest, AFadeEndsWhileTheGameIsPausedAndNeverTouchesAReleasedSource) {
 }
 
 // The playlist's clips in the order they start, sampled every frame.
-std::vector<std::string> PlayedOrder(SoundTest* test, const std::string& id, int frames,
-                                     const std::function<const Engine::AudioClip*(const std::string&)>& playing,
-                                     const std::function<void()>& step) {
+std::vector<std::string>
+PlayedOrder(SoundTest* test, const std::string& id, int frames,
+            const std::function<const Engine::AudioClip*(const std::string&)>& playing,
+            const std::function<void()>& step) {
     std::vector<std::string> order;
     const Engine::AudioClip* last = nullptr;
     for (int i = 0; i < frames; ++i) {
@@ -248,8 +252,10 @@ TEST_F(SoundTest, APlaylistPlaysInListOrderAndShuffledPassesSwapTwoClips) {
     PlaybackController::PlayPlaylist("Menu");
     EXPECT_EQ(PlayedOrder(this, "Menu", 22, playing, step), (std::vector<std::string>{"1", "2", "3", "1"}));
     PlaybackController::PlayPlaylist("Shuffled");
-    EXPECT_EQ(PlaybackController::Mixer().GetPlayingSounds("Menu"), 0) << "an instant switch cuts the old playlist";
-    EXPECT_EQ(PlayedOrder(this, "Shuffled", 22, playing, step), (std::vector<std::string>{"b", "a", "a", "b"}));
+    EXPECT_EQ(PlaybackController::Mixer().GetPlayingSounds("Menu"), 0)
+        << "an instant switch cuts the old playlist";
+    EXPECT_EQ(PlayedOrder(this, "Shuffled", 22, playing, step),
+              (std::vector<std::string>{"b", "a", "a", "b"}));
     PlaybackController::StopCurrentMusicPlaylist();
     Frames(2);
     EXPECT_EQ(PlaybackController::Mixer().GetPlayingSounds("Shuffled"), 0);
@@ -329,7 +335,8 @@ TEST_F(MusicSwitch, AFadeOutWithNothingPlayingSwitchesAtOnceAndOnlyOnce) {
 
 TEST_F(SoundTest, ShippedSoundSetsHoldEveryGameSoundAndLeaveBadClipsOut) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    auto game = SoundSettingsAssets::Load(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) + "/settings/sounds/game_sounds.json");
+    auto game = SoundSettingsAssets::Load(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) +
+                                                                     "/settings/sounds/game_sounds.json");
     ASSERT_TRUE(game) << game.Error().message;
     EXPECT_EQ((*game)->Priority(), 127);
     for (std::string_view id : SoundId::All) {
@@ -339,13 +346,16 @@ TEST_F(SoundTest, ShippedSoundSetsHoldEveryGameSoundAndLeaveBadClipsOut) {
         ASSERT_EQ(it->AudioClipModels.size(), 1u) << id;
         EXPECT_GT(it->AudioClipModels[0].AudioClip->length(), 0.01f) << id;
     }
-    auto widget = SoundSettingsAssets::Load(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) + "/settings/sounds/widget_sounds.json");
+    auto widget = SoundSettingsAssets::Load(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) +
+                                                                       "/settings/sounds/widget_sounds.json");
     ASSERT_TRUE(widget) << widget.Error().message;
     EXPECT_EQ((*widget)->SoundsModels().at(0).Id, "WidgetCoinsCollect");
 
     Tests::TempDirectory dir;
     dir.Write("broken.wav", std::string_view("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24));
-    const auto file = dir.Write("set.json", R"({"Sounds": [{"Id": "Bad", "Clips": [{"File": "missing.wav"}, {"File": "broken.wav"}]}]})");
+    const auto file = dir.Write(
+        "set.json",
+        R"({"Sounds": [{"Id": "Bad", "Clips": [{"File": "missing.wav"}, {"File": "broken.wav"}]}]})");
     std::vector<std::string> errors;
     auto old = Log::EngineConsole::SetSink([&errors](Log::ConsoleLevel level, const std::string& text) {
         if (level == Log::ConsoleLevel::Error) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/data/PreferencesDataProvider.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemeStringKeysSetting.h"
 #include "support/TempFiles.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Localization::Testing {
 
@@ -43,11 +43,13 @@ struct SavedPreferences {
     std::shared_ptr<DataManagement::PreferencesStore> Store =
         std::make_shared<DataManagement::PreferencesStore>(Folder / "prefs.json");
     std::shared_ptr<DataManagement::PreferencesDataProvider> Provider =
-        std::make_shared<DataManagement::PreferencesDataProvider>(std::make_shared<Json::LibraryJsonProvider>(), Store);
+        std::make_shared<DataManagement::PreferencesDataProvider>(
+            std::make_shared<Json::LibraryJsonProvider>(), Store);
 };
 
-inline std::shared_ptr<ThemeManager> StartManager(const std::shared_ptr<DataManagement::IDataProvider>& provider,
-                                                  std::shared_ptr<const ThemesCatalog> catalog = TwoThemes()) {
+inline std::shared_ptr<ThemeManager>
+StartManager(const std::shared_ptr<DataManagement::IDataProvider>& provider,
+             std::shared_ptr<const ThemesCatalog> catalog = TwoThemes()) {
     auto manager = std::make_shared<ThemeManager>();
     manager->Init(provider, std::move(catalog));
     return manager;

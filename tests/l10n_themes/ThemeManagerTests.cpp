@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "l10n/themes/CommonThemeColor.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n_themes/ThemeFixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -18,7 +18,9 @@ public:
     std::optional<Engine::Color> GetColor(std::string_view key) override {
         return key == "ProviderKey" ? std::optional(Blue) : std::nullopt;
     }
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) override { return std::nullopt; }
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view) override {
+        return std::nullopt;
+    }
     std::optional<ThemeSprite> GetSpriteExtended(std::string_view) override { return std::nullopt; }
     std::optional<bool> GetState(std::string_view key) override {
         return key == "ProviderState" ? std::optional(true) : std::nullopt;
@@ -172,7 +174,8 @@ TEST_F(ThemeManagerTest, SpritesCarryTheirMultiplier) {
 }
 
 TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
-    auto catalog = ThemeAssets::LoadCatalog(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) + "/settings/themes/catalog.json");
+    auto catalog = ThemeAssets::LoadCatalog(TALLYRUN_BUILD_ASSETS, std::string(TALLYRUN_BUILD_ASSETS) +
+                                                                       "/settings/themes/catalog.json");
     ASSERT_TRUE(catalog) << catalog.Error().message;
     ASSERT_EQ(catalog->Count(), 2);
     EXPECT_EQ(catalog->DefaultThemeIndex, 0);
@@ -189,11 +192,11 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
         EXPECT_EQ(theme->Settings[1]->SettingName(), "RateUs");
         EXPECT_TRUE(theme->GetColor("image_button_no_pressed")) << theme->ThemeName;
         EXPECT_EQ(theme->Settings[2]->SettingName(), "Rewarded");
-        for (const char* key : {"rw_main", "rw_main_disabled", "rw_callout", "rw_callout_disabled",
-                                "rw_background_transparent", "rw_popup_bg", "rw_title", "rw_description",
-                                "rw_icon_noad_base", "rw_icon_noad_content", "rw_gift_circle_bg",
-                                "rw_gift_counter_outline", "rw_btn_ok_shadow", "rw_btn_cancel_highlighted",
-                                "rw_btn_bottom_cancel", "rw_counter_bottom"}) {
+        for (const char* key :
+             {"rw_main", "rw_main_disabled", "rw_callout", "rw_callout_disabled", "rw_background_transparent",
+              "rw_popup_bg", "rw_title", "rw_description", "rw_icon_noad_base", "rw_icon_noad_content",
+              "rw_gift_circle_bg", "rw_gift_counter_outline", "rw_btn_ok_shadow", "rw_btn_cancel_highlighted",
+              "rw_btn_bottom_cancel", "rw_counter_bottom"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
         EXPECT_TRUE(theme->GetSpriteExtended("rw_popup_bg")) << theme->ThemeName;
@@ -204,25 +207,41 @@ TEST(ThemeAssets, TheShippedThemesHoldEveryCommonColour) {
         EXPECT_EQ(theme->Settings[7]->SettingName(), "DailyChallenge");
         EXPECT_EQ(theme->Settings[8]->SettingName(), "Tournaments");
         EXPECT_TRUE(theme->GetSpriteExtended("tn_popup_bg")) << theme->ThemeName;
-        for (const char* key : {"um_avatars_icon_bg", "um_avatars_widget_bg", "um_avatars_reward_screen_bg_gradient_top",
-                                "um_avatars_reward_screen_bg_gradient_middle", "um_avatars_reward_screen_bg_gradient_bottom"}) {
+        for (const char* key :
+             {"um_avatars_icon_bg", "um_avatars_widget_bg", "um_avatars_reward_screen_bg_gradient_top",
+              "um_avatars_reward_screen_bg_gradient_middle", "um_avatars_reward_screen_bg_gradient_bottom"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
-        for (const char* key : {"um_ev_core_popup_out", "um_ev_core_popup_btn_bg", "um_ev_core_badge_avatar_bg",
-                                "um_ev_core_gradual_popup_slider_back"}) {
+        for (const char* key : {"um_ev_core_popup_out", "um_ev_core_popup_btn_bg",
+                                "um_ev_core_badge_avatar_bg", "um_ev_core_gradual_popup_slider_back"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
         EXPECT_TRUE(theme->GetSpriteExtended("um_ev_core_popup_bg")) << theme->ThemeName;
         // The awards screens' colours.
         EXPECT_EQ(theme->Settings[4]->SettingName(), "Awards");
-        for (const char* key :
-             {"awards_cell_no_wifi", "awards_cell_skeleton", "awards_cell_skeleton_light", "awards_dc_background_row_top",
-              "awards_dc_background_row_down", "awards_dc_locked_cup", "awards_dc_progress_background",
-              "awards_dc_complete_mark", "awards_events_empty_icon", "awards_standard_separator_line",
-              "awards_toast_bg", "awards_toast_icon_bg", "awards_toast_icon", "awards_toast_title",
-              "awards_toast_description", "awards_toast_btn_bg", "awards_toast_btn_icon", "awards_inner_bg",
-              "awards_dc_progress_bar", "awards_screen_loader_icon", "awards_screen_loader_text", "awards_try_again",
-              "awards_try_again_text"}) {
+        for (const char* key : {"awards_cell_no_wifi",
+                                "awards_cell_skeleton",
+                                "awards_cell_skeleton_light",
+                                "awards_dc_background_row_top",
+                                "awards_dc_background_row_down",
+                                "awards_dc_locked_cup",
+                                "awards_dc_progress_background",
+                                "awards_dc_complete_mark",
+                                "awards_events_empty_icon",
+                                "awards_standard_separator_line",
+                                "awards_toast_bg",
+                                "awards_toast_icon_bg",
+                                "awards_toast_icon",
+                                "awards_toast_title",
+                                "awards_toast_description",
+                                "awards_toast_btn_bg",
+                                "awards_toast_btn_icon",
+                                "awards_inner_bg",
+                                "awards_dc_progress_bar",
+                                "awards_screen_loader_icon",
+                                "awards_screen_loader_text",
+                                "awards_try_again",
+                                "awards_try_again_text"}) {
             EXPECT_TRUE(theme->GetColor(key)) << theme->ThemeName << " " << key;
         }
         const auto sprite = theme->GetSpriteExtended("Background");
@@ -241,7 +260,8 @@ TEST(ThemeAssets, BadThemeFilesFailWithAMessage) {
     };
     const Case cases[] = {
         {"not JSON", "{", "", "not valid JSON"},
-        {"no default theme", R"({"DefaultThemeIndex": 1, "Themes": ["t.json"]})", R"({"ThemeName": "T"})", "names no theme"},
+        {"no default theme", R"({"DefaultThemeIndex": 1, "Themes": ["t.json"]})", R"({"ThemeName": "T"})",
+         "names no theme"},
         {"a bad colour", R"({"DefaultThemeIndex": 0, "Themes": ["t.json"]})",
          R"({"ThemeName": "T", "CommonColors": {"Label": "#zz"}})", "is not a colour"},
         {"a missing theme file", R"({"DefaultThemeIndex": 0, "Themes": ["gone.json"]})", "", "cannot read"},

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/ui/Button.h"
-#include "l10n_themes/ThemeFixtures.h"
 #include "l10n/themes/ThemedColorBase.h"
 #include "l10n/themes/ThemedColorPropertyList.h"
 #include "l10n/themes/ThemedLists.h"
+#include "l10n_themes/ThemeFixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Localization {
 namespace {
@@ -28,7 +28,8 @@ protected:
         return _objects.back();
     }
     // A graphic of colour `start` with an inactive colour component on it.
-    std::pair<Engine::Graphic*, ThemedColorCommon*> ColouredGraphic(const std::string& key, Engine::Color start) {
+    std::pair<Engine::Graphic*, ThemedColorCommon*> ColouredGraphic(const std::string& key,
+                                                                    Engine::Color start) {
         GameObject* object = Make("Themed");
         object->SetActive(false);
         auto* graphic = object->AddComponent<Engine::Graphic>();
@@ -97,7 +98,8 @@ TEST_F(ThemedComponentTest, AComponentWithoutAGraphicReportsOnEachApply) {
     });
     object->SetActive(true);
     Log::EngineConsole::SetSink(std::move(old));
-    EXPECT_EQ(errors, std::vector<std::string>{"[ThemeManager] ThemedColor. Try Apply without graphic object"});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"[ThemeManager] ThemedColor. Try Apply without graphic object"});
 }
 
 TEST_F(ThemedComponentTest, FindsTheGraphicAmongInactiveDescendants) {
@@ -145,9 +147,11 @@ TEST_F(ThemedComponentTest, ListsSkipMissingTargetsAndAddAppliesOnlyWhenActive) 
     states->Add(std::make_shared<ThemedStateData>(ThemedStateData{stars, "ShowStars"}));
     EXPECT_TRUE(stars->activeSelf()) << "Light holds no states: the object is left alone";
 
-    list->Add(std::make_shared<ThemedColorData>(ThemedColorData{nullptr, true, "Label"})); // no target: skipped
+    list->Add(
+        std::make_shared<ThemedColorData>(ThemedColorData{nullptr, true, "Label"})); // no target: skipped
     list->Add(std::make_shared<ThemedColorData>(ThemedColorData{graphic, false, "Label"}));
-    EXPECT_EQ(graphic->color(), (Engine::Color{1, 0, 0, 0.25f})) << "added on an active object: applied at once";
+    EXPECT_EQ(graphic->color(), (Engine::Color{1, 0, 0, 0.25f}))
+        << "added on an active object: applied at once";
 
     object->SetActive(false);
     auto later = std::make_shared<ThemedColorData>(ThemedColorData{graphic, true, "OnlyLight"});
@@ -170,7 +174,8 @@ TEST_F(ThemedComponentTest, ColourPropertiesAreSetByNameOnGraphicsAndSelectables
     auto* graphic = Make("Graphic")->AddComponent<Engine::Graphic>();
     auto* buttonList = object->AddComponent<ThemedColorPropertyList>();
     buttonList->SetTarget(button);
-    buttonList->Properties() = {{"Label", "pressedColor", false}, {"Label", "noSuchColor", true}, {"Nowhere", "normalColor", true}};
+    buttonList->Properties() = {
+        {"Label", "pressedColor", false}, {"Label", "noSuchColor", true}, {"Nowhere", "normalColor", true}};
     auto* graphicList = object->AddComponent<ThemedColorPropertyList>();
     graphicList->SetTarget(graphic);
     graphicList->Properties() = {{"CalloutText", "color", false}, {"Label", "", true}};

@@ -6,9 +6,9 @@
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
 #include "fakes/FakeAvatarsController.h"
-#include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeEventsPublicApiUi.h"
+#include "fakes/FakeSupportDesk.h"
 #include "menus/api/IMeWindowWrapper.h"
 #include "menus/windows/AreYouSureRestartWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
@@ -344,7 +344,8 @@ TEST(MainMenu, PendingPopupsComeAFrameLateEventsFirstAndNoneOnceTheMenuIsCovered
         EXPECT_EQ(events->PopupOffers, c.EventOffers);
         ASSERT_EQ(avatars->RewardOffers.size(), static_cast<std::size_t>(c.AvatarOffers));
         if (c.AvatarOffers > 0) {
-            EXPECT_EQ(avatars->RewardOffers[0], std::make_pair(std::string("win_screen"), true)) << "from the main screen";
+            EXPECT_EQ(avatars->RewardOffers[0], std::make_pair(std::string("win_screen"), true))
+                << "from the main screen";
         }
         EXPECT_EQ(tournaments->Offers, c.TournamentOffers);
     }

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "base/Exceptions.h"
-#include "fakes/FakeSupportDesk.h"
-#include "fakes/FakeVaneAppController.h"
 #include "board/format/CustomLevelBoardData.h"
 #include "core/runtime/DateTime.h"
+#include "fakes/FakeSupportDesk.h"
+#include "fakes/FakeVaneAppController.h"
 #include "menus/me/AvailabilityBoardDataProviderDecorator.h"
 #include "menus/me/VaneZendeskParametersSetter.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 namespace {

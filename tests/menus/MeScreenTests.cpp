@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <thread>
-
 #include "MenusFixture.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/KeyCode.h"
@@ -11,18 +5,23 @@
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
+#include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationAssets.h"
 #include "l10n/LocalizationLanguage.h"
 #include "l10n/LocalizationTextFileProviderBase.h"
-#include "l10n/LanguageDetector.h"
 #include "l10n/api/IPlaybackMuteReasons.h"
-#include "net/OfflineResourcesProvider.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "menus/me/MeTemplates.h"
-#include "menus/me/MeWindowControllerExtended.h"
 #include "menus/me/MeWindowAppStateSender.h"
+#include "menus/me/MeWindowControllerExtended.h"
 #include "menus/me/MeWindowWrapper.h"
+#include "net/OfflineResourcesProvider.h"
 #include "ui/elements/me_window/MeWindowController.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
 
 // The player's own screen over the shipped Me list, opened from the main
 // menu's tab and played by pressing its controls.
@@ -36,9 +35,13 @@ public:
     std::vector<std::string> Calls;
     bool SoundMuted = false;
     void AddSoundMuteReason(std::string_view r) override { Calls.push_back("add sound " + std::string(r)); }
-    void RemoveSoundMuteReason(std::string_view r) override { Calls.push_back("remove sound " + std::string(r)); }
+    void RemoveSoundMuteReason(std::string_view r) override {
+        Calls.push_back("remove sound " + std::string(r));
+    }
     void AddMusicMuteReason(std::string_view r) override { Calls.push_back("add music " + std::string(r)); }
-    void RemoveMusicMuteReason(std::string_view r) override { Calls.push_back("remove music " + std::string(r)); }
+    void RemoveMusicMuteReason(std::string_view r) override {
+        Calls.push_back("remove music " + std::string(r));
+    }
 };
 
 // An English device, for the shipped texts.
@@ -63,10 +66,9 @@ const std::string MeTab = "MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)
 // texts of its entries.
 struct MeFixture {
     explicit MeFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160))
-        : menus(device),
-          localization(Localization::LocalizationAssets::Start(TALLYRUN_BUILD_ASSETS,
-                                                               std::make_shared<EnglishDevice>(),
-                                                               std::make_shared<Net::OfflineResourcesProvider>())) {
+        : menus(device), localization(Localization::LocalizationAssets::Start(
+                             TALLYRUN_BUILD_ASSETS, std::make_shared<EnglishDevice>(),
+                             std::make_shared<Net::OfflineResourcesProvider>())) {
         MeTemplates::Register();
         MeTemplates::AddTo(*menus.scene);
         pages->IsSound = [this] { return sound; };
@@ -104,7 +106,8 @@ struct MeFixture {
     // The shown object whose text is `text`, as a path below the canvas.
     std::string PathOfText(const std::string& text) {
         for (const auto& entry : Engine::SceneTree::Describe(menus.harness.host())) {
-            if (entry.Facts.Text == text && entry.Object->activeInHierarchy()) return entry.Path;
+            if (entry.Facts.Text == text && entry.Object->activeInHierarchy())
+                return entry.Path;
         }
         return {};
     }

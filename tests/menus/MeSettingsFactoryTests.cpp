@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "engine/HeadlessHarness.h"
@@ -12,6 +6,11 @@
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "ui/elements/me_window/MeWindowElementModel.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 namespace {
@@ -65,7 +64,8 @@ struct Fixture {
     }
     static void Press(const UiElements::MeWindowElementSettingsPtr& element) {
         MeWindowElementModel model(element, nullptr, nullptr);
-        if (element->PressActionDefault) element->PressActionDefault(model);
+        if (element->PressActionDefault)
+            element->PressActionDefault(model);
     }
 
     Engine::HeadlessHarness harness;
@@ -89,7 +89,8 @@ TEST(MeSettingsFactory, TheSettingsEntryIsTheDefaultOnTabletsOnly) {
         // The page by device, read from the list's templates.
         MeWindowElementModel model(created.ElementsList[6], nullptr, nullptr);
         ASSERT_TRUE(created.ElementsList[6]->GetContentTemplateFunc);
-        EXPECT_EQ(created.ElementsList[6]->GetContentTemplateFunc(model).Template(), nullptr) << "not registered";
+        EXPECT_EQ(created.ElementsList[6]->GetContentTemplateFunc(model).Template(), nullptr)
+            << "not registered";
         EXPECT_EQ(created.ElementsList[6]->SpriteBackColor, (Engine::Color{1, 128.0f / 255, 0, 1}));
         // The same objects at every opening.
         EXPECT_EQ(f.Create().ElementsList, created.ElementsList);
@@ -106,9 +107,11 @@ TEST(MeSettingsFactory, EntriesHideWhileTheirModuleOrConditionIsMissing) {
     f.avatars = true;
     EXPECT_TRUE(Fixture::Shown(list[1]));
     EXPECT_TRUE(Fixture::Shown(list[2]));
-    const std::pair<std::size_t, bool> shown[] = {{3, false}, {5, false}, {6, true}, {7, false}, {8, true},
-                                                  {9, false}, {10, true}, {11, true}, {12, true}, {13, false}};
-    for (const auto& [index, expected] : shown) EXPECT_EQ(Fixture::Shown(list[index]), expected) << index;
+    const std::pair<std::size_t, bool> shown[] = {{3, false}, {5, false}, {6, true},  {7, false},
+                                                  {8, true},  {9, false}, {10, true}, {11, true},
+                                                  {12, true}, {13, false}};
+    for (const auto& [index, expected] : shown)
+        EXPECT_EQ(Fixture::Shown(list[index]), expected) << index;
     f.hasReplies = true;
     EXPECT_TRUE(Fixture::Shown(list[9])) << "tickets once a reply was seen";
 }
@@ -133,7 +136,8 @@ TEST(MeSettingsFactory, EntriesWithoutAPageRunTheirActionsAndThePrivacyTitleFoll
 TEST(MeSettingsFactory, AnUnknownTypeIsLoggedAndLeftOutAndABadListIsAnError) {
     std::vector<std::string> errors;
     auto previous = Log::SetSink([&errors](Log::LogType level, const std::string& text) {
-        if (level == Log::LogType::Error) errors.push_back(text);
+        if (level == Log::LogType::Error)
+            errors.push_back(text);
     });
     Fixture f(false, R"({"Elements": [{"Type": 3}, {"Type": 11}, {"Type": 5}], "Templates": []})");
     const auto list = f.Create().ElementsList;

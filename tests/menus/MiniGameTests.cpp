@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
+#include "fakes/native/ScriptedNativeHost.h"
 #include "menus/me/MiniGameController.h"
 #include "menus/me/MiniGameWrapperNative.h"
-#include "fakes/native/ScriptedNativeHost.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 // The web mini game: the plugin's messages in, the analytics of a session
 // out, on a clock the tests move.
@@ -29,8 +28,10 @@ struct Received {
 // sends its messages from the host's own thread.
 struct WrapperFixture {
     WrapperFixture() {
-        subscription = wrapper.MiniGameStateChanged().Subscribe(
-            [this](MiniGameState state, std::int32_t points) { received.push_back({state, points}); });
+        subscription =
+            wrapper.MiniGameStateChanged().Subscribe([this](MiniGameState state, std::int32_t points) {
+                received.push_back({state, points});
+            });
     }
     Core::InstalledRuntime runtime;
     std::shared_ptr<Fakes::ScriptedNativeHost> host =
@@ -48,8 +49,10 @@ TEST(MiniGameWrapper, InitialisesThePluginAndShowsThePageWithTheAlertTexts) {
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].ClassName, MiniGameWrapperNative::MiniGamesClassName);
     std::vector<std::string> args;
-    for (std::size_t i = 0; i < 4; ++i) args.push_back(shows[0].TextArg(i).value_or("-"));
-    EXPECT_EQ(args, (std::vector<std::string>{"https://example.test/puzzle", "No internet", "Try again later", "OK"}));
+    for (std::size_t i = 0; i < 4; ++i)
+        args.push_back(shows[0].TextArg(i).value_or("-"));
+    EXPECT_EQ(args, (std::vector<std::string>{"https://example.test/puzzle", "No internet", "Try again later",
+                                              "OK"}));
 }
 
 TEST(MiniGameWrapper, MessagesBecomeStateChangesOnTheMainThreadOnlyWhenTheyAreReadable) {
@@ -60,9 +63,14 @@ TEST(MiniGameWrapper, MessagesBecomeStateChangesOnTheMainThreadOnlyWhenTheyAreRe
         std::vector<Received> expected;
     };
     const Case cases[] = {
-        {"closed with points", "CMiniGameCallback", R"({"state":"closed","points":12})", {{MiniGameState::closed, 12}}},
+        {"closed with points",
+         "CMiniGameCallback",
+         R"({"state":"closed","points":12})",
+         {{MiniGameState::closed, 12}}},
         {"a state in another case", "CMiniGameCallback", R"({"state":"Closed","points":12})", {}},
-        {"completed without points", "CMiniGameCallback", R"({"state":"completed"})",
+        {"completed without points",
+         "CMiniGameCallback",
+         R"({"state":"completed"})",
          {{MiniGameState::completed, 0}}},
         {"a name one character longer", "CMiniGameCallbacks", R"({"state":"closed"})", {}},
         {"a name one character shorter", "CMiniGameCallbac", R"({"state":"closed"})", {}},
@@ -72,7 +80,10 @@ TEST(MiniGameWrapper, MessagesBecomeStateChangesOnTheMainThreadOnlyWhenTheyAreRe
         {"no state", "CMiniGameCallback", R"({"points":4})", {}},
         {"data that is no JSON", "CMiniGameCallback", "state=closed", {}},
         {"a JSON array", "CMiniGameCallback", R"([{"state":"closed"}])", {}},
-        {"points too large for 32 bits", "CMiniGameCallback", R"({"state":"closed","points":99999999999})", {}},
+        {"points too large for 32 bits",
+         "CMiniGameCallback",
+         R"({"state":"closed","points":99999999999})",
+         {}},
         {"points that are text", "CMiniGameCallback", R"({"state":"closed","points":"12"})", {}},
     };
     for (const Case& c : cases) {
@@ -100,14 +111,16 @@ struct ControllerFixture {
         localization->SetText("um_no_internet_popup_text", "Try later");
         localization->SetText("common_ok", "OK");
         Core::CTime::SetUtcNow(Core::DateTime(2026, 12, 1, 10, 0, 0, Core::DateTimeKind::Utc));
-        subscription = controller.MiniGameStateChanged().Subscribe([this](MiniGameState s) { raised.push_back(s); });
+        subscription =
+            controller.MiniGameStateChanged().Subscribe([this](MiniGameState s) { raised.push_back(s); });
     }
     Core::InstalledRuntime runtime;
     Fakes::ScopedFakeLocalization localization;
     std::shared_ptr<FakeWrapper> wrapper = std::make_shared<FakeWrapper>();
     std::shared_ptr<Fakes::RecordingGameAnalyticsSender> analytics =
         std::make_shared<Fakes::RecordingGameAnalyticsSender>();
-    MiniGameController controller{wrapper, localization.Controller(), analytics, "https://example.test/puzzle"};
+    MiniGameController controller{wrapper, localization.Controller(), analytics,
+                                  "https://example.test/puzzle"};
     std::vector<MiniGameState> raised;
     Base::Subscription subscription;
 };
@@ -123,12 +136,15 @@ TEST(MiniGameController, AClosedSessionReportsTheWholeSecondsSinceTheLatestStart
                           Case{"the clock set back", -30, "settings_mathpuzzle_finish:0"}}) {
         ControllerFixture f;
         f.controller.StartMiniGame();
-        EXPECT_EQ(f.wrapper->Starts, std::vector<std::string>{"https://example.test/puzzle|No internet|Try later|OK"});
+        EXPECT_EQ(f.wrapper->Starts,
+                  std::vector<std::string>{"https://example.test/puzzle|No internet|Try later|OK"});
         Core::CTime::Advance(Core::TimeSpan::FromSeconds(c.seconds));
         f.wrapper->Changed.Invoke(MiniGameState::completed, 0);
         f.wrapper->Changed.Invoke(MiniGameState::closed, 12);
-        EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"settings_mathpuzzle_start", c.finish})) << c.name;
-        EXPECT_EQ(f.raised, (std::vector<MiniGameState>{MiniGameState::completed, MiniGameState::closed})) << c.name;
+        EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"settings_mathpuzzle_start", c.finish}))
+            << c.name;
+        EXPECT_EQ(f.raised, (std::vector<MiniGameState>{MiniGameState::completed, MiniGameState::closed}))
+            << c.name;
     }
 }
 

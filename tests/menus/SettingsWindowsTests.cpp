@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include "MenusFixture.h"
 #include "engine/ApplicationHooks.h"
 #include "engine/Gamehost.h"
@@ -23,6 +19,9 @@
 #include "ui/elements/ModalWindowTransition.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/helpers/VaneToggle.h"
+
+#include <gtest/gtest.h>
+#include <thread>
 
 // The settings, sub-settings and about windows over the main menu, pressed
 // through their buttons.
@@ -47,7 +46,8 @@ private:
 };
 
 struct SettingsFixture {
-    explicit SettingsFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667, 160))
+    explicit SettingsFixture(const Engine::DeviceProfile& device = Engine::DeviceProfile::ForWindow(375, 667,
+                                                                                                    160))
         : menus(device, {{"about_app_version", "Version {0}"}}) {
         SettingsWindowsTemplates::Register();
         SettingsWindowsTemplates::AddTo(*menus.scene);
@@ -75,7 +75,8 @@ struct SettingsFixture {
         menus.harness.Step(30);
     }
     SettingsWindowView* View() {
-        return dynamic_cast<SettingsWindowView*>(menus.manager->GetView(Core::TypeKey::Of<SettingsWindowView>()));
+        return dynamic_cast<SettingsWindowView*>(
+            menus.manager->GetView(Core::TypeKey::Of<SettingsWindowView>()));
     }
     bool Shown(const std::string& row) {
         // Find points into the description, so it must outlive the look-up.
@@ -120,7 +121,8 @@ TEST(SettingsWindows, AboutShowsTheVersionAndBackAndTheBackKeyReturnThroughTheSe
     f.menus.harness.Step(30);
     ASSERT_EQ(f.menus.Top(), "about");
     EXPECT_EQ(f.app->SettingsAboutPressed, 1);
-    const auto* view = dynamic_cast<AboutWindowView*>(f.menus.manager->GetView(Core::TypeKey::Of<AboutWindowView>()));
+    const auto* view =
+        dynamic_cast<AboutWindowView*>(f.menus.manager->GetView(Core::TypeKey::Of<AboutWindowView>()));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->VersionText->text(), "Version 1.2.3");
     f.menus.Press("About(Clone)/Header/Back");
@@ -143,7 +145,8 @@ TEST(SettingsWindows, AboutShowsTheLinksThatAreSetAndEachPressReportsThenOpensIt
     ASSERT_EQ(f.menus.Top(), "about");
     const auto tree = Engine::SceneTree::Describe(f.menus.harness.host());
     const auto shown = [&tree](const char* link) {
-        const auto* entry = Engine::SceneTree::Find(tree, std::string("WindowsCanvas/About(Clone)/Body/Links/") + link);
+        const auto* entry =
+            Engine::SceneTree::Find(tree, std::string("WindowsCanvas/About(Clone)/Body/Links/") + link);
         return entry && entry->Object->activeInHierarchy();
     };
     EXPECT_TRUE(shown("MoreGames"));
@@ -298,11 +301,15 @@ TEST(SettingsWindows, HowToPlayTellsARunningGameBetweenThePreparationAndTheLoad)
         SettingsFixture f;
         f.services->OpenHowToPlay = [&f](const std::function<void()>& beforeLoad) {
             f.menus.log.emplace_back("prepare");
-            if (beforeLoad) beforeLoad();
+            if (beforeLoad)
+                beforeLoad();
             f.menus.log.emplace_back("load");
         };
         SettingsWindowSettings settings{c.fromGame ? "game_screen" : "main_screen", {}, {}};
-        if (c.fromGame) settings.RestartTutorialInGame = [&f] { f.menus.log.emplace_back("restart tutorial, hide board"); };
+        if (c.fromGame)
+            settings.RestartTutorialInGame = [&f] {
+                f.menus.log.emplace_back("restart tutorial, hide board");
+            };
         f.OpenSettingsOverTheMenu(std::move(settings));
         ASSERT_TRUE(f.Shown("HowToPlay")) << c.name;
         f.menus.log.clear();
@@ -328,8 +335,8 @@ TEST(SettingsWindows, TransitionsByDevice) {
          static_cast<int>(ModalOpenType::New)},
         {"done, phone", SettingsTransitions::Done, false, false, VaneTransitionType::Back,
          static_cast<int>(VaneTransitionDirection::UpToDown)},
-        {"open sub-settings or about, tablet", SettingsTransitions::Forward, true, true, VaneTransitionType::Forward,
-         static_cast<int>(ModalOpenType::Change)},
+        {"open sub-settings or about, tablet", SettingsTransitions::Forward, true, true,
+         VaneTransitionType::Forward, static_cast<int>(ModalOpenType::Change)},
         {"open sub-settings or about, phone", SettingsTransitions::Forward, false, false,
          VaneTransitionType::Forward, static_cast<int>(VaneTransitionDirection::FromRightToLeft)},
         {"back, tablet", SettingsTransitions::Back, true, true, VaneTransitionType::Back,

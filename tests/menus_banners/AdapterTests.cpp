@@ -1,7 +1,6 @@
 // The adapters of the daily challenge, tournaments and events on fakes, their
 // slot values and hashes, the slot animation, and the main menu's strip.
 #include "StripFixture.h"
-
 #include "daily_challenge/api/IDailyChallengeBanner.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Time.h"
@@ -59,7 +58,8 @@ public:
 class FakeEventsArea final : public Tallyrun::Events::IClientEventsBannersController {
 public:
     void Initialize(HolderProvider provider) override { Provider = std::move(provider); }
-    Base::Event<std::int32_t, std::int32_t, std::uint32_t, Tallyrun::Events::IEventBannerHolder&>& OnBannerShown() override {
+    Base::Event<std::int32_t, std::int32_t, std::uint32_t, Tallyrun::Events::IEventBannerHolder&>&
+    OnBannerShown() override {
         return Shown;
     }
     void OnShow(bool) override {}
@@ -88,7 +88,8 @@ TEST(BannerHashes, TextHashAndPriorities) {
     EXPECT_EQ(TextHash(u"a"), static_cast<std::int32_t>(h1 + 5381u * 1566083941u));
     EXPECT_EQ(TextHash(std::u16string_view(u"ab\0cd", 5)), TextHash(u"ab")) << "a zero unit ends the text";
     // Start date 2^32 + 5 folds to 4.
-    EXPECT_EQ(TournamentHash("ab", (std::int64_t{1} << 32) + 5), static_cast<std::int32_t>(4u ^ (h1 + h2 * 1566083941u)));
+    EXPECT_EQ(TournamentHash("ab", (std::int64_t{1} << 32) + 5),
+              static_cast<std::int32_t>(4u ^ (h1 + h2 * 1566083941u)));
 
     using namespace BannerPriorityProviderTimeBased;
     EXPECT_EQ(GetPriority(1'700'000'000u), 2'594'966'295u);

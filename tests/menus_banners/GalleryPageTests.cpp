@@ -57,7 +57,8 @@ TEST(BannersPage, AddedBannerScrollsIntoViewAndARemovedOneClosesTheGap) {
     ASSERT_TRUE(page.Harness.Press(std::string(Content) + "/Banner6/Face/Close"));
     page.Harness.Step(40);
     EXPECT_EQ(page.Strip()->childCount(), 5);
-    EXPECT_NEAR(page.Strip()->anchoredPosition().x, atSix + 172 / 2.0f, 1) << "the gap closed at the last banner";
+    EXPECT_NEAR(page.Strip()->anchoredPosition().x, atSix + 172 / 2.0f, 1)
+        << "the gap closed at the last banner";
 }
 
 TEST(BannersPage, PhoneGolden) {

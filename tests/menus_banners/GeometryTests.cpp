@@ -2,9 +2,8 @@
 // banner memory, insertion order and the snapping choice.
 #include "menus/banners/kit/BannerGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace Corvane::BannerScrolling::Testing {

@@ -8,9 +8,8 @@
 #include "records/serialization/BinarySerializerFacade.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::UI::Banners::Testing {
 namespace {
@@ -111,7 +110,8 @@ TEST_F(BannersHistory, DamagedFileIsKeptAsideAndTheHistoryStartsEmpty) {
     EXPECT_FALSE(Stacks.Errors->Reports().empty());
     history.SetShown(5);
     const auto files = Stacks.Files();
-    EXPECT_NE(std::ranges::find(files, "save/banners.bin.corrupt"), files.end()) << ::testing::PrintToString(files);
+    EXPECT_NE(std::ranges::find(files, "save/banners.bin.corrupt"), files.end())
+        << ::testing::PrintToString(files);
     EXPECT_TRUE(BannersHistoryManager(Stacks.Binary, Stacks.Errors.Shared()).WasShown(5));
 }
 
@@ -126,7 +126,8 @@ TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
     {
         const BannersHistoryManager emptied(Stacks.Binary, Stacks.Errors.Shared());
         EXPECT_FALSE(emptied.WasShown(1));
-        EXPECT_EQ(Stacks.Binary->GetValue<History::BannersHistoryData>("save/banners.bin", {}).History.Count(), 0u);
+        EXPECT_EQ(
+            Stacks.Binary->GetValue<History::BannersHistoryData>("save/banners.bin", {}).History.Count(), 0u);
     }
     History::BannersHistoryData recentData;
     for (std::int32_t hash = 1; hash <= 65535; ++hash) {
@@ -139,7 +140,8 @@ TEST_F(BannersHistory, FullHistoryIsEmptiedWhenOldAndRefusesOneMore) {
     ASSERT_EQ(Stacks.Errors->Reports().size(), 1u);
     EXPECT_EQ(Stacks.Errors->Reports()[0].Source, "BannersHistoryManager");
     // The saved history still reads back whole.
-    EXPECT_EQ(Stacks.Binary->GetValue<History::BannersHistoryData>("save/banners.bin", {}).History.Count(), 65535u);
+    EXPECT_EQ(Stacks.Binary->GetValue<History::BannersHistoryData>("save/banners.bin", {}).History.Count(),
+              65535u);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The strip on a driven clock: deferred scrolls and warps in the frame of an
 // insertion, drag and snap, and the sizes per screen.
 #include "StripFixture.h"
-
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
 
@@ -222,7 +221,8 @@ TEST(BannerSizeController, SizesFollowTheAreaAndTheSettings) {
         canvas->AddComponent<Engine::Canvas>();
         Engine::GameObject* area = Engine::GameObject::Create("Area", canvas->transform());
         area->rectTransform()->SetSizeDelta({c.Width, 120});
-        auto* row = Engine::GameObject::Create("Row", area->transform())->AddComponent<Engine::HorizontalLayoutGroup>();
+        auto* row = Engine::GameObject::Create("Row", area->transform())
+                        ->AddComponent<Engine::HorizontalLayoutGroup>();
         BannerScrollSettings s;
         s.DynamicReferencedBannersCount = c.Dynamic;
         s.ReferencedBannersCount = c.Count;

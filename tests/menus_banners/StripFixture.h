@@ -18,8 +18,8 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::BannerScrolling::Testing {
@@ -28,7 +28,9 @@ namespace Corvane::BannerScrolling::Testing {
 class TestSlot : public BannerBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<TestSlot>& d) { d.Base<BannerBase>(); }
-    Engine::LayoutElement* LayoutElement() const override { return gameObject()->GetComponent<Engine::LayoutElement>(); }
+    Engine::LayoutElement* LayoutElement() const override {
+        return gameObject()->GetComponent<Engine::LayoutElement>();
+    }
     Engine::RectTransform* RectTransform() const override { return rectTransform(); }
     std::uint32_t OrderPriority() const override { return Order; }
     std::uint32_t FocusPriority() const override { return Focus; }
@@ -61,8 +63,12 @@ public:
     explicit RecordingShowLogic(std::vector<std::string>& log, bool rtl = false) : _log(log), _rtl(rtl) {}
     void Show() override { _log.push_back("show"); }
     void Hide() override { _log.push_back("hide"); }
-    void OnBannerShown(IBannerContainer& c) override { _log.push_back("shown " + std::to_string(c.OrderPriority())); }
-    void OnBannerHidden(IBannerContainer& c) override { _log.push_back("hidden " + std::to_string(c.OrderPriority())); }
+    void OnBannerShown(IBannerContainer& c) override {
+        _log.push_back("shown " + std::to_string(c.OrderPriority()));
+    }
+    void OnBannerHidden(IBannerContainer& c) override {
+        _log.push_back("hidden " + std::to_string(c.OrderPriority()));
+    }
     bool IsRtl() const override { return _rtl; }
 
 private:

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
 #include "engine/text/TextComponent.h"
 #include "fakes/FakeSupportDesk.h"
 #include "menus/kit/BadgeCounters.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Corvane::Tallyrun::UI {
 namespace {
@@ -28,8 +27,7 @@ public:
 
 // A badge of type T with its number badge, overflow badge and text, made
 // inactive so that a test binds it before it is enabled.
-template <typename T>
-class Badge {
+template <typename T> class Badge {
 public:
     Badge() {
         root = GameObject::Create("Badge");
@@ -43,7 +41,8 @@ public:
     ~Badge() { Engine::Object::DestroyImmediate(root); }
     // "" with neither badge, "+" for the overflow badge, else the number.
     std::string Shown() const {
-        if (counter->_counterFull->activeSelf()) return counter->_counter->activeSelf() ? "both" : "+";
+        if (counter->_counterFull->activeSelf())
+            return counter->_counter->activeSelf() ? "both" : "+";
         return counter->_counter->activeSelf() ? counter->_text->text() : "";
     }
 
@@ -57,7 +56,8 @@ TEST(BadgeCounters, ShowTheNumberUpTo99AndTheOverflowBadgeFrom100) {
     Badge<AwardsCounter> badge;
     badge.counter->Bind(awards);
     badge.root->SetActive(true);
-    const std::pair<std::int32_t, const char*> cases[] = {{0, ""}, {1, "1"}, {99, "99"}, {100, "+"}, {-3, ""}, {7, "7"}};
+    const std::pair<std::int32_t, const char*> cases[] = {{0, ""},    {1, "1"}, {99, "99"},
+                                                          {100, "+"}, {-3, ""}, {7, "7"}};
     for (const auto& [value, shown] : cases) {
         awards->Set(value);
         EXPECT_EQ(badge.Shown(), shown) << value;

@@ -5,9 +5,9 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/Text.h"
@@ -211,7 +211,7 @@ TEST(LocalizedFont, InArabicALabelMirrorsAndAnotherLanguageRestoresItExactly) {
     auto* label = go->AddComponent<Engine::Text>();
     label->SetAlignment(Engine::TextAnchor::MiddleLeft);
     go->AddComponent<LocalizedFont>()->Setup(Localization::ProjectFontStyle::BodyDefault, true, true,
-                                            localization.Controller(), nullptr);
+                                             localization.Controller(), nullptr);
     harness.Step();
 
     localization->SetLanguage("ar");

@@ -45,7 +45,8 @@ protected:
         GameObject* slideWidth = GameObject::Create("SlideWidth", canvas->transform());
         slideWidth->rectTransform()->SetSizeDelta({200, 10});
         Snap = viewport->AddComponent<ScrollSnap>();
-        Snap->Setup(layout, Drag, viewport->rectTransform(), Content, slideWidth->rectTransform(), &BannersUpdate);
+        Snap->Setup(layout, Drag, viewport->rectTransform(), Content, slideWidth->rectTransform(),
+                    &BannersUpdate);
         Harness.Step();
         Snap->UpdateContent(false);
         Harness.Step();

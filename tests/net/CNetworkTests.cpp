@@ -1,21 +1,20 @@
-#include <gtest/gtest.h>
+#include "ScriptedWebRequest.h"
+#include "core/log/EngineConsole.h"
+#include "core/runtime/DateTime.h"
+#include "core/runtime/Runtime.h"
+#include "engine/Gamehost.h"
+#include "engine/web/WebRequest.h"
+#include "net/CNetwork.h"
+#include "net/HttpHeaders.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "ScriptedWebRequest.h"
-#include "core/log/EngineConsole.h"
-#include "core/runtime/Runtime.h"
-#include "engine/Gamehost.h"
-#include "engine/web/WebRequest.h"
-#include "core/runtime/DateTime.h"
-#include "net/CNetwork.h"
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Net::Testing {
 namespace {
@@ -61,12 +60,13 @@ protected:
         return "https://services.test/" + name;
     }
 
-    std::shared_ptr<CNetworkRequestModel> Model(const std::string& name, std::int32_t priority = 0, float budget = 0,
-                                                std::optional<RequestHeaders> headers = std::nullopt, bool internetCheck = true,
-                                                std::optional<std::vector<std::uint8_t>> data = std::nullopt,
-                                                bool disposeAfterSuccess = true) {
+    std::shared_ptr<CNetworkRequestModel>
+    Model(const std::string& name, std::int32_t priority = 0, float budget = 0,
+          std::optional<RequestHeaders> headers = std::nullopt, bool internetCheck = true,
+          std::optional<std::vector<std::uint8_t>> data = std::nullopt, bool disposeAfterSuccess = true) {
         return std::make_shared<CNetworkRequestModel>(
-            U(name), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), priority, std::move(headers), std::move(data), budget,
+            U(name), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), priority, std::move(headers),
+            std::move(data), budget,
             [this, name](const CNetworkRequestSucceedResult& r) {
                 Outcome& o = outcomes[name];
                 o.success = r;
@@ -126,7 +126,8 @@ TEST_F(QueueTest, IdsCountAcceptedRequestsAndARefusalGetsZero) {
     Make();
     EXPECT_EQ(GetAndPump(Model("a")), 1u);
     EXPECT_EQ(PostAndPump(Model("b")), 2u);
-    auto refused = std::make_shared<CNetworkRequestModel>("", CNetworkDownloadHandlerProviders::BufferHandlerProvider());
+    auto refused =
+        std::make_shared<CNetworkRequestModel>("", CNetworkDownloadHandlerProviders::BufferHandlerProvider());
     EXPECT_EQ(GetAndPump(refused), 0u);
     EXPECT_EQ(GetAndPump(Model("c")), 3u);
     EXPECT_EQ(transport.attempts()[1]->type, CNetworkRequestType::Post);
@@ -173,7 +174,8 @@ TEST_F(QueueTest, AtTheLimitHigherPriorityFirstThenTheLatestOfEquals) {
     EXPECT_EQ(net->RequestsInProcessNow(), 1);
     EXPECT_EQ(net->WaitingCount(), 5u);
     Frames(12);
-    EXPECT_EQ(transport.SentOrder(), (std::vector<std::string>{U("running"), U("high"), U("C"), U("B"), U("A"), U("low")}));
+    EXPECT_EQ(transport.SentOrder(),
+              (std::vector<std::string>{U("running"), U("high"), U("C"), U("B"), U("A"), U("low")}));
     EXPECT_EQ(finished, (std::vector<std::string>{"running", "high", "C", "B", "A", "low"}));
 }
 
@@ -188,7 +190,12 @@ TEST_F(QueueTest, RetriesAndFinalReasonsByStatus) {
         std::size_t attempts;
     } cases[] = {
         {"500 five times then 200", {500, 500, 500, 500, 500, 200}, 5, {}, none, 6},
-        {"500 six times", {500, 500, 500, 500, 500, 500}, 0, CNetworkRequestFailedReason::MaxRetryAttemptsAchieved, 500, 6},
+        {"500 six times",
+         {500, 500, 500, 500, 500, 500},
+         0,
+         CNetworkRequestFailedReason::MaxRetryAttemptsAchieved,
+         500,
+         6},
         {"connection error is retried", {0, 0, 200}, 2, {}, none, 3},
         {"408 is retried", {408, 200}, 1, {}, none, 2},
         {"429 is retried", {429, 429, 200}, 2, {}, none, 3},
@@ -256,7 +263,8 @@ TEST_F(QueueTest, WhileARequestWaitsTheQueueAsksForFrames) {
     while (outcomes["r"].callbacks == 0 && now < 5) {
         host.Step(0.25f);
         Frame();
-        EXPECT_EQ(host.SecondsUntilNextFrame(), outcomes["r"].callbacks == 0 ? std::optional(0.0) : std::nullopt)
+        EXPECT_EQ(host.SecondsUntilNextFrame(),
+                  outcomes["r"].callbacks == 0 ? std::optional(0.0) : std::nullopt)
             << "at " << now;
     }
     ASSERT_TRUE(outcomes["r"].success) << "through its back-off";
@@ -424,12 +432,15 @@ TEST_F(QueueTest, WithoutReachabilityRefusedAtOnceUnlessTheCheckIsOff) {
 TEST_F(QueueTest, KeepAliveHeadersUnlessTheCallerChoseAnotherConnection) {
     Make();
     const std::string keepAlive = "timeout=600, max=1000";
-    GetAndPump(Model("default", 0, 0, RequestHeaders{{"x-vane-a", "1"}, {"", "dropped"}, {"x-absent", std::nullopt}}));
+    GetAndPump(Model("default", 0, 0,
+                     RequestHeaders{{"x-vane-a", "1"}, {"", "dropped"}, {"x-absent", std::nullopt}}));
     GetAndPump(Model("close", 0, 0, RequestHeaders{{"connection", "close"}}));
-    GetAndPump(Model("replaced", 0, 0, RequestHeaders{{"keep-alive", "timeout=1"}, {"connection", "keep-alive"}}));
+    GetAndPump(
+        Model("replaced", 0, 0, RequestHeaders{{"keep-alive", "timeout=1"}, {"connection", "keep-alive"}}));
     GetAndPump(Model("other case", 0, 0, RequestHeaders{{"connection", "Keep-Alive"}}));
     using H = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(transport.attempts()[0]->headers, (H{{"x-vane-a", "1"}, {"connection", "keep-alive"}, {"keep-alive", keepAlive}}));
+    EXPECT_EQ(transport.attempts()[0]->headers,
+              (H{{"x-vane-a", "1"}, {"connection", "keep-alive"}, {"keep-alive", keepAlive}}));
     EXPECT_EQ(transport.attempts()[1]->headers, (H{{"connection", "close"}}));
     EXPECT_EQ(transport.attempts()[2]->headers, (H{{"keep-alive", keepAlive}, {"connection", "keep-alive"}}));
     EXPECT_EQ(transport.attempts()[3]->headers, (H{{"connection", "Keep-Alive"}}));
@@ -468,12 +479,13 @@ TEST_F(QueueTest, AReleasedHandlerFailsWithoutRetry) {
 TEST_F(QueueTest, AThrowingCallbackIsLoggedAndTheQueueGoesOn) {
     Make(1);
     std::vector<std::string> logged;
-    auto previous = Log::EngineConsole::SetSink([&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
+    auto previous = Log::EngineConsole::SetSink(
+        [&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
     transport.Script(U("throws"), {200});
     transport.Script(U("after"), {200});
     auto throwing = std::make_shared<CNetworkRequestModel>(
-        U("throws"), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt, 0,
-        [](const CNetworkRequestSucceedResult&) { throw std::runtime_error("boom"); });
+        U("throws"), CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt,
+        0, [](const CNetworkRequestSucceedResult&) { throw std::runtime_error("boom"); });
     GetAndPump(throwing);
     GetAndPump(Model("after"));
     Frames(3);
@@ -487,13 +499,15 @@ TEST_F(QueueTest, AThrowingCallbackIsLoggedAndTheQueueGoesOn) {
 TEST_F(QueueTest, UnsendableUrlsAreRefusedAtSubmission) {
     Make();
     std::vector<std::string> logged;
-    auto previous = Log::EngineConsole::SetSink([&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
-    for (const char* url : {"", "file:///etc/passwd", "ftp://x", "http://", "https:///path", "http://host name/"}) {
+    auto previous = Log::EngineConsole::SetSink(
+        [&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
+    for (const char* url :
+         {"", "file:///etc/passwd", "ftp://x", "http://", "https:///path", "http://host name/"}) {
         SCOPED_TRACE(url);
         std::optional<CNetworkRequestFailedResult> failure;
-        auto model = std::make_shared<CNetworkRequestModel>(url, CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0,
-                                                            std::nullopt, std::nullopt, 0, nullptr,
-                                                            [&failure](const CNetworkRequestFailedResult& f) { failure = f; });
+        auto model = std::make_shared<CNetworkRequestModel>(
+            url, CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt, 0,
+            nullptr, [&failure](const CNetworkRequestFailedResult& f) { failure = f; });
         EXPECT_EQ(GetAndPump(model), 0u);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->Reason, CNetworkRequestFailedReason::Undefined);

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/log/EngineConsole.h"
 #include "net/HeaderValidator.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Net {
 namespace {
@@ -50,8 +49,10 @@ TEST(HeaderValidator, KeysAndValuesByCase) {
 TEST(HeaderValidator, ARefusedCredentialIsNotLoggedInTheClear) {
     std::vector<std::string> logged;
     // Through the public check: the message names the key and masks the value.
-    auto previous = Log::EngineConsole::SetSink([&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
-    const auto kept = HeaderValidator::ValidateHeadersWithAnalytics({{"x-vane-token", "secret\"value"}, {"x-ok", "1"}}, "https://h/", false);
+    auto previous = Log::EngineConsole::SetSink(
+        [&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
+    const auto kept = HeaderValidator::ValidateHeadersWithAnalytics(
+        {{"x-vane-token", "secret\"value"}, {"x-ok", "1"}}, "https://h/", false);
     Log::EngineConsole::SetSink(previous);
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, (RequestHeaders{{"x-ok", "1"}}));

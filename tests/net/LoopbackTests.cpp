@@ -1,16 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/data/GZipUtils.h"
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
@@ -23,6 +10,18 @@
 #include "net/WebRequestGamehost.h"
 #include "support/TempFiles.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace Corvane::Net::Testing {
 namespace {
 
@@ -30,9 +29,12 @@ using Tests::FakeWebServices;
 using Reply = FakeWebServices::Reply;
 using Mode = FakeWebServices::Mode;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
-Reply Answer(std::string body, int status = 200, std::vector<std::pair<std::string, std::string>> headers = {}, bool gzip = false) {
+Reply Answer(std::string body, int status = 200,
+             std::vector<std::pair<std::string, std::string>> headers = {}, bool gzip = false) {
     Reply reply;
     reply.body = std::move(body);
     reply.status = status;
@@ -56,18 +58,31 @@ Reply Echo() {
 // A transport that remembers each attempt's error text.
 class RecordingTransport final : public IWebRequest {
 public:
-    RecordingTransport(std::unique_ptr<IWebRequest> inner, std::vector<std::string>& errors) : _inner(std::move(inner)), _errors(errors) {}
+    RecordingTransport(std::unique_ptr<IWebRequest> inner, std::vector<std::string>& errors)
+        : _inner(std::move(inner)), _errors(errors) {}
     bool isDone() const override { return _inner->isDone(); }
     bool isHttpError() const override { return _inner->isHttpError(); }
     bool isNetworkError() const override { return _inner->isNetworkError(); }
     std::int64_t responseCode() const override { return _inner->responseCode(); }
-    void SetDisposeDownloadHandlerOnDispose(bool v) override { _inner->SetDisposeDownloadHandlerOnDispose(v); }
+    void SetDisposeDownloadHandlerOnDispose(bool v) override {
+        _inner->SetDisposeDownloadHandlerOnDispose(v);
+    }
     void SetTimeout(int s) override { _inner->SetTimeout(s); }
-    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _inner->uploadHandler(); }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> b) override { _inner->SetUploadHandler(std::move(b)); }
-    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _inner->downloadHandler(); }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> h) override { _inner->SetDownloadHandler(std::move(h)); }
-    void SetRequestHeader(const std::string& k, const std::string& v) override { _inner->SetRequestHeader(k, v); }
+    const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override {
+        return _inner->uploadHandler();
+    }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> b) override {
+        _inner->SetUploadHandler(std::move(b));
+    }
+    std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override {
+        return _inner->downloadHandler();
+    }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> h) override {
+        _inner->SetDownloadHandler(std::move(h));
+    }
+    void SetRequestHeader(const std::string& k, const std::string& v) override {
+        _inner->SetRequestHeader(k, v);
+    }
     std::string GetRequestHeader(const std::string& k) const override { return _inner->GetRequestHeader(k); }
     void SendWebRequest() override { _inner->SendWebRequest(); }
     ResponseHeaders GetResponseHeaders() const override { return _inner->GetResponseHeaders(); }
@@ -134,8 +149,8 @@ protected:
     // No deadline unless a test gives one: these tests step short frames as
     // fast as the machine allows while a real socket works, so on a loaded
     // machine a minute of frame time can pass before the server answers.
-    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {}, float deadline = 0,
-                      float maxRetryAfter = 30) {
+    CNetwork& Network(std::vector<float> backoff = {0, 0, 0, 0, 0}, WebRequestFactory factory = {},
+                      float deadline = 0, float maxRetryAfter = 30) {
         CNetworkOptions options;
         options.HasInternet = [] { return true; };
         options.RetryBackoffSeconds = std::move(backoff);
@@ -146,7 +161,8 @@ protected:
         return *network;
     }
     IWebRequestProvider& Provider(bool gzip = false) {
-        provider = std::make_unique<GamehostWebRequestProvider>(CNetworkRequestHelper::Create("RequestHelper"), gzip);
+        provider = std::make_unique<GamehostWebRequestProvider>(
+            CNetworkRequestHelper::Create("RequestHelper"), gzip);
         return *provider;
     }
 
@@ -157,10 +173,12 @@ protected:
         std::string text;
         int callbacks = 0;
     };
-    std::shared_ptr<CNetworkRequestModel> Model(const std::string& url, QueueOutcome& outcome, std::optional<RequestHeaders> headers = {},
-                                                float budget = 0, DownloadHandlerFactory handlers = {}) {
+    std::shared_ptr<CNetworkRequestModel> Model(const std::string& url, QueueOutcome& outcome,
+                                                std::optional<RequestHeaders> headers = {}, float budget = 0,
+                                                DownloadHandlerFactory handlers = {}) {
         return std::make_shared<CNetworkRequestModel>(
-            url, handlers ? handlers : CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::move(headers), std::nullopt, budget,
+            url, handlers ? handlers : CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0,
+            std::move(headers), std::nullopt, budget,
             [&outcome](const CNetworkRequestSucceedResult& r) {
                 outcome.success = r;
                 outcome.text = r.DownloadHandler->text();
@@ -200,12 +218,16 @@ TEST_F(LoopbackTest, AnInvalidHeaderIsDroppedOrRefusesTheRequest) {
     web.Route("/echo", {Echo()});
     IWebRequestProvider& backend = Provider();
     std::vector<std::string> logged;
-    auto previous = Log::EngineConsole::SetSink([&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
+    auto previous = Log::EngineConsole::SetSink(
+        [&logged](Log::ConsoleLevel, const std::string& text) { logged.push_back(text); });
     const RequestHeaders headers{{"x-good", "1"}, {"a b", "2"}, {"x-after", "3"}};
     std::optional<WebRequestResponse> lenient;
-    backend.Get(web.Url("/echo"), 5, headers, [&](const WebRequestResponse& r) { lenient = r; }, std::nullopt, std::nullopt, false);
+    backend.Get(
+        web.Url("/echo"), 5, headers, [&](const WebRequestResponse& r) { lenient = r; }, std::nullopt,
+        std::nullopt, false);
     std::optional<WebRequestResponse> strict;
-    EXPECT_EQ(backend.Get(web.Url("/echo"), 5, headers, [&](const WebRequestResponse& r) { strict = r; }), nullptr);
+    EXPECT_EQ(backend.Get(web.Url("/echo"), 5, headers, [&](const WebRequestResponse& r) { strict = r; }),
+              nullptr);
     ASSERT_TRUE(strict);
     EXPECT_FALSE(strict->Success);
     EXPECT_EQ(strict->Error, "Incorrect Headers");
@@ -217,7 +239,8 @@ TEST_F(LoopbackTest, AnInvalidHeaderIsDroppedOrRefusesTheRequest) {
     EXPECT_NE(lenient->GetText().find("x-after: 3\n"), std::string::npos);
     EXPECT_EQ(lenient->GetText().find("a b"), std::string::npos);
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0], "Invalid header. key: 'a b', value: '2', error: IncorrectSymbolsKey, url: '" + web.Url("/echo") + "'");
+    EXPECT_EQ(logged[0], "Invalid header. key: 'a b', value: '2', error: IncorrectSymbolsKey, url: '" +
+                             web.Url("/echo") + "'");
     EXPECT_EQ(web.RequestCount("/echo"), 1u);
 }
 
@@ -228,7 +251,8 @@ TEST_F(LoopbackTest, GzipPostGoesOutCompressedAndAGzipGetSendsNeitherHeader) {
     const std::string original(5000, 'a');
     std::optional<WebRequestResponse> posted;
     std::optional<WebRequestResponse> got;
-    backend.Post(web.Url("/post"), 5, {{"x-vane-test", "1"}}, Bytes(original), [&](const WebRequestResponse& r) { posted = r; });
+    backend.Post(web.Url("/post"), 5, {{"x-vane-test", "1"}}, Bytes(original),
+                 [&](const WebRequestResponse& r) { posted = r; });
     backend.Get(web.Url("/get"), 5, [&](const WebRequestResponse& r) { got = r; });
     ASSERT_TRUE(StepUntil([&] { return posted && got; }));
     EXPECT_TRUE(posted->Success);
@@ -289,7 +313,8 @@ TEST_F(LoopbackTest, ASilentServerTimesOutOnItsFirstByteAfterOneSecondOfFrames) 
     web.Route("/silent", {Streamed(Mode::Silent)});
     IWebRequestProvider& backend = Provider();
     std::optional<WebRequestResponse> response;
-    backend.Get(web.Url("/silent"), 0, [&](const WebRequestResponse& r) { response = r; }, 1.0f);
+    backend.Get(
+        web.Url("/silent"), 0, [&](const WebRequestResponse& r) { response = r; }, 1.0f);
     ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
     const float elapsed = FrameTimeUntil([&] { return response.has_value(); });
     ASSERT_TRUE(response);
@@ -311,7 +336,9 @@ TEST_F(LoopbackTest, TheProvidersTimeOutEndsAHeldPostAsTheTransportsOwnTimeOut) 
     const RequestHeaders headers;
     std::optional<WebRequestResponse> held;
     std::optional<WebRequestResponse> quick;
-    backend.Post(web.Url("/held"), 5, headers, std::vector<std::uint8_t>{1}, [&](const WebRequestResponse& r) { held = r; }, true);
+    backend.Post(
+        web.Url("/held"), 5, headers, std::vector<std::uint8_t>{1},
+        [&](const WebRequestResponse& r) { held = r; }, true);
     ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
     int frames = 0;
     while (!held && frames < 100) {
@@ -339,8 +366,8 @@ TEST_F(LoopbackTest, AStalledBodyTimesOutOnTheClientWithinOneToTwoStallPeriods) 
     web.Route("/stall", {Streamed(Mode::BytesThenHold, std::string(100, 'b'), 1)});
     IWebRequestProvider& backend = Provider();
     std::optional<WebRequestResponse> response;
-    std::shared_ptr<WebRequest> handle =
-        backend.Get(web.Url("/stall"), 0, [&](const WebRequestResponse& r) { response = r; }, std::nullopt, 1.0f);
+    std::shared_ptr<WebRequest> handle = backend.Get(
+        web.Url("/stall"), 0, [&](const WebRequestResponse& r) { response = r; }, std::nullopt, 1.0f);
     ASSERT_TRUE(handle);
     ASSERT_TRUE(WaitFor([&] { return handle->ReceivedBytes() == 1; }));
     const float elapsed = FrameTimeUntil([&] { return response.has_value(); });
@@ -356,7 +383,8 @@ TEST_F(LoopbackTest, AnAbortedBackendRequestNeverCallsBack) {
     web.Route("/held", {Streamed(Mode::Silent, "late")});
     IWebRequestProvider& backend = Provider();
     int calls = 0;
-    std::shared_ptr<WebRequest> handle = backend.Get(web.Url("/held"), 0, [&](const WebRequestResponse&) { ++calls; }, 5.0f, 5.0f);
+    std::shared_ptr<WebRequest> handle = backend.Get(
+        web.Url("/held"), 0, [&](const WebRequestResponse&) { ++calls; }, 5.0f, 5.0f);
     ASSERT_TRUE(WaitFor([&] { return web.HeldNow() == 1; }));
     backend.Abort(handle->Id());
     EXPECT_EQ(provider->RegisteredCount(), 0u);
@@ -395,7 +423,8 @@ TEST_F(LoopbackTest, AnEndlessBodyEndsEveryAttemptAsTooLarge) {
     CNetwork& net = Network(
         {0, 0, 0, 0, 0},
         [&errors](CNetworkRequestType type, const std::string& url) -> std::unique_ptr<IWebRequest> {
-            return std::make_unique<RecordingTransport>(std::make_unique<WebRequestGamehost>(type, url), errors);
+            return std::make_unique<RecordingTransport>(std::make_unique<WebRequestGamehost>(type, url),
+                                                        errors);
         },
         0);
     QueueOutcome outcome;
@@ -427,7 +456,8 @@ TEST_F(LoopbackTest, ATimedOutFileDownloadLeavesNoFileBehind) {
     web.Route("/file", {Streamed(Mode::BytesThenHold, std::string(1000, 'f'), 100)});
     CNetwork& net = Network();
     QueueOutcome outcome;
-    net.Get(Model(web.Url("/file"), outcome, std::nullopt, 1, CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
+    net.Get(Model(web.Url("/file"), outcome, std::nullopt, 1,
+                  CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
     host.Step(0); // the frame's pump sends it
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(part); }));
     FrameTimeUntil([&] { return outcome.callbacks > 0; });
@@ -444,7 +474,8 @@ TEST_F(LoopbackTest, AFileDownloadAppearsOnlyWhenWhole) {
     web.Route("/file", {Answer("file body")});
     CNetwork& net = Network();
     QueueOutcome outcome;
-    net.Get(Model(web.Url("/file"), outcome, std::nullopt, 0, CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
+    net.Get(Model(web.Url("/file"), outcome, std::nullopt, 0,
+                  CNetworkDownloadHandlerProviders::FileHandlerProvider(target.string())));
     ASSERT_TRUE(StepUntil([&] { return outcome.callbacks > 0; }));
     ASSERT_TRUE(outcome.success);
     EXPECT_EQ(Tests::ReadFileText(target), "file body");
@@ -456,11 +487,13 @@ TEST_F(LoopbackTest, BackendRefusesUnsendableUrlsAtOnce) {
     const struct {
         const char* url;
         const char* error;
-    } cases[] = {{"", "No server link"}, {"file:///etc/passwd", "Unsupported URL"}, {"ftp://x", "Unsupported URL"}};
+    } cases[] = {
+        {"", "No server link"}, {"file:///etc/passwd", "Unsupported URL"}, {"ftp://x", "Unsupported URL"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         std::optional<WebRequestResponse> response;
-        EXPECT_EQ(backend.Post(c.url, 5, {}, Bytes("x"), [&](const WebRequestResponse& r) { response = r; }), nullptr);
+        EXPECT_EQ(backend.Post(c.url, 5, {}, Bytes("x"), [&](const WebRequestResponse& r) { response = r; }),
+                  nullptr);
         ASSERT_TRUE(response);
         EXPECT_FALSE(response->Success);
         EXPECT_EQ(response->Code, -1);
@@ -472,14 +505,17 @@ TEST_F(LoopbackTest, BackendRefusesUnsendableUrlsAtOnce) {
 TEST_F(LoopbackTest, TheEngineRequestSpeaksEveryMethod) {
     web.Route("/m", {Answer("answer", 200, {{"X-Reply", "yes"}})});
     std::vector<std::shared_ptr<Engine::WebRequest>> requests;
-    for (auto method : {Engine::WebRequest::Method::Get, Engine::WebRequest::Method::Post, Engine::WebRequest::Method::Put,
-                        Engine::WebRequest::Method::Delete, Engine::WebRequest::Method::Head}) {
+    for (auto method :
+         {Engine::WebRequest::Method::Get, Engine::WebRequest::Method::Post, Engine::WebRequest::Method::Put,
+          Engine::WebRequest::Method::Delete, Engine::WebRequest::Method::Head}) {
         auto request = Engine::WebRequest::Create(method, web.Url("/m"));
         request->SetUploadData(Bytes("up"));
         request->SendWebRequest();
         requests.push_back(request);
     }
-    ASSERT_TRUE(StepUntil([&] { return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->isDone(); }); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->isDone(); });
+    }));
     const auto recorded = web.Requests();
     std::vector<std::string> methods;
     for (const auto& r : recorded) {
@@ -491,7 +527,8 @@ TEST_F(LoopbackTest, TheEngineRequestSpeaksEveryMethod) {
     EXPECT_EQ(requests[4]->text(), "") << "HEAD has no body";
     EXPECT_EQ(requests[0]->downloadedBytes(), 6u);
     const auto& headers = requests[0]->responseHeaders();
-    EXPECT_TRUE(std::any_of(headers.begin(), headers.end(), [](const auto& h) { return h.first == "X-Reply" && h.second == "yes"; }));
+    EXPECT_TRUE(std::any_of(headers.begin(), headers.end(),
+                            [](const auto& h) { return h.first == "X-Reply" && h.second == "yes"; }));
 }
 
 // A server that sends a little and then nothing (or trickles) holds a request
@@ -600,7 +637,8 @@ TEST_F(LoopbackTest, TheEngineRequestSpeaksNoSchemeButHttp) {
         std::ofstream out(secret);
         out << "private";
     }
-    for (const std::string& url : {"file://" + secret.string(), std::string("ftp://127.0.0.1/x"), std::string("gopher://127.0.0.1/")}) {
+    for (const std::string& url : {"file://" + secret.string(), std::string("ftp://127.0.0.1/x"),
+                                   std::string("gopher://127.0.0.1/")}) {
         SCOPED_TRACE(url);
         auto request = Engine::WebRequest::Get(url);
         request->SendWebRequest();

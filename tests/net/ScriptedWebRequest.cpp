@@ -56,7 +56,8 @@ void ScriptedTransport::AnswerRunning() {
 }
 
 std::size_t ScriptedTransport::AttemptsOf(const std::string& url) const {
-    return static_cast<std::size_t>(std::count_if(_attempts.begin(), _attempts.end(), [&url](const auto& a) { return a->url == url; }));
+    return static_cast<std::size_t>(
+        std::count_if(_attempts.begin(), _attempts.end(), [&url](const auto& a) { return a->url == url; }));
 }
 
 std::vector<std::string> ScriptedTransport::SentOrder() const {

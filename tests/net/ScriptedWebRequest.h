@@ -1,5 +1,8 @@
 #pragma once
 
+#include "net/CNetwork.h"
+#include "net/IWebRequest.h"
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -7,9 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/CNetwork.h"
-#include "net/IWebRequest.h"
 
 namespace Corvane::Net::Testing {
 
@@ -45,9 +45,13 @@ public:
     void SetDisposeDownloadHandlerOnDispose(bool value) override { _disposeHandler = value; }
     void SetTimeout(int seconds) override { _a->timeout = seconds; }
     const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _a->upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _a->upload = std::move(bytes); }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
+        _a->upload = std::move(bytes);
+    }
     std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _a->handler; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _a->handler = std::move(handler); }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _a->handler = std::move(handler);
+    }
     void SetRequestHeader(const std::string& key, const std::string& value) override;
     std::string GetRequestHeader(const std::string& key) const override;
     void SendWebRequest() override { _a->sent = true; }
@@ -83,7 +87,9 @@ private:
 class ScriptedTransport {
 public:
     WebRequestFactory Factory();
-    void Script(const std::string& url, std::vector<std::int64_t> statuses) { _scripts[url] = {statuses.begin(), statuses.end()}; }
+    void Script(const std::string& url, std::vector<std::int64_t> statuses) {
+        _scripts[url] = {statuses.begin(), statuses.end()};
+    }
     void AnswerRunning();
     const std::vector<std::shared_ptr<ScriptedAttempt>>& attempts() const { return _attempts; }
     std::size_t AttemptsOf(const std::string& url) const;

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "net/GamehostWebRequestProvider.h"
 #include "net/ServerSettings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Corvane::Net {
 namespace {
@@ -47,19 +46,23 @@ TEST_F(ServerSettingsTest, TheFirstExactMatchAnswers) {
 }
 
 TEST_F(ServerSettingsTest, BadSettingsAreAReasonNotACrash) {
-    for (const char* text : {"", "[]", R"({"links": 3})", R"({"links": [{"link": "x"}]})", R"({"links": [{"moduleName": "m", "timeout": "x"}]})",
-                             R"({"retryBackoffSeconds": [-1]})", R"({"maxResponseBytes": 0})",
-                             R"({"requestDeadlineSeconds": 0})", R"({"maxRetryAfterSeconds": -1})", R"({"redirectsToOtherHosts": 1})"}) {
+    for (const char* text :
+         {"", "[]", R"({"links": 3})", R"({"links": [{"link": "x"}]})",
+          R"({"links": [{"moduleName": "m", "timeout": "x"}]})", R"({"retryBackoffSeconds": [-1]})",
+          R"({"maxResponseBytes": 0})", R"({"requestDeadlineSeconds": 0})", R"({"maxRetryAfterSeconds": -1})",
+          R"({"redirectsToOtherHosts": 1})"}) {
         SCOPED_TRACE(text);
         auto settings = ServerSettingsScrObj::FromJson(text);
         ASSERT_FALSE(settings);
         EXPECT_EQ(settings.Error().reason, ServerSettingsLoadError::Malformed);
     }
-    EXPECT_EQ(ServerSettingsScrObj::Load("/nonexistent/server_settings.json").Error().reason, ServerSettingsLoadError::Missing);
+    EXPECT_EQ(ServerSettingsScrObj::Load("/nonexistent/server_settings.json").Error().reason,
+              ServerSettingsLoadError::Missing);
 }
 
 TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
-    auto settings = ServerSettingsScrObj::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" / ServerSettingsScrObj::AssetName);
+    auto settings = ServerSettingsScrObj::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
+                                               ServerSettingsScrObj::AssetName);
     ASSERT_TRUE(settings) << settings.Error().message;
     EXPECT_TRUE((*settings)->links().empty());
     EXPECT_EQ((*settings)->RetryBackoffSeconds(), (std::vector<float>{0.5f, 1, 2, 4, 8}));
@@ -75,7 +78,9 @@ TEST_F(ServerSettingsTest, TheShippedSettingsHaveNoLinksAndTheDesignedLimits) {
     GamehostWebRequestProvider backend(nullptr);
     std::optional<WebRequestResponse> response;
     const std::string url = ServerSettings::GetLink("Tournaments").value_or("") + "/v1/state";
-    EXPECT_EQ(backend.Post(url, ServerSettings::GetTimeout("Tournaments"), {}, std::nullopt, [&](const WebRequestResponse& r) { response = r; }, true),
+    EXPECT_EQ(backend.Post(
+                  url, ServerSettings::GetTimeout("Tournaments"), {}, std::nullopt,
+                  [&](const WebRequestResponse& r) { response = r; }, true),
               nullptr);
     ASSERT_TRUE(response);
     EXPECT_FALSE(response->Success);
@@ -123,10 +128,12 @@ TEST_F(ServerSettingsTest, DeeplyNestedSettingsAreRefusedWithTheirReason) {
         std::size_t Depth;
         bool Refused;
     };
-    for (const Case c : {Case{2, false}, Case{512, false}, Case{513, true}, Case{50'000, true}, Case{75'000, true}}) {
+    for (const Case c :
+         {Case{2, false}, Case{512, false}, Case{513, true}, Case{50'000, true}, Case{75'000, true}}) {
         SCOPED_TRACE(c.Depth);
         const std::string text = NestedSettings(c.Depth);
-        for (const auto& settings : {ServerSettingsScrObj::FromJson(text), ServerSettingsScrObj::FromJson(shipped, text)}) {
+        for (const auto& settings :
+             {ServerSettingsScrObj::FromJson(text), ServerSettingsScrObj::FromJson(shipped, text)}) {
             ASSERT_EQ(!settings, c.Refused);
             if (c.Refused) {
                 EXPECT_EQ(settings.Error().reason, ServerSettingsLoadError::Malformed);

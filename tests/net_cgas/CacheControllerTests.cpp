@@ -1,11 +1,10 @@
-#include <zlib.h>
+#include "CgasCacheFixture.h"
+#include "core/tasks/TaskClock.h"
 
 #include <algorithm>
 #include <random>
 #include <thread>
-
-#include "core/tasks/TaskClock.h"
-#include "CgasCacheFixture.h"
+#include <zlib.h>
 
 namespace Corvane::CGAS::Tests {
 namespace {
@@ -75,7 +74,8 @@ TEST_F(CgasCache, DamagedDataFailsItsCrcAndIsRemoved) {
         EXPECT_FALSE(fs::exists(Folder() / "data.bin"));
         EXPECT_FALSE(fs::exists(Folder() / "data.bin.cvm"));
         EXPECT_TRUE(std::ranges::any_of(ErrorLines, [](const std::string& line) {
-            return line.find("CRC mismatch") != std::string::npos && line.find("data.bin") != std::string::npos;
+            return line.find("CRC mismatch") != std::string::npos &&
+                   line.find("data.bin") != std::string::npos;
         }));
     }
 }
@@ -116,7 +116,8 @@ TEST_F(CgasCache, StoresOfOneIdRunInTurnAndTheSecondUpdates) {
     EnableResourceStates();
     StartCache();
     std::vector<bool> results;
-    Cache->CacheResource("same", ToBytes("first"), MetaFor(ToBytes("first")), [&](bool ok) { results.push_back(ok); });
+    Cache->CacheResource("same", ToBytes("first"), MetaFor(ToBytes("first")),
+                         [&](bool ok) { results.push_back(ok); });
     Cache->CacheResource("same", ToBytes("second"), MetaFor(ToBytes("second")),
                          [&](bool ok) { results.push_back(ok); });
     Settle();
@@ -144,7 +145,9 @@ TEST_F(CgasCache, FailedDataWriteLeavesNeitherFile) {
 
 TEST_F(CgasCache, StartUpCleaningDeletesWhatHasExpired) {
     EnableResourceStates();
-    const auto accessed = [&](int secondsAgo) { return (Start - Core::TimeSpan::FromSeconds(secondsAgo)).ToString(); };
+    const auto accessed = [&](int secondsAgo) {
+        return (Start - Core::TimeSpan::FromSeconds(secondsAgo)).ToString();
+    };
     Plant("expired", ToBytes("a"), {"e", 3600, accessed(3600), 0});
     Plant("fresh", ToBytes("b"), {"e", 3600, accessed(3599), 0});
     Plant("forever", ToBytes("c"), {"e", 0, accessed(1'000'000), 0});
@@ -183,7 +186,8 @@ TEST_F(CgasCache, ReadsOfSeveralIdsGatherThoseThatArrive) {
     ASSERT_TRUE(Store("a", ToBytes("A"), MetaFor(ToBytes("A"))));
     ASSERT_TRUE(Store("b", ToBytes("B"), MetaFor(ToBytes("B"))));
     std::optional<std::map<std::string, Bytes>> result;
-    Cache->ProvideResourcesAsDictionary({"a", "missing", "b", ""}, 5, [&](auto read) { result = std::move(read); });
+    Cache->ProvideResourcesAsDictionary({"a", "missing", "b", ""}, 5,
+                                        [&](auto read) { result = std::move(read); });
     Settle();
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, (std::map<std::string, Bytes>{{"a", ToBytes("A")}, {"b", ToBytes("B")}}));
@@ -195,8 +199,8 @@ TEST_F(CgasCache, ReadsOfSeveralIdsGatherThoseThatArrive) {
 
 TEST_F(CgasCache, IdsThatWouldLeaveTheCacheAreRefused) {
     StartCache();
-    const std::vector<std::string> ids = {"", "x.cvm", "coord", "../escape", "/abs", "a\\b", "a//b", "c:x",
-                                          "a/./b", "a/"};
+    const std::vector<std::string> ids = {"",     "x.cvm", "coord", "../escape", "/abs",
+                                          "a\\b", "a//b",  "c:x",   "a/./b",     "a/"};
     for (const std::string& id : ids) {
         SCOPED_TRACE(id);
         Recorder->Clear();
@@ -255,7 +259,8 @@ TEST_F(CgasCache, CoordinatorFileRoundTrips) {
     Cache->CacheCoord(coord);
     const auto bytes = Cache->GetCoordsContent();
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(Serialization::GeneratedContainer<CoordContentResponseModelV2>::DeserializeContainer(*bytes), coord);
+    EXPECT_EQ(Serialization::GeneratedContainer<CoordContentResponseModelV2>::DeserializeContainer(*bytes),
+              coord);
     Cache->ClearCoordsContent();
     EXPECT_FALSE(Cache->GetCoordsContent());
 }

@@ -1,14 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/json/LibraryJsonProvider.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/CTime.h"
@@ -20,6 +11,14 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
 
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::CGAS::Tests {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -30,12 +29,11 @@ class CgasCacheTest : public testing::Test {
 protected:
     CgasCacheTest() {
         Core::CTime::SetUtcNow(Start);
-        _previousSink = Log::EngineConsole::SetSink(
-            [this](Log::LogType type, const std::string& text) {
-                if (type == Log::LogType::Error) {
-                    ErrorLines.push_back(text);
-                }
-            });
+        _previousSink = Log::EngineConsole::SetSink([this](Log::LogType type, const std::string& text) {
+            if (type == Log::LogType::Error) {
+                ErrorLines.push_back(text);
+            }
+        });
     }
     ~CgasCacheTest() override {
         Cache.reset();
@@ -43,8 +41,10 @@ protected:
     }
 
     CacheController& StartCache() {
-        Cache = std::make_unique<CacheController>(
-            Persistent(), Json, Reports, [this](std::function<void()> job) { Jobs.push_back(std::move(job)); });
+        Cache =
+            std::make_unique<CacheController>(Persistent(), Json, Reports, [this](std::function<void()> job) {
+                Jobs.push_back(std::move(job));
+            });
         Settle();
         return *Cache;
     }
@@ -121,8 +121,9 @@ protected:
         Corvane::Tests::WriteFileText(Folder() / "migrated_to_binary.cvm", "");
         std::filesystem::create_directories(path.parent_path());
         Corvane::Tests::WriteFileBytes(path, bytes);
-        Corvane::Tests::WriteFileBytes(std::filesystem::path(path.string() + ".cvm"),
-                                       Serialization::GeneratedContainer<CachedResourceMetaV2>::SerializeContainer(meta));
+        Corvane::Tests::WriteFileBytes(
+            std::filesystem::path(path.string() + ".cvm"),
+            Serialization::GeneratedContainer<CachedResourceMetaV2>::SerializeContainer(meta));
     }
 
     std::vector<Fakes::RecordedEvent> HandledExceptions() const {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "net/cgas/CGASFacade.h"
 #include "net/cgas/CgasRecords.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,15 +12,13 @@ using namespace Corvane::CGAS;
 using Corvane::Serialization::GeneratedContainer;
 using Bytes = std::vector<std::uint8_t>;
 
-template <class T>
-Bytes Encode(const T& record) {
+template <class T> Bytes Encode(const T& record) {
     auto bytes = GeneratedContainer<T>::SerializeContainerSafe(record);
     EXPECT_TRUE(bytes) << (bytes ? "" : bytes.Error().message);
     return bytes ? *bytes : Bytes{};
 }
 
-template <class T>
-T Decode(const Bytes& bytes) {
+template <class T> T Decode(const Bytes& bytes) {
     auto read = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     EXPECT_TRUE(read) << (read ? "" : read.Error().message);
     return read ? *read : T{};
@@ -40,17 +37,15 @@ struct NewerResourcesReply {
 
 } // namespace
 
-template <>
-struct Corvane::Serialization::RecordTraits<NewerResourceEntry> {
+template <> struct Corvane::Serialization::RecordTraits<NewerResourceEntry> {
     using R = NewerResourceEntry;
     static constexpr std::string_view Name = "ResourceResponseModel";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields = FieldList(Field(1, &R::ResourceId), Field(2, &R::Etag), Field(3, &R::Url),
-                                             Field(4, &R::ExpirationTime), Field(5, &R::Crc),
-                                             Field(6, &R::Signature));
+    static constexpr auto Fields =
+        FieldList(Field(1, &R::ResourceId), Field(2, &R::Etag), Field(3, &R::Url),
+                  Field(4, &R::ExpirationTime), Field(5, &R::Crc), Field(6, &R::Signature));
 };
-template <>
-struct Corvane::Serialization::RecordTraits<NewerResourcesReply> {
+template <> struct Corvane::Serialization::RecordTraits<NewerResourcesReply> {
     static constexpr std::string_view Name = "ResourcesResponseModelV2";
     static constexpr std::uint8_t ClassId = 4;
     static constexpr auto Fields = FieldList(Field(1, &NewerResourcesReply::Value));
@@ -68,11 +63,11 @@ TEST(CgasRecords, ResourcesRequestGoldenBytes) {
     // 19, 6 bytes long; content at 25, 7 bytes long. Class 6 with one field:
     // index 1, map (211) of text (208) to text (208). Then the root marker 6,
     // the map's count 1, key "a" (length 1) and the empty value (length 0).
-    const Bytes expected = {0x01, 0x05, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06, 0x00,
-                            0x19, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,                    // header
-                            0x06, 0x01, 0x01, 0xD3, 0xD0, 0xD0,                                // description
-                            0x06,                                                              // marker
-                            0x01, 0x00, 0x01, 0x00, 'a', 0x00, 0x00};                          // content
+    const Bytes expected = {0x01, 0x05, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06,
+                            0x00, 0x19, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, // header
+                            0x06, 0x01, 0x01, 0xD3, 0xD0, 0xD0,                   // description
+                            0x06,                                                 // marker
+                            0x01, 0x00, 0x01, 0x00, 'a',  0x00, 0x00};            // content
     const Bytes bytes = Encode(request);
     EXPECT_EQ(bytes, expected);
     ASSERT_EQ(bytes.size(), 33u);
@@ -143,16 +138,17 @@ TEST(CgasRecords, DecodeFailuresNameTheirCause) {
     version2[0] = 2;
     auto wrongVersion = GeneratedContainer<CachedResourceMetaV2>::DeserializeContainerSafe(version2);
     ASSERT_FALSE(wrongVersion);
-    EXPECT_NE(wrongVersion.Error().message.find("[Serializer] Required version not equal to supported. required"),
-              std::string::npos)
+    EXPECT_NE(
+        wrongVersion.Error().message.find("[Serializer] Required version not equal to supported. required"),
+        std::string::npos)
         << wrongVersion.Error().message;
 }
 
 TEST(CgasRecords, FacadeListsItsRootsAndRefusesOthers) {
     const auto& facade = CGASFacade();
-    const std::vector<std::type_index> expected = {typeid(CachedResourceMetaV2), typeid(CoordResponseModelV2),
-                                                   typeid(CoordContentResponseModelV2),
-                                                   typeid(ResourcesResponseModelV2), typeid(ResourcesRequest)};
+    const std::vector<std::type_index> expected = {
+        typeid(CachedResourceMetaV2), typeid(CoordResponseModelV2), typeid(CoordContentResponseModelV2),
+        typeid(ResourcesResponseModelV2), typeid(ResourcesRequest)};
     EXPECT_EQ(facade.SupportedTypes(), expected);
     EXPECT_FALSE(facade.IsTypeSupported<ResourceResponseModel>());
 
@@ -166,7 +162,8 @@ TEST(CgasRecords, FacadeListsItsRootsAndRefusesOthers) {
 
     auto refused = facade.TrySerialize(ResourceResponseModel{});
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.Error().message, "Type 'ResourceResponseModel' is not supported by 'CGASFacade' facade");
+    EXPECT_EQ(refused.Error().message,
+              "Type 'ResourceResponseModel' is not supported by 'CGASFacade' facade");
 }
 
 } // namespace

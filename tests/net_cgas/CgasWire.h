@@ -1,14 +1,13 @@
 #pragma once
 
+#include "fakes/FakeWebServices.h"
+#include "net/cgas/IRequestsHeadersProvider.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
 #include <zlib.h>
-
-#include "fakes/FakeWebServices.h"
-#include "net/cgas/IRequestsHeadersProvider.h"
 
 // The service's side of the wire, written byte by byte from the record
 // table (container version 1; payload type and version as u16; description
@@ -55,8 +54,8 @@ private:
 
 constexpr std::uint8_t Bool = 200, I32 = 204, U32 = 205, Text = 208, Array = 209, Map = 211;
 
-inline std::string Container(std::uint16_t payloadType, std::uint8_t rootClass, const std::string& descriptions,
-                             const std::string& content) {
+inline std::string Container(std::uint16_t payloadType, std::uint8_t rootClass,
+                             const std::string& descriptions, const std::string& content) {
     Writer w;
     w.U8(1);
     w.U16(payloadType);
@@ -73,8 +72,8 @@ inline std::string Container(std::uint16_t payloadType, std::uint8_t rootClass, 
 
 inline std::string CoordReply(const std::vector<std::string>& cdns) {
     // Class 2: Errors (array of text), Success (bool), Content (class 3); class 3: Cdns.
-    const std::string descriptions{'\x02', '\x03', '\x01', char(Array), char(Text), '\x02', char(Bool), '\x03', '\x03',
-                                   '\x03', '\x01', '\x01', char(Array), char(Text)};
+    const std::string descriptions{'\x02', '\x03', '\x01', char(Array), char(Text), '\x02',      char(Bool),
+                                   '\x03', '\x03', '\x03', '\x01',      '\x01',     char(Array), char(Text)};
     Writer content;
     content.U16(0);
     content.U8(1);
@@ -95,8 +94,9 @@ struct Entry {
 
 inline std::string ResourcesReply(const std::vector<Entry>& entries) {
     // Class 4: Value (array of class 5); class 5: the entry's five fields.
-    const std::string descriptions{'\x04', '\x01', '\x01', char(Array), '\x05', '\x05', '\x05', '\x01', char(Text),
-                                   '\x02', char(Text), '\x03', char(Text), '\x04', char(I32), '\x05', char(U32)};
+    const std::string descriptions{'\x04',     '\x01', '\x01',     char(Array), '\x05',     '\x05',
+                                   '\x05',     '\x01', char(Text), '\x02',      char(Text), '\x03',
+                                   char(Text), '\x04', char(I32),  '\x05',      char(U32)};
     Writer content;
     content.U16(static_cast<std::uint16_t>(entries.size()));
     for (const auto& e : entries) {

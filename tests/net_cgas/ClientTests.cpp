@@ -1,14 +1,3 @@
-#include <gtest/gtest.h>
-#include <zlib.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/LoopbackFixture.h"
@@ -21,6 +10,16 @@
 #include "net_cgas/CgasWire.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace Corvane::CGAS::Testing {
 namespace {
@@ -37,14 +36,18 @@ FakeWebServices::Reply Held() {
     return reply;
 }
 
-std::string Text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 // The whole client (provider, requests, coordinator, cache) against the fake
 // service on loopback: the coordinator lists the hosts /cdnA and /cdnB of the
 // same server. Time moves in quarter seconds while no reply crosses the socket.
 class ClientTest : public Corvane::Tests::LoopbackFixture {
 protected:
-    ClientTest() { server.Route("GET", "/coord", {Answer(Wire::CoordReply({server.Url("/cdnA"), server.Url("/cdnB")}))}); }
+    ClientTest() {
+        server.Route("GET", "/coord", {Answer(Wire::CoordReply({server.Url("/cdnA"), server.Url("/cdnB")}))});
+    }
     ~ClientTest() override {
         if (provider) {
             Settle();
@@ -59,9 +62,9 @@ protected:
         ResourcesProvider::Environment environment;
         environment.PersistentFolder = folder.Path();
         environment.HasInternet = [this] { return internet; };
-        provider = std::make_unique<ResourcesProvider>(config, link, std::make_shared<Json::LibraryJsonProvider>(),
-                                                       std::make_shared<Wire::FixedHeaders>(), network, queueSize,
-                                                       std::move(environment));
+        provider = std::make_unique<ResourcesProvider>(
+            config, link, std::make_shared<Json::LibraryJsonProvider>(),
+            std::make_shared<Wire::FixedHeaders>(), network, queueSize, std::move(environment));
         Settle();
     }
 
@@ -96,12 +99,17 @@ protected:
         }
         return posts;
     }
-    std::filesystem::path CacheFile(const std::string& name) const { return folder.Path() / "cgas_cache" / name; }
-    std::optional<CachedResourceMetaV2> Meta(const std::string& id) const { return provider->Cache().GetCachedResourceMeta(id); }
+    std::filesystem::path CacheFile(const std::string& name) const {
+        return folder.Path() / "cgas_cache" / name;
+    }
+    std::optional<CachedResourceMetaV2> Meta(const std::string& id) const {
+        return provider->Cache().GetCachedResourceMeta(id);
+    }
 
     // Serves `id` from both hosts at files/<id> and lists it in every content reply.
     void Serve(const std::string& id, const std::string& bytes, const std::string& etag = "e1") {
-        server.Route("POST", "/content", {Answer(Wire::ResourcesReply({{id, etag, "files/" + id, 3600, Crc(bytes)}}))});
+        server.Route("POST", "/content",
+                     {Answer(Wire::ResourcesReply({{id, etag, "files/" + id, 3600, Crc(bytes)}}))});
         server.Route("/cdnA/files/" + id, {Answer(bytes)});
         server.Route("/cdnB/files/" + id, {Answer(bytes)});
     }
@@ -109,7 +117,8 @@ protected:
     void Fetch(const std::string& id, const std::string& bytes) {
         Serve(id, bytes);
         bool got = false;
-        provider->GetResourceAsBytesArray(id, [&](const Bytes&) { got = true; }, {}, {}, 0);
+        provider->GetResourceAsBytesArray(
+            id, [&](const Bytes&) { got = true; }, {}, {}, 0);
         ASSERT_TRUE(StepUntil([&] { return got; }));
         Settle();
         ASSERT_TRUE(provider->IsResourceCached(id));
@@ -119,7 +128,8 @@ protected:
         std::vector<std::string> found;
         for (const auto& event : recorder->EventsNamed("game_handled_exception")) {
             if (event.Param("reason") == reason) {
-                found.push_back(event.Param("object").value_or("") + " | " + event.Param("message").value_or(""));
+                found.push_back(event.Param("object").value_or("") + " | " +
+                                event.Param("message").value_or(""));
             }
         }
         return found;
@@ -142,14 +152,16 @@ TEST_F(ClientTest, BytesComeFromTheHostWithTheRightCrcAndLaterFromTheCache) {
     EXPECT_TRUE(std::filesystem::exists(CacheFile("coord")));
 
     const std::string right = "the rate-us texts";
-    server.Route("POST", "/content",
-                 {Answer(Wire::ResourcesReply({{"rate_us_loc", "etag-7", "files/rate_us_loc", 3600, Crc(right)}})),
-                  Answer(Wire::ResourcesReply({}))});
+    server.Route(
+        "POST", "/content",
+        {Answer(Wire::ResourcesReply({{"rate_us_loc", "etag-7", "files/rate_us_loc", 3600, Crc(right)}})),
+         Answer(Wire::ResourcesReply({}))});
     server.Route("/cdnA/files/rate_us_loc", {Answer("not the texts")});
     server.Route("/cdnB/files/rate_us_loc", {Answer(right)});
     std::optional<std::string> got;
     int failures = 0;
-    provider->GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& bytes) { got = Text(bytes); }, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& bytes) { got = Text(bytes); }, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
     EXPECT_EQ(*got, right);
     EXPECT_EQ(failures, 0);
@@ -175,7 +187,8 @@ TEST_F(ClientTest, BytesComeFromTheHostWithTheRightCrcAndLaterFromTheCache) {
 
     // From the cache, in a later frame; 0.1 s later one update check with the tag held.
     got.reset();
-    provider->GetResourceAsBytesArray("rate_us_loc", [&](const Bytes& bytes) { got = Text(bytes); }, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "rate_us_loc", [&](const Bytes& bytes) { got = Text(bytes); }, [&] { ++failures; }, {}, 0);
     EXPECT_FALSE(got.has_value());
     ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
     EXPECT_EQ(*got, right);
@@ -198,7 +211,8 @@ TEST_F(ClientTest, ProviderAnswersFromTheCacheAndGathersUpdateChecks) {
 
     // A cached path: succeeds inside the call, finished before it returns.
     std::optional<std::string> path;
-    const auto handle = provider->GetResourcePathAsync("A", [&](const std::string& p) { path = p; }, {}, {}, 0);
+    const auto handle = provider->GetResourcePathAsync(
+        "A", [&](const std::string& p) { path = p; }, {}, {}, 0);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(std::filesystem::path(*path), CacheFile("A"));
     EXPECT_TRUE(std::static_pointer_cast<Net::CGASRequest>(handle)->IsFinished());
@@ -213,7 +227,8 @@ TEST_F(ClientTest, ProviderAnswersFromTheCacheAndGathersUpdateChecks) {
     // An empty array succeeds with an empty dictionary and asks the service
     // nothing, not even an update check.
     std::optional<std::size_t> delivered;
-    const auto empty = provider->GetResourcesAsBytesArrays({}, [&](const BytesById& all) { delivered = all.size(); }, {}, {}, 0);
+    const auto empty = provider->GetResourcesAsBytesArrays(
+        {}, [&](const BytesById& all) { delivered = all.size(); }, {}, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return delivered.has_value(); }));
     EXPECT_EQ(*delivered, 0u);
     EXPECT_TRUE(empty->IsFinished());
@@ -248,7 +263,8 @@ TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWa
     Start();
     std::vector<std::string> failed;
     const auto request = [&](const std::string& id, int priority) {
-        provider->GetResourceAsBytesArray(id, {}, [&failed, id] { failed.push_back(id); }, {}, priority);
+        provider->GetResourceAsBytesArray(
+            id, {}, [&failed, id] { failed.push_back(id); }, {}, priority);
     };
     request("r1", 0);
     request("r2", 0);
@@ -266,7 +282,9 @@ TEST_F(ClientTest, AtMostTheQueueSizeOfContentRequestsRunAndTheHighestPriorityWa
     // The four first ones travel side by side, so the waiter may reach the
     // server before the last of them: which waiter went is what counts.
     const auto sent = [&](const std::string& id) {
-        return std::ranges::any_of(posts, [&](const auto& post) { return post.body == Wire::ResourcesRequest({{id, ""}}); });
+        return std::ranges::any_of(posts, [&](const auto& post) {
+            return post.body == Wire::ResourcesRequest({{id, ""}});
+        });
     };
     EXPECT_TRUE(sent("high1")) << "the highest priority goes first, the earliest among equals";
     EXPECT_FALSE(sent("high2"));
@@ -286,11 +304,13 @@ TEST_F(ClientTest, ARequestBeforeAnyHostListWaitsForTheCoordinator) {
     link->SetLink(server.Url("/"));
     ResourcesProvider::Environment environment;
     environment.PersistentFolder = folder.Path();
-    provider = std::make_unique<ResourcesProvider>(config, link, std::make_shared<Json::LibraryJsonProvider>(),
-                                                   std::make_shared<Wire::FixedHeaders>(), network, 4, std::move(environment));
+    provider = std::make_unique<ResourcesProvider>(
+        config, link, std::make_shared<Json::LibraryJsonProvider>(), std::make_shared<Wire::FixedHeaders>(),
+        network, 4, std::move(environment));
     ASSERT_TRUE(StepUntil([&] { return server.HeldNow() == 1; }));
     std::optional<std::string> got;
-    provider->GetResourceAsBytesArray("a", [&](const Bytes& b) { got = Text(b); }, {}, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "a", [&](const Bytes& b) { got = Text(b); }, {}, {}, 0);
     for (int i = 0; i < 100; ++i) {
         host.Step(1.0e-4f);
     }
@@ -306,7 +326,8 @@ TEST_F(ClientTest, AWaitLongerThanTheLinkTimeOutFailsAndRetries) {
     Start(10);
     float failedAt = -1;
     float now = 0;
-    provider->GetResourceAsBytesArray("a", {}, [&] { failedAt = now; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "a", {}, [&] { failedAt = now; }, {}, 0);
     for (; now < 12 && failedAt < 0; now += 0.25f) {
         Settle();
         host.Step(0.25f);
@@ -322,7 +343,8 @@ TEST_F(ClientTest, WithoutReachabilityARequestFailsAtOnceAndRetriesLater) {
     internet = false;
     Start();
     int failures = 0;
-    provider->GetResourceAsBytesArray("a", {}, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "a", {}, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return failures == 1; }));
     internet = true;
     Serve("a", "bytes");
@@ -335,7 +357,8 @@ TEST_F(ClientTest, WithoutReachabilityARequestFailsAtOnceAndRetriesLater) {
 TEST_F(ClientTest, AReplyListingFewerIdsFinishesTheRequestAndStillDownloads) {
     Start();
     Fetch("A", "alpha");
-    server.Route("POST", "/content", {Answer(Wire::ResourcesReply({{"C", "e", "files/C", 60, Crc("gamma")}}))});
+    server.Route("POST", "/content",
+                 {Answer(Wire::ResourcesReply({{"C", "e", "files/C", 60, Crc("gamma")}}))});
     server.Route("/cdnA/files/C", {Answer("gamma")});
     std::vector<std::vector<std::string>> failed;
     std::map<std::string, std::string> last;
@@ -427,7 +450,8 @@ TEST_F(ClientTest, AContentRequestDuringTheCoordinatorsWaitAsksItAtOnce) {
     server.Route("GET", "/coord", {Answer(Wire::CoordReply({server.Url("/cdnA")}))});
     Serve("a", "bytes");
     std::optional<std::string> got;
-    provider->GetResourceAsBytesArray("a", [&](const Bytes& b) { got = Text(b); }, {}, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "a", [&](const Bytes& b) { got = Text(b); }, {}, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
     EXPECT_EQ(*got, "bytes");
     EXPECT_EQ(server.RequestCount("/coord"), 2u) << "asked again 25 s before its wait ended";
@@ -457,7 +481,8 @@ TEST_F(ClientTest, ABatchDownloadsPastAFailureAndRetriesOnlyTheFailedOne) {
     EXPECT_FALSE(failedBeforeC);
     EXPECT_EQ(failed, (std::vector<std::string>{"b"}));
     EXPECT_EQ(Reports("download_error"),
-              (std::vector<std::string>{server.Url("/cdnA") + "/files/b | Error on download file. Reason: ResponseCode "}));
+              (std::vector<std::string>{server.Url("/cdnA") +
+                                        "/files/b | Error on download file. Reason: ResponseCode "}));
 }
 
 TEST_F(ClientTest, TheRetryOfAFailedDownloadAsksForItAlone) {
@@ -466,14 +491,17 @@ TEST_F(ClientTest, TheRetryOfAFailedDownloadAsksForItAlone) {
                  {Answer(Wire::ResourcesReply({{"a", "e", "files/a", 0, 0}, {"b", "e", "files/b", 0, 0}})),
                   Answer(Wire::ResourcesReply({{"b", "e", "files/b", 0, 0}}))});
     server.Route("/cdnA/files/a", {Answer("1")});
-    server.Route("/cdnA/files/b", {Answer("", 500), Answer("", 500), Answer("", 500), Answer("", 500), Answer("", 500),
-                                   Answer("", 500), Answer("2")});
+    server.Route("/cdnA/files/b", {Answer("", 500), Answer("", 500), Answer("", 500), Answer("", 500),
+                                   Answer("", 500), Answer("", 500), Answer("2")});
     std::optional<std::string> retried;
-    provider->GetResourcesAsBytesArrays({"a", "b"}, {}, {}, [&](const BytesById& all) {
-        if (all.contains("b")) {
-            retried = Text(all.at("b"));
-        }
-    }, 0);
+    provider->GetResourcesAsBytesArrays(
+        {"a", "b"}, {}, {},
+        [&](const BytesById& all) {
+            if (all.contains("b")) {
+                retried = Text(all.at("b"));
+            }
+        },
+        0);
     Advance(31);
     const auto posts = ContentRequests();
     ASSERT_EQ(posts.size(), 2u);
@@ -526,7 +554,8 @@ TEST_F(ClientTest, BadContentRepliesFailAsTheirKindAsks) {
         server.Route("POST", "/content", {c.reply});
         Start();
         std::vector<std::string> failed;
-        provider->GetResourcesAsBytesArrays({"x", "y"}, {}, [&](const std::vector<std::string>& ids) { failed = ids; }, {}, 0);
+        provider->GetResourcesAsBytesArrays(
+            {"x", "y"}, {}, [&](const std::vector<std::string>& ids) { failed = ids; }, {}, 0);
         ASSERT_TRUE(StepUntil([&] { return !failed.empty(); }));
         EXPECT_EQ(failed, (std::vector<std::string>{"x", "y"}));
         if (c.reason) {
@@ -537,7 +566,6 @@ TEST_F(ClientTest, BadContentRepliesFailAsTheirKindAsks) {
         const std::size_t before = ContentRequests().size();
         Advance(31);
         EXPECT_EQ(ContentRequests().size() > before, c.retried);
-
     }
 }
 
@@ -545,7 +573,8 @@ TEST_F(ClientTest, AContentReplySlowerThanTheTimeOutFailsAndRetries) {
     server.Route("POST", "/content", {Held(), Answer("", 404)});
     Start(10);
     int failures = 0;
-    provider->GetResourceAsBytesArray("x", {}, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "x", {}, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return server.HeldNow() == 1; }));
     for (int i = 0; i < 50 && failures == 0; ++i) {
         host.Step(0.25f);
@@ -568,12 +597,15 @@ TEST_F(ClientTest, ServedBytesThatFailTheirCheckOrNamesNotAskedForStoreNothing) 
     server.Route("/cdnA/files/z", {bomb});
     server.Route("/cdnB/files/z", {bomb});
     int failures = 0;
-    provider->GetResourceAsBytesArray("z", {}, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "z", {}, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return failures == 1; }));
     EXPECT_FALSE(provider->IsResourceCached("z"));
-    EXPECT_EQ(Reports("download_error"), (std::vector<std::string>{server.Url("/cdnB") + "/files/z | Crc failed"}));
+    EXPECT_EQ(Reports("download_error"),
+              (std::vector<std::string>{server.Url("/cdnB") + "/files/z | Crc failed"}));
 
-    provider->GetResourceAsBytesArray("r", {}, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "r", {}, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return failures == 2; }));
     Settle();
     EXPECT_EQ(Reports("invalid_value"), (std::vector<std::string>{"../x | not requested"}));
@@ -585,11 +617,13 @@ TEST_F(ClientTest, WithoutALinkNothingIsSentAndRequestsFailAtOnce) {
     auto link = std::make_shared<CGASServerLink>();
     ResourcesProvider::Environment environment;
     environment.PersistentFolder = folder.Path();
-    provider = std::make_unique<ResourcesProvider>(config, link, std::make_shared<Json::LibraryJsonProvider>(),
-                                                   std::make_shared<Wire::FixedHeaders>(), network, 4, std::move(environment));
+    provider = std::make_unique<ResourcesProvider>(
+        config, link, std::make_shared<Json::LibraryJsonProvider>(), std::make_shared<Wire::FixedHeaders>(),
+        network, 4, std::move(environment));
     EXPECT_TRUE(provider->Offline());
     int failures = 0;
-    provider->GetResourceAsBytesArray("a", {}, [&] { ++failures; }, {}, 0);
+    provider->GetResourceAsBytesArray(
+        "a", {}, [&] { ++failures; }, {}, 0);
     ASSERT_TRUE(StepUntil([&] { return failures == 1; }));
     EXPECT_FALSE(provider->GetResourcePath("a").has_value());
     Advance(31);

@@ -1,26 +1,25 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/LoopbackFixture.h"
 #include "fakes/RecordingAnalytics.h"
-#include "net_cgas/CgasWire.h"
 #include "net/CNetwork.h"
 #include "net/cgas/CacheController.h"
 #include "net/cgas/CgasAnalytics.h"
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/CoordController.h"
+#include "net_cgas/CgasWire.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::CGAS::Testing {
 namespace {
@@ -35,16 +34,19 @@ using Wire::CoordReply;
 class CoordTest : public Corvane::Tests::LoopbackFixture {
 protected:
     CoordTest() {
-        cache = std::make_unique<CacheController>(folder.Path(), std::make_shared<Json::LibraryJsonProvider>(),
-                                                  std::make_shared<Analytics>("test"));
+        cache =
+            std::make_unique<CacheController>(folder.Path(), std::make_shared<Json::LibraryJsonProvider>(),
+                                              std::make_shared<Analytics>("test"));
     }
     ~CoordTest() override {
         coord.reset();
         cache.reset();
     }
     void Start() {
-        link = std::make_shared<Net::ServerLink>("CGAS", server.Url("/"), 30, std::vector<std::int32_t>{30, 60, 120, 240, 300});
-        coord = std::make_unique<CoordController>(network, link, *cache, [] { return true; }, std::make_shared<Wire::FixedHeaders>());
+        link = std::make_shared<Net::ServerLink>("CGAS", server.Url("/"), 30,
+                                                 std::vector<std::int32_t>{30, 60, 120, 240, 300});
+        coord = std::make_unique<CoordController>(
+            network, link, *cache, [] { return true; }, std::make_shared<Wire::FixedHeaders>());
     }
 
     std::unique_ptr<CacheController> cache;
@@ -113,15 +115,18 @@ TEST_F(CoordTest, CachedListsAndRepliesThatGiveNoHosts) {
     };
     CoordContentResponseModelV2 held;
     held.Cdns.push_back("https://old/");
-    const auto heldBytes = Serialization::GeneratedContainer<CoordContentResponseModelV2>::SerializeContainer(held);
+    const auto heldBytes =
+        Serialization::GeneratedContainer<CoordContentResponseModelV2>::SerializeContainer(held);
     const std::string heldFile(heldBytes.begin(), heldBytes.end());
     const std::vector<std::string> fresh = {"https://new/"};
     const std::vector<Case> cases = {
-        {"a cached list is used at once and still refreshed", heldFile, CoordReply(fresh), std::vector<std::string>{"https://old/"},
-         fresh, false, false},
-        {"a cached coord that does not decode", std::string("not a record"), CoordReply(fresh), std::nullopt, fresh, false, true},
+        {"a cached list is used at once and still refreshed", heldFile, CoordReply(fresh),
+         std::vector<std::string>{"https://old/"}, fresh, false, false},
+        {"a cached coord that does not decode", std::string("not a record"), CoordReply(fresh), std::nullopt,
+         fresh, false, true},
         {"garbage from the coordinator", std::nullopt, "garbage", std::nullopt, std::nullopt, true, false},
-        {"an empty list from the coordinator", std::nullopt, CoordReply({}), std::nullopt, std::vector<std::string>{}, true, false},
+        {"an empty list from the coordinator", std::nullopt, CoordReply({}), std::nullopt,
+         std::vector<std::string>{}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +149,8 @@ TEST_F(CoordTest, CachedListsAndRepliesThatGiveNoHosts) {
             EXPECT_EQ(reports[0].Param("object"), "coord");
             EXPECT_FALSE(std::filesystem::exists(file)) << "deleted";
         }
-        ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/coord") == before + 1 && !network->RequestsInProcessNow(); }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return server.RequestCount("/coord") == before + 1 && !network->RequestsInProcessNow(); }));
         EXPECT_EQ(coord->CDNs(), c.afterReply);
         EXPECT_EQ(coord->HasCDNs(), c.afterReply && !c.afterReply->empty());
         for (int i = 0; i < 4 * 31; ++i) {

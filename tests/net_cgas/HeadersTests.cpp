@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/Application.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
@@ -11,6 +5,11 @@
 #include "l10n/api/ILocalizationListener.h"
 #include "net/cgas/DefaultRequestsHeadersProvider.h"
 #include "net/cgas/Headers.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::CGAS::Testing {
 namespace {
@@ -98,7 +97,8 @@ TEST(CgasHeaders, TheDevicesValuesComeFromTheAppTheScreenAndTheLanguage) {
     EXPECT_EQ(values.Platform(), "android");
     EXPECT_EQ(values.Status(), "published");
     EXPECT_GE(values.RAM(), 0);
-    EXPECT_THROW(DefaultRequestsHeadersProvider(nullptr, std::make_shared<English>()), Base::ArgumentNullException);
+    EXPECT_THROW(DefaultRequestsHeadersProvider(nullptr, std::make_shared<English>()),
+                 Base::ArgumentNullException);
     EXPECT_THROW(DefaultRequestsHeadersProvider(app, nullptr), Base::ArgumentNullException);
 }
 

@@ -37,7 +37,8 @@ TEST_F(CgasMigration, OlderCacheBecomesRecordsOnce) {
               (std::vector<std::string>{"module", "version", "source", "reason", "object", "message"}));
     EXPECT_EQ(reports[0].Param("reason"), "migration_exeption");
     EXPECT_EQ(reports[0].Param("object"), "empty");
-    EXPECT_EQ(reports[0].Param("message"), "Incorrect meta: " + (Folder() / "empty.cvm").string() + ". Meta: ");
+    EXPECT_EQ(reports[0].Param("message"),
+              "Incorrect meta: " + (Folder() / "empty.cvm").string() + ". Meta: ");
 
     // A converted cache keeps serving; the next start converts nothing.
     Cache->UpdateResourceExpirationSeconds("top", 0);

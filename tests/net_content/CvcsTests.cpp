@@ -1,27 +1,26 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/data/CrcCalculator.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "engine/Application.h"
-#include "fakes/LoopbackFixture.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/web/WebRequest.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeWebServices.h"
+#include "fakes/LoopbackFixture.h"
 #include "fakes/RecordingAnalytics.h"
 #include "net/CNetwork.h"
 #include "net/cvcs/CVCSContentProvider.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::CVCS::Testing {
 namespace {
@@ -36,7 +35,9 @@ std::string Package(const std::string& text) {
     const Bytes bytes = writer.Build();
     return {bytes.begin(), bytes.end()};
 }
-std::uint32_t Crc(const std::string& body) { return DataManagement::CrcCalculator::GetCrc(Bytes(body.begin(), body.end())); }
+std::uint32_t Crc(const std::string& body) {
+    return DataManagement::CrcCalculator::GetCrc(Bytes(body.begin(), body.end()));
+}
 FakeWebServices::Reply Answer(std::string body) {
     FakeWebServices::Reply reply;
     reply.body = std::move(body);
@@ -60,7 +61,9 @@ protected:
     void Make() {
         provider.reset();
         provider = std::make_unique<CVCSContentProvider>(
-            app, network, std::make_shared<DataManagement::FileBinaryDataProvider>(DataManagement::FileDataType::OpsContent, Folder().string()));
+            app, network,
+            std::make_shared<DataManagement::FileBinaryDataProvider>(DataManagement::FileDataType::OpsContent,
+                                                                     Folder().string()));
     }
     // FileBinaryDataProvider joins its root with the subfolder; an absolute
     // subfolder is the folder itself.

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "fakes/RecordingGameErrors.h"
 #include "net/content/CvrReader.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Net::Content::Testing {
 namespace {
@@ -73,8 +72,8 @@ TEST_F(CvrReaderTest, FilesAreReadAndAMissingPathIsNoneUnreported) {
     EXPECT_TRUE(errors->Reports().empty());
     EXPECT_FALSE(reader.Read(folder.Path() / "text.cvr", "data"));
     ASSERT_EQ(errors->Reports().size(), 1u);
-    EXPECT_EQ(errors->Reports()[0].Message,
-              "Cannot parse cvr [data]: Initialize returned FALSE at \"" + (folder.Path() / "text.cvr").string() + "\"");
+    EXPECT_EQ(errors->Reports()[0].Message, "Cannot parse cvr [data]: Initialize returned FALSE at \"" +
+                                                (folder.Path() / "text.cvr").string() + "\"");
 }
 
 } // namespace

@@ -1,8 +1,27 @@
-#include <gtest/gtest.h>
+#include "base/Exceptions.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/TaskCompletionSource.h"
+#include "fakes/FakeFolderDataProvider.h"
+#include "fakes/RecordingGameErrors.h"
+#include "net/content/CacheResourceProviderDecorator.h"
+#include "net/content/FallbackWebResourceProvider.h"
+#include "net/content/FallbackWebResourceProviderV2.h"
+#include "net/content/StreamingAssetsFileProvider.h"
+#include "records/save/DataProvider.h"
+#include "records/save/DiskOperationsSafeDecorator.h"
+#include "records/save/FileDiskOperations.h"
+#include "records/save/QueuedDiskOperations.h"
+#include "records/save/SaveWriteQueue.h"
+#include "records/serialization/BinarySerializerTallyrun.h"
+#include "storage/packages/CvrPackageWriter.h"
+#include "storage/packages/HashValue.h"
+#include "storage/packages/SimpleCvrPackageParser.h"
+#include "support/TempFiles.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,33 +29,15 @@
 #include <thread>
 #include <vector>
 
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/tasks/TaskCompletionSource.h"
-#include "base/Exceptions.h"
-#include "records/save/DataProvider.h"
-#include "records/save/DiskOperationsSafeDecorator.h"
-#include "records/save/FileDiskOperations.h"
-#include "records/save/QueuedDiskOperations.h"
-#include "records/save/SaveWriteQueue.h"
-#include "records/serialization/BinarySerializerTallyrun.h"
-#include "fakes/FakeFolderDataProvider.h"
-#include "fakes/RecordingGameErrors.h"
-#include "net/content/CacheResourceProviderDecorator.h"
-#include "net/content/FallbackWebResourceProvider.h"
-#include "net/content/FallbackWebResourceProviderV2.h"
-#include "net/content/StreamingAssetsFileProvider.h"
-#include "storage/packages/CvrPackageWriter.h"
-#include "storage/packages/HashValue.h"
-#include "storage/packages/SimpleCvrPackageParser.h"
-#include "support/TempFiles.h"
-
 namespace Corvane::Net::Content::Testing {
 namespace {
 
 using Result = std::optional<LoadResult>;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes B(const std::string& text) { return {text.begin(), text.end()}; }
+Bytes B(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 // The cache keeps only packages that read, so each version is a package
 // holding its text as one resource.
 Bytes Package(const std::string& text) {
@@ -52,8 +53,12 @@ std::string Unpacked(std::span<const std::uint8_t> bytes) {
     const auto body = parser.ResourceBytes("body");
     return body ? std::string(body->begin(), body->end()) : "<no body>";
 }
-bool StartsGood(std::span<const std::uint8_t> bytes) { return Unpacked(bytes).rfind("good", 0) == 0; }
-std::string Text(const Result& result) { return result ? Unpacked(result->Data) : "<none>"; }
+bool StartsGood(std::span<const std::uint8_t> bytes) {
+    return Unpacked(bytes).rfind("good", 0) == 0;
+}
+std::string Text(const Result& result) {
+    return result ? Unpacked(result->Data) : "<none>";
+}
 
 // The content server as a table whose answers the test releases one name at
 // a time; a cancelled load ends with none, as the real one does.
@@ -104,10 +109,10 @@ protected:
         events.clear();
         cache = std::make_shared<CacheResourceProviderDecorator>(server, folder.Path() / "cache");
         facade = std::make_shared<FallbackWebResourceProviderV2>(
-            cache, std::make_shared<StreamingAssetsFileProvider>(folder.Path() / "assets"), cache,
-            Saves());
+            cache, std::make_shared<StreamingAssetsFileProvider>(folder.Path() / "assets"), cache, Saves());
         updated = facade->SubscribeResourceUpdated([this](const ResourceUpdateArgs& args) {
-            events.push_back(args.Descriptor.RemotePath.value_or("") + (args.HasValidationErrors ? " refused" : " ok"));
+            events.push_back(args.Descriptor.RemotePath.value_or("") +
+                             (args.HasValidationErrors ? " refused" : " ok"));
         });
     }
     Result LoadNow(const std::string& id = "seeds") {
@@ -144,7 +149,8 @@ protected:
             std::make_shared<DiskOperationsSafeDecorator<Bytes>>(
                 std::make_shared<FileDiskOperationsBinary>(folder.Path() / "data", nullptr), errors.Shared()),
             queue);
-        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors.Shared());
+        return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk,
+                                                     errors.Shared());
     }
     // Registers `remote` and lets a valid download of it finish.
     void Download(const std::string& remote, const std::string& body) {
@@ -153,11 +159,14 @@ protected:
         server->Answer(remote, body);
         WaitFor([&] { return events.size() >= before + 2; });
     }
-    bool Cached(const std::string& name) const { return std::filesystem::exists(folder.Path() / "cache" / name); }
+    bool Cached(const std::string& name) const {
+        return std::filesystem::exists(folder.Path() / "cache" / name);
+    }
 
     Fakes::ScopedRecordingGameErrors errors;
     Tests::TempDirectory folder;
-    std::shared_ptr<Tallyrun::DataSave::SaveWriteQueue> queue = std::make_shared<Tallyrun::DataSave::SaveWriteQueue>();
+    std::shared_ptr<Tallyrun::DataSave::SaveWriteQueue> queue =
+        std::make_shared<Tallyrun::DataSave::SaveWriteQueue>();
     std::shared_ptr<GatedServer> server = std::make_shared<GatedServer>();
     std::shared_ptr<CacheResourceProviderDecorator> cache;
     std::shared_ptr<FallbackWebResourceProviderV2> facade;
@@ -173,7 +182,8 @@ TEST_F(FallbackFacadeTest, AnOlderValidatedDownloadAnswersUntilTheNewOneIsValida
     EXPECT_EQ(Text(LoadNow()), "good v1");
     EXPECT_EQ(LoadNow()->Name, "seeds/v1.cvr");
     queue->WaitForAll();
-    const Bytes tags = Tests::ReadFileBytes(folder.Path() / "data" / "save" / "resource_provider_tags_v2.bin");
+    const Bytes tags =
+        Tests::ReadFileBytes(folder.Path() / "data" / "save" / "resource_provider_tags_v2.bin");
     // A ResourceProviderTags container (type 17) holding {"seeds": "seeds/v1.cvr"}.
     const Bytes golden = {0x01, 0x11, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06, 0x00, 0x19, 0x00,
                           0x00, 0x00, 0x17, 0x00, 0x00, 0x00, 0x11, 0x01, 0x01, 0xd3, 0xd0, 0xd0, 0x11,
@@ -280,7 +290,8 @@ TEST_F(FallbackFacadeTest, RegisteringAgainCancelsTheRunningDownloadAndStaysCanc
     facade->RegisterResource(Descriptor("seeds/v2.cvr"));
     // The first preload ended without a result, for its own descriptor.
     WaitFor([&] { return events.size() == 3; });
-    EXPECT_EQ(events, (std::vector<std::string>{"seeds/v1.cvr ok", "seeds/v2.cvr ok", "seeds/v1.cvr refused"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"seeds/v1.cvr ok", "seeds/v2.cvr ok", "seeds/v1.cvr refused"}));
     facade->RegisterResource(Descriptor("seeds/v3.cvr"));
     WaitFor([&] { return events.size() == 5; });
     EXPECT_EQ(events.back(), "seeds/v2.cvr refused");
@@ -294,7 +305,8 @@ TEST_F(FallbackFacadeTest, DamagedTagsReadAsNoneAndAreReported) {
     Download("seeds/v1.cvr", "good v1");
     queue->WaitForAll();
     facade.reset();
-    Tests::WriteFileText(folder.Path() / "data" / "save" / "resource_provider_tags_v2.bin", "torn tags, not a record");
+    Tests::WriteFileText(folder.Path() / "data" / "save" / "resource_provider_tags_v2.bin",
+                         "torn tags, not a record");
     Recreate();
     EXPECT_FALSE(facade->GetStoredResourceId("seeds"));
     EXPECT_FALSE(errors->Reports().empty());
@@ -313,8 +325,10 @@ TEST_F(FallbackFacadeTest, MissingCollaboratorsAreNamed) {
         }
         return "";
     };
-    EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(nullptr, nullptr, nullptr, nullptr); }), "webProvider");
-    EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, nullptr, nullptr, data); }), "streamingAssetsProvider");
+    EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(nullptr, nullptr, nullptr, nullptr); }),
+              "webProvider");
+    EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, nullptr, nullptr, data); }),
+              "streamingAssetsProvider");
     EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, shipped, nullptr, data); }), "cacheProvider");
     EXPECT_EQ(name([&] { FallbackWebResourceProviderV2(cache, shipped, cache, nullptr); }), "dataProvider");
 }
@@ -327,7 +341,8 @@ protected:
         first = std::make_shared<FallbackWebResourceProvider>(
             cache, std::make_shared<StreamingAssetsFileProvider>(folder.Path() / "assets"), cache, Saves());
         finished = first->SubscribePreloadFinished([this](const PreloadResult& result) {
-            preloads.push_back(result.Descriptor.Name.value_or("-") + (result.HasValidationErrors ? " refused" : " ok"));
+            preloads.push_back(result.Descriptor.Name.value_or("-") +
+                               (result.HasValidationErrors ? " refused" : " ok"));
         });
     }
     static ResourceDescriptor Store(std::optional<std::string> name) {

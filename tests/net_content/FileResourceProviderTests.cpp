@@ -1,17 +1,16 @@
 // Resources read from a folder: a file's bytes, and none with one report for
 // a name that leaves the folder, a missing file or one that does not read.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/tasks/CancellationToken.h"
 #include "fakes/RecordingGameErrors.h"
 #include "net/content/FileResourceProvider.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Net::Content::Testing {
 namespace {

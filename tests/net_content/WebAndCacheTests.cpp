@@ -1,16 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <thread>
-#include <vector>
-
 #include "core/data/RegularFile.h"
 #include "engine/web/WebRequest.h"
 #include "fakes/LoopbackFixture.h"
@@ -22,6 +9,18 @@
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "support/TempFiles.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Net::Content::Testing {
 namespace {
@@ -54,7 +53,8 @@ constexpr const char* BalancePath = "/com.corvane.tallyrun/gp/game_balance/3.cvr
 class WebAndCacheTest : public Tests::LoopbackFixture {
 protected:
     WebAndCacheTest() {
-        web = std::make_shared<WebResourceProvider>(network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));
+        web = std::make_shared<WebResourceProvider>(
+            network, ContentConstants::GetUrl(server.Url(""), "com.corvane.tallyrun"));
         cache = std::make_shared<CacheResourceProviderDecorator>(web, folder.Path() / "resources" / "game");
     }
     ~WebAndCacheTest() override {
@@ -110,9 +110,14 @@ TEST_F(WebAndCacheTest, BadRepliesGiveNoneAndOneReport) {
     const std::string url = server.Url(BalancePath);
     const std::vector<Case> cases = {
         {"fifty bytes", {Answer(std::string(50, 'x'))}, true, ""},
-        {"forty-nine bytes", {Answer(std::string(49, 'x'))}, false,
+        {"forty-nine bytes",
+         {Answer(std::string(49, 'x'))},
+         false,
          "Downloaded bytes count is not enough (49 of 50 min)"},
-        {"not modified, empty", {Answer("", 304)}, false, "Downloaded bytes count is not enough (0 of 50 min)"},
+        {"not modified, empty",
+         {Answer("", 304)},
+         false,
+         "Downloaded bytes count is not enough (0 of 50 min)"},
         {"server errors", {Answer("oops", 500)}, false, "Code 500 [MaxRetryAttemptsAchieved]"},
         {"not found", {Answer("", 404)}, false, "Code 404 [ResponseCode]"},
     };
@@ -217,7 +222,8 @@ TEST_F(WebAndCacheTest, ABodyOverTheLimitFailsAndACompressedOneIsStoredAsSent) {
     ASSERT_TRUE(stored);
     EXPECT_LT(stored->Data.size(), std::size_t{1} << 20);
     EXPECT_EQ(stored->Data[0], 0x1f);
-    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "resources" / "game" / "bomb.bin"), stored->Data.size());
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "resources" / "game" / "bomb.bin"),
+              stored->Data.size());
 }
 
 TEST_F(WebAndCacheTest, TheFirstCallersCancelEndsTheJoinedLoadWhileTheRequestStillReports) {

@@ -94,7 +94,9 @@ TEST_F(Ads, RequestsBeforeAndAfterTheSdkIsReady) {
              m.ShowRewardedVideo("p", Recorder(cb));
              EXPECT_EQ(AdsCalls(), Names{});
          },
-         nothing, {}, {"noads", "noads"}},
+         nothing,
+         {},
+         {"noads", "noads"}},
         {"two banners before the SDK: only the second, after it",
          [](AdsManager& m, Names&) {
              m.SetIsBannerEnable(true);
@@ -102,23 +104,30 @@ TEST_F(Ads, RequestsBeforeAndAfterTheSdkIsReady) {
              m.ShowBanner(VaneBannerPosition::top, "second", 7);
          },
          [](AdsManager& m, Names&) { EXPECT_TRUE(m.IsBannerShown()); },
-         {"EnableBanner", "ShowBanner"}, {}},
+         {"EnableBanner", "ShowBanner"},
+         {}},
         {"show then hide before the SDK: no banner",
          [](AdsManager& m, Names&) {
              m.SetIsBannerEnable(true);
              m.ShowBanner(VaneBannerPosition::bottom, "first");
              m.HideBanner();
          },
-         [](AdsManager& m, Names&) { EXPECT_FALSE(m.IsBannerShown()); }, {"EnableBanner"}, {}},
+         [](AdsManager& m, Names&) { EXPECT_FALSE(m.IsBannerShown()); },
+         {"EnableBanner"},
+         {}},
         {"a banner with banners off: nothing",
          [](AdsManager& m, Names&) { m.ShowBanner(VaneBannerPosition::bottom, "first"); },
-         [](AdsManager& m, Names&) { EXPECT_FALSE(m.IsBannerShown()); }, {}, {}},
+         [](AdsManager& m, Names&) { EXPECT_FALSE(m.IsBannerShown()); },
+         {},
+         {}},
         {"disable then enable interstitials before the SDK: one enable",
          [](AdsManager& m, Names&) {
              m.SetIsInterstitialEnable(false);
              m.SetIsInterstitialEnable(true);
          },
-         nothing, {"EnableInterstitial"}, {}},
+         nothing,
+         {"EnableInterstitial"},
+         {}},
         {"kept enables run in the order banner, interstitial, rewarded, cross-promotion",
          [](AdsManager& m, Names&) {
              m.SetIsCrossPromoEnable(true);
@@ -126,7 +135,9 @@ TEST_F(Ads, RequestsBeforeAndAfterTheSdkIsReady) {
              m.SetIsInterstitialEnable(true);
              m.SetIsBannerEnable(true);
          },
-         nothing, {"EnableBanner", "EnableInterstitial", "EnableRewarded", "CrossPromoInit"}, {}},
+         nothing,
+         {"EnableBanner", "EnableInterstitial", "EnableRewarded", "CrossPromoInit"},
+         {}},
         {"a flag set to the value it has: no call; cross-promotion starts once",
          [](AdsManager& m, Names&) { m.SetIsRewardedEnable(true); },
          [](AdsManager& m, Names&) {
@@ -137,19 +148,22 @@ TEST_F(Ads, RequestsBeforeAndAfterTheSdkIsReady) {
              m.SetIsCrossPromoEnable(true);
              m.SetIsRewardedEnable(false);
          },
-         {"EnableRewarded", "CrossPromoInit", "DisableRewarded"}, {}},
+         {"EnableRewarded", "CrossPromoInit", "DisableRewarded"},
+         {}},
         {"an interstitial callback while a rewarded one waits: noads, nothing shows",
          [](AdsManager& m, Names&) {
              m.SetIsInterstitialEnable(true);
              m.SetIsRewardedEnable(true);
          },
          [](AdsManager& m, Names& cb) {
-             m.ShowRewardedVideo("r", [&cb](AdState s) { cb.push_back("r:" + std::string(Base::NameOf(s))); });
+             m.ShowRewardedVideo("r",
+                                 [&cb](AdState s) { cb.push_back("r:" + std::string(Base::NameOf(s))); });
              m.ShowInterstitial("i", [&cb](AdState s) { cb.push_back("i:" + std::string(Base::NameOf(s))); });
              EXPECT_TRUE(m.IsRewardedShown());
              EXPECT_FALSE(m.IsInterstitialShown());
          },
-         {"EnableInterstitial", "EnableRewarded", "ShowRewarded"}, {"r:showing", "i:noads"}},
+         {"EnableInterstitial", "EnableRewarded", "ShowRewarded"},
+         {"r:showing", "i:noads"}},
         {"the waiting callback takes the other kind's cached; closed frees the slot after reaching it",
          [](AdsManager& m, Names&) {
              m.SetIsInterstitialEnable(true);

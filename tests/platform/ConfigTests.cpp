@@ -106,7 +106,8 @@ TEST_F(RemoteConfig, LookupsBeforeTheConfigurationIsTakenFail) {
 TEST_F(RemoteConfig, ConfigurationOfThisVersionIsTakenAtOnce) {
     // Whoever waits for the module reads it as soon as it is told.
     std::optional<std::int32_t> readWhenReady;
-    auto ready = _config->Initialized().Subscribe([&](Core::ICInitialize*) { readWhenReady = _config->TryGetInt("a"); });
+    auto ready = _config->Initialized().Subscribe(
+        [&](Core::ICInitialize*) { readWhenReady = _config->TryGetInt("a"); });
     Run(1.0);
     Deliver({{"config_app_version", "1.0"}, {"a", 1}});
     EXPECT_EQ(_updated, 0);

@@ -65,8 +65,8 @@ TEST_F(CrashReports, OneReportIsOneNativeCallWithNameReasonTraceAndFrames) {
          R"([{"class":"Foo.Bar","method":"Baz","file":"Baz.cs","line":42},)"
          R"({"class":"Game.Loop","method":"Tick","file":"Game.Loop","line":0}])"},
         {"no colon", "  Something failed ", "", "Exception : Something failed. ", "[]"},
-        {"two colons", "Outer: inner: detail", "not a frame\nFoo.Bar ()", "Outer : inner: detail. not a frame\nFoo.Bar ()",
-         "[]"},
+        {"two colons", "Outer: inner: detail", "not a frame\nFoo.Bar ()",
+         "Outer : inner: detail. not a frame\nFoo.Bar ()", "[]"},
     };
     VaneExceptionLoggerAndroid android;
     for (const Case& c : cases) {
@@ -92,7 +92,8 @@ TEST_F(CrashReports, FramesOfOneLine) {
          StackFrame{"Foo.Bar", "Baz", "Baz.cs", 42}},
         {"Foo.Bar.Baz (System.Int32 x) (at Assets/Scripts/Baz.cs:42)", P::WithoutFileInfo,
          StackFrame{"Foo.Bar", "Baz", "Foo.Bar", 0}},
-        {"Game.Loop.Tick () (at /<filename unknown>:0)", P::WithFileInfo, StackFrame{"Game.Loop", "Tick", "Game.Loop", 0}},
+        {"Game.Loop.Tick () (at /<filename unknown>:0)", P::WithFileInfo,
+         StackFrame{"Game.Loop", "Tick", "Game.Loop", 0}},
         {"Big.Line () (at a/b.cs:99999999999)", P::WithFileInfo, StackFrame{"Big", "Line", "b.cs", 0}},
         {"Foo.Bar(int x) (at C:\\src\\Foo.cs:7)", P::WithFileInfo, StackFrame{"Foo", "Bar", "Foo.cs", 7}},
         {"Foo.Bar.Baz (int x)", P::WithFileInfo, std::nullopt},
@@ -113,8 +114,8 @@ TEST_F(CrashReports, TheFirstLineChoosesThePatternForEveryLine) {
 
     std::string longTrace;
     for (int i = 0; i < 10'000; ++i) {
-        longTrace += "Ns.Type" + std::to_string(i) + ".Method (System.String s) (at Assets/Scripts/File.cs:" +
-                     std::to_string(i) + ")\n";
+        longTrace += "Ns.Type" + std::to_string(i) +
+                     ".Method (System.String s) (at Assets/Scripts/File.cs:" + std::to_string(i) + ")\n";
     }
     const auto many = ParseStackTraceString(longTrace);
     ASSERT_EQ(many.size(), 10'000u);
@@ -136,7 +137,8 @@ TEST_F(CrashReports, TheParserAgreesWithThePatterns) {
         "Ns.Type`1.Method[T] (T arg) [0x00000] in /path/File.cs:10",
         "UnityEngine.Debug:LogError(Object)",
         // One line split for width; the parentheses tell clang no comma is missing.
-        ("System.Runtime.CompilerServices.AsyncMethodBuilderCore+<>c.<ThrowAsync>b__7_0 (System.Object state) (at "
+        ("System.Runtime.CompilerServices.AsyncMethodBuilderCore+<>c.<ThrowAsync>b__7_0 (System.Object "
+         "state) (at "
          "<00000000000000000000000000000000>:0)"),
         "Foo.Bar..Baz ()",
         "Foo..Bar ()",
@@ -168,11 +170,12 @@ TEST_F(CrashReports, TheParserAgreesWithThePatterns) {
                 expected = StackFrame{match[1].str(), match[2].str(), match[1].str(), 0};
                 if (file) {
                     expected->File = match[3].str() == StackTraceParser::FileNamePlaceholder ? match[1].str()
-                                                                                            : match[3].str();
+                                                                                             : match[3].str();
                     expected->Line = std::stoi(match[4].str());
                 }
             }
-            EXPECT_EQ(ParseFrameString(pattern, line), expected) << line << (file ? " (with file)" : " (without)");
+            EXPECT_EQ(ParseFrameString(pattern, line), expected)
+                << line << (file ? " (with file)" : " (without)");
         }
     }
 }
@@ -203,7 +206,8 @@ TEST_F(CrashReports, AFailingNativeCallIsAWarningNotAnError) {
     Host().Answer("Crashlytics", "LogGamehostException",
                   [](std::span<const NativeArg>) -> NativeValue { throw std::runtime_error("no reporter"); });
     std::vector<std::pair<Log::LogType, std::string>> lines;
-    auto previous = Log::SetSink([&](Log::LogType level, const std::string& text) { lines.emplace_back(level, text); });
+    auto previous =
+        Log::SetSink([&](Log::LogType level, const std::string& text) { lines.emplace_back(level, text); });
     EXPECT_NO_THROW(reporter->LogException("E: x", "")) << "logging never throws";
     Log::SetSink(std::move(previous));
     ASSERT_EQ(lines.size(), 1u);
@@ -235,7 +239,8 @@ TEST_F(CrashComponent, OnlyTheFirstComponentSetsTheLimitAndTheHook) {
     EXPECT_EQ(reporter->SpamCount(), 1);
     Log::Write(Log::LogType::Error, "an error line");
     Log::Write(Log::LogType::Error, "an error line");
-    EXPECT_EQ(logger->Reports, (Reports{{"an error line", ""}})) << "errors forwarded, limit 1: no spam report";
+    EXPECT_EQ(logger->Reports, (Reports{{"an error line", ""}}))
+        << "errors forwarded, limit 1: no spam report";
 }
 
 } // namespace

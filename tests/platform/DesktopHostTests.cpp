@@ -1,32 +1,30 @@
 #include "PlatformTestSupport.h"
 #include "core/engine/RoutineManager.h"
-#include "engine/HeadlessHarness.h"
+#include "core/tasks/TaskClock.h"
 #include "engine/Gamehost.h"
+#include "engine/HeadlessHarness.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
-#include "platform/bridge/AndroidInvoker.h"
 #include "platform/app/VaneAppController.h"
+#include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/config/VaneConfig.h"
 #include "platform/crash/VaneCrashReporter.h"
-#include "core/tasks/TaskClock.h"
 #include "platform/metrics/VaneMetrics.h"
-#include "platform/rateus/NativeRateUsProviderAndroid.h"
-#include "platform/utils/VaneUtils.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
+#include "platform/rateus/NativeRateUsProviderAndroid.h"
 #include "platform/support/VaneZendesk.h"
 #include "platform/utils/VaneUtils.h"
 #include "support/TempFiles.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <optional>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -123,8 +121,10 @@ TEST_F(DesktopHost, ADamagedIdIsReplacedAloneAndTheOthersKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const Tests::TempDirectory folder;
-        folder.Write("ids.json", nlohmann::json{{"installation_id", c.Installation}, {"cuid", c.Cuid},
-                                                {"install_time_ms", c.Time}, {"sessions", 4}}
+        folder.Write("ids.json", nlohmann::json{{"installation_id", c.Installation},
+                                                {"cuid", c.Cuid},
+                                                {"install_time_ms", c.Time},
+                                                {"sessions", 4}}
                                      .dump());
         ::testing::internal::CaptureStderr();
         std::optional<DesktopNativeHost> host;
@@ -132,8 +132,9 @@ TEST_F(DesktopHost, ADamagedIdIsReplacedAloneAndTheOthersKept) {
         const std::string note = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(note.find((folder.Path() / "ids.json").string()), std::string::npos) << note;
         const auto kept = [](const nlohmann::json& saved, const std::string& now) {
-            return saved.is_string() && saved.get<std::string>().size() == 36 ? saved.get<std::string>() == now
-                                                                                : now.size() == 36;
+            return saved.is_string() && saved.get<std::string>().size() == 36
+                       ? saved.get<std::string>() == now
+                       : now.size() == 36;
         };
         EXPECT_TRUE(kept(c.Installation, host->InstallationId())) << host->InstallationId();
         EXPECT_TRUE(kept(c.Cuid, host->Cuid())) << host->Cuid();
@@ -217,38 +218,39 @@ TEST_P(DesktopHostHostileFiles, StartUpGoesOnWithTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DesktopHostHostileFiles,
-    ::testing::Values(
-        HostileFiles{"DeepRemoteConfig",
-                     [](const std::filesystem::path& native) {
-                         Tests::WriteFileText(native / "remote_config.json",
-                                              "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
-                     },
-                     "remote_config.json"},
-        HostileFiles{"AbTestsWithInvalidUtf8",
-                     [](const std::filesystem::path& native) {
-                         Tests::WriteFileText(native / "ab_tests.json", "{\"ab_drag2_new\": \"on\xC3\x28\"}");
-                     },
-                     nullptr},
-        HostileFiles{"FifoRemoteConfig",
-                     [](const std::filesystem::path& native) {
-                         ASSERT_EQ(::mkfifo((native / "remote_config.json").c_str(), 0600), 0);
-                     },
-                     "remote_config.json"},
-        HostileFiles{"FifoAbTests",
-                     [](const std::filesystem::path& native) {
-                         ASSERT_EQ(::mkfifo((native / "ab_tests.json").c_str(), 0600), 0);
-                     },
-                     "ab_tests.json"},
-        HostileFiles{"FolderRemoteConfig",
-                     [](const std::filesystem::path& native) {
-                         std::filesystem::create_directory(native / "remote_config.json");
-                     },
-                     "remote_config.json"},
-        HostileFiles{"LinkToDevZeroAbTests",
-                     [](const std::filesystem::path& native) {
-                         std::filesystem::create_symlink("/dev/zero", native / "ab_tests.json");
-                     },
-                     "ab_tests.json"}),
+    ::testing::Values(HostileFiles{"DeepRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       Tests::WriteFileText(native / "remote_config.json",
+                                                            "{\"a\":" + std::string(100'000, '[') +
+                                                                std::string(100'000, ']') + "}");
+                                   },
+                                   "remote_config.json"},
+                      HostileFiles{"AbTestsWithInvalidUtf8",
+                                   [](const std::filesystem::path& native) {
+                                       Tests::WriteFileText(native / "ab_tests.json",
+                                                            "{\"ab_drag2_new\": \"on\xC3\x28\"}");
+                                   },
+                                   nullptr},
+                      HostileFiles{"FifoRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       ASSERT_EQ(::mkfifo((native / "remote_config.json").c_str(), 0600), 0);
+                                   },
+                                   "remote_config.json"},
+                      HostileFiles{"FifoAbTests",
+                                   [](const std::filesystem::path& native) {
+                                       ASSERT_EQ(::mkfifo((native / "ab_tests.json").c_str(), 0600), 0);
+                                   },
+                                   "ab_tests.json"},
+                      HostileFiles{"FolderRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       std::filesystem::create_directory(native / "remote_config.json");
+                                   },
+                                   "remote_config.json"},
+                      HostileFiles{"LinkToDevZeroAbTests",
+                                   [](const std::filesystem::path& native) {
+                                       std::filesystem::create_symlink("/dev/zero", native / "ab_tests.json");
+                                   },
+                                   "ab_tests.json"}),
     [](const ::testing::TestParamInfo<HostileFiles>& named) { return std::string(named.param.Name); });
 
 // The ids, host.json and the analytics log are opened before anything else:
@@ -283,8 +285,8 @@ TEST_F(DesktopHost, MinimisingRestoringAndQuittingSendSessionStates) {
     // to the main thread, so they come last.
     EXPECT_EQ(sessions, (std::vector<VaneSessionState>{VaneSessionState::may_stop, VaneSessionState::may_stop,
                                                        VaneSessionState::stopped, VaneSessionState::merged}));
-    EXPECT_EQ(apps,
-              (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::background, VaneAppState::foreground}));
+    EXPECT_EQ(apps, (std::vector<VaneAppState>{VaneAppState::background, VaneAppState::background,
+                                               VaneAppState::foreground}));
 }
 
 TEST_F(DesktopHost, AnalyticsLogListsTheRunsEventsOneObjectALine) {
@@ -323,7 +325,8 @@ TEST(DesktopHostFiles, TheAnalyticsLogNeverFollowsALink) {
     const Tests::TempDirectory folder;
     folder.Write("outside.txt", "kept\n");
     std::filesystem::create_directories(folder.Path() / "native");
-    std::filesystem::create_symlink(folder.Path() / "outside.txt", folder.Path() / "native" / "analytics.log");
+    std::filesystem::create_symlink(folder.Path() / "outside.txt",
+                                    folder.Path() / "native" / "analytics.log");
     {
         DesktopNativeHost host(In(folder.Path() / "native"));
         const std::vector<NativeArg> args{std::string("g_start"), std::string("{}")};
@@ -365,7 +368,8 @@ TEST_F(DesktopHostServices, HostJsonCanTakeTheNetworkAway) {
 }
 
 TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
-    StartWithHostJson(R"({"crash_reports": true, "metrics": true, "support_desk": {"unread": 2}, "later": 1})");
+    StartWithHostJson(
+        R"({"crash_reports": true, "metrics": true, "support_desk": {"unread": 2}, "later": 1})");
     VaneMetrics metrics;
     metrics.Initialize();
     const std::vector<Metric> counters{Metric::Create("p_lev_start", 0, MetricType::Lifetime)};
@@ -382,22 +386,23 @@ TEST_F(DesktopHostServices, HostJsonTurnsOnTheServicesAndEachCallIsALine) {
     EXPECT_EQ(desk->MessagesCount(), 2);
 
     const auto log = Host().Host().ServicesLogPath();
-    EXPECT_EQ(ServiceCalls(log), (std::vector<std::string>{
-                                     "metrics RegisterMetrics", "crash_reports LogGamehostException",
-                                     "crash_reports LogGamehostException", "support_desk Initialize",
-                                     "support_desk CheckTickets", "support_desk CTicketsCountUpdated"}));
+    EXPECT_EQ(ServiceCalls(log),
+              (std::vector<std::string>{"metrics RegisterMetrics", "crash_reports LogGamehostException",
+                                        "crash_reports LogGamehostException", "support_desk Initialize",
+                                        "support_desk CheckTickets", "support_desk CTicketsCountUpdated"}));
     EXPECT_EQ(LastServiceLine(log, "LogGamehostException").at("args").at(0),
               "[spam] InvalidOperationException : caught. Foo.Bar () (at a/b.cs:1)");
     EXPECT_EQ(LastServiceLine(log, "CTicketsCountUpdated").at("args"), nlohmann::json::array({"2"}));
-    EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"), std::string::npos);
+    EXPECT_EQ(Tests::ReadFileText(Host().Host().AnalyticsLogPath()).find("LogGamehostException"),
+              std::string::npos);
 }
 
 // The build's DEBUG flag is read from the native side; the desktop host
 // answers it as host.json says, false without the key.
 TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
-    for (const auto& [text, expected] : {std::pair{R"({"debug_build": true})", true},
-                                         std::pair{R"({"debug_build": false})", false},
-                                         std::pair{R"({"metrics": true})", false}}) {
+    for (const auto& [text, expected] :
+         {std::pair{R"({"debug_build": true})", true}, std::pair{R"({"debug_build": false})", false},
+          std::pair{R"({"metrics": true})", false}}) {
         StartWithHostJson(text);
         EXPECT_EQ(VaneStaticUtils::IsDebugBuild(), expected) << text;
         EXPECT_EQ(VaneStaticUtils::IsDebugModuleApi(), expected) << text;
@@ -411,7 +416,8 @@ TEST_F(DesktopHostServices, TheDebugBuildFlagFollowsTheHost) {
 // and counts as absent.
 TEST_F(DesktopHostServices, TheFreeSpaceFollowsTheHost) {
     const auto freeSpace = [] {
-        return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes", "");
+        return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability,
+                                                        "GetAvailableDiskMemoryBytes", "");
     };
     for (const auto& [text, expected] : {std::pair{R"({"available_disk_bytes": 0})", std::int64_t{0}},
                                          std::pair{R"({"available_disk_bytes": 99})", std::int64_t{99}}}) {
@@ -461,13 +467,15 @@ TEST_F(DesktopHostServices, TheStoreReviewAndTheCrashAgesFollowTheHost) {
     review.ShowRateDialog(500);
     Core::Tasks::TaskClock::Game().Advance(0.4);
     DrainAll();
-    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()), std::vector<std::string>{"store_review OpenAppInPlayStore"});
+    EXPECT_EQ(ServiceCalls(Host().Host().ServicesLogPath()),
+              std::vector<std::string>{"store_review OpenAppInPlayStore"});
     Core::Tasks::TaskClock::Game().Advance(0.2);
     DrainAll();
     const auto log = Host().Host().ServicesLogPath();
     EXPECT_EQ(ServiceCalls(log),
               (std::vector<std::string>{"store_review OpenAppInPlayStore", "store_review ShowRateUsDialog"}));
-    EXPECT_EQ(LastServiceLine(log, "OpenAppInPlayStore").at("args"), nlohmann::json::array({"com.corvane.tallyrun"}));
+    EXPECT_EQ(LastServiceLine(log, "OpenAppInPlayStore").at("args"),
+              nlohmann::json::array({"com.corvane.tallyrun"}));
 
     // Without the key the calls are dropped.
     StartWithHostJson("{}");
@@ -490,7 +498,8 @@ TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
         {"a game of 0 s and 12 points",
          R"({"mini_game": {"seconds": 0, "points": 12}})",
          false,
-         {R"(CMiniGameCallback {"points":0,"state":"started"})", R"(CMiniGameCallback {"points":12,"state":"completed"})",
+         {R"(CMiniGameCallback {"points":0,"state":"started"})",
+          R"(CMiniGameCallback {"points":12,"state":"completed"})",
           R"(CMiniGameCallback {"points":12,"state":"closed"})"},
          {"mini_game MiniGamesInit", "mini_game MiniGameShow"}},
         {"no key: no plugin", R"({"metrics": false})", false, {}, {}},
@@ -499,7 +508,8 @@ TEST_F(DesktopHostServices, TheMiniGamePluginReportsAGameOnlyWithItsKey) {
     };
     for (const Case& c : cases) {
         const std::string warnings = StartWithHostJson(c.Text);
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.Warns ? 1 : 0) << c.Name << ": " << warnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.Warns ? 1 : 0)
+            << c.Name << ": " << warnings;
         std::vector<std::string> messages;
         int owner = 0;
         VaneDispatcher::RegisterListener(
@@ -526,11 +536,14 @@ TEST_F(DesktopHost, AdvertsAreNeverThere) {
     int owner = 0;
     VaneDispatcher::RegisterListener(
         &owner, [&](const std::string& m, const std::string& d) { messages.push_back(m + " " + d); });
-    for (const char* method : {"IsInterstitialReady", "ShowInterstitial", "IsRewardedCached", "ShowRewarded"}) {
-        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, {}), NativeValue(false))
+    for (const char* method :
+         {"IsInterstitialReady", "ShowInterstitial", "IsRewardedCached", "ShowRewarded"}) {
+        EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", method, {}),
+                  NativeValue(false))
             << method;
     }
-    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.crosspromo.gamehost.CrossPromoPlugin", "CrossPromoShow", {}),
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.crosspromo.gamehost.CrossPromoPlugin",
+                                               "CrossPromoShow", {}),
               NativeValue(false));
     EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "GetBannerHeight", {}),
               NativeValue(std::int32_t{0}));
@@ -548,13 +561,22 @@ TEST_F(DesktopHostServices, HostJsonGivesAdvertsThatPlayOut) {
         std::vector<std::string> Messages;
     };
     const Case cases[] = {
-        {"an interstitial", R"({"interstitial": true})", "ShowInterstitial",
+        {"an interstitial",
+         R"({"interstitial": true})",
+         "ShowInterstitial",
          {"CAInterstitialStateChanged shown", "CAInterstitialStateChanged closed"}},
-        {"a rewarded advert watched to the end", R"({"rewarded": "complete"})", "ShowRewarded",
-         {"CARewardedStateChanged shown", "CARewardedStateChanged completed", "CARewardedStateChanged closed"}},
-        {"a rewarded advert that fails", R"({"rewarded": "fail"})", "ShowRewarded",
+        {"a rewarded advert watched to the end",
+         R"({"rewarded": "complete"})",
+         "ShowRewarded",
+         {"CARewardedStateChanged shown", "CARewardedStateChanged completed",
+          "CARewardedStateChanged closed"}},
+        {"a rewarded advert that fails",
+         R"({"rewarded": "fail"})",
+         "ShowRewarded",
          {"CARewardedStateChanged shown", "CARewardedStateChanged closed"}},
-        {"a rewarded kind host.json does not name", R"({"rewarded": "maybe", "interstitial": true})", "ShowRewarded",
+        {"a rewarded kind host.json does not name",
+         R"({"rewarded": "maybe", "interstitial": true})",
+         "ShowRewarded",
          {}},
     };
     for (const Case& c : cases) {
@@ -566,7 +588,8 @@ TEST_F(DesktopHostServices, HostJsonGivesAdvertsThatPlayOut) {
             messages.push_back(m + " " + nlohmann::json::parse(d).at("state").get<std::string>());
         });
         const std::vector<NativeArg> placement{std::string("game_win")};
-        const NativeValue shown = NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", c.Method, placement);
+        const NativeValue shown =
+            NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", c.Method, placement);
         Host().Flush();
         EXPECT_EQ(shown, NativeValue(!c.Messages.empty()));
         EXPECT_EQ(messages, c.Messages);
@@ -589,7 +612,8 @@ TEST_F(DesktopHostServices, TheBannerHeightIsTheOneAskedForAndTheDebuggerALine) 
 }
 
 TEST_F(DesktopHostServices, AnAdvertTimeThatIsNoPositiveNumberKeepsThreeSeconds) {
-    for (const char* text : {R"({"advert_seconds": -1})", R"({"advert_seconds": "x"})", R"({"advert_seconds": 0})"}) {
+    for (const char* text :
+         {R"({"advert_seconds": -1})", R"({"advert_seconds": "x"})", R"({"advert_seconds": 0})"}) {
         const std::string warnings = StartWithHostJson(text);
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << text << ": " << warnings;
         EXPECT_EQ(Host().Host().Services().AdvertSeconds, 3.f) << text;
@@ -614,7 +638,8 @@ TEST_F(DesktopHostServices, ThePlaceholderCountsDownAndATapClosesItEarly) {
                   NativeValue(true));
     };
     play("ShowInterstitial");
-    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "IsInterstitialReady", placement),
+    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "IsInterstitialReady",
+                                               placement),
               NativeValue(false))
         << "one advert at a time";
     harness.Step(19, 0.1f);
@@ -629,7 +654,8 @@ TEST_F(DesktopHostServices, ThePlaceholderCountsDownAndATapClosesItEarly) {
     harness.Step(3, 0.1f);
     harness.Tap({100, 100});
     Host().Flush();
-    EXPECT_EQ(messages, (std::vector<std::string>{"CARewardedStateChanged shown", "CARewardedStateChanged closed"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"CARewardedStateChanged shown", "CARewardedStateChanged closed"}));
     VaneDispatcher::UnregisterListener(&owner);
 }
 
@@ -639,8 +665,9 @@ TEST_F(DesktopHostServices, ThePlaceholderKeepsTheFramesComingUntilItEnds) {
     StartWithHostJson(R"({"rewarded": "complete", "advert_seconds": 1})");
     Engine::HeadlessHarness harness;
     const std::vector<NativeArg> placement{std::string("game_booster")};
-    EXPECT_EQ(NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", placement),
-              NativeValue(true));
+    EXPECT_EQ(
+        NativeRuntime::Get()->CallStatic("com.corvane.ads.gamehost.AdsPlugin", "ShowRewarded", placement),
+        NativeValue(true));
     for (int frame = 0; frame < 9; ++frame) {
         harness.Step(1, 0.1f);
         EXPECT_EQ(harness.host().SecondsUntilNextFrame(), std::optional<double>(0.0)) << "frame " << frame;

@@ -2,7 +2,6 @@
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,17 +40,25 @@ TEST(GameErrorsSender, TrimStringCountsUtf16UnitsAndNeverSplitsACharacter) {
         {"empty", std::string(), ""},
         {"128 units", std::string(128, 'a'), std::string(128, 'a')},
         {"129 units", std::string(129, 'a'), std::string(127, 'a') + "\u2026"},
-        {"two-byte letters count once", std::string(64, 'a') + [] {
-             std::string s;
-             for (int i = 0; i < 64; ++i) s += "\u00e9";
-             return s;
-         }(), std::string(64, 'a') + [] {
-             std::string s;
-             for (int i = 0; i < 64; ++i) s += "\u00e9";
-             return s;
-         }()},
-        {"an emoji at the cut is left out whole", std::string(126, 'a') + emoji + "b", std::string(126, 'a') + "\u2026"},
-        {"an emoji before the cut stays", std::string(125, 'a') + emoji + "bc", std::string(125, 'a') + emoji + "\u2026"},
+        {"two-byte letters count once",
+         std::string(64, 'a') +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 64; ++i)
+                     s += "\u00e9";
+                 return s;
+             }(),
+         std::string(64, 'a') +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 64; ++i)
+                     s += "\u00e9";
+                 return s;
+             }()},
+        {"an emoji at the cut is left out whole", std::string(126, 'a') + emoji + "b",
+         std::string(126, 'a') + "\u2026"},
+        {"an emoji before the cut stays", std::string(125, 'a') + emoji + "bc",
+         std::string(125, 'a') + emoji + "\u2026"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameErrorsAndExceptionsAnalyticsSender::TrimString(c.Text), c.Expected) << c.Name;

@@ -12,8 +12,8 @@
 namespace Corvane::Platform::Testing {
 namespace {
 
-using MetricConversions::ConvertMetricToJson;
 using MetricConversions::ConvertMetricsToJson;
+using MetricConversions::ConvertMetricToJson;
 
 TEST(MetricsJson, OneMetricInThePluginsSpacing) {
     struct Case {
@@ -23,9 +23,12 @@ TEST(MetricsJson, OneMetricInThePluginsSpacing) {
     const Case cases[] = {
         {Metric::Create("p_lev_start", 0, MetricType::Lifetime),
          R"({"key": "p_lev_start","value": 0,"ttl": "lifetime","type": "Int"})"},
-        {Metric::Create("name", "abc", MetricType::Session), R"({"key": "name","value": "abc","ttl": "session","type": "String"})"},
-        {Metric::Create("on", true, MetricType::SessionNs), R"({"key": "on","value": 1,"ttl": "sessionNs","type": "Int"})"},
-        {Metric::Create("share", 0.5, MetricType::Session), R"({"key": "share","value": 0.5,"ttl": "session","type": "Float"})"},
+        {Metric::Create("name", "abc", MetricType::Session),
+         R"({"key": "name","value": "abc","ttl": "session","type": "String"})"},
+        {Metric::Create("on", true, MetricType::SessionNs),
+         R"({"key": "on","value": 1,"ttl": "sessionNs","type": "Int"})"},
+        {Metric::Create("share", 0.5, MetricType::Session),
+         R"({"key": "share","value": 0.5,"ttl": "session","type": "Float"})"},
         {Metric::Create("big", std::int64_t{-9'000'000'000}, MetricType::Lifetime),
          R"({"key": "big","value": -9000000000,"ttl": "lifetime","type": "Int"})"},
     };
@@ -36,7 +39,8 @@ TEST(MetricsJson, OneMetricInThePluginsSpacing) {
 
 TEST(MetricsJson, AListHasOneCommaBetweenObjectsAndTextsStayJson) {
     EXPECT_EQ(ConvertMetricsToJson({}), "[]");
-    const std::vector<Metric> two{Metric::Create("a", 1, MetricType::Session), Metric::Create("b", 2, MetricType::Session)};
+    const std::vector<Metric> two{Metric::Create("a", 1, MetricType::Session),
+                                  Metric::Create("b", 2, MetricType::Session)};
     EXPECT_EQ(ConvertMetricsToJson(two), R"([{"key": "a","value": 1,"ttl": "session","type": "Int"},)"
                                          R"({"key": "b","value": 2,"ttl": "session","type": "Int"}])");
 
@@ -82,18 +86,19 @@ TEST_F(Metrics, EveryOperationIsOnePluginCallOfTexts) {
         }
         made.push_back(line);
     }
-    EXPECT_EQ(made, (std::vector<std::string>{
-                        R"(RegisterMetrics [{"key": "p_lev_start","value": 0,"ttl": "lifetime","type": "Int"}])",
-                        "IncMetric p_lev_finish_s 1", "SetMetric share 0.25", "UnregisterMetric p_lev_start",
-                        "ResetMetrics"}));
+    EXPECT_EQ(made,
+              (std::vector<std::string>{
+                  R"(RegisterMetrics [{"key": "p_lev_start","value": 0,"ttl": "lifetime","type": "Int"}])",
+                  "IncMetric p_lev_finish_s 1", "SetMetric share 0.25", "UnregisterMetric p_lev_start",
+                  "ResetMetrics"}));
 }
 
 TEST_F(Metrics, TheUpdatePluginAnswersWhatTheDeviceSays) {
     EXPECT_FALSE(InAppUpdate::IsUpdateReadyToInstall());
     Host().Answer("AppUpdatePlugin", "InstallUpdate", NativeValue(true));
     EXPECT_TRUE(InAppUpdate::TryToInstallUpdate());
-    EXPECT_EQ(Host().CallNames(),
-              (std::vector<std::string>{"AppUpdatePlugin.IsUpdateReadyToInstall", "AppUpdatePlugin.InstallUpdate"}));
+    EXPECT_EQ(Host().CallNames(), (std::vector<std::string>{"AppUpdatePlugin.IsUpdateReadyToInstall",
+                                                            "AppUpdatePlugin.InstallUpdate"}));
 }
 
 } // namespace

@@ -42,8 +42,10 @@ class RewardedFlow : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Host().Answer("AdsPlugin", "IsRewardedCached", [this](std::span<const NativeArg>) { return NativeValue(ready); });
-        Host().Answer("AdsPlugin", "ShowRewarded", [this](std::span<const NativeArg>) { return NativeValue(fill); });
+        Host().Answer("AdsPlugin", "IsRewardedCached",
+                      [this](std::span<const NativeArg>) { return NativeValue(ready); });
+        Host().Answer("AdsPlugin", "ShowRewarded",
+                      [this](std::span<const NativeArg>) { return NativeValue(fill); });
         ads = AdsManager::Create();
         ads->Initialize();
         Host().EmitAndWait("CASdkInitialized", "");
@@ -54,10 +56,12 @@ protected:
         adapter->Manager = manager.get();
     }
     void Init(std::vector<RewardedItem> items) {
-        manager->Init(RewardedManagerSetup{ads.get(), &config, adapter}, RewardedManagerSettings(7, std::move(items)));
+        manager->Init(RewardedManagerSetup{ads.get(), &config, adapter},
+                      RewardedManagerSettings(7, std::move(items)));
     }
     RewardCallback Recorder() {
-        return [this](RewardedState state, std::int32_t count, const std::shared_ptr<Core::IFallbackData>& fallback,
+        return [this](RewardedState state, std::int32_t count,
+                      const std::shared_ptr<Core::IFallbackData>& fallback,
                       const std::optional<RewardedAdditionalData>& data) {
             const std::string line = Fakes::RewardedReport(state, count, data);
             if (fallback) {
@@ -71,7 +75,9 @@ protected:
         DrainAll();
     }
     Fakes::RecordingAnalytics& Analytics() const { return _laterAnalytics ? **_laterAnalytics : *_analytics; }
-    std::vector<Fakes::RecordedEvent> Statuses() const { return Analytics().EventsNamed("rewarded_popup_status"); }
+    std::vector<Fakes::RecordedEvent> Statuses() const {
+        return Analytics().EventsNamed("rewarded_popup_status");
+    }
 
     bool ready = true;
     bool fill = true;
@@ -99,16 +105,51 @@ struct PathCase {
 
 TEST_F(RewardedFlow, EachPathWithoutPopupReportsInOrderAndSendsOneStatus) {
     const PathCase cases[] = {
-        {"watched to the end", Item("k", -1, 2), false, true, {"shown", "completed", "closed"},
-         {"ShownAd", "CompletedAd 2", "ClosedAd", "FinallyDone"}, "no_popup", "1", 0},
-        {"closed early", Item("k"), false, true, {"shown", "closed"}, {"ShownAd", "ClosedAd", "FinallyDone"},
-         "no_popup", "0", 0},
-        {"a free key: no advert", Item("k"), true, true, {}, {"CompletedAd 1 free-key", "ClosedAd", "FinallyDone"},
-         "no_popup", "1", 0},
-        {"no advert, FreeAfter 1: granted without ClosedAd", Item("k", 1), false, false, {},
-         {"CompletedAd 1 free-after", "FinallyDone"}, "no_popup", "1", 0},
-        {"no advert, FreeAfter -1: the no-advert popup, nothing yet", Item("k", -1), false, false, {}, {}, nullptr,
-         nullptr, 1},
+        {"watched to the end",
+         Item("k", -1, 2),
+         false,
+         true,
+         {"shown", "completed", "closed"},
+         {"ShownAd", "CompletedAd 2", "ClosedAd", "FinallyDone"},
+         "no_popup",
+         "1",
+         0},
+        {"closed early",
+         Item("k"),
+         false,
+         true,
+         {"shown", "closed"},
+         {"ShownAd", "ClosedAd", "FinallyDone"},
+         "no_popup",
+         "0",
+         0},
+        {"a free key: no advert",
+         Item("k"),
+         true,
+         true,
+         {},
+         {"CompletedAd 1 free-key", "ClosedAd", "FinallyDone"},
+         "no_popup",
+         "1",
+         0},
+        {"no advert, FreeAfter 1: granted without ClosedAd",
+         Item("k", 1),
+         false,
+         false,
+         {},
+         {"CompletedAd 1 free-after", "FinallyDone"},
+         "no_popup",
+         "1",
+         0},
+        {"no advert, FreeAfter -1: the no-advert popup, nothing yet",
+         Item("k", -1),
+         false,
+         false,
+         {},
+         {},
+         nullptr,
+         nullptr,
+         1},
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +164,8 @@ TEST_F(RewardedFlow, EachPathWithoutPopupReportsInOrderAndSendsOneStatus) {
         manager->SetFreeStatus("k", c.free);
         manager->GetReward("k", Recorder());
         DrainAll();
-        for (const char* state : c.states) State(state);
+        for (const char* state : c.states)
+            State(state);
         EXPECT_EQ(reports, c.reports);
         EXPECT_EQ(adapter->Opened.size(), c.popups);
         const auto statuses = Statuses();
@@ -132,7 +174,8 @@ TEST_F(RewardedFlow, EachPathWithoutPopupReportsInOrderAndSendsOneStatus) {
             continue;
         }
         ASSERT_EQ(statuses.size(), 1u);
-        EXPECT_EQ(statuses[0].ParamKeys(), (std::vector<std::string>{"placement", "type", "state", "attempt"}));
+        EXPECT_EQ(statuses[0].ParamKeys(),
+                  (std::vector<std::string>{"placement", "type", "state", "attempt"}));
         EXPECT_EQ(statuses[0].Param("placement"), "p_k");
         EXPECT_EQ(statuses[0].Param("type"), c.statusType);
         EXPECT_EQ(statuses[0].Param("state"), c.statusState);
@@ -219,7 +262,8 @@ TEST_F(RewardedFlow, AfterAnAbortNoReportReachesTheCallerAndASecondInitFails) {
     EXPECT_EQ(aborted, 1);
     EXPECT_EQ(RewardedManagerContext::GetInstance<RewardedManager>(), manager);
     auto second = std::make_shared<RewardedManager>();
-    EXPECT_THROW(second->Init(RewardedManagerSetup{ads.get(), &config, adapter}, {}), Base::ArgumentException);
+    EXPECT_THROW(second->Init(RewardedManagerSetup{ads.get(), &config, adapter}, {}),
+                 Base::ArgumentException);
     EXPECT_EQ(RewardedManagerContext::GetInstance<RewardedManager>(), manager) << "the first entry stays";
 }
 
@@ -252,8 +296,8 @@ TEST(RewardedSettings, TheShippedFileHasEveryKeyTheGameAsksFor) {
     const auto settings = RewardedManagerSettings::Load(std::filesystem::path(TALLYRUN_ASSETS) / "settings" /
                                                         "rewarded_settings.json");
     EXPECT_EQ(settings.WaitSeconds(), 7);
-    for (const char* key : {"game_booster", "game_hammer", "choose_bonus", "collect_coins", "new_add_plus", "no_moves_left",
-                            "currency_double_reward"}) {
+    for (const char* key : {"game_booster", "game_hammer", "choose_bonus", "collect_coins", "new_add_plus",
+                            "no_moves_left", "currency_double_reward"}) {
         const RewardedItem* item = settings.GetItemByKey(key);
         ASSERT_NE(item, nullptr) << key;
         EXPECT_EQ(item->Placement, key);

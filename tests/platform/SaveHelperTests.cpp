@@ -1,10 +1,10 @@
 #include "PlatformTestSupport.h"
 #include "core/runtime/CTime.h"
-#include "platform/save/LazyLoadReferenceWithType.h"
-#include "platform/save/WrapperSaveHelper.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/image/Image.h"
+#include "platform/save/LazyLoadReferenceWithType.h"
+#include "platform/save/WrapperSaveHelper.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>

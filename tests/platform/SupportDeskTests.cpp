@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
-#include "core/engine/RoutineManager.h"
 #include "core/di/ContextExceptions.h"
+#include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
 #include "platform/ab/VaneAbController.h"
@@ -83,9 +83,10 @@ TEST_F(SupportDesk, TheTicketPayloadHoldsTheFieldsInTheOrderFirstSet) {
     Host().Answer("StabilityPlugin", "GetAvailableDiskMemoryBytes", NativeValue(std::int64_t{123}));
 
     desk->ShowHelpCenter(0);
-    EXPECT_EQ(PayloadOf("ShowHelpCenter"),
-              R"({"8490058267802":"2024-03-01T10:00:00.1230000Z","360012974318":"cuid-1","360009076018":"a,b",)"
-              R"("8490070238106":"en","8490045950362":"123"})");
+    EXPECT_EQ(
+        PayloadOf("ShowHelpCenter"),
+        R"({"8490058267802":"2024-03-01T10:00:00.1230000Z","360012974318":"cuid-1","360009076018":"a,b",)"
+        R"("8490070238106":"en","8490045950362":"123"})");
 
     // A value the old cleaning left whole, and one with a control character,
     // still give a JSON object; a second value of a field replaces the first.
@@ -108,7 +109,8 @@ TEST_F(SupportDesk, WithoutGroupsOrDeviceUtilitiesTheirFieldsAreEmptyOrLeftOut) 
     desk->StartNewRequest(0);
     const nlohmann::json payload = nlohmann::json::parse(PayloadOf("StartNewRequest"));
     EXPECT_EQ(payload.at("360009076018"), "");
-    EXPECT_FALSE(payload.contains("8490045950362")) << "no free storage before the device utilities are ready";
+    EXPECT_FALSE(payload.contains("8490045950362"))
+        << "no free storage before the device utilities are ready";
 }
 
 TEST_F(SupportDesk, APlayerWhoNeverOpenedItAsksAtOnceAndAtMostOncePerInterval) {
@@ -132,7 +134,8 @@ TEST_F(SupportDesk, AnUnansweredRequestBlocksTheRestOfTheRun) {
 
 TEST_F(SupportDesk, AnUnreadReplyBlocksRequestsUntilTheDeskIsOpened) {
     std::vector<std::int32_t> counts;
-    auto subscription = desk->UpdateMessagesCount().Subscribe([&](std::int32_t count) { counts.push_back(count); });
+    auto subscription =
+        desk->UpdateMessagesCount().Subscribe([&](std::int32_t count) { counts.push_back(count); });
     desk->RequestUnreadMessagesCount();
     Answer("2");
     EXPECT_EQ(desk->MessagesCount(), 2);
@@ -185,8 +188,9 @@ TEST_F(SupportDesk, TheOpeningTimeOutlivesARestartAndTenDaysEndTheRequests) {
 TEST_F(SupportDesk, TheRemoteConfigurationSetsTheIntervalAndTheDays) {
     auto config = VaneConfig::Create("1.0", Corvane::Utils::RoutineManager::Instance());
     config->Initialize();
-    const nlohmann::json settings{
-        {"config_app_version", "1.0"}, {"zendesk_requests_interval_sec", 10}, {"zendesk_days_after_ticket", "x"}};
+    const nlohmann::json settings{{"config_app_version", "1.0"},
+                                  {"zendesk_requests_interval_sec", 10},
+                                  {"zendesk_days_after_ticket", "x"}};
     Host().EmitAndWait("CConfigReceived", nlohmann::json{{"config", settings.dump()}}.dump());
     DrainAll();
     desk->RequestUnreadMessagesCount();

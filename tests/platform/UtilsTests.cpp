@@ -102,11 +102,11 @@ TEST(Deeplinks, RecogniseTheLinkShape) {
         const char* Text;
         bool IsLink;
     } cases[] = {
-        {"game://x", true},      {"HTTP://x", true},      {"xhttps://a", true},  {"a-game://x", true},
-        {"hts_://x", true},      {"?game://x", true},     {"9://z", true},       {"ab:// x", true},
-        {"say game://x", true},  {"https://x", false},    {"shttp://x", false},  {"game://", false},
-        {"game://\n", false},    {"game:/x", false},      {"game ://x", false},  {"://x", false},
-        {"-://x", false},        {"tt://x", false},
+        {"game://x", true},     {"HTTP://x", true},   {"xhttps://a", true}, {"a-game://x", true},
+        {"hts_://x", true},     {"?game://x", true},  {"9://z", true},      {"ab:// x", true},
+        {"say game://x", true}, {"https://x", false}, {"shttp://x", false}, {"game://", false},
+        {"game://\n", false},   {"game:/x", false},   {"game ://x", false}, {"://x", false},
+        {"-://x", false},       {"tt://x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VaneDeeplink::TryParseDeeplink(std::string(c.Text)).has_value(), c.IsLink) << c.Text;

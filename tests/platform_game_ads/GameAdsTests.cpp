@@ -52,15 +52,15 @@ protected:
         Core::CTime::SetUtcNow(DateTime(2025, 6, 1, 12, 0, 0, DateTimeKind::Utc));
         Host().Answer("AdsPlugin", "ShowInterstitial", NativeValue(true));
         Host().Answer("CrossPromoPlugin", "CrossPromoShow", NativeValue(true));
-        profile = std::make_shared<UserProfileManager>(stacks.BinaryBackup, stacks.Binary,
-                                                       std::make_shared<Fakes::FakeExtendedParams>(),
-                                                       std::make_shared<Fakes::FakeConfigController>(),
-                                                       std::make_shared<NoMute>());
+        profile = std::make_shared<UserProfileManager>(
+            stacks.BinaryBackup, stacks.Binary, std::make_shared<Fakes::FakeExtendedParams>(),
+            std::make_shared<Fakes::FakeConfigController>(), std::make_shared<NoMute>());
         ads = AdsManagerTallyrun::Create();
         ads->AttachUserProfile(profile);
         ads->Initialize();
-        results = ads->ShowInterstitialAdResult().Subscribe(
-            [this](const std::string& p, bool shown) { shows.push_back(p + (shown ? ":shown" : ":refused")); });
+        results = ads->ShowInterstitialAdResult().Subscribe([this](const std::string& p, bool shown) {
+            shows.push_back(p + (shown ? ":shown" : ":refused"));
+        });
         Host().ClearCalls();
     }
     void TearDown() override {
@@ -95,8 +95,8 @@ TEST_F(GameAds, TheSdkSwitchesEveryKindOnAndAShownInterstitialIsKeptInTheProfile
     std::vector<bool> states;
     auto stateChanged = ads->IsAdsStateChanged().Subscribe([&states](bool on) { states.push_back(on); });
     SdkReady();
-    EXPECT_EQ(AdsCalls(),
-              (std::vector<std::string>{"EnableBanner", "EnableInterstitial", "EnableRewarded", "CrossPromoInit"}));
+    EXPECT_EQ(AdsCalls(), (std::vector<std::string>{"EnableBanner", "EnableInterstitial", "EnableRewarded",
+                                                    "CrossPromoInit"}));
     EXPECT_EQ(states, std::vector<bool>{true});
     EXPECT_TRUE(ads->SafeAreaBannerEnabled());
 

@@ -2,7 +2,6 @@
 #include "platform/game_ads/WaterSortAdvertiseController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -49,7 +48,8 @@ TEST_F(WaterSortAdverts, OnATabletTheAdvertsModulePlacesTheBanner) {
     controller.ShowBanner({1668, 150});
     EXPECT_TRUE(rects.empty());
     EXPECT_EQ(banner.Calls, std::vector<std::string>{"show bottom watersort_bottom"});
-    EXPECT_EQ(WaterSortAdvertiseController::GetNormalizedBannerRect({1668, 150}, {true, 1668, 0}), BannerRect{});
+    EXPECT_EQ(WaterSortAdvertiseController::GetNormalizedBannerRect({1668, 150}, {true, 1668, 0}),
+              BannerRect{});
 }
 
 TEST_F(WaterSortAdverts, TheInterstitialHasItsOwnPlacement) {

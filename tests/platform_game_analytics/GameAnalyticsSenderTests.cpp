@@ -1,22 +1,21 @@
 // The game events as the records of a running game fill them, and the
 // milestones that follow a finished game.
-#include "core/json/JsonForm.h"
-#include "fakes/RecordingAnalytics.h"
-#include "fakes/RecordingGameErrors.h"
 #include "board/model/BoardModel.h"
 #include "board/model/MatchKind.h"
 #include "board/model/MatchType.h"
+#include "core/json/JsonForm.h"
 #include "economy/api/BoosterType.h"
+#include "fakes/RecordingAnalytics.h"
+#include "fakes/RecordingGameErrors.h"
 #include "platform/api/AnalyticsConstants.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
-#include "platform_game_analytics/SenderServices.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
+#include "platform_game_analytics/SenderServices.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,9 +32,9 @@ class GameAnalytics : public ::testing::Test {
 protected:
     // A prepared default game, and the sender over its records with the
     // saved counters given.
-    std::shared_ptr<GameAnalyticsSender> MakeSender(
-        Tallyrun::Analytics::UserAnalyticsData saved = {},
-        const std::function<void(GameAnalyticsSender::Services&)>& adjust = {}) {
+    std::shared_ptr<GameAnalyticsSender>
+    MakeSender(Tallyrun::Analytics::UserAnalyticsData saved = {},
+               const std::function<void(GameAnalyticsSender::Services&)>& adjust = {}) {
         if (!_prepared) {
             game.PrepareDefaultGame("00000000323");
             _prepared = true;
@@ -121,7 +120,8 @@ TEST_F(GameAnalytics, ALostEventGameHasNoMilestonesAndTheMeanClearTimeRoundsUp) 
     auto sender = MakeSender(saved);
     game.Services().GameProfileManager->Set(&Tallyrun::Data::GameProfileData::Clears, 3);
     (*analytics).Clear();
-    sender->SendGameFinish(GameFinishStatus::level_completed, static_cast<std::int32_t>(GameType::CrocoQuest), false);
+    sender->SendGameFinish(GameFinishStatus::level_completed, static_cast<std::int32_t>(GameType::CrocoQuest),
+                           false);
     const auto events = (*analytics).Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Param("clear_1s"), "21");
@@ -133,8 +133,10 @@ TEST_F(GameAnalytics, AGameTypeWithoutANameIsReportedAndTheFinishStillCounts) {
     auto sender = MakeSender();
     (*analytics).Clear();
     sender->SendStageFinish(static_cast<std::int32_t>(GameType::LiveOps), false, 0);
-    sender->SendGameFinish(GameFinishStatus::level_completed, static_cast<std::int32_t>(GameType::LiveOps), true);
-    EXPECT_EQ(Names(), std::vector<std::string>{"solved1"}) << "no stage or game finish, yet the won game's milestone";
+    sender->SendGameFinish(GameFinishStatus::level_completed, static_cast<std::int32_t>(GameType::LiveOps),
+                           true);
+    EXPECT_EQ(Names(), std::vector<std::string>{"solved1"})
+        << "no stage or game finish, yet the won game's milestone";
     EXPECT_EQ(sender->Counters().CompletedLevelsCount, 1);
     const auto reports = errors->Reports();
     ASSERT_EQ(reports.size(), 2u);
@@ -224,15 +226,18 @@ TEST_F(GameAnalytics, AGameStartAndFinishRaiseTheLevelCounters) {
     auto metrics = std::make_shared<RecordingMetrics>();
     auto sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.Metrics = metrics; });
     sender->SendGameStart("mainScreen");
-    EXPECT_EQ(metrics->Raised, (std::vector<std::string>{"p_lev_start_s+1", "p_lev_start_ns+1", "p_lev_start+1"}));
+    EXPECT_EQ(metrics->Raised,
+              (std::vector<std::string>{"p_lev_start_s+1", "p_lev_start_ns+1", "p_lev_start+1"}));
     metrics->Raised.clear();
     sender->SendGameFinish(GameFinishStatus::level_completed, 0, true);
-    EXPECT_EQ(metrics->Raised, (std::vector<std::string>{"p_lev_finish_s+1", "p_lev_finish_ns+1", "p_lev_finish+1"}));
+    EXPECT_EQ(metrics->Raised,
+              (std::vector<std::string>{"p_lev_finish_s+1", "p_lev_finish_ns+1", "p_lev_finish+1"}));
 }
 
 TEST_F(GameAnalytics, VisibleTellsWhetherTheButtonWasAnimatedInTheLastFiveSeconds) {
     float now = 100;
-    auto sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.EngineTime = [&now] { return now; }; });
+    auto sender =
+        MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.EngineTime = [&now] { return now; }; });
     const auto visible = [&](std::string_view name) {
         const auto events = (*analytics).EventsNamed(std::string(name));
         return events.empty() ? std::nullopt : events.back().Param("visible");
@@ -291,7 +296,8 @@ TEST_F(GameAnalytics, SettingsSwitchesCountTheirChangesButPetsDoNot) {
     const auto events = (*analytics).Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].EventId, "opt_setting_changed");
-    EXPECT_EQ(events[0].ParamKeys(), (std::vector<std::string>{"setting", "state", "change_count", "level_count"}));
+    EXPECT_EQ(events[0].ParamKeys(),
+              (std::vector<std::string>{"setting", "state", "change_count", "level_count"}));
     EXPECT_EQ(events[0].Param("setting"), "sound");
     EXPECT_EQ(events[0].Param("state"), "off");
     EXPECT_EQ(events[0].Param("change_count"), "3");
@@ -323,7 +329,8 @@ protected:
         _prepared = true;
         sender = MakeSender();
         const auto& s = game.Services();
-        wrapper = std::make_shared<OnboardingAnalyticsWrapper>(s.GameProfileManager, s.GameModelManager, sender);
+        wrapper =
+            std::make_shared<OnboardingAnalyticsWrapper>(s.GameProfileManager, s.GameModelManager, sender);
         ASSERT_TRUE(s.GameModelManager->Model());
         cell = s.GameModelManager->Model()->Cells().front();
         (*analytics).Clear();
@@ -354,7 +361,8 @@ TEST_F(Onboarding, ANonMatchingSecondTapFailsThePairAndSelectsTheCellAnew) {
 
 TEST_F(Onboarding, ASecondCellReachedByADragIsReportedAsADrag) {
     bool dragging = true;
-    sender = MakeSender({}, [&](GameAnalyticsSender::Services& s) { s.IsDragging = [&dragging] { return dragging; }; });
+    sender = MakeSender(
+        {}, [&](GameAnalyticsSender::Services& s) { s.IsDragging = [&dragging] { return dragging; }; });
     const auto& s = game.Services();
     wrapper = std::make_shared<OnboardingAnalyticsWrapper>(s.GameProfileManager, s.GameModelManager, sender);
     const std::int32_t before = Misclicks();

@@ -12,12 +12,11 @@
 #include "session_controller/BoardText.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +24,8 @@
 namespace Corvane::Platform {
 namespace {
 
-using Tallyrun::Gameplay::CellId;
 using Tallyrun::GameStartPlacement;
+using Tallyrun::Gameplay::CellId;
 using Tallyrun::Gameplay::Headless::HeadlessGame;
 using Tallyrun::Gameplay::Testing::BoardText;
 
@@ -38,7 +37,8 @@ const std::string ClearBoard = "ccccccc55";
 // own records.
 class GameFlow : public ::testing::Test {
 protected:
-    std::shared_ptr<GameAnalyticsSender> Attach(HeadlessGame& game, std::optional<GameStartPlacement> placement) {
+    std::shared_ptr<GameAnalyticsSender> Attach(HeadlessGame& game,
+                                                std::optional<GameStartPlacement> placement) {
         auto sender = std::make_shared<GameAnalyticsSender>(Testing::ServicesOver(game));
         game.Services().GameAnalyticsSender = sender;
         game.ModeServices().GameAnalyticsSender = sender;
@@ -94,7 +94,8 @@ TEST_F(GameFlow, AFieldClearInStageTwoFinishesTheStageCountsTheClearAndStartsSta
 
     std::vector<Fakes::RecordedEvent> stageEvents;
     for (const auto& event : analytics->Events()) {
-        if (event.EventId == "g_stage_finish" || event.EventId == "g_game_clear" || event.EventId == "g_stage_start") {
+        if (event.EventId == "g_stage_finish" || event.EventId == "g_game_clear" ||
+            event.EventId == "g_stage_start") {
             stageEvents.push_back(event);
         }
     }
@@ -122,7 +123,8 @@ TEST_F(GameFlow, ADamagedCounterRecordIsReportedAndSetAsideAndANewOneCountsOn) {
     EXPECT_EQ(errors->Reports().front().Object, GameAnalyticsSender::SaveKey);
     EXPECT_EQ(sender->Counters().CompletedLevelsCount, 0);
     std::ifstream aside(file.string() + ".corrupt", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a record at all") << "its bytes are kept";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a record at all")
+        << "its bytes are kept";
 
     game.PrepareDefaultGame(Seed);
     sender->SendGameFinish(GameFinishStatus::level_completed, 0, false);
@@ -154,8 +156,10 @@ TEST_F(StoreSelection, OneCategoryIsItsJsonWithEveryQuoteBackslashedAndNoEnclosi
     Select(3, "theme_dark");
     sender->SendGameStart("mainScreen");
     sender->SendStageStart();
-    EXPECT_EQ(analytics->EventsNamed("g_game_start").at(1).Param("customization"), R"({\"3\":\"theme_dark\"})");
-    EXPECT_EQ(analytics->EventsNamed("g_stage_start").at(0).Param("customization"), R"({\"3\":\"theme_dark\"})");
+    EXPECT_EQ(analytics->EventsNamed("g_game_start").at(1).Param("customization"),
+              R"({\"3\":\"theme_dark\"})");
+    EXPECT_EQ(analytics->EventsNamed("g_stage_start").at(0).Param("customization"),
+              R"({\"3\":\"theme_dark\"})");
 }
 
 // What the native side receives: the real builder's JSON text.
@@ -188,7 +192,8 @@ TEST_F(StoreSelection, AQuoteAndAControlCharacterInAnItemStillGiveValidJsonThatR
     ASSERT_EQ(eventId, "g_game_start");
     const nlohmann::json event = nlohmann::json::parse(json);
     const std::string customization = event.at("customization").get<std::string>();
-    const nlohmann::json selection = nlohmann::json::parse(nlohmann::json::parse("\"" + customization + "\"").get<std::string>());
+    const nlohmann::json selection =
+        nlohmann::json::parse(nlohmann::json::parse("\"" + customization + "\"").get<std::string>());
     EXPECT_EQ(selection, (nlohmann::json{{"12", item}}));
 }
 

@@ -5,7 +5,6 @@
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,8 @@ namespace {
 
 class ScreenTracker : public ::testing::Test {
 protected:
-    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> sent = std::make_shared<Fakes::RecordingGameAnalyticsSender>();
+    std::shared_ptr<Fakes::RecordingGameAnalyticsSender> sent =
+        std::make_shared<Fakes::RecordingGameAnalyticsSender>();
     GScreenAnalyticsController tracker{sent};
 };
 
@@ -29,9 +29,11 @@ TEST_F(ScreenTracker, SendsEachNewScreenWithTheOneBefore) {
         {"the first screen names itself; a repeat sends nothing",
          {"MainMenuWindowController", "SettingsWindowController", "SettingsWindowController"},
          {"g_screen:mainscreen:mainscreen", "g_screen:settings:mainscreen"}},
-        {"the game after the tutorial", {"TutorialWindowController", "GameWindowController"},
+        {"the game after the tutorial",
+         {"TutorialWindowController", "GameWindowController"},
          {"g_screen:tutorial:tutorial", "g_screen:gamescreen:tutorial"}},
-        {"the win screen after the tutorial", {"TutorialWindowController", "WinScreenController"},
+        {"the win screen after the tutorial",
+         {"TutorialWindowController", "WinScreenController"},
          {"g_screen:tutorial:tutorial", "g_screen:tutorial_winsreen:tutorial"}},
         {"an untracked window leaves the history",
          {"MainMenuWindowController", "AboutPopupController", "GameWindowController"},

@@ -3,9 +3,8 @@
 #include "fakes/RecordingAnalytics.h"
 #include "platform/game_analytics/TutorialAnalyticsSender.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,18 +24,29 @@ TEST(TutorialAnalytics, EachEventCarriesItsParametersInOrderWithTheCurrentPlacem
         Params Expected;
     };
     const Case cases[] = {
-        {[&] { sender.SendTutorialDisplay(3); }, "g_tutorial_display", {{"screen", "3"}, {"placement", "install"}}},
+        {[&] { sender.SendTutorialDisplay(3); },
+         "g_tutorial_display",
+         {{"screen", "3"}, {"placement", "install"}}},
         {[&] { sender.SendTutorialAction(5, 1.5f, false, 2); },
          "g_tutorial_action",
-         {{"screen", "5"}, {"time_1s", "1.5"}, {"placement", "install"}, {"action", "skip"}, {"misclick_count", "2"}}},
+         {{"screen", "5"},
+          {"time_1s", "1.5"},
+          {"placement", "install"},
+          {"action", "skip"},
+          {"misclick_count", "2"}}},
         {[&] {
              placement = "howtoplay";
              sender.SendTutorialAction(6, 0.25f, true, 0);
          },
          "g_tutorial_action",
-         {{"screen", "6"}, {"time_1s", "0.25"}, {"placement", "howtoplay"}, {"action", "continue"},
+         {{"screen", "6"},
+          {"time_1s", "0.25"},
+          {"placement", "howtoplay"},
+          {"action", "continue"},
           {"misclick_count", "0"}}},
-        {[&] { sender.SendTutorialFinish(20.5f); }, "g_tutorial_finish", {{"time_1s", "20.5"}, {"placement", "howtoplay"}}},
+        {[&] { sender.SendTutorialFinish(20.5f); },
+         "g_tutorial_finish",
+         {{"time_1s", "20.5"}, {"placement", "howtoplay"}}},
     };
     for (const Case& c : cases) {
         (*analytics).Clear();

@@ -1,5 +1,4 @@
 #include "RateUsTestSupport.h"
-
 #include "core/json/JsonForm.h"
 #include "storage/serialization/GeneratedContainer.h"
 
@@ -164,7 +163,8 @@ TEST_F(RateUsTest, NoNetworkBlocksOnlyTheNativeDialog) {
 }
 
 TEST_F(RateUsTest, DaysAfterACrashAnAnrOrTheLastImpression) {
-    _config->Values = {{"rate_us_days_after_crash", 3}, {"rate_us_days_after_anr", 3}, {"rate_us_days_after_rate", 7}};
+    _config->Values = {
+        {"rate_us_days_after_crash", 3}, {"rate_us_days_after_anr", 3}, {"rate_us_days_after_rate", 7}};
     auto logic = MakeLogic();
     Win(*logic, 2);
     _native->SecondsFromLastCrash = 172800;
@@ -246,14 +246,16 @@ TEST_F(RateUsTest, RecordGoldenBytes) {
     // at 19, 17 bytes; the root marker, then the content at 36: 21 fixed bytes,
     // the list (2 + 8) and the text (2 + 2).
     const std::vector<std::uint8_t> expected = {
-        0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x11, 0x00, 0x24, 0x00, 0x00, 0x00, 0x23, 0x00, 0x00,
-        0x00,                                                                               // header
-        0x01, 0x07, 0x01, 0xCC, 0x02, 0xC8, 0x03, 0xCC, 0x04, 0xCC, 0x05, 0xD1, 0xCC, 0x06, 0xCE, 0x07, 0xD0, // classes
-        0x01,                                                                               // marker
-        0x03, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,       // counters
-        0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                         // failures
-        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,                                     // time
-        0x02, 0x00, 'a', 'r'};                                                              // language
+        0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x11, 0x00, 0x24, 0x00,
+        0x00, 0x00, 0x23, 0x00, 0x00,
+        0x00, // header
+        0x01, 0x07, 0x01, 0xCC, 0x02, 0xC8, 0x03, 0xCC, 0x04, 0xCC, 0x05, 0xD1, 0xCC,
+        0x06, 0xCE, 0x07, 0xD0,                                                       // classes
+        0x01,                                                                         // marker
+        0x03, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, // counters
+        0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                   // failures
+        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,                               // time
+        0x02, 0x00, 'a',  'r'};                                                       // language
     const std::vector<std::uint8_t> bytes = Coder::SerializeContainer(data);
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(Coder::DeserializeContainer(bytes), data);
@@ -265,7 +267,8 @@ TEST_F(RateUsTest, TheImpressionTimeIsTheLocalBinaryDateForm) {
     const std::int64_t ticks = 639'079'632'000'000'000;
     auto logic = MakeLogic();
     logic->RegisterEvent(RateEventType::ShowingRateUsWithoutModule);
-    EXPECT_EQ(Stored().TimeAfterShowingRate, static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | (1ULL << 63)));
+    EXPECT_EQ(Stored().TimeAfterShowingRate,
+              static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | (1ULL << 63)));
 }
 
 TEST_F(RateUsTest, ACorruptRecordReadsItsBackupAndTwoGiveANewRecord) {

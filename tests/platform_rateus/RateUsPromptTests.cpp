@@ -40,10 +40,10 @@ TEST_F(RateUsPromptTest, StarsFirstThenTheNativeDialog) {
     EXPECT_EQ(Shown(), Strings{"stars"});
     const auto display = Last("rate_us_display");
     EXPECT_EQ(display.Params, (std::vector<std::pair<std::string, std::string>>{{"game_number_complete", "2"},
-                                                                               {"type", "standart"},
-                                                                               {"placement", "core"},
-                                                                               {"module_ver", "1.9.0"},
-                                                                               {"reason", "planned"}}));
+                                                                                {"type", "standart"},
+                                                                                {"placement", "core"},
+                                                                                {"module_ver", "1.9.0"},
+                                                                                {"reason", "planned"}}));
     EXPECT_FALSE(display.WithConsentParams);
     EXPECT_EQ(_ui->Last->SortingOrder, 10);
     EXPECT_EQ(_ui->Last->Placement, Placement::core);
@@ -84,7 +84,8 @@ TEST_F(RateUsPromptTest, ARefusalReportsTheLastReasons) {
     _native->SecondsFromLastAnr = 20;
     EXPECT_FALSE(prompt->ShowRateDialog(Placement::core));
     const auto failed = Last("rate_us_failed");
-    EXPECT_EQ(failed.ParamKeys(), (Strings{"game_number_complete", "reason", "type", "placement", "module_ver"}));
+    EXPECT_EQ(failed.ParamKeys(),
+              (Strings{"game_number_complete", "reason", "type", "placement", "module_ver"}));
     EXPECT_EQ(failed.Param("reason"), "[crash,anr]");
     EXPECT_EQ(failed.Param("type"), "filtred");
 
@@ -112,13 +113,15 @@ TEST_F(RateUsPromptTest, YesInTheSimpleWindowRatesForGood) {
     EXPECT_EQ(Shown(), (Strings{"store", "close"}));
     EXPECT_TRUE(Stored().IsAlreadyRated);
     const auto action = Last("rate_us_action");
-    EXPECT_EQ(action.ParamKeys(), (Strings{"game_number_complete", "type", "action", "placement", "module_ver"}));
+    EXPECT_EQ(action.ParamKeys(),
+              (Strings{"game_number_complete", "type", "action", "placement", "module_ver"}));
     EXPECT_EQ(action.Param("type"), "custom");
     EXPECT_EQ(action.Param("action"), "yes");
     Win(*prompt->Controller(), 30);
     EXPECT_FALSE(prompt->ShowRateDialog(Placement::core));
     EXPECT_FALSE(prompt->ShowRateDialogForced(Placement::core));
-    EXPECT_FALSE(MakePrompt(RateUsMode::CustomRate)->ShowRateDialog(Placement::core)) << "also after a restart";
+    EXPECT_FALSE(MakePrompt(RateUsMode::CustomRate)->ShowRateDialog(Placement::core))
+        << "also after a restart";
 }
 
 TEST_F(RateUsPromptTest, NoInTheSimpleWindowSavesNothing) {

@@ -18,8 +18,8 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -93,12 +93,11 @@ inline std::string LanguageFile(const std::string& title) {
 
 // The module's texts in English (the default), German and Arabic.
 inline std::vector<std::uint8_t> TextsPackage() {
-    const nlohmann::json config = {
-        {"UseHindu", false},
-        {"FilesList",
-         {{{"LanguageCode", "en"}, {"File", "en.json"}, {"IsDefault", true}},
-          {{"LanguageCode", "de"}, {"File", "de.json"}},
-          {{"LanguageCode", "ar"}, {"File", "ar.json"}, {"IsArabic", true}}}}};
+    const nlohmann::json config = {{"UseHindu", false},
+                                   {"FilesList",
+                                    {{{"LanguageCode", "en"}, {"File", "en.json"}, {"IsDefault", true}},
+                                     {{"LanguageCode", "de"}, {"File", "de.json"}},
+                                     {{"LanguageCode", "ar"}, {"File", "ar.json"}, {"IsArabic", true}}}}};
     return Package({{RateUsLocalizationFacade::ConfigResource, config.dump()},
                     {"en.json", LanguageFile("Rate us")},
                     {"de.json", LanguageFile("Bewerte uns")},
@@ -118,8 +117,8 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> MakeStore() const {
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (_dir / "persistent").string();
-        return std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2),
-                                                                std::move(environment));
+        return std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(2), std::move(environment));
     }
 
     // The test's default: two thresholds, no day or error tests.

@@ -1,7 +1,6 @@
 // The module's texts and font through the real content client against the
 // fake service on loopback: what arrives is used, what does not is reported.
 #include "RateUsTestSupport.h"
-
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/LoopbackFixture.h"
@@ -16,9 +15,9 @@
 namespace Corvane::Platform::Testing {
 namespace {
 
-using Corvane::Tests::FakeWebServices;
 using CGAS::Wire::Answer;
 using CGAS::Wire::Crc;
+using Corvane::Tests::FakeWebServices;
 
 class RateUsTextsLoopback : public Corvane::Tests::LoopbackFixture {
 protected:
@@ -29,9 +28,9 @@ protected:
         CGAS::ResourcesProvider::Environment environment;
         environment.PersistentFolder = folder.Path();
         environment.HasInternet = [] { return true; };
-        _provider = std::make_shared<CGAS::ResourcesProvider>(_config, link, std::make_shared<Json::LibraryJsonProvider>(),
-                                                              std::make_shared<CGAS::Wire::FixedHeaders>(), network, 4,
-                                                              std::move(environment));
+        _provider = std::make_shared<CGAS::ResourcesProvider>(
+            _config, link, std::make_shared<Json::LibraryJsonProvider>(),
+            std::make_shared<CGAS::Wire::FixedHeaders>(), network, 4, std::move(environment));
         Settle();
         _languages->Codes = {"de-DE"};
         auto meta = std::make_shared<Localization::TextFontFileMeta>();
@@ -44,7 +43,8 @@ protected:
                 std::make_shared<Localization::LocalizationFiles>(), _languages, nullptr, nullptr));
         _services.FontsSettings.Fonts = {meta};
         // The bundle's bytes are not a real font package here; any file read counts.
-        _services.LoadFontBundle = [](const std::string& path) -> std::shared_ptr<Localization::TextFontFile> {
+        _services.LoadFontBundle =
+            [](const std::string& path) -> std::shared_ptr<Localization::TextFontFile> {
             if (!std::filesystem::exists(path)) {
                 return nullptr;
             }
@@ -61,7 +61,8 @@ protected:
 
     void Settle() {
         ASSERT_TRUE(StepUntil([&] {
-            return network->RequestsInProcessNow() == 0 && (!_provider || _provider->Cache().RunningJobs() == 0);
+            return network->RequestsInProcessNow() == 0 &&
+                   (!_provider || _provider->Cache().RunningJobs() == 0);
         }));
     }
     // Lists `served` in every content reply and serves each from the host.

@@ -1,5 +1,4 @@
 #include "RateUsTestSupport.h"
-
 #include "fakes/FakeResourcesProvider.h"
 #include "l10n/LocalizationAssets.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -65,7 +64,8 @@ protected:
         return events.empty() ? std::vector<std::pair<std::string, std::string>>{} : events.back().Params;
     }
 
-    std::shared_ptr<Fakes::FakeResourcesProvider> _resources = std::make_shared<Fakes::FakeResourcesProvider>();
+    std::shared_ptr<Fakes::FakeResourcesProvider> _resources =
+        std::make_shared<Fakes::FakeResourcesProvider>();
     std::shared_ptr<FixedLanguages> _languages = std::make_shared<FixedLanguages>();
     std::shared_ptr<Localization::LocalizationControllerBase> _project;
     RateUsLocalizationFacade::Services _services;
@@ -130,8 +130,8 @@ TEST_F(RateUsTexts, LanguageComesFromThePreferredCodeThenTheDevice) {
         const char* preferred;
         const char* title;
     } cases[] = {
-        {"ar", "قيمنا"},      // listed: beats the device languages
-        {"", "Bewerte uns"},  // none: the first device language the module lists
+        {"ar", "قيمنا"},       // listed: beats the device languages
+        {"", "Bewerte uns"},   // none: the first device language the module lists
         {"xx", "Bewerte uns"}, // unlisted: the same
     };
     for (const auto& c : cases) {
@@ -185,7 +185,8 @@ TEST_F(RateUsTexts, FontStillDownloadingKeepsTheProjectsPairUntilItLands) {
     EXPECT_TRUE(facade->ModuleFontsController()->IsFontReady());
     facade->SelectLocalizationController();
     EXPECT_EQ(facade->CurrentController(), facade->ModuleController());
-    EXPECT_TRUE(facade->CurrentFontsController()->GetFont(Localization::ProjectFontStyle::BodyDefault).has_value());
+    EXPECT_TRUE(
+        facade->CurrentFontsController()->GetFont(Localization::ProjectFontStyle::BodyDefault).has_value());
 }
 
 TEST_F(RateUsTexts, OneMetasCodesKeepTheBundleAnothersUnloadsIt) {

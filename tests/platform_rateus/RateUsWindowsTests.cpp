@@ -2,15 +2,14 @@
 // buttons pressed by path, the star window's layout at two widths, its
 // button widths for long texts, and pictures in English and Arabic.
 #include "RateUsTestSupport.h"
-
 #include "engine/Canvas.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/image/TextureLoader.h"
-#include "engine/text/TextComponent.h"
 #include "engine/text/DefaultFonts.h"
+#include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeResourcesProvider.h"
 #include "l10n/api/IPlaybackController.h"
@@ -48,7 +47,8 @@ private:
 
 std::shared_ptr<Engine::Sprite> AssetSprite(const char* name, Engine::Vector4 border = {}) {
     const std::string path = std::string(TALLYRUN_BUILD_ASSETS) + "/sprites/" + name + ".png";
-    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile(path), name, 100, border);
+    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile(path), name, 100,
+                                                      border);
 }
 
 // The prompt over a windows manager on a screen `width` wide, with the
@@ -71,8 +71,9 @@ protected:
         RateUsTemplates::AddTo(*_scene);
         _manager = VaneUI::CreateWindowsCanvas("WindowsCanvas", {375, 667}, 1);
         _harness->Step(1);
-        _manager->Initialize(std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}),
-                             nullptr, _localization->Services.Listener, _manager->MakeStack());
+        _manager->Initialize(
+            std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{_scene}), nullptr,
+            _localization->Services.Listener, _manager->MakeStack());
         _adapter = std::make_shared<RateUsUiAdapter>(std::make_shared<RecordingSounds>(_native->Calls));
         _adapter->SetWindowsManager(_manager);
         RateUsController::Services services;
@@ -117,7 +118,8 @@ protected:
         _harness->Step(30);
     }
     RateUsFilteredWindowView* StarsView() const {
-        return dynamic_cast<RateUsFilteredWindowView*>(_manager->GetView(Core::TypeKey::Of<RateUsFilteredWindowView>()));
+        return dynamic_cast<RateUsFilteredWindowView*>(
+            _manager->GetView(Core::TypeKey::Of<RateUsFilteredWindowView>()));
     }
     // The object at `path` below the windows canvas; the test stops without one.
     Engine::RectTransform* Rect(const std::string& path) const {
@@ -205,9 +207,9 @@ TEST_F(RateUsWindows, TheModulesTextsReplaceTheProjectsWhenTheyArrive) {
 
 TEST_F(RateUsWindows, FewerStarsCloseAndTheBackgroundReportAndSaveNothing) {
     Start();
-    for (const auto& [path, action] : {std::pair{std::string("Content/Buttons/Fewer"), "1-4 stars"},
-                                       std::pair{std::string("Content/Close"), "close"},
-                                       std::pair{std::string("Background"), "close"}}) {
+    for (const auto& [path, action] :
+         {std::pair{std::string("Content/Buttons/Fewer"), "1-4 stars"},
+          std::pair{std::string("Content/Close"), "close"}, std::pair{std::string("Background"), "close"}}) {
         Win(*_prompt->Controller(), 1);
         _prompt->Controller()->SetLastShowSuccess(-100);
         Prompt(RateUsMode::FilteredRate);
@@ -263,7 +265,8 @@ TEST_F(RateUsWindows, TheNoButtonTakesTheThemesPressedColourAndTheSortingOrder) 
     auto* view = dynamic_cast<RateUsWindowView*>(_manager->GetView(Core::TypeKey::Of<RateUsWindowView>()));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->NoButton()->Button().colors().pressedColor, Engine::Color::FromBytes(0xE4, 0xEC, 0xFB));
-    EXPECT_EQ(view->NoButton()->Button().colors().normalColor, Engine::ColorBlock().normalColor) << "the rest kept";
+    EXPECT_EQ(view->NoButton()->Button().colors().normalColor, Engine::ColorBlock().normalColor)
+        << "the rest kept";
     EXPECT_TRUE(view->Canvas()->overrideSorting());
     EXPECT_EQ(view->Canvas()->sortingOrder(), 10);
 }

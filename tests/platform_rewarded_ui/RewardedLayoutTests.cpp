@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "RewardedPopupFixture.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
@@ -10,6 +8,8 @@
 #include "platform/rewarded/ui/RewardedPopupContents.h"
 #include "platform/rewarded/ui/RewardedUiConfigurator.h"
 #include "platform/rewarded/ui/RewardedWrapper.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -50,7 +50,8 @@ struct Sheet {
 };
 
 TEST_F(RewardedPopupTest, ThePanelWidthFollowsTheRootUpTo327) {
-    for (const auto& [root, panel] : std::vector<std::pair<float, float>>{{340, 308}, {359, 327}, {400, 327}}) {
+    for (const auto& [root, panel] :
+         std::vector<std::pair<float, float>>{{340, 308}, {359, 327}, {400, 327}}) {
         Sheet sheet(windows->transform(), root);
         sheet.configurator->ConfigureWidth(false);
         EXPECT_FLOAT_EQ(sheet.panel->rect().width, panel) << root;
@@ -81,7 +82,8 @@ TEST_F(RewardedPopupTest, ThePanelHeightCountsTitleContentAndButtons) {
         sheet.configurator->ConfigureHeight(content, c.special, 20, c.titleEnabled, c.bottom);
         EXPECT_FLOAT_EQ(sheet.panel->rect().height, c.height);
         EXPECT_FLOAT_EQ(content->Rt()->anchoredPosition().y, c.titleEnabled ? -60.f : 0.f);
-        const float firstSlot = sheet.configurator->_buttonsRectTransforms[c.special ? 0 : 1].Get()->anchoredPosition().y;
+        const float firstSlot =
+            sheet.configurator->_buttonsRectTransforms[c.special ? 0 : 1].Get()->anchoredPosition().y;
         EXPECT_FLOAT_EQ(firstSlot, -((c.titleEnabled ? 60.f : 0.f) + 100));
         Engine::Object::DestroyImmediate(sheet.root);
     }
@@ -122,7 +124,8 @@ TEST_F(RewardedPopupTest, ABottomSheetWithoutTargetShowsTheHalvesAndRisesIntoPla
     harness.Step(1, 0.001f);
     EXPECT_NEAR(panel->anchoredPosition().y, -panel->rect().height / 2, 2);
     Seconds(0.5f);
-    const float safeBottom = Utils::ScreenUtils::ScaledSafeArea(*Popup()->gameObject()->rectTransform()).yMin();
+    const float safeBottom =
+        Utils::ScreenUtils::ScaledSafeArea(*Popup()->gameObject()->rectTransform()).yMin();
     EXPECT_NEAR(panel->anchoredPosition().y, safeBottom + 4, 0.01) << "the safe area's bottom + 4";
     EXPECT_TRUE(Popup()->CancelButton() == Popup()->_cancelButtonBottom.Get()) << "the window's own cross";
 }
@@ -177,8 +180,8 @@ public:
 TEST_F(RewardedPopupTest, TheWrappersDefaultCallbackAndClickSound) {
     ready = true;
     fill = true;
-    auto wrapper = std::make_shared<RewardedWrapper>(std::shared_ptr<IAdsManager>(ads), RewardedManagerSettings(7, {PopupItem(true)}),
-                                                     nullptr, nullptr);
+    auto wrapper = std::make_shared<RewardedWrapper>(
+        std::shared_ptr<IAdsManager>(ads), RewardedManagerSettings(7, {PopupItem(true)}), nullptr, nullptr);
     wrapper->InitializeRewardedManager(nullptr);
     wrapper->UiAdapter().SetWindows([this]() -> VaneUI::IWindowsManager* { return windows; });
     auto sounds = std::make_shared<RecordingSounds>();
@@ -186,8 +189,9 @@ TEST_F(RewardedPopupTest, TheWrappersDefaultCallbackAndClickSound) {
     manager = wrapper->Manager();
     Strings done;
     const auto ask = [&] {
-        wrapper->GetReward("k", [&](bool granted) { done.push_back(granted ? "done true" : "done false"); },
-                           [&] { done.push_back("completed"); }, [&] { done.push_back("error"); });
+        wrapper->GetReward(
+            "k", [&](bool granted) { done.push_back(granted ? "done true" : "done false"); },
+            [&] { done.push_back("completed"); }, [&] { done.push_back("error"); });
         Drain();
         Seconds(0.5f);
     };
@@ -208,7 +212,8 @@ TEST_F(RewardedPopupTest, TheWrappersDefaultCallbackAndClickSound) {
     Seconds(0.5f);
     EXPECT_EQ(done, (Strings{"completed", "done true"}));
     done.clear();
-    wrapper->GetReward("nope", [&](bool) { done.push_back("done"); }, {}, [&] { done.push_back("error"); });
+    wrapper->GetReward(
+        "nope", [&](bool) { done.push_back("done"); }, {}, [&] { done.push_back("error"); });
     EXPECT_EQ(done, Strings{"error"}) << "a missing key runs onError and never onDone";
 }
 

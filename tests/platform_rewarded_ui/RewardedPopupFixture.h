@@ -1,21 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/DeviceProfile.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeConfigController.h"
-#include "fakes/RewardedReports.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/RecordingAnalytics.h"
+#include "fakes/RewardedReports.h"
 #include "fakes/native/ScriptedNativeHost.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/native/INativeRuntime.h"
@@ -28,6 +24,10 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Platform::Testing {
 
@@ -69,11 +69,16 @@ protected:
         host->EmitAndWait("CASdkInitialized", "");
         Drain();
         ads->SetIsRewardedEnable(true);
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"noads_title", "No video"}, {"noads_tryagain_button", "Try again"},
-                 {"noads_cancel_button", "Cancel"}, {"noads_loadingad_button", "Loading video"},
-                 {"rewarded_rewards_count_mask", "x{0}"}, {"title", "Get hints"}, {"watch", "Watch"},
-                 {"cancel", "No, thanks"}, {"desc", "Three hints for a video"}}) {
+        for (const auto& [key, text] :
+             std::vector<std::pair<const char*, const char*>>{{"noads_title", "No video"},
+                                                              {"noads_tryagain_button", "Try again"},
+                                                              {"noads_cancel_button", "Cancel"},
+                                                              {"noads_loadingad_button", "Loading video"},
+                                                              {"rewarded_rewards_count_mask", "x{0}"},
+                                                              {"title", "Get hints"},
+                                                              {"watch", "Watch"},
+                                                              {"cancel", "No, thanks"},
+                                                              {"desc", "Three hints for a video"}}) {
             localization->SetText(key, text);
         }
         RewardedPopupTemplate::Register();
@@ -89,7 +94,8 @@ protected:
     }
     ~RewardedPopupTest() override {
         manager.reset();
-        if (windows) Engine::Object::DestroyImmediate(windows->gameObject());
+        if (windows)
+            Engine::Object::DestroyImmediate(windows->gameObject());
         ads.reset();
         Drain();
         NativeRuntime::Set(nullptr);
@@ -113,7 +119,8 @@ protected:
         };
     }
     static void Drain() {
-        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0) Core::GamehostMainThreadDispatcher::Drain();
+        while (Core::GamehostMainThreadDispatcher::PendingCount() > 0)
+            Core::GamehostMainThreadDispatcher::Drain();
     }
     void Seconds(float seconds) {
         harness.Step(static_cast<int>(seconds * 4 + 0.5f), 0.25f);
@@ -126,12 +133,14 @@ protected:
     }
     void SetReachable(bool reachable) {
         harness.host().applicationHooks().SetReachability(
-            reachable ? Utils::NetworkReachability::ReachableViaLocalAreaNetwork : Utils::NetworkReachability::NotReachable);
+            reachable ? Utils::NetworkReachability::ReachableViaLocalAreaNetwork
+                      : Utils::NetworkReachability::NotReachable);
     }
 
     std::shared_ptr<RewardedPopupVc> Popup() const {
-        return windows->IsOpened(Core::TypeKey::Of<RewardedPopupVc>()) ? std::dynamic_pointer_cast<RewardedPopupVc>(windows->GetTop())
-                                                    : nullptr;
+        return windows->IsOpened(Core::TypeKey::Of<RewardedPopupVc>())
+                   ? std::dynamic_pointer_cast<RewardedPopupVc>(windows->GetTop())
+                   : nullptr;
     }
     RewardedAdButton* AdButton() const {
         const auto popup = Popup();

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "RewardedPopupFixture.h"
 #include "engine/KeyCode.h"
 #include "engine/image/Image.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Platform::Testing {
 namespace {
@@ -43,27 +43,34 @@ struct FreeAfterCase {
 
 TEST_F(RewardedPopupTest, FreeAfterCountsFailedWaitsInEachForm) {
     const FreeAfterCase cases[] = {
-        {"offer, 2: the second failed wait", true, 2, 2},  {"no advert, 2: the first", false, 2, 1},
-        {"offer, 0: the first", true, 0, 1},               {"no advert, 0: the first", false, 0, 1},
-        {"offer, -1: never", true, -1, 0},                 {"no advert, -1: never", false, -1, 0},
+        {"offer, 2: the second failed wait", true, 2, 2},
+        {"no advert, 2: the first", false, 2, 1},
+        {"offer, 0: the first", true, 0, 1},
+        {"no advert, 0: the first", false, 0, 1},
+        {"offer, -1: never", true, -1, 0},
+        {"no advert, -1: never", false, -1, 0},
     };
     int row = 0;
     for (const FreeAfterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (row++ == 0) Start({PopupItem(c.offer, c.freeAfter)});
+        if (row++ == 0)
+            Start({PopupItem(c.offer, c.freeAfter)});
         manager->SetSettings(RewardedManagerSettings(7, {PopupItem(c.offer, c.freeAfter)}));
         reports.clear();
         Request();
         ASSERT_NE(Popup(), nullptr);
         int granted = 0;
         for (int wait = 1; wait <= 3 && !granted; ++wait) {
-            if (c.offer || wait > 1) PressAdvert();
+            if (c.offer || wait > 1)
+                PressAdvert();
             Seconds(7.5f);
-            if (!reports.empty() && reports.back() == "FinallyDone") granted = wait;
+            if (!reports.empty() && reports.back() == "FinallyDone")
+                granted = wait;
         }
         EXPECT_EQ(granted, c.grantedAtWait);
         if (granted) {
-            EXPECT_EQ(reports, (Strings{"PopupShown", "CompletedAd 2 free-after", "ClosedPopup", "FinallyDone"}));
+            EXPECT_EQ(reports,
+                      (Strings{"PopupShown", "CompletedAd 2 free-after", "ClosedPopup", "FinallyDone"}));
             const auto statuses = analytics->EventsNamed("rewarded_popup_status");
             ASSERT_FALSE(statuses.empty());
             EXPECT_EQ(statuses.back().Param("state"), "1");
@@ -142,7 +149,8 @@ TEST_F(RewardedPopupTest, AFreeKeyShowsNoAdvertIconAndGrantsOnAPress) {
     EXPECT_FALSE(AdButton()->_adsObject.Get()->gameObject()->activeSelf());
     PressAdvert();
     Seconds(0.5f);
-    EXPECT_EQ(reports, (Strings{"PopupShown", "CompletedAd 2 free-key", "ClosedAd", "ClosedPopup", "FinallyDone"}));
+    EXPECT_EQ(reports,
+              (Strings{"PopupShown", "CompletedAd 2 free-key", "ClosedAd", "ClosedPopup", "FinallyDone"}));
     EXPECT_EQ(shows, 0);
     EXPECT_EQ(Popup(), nullptr);
 }
@@ -183,9 +191,12 @@ TEST_F(RewardedPopupTest, CancelBackgroundAndBackKeyCloseIt) {
         analytics->Clear();
         Request();
         ASSERT_NE(Popup(), nullptr);
-        if (c.way == 0) PressCancel();
-        if (c.way == 1) Press(Popup()->_backgroundCloseButton.Get());
-        if (c.way == 2) harness.PressKey(Engine::KeyCode::Escape);
+        if (c.way == 0)
+            PressCancel();
+        if (c.way == 1)
+            Press(Popup()->_backgroundCloseButton.Get());
+        if (c.way == 2)
+            harness.PressKey(Engine::KeyCode::Escape);
         Seconds(0.5f);
         EXPECT_EQ(Popup(), nullptr);
         EXPECT_EQ(reports, (Strings{"PopupShown", "ClosedPopup", "FinallyDone"}));

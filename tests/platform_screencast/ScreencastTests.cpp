@@ -10,12 +10,11 @@
 #include "platform/screencast/ScreencasterException.h"
 #include "support/TempFiles.h"
 
-#include <gtest/gtest.h>
-#include <zip.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include <zip.h>
 
 namespace Corvane::Platform {
 namespace {
@@ -88,8 +87,9 @@ struct CastRun {
             instructions = Screens();
         }
         caster.Get()->ScreencastAllScenes(
-            std::move(instructions), {"de", "fr"}, [this](const std::string& code) { languages.push_back(code); },
-            [this] { completed = true; }, parameters);
+            std::move(instructions), {"de", "fr"},
+            [this](const std::string& code) { languages.push_back(code); }, [this] { completed = true; },
+            parameters);
         harness.Step(200);
     }
 };
@@ -135,13 +135,13 @@ TEST(ScreenCaster, EachModeLaysOutTheImagesOfEveryLanguageInItsWay) {
         {"locale, numbered per language",
          Parameters("locale", "en,ar", "all"),
          {"en", "ar"},
-         InRun({"en/1.Main.jpg", "en/2.Settings.jpg", "en/3.store_a_b.jpg", "ar/1.Main.jpg", "ar/2.Settings.jpg",
-                "ar/3.store_a_b.jpg"})},
+         InRun({"en/1.Main.jpg", "en/2.Settings.jpg", "en/3.store_a_b.jpg", "ar/1.Main.jpg",
+                "ar/2.Settings.jpg", "ar/3.store_a_b.jpg"})},
         {"none, counted across the run",
          Parameters("none", "en,ar", "ALL"),
          {"en", "ar"},
-         InRun({"1.Main_en.jpg", "2.Settings_en.jpg", "3.store_a_b_en.jpg", "4.Main_ar.jpg", "5.Settings_ar.jpg",
-                "6.store_a_b_ar.jpg"})},
+         InRun({"1.Main_en.jpg", "2.Settings_en.jpg", "3.store_a_b_en.jpg", "4.Main_ar.jpg",
+                "5.Settings_ar.jpg", "6.store_a_b_ar.jpg"})},
         {"the host's languages, one screen",
          Parameters("locale", "all", "store"),
          {"de", "fr"},
@@ -200,10 +200,8 @@ TEST(ScreenCaster, BadLaunchParametersAreRefusedBeforeAnythingIsCaptured) {
     const Case cases[] = {
         {"no switch", Json::object(), missing, "screencaster"},
         {"no screens", noScreens, missing, "screens"},
-        {"mode with a capital",
-         Parameters("Screen", "en", "all"),
-         "The mode can be set to either the 'locale' or the 'screen' or the 'none' value.",
-         "mode"},
+        {"mode with a capital", Parameters("Screen", "en", "all"),
+         "The mode can be set to either the 'locale' or the 'screen' or the 'none' value.", "mode"},
         {"a number", number, "", "mode"},
         {"a parent folder", Parameters("screen", "../evil", "all"), "", "localizations"},
         {"no language", Parameters("screen", "", "all"), "", "localizations"},

@@ -56,7 +56,8 @@ ProfileProvider(const std::filesystem::path& folder, std::shared_ptr<DataSave::S
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr);
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
         std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::move(queue));
-    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
+    return std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk,
+                                                       errors);
 }
 
 // Continues from the profile on disk. The first save is flushed before it is
@@ -83,7 +84,8 @@ PairProvider(const std::filesystem::path& folder, DataManagement::AtomicFile::Wr
     using namespace DataSave;
     auto files = std::make_shared<FileDiskOperationsBinary>(folder, nullptr, std::move(options));
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
-        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), std::make_shared<SaveWriteQueue>());
+        std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors),
+        std::make_shared<SaveWriteQueue>());
     return std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
 }
 
@@ -161,7 +163,8 @@ TEST(SaveLayerCrashSafety, AKilledSaverLeavesAWholeProfile) {
         }
         ::close(progress);
 
-        const auto provider = ProfileProvider(dir.Path(), std::make_shared<DataSave::SaveWriteQueue>(), errors.Shared());
+        const auto provider =
+            ProfileProvider(dir.Path(), std::make_shared<DataSave::SaveWriteQueue>(), errors.Shared());
         const UserProfileData read = provider->GetValue(ProfileKey, UserProfileData{});
         ASSERT_GT(read.Hints, 0) << "round " << round << ": the default came back";
         EXPECT_EQ(read, ProfileOf(read.Hints)) << "round " << round << ": a mixed profile";

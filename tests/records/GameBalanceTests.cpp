@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "core/json/JsonForm.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
@@ -27,19 +26,23 @@ struct BalanceFixture {
         Config->Load();
     }
     void Update() {
-        auto task = GameBalanceUpdater::UpdateGameBalance(Web, Stacks.Text, Config, Params, Folders, Stacks.Errors.Shared());
+        auto task = GameBalanceUpdater::UpdateGameBalance(Web, Stacks.Text, Config, Params, Folders,
+                                                          Stacks.Errors.Shared());
         RunFrames([&] { return task.IsCompleted(); });
         ASSERT_TRUE(task.IsCompletedSuccessfully());
     }
-    std::string Stored() const { return Stacks.Text->GetValue<std::string>(VersionKey, std::string("<none>")); }
+    std::string Stored() const {
+        return Stacks.Text->GetValue<std::string>(VersionKey, std::string("<none>"));
+    }
     std::shared_ptr<GameSettings> Load() const {
-        return GameBalanceLoader(Folders, Stacks.Errors.Shared()).Load(Stored() == "<none>" ? "1.cvr" : Stored());
+        return GameBalanceLoader(Folders, Stacks.Errors.Shared())
+            .Load(Stored() == "<none>" ? "1.cvr" : Stored());
     }
 };
 
 std::string BalanceJson(const std::string& name, const std::string& coefficients) {
-    return R"({"MaxAddForBoard":7,"SettingsName":")" + name + R"(","Coefficients":{"Keys":["0","1","2","3","4"],"Values":)" +
-           coefficients + "}}";
+    return R"({"MaxAddForBoard":7,"SettingsName":")" + name +
+           R"(","Coefficients":{"Keys":["0","1","2","3","4"],"Values":)" + coefficients + "}}";
 }
 
 TEST(GameBalance, TheDefaultsAreTheBuiltInTable) {
@@ -79,12 +82,14 @@ TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
         BalanceReadFailure Reason;
     };
     const Case cases[] = {
-        {"malformed JSON", PackageOf("GameSettingsRes", "{\"MaxAddForBoard\": ["), BalanceReadFailure::BadSettings},
+        {"malformed JSON", PackageOf("GameSettingsRes", "{\"MaxAddForBoard\": ["),
+         BalanceReadFailure::BadSettings},
         {"wrong member type", PackageOf("GameSettingsRes", R"({"Size":{"Values":"nine"}})"),
          BalanceReadFailure::BadSettings},
         {"no resource", PackageOf("other", "{}"), BalanceReadFailure::NoSettings},
         {"no package", Bytes{1, 2, 3}, BalanceReadFailure::NotAPackage},
-        {"truncated package", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() - 9)),
+        {"truncated package",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() - 9)),
          BalanceReadFailure::NoSettings},
         {"header only", Bytes(whole.begin(), whole.begin() + 20), BalanceReadFailure::NotAPackage},
     };
@@ -108,10 +113,12 @@ TEST(GameBalance, UnreadablePackagesGiveTheDefaultsWithOneReport) {
     // A missing file gives the defaults silently; a name that is no file
     // name is refused with a report.
     BalanceFixture f;
-    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("9.cvr").Error().reason, BalanceReadFailure::NoPackage);
+    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("9.cvr").Error().reason,
+              BalanceReadFailure::NoPackage);
     EXPECT_EQ(*GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("9.cvr"), GameSettings());
     EXPECT_TRUE(f.Stacks.Errors->Reports().empty());
-    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("../1.cvr").Error().reason, BalanceReadFailure::BadName);
+    EXPECT_EQ(GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Read("../1.cvr").Error().reason,
+              BalanceReadFailure::BadName);
     EXPECT_EQ(*GameBalanceLoader(f.Folders, f.Stacks.Errors.Shared()).Load("../1.cvr"), GameSettings());
     EXPECT_EQ(f.Stacks.Errors->Reports().size(), 1u);
 }
@@ -214,7 +221,8 @@ TEST(GameBalanceUpdater, NewFieldNamesThePackageAndAPathNameIsRefused) {
     EXPECT_EQ(f.Load()->SettingsName, std::nullopt);
 
     f.Params->NewFieldBalance = "newfield_balance.cvr";
-    f.Web->Resources["game_balance/newfield_balance.cvr"] = PackageOf("GameSettingsRes", BalanceJson("nf", "[1]"));
+    f.Web->Resources["game_balance/newfield_balance.cvr"] =
+        PackageOf("GameSettingsRes", BalanceJson("nf", "[1]"));
     f.Update();
     EXPECT_EQ(f.Stored(), "newfield_balance.cvr");
     EXPECT_EQ(f.Load()->SettingsName, "nf");

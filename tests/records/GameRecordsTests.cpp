@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "board/format/BoardDataSerializer.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
@@ -9,9 +8,8 @@
 #include "records/game/StagesDataManager.h"
 #include "records/serialization/BinarySerializerFacade.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Testing {
 namespace {
@@ -38,8 +36,8 @@ std::vector<int> DigitsOf(const Gameplay::BoardModel& board) {
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(GameRecords, TheDefaultGameUsesDefaultAsModeAndIdInEveryKey) {
@@ -59,9 +57,10 @@ TEST(GameRecords, TheDefaultGameUsesDefaultAsModeAndIdInEveryKey) {
     profile.Set(&GameProfileData::UserScore, 10);
     stages.Set(0, StageProfileData{});
     times.AddSeconds(30);
-    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{
-                                  "save/game/default/default_data.bin", "save/game/default/default_profile.bin",
-                                  "save/game/default/default_stages.bin", "save/game/default/default_time.bin"}));
+    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{"save/game/default/default_data.bin",
+                                                        "save/game/default/default_profile.bin",
+                                                        "save/game/default/default_stages.bin",
+                                                        "save/game/default/default_time.bin"}));
 
     GameModelManager reloaded(stacks.Binary, stacks.Errors.Shared());
     reloaded.PrepareData(GameType::Default, "default");
@@ -218,7 +217,8 @@ TEST(GameProfile, ChangesAnnounceTheirNamesAndAddsLeft) {
         data.UserScore = 12;
         data.Seed = "abc";
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"MaxAddsAllowed", "AddsLeft", "AddsLeft", "UserScore", "Seed"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"MaxAddsAllowed", "AddsLeft", "AddsLeft", "UserScore", "Seed"}));
     EXPECT_EQ(profile.AddsLeft(), 5);
     // A change of several fields that moves the adds left announces it once.
     seen.clear();
@@ -232,7 +232,8 @@ TEST(GameProfile, ChangesAnnounceTheirNamesAndAddsLeft) {
         data.StageBonusAdds = 2;
         data.StageAddsUsed = 3;
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"StageAddsUsed", "StageBonusAdds"})) << "the adds left stayed 4";
+    EXPECT_EQ(seen, (std::vector<std::string>{"StageAddsUsed", "StageBonusAdds"}))
+        << "the adds left stayed 4";
 
     // After the game's end the record stays readable and writes nothing.
     profile.DeleteData(true);

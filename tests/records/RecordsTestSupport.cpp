@@ -61,10 +61,12 @@ int RunFrames(const std::function<bool()>& done, int frames) {
 
 SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
                        std::shared_ptr<const IStorageInfoProvider> storageInfo)
-    : Queue(std::make_shared<SaveWriteQueue>()), Json(std::make_shared<JsonProviderTallyrun>(Errors.Shared())) {
+    : Queue(std::make_shared<SaveWriteQueue>()),
+      Json(std::make_shared<JsonProviderTallyrun>(Errors.Shared())) {
     auto textFiles = std::make_shared<FileDiskOperationsString>(Dir.Path(), storageInfo, writeOptions);
     auto textDisk = std::make_shared<QueuedDiskOperations<std::string>>(
-        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared(), Failures), Queue);
+        std::make_shared<DiskOperationsSafeDecorator<std::string>>(textFiles, Errors.Shared(), Failures),
+        Queue);
     Text = std::make_shared<DataProvider<std::string>>(Json, textDisk, Errors.Shared());
 
     auto binaryFiles = std::make_shared<FileDiskOperationsBinary>(Dir.Path(), storageInfo, writeOptions);
@@ -72,9 +74,8 @@ SaveStacks::SaveStacks(DataManagement::AtomicFile::WriteOptions writeOptions,
         std::make_shared<DiskOperationsSafeDecorator<Bytes>>(binaryFiles, Errors.Shared(), Failures), Queue);
     Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk,
                                                    Errors.Shared());
-    BinaryBackup =
-        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk,
-                                                    Errors.Shared());
+    BinaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(),
+                                                               binaryDisk, Errors.Shared());
 }
 
 SaveStacks::~SaveStacks() {

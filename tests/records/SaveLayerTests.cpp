@@ -16,9 +16,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Testing {
@@ -90,7 +90,8 @@ TEST(TextStack, ReadValueTellsAnUnreadableEntryFromAMissingOne) {
     EXPECT_FALSE(unreadable.Error().message.empty());
     EXPECT_EQ(stacks.Errors->Reports().size(), 1u);
     // Set aside, the entry is now missing, and reports nothing more.
-    EXPECT_EQ(stacks.Text->ReadValue<int>("save/count").Error().reason, DataManagement::EntryReadFailure::Missing);
+    EXPECT_EQ(stacks.Text->ReadValue<int>("save/count").Error().reason,
+              DataManagement::EntryReadFailure::Missing);
     EXPECT_EQ(stacks.Errors->Reports().size(), 1u);
     stacks.Text->SetValue<int>("save/count", 4);
     EXPECT_EQ(*stacks.Text->ReadValue<int>("save/count"), 4);
@@ -114,7 +115,8 @@ TEST(PermissionDecorator, HoldsWritesBackWhileNotAllowedAndReplaysThemInOrder) {
     DataSave::DataProviderWithPermissionDecorator saves(stacks.BinaryBackup);
     saves.SetValue("save/profile.bin", Profile(1));
     stacks.BinaryBackup->ForceSave();
-    ASSERT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(1)) << "allowed from the start";
+    ASSERT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(1))
+        << "allowed from the start";
 
     saves.SetIsAllowed(false);
     for (int hints : {2, 3}) {
@@ -130,7 +132,8 @@ TEST(PermissionDecorator, HoldsWritesBackWhileNotAllowedAndReplaysThemInOrder) {
     saves.SetIsAllowed(true);
     stacks.BinaryBackup->ForceSave();
     EXPECT_EQ(saves.HeldBackWrites(), 0u);
-    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(3)) << "the later write wins";
+    EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", Profile(0)), Profile(3))
+        << "the later write wins";
     EXPECT_EQ(ReadFileBytes(stacks.Path("save/raw.bin")), (std::vector<std::uint8_t>{7, 8}));
     // The backup holds the write before the last, as two writes in a row leave it.
     EXPECT_EQ(stacks.Binary->GetValue("save/profile.backup.bin", Profile(0)), Profile(2));
@@ -176,7 +179,8 @@ TEST(BinaryStack, HeldWritesGoTogetherAndAreSeenByTheirWriter) {
             provider->SetValue("save/game/a.bin", Profile(3));
         }
         EXPECT_FALSE(std::filesystem::exists(stacks.Path("save/game/a.bin"))) << "held while a hold is left";
-        EXPECT_EQ(provider->GetValue("save/game/b.bin", Profile(0)), Profile(2)) << "its own write, read back";
+        EXPECT_EQ(provider->GetValue("save/game/b.bin", Profile(0)), Profile(2))
+            << "its own write, read back";
         EXPECT_TRUE(std::filesystem::exists(stacks.Path("save/game/a.bin")));
         provider->SetValue("save/game/c.bin", Profile(4));
         EXPECT_FALSE(std::filesystem::exists(stacks.Path("save/game/c.bin")));
@@ -201,7 +205,8 @@ TEST(BinaryStack, AJournalLeftByAKillIsFinishedWhenTheStoreOpens) {
     int files = 0;
     stopAfterJournal.Fault = [&](int call) { return call == 0 && ++files == 2 ? EIO : 0; };
     DataSave::FileDiskOperationsBinary stopped(dir.Path(), nullptr, stopAfterJournal);
-    EXPECT_THROW(stopped.WriteTogether({{"save/x.bin", Bytes{1, 2, 3}}, {"save/y.bin", Bytes{4}}}), std::exception);
+    EXPECT_THROW(stopped.WriteTogether({{"save/x.bin", Bytes{1, 2, 3}}, {"save/y.bin", Bytes{4}}}),
+                 std::exception);
     const auto journal = dir.Path() / DataSave::FileDiskOperationsBinary::JournalName;
     ASSERT_TRUE(std::filesystem::exists(journal));
     const Bytes whole = ReadFileBytes(journal);
@@ -312,7 +317,8 @@ TEST(Checksums, AFileThatFailsItsChecksumIsDamagedAndNeverBecomesTheBackup) {
     Tests::WriteFileBytes(stacks.Path("save/profile.bin"), decodable);
 
     EXPECT_EQ(stacks.BinaryBackup->GetValue("save/profile.bin", UserProfileData{}), Profile(1));
-    EXPECT_EQ(stacks.Files(), (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
+    EXPECT_EQ(stacks.Files(),
+              (std::vector<std::string>{"save/profile.backup.bin", "save/profile.bin.corrupt"}));
     EXPECT_EQ(ReadFileBytes(stacks.Path("save/profile.bin.corrupt")), decodable);
     const auto reports = stacks.Errors->Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -355,9 +361,11 @@ TEST(Checksums, AListThatIsThereButUnusableCountsAsDamage) {
     };
     const std::vector<Case> cases{
         {"empty", [](const std::filesystem::path& list) { Tests::WriteFileText(list, ""); }},
-        {"not hexadecimal", [](const std::filesystem::path& list) { Tests::WriteFileText(list, "zzzzzzzz\n"); }},
+        {"not hexadecimal",
+         [](const std::filesystem::path& list) { Tests::WriteFileText(list, "zzzzzzzz\n"); }},
         {"cut in a line", [](const std::filesystem::path& list) { Tests::WriteFileText(list, "0123"); }},
-        {"a folder", [](const std::filesystem::path& list) {
+        {"a folder",
+         [](const std::filesystem::path& list) {
              std::filesystem::remove(list);
              std::filesystem::create_directory(list);
          }},
@@ -430,7 +438,8 @@ TEST_P(NotAFile, WhereASavedFileGoesIsDamageSetAsideForTheNextSave) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Reason, ExceptionReason::read_exception);
     EXPECT_EQ(reports[0].Object, "save/profile.bin");
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(stacks.Path("save/profile.bin.corrupt"))));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(stacks.Path("save/profile.bin.corrupt"))));
     int told = 0;
     const auto damaged = stacks.Failures->Damaged().Subscribe([&told] { ++told; });
     EXPECT_EQ(stacks.Binary->GetValue("save/other.bin", Profile(3)), Profile(3));
@@ -440,13 +449,15 @@ TEST_P(NotAFile, WhereASavedFileGoesIsDamageSetAsideForTheNextSave) {
     stacks.Binary->SetValue("save/profile.bin", Profile(2));
     stacks.Binary->ForceSave();
     stacks.Queue->WaitForAll();
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(stacks.Path("save/profile.bin"))));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(stacks.Path("save/profile.bin"))));
     EXPECT_FALSE(stacks.Failures->First()) << *stacks.Failures->First();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveLayer, NotAFile,
-    ::testing::Values(NotAFileCase{"Folder", [](const std::filesystem::path& at) {
+    ::testing::Values(NotAFileCase{"Folder",
+                                   [](const std::filesystem::path& at) {
                                        std::filesystem::create_directories(at / "inside");
                                    }},
                       NotAFileCase{"LinkToAFolder",
@@ -510,7 +521,8 @@ TEST_P(WriteFaults, AreReportedWithinTheSendersLimits) {
     EXPECT_EQ(reports[1].Object, "save/b.bin");
     // The player hears of the first failure only.
     ASSERT_TRUE(stacks.Failures->First());
-    EXPECT_TRUE(stacks.Failures->First()->starts_with("cannot write save/a.bin: ")) << *stacks.Failures->First();
+    EXPECT_TRUE(stacks.Failures->First()->starts_with("cannot write save/a.bin: "))
+        << *stacks.Failures->First();
     int told = 0;
     const auto failed = stacks.Failures->Failed().Subscribe([&told] { ++told; });
     Core::GamehostMainThreadDispatcher::Drain();

@@ -260,7 +260,8 @@ struct Milestones {
     Milestones() { profile->PrepareGame(GameType::Default, "default"); }
     std::unique_ptr<AnalyticsScoreSender> Make(std::int32_t allTimeBest) {
         return std::make_unique<AnalyticsScoreSender>(
-            [this](std::int32_t score) { sent.push_back("score" + std::to_string(score)); }, stacks.Text, profile, allTimeBest);
+            [this](std::int32_t score) { sent.push_back("score" + std::to_string(score)); }, stacks.Text,
+            profile, allTimeBest);
     }
     Testing::SaveStacks stacks;
     std::shared_ptr<GameProfileManager> profile =

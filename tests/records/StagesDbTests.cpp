@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
 #include "fakes/FakeWebResourceProvider.h"
@@ -14,8 +13,8 @@ namespace {
 std::string StagesJson(const std::vector<std::pair<int, std::string>>& items) {
     std::string json = "{\"Items\":[";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        json += (i ? "," : "") + std::string("{\"Stage\":") + std::to_string(items[i].first) + ",\"SeedsDb\":\"" +
-                items[i].second + "\"}";
+        json += (i ? "," : "") + std::string("{\"Stage\":") + std::to_string(items[i].first) +
+                ",\"SeedsDb\":\"" + items[i].second + "\"}";
     }
     return json + "]}";
 }
@@ -35,8 +34,8 @@ struct StagesFixture {
     std::shared_ptr<Fakes::FakeWebResourceProvider> Web = std::make_shared<Fakes::FakeWebResourceProvider>();
     std::shared_ptr<Fakes::FakeConfigController> Config = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Fakes::FakeExtendedParams> Params = std::make_shared<Fakes::FakeExtendedParams>();
-    std::shared_ptr<GameStagesDbManager> Manager =
-        std::make_shared<GameStagesDbManager>(Resources / "resources", TALLYRUN_SHIPPED_FILES, Stacks.Errors.Shared());
+    std::shared_ptr<GameStagesDbManager> Manager = std::make_shared<GameStagesDbManager>(
+        Resources / "resources", TALLYRUN_SHIPPED_FILES, Stacks.Errors.Shared());
 
     int Initialize() {
         auto task = Manager->Initialize(Web, Params, Config);
@@ -47,7 +46,9 @@ struct StagesFixture {
         RunFrames([&] { return task.IsCompleted(); });
         ASSERT_TRUE(task.IsCompletedSuccessfully());
     }
-    void Serve(const std::string& name, const Bytes& bytes) { Web->Resources["stages_db/" + name + ".cvr"] = bytes; }
+    void Serve(const std::string& name, const Bytes& bytes) {
+        Web->Resources["stages_db/" + name + ".cvr"] = bytes;
+    }
 };
 
 TEST(StagesDb, TheBuiltInSetIsCopiedOverFramesAndAnswersByStage) {
@@ -90,8 +91,8 @@ TEST(StagesDb, AStagesDatabaseIsInstalledOnlyWithAllItsSeedsAndDownloadedOncePer
     EXPECT_EQ(f.Web->Requests.size(), 3u);
 
     // The next run installs it.
-    const auto manager = std::make_shared<GameStagesDbManager>(f.Resources / "resources", TALLYRUN_SHIPPED_FILES,
-                                                               f.Stacks.Errors.Shared());
+    const auto manager = std::make_shared<GameStagesDbManager>(
+        f.Resources / "resources", TALLYRUN_SHIPPED_FILES, f.Stacks.Errors.Shared());
     f.Manager = manager;
     f.Initialize();
     f.Download({"remote"});

@@ -1,5 +1,4 @@
 #include "RecordsTestSupport.h"
-
 #include "core/json/JsonForm.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
@@ -7,7 +6,6 @@
 #include "records/user/UserProfileManager.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace Corvane::Tallyrun::Testing {
@@ -45,7 +43,8 @@ TEST(UserProfile, AFirstStartGrantsHintsThenHammersAndReportsThemInThatOrder) {
     EXPECT_EQ(profile->Profile().AddOnboardingSessionNumber, 2147483647);
     Fakes::RecordingGameAnalyticsSender sender;
     profile->SendInitialEvents(sender);
-    EXPECT_EQ(sender.Sent, (std::vector<std::string>{"g_hint_add:Hint:3:3:free", "g_hint_add:Hammer:2:2:free"}));
+    EXPECT_EQ(sender.Sent,
+              (std::vector<std::string>{"g_hint_add:Hint:3:3:free", "g_hint_add:Hammer:2:2:free"}));
     profile->SendInitialEvents(sender);
     EXPECT_EQ(sender.Sent.size(), 2u);
 
@@ -112,7 +111,8 @@ TEST(UserProfile, HammersArriveWithTheConfigurationAndAreReportedAtOnce) {
 TEST(UserProfile, AddButtonOnboardingIsCappedAtFinished) {
     ProfileFixture f;
     const auto profile = f.Make();
-    const std::vector<std::pair<int, bool>> active = {{0, false}, {1, true}, {2, false}, {3, true}, {4, false}};
+    const std::vector<std::pair<int, bool>> active = {
+        {0, false}, {1, true}, {2, false}, {3, true}, {4, false}};
     for (const auto& [state, isActive] : active) {
         profile->SetAddButtonOnboarding(state);
         EXPECT_EQ(profile->AddOnboardingActive(), isActive) << state;

@@ -1,4 +1,3 @@
-#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/FakeExtendedParams.h"
@@ -7,8 +6,9 @@
 #include "fakes/FakeResourceProvider.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameErrors.h"
-#include "session/bonus/BonusBalanceJson.h"
 #include "session/api/BonusModificator.h"
+#include "session/bonus/BonusBalanceJson.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
@@ -87,7 +87,8 @@ protected:
     void TearDown() override { Dispatcher::Drain(); }
 
     std::shared_ptr<BonusModificatorBalanceProvider> Load(std::string configUrl = {}) {
-        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, std::move(configUrl), Errors.Shared());
+        auto provider = std::make_shared<BonusModificatorBalanceProvider>(Resources, std::move(configUrl),
+                                                                          Errors.Shared());
         Dispatcher::Drain();
         return provider;
     }

@@ -1,4 +1,3 @@
-#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "board/BoardFixture.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -11,6 +10,7 @@
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameErrors.h"
 #include "session/api/BonusModificator.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "session/events/GameEvents.h"
 #include "session/signals/SignalsToView.h"
@@ -79,8 +79,7 @@ std::shared_ptr<const BonusModificatorCatalog> Catalog() {
     std::ifstream in(TALLYRUN_BONUS_CATALOG, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return std::make_shared<const BonusModificatorCatalog>(
-        ReadBonusModificatorCatalog(text.str()).Value());
+    return std::make_shared<const BonusModificatorCatalog>(ReadBonusModificatorCatalog(text.str()).Value());
 }
 
 BonusModificatorData Bonus(BonusModificatorType type, auto variant, bool permanent = false,

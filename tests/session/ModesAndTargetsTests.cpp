@@ -130,7 +130,9 @@ std::shared_ptr<IGameData> MakeData(const std::string& kind, const std::optional
         level->Id = "lvl1";
         level->Stages.push_back({seed.value_or(""), 3});
         return std::make_shared<Events::EventsCoreGameData>(
-            Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 7, .LevelId = "lvl1"}, nullptr, level);
+            Events::EventPlayRequest{
+                .EventType = static_cast<std::uint32_t>(GameType::Postcard), .EventId = 7, .LevelId = "lvl1"},
+            nullptr, level);
     }
     return nullptr;
 }
@@ -355,7 +357,11 @@ TEST(GameModeStrategies, AnEventLevelWithAnUnusableFirstSeedKeepsItsDifficultyAn
     level->Id = "lvl2";
     level->Stages = {{std::string("xyz"), 3}, {std::string("uvw"), 3}};
     const std::shared_ptr<IGameData> data = std::make_shared<Events::EventsCoreGameData>(
-        Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::CrocoQuest), .EventId = 9, .LevelId = "lvl2", .Difficulty = 300}, nullptr, level);
+        Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(GameType::CrocoQuest),
+                                 .EventId = 9,
+                                 .LevelId = "lvl2",
+                                 .Difficulty = 300},
+        nullptr, level);
     f.Manager.PrepareStrategy(GameType::CrocoQuest, data);
     EXPECT_EQ(f.Manager.GetGameModeStrategy()->GetScoreMode(), ScoreMode::Disabled);
     f.Manager.GetGameModeStrategy()->OnStartGameInterstitialStateChanged(data, false);

@@ -17,7 +17,6 @@
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <sstream>
 
@@ -34,7 +33,8 @@ constexpr const char* Seed = "00000000323";
 using Testing::BoardText;
 
 // Row 0 closes with the 5s at columns 7 and 8; row 1 stays.
-const std::string RowBoard = "ccccccc55" "123467891";
+const std::string RowBoard = "ccccccc55"
+                             "123467891";
 // The 5s are the only open cells: their match clears the field.
 const std::string ClearBoard = "ccccccc55";
 
@@ -86,7 +86,8 @@ TEST_F(GameControllerTest, APlayedDefaultGameEndsOnceAsWonAndDeletesItsFiles) {
         EXPECT_EQ(finished, 1);
         EXPECT_TRUE(isWin);
         EXPECT_NEAR(finishedAt - finishingDone, 1.5, 1.0 / 60 + 1e-9);
-        EXPECT_EQ(std::tuple(user.TotalFinishedLevels, user.TotalFinishedWinLevels, user.TotalFinishedLevelsDefault),
+        EXPECT_EQ(std::tuple(user.TotalFinishedLevels, user.TotalFinishedWinLevels,
+                             user.TotalFinishedLevelsDefault),
                   std::tuple(std::get<0>(before) + 1, std::get<1>(before) + 1, std::get<2>(before) + 1));
         // A match after the end changes nothing.
         EXPECT_FALSE(game.PlayOneStep());
@@ -136,7 +137,8 @@ TEST_F(GameControllerTest, ANewGameSendsItsStartOnlyWithAPlacementAfterTheBestsT
 TEST_F(GameControllerTest, ARowRemovingMatchRaisesItsEventsInOrder) {
     HeadlessGame game(Dir.Path());
     std::vector<std::string> log;
-    auto a = game.Events()->SubscribeStepBegin([&](std::uint32_t step) { log.push_back("StepBegin " + std::to_string(step)); });
+    auto a = game.Events()->SubscribeStepBegin(
+        [&](std::uint32_t step) { log.push_back("StepBegin " + std::to_string(step)); });
     auto b = game.Events()->SubscribeMatch([&](CancellationToken, MatchEventData data) {
         log.push_back("Match " + std::to_string(data.RuntimeStepIdx));
         return Task<>();
@@ -168,10 +170,11 @@ TEST_F(GameControllerTest, AMatchWithoutRowsGivesItsBoardActionsAfterFourTenths)
         actionsAt = TaskClock::Game().Now();
         return Task<>();
     });
-    game.StartDefaultGame(Seed, BoardText("5512ccccc" "346789123"));
+    game.StartDefaultGame(Seed, BoardText("5512ccccc"
+                                          "346789123"));
     const double start = TaskClock::Game().Now();
-    game.Controller().ProcessMatch(game.Controller().Data()->GetBoardModel()->GetMatchInfo(CellId(0), CellId(1)),
-                                   false);
+    game.Controller().ProcessMatch(
+        game.Controller().Data()->GetBoardModel()->GetMatchInfo(CellId(0), CellId(1)), false);
     ASSERT_TRUE(game.RunUntilIdle());
     EXPECT_NEAR(actionsAt - start, 0.4, 1.0 / 60 + 1e-9);
 }
@@ -188,7 +191,8 @@ TEST_F(GameControllerTest, EveryStageStartReportsTheFieldSizeOfItsNewBoard) {
     game.ModeServices().GameAnalyticsSender = analytics;
     game.Services().StartPlacement = [] { return std::optional(GameStartPlacement::mainScreen); };
     game.StartDefaultGame(Seed, BoardText(ClearBoard));
-    ASSERT_EQ(sizes, std::vector<std::int32_t>{game.Controller().Data()->GetBoardModel()->InteractiveCellsCount()});
+    ASSERT_EQ(sizes,
+              std::vector<std::int32_t>{game.Controller().Data()->GetBoardModel()->InteractiveCellsCount()});
     ASSERT_NE(sizes[0], 0);
     ASSERT_GE(analytics->Sent.size(), 2u);
     EXPECT_EQ(analytics->Sent[0], "g_stage_start");
@@ -450,7 +454,8 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", Seed});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     std::istringstream lines(run.Out);
-    const std::regex match(R"((\d+) match \d+,\d \d+,\d \+\d+ score \d+ stage \d+ adds \d+ coins 0 hints 3 hammers 0)");
+    const std::regex match(
+        R"((\d+) match \d+,\d \d+,\d \+\d+ score \d+ stage \d+ adds \d+ coins 0 hints 3 hammers 0)");
     const std::regex add(R"((\d+) add \+\d+ adds \d+ coins 0 hints 3 hammers 0)");
     std::string line;
     int expected = 1;
@@ -476,7 +481,8 @@ TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
 TEST(SessionTool, PlaysFromAGivenBoard) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "--board", BoardText(ClearBoard)});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "1 match 0,7 0,8 +161 score 161 stage 2 adds 5 coins 0 hints 3 hammers 0");
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')),
+              "1 match 0,7 0,8 +161 score 161 stage 2 adds 5 coins 0 hints 3 hammers 0");
 }
 
 // A one-cell field is cleared by every stage with an add and a match; a
@@ -485,15 +491,17 @@ TEST(SessionTool, PlaysFromAGivenBoard) {
 TEST(SessionTool, AGameEveryStageClearsStopsAtTheHundredthClear) {
     const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, {"play", "00000000001"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Err, "tallyrun-session: the game did not end in 100 stages: without the stage bonus a default "
-                       "game ends only when no move is left, and every stage was cleared\n");
+    EXPECT_EQ(run.Err,
+              "tallyrun-session: the game did not end in 100 stages: without the stage bonus a default "
+              "game ends only when no move is left, and every stage was cleared\n");
     EXPECT_NE(run.Out.find("\n200 match 0,0 0,1 "), std::string::npos);
     EXPECT_EQ(run.Out.find("\n201 "), std::string::npos);
 }
 
 TEST(SessionTool, RefusesABadSeedOrBoardInOneLine) {
-    for (const auto& args : {std::vector<std::string>{"play", "XYZ"}, std::vector<std::string>{"play", "--board", "!!"},
-                             std::vector<std::string>{"play"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"play", "XYZ"}, std::vector<std::string>{"play", "--board", "!!"},
+          std::vector<std::string>{"play"}}) {
         const auto run = Tests::RunProgram(TALLYRUN_SESSION_TOOL, args);
         EXPECT_EQ(run.ExitCode, 2) << args.back();
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;

@@ -7,10 +7,10 @@
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/legacy/LegacyGeneratorAdapter.h"
 #include "events/framework/api/EventsCoreGameData.h"
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
-#include "records/game/GameProfileManager.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeExtendedParams.h"
+#include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "records/game/GameProfileManager.h"
 #include "records/game/StagesDataManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/controller/CreateGenerator.h"
@@ -99,7 +99,8 @@ TEST(CreateGenerator, FollowsTheSwitchOfTheGameType) {
         Generators::GeneratorWrapper wrapper(params);
         const auto generator = CreateGenerator(wrapper, c.Type);
         EXPECT_EQ(dynamic_cast<Generators::Generator*>(generator.get()) != nullptr, c.Seeded) << c.Name;
-        EXPECT_EQ(dynamic_cast<Generators::Legacy::LegacyGeneratorAdapter*>(generator.get()) != nullptr, !c.Seeded)
+        EXPECT_EQ(dynamic_cast<Generators::Legacy::LegacyGeneratorAdapter*>(generator.get()) != nullptr,
+                  !c.Seeded)
             << c.Name;
     }
 }
@@ -189,7 +190,8 @@ TEST(NewGame, ACrocoQuestLevelStartsWithoutTheEndGameSecondChance) {
         game.PrepareDefaultGame(Seed);
         auto& profile = *game.Services().GameProfileManager;
         profile.SetCurrentGameData(std::make_shared<Events::EventsCoreGameData>(
-            Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(c.EventType), .EventId = 1}, nullptr, nullptr));
+            Events::EventPlayRequest{.EventType = static_cast<std::uint32_t>(c.EventType), .EventId = 1},
+            nullptr, nullptr));
         auto controller = std::make_shared<GameController>(
             game.Services(), std::make_shared<GameUiLocker>(game.View()), std::make_shared<BoardAllowance>());
         controller->StartGame();

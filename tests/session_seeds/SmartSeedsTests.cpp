@@ -350,7 +350,8 @@ TEST_F(SmartSeeds, AnAutoBalancedSeedComesFromThePlayersDatabaseOrTheBuiltInOne)
     Corvane::Base::Random draws(7);
     const auto count = static_cast<std::int32_t>(stage->Seeds.size());
     EXPECT_EQ(*seed.Seed, stage->Seeds[static_cast<std::size_t>(draws.Next(count))]);
-    EXPECT_EQ(controller.GetSeed(GameType::Default, 0, false).Seed, stage->Seeds[static_cast<std::size_t>(draws.Next(count))]);
+    EXPECT_EQ(controller.GetSeed(GameType::Default, 0, false).Seed,
+              stage->Seeds[static_cast<std::size_t>(draws.Next(count))]);
     EXPECT_EQ(controller.GetSeed(GameType::Daily, 0, true), SeedInfo{});
 }
 
@@ -379,7 +380,8 @@ TEST(SmartSeedsJson, TheReadableFormsAreCheckedByField) {
     EXPECT_TRUE(ConfigJson::SequenceFromJson(R"({"Sequences": [["A"], []]})"));
     EXPECT_FALSE(ConfigJson::SequenceFromJson(R"({"Sequences": [[1]]})"));
     // Longer than a record's text: refused as input, not thrown by the writer.
-    const auto tooLong = ConfigJson::SequenceFromJson("{\"Sequences\": [[\"" + std::string(65'536, 'A') + "\"]]}");
+    const auto tooLong =
+        ConfigJson::SequenceFromJson("{\"Sequences\": [[\"" + std::string(65'536, 'A') + "\"]]}");
     ASSERT_FALSE(tooLong);
     EXPECT_EQ(tooLong.Error().message, "a seed text is longer than 65535 bytes");
     EXPECT_TRUE(ConfigJson::SequenceFromJson("{\"Sequences\": [[\"" + std::string(65'535, 'A') + "\"]]}"));

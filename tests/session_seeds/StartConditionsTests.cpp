@@ -39,8 +39,8 @@ protected:
         Dispatcher::Drain();
     }
     StartConditionsManager& Make(std::shared_ptr<Corvane::Tallyrun::Utils::RandomExtended> random = nullptr) {
-        Manager = std::make_unique<StartConditionsManager>(
-            StartConditionsManager::Services{Resources, Config, Extended, Seeds, std::move(random), Errors.Shared()});
+        Manager = std::make_unique<StartConditionsManager>(StartConditionsManager::Services{
+            Resources, Config, Extended, Seeds, std::move(random), Errors.Shared()});
         return *Manager;
     }
     // Serves a package as a download of `path` would, and lets the update run.

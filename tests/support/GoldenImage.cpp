@@ -1,21 +1,19 @@
 #include "support/GoldenImage.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <set>
-#include <string>
-#include <iostream>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <gtest/gtest.h>
-
 #include "engine/AcceleratedTarget.h"
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <link.h>
+#include <set>
+#include <string>
 
 namespace Corvane::Testing {
 
@@ -36,7 +34,8 @@ std::set<std::string> LoadedLibraries() {
 
 } // namespace
 
-Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height) {
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure>
+OffscreenGpuTarget(int width, int height) {
 #if defined(__SANITIZE_THREAD__)
     constexpr bool threadSanitizer = true;
 #elif defined(__has_feature)
@@ -47,7 +46,8 @@ Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure
     if (threadSanitizer) {
         // Mesa's software GL draws on threads ThreadSanitizer cannot see into,
         // so every frame would be reported as a race: the GPU checks skip.
-        return Base::Fail(Engine::RendererFailure::Unavailable, "Mesa is not instrumented for ThreadSanitizer");
+        return Base::Fail(Engine::RendererFailure::Unavailable,
+                          "Mesa is not instrumented for ThreadSanitizer");
     }
     const std::set<std::string> before = LoadedLibraries();
     auto made = Engine::AcceleratedTarget::CreateOffscreen(width, height);
@@ -74,7 +74,8 @@ Difference Compare(const Engine::RenderTarget& target, const SDL_Surface& expect
         for (int x = 0; x < expected.w; ++x) {
             const Engine::Pixel got = target.GetPixel(x, y);
             const std::uint8_t* want = row + x * 4;
-            const int channel = std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
+            const int channel =
+                std::max({std::abs(got.r - want[0]), std::abs(got.g - want[1]), std::abs(got.b - want[2])});
             d.worst = std::max(d.worst, channel);
             d.differing += channel > tolerance ? 1 : 0;
         }
@@ -84,8 +85,8 @@ Difference Compare(const Engine::RenderTarget& target, const SDL_Surface& expect
 
 // The host's frame drawn again on the GPU, where an accelerated renderer
 // can be made with no display, against the same picture.
-void ExpectAcceleratedMatches(Engine::Gamehost& host, const SDL_Surface& expected, const std::string& fileName,
-                              int channelTolerance, int maxDiffering) {
+void ExpectAcceleratedMatches(Engine::Gamehost& host, const SDL_Surface& expected,
+                              const std::string& fileName, int channelTolerance, int maxDiffering) {
     auto made = OffscreenGpuTarget(expected.w, expected.h);
     if (!made) {
         static bool said = false;
@@ -115,10 +116,11 @@ void ExpectAcceleratedMatches(Engine::Gamehost& host, const SDL_Surface& expecte
 
 } // namespace
 
-void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
-                         int maxDiffering) {
+void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName,
+                         int channelTolerance, int maxDiffering) {
     const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    const std::string golden = std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
+    const std::string golden =
+        std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
     if (std::getenv("TALLYRUN_UPDATE_GOLDEN")) {
         const auto saved = target.SavePng(golden);
         ASSERT_TRUE(saved) << saved.Error().message;
@@ -130,8 +132,8 @@ void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& 
     SDL_FreeSurface(loaded);
     ASSERT_NE(expected, nullptr);
     if (expected->w != target.width() || expected->h != target.height()) {
-        ADD_FAILURE() << fileName << " is " << expected->w << "x" << expected->h << ", the frame " << target.width() << "x"
-                      << target.height();
+        ADD_FAILURE() << fileName << " is " << expected->w << "x" << expected->h << ", the frame "
+                      << target.width() << "x" << target.height();
         SDL_FreeSurface(expected);
         return;
     }
@@ -187,7 +189,8 @@ void ExpectPngMatchesGoldenOutside(const std::string& pngPath, const std::vector
     SDL_FreeSurface(loaded);
     ASSERT_NE(saved, nullptr);
     const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
-    const std::string golden = std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
+    const std::string golden =
+        std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
     // Without a golden yet (its first drawing) the picture is kept whole.
     if (SDL_Surface* expected = IMG_Load(golden.c_str())) {
         SDL_SetSurfaceBlendMode(expected, SDL_BLENDMODE_NONE);

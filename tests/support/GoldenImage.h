@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include <memory>
-
 #include "base/Result.h"
 #include "engine/AcceleratedTarget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class RenderTarget;
@@ -25,13 +24,14 @@ namespace Corvane::Testing {
 // (see the source); elsewhere that half is skipped, said once on standard
 // error and in the test's "accelerated" property. TALLYRUN_GOLDEN_REPORT=1
 // prints how far each GPU picture is off.
-void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName, int channelTolerance,
-                         int maxDiffering);
+void ExpectMatchesGolden(const Engine::RenderTarget& target, const std::string& fileName,
+                         int channelTolerance, int maxDiffering);
 // AcceleratedTarget::CreateOffscreen for tests: every library the GL driver
 // loads stays loaded for the rest of the process. Drivers free their
 // globals only at exit; unloaded with the last window, what they held would
 // show as leaks to LeakSanitizer.
-Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure> OffscreenGpuTarget(int width, int height);
+Base::Result<std::unique_ptr<Engine::AcceleratedTarget>, Engine::RendererFailure>
+OffscreenGpuTarget(int width, int height);
 // The same check for a picture a program saved as PNG.
 void ExpectPngMatchesGolden(const std::string& pngPath, const std::string& fileName, int channelTolerance,
                             int maxDiffering);

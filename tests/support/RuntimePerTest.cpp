@@ -1,12 +1,11 @@
 // The main of every test program: each test runs in a runtime of its own, so
 // no test sees the dispatcher, clocks, services or fixed time of another, and
 // none has to reset them.
-#include <gtest/gtest.h>
+#include "core/runtime/Runtime.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
-
-#include "core/runtime/Runtime.h"
 
 namespace {
 

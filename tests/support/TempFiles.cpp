@@ -26,7 +26,9 @@ TempDirectory::~TempDirectory() {
     fs::remove_all(_path, ignored);
 }
 
-std::vector<std::string> TempDirectory::List() const { return ListFolder(_path); }
+std::vector<std::string> TempDirectory::List() const {
+    return ListFolder(_path);
+}
 
 std::vector<std::string> ListFolder(const fs::path& folder) {
     std::vector<std::string> names;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "board/BoardFixture.h"
-#include "tools/playtest/PlayTestRunner.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
 #include "support/TempFiles.h"
+#include "tools/playtest/PlayTestRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -51,7 +51,8 @@ inline void Pump() {
 }
 
 // A play-test game with the given outcome and adds, for runners fed by hand.
-inline Corvane::Tallyrun::Tools::PlayTest::PlayTestRunner::RunResult Game(bool won, int adds = 5, int addsUsed = 0) {
+inline Corvane::Tallyrun::Tools::PlayTest::PlayTestRunner::RunResult Game(bool won, int adds = 5,
+                                                                          int addsUsed = 0) {
     Corvane::Tallyrun::Tools::PlayTest::PlayTestRunner::RunResult run;
     run.HasWon = won;
     run.AddsOnStart = adds;

@@ -2,17 +2,16 @@
 // rows, the state by the server clock, the pending score, the seen progress
 // and the notices sent once per tournament.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "TournamentsBackendFixture.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
-#include "TournamentsBackendFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -21,8 +20,8 @@ using Events::TournamentEvent;
 using Events::TournamentState;
 using Row = TournamentsResponseTournamentLeaderboardData;
 
-Row R(std::string name, std::int32_t total, std::int64_t totalTime, bool player = false, std::int32_t best = 0,
-      std::int64_t bestTime = 0) {
+Row R(std::string name, std::int32_t total, std::int64_t totalTime, bool player = false,
+      std::int32_t best = 0, std::int64_t bestTime = 0) {
     Row row;
     row.U = std::move(name);
     row.P = player;
@@ -44,7 +43,8 @@ protected:
     // A tournament of `id` from Now+start to Now+end; both boards by default.
     TournamentsResponseTournamentData Tournament(std::vector<Row> rows, std::int32_t gamesLeft = 0,
                                                  std::string id = "t-1", std::int64_t start = -100,
-                                                 std::int64_t end = 1000, bool total = true, bool best = true) {
+                                                 std::int64_t end = 1000, bool total = true,
+                                                 bool best = true) {
         TournamentsResponseTournamentData tournament;
         tournament.Uuid = std::move(id);
         tournament.GamesLeft = gamesLeft;
@@ -82,7 +82,8 @@ protected:
         return names;
     }
 
-    static void Update(TournamentEvent& event, const TournamentsResponseTournamentData& tournament, bool fromServer) {
+    static void Update(TournamentEvent& event, const TournamentsResponseTournamentData& tournament,
+                       bool fromServer) {
         event.UpdateWithResponse(&tournament, fromServer);
     }
 
@@ -104,8 +105,11 @@ TEST_F(TournamentEventTest, BoardsOrderByScoreThenTimeForEqualNonZeroScoresThenS
         {"higher score first", {R("a", 5, 1), R("b", 9, 1, true)}, {"b", "a"}},
         {"equal non-zero scores: earlier time first", {R("a", 5, 30), R("b", 5, 10, true)}, {"b", "a"}},
         {"equal scores and times: server order", {R("a", 5, 10, true), R("b", 5, 10)}, {"a", "b"}},
-        {"zero scores keep the server order whatever the time", {R("a", 0, 30, true), R("b", 0, 10)}, {"a", "b"}},
-        {"many equal scores", {R("a", 3, 5), R("b", 3, 2), R("c", 3, 9, true), R("d", 7, 50), R("e", 0, 1)},
+        {"zero scores keep the server order whatever the time",
+         {R("a", 0, 30, true), R("b", 0, 10)},
+         {"a", "b"}},
+        {"many equal scores",
+         {R("a", 3, 5), R("b", 3, 2), R("c", 3, 9, true), R("d", 7, 50), R("e", 0, 1)},
          {"d", "b", "a", "c", "e"}},
     };
     for (const auto& c : cases) {
@@ -146,8 +150,8 @@ TEST_F(TournamentEventTest, TheTotalBoardComesFirstAndGivesTheScoreTheBestBoardO
 }
 
 TEST_F(TournamentEventTest, RankDeltasCompareWithThePreviousReplyAndABoardWithoutThePlayerGivesMinusOne) {
-    std::vector<Row> before = {R("a", 90, 1), R("b", 80, 1), R("c", 70, 1), R("d", 60, 1), R("e", 50, 1),
-                               R("me", 40, 1, true)};
+    std::vector<Row> before = {R("a", 90, 1), R("b", 80, 1), R("c", 70, 1),
+                               R("d", 60, 1), R("e", 50, 1), R("me", 40, 1, true)};
     auto event = Create(Tournament(before, 0, "t-1", -100, 1000, true, false));
     Update(*event, Tournament(before, 0, "t-1", -100, 1000, true, false), true);
     EXPECT_EQ(event->GetPlayerRank(0), 5);
@@ -271,7 +275,8 @@ TEST_F(TournamentEventTest, TheNewTournamentNoticeGoesOnceWithWaitOrActive) {
         const char* Name;
         std::int64_t Start, End;
         const char* State;
-    } cases[] = {{"before its start", 10, 100, "wait"}, {"running", -10, 100, "active"}, {"over", -100, 0, nullptr}};
+    } cases[] = {
+        {"before its start", 10, 100, "wait"}, {"running", -10, 100, "active"}, {"over", -100, 0, nullptr}};
     for (const auto& c : cases) {
         _analytics->Clear();
         const auto tournament = Tournament({R("me", 1, 1, true)}, 0, c.Name, c.Start, c.End);
@@ -312,7 +317,7 @@ TEST_F(TournamentEventTest, TheBannerBadgeComparesSeenRanksOnAnyBoard) {
     event->OnLeaderboardVisited(0);
     event->OnLeaderboardVisited(1);
     EXPECT_FALSE(event->NeedShowBannerBadge());
-    rows[1].Ts = 60;  // total: the player moves up; best unchanged
+    rows[1].Ts = 60; // total: the player moves up; best unchanged
     Update(*event, Tournament(rows), true);
     EXPECT_TRUE(event->LeaderboardProgressDiffers(0));
     EXPECT_FALSE(event->LeaderboardProgressDiffers(1));
@@ -368,7 +373,7 @@ TEST_F(TournamentEventTest, AvatarPrizesMarkTheirPlaces) {
     const struct {
         const char* Name;
         std::int32_t GiveType, MaxPlace;
-        std::vector<bool> Places;  // places 0..3
+        std::vector<bool> Places; // places 0..3
     } cases[] = {{"prize places 3", 2, 3, {true, true, true, false}},
                  {"first place", 1, 3, {true, false, false, false}},
                  {"min score", 3, 3, {false, false, false, false}},

@@ -1,19 +1,18 @@
 // The module's analytics: every operation's parameters in order, the
 // tutorial's sequence, the finish values and the participant notice.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "TournamentsFixture.h"
+#include "TournamentsTestSupport.h"
 #include "tournaments/data/TournamentsEventProgressData.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
-#include "TournamentsFixture.h"
-#include "TournamentsTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -48,10 +47,11 @@ TEST_F(AnalyticsTest, EveryOperationSendsItsParametersInOrder) {
     } cases[] = {
         {"calibration finish", [] { A::TournamentCalibrationFinish("Cup", 3, 4, -5); },
          "tournaments_calibration_finish", with({{"loc", "3"}, {"skill_group", "4"}, {"time_zone", "-5"}})},
-        {"a screen", [] { A::TournamentScreen("Cup", A::PopupType::tr_screen, "menu", 9); }, "tournaments_screen",
-         with({{"screen", "tr_screen"}, {"placement", "menu"}})},
-        {"the calibration screen", [] { A::TournamentScreen("Cup", A::PopupType::tr_calibration, "menu", 12); },
-         "tournaments_screen", with({{"screen", "tr_calibration"}, {"placement", "menu"}, {"number", "12"}})},
+        {"a screen", [] { A::TournamentScreen("Cup", A::PopupType::tr_screen, "menu", 9); },
+         "tournaments_screen", with({{"screen", "tr_screen"}, {"placement", "menu"}})},
+        {"the calibration screen",
+         [] { A::TournamentScreen("Cup", A::PopupType::tr_calibration, "menu", 12); }, "tournaments_screen",
+         with({{"screen", "tr_calibration"}, {"placement", "menu"}, {"number", "12"}})},
         {"an action", [] { A::TournamentScreenAction("Cup", A::PopupType::tr_banner, A::CloseAction::play); },
          "tournaments_screen_action", with({{"action", "play"}, {"screen", "tr_banner"}})},
         {"the finish", [] { A::TournamentFinish("Cup", "gold", "1", "", "-1"); }, "tournaments_finish",
@@ -60,17 +60,29 @@ TEST_F(AnalyticsTest, EveryOperationSendsItsParametersInOrder) {
          with({{"content", "resources"}, {"message", ""}})},
         {"a content error", [] { A::ContentError("Cup"); }, "tournaments_content_error",
          with({{"content", "resources"}})},
-        {"a new tournament", [] { A::NewTournament("Cup", "wait"); }, "tournaments_new", with({{"state", "wait"}})},
+        {"a new tournament", [] { A::NewTournament("Cup", "wait"); }, "tournaments_new",
+         with({{"state", "wait"}})},
         {"the first banner", [] { A::ShowBannerFirst("Cup"); }, "tournaments_show_banner_first", basic},
-        {"a deep link", [] { A::Deeplink("leaderboards", true); }, "tournaments_deeplink",
+        {"a deep link",
+         [] { A::Deeplink("leaderboards", true); },
+         "tournaments_deeplink",
          {{"url", "leaderboards"}, {"result", "1"}}},
-        {"a bare report", [] { A::GameHandledException("", A::ExceptionReason::no_data); }, "game_handled_exception",
+        {"a bare report",
+         [] { A::GameHandledException("", A::ExceptionReason::no_data); },
+         "game_handled_exception",
          {{"source", ""}, {"reason", "no_data"}, {"module", "Tournaments"}, {"version", "2.4.0"}}},
         {"a full report",
-         [] { A::GameHandledException("string_serializer", A::ExceptionReason::parse_error, "last_error_data", "bad"); },
+         [] {
+             A::GameHandledException("string_serializer", A::ExceptionReason::parse_error, "last_error_data",
+                                     "bad");
+         },
          "game_handled_exception",
-         {{"source", "string_serializer"}, {"reason", "parse_error"}, {"module", "Tournaments"},
-          {"version", "2.4.0"}, {"object", "last_error_data"}, {"message", "bad"}}},
+         {{"source", "string_serializer"},
+          {"reason", "parse_error"},
+          {"module", "Tournaments"},
+          {"version", "2.4.0"},
+          {"object", "last_error_data"},
+          {"message", "bad"}}},
     };
     for (const auto& c : cases) {
         c.Send();
@@ -88,7 +100,8 @@ TEST_F(AnalyticsTest, EveryOperationSendsItsParametersInOrder) {
 TEST_F(AnalyticsTest, TheTutorialPagedForwardTwiceThenClosed) {
     A::TournamentScreenWithStep("Cup", A::PopupType::tr_onboarding, "menu", 1);
     for (int step = 1; step <= 2; ++step) {
-        A::TournamentScreenActionWithStep("Cup", A::PopupType::tr_onboarding, A::CloseAction::continue_, step);
+        A::TournamentScreenActionWithStep("Cup", A::PopupType::tr_onboarding, A::CloseAction::continue_,
+                                          step);
         A::TournamentScreenWithStep("Cup", A::PopupType::tr_onboarding, "menu", step + 1);
     }
     A::TournamentScreenActionWithStep("Cup", A::PopupType::tr_onboarding, A::CloseAction::ok, 3);
@@ -120,16 +133,19 @@ TEST_F(AnalyticsTest, TheFinishValuesOfNoneOneAndSeveralBoards) {
     } cases[] = {
         {"not calibrated", standing(false, {{L::total_score, 0}}, {{L::total_score, T::Gold}}), {}},
         {"no boards", standing(true, {}, {}), {}},
-        {"one board", standing(true, {{L::max_score, 4}}, {{L::max_score, T::Copper}}), {"copper", "5", "", ""}},
+        {"one board",
+         standing(true, {{L::max_score, 4}}, {{L::max_score, T::Copper}}),
+         {"copper", "5", "", ""}},
         {"one board, no achievement", standing(true, {{L::total_score, 0}}, {}), {"", "1", "", ""}},
-        {"two boards, no rank on the best", standing(true, {{L::total_score, 1}, {L::max_score, -1}},
-                                                    {{L::max_score, T::Silver}}),
+        {"two boards, no rank on the best",
+         standing(true, {{L::total_score, 1}, {L::max_score, -1}}, {{L::max_score, T::Silver}}),
          {"", "2", "silver", "0"}},
         {"two boards, the last medal of a kind wins",
          standing(true, {{L::max_score, 2}, {L::total_score, 0}},
                   {{L::total_score, T::Bronze}, {L::total_score, T::Gold}, {L::max_score, T::None}}),
          {"gold", "1", "none", "3"}},
-        {"a best board only among several", standing(true, {{L::max_score, 0}, {L::None, 6}}, {}),
+        {"a best board only among several",
+         standing(true, {{L::max_score, 0}, {L::None, 6}}, {}),
          {"", "-1", "", "7"}},
     };
     for (const auto& c : cases) {
@@ -203,17 +219,29 @@ TEST_F(AnalyticsTest, AReplysTournamentStandsAsItsEventReadsIt) {
     } cases[] = {
         {"higher scores first, the total board first",
          tournament({row(false, 9, 1, 1, 1), row(true, 5, 1, 7, 1), row(false, 1, 1, 3, 1)}, true, true),
-         {{L::total_score, 0}, {L::max_score, 1}}, true, true},
+         {{L::total_score, 0}, {L::max_score, 1}},
+         true,
+         true},
         {"an equal score goes to the earlier time",
-         tournament({row(false, 5, 9, 5, 9), row(true, 5, 3, 5, 3)}, false, true), {{L::max_score, 0}}, true, true},
+         tournament({row(false, 5, 9, 5, 9), row(true, 5, 3, 5, 3)}, false, true),
+         {{L::max_score, 0}},
+         true,
+         true},
         {"scores of 0 keep the server's order",
-         tournament({row(false, 0, 9, 0, 9), row(true, 0, 3, 0, 3)}, true, false), {{L::total_score, 1}}, false,
+         tournament({row(false, 0, 9, 0, 9), row(true, 0, 3, 0, 3)}, true, false),
+         {{L::total_score, 1}},
+         false,
          true},
         {"points come from the total board",
          tournament({row(true, 8, 1, 0, 1), row(false, 2, 1, 4, 1)}, true, true),
-         {{L::total_score, 1}, {L::max_score, 0}}, false, true},
-        {"no marked row, still calibrating", tournament({row(false, 5, 1, 5, 1)}, true, false, 2),
-         {{L::total_score, -1}}, false, false},
+         {{L::total_score, 1}, {L::max_score, 0}},
+         false,
+         true},
+        {"no marked row, still calibrating",
+         tournament({row(false, 5, 1, 5, 1)}, true, false, 2),
+         {{L::total_score, -1}},
+         false,
+         false},
         {"no info block", withoutInfo, {}, false, true},
     };
     for (const auto& c : cases) {

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "TournamentsFixture.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "fakes/FakeVaneAppController.h"
 #include "platform/api/NoAbTests.h"
 #include "tournaments/backend/AppInfoProvider.h"
-#include "TournamentsFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 
@@ -38,9 +37,8 @@ protected:
     void SetUp() override {
         TournamentsTest::SetUp();
         Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
-        Core::CTime::SetUtcNow(Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks
-                                                             + Now * Core::TimeSpan::TicksPerSecond,
-                                                         Core::DateTimeKind::Utc));
+        Core::CTime::SetUtcNow(Core::DateTime::FromTicks(
+            Core::DateTime::UnixEpochTicks + Now * Core::TimeSpan::TicksPerSecond, Core::DateTimeKind::Utc));
     }
     void TearDown() override { Core::LocalTimeZone::SetFixedOffset(std::nullopt); }
 
@@ -49,12 +47,13 @@ protected:
             Unreached<ITournamentsAppStateSender>(), Unreached<ITournamentsUiAdapter>(),
             Unreached<ITournamentsSoundsAdapter>(), &_oldEntries, _store.get(),
             Unreached<Net::IWebRequestProvider>(), false, &_ab, Unreached<Net::IResourcesProvider>(),
-            Unreached<Awards::AwardsManager>(), &_app, _config.get(), Unreached<Platform::VaneZendesk>(), nullptr,
-            {}, false, "custom");
+            Unreached<Awards::AwardsManager>(), &_app, _config.get(), Unreached<Platform::VaneZendesk>(),
+            nullptr, {}, false, "custom");
     }
 
     std::unique_ptr<AppInfoProvider> Info(std::string version = "1.2.3") {
-        return std::make_unique<AppInfoProvider>(TournamentsSettings(), Data(), [version] { return version; });
+        return std::make_unique<AppInfoProvider>(TournamentsSettings(), Data(),
+                                                 [version] { return version; });
     }
 
     void AdvanceSeconds(std::int64_t seconds) {

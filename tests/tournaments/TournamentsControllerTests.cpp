@@ -1,14 +1,7 @@
 // The module's root: its remote switch, its start-up and what an inert
 // module answers; the start-up record's checks; the settings and helpers.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <string>
-
+#include "TournamentsFixture.h"
 #include "awards/AwardsManagerData.h"
 #include "awards/ClaimAwardModel.h"
 #include "base/Exceptions.h"
@@ -20,7 +13,13 @@
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
-#include "TournamentsFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -131,14 +130,15 @@ TEST_F(ControllerTest, TheStartUpRecordNamesTheFirstMissingService) {
                 at("appStateSender", Unreached<ITournamentsAppStateSender>()),
                 at("uiAdapter", Unreached<ITournamentsUiAdapter>()),
                 at("soundsAdapter", Unreached<ITournamentsSoundsAdapter>()),
-                at("dataProvider", Unreached<DataManagement::IDataProvider>()), at("localStorage", _store.get()),
+                at("dataProvider", Unreached<DataManagement::IDataProvider>()),
+                at("localStorage", _store.get()),
                 at("requestsProvider", Unreached<Net::IWebRequestProvider>()), false,
                 at("abController", Unreached<Platform::IVaneAbController>()),
                 at("resourcesProvider", Unreached<Net::IResourcesProvider>()),
                 at("awardsManager", Unreached<Awards::AwardsManager>()),
                 at("appController", Unreached<Platform::IVaneAppController>()),
-                at("configController", _config.get()), at("zendesk", Unreached<Platform::VaneZendesk>()), nullptr,
-                {}, false, "");
+                at("configController", _config.get()), at("zendesk", Unreached<Platform::VaneZendesk>()),
+                nullptr, {}, false, "");
             ADD_FAILURE() << "nothing refused with " << order[missing] << " missing";
         } catch (const Base::ArgumentNullException& e) {
             EXPECT_EQ(e.ParamName(), order[missing]);
@@ -171,12 +171,9 @@ TEST(TournamentsHelper, ParsesExactly) {
     const struct {
         std::int32_t Value;
         TournamentsAvatarGiveType Type;
-    } giveTypes[] = {{-1, TournamentsAvatarGiveType::None},
-                     {0, TournamentsAvatarGiveType::None},
-                     {1, TournamentsAvatarGiveType::FirstPlace},
-                     {2, TournamentsAvatarGiveType::PrizePlace},
-                     {3, TournamentsAvatarGiveType::MinScore},
-                     {4, TournamentsAvatarGiveType::None}};
+    } giveTypes[] = {{-1, TournamentsAvatarGiveType::None},      {0, TournamentsAvatarGiveType::None},
+                     {1, TournamentsAvatarGiveType::FirstPlace}, {2, TournamentsAvatarGiveType::PrizePlace},
+                     {3, TournamentsAvatarGiveType::MinScore},   {4, TournamentsAvatarGiveType::None}};
     for (const auto& c : giveTypes) {
         EXPECT_EQ(ParseAvatarGiveType(c.Value), c.Type) << c.Value;
         EXPECT_EQ(IsAvatarGiveTypeValid(c.Value), c.Type != TournamentsAvatarGiveType::None) << c.Value;
@@ -185,11 +182,12 @@ TEST(TournamentsHelper, ParsesExactly) {
 
 TEST(TournamentsHelper, MakesTheAwardsRecordsOfAWonTrophy) {
     Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(3));
-    Core::CTime::SetUtcNow(Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks
-                                                         + std::int64_t{1'700'000'000} * Core::TimeSpan::TicksPerSecond,
-                                                     Core::DateTimeKind::Utc));
+    Core::CTime::SetUtcNow(Core::DateTime::FromTicks(
+        Core::DateTime::UnixEpochTicks + std::int64_t{1'700'000'000} * Core::TimeSpan::TicksPerSecond,
+        Core::DateTimeKind::Utc));
     // 2023-11-14 22:13:20 UTC, an hour past midnight at UTC+3.
-    const TournamentsResponseTournamentAchievementData won{"trophy-9", 77, "max_score", "gold", false, 1'700'000'000};
+    const TournamentsResponseTournamentAchievementData won{"trophy-9", 77,    "max_score",
+                                                           "gold",     false, 1'700'000'000};
     const auto award = TournamentsHelper::CreateAward(won, 501);
     EXPECT_EQ(award.id, "trophy-9");
     EXPECT_EQ(award.award_id, 501u);
@@ -199,13 +197,15 @@ TEST(TournamentsHelper, MakesTheAwardsRecordsOfAWonTrophy) {
     EXPECT_FALSE(award.IsPostcard);
     EXPECT_EQ(award.EventState, Awards::AwardEventState::Collected);
     EXPECT_EQ(award.EventType, Awards::AwardEventType::Tournaments);
-    for (const auto& claim : {TournamentsHelper::GetClaimAwardModel(501), TournamentsHelper::GetClaimAwardModel(won, 501)}) {
+    for (const auto& claim :
+         {TournamentsHelper::GetClaimAwardModel(501), TournamentsHelper::GetClaimAwardModel(won, 501)}) {
         EXPECT_EQ(claim.AwardId(), 501u);
         EXPECT_EQ(claim.AwardType(), Awards::AwardType::Event);
         EXPECT_TRUE(claim.IsSyncRequired());
         EXPECT_FALSE(claim.IsWatched());
         EXPECT_FALSE(claim.AdditionalParams());
-        EXPECT_EQ(claim.ReceivedTime(), Awards::ClaimAwardModel(1, Awards::AwardType::Event, true, std::nullopt).ReceivedTime());
+        EXPECT_EQ(claim.ReceivedTime(),
+                  Awards::ClaimAwardModel(1, Awards::AwardType::Event, true, std::nullopt).ReceivedTime());
     }
     Core::LocalTimeZone::SetFixedOffset(std::nullopt);
 }
@@ -246,7 +246,8 @@ TEST(TournamentsTheme, EveryThemeHasTheModulesColours) {
         std::vector<std::string> keys;
         for (const auto& [key, colour] : (*setting)["Colors"].items()) {
             keys.push_back(key);
-            EXPECT_TRUE(colour.is_string() && colour.get<std::string>().starts_with("#")) << theme << " " << key;
+            EXPECT_TRUE(colour.is_string() && colour.get<std::string>().starts_with("#"))
+                << theme << " " << key;
         }
         EXPECT_EQ(keys, expected) << theme;
         EXPECT_TRUE((*setting)["Sprites"].contains("tn_popup_bg")) << theme;

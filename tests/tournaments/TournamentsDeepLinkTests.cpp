@@ -1,13 +1,12 @@
 // The tournaments' link reader: what counts as a link, its target and its
 // query, and texts that must parse without failing however they are made.
 
-#include <gtest/gtest.h>
+#include "tournaments/deeplinks/BaseDeepLink.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "tournaments/deeplinks/BaseDeepLink.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -27,7 +26,7 @@ TEST(TournamentsDeepLink, OnlyAnExactSupportedTargetOfALinkWhoseSchemeIsNotTheWe
         {"https://tournaments", false, std::nullopt},
         {"http://tournaments", false, std::nullopt},
         {"sms://tournaments", true, "tournaments"},
-        {"HTTPS://tournaments", true, "tournaments"}, // capitals are outside the web's letters
+        {"HTTPS://tournaments", true, "tournaments"},       // capitals are outside the web's letters
         {"open anyapp://tournaments", true, "tournaments"}, // the scheme is all before the first ":"
         {"anyapp://", false, std::nullopt},
         {"anyapp://\nx", false, std::nullopt},
@@ -75,7 +74,8 @@ TEST(TournamentsDeepLink, TheQueryIsReadItemByItemAtItsFirstEqualsSign) {
 
 TEST(TournamentsDeepLink, StrangeAndHugeTextsParseWithoutFailing) {
     const std::string longTarget = "anyapp://" + std::string(1 << 20, 'x');
-    const std::string longQuery = "anyapp://tournaments?" + std::string(10 * 1024, '&') + "a=" + std::string(100, '=');
+    const std::string longQuery =
+        "anyapp://tournaments?" + std::string(10 * 1024, '&') + "a=" + std::string(100, '=');
     const std::string manyMarks = std::string(200000, ':') + "//";
     const struct {
         const char* Name;

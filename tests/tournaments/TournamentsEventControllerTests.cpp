@@ -2,14 +2,8 @@
 // content loader scripted by the test, the clock and the timer driven by
 // hand.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "TournamentsLoopbackFixture.h"
+#include "TournamentsTestSupport.h"
 #include "base/Random.h"
 #include "core/engine/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
@@ -20,8 +14,13 @@
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/event/TournamentsEventController.h"
-#include "TournamentsLoopbackFixture.h"
-#include "TournamentsTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -111,7 +110,6 @@ protected:
         SessionLoopbackTest::TearDown();
     }
 
-
     // A start: the root with its session, and the controller under test
     // listening before the session hands the stored reply over.
     void Start() {
@@ -121,11 +119,12 @@ protected:
         const bool autoLoad = _loader.AutoLoad;
         _loader = ScriptedLoader();
         _loader.AutoLoad = autoLoad;
-        TournamentsBackendController::Services services{Utils::RoutineManager::Instance(),
-                                                        std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
-                                                        &_random};
+        TournamentsBackendController::Services services{
+            Utils::RoutineManager::Instance(), std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
+            &_random};
         _root = std::make_unique<TournamentsController>(BuildTournamentsSubControllers(
-            services, [] { return std::string("1.2.3"); }, [this](TournamentsController& root) {
+            services, [] { return std::string("1.2.3"); },
+            [this](TournamentsController& root) {
                 TournamentsEventController::Services s;
                 s.Backend = root.BackendController();
                 s.Clock = root.Clock();
@@ -146,7 +145,9 @@ protected:
     TournamentsBackendController& Backend() { return *_root->BackendController(); }
     TournamentEvent* Current() { return _events->CurrentTournament(); }
     bool InFlight() { return Backend().RequestManager() && Backend().RequestManager()->HasActiveRequest(); }
-    void WaitForReplies() { ASSERT_TRUE(StepUntil([this] { return !InFlight(); })); }
+    void WaitForReplies() {
+        ASSERT_TRUE(StepUntil([this] { return !InFlight(); }));
+    }
 
     std::size_t Posts() {
         std::size_t posts = 0;
@@ -178,13 +179,15 @@ protected:
         tournament.SetInfo(&info);
         return tournament;
     }
-    static TournamentsResponseData Reply(const TournamentsResponseTournamentData& tournament, bool fromServer = true) {
+    static TournamentsResponseData Reply(const TournamentsResponseTournamentData& tournament,
+                                         bool fromServer = true) {
         TournamentsResponseData reply;
         reply.SetTournament(&tournament);
         reply.IsUpdatedFromServer = fromServer;
         return reply;
     }
-    static TournamentsResponseData Result(TournamentsResponseTournamentData tournament, std::string status = "ok") {
+    static TournamentsResponseData Result(TournamentsResponseTournamentData tournament,
+                                          std::string status = "ok") {
         tournament.Status = std::move(status);
         TournamentsResponseData reply;
         reply.SetTournament(&tournament);
@@ -227,7 +230,7 @@ TEST_F(EventControllerTest, ATournamentStartsAndEndsOnTheTimerWithNoReplyBetween
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->State, TournamentState::Pending);
     EXPECT_TRUE(_loader.Loads.empty()) << "before its start no bundle is needed";
-    WaitForReplies();  // the stored reply asked the server once
+    WaitForReplies(); // the stored reply asked the server once
     const std::size_t posts = Posts();
 
     Seconds(10);
@@ -299,7 +302,8 @@ TEST_F(EventControllerTest, ALogInWithAnEmptyTokenFollowsNoReplies) {
 TEST_F(EventControllerTest, AReplyWithoutTournamentClearsTheCurrentOneAndDeletesItsProgress) {
     StartWithCurrent(Running());
     Current()->OnBannerShown();
-    ASSERT_TRUE(_paths->Wrapper<TournamentsEventProgressDataWrapper>()->Data()->IsCustomValue("BannerShowed"));
+    ASSERT_TRUE(
+        _paths->Wrapper<TournamentsEventProgressDataWrapper>()->Data()->IsCustomValue("BannerShowed"));
     const int updated = _updated;
     Backend().ProceedResponse(NoTournament());
     EXPECT_EQ(Current(), nullptr);
@@ -417,11 +421,12 @@ TEST_F(EventControllerTest, TheRootReadsTheCurrentTournamentThroughItsEventContr
     tournament.SetInfo(&info);
     StoreReply(Reply(tournament, false));
     ScriptedLoader* loader = nullptr;
-    TournamentsBackendController::Services services{Utils::RoutineManager::Instance(),
-                                                    std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
-                                                    &_random};
+    TournamentsBackendController::Services services{
+        Utils::RoutineManager::Instance(), std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
+        &_random};
     _root = std::make_unique<TournamentsController>(BuildTournamentsSubControllers(
-        services, [] { return std::string("1.2.3"); }, {}, [&loader](TournamentsController&) {
+        services, [] { return std::string("1.2.3"); }, {},
+        [&loader](TournamentsController&) {
             auto made = std::make_unique<ScriptedLoader>();
             made->AutoLoad = true;
             loader = made.get();

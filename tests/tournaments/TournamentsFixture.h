@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeFolderDataProvider.h"
@@ -14,6 +8,11 @@
 #include "support/TempFiles.h"
 #include "tournaments/core/TournamentsInitializationData.h"
 #include "tournaments/core/TournamentsPaths.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 
@@ -30,13 +29,12 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> MakeStore() const {
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (_dir / "persistent").string();
-        return std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                std::move(environment));
+        return std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
     }
 
     // The record as the next run reads it: a new store and a new wrapper.
-    template <class W>
-    auto Stored() const {
+    template <class W> auto Stored() const {
         auto store = MakeStore();
         TournamentsPaths paths(*store);
         return *paths.Wrapper<W>()->Data();
@@ -44,10 +42,7 @@ protected:
 
     // The services this step's root never reaches stand in as distinct
     // non-null addresses; the store and the configuration are real.
-    template <class T>
-    T* Unreached() {
-        return reinterpret_cast<T*>(&_placeholder);
-    }
+    template <class T> T* Unreached() { return reinterpret_cast<T*>(&_placeholder); }
 
     TournamentsInitializationData Data() {
         return TournamentsInitializationData(
@@ -55,8 +50,8 @@ protected:
             Unreached<ITournamentsSoundsAdapter>(), &_oldEntries, _store.get(),
             Unreached<Net::IWebRequestProvider>(), false, Unreached<Platform::IVaneAbController>(),
             Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(),
-            Unreached<Platform::IVaneAppController>(), _config.get(), Unreached<Platform::VaneZendesk>(), nullptr, {},
-            false, "custom");
+            Unreached<Platform::IVaneAppController>(), _config.get(), Unreached<Platform::VaneZendesk>(),
+            nullptr, {}, false, "custom");
     }
 
     Tests::TempDirectory _dir;

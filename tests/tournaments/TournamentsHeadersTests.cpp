@@ -1,16 +1,15 @@
 // The request headers of the tournament server, the readers of a reply's
 // headers, the app values behind them and the module's time helpers.
 
-#include <gtest/gtest.h>
+#include "TournamentsBackendFixture.h"
+#include "tournaments/backend/Optimize.h"
+#include "tournaments/backend/RequestHeadersBuilder.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "tournaments/backend/Optimize.h"
-#include "tournaments/backend/RequestHeadersBuilder.h"
-#include "TournamentsBackendFixture.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -79,7 +78,13 @@ TEST_F(HeadersTest, TheValuesOfTheOptionalHeaders) {
         std::string Message;
         std::optional<std::string> Ab, Action, LastError;
     } cases[] = {
-        {"503 with a message", {}, RequestReason::empty, 503, "Service Unavailable", {}, {},
+        {"503 with a message",
+         {},
+         RequestReason::empty,
+         503,
+         "Service Unavailable",
+         {},
+         {},
          "503,Service Unavailable"},
         {"404 alone", {"a"}, RequestReason::click, 404, "", "a", "click", "404"},
         {"code 0", {"a", "b"}, RequestReason::game, 0, "lost", "a,b", "game", {}},
@@ -119,14 +124,17 @@ TEST(HeadersReaders, TimeHeadersParseAsSignedDecimalsOnly) {
                  {"+-3", std::nullopt},
                  {"0x10", std::nullopt}};
     for (const auto& c : cases) {
-        EXPECT_EQ(RequestHeadersBuilder::RetrieveLongHeader({{"X-Vane-Time", c.Value}}, "X-Vane-Time"), c.Parsed)
+        EXPECT_EQ(RequestHeadersBuilder::RetrieveLongHeader({{"X-Vane-Time", c.Value}}, "X-Vane-Time"),
+                  c.Parsed)
             << '"' << c.Value << '"';
     }
     // Names match whatever their letter case; a missing header is none.
     EXPECT_EQ(RequestHeadersBuilder::RetrieveLongHeader({{"x-vane-time", "7"}}, "X-Vane-Time"), 7);
-    EXPECT_EQ(RequestHeadersBuilder::RetrieveLongHeader({{"X-Vane-State", "7"}}, "X-Vane-Time"), std::nullopt);
+    EXPECT_EQ(RequestHeadersBuilder::RetrieveLongHeader({{"X-Vane-State", "7"}}, "X-Vane-Time"),
+              std::nullopt);
     EXPECT_EQ(RequestHeadersBuilder::RetrieveStringHeader({{"x-vane-state", "s1"}}, "X-Vane-State"), "s1");
-    EXPECT_EQ(RequestHeadersBuilder::RetrieveStringHeader({{"X-Vane-State", ""}}, "X-Vane-State"), std::nullopt);
+    EXPECT_EQ(RequestHeadersBuilder::RetrieveStringHeader({{"X-Vane-State", ""}}, "X-Vane-State"),
+              std::nullopt);
     EXPECT_EQ(RequestHeadersBuilder::RetrieveStringHeader({}, "X-Vane-State"), std::nullopt);
 }
 
@@ -151,7 +159,8 @@ TEST_F(HeadersTest, TheTimeZoneIsSentAsWholeHoursWithinTwelve) {
     const struct {
         int Minutes;
         std::int32_t Hours;
-    } cases[] = {{0, 0}, {14 * 60, 12}, {-(9 * 60 + 30), -9}, {5 * 60 + 45, 5}, {-12 * 60, -12}, {-3 * 60 - 30, -3}};
+    } cases[] = {{0, 0},           {14 * 60, 12},   {-(9 * 60 + 30), -9},
+                 {5 * 60 + 45, 5}, {-12 * 60, -12}, {-3 * 60 - 30, -3}};
     for (const auto& c : cases) {
         Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromMinutes(c.Minutes));
         EXPECT_EQ(Optimize::TimeZoneHours(), c.Hours) << c.Minutes;
@@ -160,10 +169,12 @@ TEST_F(HeadersTest, TheTimeZoneIsSentAsWholeHoursWithinTwelve) {
 
 TEST_F(HeadersTest, UnixTimesOnTheDevicesClock) {
     EXPECT_EQ(Optimize::UtcNowUnixSeconds(), Now);
-    EXPECT_EQ(Optimize::FromLocalTimeToUnixTimeStamp(Core::DateTime(1970, 1, 2, 0, 0, 0, Core::DateTimeKind::Utc)),
-              86400);
+    EXPECT_EQ(
+        Optimize::FromLocalTimeToUnixTimeStamp(Core::DateTime(1970, 1, 2, 0, 0, 0, Core::DateTimeKind::Utc)),
+        86400);
     Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan::FromHours(2));
-    EXPECT_EQ(Optimize::FromLocalTimeToUnixTimeStamp(Core::DateTime(1970, 1, 2, 2, 0, 0, Core::DateTimeKind::Local)),
+    EXPECT_EQ(Optimize::FromLocalTimeToUnixTimeStamp(
+                  Core::DateTime(1970, 1, 2, 2, 0, 0, Core::DateTimeKind::Local)),
               86400);
     // A claim date is shown shifted by the offset now, still marked UTC.
     const auto shown = Optimize::ConvertFromUnixTimestamp(86400);

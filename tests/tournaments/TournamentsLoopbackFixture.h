@@ -1,15 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <span>
-#include <string>
-#include <thread>
-#include <vector>
-
+#include "TournamentsBackendFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeWebServices.h"
@@ -20,14 +11,22 @@
 #include "tournaments/core/ITournamentsAppStateSender.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
-#include "TournamentsBackendFixture.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
 
 // The tournament server on loopback, reached through the game's web
 // requests on a stepped engine.
 namespace Corvane::Tallyrun::Tournaments::Testing {
 
 inline Tests::FakeWebServices::Reply Answer(int status, std::string body,
-                                     std::vector<std::pair<std::string, std::string>> headers = {}) {
+                                            std::vector<std::pair<std::string, std::string>> headers = {}) {
     Tests::FakeWebServices::Reply reply;
     reply.status = status;
     reply.body = std::move(body);
@@ -49,7 +48,8 @@ protected:
         _app.AppId = "app-7";
         _ab.Groups = {"a", "b"};
         _info = Info();
-        _provider = std::make_unique<Net::GamehostWebRequestProvider>(Net::CNetworkRequestHelper::Create("RequestHelper"));
+        _provider = std::make_unique<Net::GamehostWebRequestProvider>(
+            Net::CNetworkRequestHelper::Create("RequestHelper"));
         _provider->SetMaxDecodedBytes(TournamentsServerLink::MaxDecodedReplyBytes);
     }
     void TearDown() override {
@@ -63,14 +63,16 @@ protected:
     std::unique_ptr<BackendControllerBase> Endpoint(std::string_view path, bool withLink = true) {
         auto link = std::make_shared<TournamentsServerLink>(withLink ? _server.Url("") : "", 5);
         auto endpoint = std::make_unique<BackendControllerBase>(std::string(path), *_info, *_provider, link);
-        _subscriptions.push_back(endpoint->OnTimeStampReceived().Subscribe([this](std::int64_t t) { _times.push_back(t); }));
         _subscriptions.push_back(
-            endpoint->OnNextUpdateTimeStampReceived().Subscribe([this](std::int64_t t) { _nextUpdates.push_back(t); }));
+            endpoint->OnTimeStampReceived().Subscribe([this](std::int64_t t) { _times.push_back(t); }));
+        _subscriptions.push_back(endpoint->OnNextUpdateTimeStampReceived().Subscribe(
+            [this](std::int64_t t) { _nextUpdates.push_back(t); }));
         return endpoint;
     }
 
     BackendControllerBase::ReplyHandler Into(Outcome& outcome) {
-        return [&outcome](bool success, const std::vector<std::uint8_t>& body, const Net::ResponseHeaders& headers) {
+        return [&outcome](bool success, const std::vector<std::uint8_t>& body,
+                          const Net::ResponseHeaders& headers) {
             ++outcome.calls;
             outcome.success = success;
             outcome.body.assign(body.begin(), body.end());
@@ -117,9 +119,9 @@ protected:
     TournamentsInitializationData SessionData() {
         return TournamentsInitializationData(
             &_sender, Unreached<ITournamentsUiAdapter>(), Unreached<ITournamentsSoundsAdapter>(),
-            &_oldEntries, _store.get(), _provider.get(), false, &_ab,
-            Unreached<Net::IResourcesProvider>(), Unreached<Awards::AwardsManager>(), &_app, _config.get(),
-            Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
+            &_oldEntries, _store.get(), _provider.get(), false, &_ab, Unreached<Net::IResourcesProvider>(),
+            Unreached<Awards::AwardsManager>(), &_app, _config.get(), Unreached<Platform::VaneZendesk>(),
+            nullptr, {}, false, "custom");
     }
 
     // Written at once, as an earlier run left them.

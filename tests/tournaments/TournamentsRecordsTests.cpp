@@ -1,17 +1,16 @@
 // The module's containers byte for byte, their readers on old, newer and
 // broken bytes, and the round trip of every record.
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "TournamentsTestSupport.h"
 #include "fakes/RecordingAnalytics.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
-#include "TournamentsTestSupport.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -30,16 +29,22 @@ struct GoldenCase {
 TEST(TournamentsContainers, WriteTheGoldenBytes) {
     const std::vector<GoldenCase> cases = {
         {"ui data, banner shown",
-         [] { return Facade::Serialize(TournamentsUiData{true, false}); },
+         [] {
+             return Facade::Serialize(TournamentsUiData{true, false});
+         },
          {0x01, 0x08, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x06, 0x00, 0x19, 0x00, 0x00,
           0x00, 0x02, 0x00, 0x00, 0x00, 0x08, 0x02, 0x01, 0xC8, 0x02, 0xC8, 0x08, 0x01, 0x00}},
         {"last request 3, -1, empty state",
-         [] { return Facade::Serialize(LastRequestData{3, -1, ""}); },
+         [] {
+             return Facade::Serialize(LastRequestData{3, -1, ""});
+         },
          {0x01, 0x03, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x08, 0x00, 0x1B, 0x00,
           0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x03, 0x03, 0x01, 0xCC, 0x02, 0xCC, 0x03,
           0xD0, 0x03, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
         {"request, unchanged values, no games",
-         [] { return Facade::Serialize(TournamentsRequestData{-100, -100, {}}); },
+         [] {
+             return Facade::Serialize(TournamentsRequestData{-100, -100, {}});
+         },
          {0x01, 0x16, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x22, 0x00, 0x00, 0x00,
           0x0A, 0x00, 0x00, 0x00, 0x17, 0x03, 0x01, 0xCC, 0x02, 0xCC, 0x03, 0xD1, 0x0A, 0x0A, 0x02,
           0x01, 0xCE, 0x02, 0xCC, 0x17, 0x9C, 0xFF, 0xFF, 0xFF, 0x9C, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
@@ -74,24 +79,46 @@ TEST(TournamentsContainers, HeadersAndSizesFollowTheTables) {
     oneTournament.SetTournament(&tournament);
 
     const std::vector<HeaderCase> cases = {
-        {"persistent", [] { return Facade::Serialize(CommonPersistentData{"2.4.0", true}); }, 1, 6, 25, 3 + 5},
+        {"persistent",
+         [] {
+             return Facade::Serialize(CommonPersistentData{"2.4.0", true});
+         },
+         1, 6, 25, 3 + 5},
         {"cached resources",
-         [] { return Facade::Serialize(CachedResourcesData{"1.2", {"ab", "cde"}}); }, 2, 7, 26, 4 + 3 + 4 + 5},
-        {"last request", [] { return Facade::Serialize(LastRequestData{1, 2, "xyz"}); }, 3, 8, 27, 10 + 3},
+         [] {
+             return Facade::Serialize(CachedResourcesData{"1.2", {"ab", "cde"}});
+         },
+         2, 7, 26, 4 + 3 + 4 + 5},
+        {"last request",
+         [] {
+             return Facade::Serialize(LastRequestData{1, 2, "xyz"});
+         },
+         3, 8, 27, 10 + 3},
         {"user token", [] { return Facade::Serialize(UserTokenData{"tok1"}); }, 4, 4, 23, 2 + 4},
         {"saved game info", [] { return Facade::Serialize(SavedGameInfoData{}); }, 6, 12, 31, 13},
         {"saved game results", [&] { return Facade::Serialize(results); }, 7, 25, 44, 2 + 24 + 26},
         {"ui data", [] { return Facade::Serialize(TournamentsUiData{}); }, 8, 6, 25, 2},
-        {"tournament info", [] { return Facade::Serialize(ApiMigration::TournamentInfoData{"id-9"}); }, 16, 4, 23, 6},
-        {"migration", [] { return Facade::Serialize(ApiMigration::TournamentsMigrationData{true, true}); }, 17, 6,
-         25, 2},
+        {"tournament info", [] { return Facade::Serialize(ApiMigration::TournamentInfoData{"id-9"}); }, 16, 4,
+         23, 6},
+        {"migration",
+         [] {
+             return Facade::Serialize(ApiMigration::TournamentsMigrationData{true, true});
+         },
+         17, 6, 25, 2},
         {"events progress", [&] { return Facade::Serialize(progress); }, 18, 28, 47, 21 + 8 + 4 + 7 + 2},
-        {"edm", [] { return Facade::Serialize(TournamentsEdmData{.WidgetSecondRowTotalCustomKey = "a",
-                                                                  .WidgetSecondRowMaxCustomKey = "bc"}); },
+        {"edm",
+         [] {
+             return Facade::Serialize(TournamentsEdmData{.WidgetSecondRowTotalCustomKey = "a",
+                                                         .WidgetSecondRowMaxCustomKey = "bc"});
+         },
          26, 18, 37, 10 + 1 + 2},
-        {"request, one game", [] { return Facade::Serialize(TournamentsRequestData{1, 2, {{5, 6}}}); }, 22, 15, 34,
-         10 + 12},
-        {"reply, no tournament", [] { return Facade::Serialize(TournamentsResponseData::Empty()); }, 9, 116, 135, 4},
+        {"request, one game",
+         [] {
+             return Facade::Serialize(TournamentsRequestData{1, 2, {{5, 6}}});
+         },
+         22, 15, 34, 10 + 12},
+        {"reply, no tournament", [] { return Facade::Serialize(TournamentsResponseData::Empty()); }, 9, 116,
+         135, 4},
         // 12 fixed + texts "t-1" and "active" + four arrays; the info 19 +
         // texts and one trophy (8 + 2 + 9 + 2 + 4) and one avatar (16 + 2 + 11).
         {"reply, one tournament", [&] { return Facade::Serialize(oneTournament); }, 9, 116, 135,
@@ -118,27 +145,27 @@ TEST(TournamentsContainers, HeadersAndSizesFollowTheTables) {
 TEST(TournamentsContainers, DescriptionsAreTheWireOnes) {
     const Bytes reply = Facade::Serialize(TournamentsResponseData::Empty());
     const Bytes description(reply.begin() + 19, reply.begin() + 135);
-    const Bytes expected = {
-        9,  2, 1,   209, 5,   2,   209, 5,                                                              // reply
-        5,  9, 1,   208, 2,   208, 3,   204, 4,   204, 5,   204, 6,   209, 14,  7,   209, 15, 8, 209, 12, 9, 209, 25,
-        14, 9, 1,   208, 2,   208, 3,   200, 4,   206, 5,   206, 6,   200, 7,   209, 11,  8,   209, 24, 9, 200,
-        11, 4, 1,   205, 2,   208, 3,   208, 4,   204,                                              // trophy
-        24, 5, 1,   205, 2,   208, 3,   204, 4,   204, 5,   204,                                    // avatar
-        15, 7, 1,   208, 2,   200, 3,   204, 4,   206, 5,   204, 6,   206, 7,   205,                // row
-        12, 6, 1,   208, 2,   205, 3,   208, 4,   208, 5,   200, 6,   206,                          // achievement
-        25, 4, 1,   205, 2,   208, 3,   206, 4,   204};                                             // won avatar
+    const Bytes expected = {9,   2,   1, 209, 5,  2,   209, 5, // reply
+                            5,   9,   1, 208, 2,  208, 3,   204, 4,  204, 5,   204, 6, 209, 14, 7,
+                            209, 15,  8, 209, 12, 9,   209, 25,  14, 9,   1,   208, 2, 208, 3,  200,
+                            4,   206, 5, 206, 6,  200, 7,   209, 11, 8,   209, 24,  9, 200, 11, 4,
+                            1,   205, 2, 208, 3,  208, 4,   204,                                     // trophy
+                            24,  5,   1, 205, 2,  208, 3,   204, 4,  204, 5,   204,                  // avatar
+                            15,  7,   1, 208, 2,  200, 3,   204, 4,  206, 5,   204, 6, 206, 7,  205, // row
+                            12,  6,   1, 208, 2,  205, 3,   208, 4,  208, 5,   200, 6, 206, // achievement
+                            25,  4,   1, 205, 2,  208, 3,   206, 4,  204};                  // won avatar
     EXPECT_EQ(description, expected);
     const Bytes progress = Facade::Serialize(TournamentsEventProgressData{});
     EXPECT_EQ(Bytes(progress.begin() + 19, progress.begin() + 47),
-              (Bytes{18, 11, 1, 210, 204, 2, 210, 204, 3, 200, 4, 200, 5, 204, 6, 204, 7, 200, 8, 200, 9, 200, 10, 211,
-                     208, 208, 11, 208}));
+              (Bytes{18, 11,  1, 210, 204, 2,   210, 204, 3,  200, 4,   200, 5,  204,
+                     6,  204, 7, 200, 8,   200, 9,   200, 10, 211, 208, 208, 11, 208}));
     const Bytes results = Facade::Serialize(TournamentsSavedGameResultsData{});
-    EXPECT_EQ(Bytes(results.begin() + 19, results.begin() + 44),
-              (Bytes{7, 1, 1, 210, 13, 13, 3, 1, 206, 2, 208, 3, 6, 6, 2, 1, 10, 2, 200, 10, 2, 1, 206, 2, 204}));
+    EXPECT_EQ(
+        Bytes(results.begin() + 19, results.begin() + 44),
+        (Bytes{7, 1, 1, 210, 13, 13, 3, 1, 206, 2, 208, 3, 6, 6, 2, 1, 10, 2, 200, 10, 2, 1, 206, 2, 204}));
 }
 
-template <class T>
-void ExpectRoundTrip(const T& record, const char* name) {
+template <class T> void ExpectRoundTrip(const T& record, const char* name) {
     const auto read = Facade::TryDeserialize<T>(Facade::Serialize(record));
     ASSERT_TRUE(read) << name;
     ASSERT_TRUE(*read) << name;
@@ -150,13 +177,15 @@ TEST(TournamentsContainers, EveryRecordRoundTripsWithEachFieldSet) {
     ExpectRoundTrip(CachedResourcesData{"7.1", {"a", "b"}}, "cached");
     ExpectRoundTrip(LastRequestData{-12, 3, "state"}, "last request");
     ExpectRoundTrip(UserTokenData{"token"}, "token");
-    ExpectRoundTrip(SavedGameInfoData{std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{9, 8}),
-                                      true},
-                    "game info");
+    ExpectRoundTrip(
+        SavedGameInfoData{std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{9, 8}),
+                          true},
+        "game info");
     TournamentsSavedGameResultsData results;
     results.GameResults.push_back(
-        {42, "tok", std::make_shared<SavedGameInfoData>(SavedGameInfoData{
-                        std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{5, 0}), false})});
+        {42, "tok",
+         std::make_shared<SavedGameInfoData>(SavedGameInfoData{
+             std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{5, 0}), false})});
     ExpectRoundTrip(results, "results");
     ExpectRoundTrip(TournamentsUiData{true, true}, "ui");
     ExpectRoundTrip(ApiMigration::TournamentInfoData{"old"}, "info");
@@ -203,7 +232,6 @@ TEST(TournamentsReaders, ReadFieldsByTheStoredDescription) {
     read = Facade::TryDeserialize<LastRequestData>(withExtra);
     ASSERT_TRUE(read && *read);
     EXPECT_EQ(**read, (LastRequestData{1, 2, ""}));
-
 }
 
 // The container as a newer writer would make it: the root class gains field
@@ -221,7 +249,8 @@ Bytes WithExtraRootField(Bytes bytes, std::size_t rootDescriptionLength) {
 
 template <class T>
 void ExpectExtraFieldSkipped(const T& record, std::size_t rootDescriptionLength, const char* name) {
-    const auto read = Facade::TryDeserialize<T>(WithExtraRootField(Facade::Serialize(record), rootDescriptionLength));
+    const auto read =
+        Facade::TryDeserialize<T>(WithExtraRootField(Facade::Serialize(record), rootDescriptionLength));
     ASSERT_TRUE(read) << name;
     ASSERT_TRUE(*read) << name;
     EXPECT_EQ(**read, record) << name;
@@ -236,7 +265,8 @@ TEST(TournamentsReaders, SkipAnUnknownFieldInEveryRootClass) {
     ExpectExtraFieldSkipped(CachedResourcesData{"1", {"a"}}, 7, "cached");
     ExpectExtraFieldSkipped(LastRequestData{1, 2, "s"}, 8, "last request");
     ExpectExtraFieldSkipped(UserTokenData{"t"}, 4, "token");
-    ExpectExtraFieldSkipped(SavedGameInfoData{std::make_shared<TournamentsRequestGameData>(), true}, 6, "game info");
+    ExpectExtraFieldSkipped(SavedGameInfoData{std::make_shared<TournamentsRequestGameData>(), true}, 6,
+                            "game info");
     ExpectExtraFieldSkipped(TournamentsSavedGameResultsData{}, 5, "results");
     ExpectExtraFieldSkipped(TournamentsUiData{true, true}, 6, "ui");
     ExpectExtraFieldSkipped(ApiMigration::TournamentInfoData{"i"}, 4, "info");
@@ -292,7 +322,8 @@ TEST(TournamentsReaders, RefuseBrokenReplies) {
     reply.SetTournament(&tournament);
     const Bytes full = Facade::Serialize(reply);
     for (std::size_t size = 0; size < full.size(); ++size) {
-        EXPECT_FALSE(Facade::TryDeserialize<TournamentsResponseData>(Bytes(full.begin(), full.begin() + size)))
+        EXPECT_FALSE(
+            Facade::TryDeserialize<TournamentsResponseData>(Bytes(full.begin(), full.begin() + size)))
             << "cut at " << size;
     }
     // The tournament's id claims more bytes than follow.
@@ -307,7 +338,8 @@ TEST(TournamentsReaders, RefuseBrokenReplies) {
     for (int i = 0; i < 200; ++i) {
         selfContent.insert(selfContent.end(), {0x01, 0x00});
     }
-    EXPECT_FALSE(Facade::TryDeserialize<TournamentsResponseData>(Container(9, {9, 1, 1, 209, 9}, 9, selfContent)));
+    EXPECT_FALSE(
+        Facade::TryDeserialize<TournamentsResponseData>(Container(9, {9, 1, 1, 209, 9}, 9, selfContent)));
 
     // 65,535 tournaments claimed in a 40-byte body.
     Bytes many = Container(9, {9, 2, 1, 209, 5, 2, 209, 5, 5, 1, 1, 208}, 9, {0xFF, 0xFF});

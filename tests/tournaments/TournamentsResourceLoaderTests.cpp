@@ -2,21 +2,10 @@
 // from memory over frames, its check, its texts in the game's localisation,
 // and the clean-ups of late or bad content.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
+#include "TournamentsFixture.h"
+#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "core/engine/RoutineManager.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationFiles.h"
@@ -27,7 +16,16 @@
 #include "tournaments/content/TournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
-#include "TournamentsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -52,12 +50,13 @@ std::string LanguageFile(const std::string& title) {
 }
 
 nlohmann::json ValidData() {
-    return {{"UiScreenSettings", {"Tournaments.Leaderboards"}},
-            {"TutorialPages", {"Tournaments.TutorialPage"}},
-            {"AwardPageTemplate", "Tournaments.AwardPage"},
-            {"AwardPageTemplateAvatar", "Tournaments.AwardPageAvatar"},
-            {"Localization", {{"FilesList", {{{"File", "en"}, {"LanguageCode", "en"}, {"IsDefault", true}}}}}},
-            {"Banners", {{{"BannerType", "custom"}, {"BannerPath", "Tournaments.BannerCustom"}}}}};
+    return {
+        {"UiScreenSettings", {"Tournaments.Leaderboards"}},
+        {"TutorialPages", {"Tournaments.TutorialPage"}},
+        {"AwardPageTemplate", "Tournaments.AwardPage"},
+        {"AwardPageTemplateAvatar", "Tournaments.AwardPageAvatar"},
+        {"Localization", {{"FilesList", {{{"File", "en"}, {"LanguageCode", "en"}, {"IsDefault", true}}}}}},
+        {"Banners", {{{"BannerType", "custom"}, {"BannerPath", "Tournaments.BannerCustom"}}}}};
 }
 
 Bytes BundleOf(const nlohmann::json& data) {
@@ -74,15 +73,14 @@ public:
     };
     bool IsResourceCached(std::string_view) override { return false; }
     std::optional<std::string> GetResourcePath(std::string_view) override { return std::nullopt; }
-    std::shared_ptr<Net::IResourceRequest> GetResourcePathAsync(std::string_view, std::function<void(const std::string&)>,
-                                                                std::function<void()>,
-                                                                std::function<void(const std::string&)>, int) override {
+    std::shared_ptr<Net::IResourceRequest>
+    GetResourcePathAsync(std::string_view, std::function<void(const std::string&)>, std::function<void()>,
+                         std::function<void(const std::string&)>, int) override {
         return nullptr;
     }
-    std::shared_ptr<Net::CGASRequest>
-    GetResourceAsBytesArray(std::string_view id, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
-                            std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)>,
-                            int) override {
+    std::shared_ptr<Net::CGASRequest> GetResourceAsBytesArray(
+        std::string_view id, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
+        std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)>, int) override {
         Requests.push_back({std::string(id), std::move(onSuccess), std::move(onFailed)});
         return nullptr;
     }
@@ -115,7 +113,8 @@ protected:
     void SetUp() override {
         TournamentsTest::SetUp();
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            std::make_shared<Localization::LocalizationFiles>(), std::make_shared<NoLanguages>(), nullptr, nullptr);
+            std::make_shared<Localization::LocalizationFiles>(), std::make_shared<NoLanguages>(), nullptr,
+            nullptr);
         _localization = std::make_shared<Localization::LocalizationControllerBase>(provider);
         _localization->Initialize();
     }
@@ -126,7 +125,8 @@ protected:
         }
     }
 
-    std::unique_ptr<TournamentsResourceLoader> Make(std::string version = "1.0", std::string banner = "custom") {
+    std::unique_ptr<TournamentsResourceLoader> Make(std::string version = "1.0",
+                                                    std::string banner = "custom") {
         TournamentsResourceLoader::Services services;
         services.Resources = &_resources;
         services.Paths = _paths.get();
@@ -158,15 +158,19 @@ protected:
 
     // Downloads `bytes` for the reply and loads them over the frames a load takes.
     void DownloadAndLoad(const Bytes& bytes, std::string cgas = "tn_spring") {
-        _loader->DownloadTournamentResources(Reply(std::move(cgas)), [this](const std::string& id) { _downloaded.push_back(id); });
+        _loader->DownloadTournamentResources(Reply(std::move(cgas)),
+                                             [this](const std::string& id) { _downloaded.push_back(id); });
         if (!_resources.Requests.empty() && _loader->IsDownloading()) {
             _resources.Deliver(bytes);
         }
-        _loader->LoadBundleData("Spring cup", [this] { ++_loaded; }, [this] { ++_failed; });
+        _loader->LoadBundleData(
+            "Spring cup", [this] { ++_loaded; }, [this] { ++_failed; });
         Frames(3);
     }
 
-    std::vector<std::string> Cached() { return _paths->Wrapper<CachedResourcesDataWrapper>()->Data()->CachedResources; }
+    std::vector<std::string> Cached() {
+        return _paths->Wrapper<CachedResourcesDataWrapper>()->Data()->CachedResources;
+    }
     std::size_t Sent(std::string_view name) const { return _analytics->EventsNamed(name).size(); }
 
     Engine::Gamehost _host;
@@ -191,14 +195,17 @@ TEST_F(ResourceLoaderTest, TheSampleBundleBecomesCurrentAndItsTextsLeaveWithIt) 
     EXPECT_EQ(_loader->CurrentBundleData()->TryGetBannerPath("standard"), "Tournaments.BannerStandard");
     _loader->ClearAllData();
     EXPECT_FALSE(_loader->HasCurrentBundle());
-    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "tournaments_title") << "a missing key reads as itself";
+    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "tournaments_title")
+        << "a missing key reads as itself";
     EXPECT_EQ(Cached(), std::vector<std::string>{"tn_spring"}) << "a clear keeps the content-service copy";
 }
 
 TEST_F(ResourceLoaderTest, AnEmptyCgasTakesTheDefaultNameAndASecondDownloadIsIgnored) {
     _loader = Make();
-    _loader->DownloadTournamentResources(Reply(""), [this](const std::string& id) { _downloaded.push_back(id); });
-    _loader->DownloadTournamentResources(Reply("tn_other"), [this](const std::string& id) { _downloaded.push_back(id); });
+    _loader->DownloadTournamentResources(Reply(""),
+                                         [this](const std::string& id) { _downloaded.push_back(id); });
+    _loader->DownloadTournamentResources(Reply("tn_other"),
+                                         [this](const std::string& id) { _downloaded.push_back(id); });
     ASSERT_EQ(_resources.Requests.size(), 1u);
     EXPECT_EQ(_resources.Requests[0].Id, "tn_default");
     _resources.Deliver(SampleBundle());
@@ -227,9 +234,11 @@ TEST_F(ResourceLoaderTest, BadContentIsReportedInvalidatedAndNeverCurrent) {
         {"no data asset", Package({{"other", "{}"}}), "tn_spring", "tournaments_content_error", true},
         {"data asset of the wrong shape", Package({{"TournamentsBundleData", "[1, 2]"}}), "tn_spring",
          "tournaments_content_error", true},
-        {"a field of the wrong type", BundleOf({{"TutorialPages", 5}}), "tn_spring", "tournaments_content_error", true},
+        {"a field of the wrong type", BundleOf({{"TutorialPages", 5}}), "tn_spring",
+         "tournaments_content_error", true},
         {"unknown template", BundleOf(unknownTemplate), "tn_spring", "tournaments_content_error", true},
-        {"no banner of the required type", BundleOf(noBanner), "tn_spring", "tournaments_content_error", true},
+        {"no banner of the required type", BundleOf(noBanner), "tn_spring", "tournaments_content_error",
+         true},
         {"an invalid banner first", BundleOf(badFirstBanner), "tn_spring", "tournaments_content_error", true},
         {"a Cgas outside plain names", SampleBundle(), "../x", "tournaments_download_error", false},
         {"a Cgas with a slash", SampleBundle(), "a/b", "tournaments_download_error", false},
@@ -244,7 +253,8 @@ TEST_F(ResourceLoaderTest, BadContentIsReportedInvalidatedAndNeverCurrent) {
         EXPECT_EQ(_loaded, 0) << c.Name;
         EXPECT_FALSE(_loader->HasCurrentBundle()) << c.Name;
         EXPECT_FALSE(_loader->HasDownloadedData()) << c.Name;
-        EXPECT_EQ(_resources.Invalidated, c.Invalidated ? std::vector<std::string>{c.Cgas} : std::vector<std::string>{})
+        EXPECT_EQ(_resources.Invalidated,
+                  c.Invalidated ? std::vector<std::string>{c.Cgas} : std::vector<std::string>{})
             << c.Name;
         EXPECT_TRUE(Cached().empty()) << c.Name;
         EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "tournaments_title") << c.Name;
@@ -253,7 +263,8 @@ TEST_F(ResourceLoaderTest, BadContentIsReportedInvalidatedAndNeverCurrent) {
 
 TEST_F(ResourceLoaderTest, AClearDuringADownloadOrALoadKeepsNothing) {
     _loader = Make();
-    _loader->DownloadTournamentResources(Reply("tn_spring"), [this](const std::string& id) { _downloaded.push_back(id); });
+    _loader->DownloadTournamentResources(Reply("tn_spring"),
+                                         [this](const std::string& id) { _downloaded.push_back(id); });
     _loader->ClearAllData();
     _resources.Deliver(SampleBundle());
     EXPECT_TRUE(_downloaded.empty());
@@ -262,9 +273,11 @@ TEST_F(ResourceLoaderTest, AClearDuringADownloadOrALoadKeepsNothing) {
     EXPECT_TRUE(Cached().empty());
 
     _resources = HeldResources();
-    _loader->DownloadTournamentResources(Reply("tn_spring"), [this](const std::string& id) { _downloaded.push_back(id); });
+    _loader->DownloadTournamentResources(Reply("tn_spring"),
+                                         [this](const std::string& id) { _downloaded.push_back(id); });
     _resources.Deliver(SampleBundle());
-    _loader->LoadBundleData("Spring cup", [this] { ++_loaded; }, [this] { ++_failed; });
+    _loader->LoadBundleData(
+        "Spring cup", [this] { ++_loaded; }, [this] { ++_failed; });
     Frames(1);
     _loader->ClearAllData();
     Frames(3);
@@ -295,13 +308,15 @@ TEST_F(ResourceLoaderTest, BannerLookupsSkipInvalidEntriesAndNameTheirReason) {
     TournamentsBundleData data;
     std::string reason;
     EXPECT_FALSE(data.TryGetBannerPath("custom", &reason));
-    EXPECT_EQ(reason, "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type custom");
+    EXPECT_EQ(reason,
+              "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type custom");
     EXPECT_TRUE(data.AreBannersValid("")) << "no banner asked for";
     data.Banners = {{"custom", ""}, {"custom", "B"}, {"standard", "S"}};
     EXPECT_EQ(data.TryGetBannerPath("custom"), "B");
     EXPECT_FALSE(data.AreBannersValid("custom")) << "an invalid first entry fails the check";
     EXPECT_FALSE(data.TryGetBannerPath("round", &reason));
-    EXPECT_EQ(reason, "TryGetBannerPath - can't find banner settings in bundle data. Required banner type round");
+    EXPECT_EQ(reason,
+              "TryGetBannerPath - can't find banner settings in bundle data. Required banner type round");
     EXPECT_EQ(TournamentsBundleBannerData{}.Invalid(), "BannerType is null or empty");
     EXPECT_EQ((TournamentsBundleBannerData{"custom", ""}.Invalid()), "BannerPath is null or empty");
 }

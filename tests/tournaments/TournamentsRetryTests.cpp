@@ -1,19 +1,18 @@
 // The server's clock, the last error kept for the next request and the plan
 // of the next poll after a failure, on a driven clock.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "TournamentsBackendFixture.h"
 #include "base/Random.h"
 #include "net/ServerSettingsScrObj.h"
 #include "tournaments/backend/BackendErrorResponseController.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsServerLink.h"
-#include "TournamentsBackendFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -70,7 +69,7 @@ TEST_F(RetryTest, ScheduledPollsClimbThroughThreeRetriesThenStop) {
         _random.High = high;
         _errors->ResetRetries();
         const std::optional<std::int64_t> expected[] = {(high ? 5 : 3) * 60, (high ? 15 : 10) * 60,
-                                                         (high ? 359 : 300) * 60, std::nullopt};
+                                                        (high ? 359 : 300) * 60, std::nullopt};
         for (const auto& delay : expected) {
             EXPECT_EQ(Fail(failed), delay) << high;
         }
@@ -92,14 +91,24 @@ TEST_F(RetryTest, EachKindOfFailurePlansItsPoll) {
         std::int32_t Retry, Code;
     } cases[] = {
         {"504", {{"responseCode", "504"}}, 180, 1, 504},
-        {"429 with its time", {{"responseCode", "429"}, {"X-Vane-Update-Time", std::to_string(Now - 400)}}, 600, 0,
+        {"429 with its time",
+         {{"responseCode", "429"}, {"X-Vane-Update-Time", std::to_string(Now - 400)}},
+         600,
+         0,
          429},
-        {"lower-case names", {{"responsecode", "503"}, {"x-vane-update-time", std::to_string(Now)}}, 1000, 0, 503},
+        {"lower-case names",
+         {{"responsecode", "503"}, {"x-vane-update-time", std::to_string(Now)}},
+         1000,
+         0,
+         503},
         {"429 without a time", {{"responseCode", "429"}}, 300 * 60, 3, 429},
         {"429 with a blank time", {{"responseCode", "429"}, {"X-Vane-Update-Time", " "}}, 300 * 60, 3, 429},
         {"429 with an exponent", {{"responseCode", "429"}, {"X-Vane-Update-Time", "1e9"}}, 300 * 60, 3, 429},
         // Not an error status: the delay the headers set stands, nothing retries.
-        {"302 with a time", {{"responseCode", "302"}, {"X-Vane-Update-Time", std::to_string(Now)}}, std::nullopt, 0,
+        {"302 with a time",
+         {{"responseCode", "302"}, {"X-Vane-Update-Time", std::to_string(Now)}},
+         std::nullopt,
+         0,
          302},
         // A time-out has no code: nothing is recorded, the caller retries on its plan.
         {"time-out", {}, 77, 0, -1},
@@ -132,7 +141,10 @@ TEST_F(RetryTest, TheErrorBodyIsCleanedForTheNextRequest) {
     } cases[] = {
         {"punctuation", "Bad: request!", "Bad request"},
         {"300 letters", letters, std::string(256, 'x')},
-        {"Cyrillic", "\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0 \xD1\x81\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB5\xD1\x80\xD0\xB0", " "},
+        {"Cyrillic",
+         "\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0 "
+         "\xD1\x81\xD0\xB5\xD1\x80\xD0\xB2\xD0\xB5\xD1\x80\xD0\xB0",
+         " "},
         {"a pair at the cut", "a" + pairs, std::string(129, 'a')},
         {"not UTF-8", "Bad \xC3\x28", std::nullopt},
         {"a lone surrogate", "x\xED\xA0\x80", std::nullopt},

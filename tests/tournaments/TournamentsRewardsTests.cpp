@@ -1,22 +1,21 @@
 // A finished tournament's trophies as awards, the award-event record of
 // each, the trophy thumbnails pre-loaded and the won avatars claimed.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "TournamentsBackendFixture.h"
 #include "awards/AwardsManagerData.h"
 #include "awards/ClaimAwardModel.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
-#include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/rewards/ITournamentsAvatarSubscriber.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
-#include "TournamentsBackendFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -25,7 +24,8 @@ class RewardsTest : public BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
-        _awards.Initialize([this](const Awards::DataModels::AwardEvent& award) { _records.push_back(award); });
+        _awards.Initialize(
+            [this](const Awards::DataModels::AwardEvent& award) { _records.push_back(award); });
     }
 
     std::unique_ptr<Events::TournamentEvent> Finished(TournamentsResponseTournamentData result) {
@@ -44,8 +44,9 @@ protected:
     std::vector<std::uint32_t> _claims;
     std::vector<std::uint32_t> _thumbnails;
     std::vector<Awards::DataModels::AwardEvent> _records;
-    TournamentsAwardsController _awards{{[this](const Awards::ClaimAwardModel& claim) { _claims.push_back(claim.AwardId()); },
-                                         [this](std::uint32_t id) { _thumbnails.push_back(id); }}};
+    TournamentsAwardsController _awards{
+        {[this](const Awards::ClaimAwardModel& claim) { _claims.push_back(claim.AwardId()); },
+         [this](std::uint32_t id) { _thumbnails.push_back(id); }}};
 };
 
 TEST_F(RewardsTest, EachTrophyWithAMedalAndAnAwardIsClaimedAndAnnounced) {
@@ -103,13 +104,18 @@ public:
     void LoadAvatar(std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
         Loads.push_back(std::move(callback));
     }
-    void LoadAvatar(const std::string&, bool, std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
+    void LoadAvatar(const std::string&, bool, std::uint32_t,
+                    Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
         Loads.push_back(std::move(callback));
     }
     std::int32_t GetUserStage(const std::string&, bool) const override { return 0; }
-    void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr& sprite) override { Released.push_back(sprite); }
+    void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr& sprite) override {
+        Released.push_back(sprite);
+    }
     void CacheAvatars(const std::vector<std::uint32_t>& ids) override { Cached.push_back(ids); }
-    void ClaimAvatar(std::uint32_t id, const std::string& source) override { Claimed.emplace_back(id, source); }
+    void ClaimAvatar(std::uint32_t id, const std::string& source) override {
+        Claimed.emplace_back(id, source);
+    }
     void SetAvatar(std::uint32_t) override {}
 
     // Ends the oldest load with a new picture.

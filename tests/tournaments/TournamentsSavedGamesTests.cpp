@@ -1,16 +1,15 @@
 // The won games waiting for the server: stamped with its clock, grouped by
 // user, kept out of a second request while one carries them.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "TournamentsBackendFixture.h"
 #include "tournaments/backend/SavedGamesProvider.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
-#include "TournamentsBackendFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {

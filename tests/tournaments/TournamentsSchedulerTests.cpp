@@ -1,13 +1,13 @@
 // The timer of the next poll, on a host stepped by hand.
 
-#include <gtest/gtest.h>
-
 #include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsRequestScheduler.h"
 #include "tournaments/data/TournamentsResponseData.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -49,12 +49,9 @@ TEST_F(SchedulerTest, APollRunsAfterTheDelayOnlyWhileATournamentRuns) {
         const TournamentsResponseData* Reply;
         std::int64_t Delay;
         bool Scheduled;
-    } cases[] = {{"running, 3 s", &_running, 3, true},
-                 {"running, 1 s", &_running, 1, true},
-                 {"running, 0 s", &_running, 0, false},
-                 {"running, -5 s", &_running, -5, false},
-                 {"finished", &_finished, 3, false},
-                 {"no tournament", &_none, 3, false}};
+    } cases[] = {{"running, 3 s", &_running, 3, true},  {"running, 1 s", &_running, 1, true},
+                 {"running, 0 s", &_running, 0, false}, {"running, -5 s", &_running, -5, false},
+                 {"finished", &_finished, 3, false},    {"no tournament", &_none, 3, false}};
     for (const auto& c : cases) {
         _polls = 0;
         _clock.SetNextRequestDelay(c.Delay);

@@ -2,13 +2,8 @@
 // upgrade after a migration, the merge of accepted replies into the stored
 // one, and the server clock asked for on the way back to the foreground.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "TournamentsLoopbackFixture.h"
+#include "TournamentsTestSupport.h"
 #include "base/Random.h"
 #include "core/engine/RoutineManager.h"
 #include "tournaments/backend/SavedGamesProvider.h"
@@ -18,8 +13,12 @@
 #include "tournaments/backend/TournamentsRequestManager.h"
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
-#include "TournamentsLoopbackFixture.h"
-#include "TournamentsTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -58,7 +57,6 @@ protected:
         SessionLoopbackTest::TearDown();
     }
 
-
     // A start of the game: a new root over the same files.
     void Start() {
         _listeners.clear();
@@ -67,21 +65,25 @@ protected:
         _logOuts = 0;
         _updates.clear();
         _fails = 0;
-        TournamentsBackendController::Services services{Utils::RoutineManager::Instance(),
-                                                        std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
-                                                        &_random};
+        TournamentsBackendController::Services services{
+            Utils::RoutineManager::Instance(), std::make_shared<TournamentsServerLink>(_server.Url(""), 5),
+            &_random};
         _root = std::make_unique<TournamentsController>(BuildTournamentsSubControllers(
-            services, [] { return std::string("1.2.3"); }, [this](TournamentsController& root) {
+            services, [] { return std::string("1.2.3"); },
+            [this](TournamentsController& root) {
                 auto& backend = *root.BackendController();
-                _listeners.push_back(backend.OnUserLogIn.Subscribe([this](const std::string& t) { _logIns.push_back(t); }));
+                _listeners.push_back(
+                    backend.OnUserLogIn.Subscribe([this](const std::string& t) { _logIns.push_back(t); }));
                 _listeners.push_back(backend.OnUserLogOut.Subscribe([this] { ++_logOuts; }));
                 _listeners.push_back(backend.OnResponseUpdated.Subscribe(
                     [this](const TournamentsResponseData& reply) { _updates.push_back(reply); }));
                 _listeners.push_back(backend.OnTournamentSingleUpdatedFailed.Subscribe([this] { ++_fails; }));
                 _listeners.push_back(root.OnBecameTournamentParticipant.Subscribe(
                     [this](const std::string& id) { _participants.push_back(id); }));
-                _listeners.push_back(root.OnTournamentFinished.Subscribe(
-                    [this](const std::string& id, std::int32_t place) { _finishes.emplace_back(id, place); }));
+                _listeners.push_back(
+                    root.OnTournamentFinished.Subscribe([this](const std::string& id, std::int32_t place) {
+                        _finishes.emplace_back(id, place);
+                    }));
             }));
         _root->Initialize(SessionData(), TournamentsSettings());
         ASSERT_NE(Backend(), nullptr);
@@ -90,7 +92,9 @@ protected:
     TournamentsBackendController* Backend() { return _root->BackendController(); }
     TournamentsManagerData& Session() { return Backend()->ManagerData(); }
     bool InFlight() { return Backend()->RequestManager() && Backend()->RequestManager()->HasActiveRequest(); }
-    void WaitForReplies() { ASSERT_TRUE(StepUntil([this] { return !InFlight(); })); }
+    void WaitForReplies() {
+        ASSERT_TRUE(StepUntil([this] { return !InFlight(); }));
+    }
 
     std::vector<Tests::FakeWebServices::RecordedRequest> Posts() {
         std::vector<Tests::FakeWebServices::RecordedRequest> posts;
@@ -292,10 +296,10 @@ TEST_F(SessionTest, AcceptedRepliesMergeIntoTheStoredOne) {
         {"A's result with tournament B", WithTournament(a),
          withResult(WithTournament(Tournament("B")), resultOf(Tournament("A", false))), true, "B", "A cup",
          "Spring cup"},
-        {"an omitted description is kept", WithTournament(a), WithTournament(Tournament("A", false)), true, "A",
-         std::nullopt, "A cup"},
-        {"a first reply's result with its description", std::nullopt, withResult({}, resultOf(Tournament("C"))),
-         true, std::nullopt, "Spring cup", std::nullopt},
+        {"an omitted description is kept", WithTournament(a), WithTournament(Tournament("A", false)), true,
+         "A", std::nullopt, "A cup"},
+        {"a first reply's result with its description", std::nullopt,
+         withResult({}, resultOf(Tournament("C"))), true, std::nullopt, "Spring cup", std::nullopt},
     };
     for (const auto& c : cases) {
         _server.Route("POST", "/2.0", {Answer(200, EmptyReply()), Answer(200, ReplyOf(c.Reply))});
@@ -306,7 +310,8 @@ TEST_F(SessionTest, AcceptedRepliesMergeIntoTheStoredOne) {
         if (c.Stored) {
             Session().SingleResponse() = *c.Stored;
             Session().SaveSingleResponseData();
-            ASSERT_TRUE(StepUntil([this] { return _paths->Wrapper<TournamentsResponseDataWrapper>()->IsExistsOnDisk(); }));
+            ASSERT_TRUE(StepUntil(
+                [this] { return _paths->Wrapper<TournamentsResponseDataWrapper>()->IsExistsOnDisk(); }));
         } else {
             _paths->Wrapper<TournamentsResponseDataWrapper>()->Delete();
         }
@@ -316,13 +321,15 @@ TEST_F(SessionTest, AcceptedRepliesMergeIntoTheStoredOne) {
         EXPECT_EQ(_updates.size() > updatesBefore, c.Accepted) << c.Name;
         EXPECT_EQ(_fails, c.Accepted ? 0 : 1) << c.Name;
         const auto& stored = Session().SingleResponse();
-        EXPECT_EQ(stored.Tournament() ? std::optional(stored.Tournament()->Uuid) : std::nullopt, c.Current) << c.Name;
+        EXPECT_EQ(stored.Tournament() ? std::optional(stored.Tournament()->Uuid) : std::nullopt, c.Current)
+            << c.Name;
         const auto* result = stored.TournamentResult();
         EXPECT_EQ(result ? std::optional(result->Info() ? result->Info()->Name : "") : std::nullopt,
                   c.ResultInfoName)
             << c.Name;
         const auto* current = stored.Tournament();
-        EXPECT_EQ(current && current->Info() ? std::optional(current->Info()->Name) : std::nullopt, c.CurrentInfoName)
+        EXPECT_EQ(current && current->Info() ? std::optional(current->Info()->Name) : std::nullopt,
+                  c.CurrentInfoName)
             << c.Name;
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tournaments/data/TournamentsSerializerFacade.h"
+
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include "tournaments/data/TournamentsSerializerFacade.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 
@@ -22,7 +22,8 @@ inline void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     }
 }
 inline std::uint32_t U32At(const Bytes& bytes, std::size_t at) {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 inline std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -30,7 +31,8 @@ inline std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
 
 // A container written by hand: version 1, a header that agrees with the
 // parts, the description block, the root marker and the content.
-inline Bytes Container(std::uint16_t payload, const Bytes& description, std::uint8_t marker, const Bytes& content) {
+inline Bytes Container(std::uint16_t payload, const Bytes& description, std::uint8_t marker,
+                       const Bytes& content) {
     Bytes bytes(19, 0);
     bytes[0] = 1;
     PutU16(bytes, 1, payload);
@@ -46,8 +48,7 @@ inline Bytes Container(std::uint16_t payload, const Bytes& description, std::uin
 }
 
 // The message of what the plain reader throws; empty when it reads.
-template <class T>
-std::string ReadError(const Bytes& bytes) {
+template <class T> std::string ReadError(const Bytes& bytes) {
     try {
         (void)Serialization::GeneratedContainer<T>::DeserializeContainer(bytes);
     } catch (const std::exception& e) {
@@ -56,7 +57,8 @@ std::string ReadError(const Bytes& bytes) {
     return {};
 }
 
-inline TournamentsResponseTournamentLeaderboardData Row(std::string name, bool player, std::int32_t score = 10) {
+inline TournamentsResponseTournamentLeaderboardData Row(std::string name, bool player,
+                                                        std::int32_t score = 10) {
     TournamentsResponseTournamentLeaderboardData row;
     row.U = std::move(name);
     row.P = player;

@@ -1,14 +1,13 @@
 // tallyrun-tournaments run as a user runs it.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "support/Program.h"
 #include "support/TempFiles.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -23,14 +22,16 @@ TEST(TournamentsTool, EncodeThenDumpGivesTheSameJson) {
     } cases[] = {
         {"ui_data", R"({"IsBannerShown":true,"IsTutorialShown":false})"},
         {"request", R"({"TimeZone":-100,"ScoreGroup":2,"Games":[{"Time":1700000000,"Score":40}]})"},
-        {"reply", R"({"TournamentOptionalField":[{"Uuid":"t-1","Status":"active","GamesLeft":0,"TimeZone":1,)"
-                  R"("ScoreGroup":2,"InfoOptionalField":[],"Scores":[{"U":"me","P":true,"Ms":5,"Mt":6,"Ts":7,)"
-                  R"("Tt":8,"AvatarId":9}],"Achievements":[],"AchievedAvatars":[]}],)"
-                  R"("TournamentResultOptionalField":[]})"},
-        {"events_progress", R"({"SeenPlayerRanks":[1,-1],"SeenPlayerScores":[],"VisitedTournamentScreen":true,)"
-                            R"("VisitedLeaderboards":false,"InitialGamesToCalibrate":3,"PendingScore":0,)"
-                            R"("CalibrationEventSend":false,"NewTournamentEventSend":true,"FinishEventSend":false,)"
-                            R"("CustomValues":{"IsParticipant":"True"},"TournamentId":"t-1"})"},
+        {"reply",
+         R"({"TournamentOptionalField":[{"Uuid":"t-1","Status":"active","GamesLeft":0,"TimeZone":1,)"
+         R"("ScoreGroup":2,"InfoOptionalField":[],"Scores":[{"U":"me","P":true,"Ms":5,"Mt":6,"Ts":7,)"
+         R"("Tt":8,"AvatarId":9}],"Achievements":[],"AchievedAvatars":[]}],)"
+         R"("TournamentResultOptionalField":[]})"},
+        {"events_progress",
+         R"({"SeenPlayerRanks":[1,-1],"SeenPlayerScores":[],"VisitedTournamentScreen":true,)"
+         R"("VisitedLeaderboards":false,"InitialGamesToCalibrate":3,"PendingScore":0,)"
+         R"("CalibrationEventSend":false,"NewTournamentEventSend":true,"FinishEventSend":false,)"
+         R"("CustomValues":{"IsParticipant":"True"},"TournamentId":"t-1"})"},
         {"saved_game_results", R"({"GameResults":[{"ResultId":5,"Token":"tok","Result":{"GameInfo":)"
                                R"({"Time":1,"Score":2},"HasServerTimeStamp":true}}]})"},
     };
@@ -38,7 +39,8 @@ TEST(TournamentsTool, EncodeThenDumpGivesTheSameJson) {
         SCOPED_TRACE(c.Kind);
         const auto in = dir.Write(std::string(c.Kind) + ".json", c.Json);
         const auto out = dir / (std::string(c.Kind) + ".bin");
-        const auto encoded = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"encode", c.Kind, in.string(), out.string()});
+        const auto encoded =
+            RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"encode", c.Kind, in.string(), out.string()});
         ASSERT_EQ(encoded.ExitCode, 0) << encoded.Err;
         const auto dumped = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"dump", out.string()});
         ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
@@ -70,12 +72,16 @@ TEST(TournamentsTool, SaysWhatIsWrongWithExitCodes) {
         {"unknown kind", {"encode", "cup", json.string(), (dir / "o").string()}, 2, "unknown kind"},
         {"not JSON", {"encode", "ui_data", notJson.string(), (dir / "o").string()}, 2, "not valid JSON"},
         {"wrong shape", {"encode", "ui_data", wrongShape.string(), (dir / "o").string()}, 2, "IsBannerShown"},
-        {"unwritable output", {"encode", "ui_data", json.string(), (dir / "ui.json" / "out").string()}, 1, ""},
+        {"unwritable output",
+         {"encode", "ui_data", json.string(), (dir / "ui.json" / "out").string()},
+         1,
+         ""},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, c.Args);
         EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Name << ": " << run.Err;
-        EXPECT_NE((run.Out + run.Err).find(c.Says), std::string::npos) << c.Name << ": " << run.Out << run.Err;
+        EXPECT_NE((run.Out + run.Err).find(c.Says), std::string::npos)
+            << c.Name << ": " << run.Out << run.Err;
     }
 }
 
@@ -88,15 +94,17 @@ namespace {
 TEST(TournamentsTool, SeedThenStatusShowsARunningTournamentWithItsBundleCached) {
     Tests::TempDirectory dir;
     const auto data = (dir / "data").string();
-    const auto seeded = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data, "--ends-in", "3h", "--place", "5"});
+    const auto seeded =
+        RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data, "--ends-in", "3h", "--place", "5"});
     ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "persistent" / "cgas_cache" / "tn_sample"));
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "native" / "ids.json"));
     const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data});
     ASSERT_EQ(status.ExitCode, 0) << status.Err;
-    for (const char* line : {"tournament sample-1 \"Sample cup\"", "state by the device clock: Active",
-                             "content tn_sample (in the content cache)", "board total_score: player place 5 of 12",
-                             "board max_score: player place 5 of 12", "pending score 0", "flags: none"}) {
+    for (const char* line :
+         {"tournament sample-1 \"Sample cup\"", "state by the device clock: Active",
+          "content tn_sample (in the content cache)", "board total_score: player place 5 of 12",
+          "board max_score: player place 5 of 12", "pending score 0", "flags: none"}) {
         EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;
     }
     // A second seed keeps the folder's user.
@@ -114,9 +122,13 @@ TEST(TournamentsTool, BundleChecksAndUsageErrorsAnswerWithTheirExitCodes) {
         int ExitCode;
         const char* Says;
     } cases[] = {
-        {"the sample with its banner", {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "custom"}, 0,
+        {"the sample with its banner",
+         {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "custom"},
+         0,
          "a usable tournament bundle"},
-        {"a banner kind it lacks", {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "round"}, 2,
+        {"a banner kind it lacks",
+         {"bundle", TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE, "--banner-type", "round"},
+         2,
          "Banners holds no valid banner of the type \"round\""},
         {"no package", {"bundle", junk.string()}, 2, "not a resource package"},
         {"a bad duration", {"seed", (dir / "d").string(), "--ends-in", "2w"}, 2, "--ends-in"},
@@ -127,7 +139,8 @@ TEST(TournamentsTool, BundleChecksAndUsageErrorsAnswerWithTheirExitCodes) {
     for (const auto& c : cases) {
         const auto run = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, c.Args);
         EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Name << "\n" << run.Out << run.Err;
-        EXPECT_NE((run.Out + run.Err).find(c.Says), std::string::npos) << c.Name << "\n" << run.Out << run.Err;
+        EXPECT_NE((run.Out + run.Err).find(c.Says), std::string::npos) << c.Name << "\n"
+                                                                       << run.Out << run.Err;
     }
 }
 

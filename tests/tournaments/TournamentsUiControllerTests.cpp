@@ -3,13 +3,6 @@
 // popup, the finish flow with its rewards and next-time popups, and the
 // loading screen's wait for the session's reply.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "TournamentsBackendFixture.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/TournamentsBundleData.h"
@@ -18,18 +11,24 @@
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
-#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
-using Events::TournamentEvent;
-using Events::TournamentState;
 using Events::AchievementInfo;
+using Events::TournamentEvent;
 using Events::TournamentsAchievementAvatarInfo;
+using Events::TournamentState;
 using Log = std::vector<std::string>;
 
 // Every window call as one line; the last windows' close actions kept.
@@ -108,7 +107,9 @@ public:
     void OnEventEndedPopUpShown() override { Calls.push_back("shown"); }
     void OnFinishPopUpClosed(TournamentEvent*) override { Calls.push_back("closed"); }
     void FinishEventAndClearFinishData() override { Calls.push_back("closed silently"); }
-    void SubscribeBackend(bool subscribe) override { Calls.push_back(subscribe ? "takes replies" : "hands replies over"); }
+    void SubscribeBackend(bool subscribe) override {
+        Calls.push_back(subscribe ? "takes replies" : "hands replies over");
+    }
     void OnResponseUpdated(const TournamentsResponseData&) override { Calls.push_back("reply"); }
     Log Calls;
 };
@@ -132,7 +133,8 @@ public:
     bool AreSpecialAvatarsEnabled() const override { return true; }
     Corvane::Avatars::AvatarSpritePtr DefaultAvatarSprite() const override { return nullptr; }
     void LoadAvatar(std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback) override {}
-    void LoadAvatar(const std::string&, bool, std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback) override {}
+    void LoadAvatar(const std::string&, bool, std::uint32_t,
+                    Corvane::Avatars::AvatarsSpriteRequestCallback) override {}
     std::int32_t GetUserStage(const std::string&, bool) const override { return 0; }
     void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr&) override {}
     void CacheAvatars(const std::vector<std::uint32_t>&) override {}
@@ -264,11 +266,61 @@ TEST_F(TournamentsUiControllerTest, TheFinishedPopupsByRewardsCalibrationAndTheT
         {"medals only", 0, true, true, true, false, true, true, {"medals 2"}, {"shown"}, {"closed"}},
         {"medals then avatars", 0, true, true, true, true, true, true, {"medals 2"}, {"shown"}, {}},
         {"avatars only", 0, true, true, false, true, true, true, {"avatars 1"}, {"shown"}, {"closed"}},
-        {"avatars only while avatars are off", 0, true, true, false, true, false, false, {}, {"shown", "closed"}, {}},
-        {"no rewards, three days after the end", 3 * 86400, true, true, false, false, true, false, {}, {"closed silently"}, {}},
-        {"no rewards, exactly two days after, with points", 172800, true, true, false, false, true, true, {"next time"}, {"shown"}, {"closed"}},
-        {"no rewards, a second later", 172801, true, true, false, false, true, false, {}, {"closed silently"}, {}},
-        {"no rewards, no points and no visit", 0, true, false, false, false, true, false, {}, {"closed silently"}, {}},
+        {"avatars only while avatars are off",
+         0,
+         true,
+         true,
+         false,
+         true,
+         false,
+         false,
+         {},
+         {"shown", "closed"},
+         {}},
+        {"no rewards, three days after the end",
+         3 * 86400,
+         true,
+         true,
+         false,
+         false,
+         true,
+         false,
+         {},
+         {"closed silently"},
+         {}},
+        {"no rewards, exactly two days after, with points",
+         172800,
+         true,
+         true,
+         false,
+         false,
+         true,
+         true,
+         {"next time"},
+         {"shown"},
+         {"closed"}},
+        {"no rewards, a second later",
+         172801,
+         true,
+         true,
+         false,
+         false,
+         true,
+         false,
+         {},
+         {"closed silently"},
+         {}},
+        {"no rewards, no points and no visit",
+         0,
+         true,
+         false,
+         false,
+         false,
+         true,
+         false,
+         {},
+         {"closed silently"},
+         {}},
         {"not calibrated", 0, false, true, true, true, true, false, {}, {"closed silently"}, {}},
     };
     for (const auto& c : cases) {
@@ -392,7 +444,8 @@ TEST_F(TournamentsUiControllerTest, TheWidgetOpensModalLeaderboardsAsASheetOnATa
         _tablet = tablet;
         Tournament();
         _ui->OnWidgetClicked();
-        EXPECT_EQ(Calls(), Log{tablet ? "leaderboards modal popup sheet request" : "leaderboards modal slide up request"});
+        EXPECT_EQ(Calls(), Log{tablet ? "leaderboards modal popup sheet request"
+                                      : "leaderboards modal slide up request"});
         _ui->CloseTournamentsScreen();
     }
     Tournament(TournamentState::Finished);
@@ -489,7 +542,8 @@ TEST_F(TournamentsUiControllerTest, ALinkOpensTheCurrentTournamentsScreenAndSays
     EXPECT_EQ(sent()[0].Param("url"), "tournaments");
 
     Tournament();
-    EXPECT_FALSE(links.OpenTournamentsScreenFromDeeplink("anyapp://tournaments/list")) << "not a target of ours";
+    EXPECT_FALSE(links.OpenTournamentsScreenFromDeeplink("anyapp://tournaments/list"))
+        << "not a target of ours";
     EXPECT_FALSE(links.OpenTournamentsScreenFromDeeplink("https://tournaments"));
     EXPECT_EQ(sent().size(), 1u) << "refused links send nothing";
     EXPECT_TRUE(links.OpenTournamentsScreenFromDeeplink("anyapp://TOURNAMENTS"));
@@ -497,7 +551,8 @@ TEST_F(TournamentsUiControllerTest, ALinkOpensTheCurrentTournamentsScreenAndSays
     EXPECT_EQ(sent().back().Param("result"), "1");
 
     _windows.LeaderboardsOpen = true;
-    EXPECT_TRUE(links.OpenTournamentsScreenFromDeeplink("anyapp://universal")) << "consumed while the boards are open";
+    EXPECT_TRUE(links.OpenTournamentsScreenFromDeeplink("anyapp://universal"))
+        << "consumed while the boards are open";
     EXPECT_EQ(Calls(), Log{});
     EXPECT_EQ(sent().size(), 2u);
     _windows.Available = false;

@@ -1,15 +1,14 @@
 // What the module accepts of a reply and of its pending results: one table
 // of changes to a valid record, each with its verdict.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <vector>
-
+#include "TournamentsTestSupport.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSavedGameResultsData.h"
-#include "TournamentsTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -115,7 +114,8 @@ TEST(TournamentsValidity, OfPendingResults) {
         TournamentsSavedGameResultData result{
             638400000000000000, "token",
             std::make_shared<SavedGameInfoData>(SavedGameInfoData{
-                std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{1700000000, 15}), true})};
+                std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{1700000000, 15}),
+                true})};
         c.Change(result);
         EXPECT_EQ(result.IsValid(), c.Valid) << c.Name;
     }

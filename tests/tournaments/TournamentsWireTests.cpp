@@ -1,16 +1,8 @@
 // The tournament server's two endpoints on loopback: what goes on the wire,
 // and what a reply hands back.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
+#include "TournamentsLoopbackFixture.h"
+#include "TournamentsTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/web/WebRequest.h"
@@ -23,13 +15,20 @@
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsManagerData.h"
 #include "tournaments/backend/TournamentsRequestManager.h"
-#include "tournaments/core/ITournamentsAppStateSender.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/backend/TournamentsServerLink.h"
 #include "tournaments/core/Constants.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
-#include "TournamentsLoopbackFixture.h"
-#include "TournamentsTestSupport.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -37,8 +36,9 @@ namespace {
 using WireTest = LoopbackTest;
 
 TEST_F(WireTest, APostCarriesTheHeadersAndTheBodyAndReadsTheServersTimes) {
-    _server.Route("POST", "/2.0",
-                  {Answer(200, "reply", {{"x-vane-time", "1700000000"}, {"X-Vane-Update-Time", " 1700000600 "}})});
+    _server.Route(
+        "POST", "/2.0",
+        {Answer(200, "reply", {{"x-vane-time", "1700000000"}, {"X-Vane-Update-Time", " 1700000600 "}})});
     auto endpoint = Endpoint(Constants::BackendEndpoint);
     TournamentsRequestData body;
     body.TimeZone = 12;
@@ -57,9 +57,10 @@ TEST_F(WireTest, APostCarriesTheHeadersAndTheBodyAndReadsTheServersTimes) {
     ASSERT_EQ(requests.size(), 1u);
     const auto& sent = requests[0];
     const std::pair<const char*, std::string> expected[] = {
-        {"x-vane-cuid", "user-1"}, {"x-vane-caid", "app-7"}, {"x-vane-version", "1.2.3"},
-        {"user-agent", "app-7/1.2.3"}, {"x-vane-ab", "a,b"}, {"x-vane-state", "s1"}, {"x-vane-action", "game"},
-        {"x-vane-last-error", "503,Service Unavailable"}};
+        {"x-vane-cuid", "user-1"},   {"x-vane-caid", "app-7"},
+        {"x-vane-version", "1.2.3"}, {"user-agent", "app-7/1.2.3"},
+        {"x-vane-ab", "a,b"},        {"x-vane-state", "s1"},
+        {"x-vane-action", "game"},   {"x-vane-last-error", "503,Service Unavailable"}};
     for (const auto& [name, value] : expected) {
         EXPECT_EQ(sent.Header(name), value) << name;
     }
@@ -132,12 +133,13 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         _clock.UpdateTimeStamp(Now);
-        _games = std::make_unique<SavedGamesProvider>(_paths->Wrapper<TournamentsSavedGameResultsDataWrapper>(), _clock);
+        _games = std::make_unique<SavedGamesProvider>(
+            _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>(), _clock);
         _data = std::make_unique<TournamentsManagerData>(*_paths);
         _validator = std::make_unique<SingleResponseBuilder>(*_data);
         _endpoint = Endpoint(Constants::BackendEndpoint);
-        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender, *_games,
-                                                               *_endpoint);
+        _manager = std::make_unique<TournamentsRequestManager>("user-1", _clock, *_data, *_validator, _sender,
+                                                               *_games, *_endpoint);
         _subscriptions.push_back(_manager->OnResponseFail().Subscribe([this] { ++_fails; }));
         _subscriptions.push_back(_manager->OnResponseSuccess().Subscribe([this](auto) { ++_successes; }));
     }
@@ -152,7 +154,9 @@ protected:
         _manager->SendRequestToServer(reason);
         ASSERT_TRUE(StepUntil([&] { return _fails + _successes > before; }));
     }
-    std::size_t Saved() { return _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults.size(); }
+    std::size_t Saved() {
+        return _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults.size();
+    }
 
     TimeStampController _clock;
     FixedScoreGroup _sender;
@@ -253,7 +257,8 @@ TEST_F(RequestManagerTest, OneRequestInFlightAndAnEarlierUsersGamesGoInTheirOwnP
 // tournament is stored and a game waits. The reply is refused or ignored,
 // the stored data stay as they were and the game waits for the next request.
 TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
-    auto held = [](Tests::FakeWebServices::Reply reply, Tests::FakeWebServices::Mode mode, std::size_t bytes) {
+    auto held = [](Tests::FakeWebServices::Reply reply, Tests::FakeWebServices::Mode mode,
+                   std::size_t bytes) {
         reply.mode = mode;
         reply.bytes = bytes;
         return reply;
@@ -281,20 +286,30 @@ TEST_F(RequestManagerTest, HostileRepliesEndInTheFailurePathAndTouchNothing) {
     } cases[] = {
         {"5xx after 5xx", {Answer(503, "down"), Answer(502, "down again")}, true, "502,down again"},
         {"garbage", {Answer(200, "garbage")}, true, ""},
-        {"truncated", {held(Answer(200, valid), Tests::FakeWebServices::Mode::BytesThenClose, valid.size() / 2)},
-         true, "200"},
+        {"truncated",
+         {held(Answer(200, valid), Tests::FakeWebServices::Mode::BytesThenClose, valid.size() / 2)},
+         true,
+         "200"},
         {"a truncated chunked body",
-         {held(Answer(200, valid), Tests::FakeWebServices::Mode::ChunkedThenClose, 20)}, true, "200"},
+         {held(Answer(200, valid), Tests::FakeWebServices::Mode::ChunkedThenClose, 20)},
+         true,
+         "200"},
         {"a gzip bomb", {gzipped(std::string(std::size_t{8} << 20, '\0'))}, true, "200"},
         {"a gzip body that is not gzip", {Answer(200, valid, {{"Content-Encoding", "gzip"}})}, true, "200"},
         {"a tournament other than the stored one", {Answer(200, valid)}, true, ""},
         {"an exponent time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", "1.7e9"}})}, false, ""},
         {"a blank time header", {Answer(200, EmptyReply(), {{"X-Vane-Time", " "}})}, false, ""},
         {"a non-UTF-8 error body", {Answer(503, "\xFF\xFE")}, true, "503"},
-        {"a 300-letter error body", {Answer(500, "Bad: request!" + letters)}, true,
+        {"a 300-letter error body",
+         {Answer(500, "Bad: request!" + letters)},
+         true,
          "500,Bad request" + std::string(256 - 13, 'x')},
         // Held past the time-out: a failure without a code, so no error goes on.
-        {"past the time-out", {held(Answer(200, valid), Tests::FakeWebServices::Mode::Silent, 0)}, true, "", 0.05f},
+        {"past the time-out",
+         {held(Answer(200, valid), Tests::FakeWebServices::Mode::Silent, 0)},
+         true,
+         "",
+         0.05f},
         // A reply accepted but for its size, cut by the transport after its
         // status came, like a truncated one.
         {"over the body limit", {Answer(200, EmptyReply())}, true, "200", 0, EmptyReply().size() - 1},

@@ -1,16 +1,15 @@
 // The module's saved files through their wrappers, and the operations of
 // the tournament progress record.
 
-#include <gtest/gtest.h>
+#include "TournamentsFixture.h"
+#include "TournamentsTestSupport.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "tournaments/data/TournamentsDataWrappers.h"
-#include "TournamentsFixture.h"
-#include "TournamentsTestSupport.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -27,8 +26,10 @@ TEST_F(WrappersTest, MissingFilesGiveTheDefaults) {
               TournamentsSavedGameResultsData::Empty());
     EXPECT_EQ(*_paths->Wrapper<TournamentsUiDataWrapper>()->Data(), TournamentsUiData{});
     EXPECT_EQ(*_paths->Wrapper<TournamentInfoDataWrapper>()->Data(), ApiMigration::TournamentInfoData{});
-    EXPECT_EQ(*_paths->Wrapper<TournamentsMigrationDataWrapper>()->Data(), ApiMigration::TournamentsMigrationData{});
-    EXPECT_EQ(*_paths->Wrapper<TournamentsEventProgressDataWrapper>()->Data(), TournamentsEventProgressData::Empty());
+    EXPECT_EQ(*_paths->Wrapper<TournamentsMigrationDataWrapper>()->Data(),
+              ApiMigration::TournamentsMigrationData{});
+    EXPECT_EQ(*_paths->Wrapper<TournamentsEventProgressDataWrapper>()->Data(),
+              TournamentsEventProgressData::Empty());
     EXPECT_TRUE(_analytics->EventsNamed("game_handled_exception").empty());
 }
 
@@ -37,7 +38,8 @@ TEST_F(WrappersTest, WrittenRecordsAreReadByTheNextRun) {
     ui->Data()->IsTutorialShown = true;
     ASSERT_TRUE(ui->Write().IsSuccess());
     EXPECT_EQ(Stored<TournamentsUiDataWrapper>(), (TournamentsUiData{false, true}));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TournamentsPaths::Directory()) / "ui_data_back00"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(TournamentsPaths::Directory()) / "ui_data_back00"));
 
     auto reply = _paths->Wrapper<TournamentsResponseDataWrapper>();
     const auto tournament = FullTournament(2);
@@ -123,8 +125,9 @@ TEST_F(WrappersTest, PendingResultsKeepTheNewestTenThousand) {
     auto results = _paths->Wrapper<TournamentsSavedGameResultsDataWrapper>();
     for (std::int64_t id = 1; id <= 12000; ++id) {
         results->Data()->GameResults.push_back(
-            {id, "t", std::make_shared<SavedGameInfoData>(SavedGameInfoData{
-                          std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{id, 1}), true})});
+            {id, "t",
+             std::make_shared<SavedGameInfoData>(SavedGameInfoData{
+                 std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{id, 1}), true})});
     }
     ASSERT_TRUE(results->Write().IsSuccess());
     ASSERT_TRUE(results->Write().IsSuccess());
@@ -164,7 +167,8 @@ TEST_F(WrappersTest, UnreadableFilesGiveTheDefault) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().filename().string().starts_with("user_token")) {
                 std::ofstream(entry.path(), std::ios::binary | std::ios::trunc)
-                    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                    .write(reinterpret_cast<const char*>(bytes.data()),
+                           static_cast<std::streamsize>(bytes.size()));
             }
         }
         EXPECT_EQ(Stored<UserTokenDataWrapper>(), UserTokenData{}) << c.Name;

@@ -2,15 +2,6 @@
 // tournament screen, the avatars of leaderboard rows and the old entries'
 // store.
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
@@ -30,6 +21,14 @@
 #include "tournaments/binding/TournamentsWrapper.h"
 #include "tournaments/core/TournamentsController.h"
 
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
@@ -39,8 +38,8 @@ protected:
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory((stacks.Dir.Path() / "persistent").string());
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (stacks.Dir.Path() / "persistent").string();
-        store = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                 std::move(environment));
+        store = std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
         // Switched off: the binding works the same, the module stays inert.
         remote->Values["tournaments_enabled"] = 0;
     }
@@ -50,7 +49,9 @@ protected:
         services.UserProfile = profile;
         services.GameProfile = gameProfile;
         services.LevelStart.PrepareGame = [this](Gameplay::GameType type) { prepared.push_back(type); };
-        services.LevelStart.LoadGameScene = [this](GameStartPlacement placement) { loaded.push_back(placement); };
+        services.LevelStart.LoadGameScene = [this](GameStartPlacement placement) {
+            loaded.push_back(placement);
+        };
         services.LevelStart.ShowGameStartInterstitial = [this](std::function<void()> onClosed) {
             if (!interstitialShows) {
                 return false;
@@ -84,10 +85,11 @@ protected:
     std::shared_ptr<Fakes::FakeConfigController> remote = std::make_shared<Fakes::FakeConfigController>();
     std::shared_ptr<Economy::ExtendedParamsProvider> params =
         std::make_shared<Economy::ExtendedParamsProvider>(remote, remote, nullptr);
-    std::shared_ptr<Data::UserProfileManager> profile =
-        std::make_shared<Data::UserProfileManager>(stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
-    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile = std::make_shared<Fakes::FakeGameProfileManager>(
-        std::make_shared<Fakes::FakeRecordFolder>(stacks.Dir.Path() / "games"));
+    std::shared_ptr<Data::UserProfileManager> profile = std::make_shared<Data::UserProfileManager>(
+        stacks.BinaryBackup, stacks.Binary, params, remote, nullptr);
+    std::shared_ptr<Fakes::FakeGameProfileManager> gameProfile =
+        std::make_shared<Fakes::FakeGameProfileManager>(
+            std::make_shared<Fakes::FakeRecordFolder>(stacks.Dir.Path() / "games"));
     std::unique_ptr<LocalDataStorage::LocalStorage> store;
     Platform::NoAbTests ab;
     Fakes::FakeVaneAppController app;
@@ -106,7 +108,8 @@ TEST_F(BindingTest, AModuleSwitchedOffStillStartsAndForwardsFinishedGames) {
     EXPECT_EQ(wrapper->Controller(), &wrapper->Root());
     EXPECT_EQ(wrapper->AppStateSender().ScoreGroup(), -1);
     std::vector<std::int32_t> scores;
-    auto heard = wrapper->AppStateSender().OnLevelCompleted().Subscribe([&](std::int32_t s) { scores.push_back(s); });
+    auto heard =
+        wrapper->AppStateSender().OnLevelCompleted().Subscribe([&](std::int32_t s) { scores.push_back(s); });
     wrapper->OnLevelCompleted(120);
     EXPECT_EQ(scores, std::vector<std::int32_t>{120});
 }
@@ -176,7 +179,8 @@ public:
     void ClaimSpecialAvatar(std::uint32_t id, const std::string& source) override {
         Asked.push_back("claim " + std::to_string(id) + " " + source);
     }
-    void GetAvatar(std::uint32_t id, AvatarType type, Tallyrun::Avatars::AvatarsSpriteRequestCallback callback) override {
+    void GetAvatar(std::uint32_t id, AvatarType type,
+                   Tallyrun::Avatars::AvatarsSpriteRequestCallback callback) override {
         Asked.push_back("get " + std::to_string(id) + " " + std::to_string(static_cast<int>(type)));
         callback(true, nullptr);
     }
@@ -214,7 +218,8 @@ TEST(PlayerAvatars, RowsAskForGeneralAvatarsAndThePlayersOwnRowForTheCurrentOne)
         std::optional<bool> answer;
         controller.LoadAvatar("someone", c.IsPlayer, c.Id, [&](bool success, auto) { answer = success; });
         EXPECT_EQ(answer, c.Success) << c.Name;
-        EXPECT_EQ(avatars->Asked, c.Asked ? std::vector<std::string>{*c.Asked} : std::vector<std::string>{}) << c.Name;
+        EXPECT_EQ(avatars->Asked, c.Asked ? std::vector<std::string>{*c.Asked} : std::vector<std::string>{})
+            << c.Name;
     }
     avatars->Asked.clear();
     std::optional<bool> prize;
@@ -224,7 +229,8 @@ TEST(PlayerAvatars, RowsAskForGeneralAvatarsAndThePlayersOwnRowForTheCurrentOne)
     controller.CacheAvatars({1, 2});
     controller.ClaimAvatar(4, "Tournaments");
     controller.SetAvatar(4);
-    EXPECT_EQ(avatars->Asked, (std::vector<std::string>{"get 4 3", "cache 2 3", "claim 4 Tournaments", "set 4 2"}));
+    EXPECT_EQ(avatars->Asked,
+              (std::vector<std::string>{"get 4 3", "cache 2 3", "claim 4 Tournaments", "set 4 2"}));
     EXPECT_TRUE(controller.AreSpecialAvatarsEnabled());
     avatars->Enabled = false;
     EXPECT_FALSE(controller.AreAvatarsEnabled());

@@ -2,18 +2,6 @@
 // key-value entries as the game's text store keeps them, the 2.1 step and the
 // hand-over import.
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/json/JsonForm.h"
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeConfigController.h"
@@ -33,17 +21,27 @@
 #include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
 #include "tournaments/stats/TournamentStanding.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
-using nlohmann::json;
 using Migration::TournamentsMigrateTo21Command;
+using nlohmann::json;
 
-const std::vector<std::string> OldKeys = {
-    "TournamentsUserToken",       "TournamentsTournament",      "TournamentsTutorialShown",
-    "TournamentsBannerShown",     "TournamentsAppVersion",      "TournamentsCachedResources",
-    "TournamentsSingleRequestInfo", "TournamentsSingleRequest", "TournamentsSavedGameResults",
-    "TournamentGamesMigratedKey"};
+const std::vector<std::string> OldKeys = {"TournamentsUserToken",         "TournamentsTournament",
+                                          "TournamentsTutorialShown",     "TournamentsBannerShown",
+                                          "TournamentsAppVersion",        "TournamentsCachedResources",
+                                          "TournamentsSingleRequestInfo", "TournamentsSingleRequest",
+                                          "TournamentsSavedGameResults",  "TournamentGamesMigratedKey"};
 
 json OldReply() {
     return {{"tournament",
@@ -58,11 +56,17 @@ json OldReply() {
                 {"is_silent", false},
                 {"start_time", 1700000000},
                 {"end_time", 1700086400},
-                {"trophies", {{{"award", "7"}, {"type", "total_score"}, {"medal", "gold"}, {"max_place", 1}}, nullptr}}}},
-              {"scores", {{{"u", "me"}, {"p", true}, {"ms", 40}, {"mt", 1700000100}, {"ts", 90}, {"tt", 1700000200}},
-                          nullptr}},
+                {"trophies",
+                 {{{"award", "7"}, {"type", "total_score"}, {"medal", "gold"}, {"max_place", 1}}, nullptr}}}},
+              {"scores",
+               {{{"u", "me"}, {"p", true}, {"ms", 40}, {"mt", 1700000100}, {"ts", 90}, {"tt", 1700000200}},
+                nullptr}},
               {"achievements",
-               {{{"trophy", "tr"}, {"award", "12a"}, {"type", "max_score"}, {"medal", "silver"}, {"claimed_at", 5}}}}}}};
+               {{{"trophy", "tr"},
+                 {"award", "12a"},
+                 {"type", "max_score"},
+                 {"medal", "silver"},
+                 {"claimed_at", 5}}}}}}};
 }
 
 // The game's text store below a temporary folder, the module's store beside
@@ -78,19 +82,17 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> MakeStore() const {
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (stacks.Dir.Path() / "persistent").string();
-        return std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                std::move(environment));
+        return std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
     }
 
     // As the next run reads it: a new store and a new wrapper.
-    template <class W>
-    auto Stored() const {
+    template <class W> auto Stored() const {
         auto next = MakeStore();
         TournamentsPaths nextPaths(*next);
         return *nextPaths.Wrapper<W>()->Data();
     }
-    template <class W>
-    bool OnDisk() const {
+    template <class W> bool OnDisk() const {
         auto next = MakeStore();
         TournamentsPaths nextPaths(*next);
         return nextPaths.Wrapper<W>()->IsExistsOnDisk();
@@ -101,8 +103,8 @@ protected:
     std::unique_ptr<TournamentsController> Start() {
         TournamentsInitializationData data(
             Unreached<ITournamentsAppStateSender>(), Unreached<ITournamentsUiAdapter>(),
-            Unreached<ITournamentsSoundsAdapter>(), &old, store.get(), Unreached<Net::IWebRequestProvider>(), false,
-            Unreached<Platform::IVaneAbController>(), Unreached<Net::IResourcesProvider>(),
+            Unreached<ITournamentsSoundsAdapter>(), &old, store.get(), Unreached<Net::IWebRequestProvider>(),
+            false, Unreached<Platform::IVaneAbController>(), Unreached<Net::IResourcesProvider>(),
             Unreached<Awards::AwardsManager>(), Unreached<Platform::IVaneAppController>(), remote.get(),
             Unreached<Platform::VaneZendesk>(), nullptr, {}, false, "custom");
         auto root = std::make_unique<TournamentsController>();
@@ -120,11 +122,12 @@ protected:
         old.SetValue<json>("TournamentsSingleRequestInfo",
                            json{{"timezone", 5}, {"score_group", 2}, {"serverState", "s=1"}});
         old.SetValue<json>("TournamentsSingleRequest", OldReply());
-        old.SetValue<json>("TournamentsSavedGameResults",
-                           json{{"Results",
-                                 {{{"ResultId", 11},
-                                   {"Token", "old-token"},
-                                   {"Result", {{"RequestInfo", {{"time", "1700000300"}, {"score", "25"}}}}}}}}});
+        old.SetValue<json>(
+            "TournamentsSavedGameResults",
+            json{{"Results",
+                  {{{"ResultId", 11},
+                    {"Token", "old-token"},
+                    {"Result", {{"RequestInfo", {{"time", "1700000300"}, {"score", "25"}}}}}}}}});
         old.SetValue<bool>("TournamentGamesMigratedKey", true);
     }
 
@@ -138,10 +141,7 @@ protected:
         return left;
     }
 
-    template <class T>
-    T* Unreached() {
-        return reinterpret_cast<T*>(&placeholder);
-    }
+    template <class T> T* Unreached() { return reinterpret_cast<T*>(&placeholder); }
 
     Tallyrun::Testing::SaveStacks stacks;
     Fakes::ScopedRecordingAnalytics analytics;
@@ -162,7 +162,8 @@ TEST_F(MigrationTest, EveryOldKeyMovesOnceAndASecondStartChangesNothing) {
     EXPECT_TRUE(Stored<TournamentsUiDataWrapper>().IsTutorialShown);
     EXPECT_TRUE(Stored<TournamentsUiDataWrapper>().IsBannerShown);
     EXPECT_EQ(Stored<CachedResourcesDataWrapper>().CachedAppVersion, "1.9.0");
-    EXPECT_EQ(Stored<CachedResourcesDataWrapper>().CachedResources, (Serialization::List<std::string>{"spring", "summer"}));
+    EXPECT_EQ(Stored<CachedResourcesDataWrapper>().CachedResources,
+              (Serialization::List<std::string>{"spring", "summer"}));
     const auto last = Stored<LastRequestDataWrapper>();
     EXPECT_EQ(last.TimeZone, 5);
     EXPECT_EQ(last.ScoreGroup, 2);
@@ -233,7 +234,9 @@ TEST_F(MigrationTest, SavedResultsOfBothFormsKeepTheirValidGames) {
     } cases[] = {
         {"first form",
          {{"Results",
-           {{{"ResultId", 1}, {"Token", "a"}, {"Result", {{"RequestInfo", game}, {"hasServerTimeStamp", true}}}},
+           {{{"ResultId", 1},
+             {"Token", "a"},
+             {"Result", {{"RequestInfo", game}, {"hasServerTimeStamp", true}}}},
             {{"ResultId", 2}, {"Token", "a"}, {"Result", {{"RequestInfo", {{"time", "5"}, {"score", "x"}}}}}},
             {{"ResultId", 3}, {"Token", "a"}, {"Result", {{"RequestInfo", {{"time", "0"}, {"score", "5"}}}}}},
             {{"ResultId", 4}, {"Token", ""}, {"Result", {{"RequestInfo", game}}}},
@@ -243,13 +246,14 @@ TEST_F(MigrationTest, SavedResultsOfBothFormsKeepTheirValidGames) {
             {{"ResultId", 6}, {"Token", "a"}, {"Result", {{"RequestInfo", game}}}}}}},
          {1, 6}},
         {"second form",
-         json::array({{{"ResultId", 7}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", 0}}}}}},
-                      {{"ResultId", 8}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 0}, {"score", 3}}}}}},
-                      {{"ResultId", 9}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", -1}}}}}},
-                      {{"ResultId", 10}, {"Token", "a"}, {"Result", nullptr}},
-                      {{"ResultId", 11},
-                       {"Token", "b"},
-                       {"Result", {{"GameInfo", {{"time", 12}, {"score", 4}}}, {"hasServerTimeStamp", true}}}}}),
+         json::array(
+             {{{"ResultId", 7}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", 0}}}}}},
+              {{"ResultId", 8}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 0}, {"score", 3}}}}}},
+              {{"ResultId", 9}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", -1}}}}}},
+              {{"ResultId", 10}, {"Token", "a"}, {"Result", nullptr}},
+              {{"ResultId", 11},
+               {"Token", "b"},
+               {"Result", {{"GameInfo", {{"time", 12}, {"score", 4}}}, {"hasServerTimeStamp", true}}}}}),
          {7, 11}},
         {"neither form", json{{"Other", 1}}, {}},
     };
@@ -260,7 +264,8 @@ TEST_F(MigrationTest, SavedResultsOfBothFormsKeepTheirValidGames) {
         old.SetValue<json>("TournamentsSavedGameResults", c.Old);
         Migration::TournamentsMigrateToLocalStorageCommand(old, scratchPaths).Execute();
         std::vector<std::int64_t> ids;
-        for (const auto& result : scratchPaths.Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults) {
+        for (const auto& result :
+             scratchPaths.Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults) {
             ids.push_back(result.ResultId);
         }
         EXPECT_EQ(ids, c.Ids);
@@ -319,7 +324,8 @@ TEST_F(MigrationTest, OldKeysOfRandomBytesOrWrongTypesMoveNothing) {
     for (const auto& event : analytics->EventsNamed("game_handled_exception")) {
         if (event.Param("source") == "tournaments_migration") {
             EXPECT_EQ(event.Param("object"), "TournamentsSavedGameResult");
-            EXPECT_TRUE(event.Param("message")->starts_with("Could not restore saved games from model v1. Exception "));
+            EXPECT_TRUE(event.Param("message")->starts_with(
+                "Could not restore saved games from model v1. Exception "));
             ++reports;
         }
     }
@@ -329,7 +335,8 @@ TEST_F(MigrationTest, OldKeysOfRandomBytesOrWrongTypesMoveNothing) {
 // A key-value store whose delete of one key ends the process.
 class KilledAtDelete final : public DataManagement::IDataProvider {
 public:
-    KilledAtDelete(DataManagement::IDataProvider& inner, std::string key) : _inner(inner), _key(std::move(key)) {}
+    KilledAtDelete(DataManagement::IDataProvider& inner, std::string key)
+        : _inner(inner), _key(std::move(key)) {}
     struct Killed {};
 
     void DeleteAll() override { _inner.DeleteAll(); }
@@ -337,7 +344,8 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         _inner.SetEntry(key, value);
     }
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override {
         return _inner.ReadEntry(key, slot);
     }
     void DeleteEntry(const std::string& key) override {
@@ -354,7 +362,8 @@ private:
 };
 
 TEST_F(MigrationTest, AStartKilledBetweenAMoveAndItsDeleteKeepsTheValue) {
-    for (const std::string key : {"TournamentsUserToken", "TournamentsSingleRequest", "TournamentsSavedGameResults"}) {
+    for (const std::string key :
+         {"TournamentsUserToken", "TournamentsSingleRequest", "TournamentsSavedGameResults"}) {
         SCOPED_TRACE(key);
         std::filesystem::remove_all(stacks.Dir.Path() / "persistent");
         StoreAllOldKeys();
@@ -391,9 +400,9 @@ TEST(MigrationVersions, TheStepForFilesOlderThan218) {
     const struct {
         const char* Saved;
         bool Needed;
-    } cases[] = {{"2.1.7", true}, {"2.1", true},    {"2.1.5", true},   {"", true},       {"2.1.8", false},
-                 {"2.2.0", false}, {"2.0.9", false}, {"2.4.0", false}, {"12a", false},   {"2..1", false},
-                 {"3.1.0", false}, {"2.1.7.9", true}};
+    } cases[] = {{"2.1.7", true},  {"2.1", true},    {"2.1.5", true},  {"", true},
+                 {"2.1.8", false}, {"2.2.0", false}, {"2.0.9", false}, {"2.4.0", false},
+                 {"12a", false},   {"2..1", false},  {"3.1.0", false}, {"2.1.7.9", true}};
     for (const auto& c : cases) {
         EXPECT_EQ(TournamentsMigrateTo21Command::IsNeeded(c.Saved, Constants::Version), c.Needed) << c.Saved;
     }
@@ -439,7 +448,8 @@ TEST_F(MigrationTest, TheHandOverImportStopsAtAnEmptyTokenOrTournament) {
         result.ResultId = id;
         result.Token = "t";
         result.Result = std::make_shared<SavedGameInfoData>();
-        result.Result->GameInfo = std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{time, 3});
+        result.Result->GameInfo =
+            std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{time, 3});
         return result;
     };
     Migration::TournamentsHandOverData handOver;
@@ -455,8 +465,10 @@ TEST_F(MigrationTest, TheHandOverImportStopsAtAnEmptyTokenOrTournament) {
     EXPECT_FALSE(OnDisk<TournamentInfoDataWrapper>());
 
     // The games taken over, the old key's are not added by the move.
-    old.SetValue<json>("TournamentsSavedGameResults",
-                       json::array({{{"ResultId", 5}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", 1}}}}}}}));
+    old.SetValue<json>(
+        "TournamentsSavedGameResults",
+        json::array(
+            {{{"ResultId", 5}, {"Token", "a"}, {"Result", {{"GameInfo", {{"time", 9}, {"score", 1}}}}}}}));
     Migration::TournamentsMigrateToLocalStorageCommand(old, *paths).Execute();
     EXPECT_EQ(Stored<TournamentsSavedGameResultsDataWrapper>().GameResults[0].ResultId, 1);
 
@@ -496,7 +508,8 @@ TEST(LegacyProgress, AGamesOwnProgressBecomesTheModulesRecordOfThatTournament) {
     EXPECT_EQ(progress->PendingScore, 40);
     EXPECT_TRUE(progress->NewTournamentEventSend);
     EXPECT_FALSE(progress->FinishEventSend);
-    EXPECT_EQ(progress->CustomValues, (Serialization::Dictionary<std::string, std::string>{{"BannerShowed", "True"}}));
+    EXPECT_EQ(progress->CustomValues,
+              (Serialization::Dictionary<std::string, std::string>{{"BannerShowed", "True"}}));
     EXPECT_EQ(progress->TournamentId, "t-1");
 }
 

@@ -1,18 +1,6 @@
 // The tournaments module in the running game, headless, with no server and
 // then with one on loopback.
 
-#include <gtest/gtest.h>
-
-#include <ctime>
-#include <filesystem>
-#include <iterator>
-#include <fstream>
-#include <memory>
-#include <span>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "fakes/FakeWebServices.h"
@@ -23,6 +11,17 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
@@ -31,23 +30,26 @@ using Corvane::Tests::RunProgram;
 
 // From the main menu, the first game's one pair (cells 0 and 1 of the first
 // row), then the result screen.
-const std::string WinFirstGame = "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n"
-                                 "tap 22 517\nstep 2\ntap 63 517\nstep 420\n";
+const std::string WinFirstGame =
+    "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton\nstep 2\n"
+    "tap 22 517\nstep 2\ntap 63 517\nstep 420\n";
 
 class TournamentsProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
         fs::create_directories(data / "native");
-        std::ofstream(data / "native" / "remote_config.json")
-            << nlohmann::json{{"first_session_enabled", 1}, {"first_session_field", Corvane::Tallyrun::Testing::OneMatchBoard()}}.dump();
+        std::ofstream(data / "native" / "remote_config.json") << nlohmann::json{
+            {"first_session_enabled", 1},
+            {"first_session_field",
+             Corvane::Tallyrun::Testing::OneMatchBoard()}}.dump();
     }
 
     Corvane::Tests::ProgramOutcome Play(const std::string& script) {
         const fs::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return RunProgram(TALLYRUN_PROGRAM,
-                          {"--headless", "--frames", "1", "--data-dir", data.string(), "--script", file.string()});
+        return RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                             "--script", file.string()});
     }
 
     // As the tool takes it: the file's own name, for its newest copy.
@@ -69,7 +71,8 @@ TEST_F(TournamentsProgram, OfflineAWonGameWaitsForTheServerAndTheToolListsIt) {
     const auto played = Play(WinFirstGame);
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     // Without a link nothing is sent, and it says so once.
-    EXPECT_EQ(played.Out.find("no link for \"Tournaments\""), played.Out.rfind("no link for \"Tournaments\""));
+    EXPECT_EQ(played.Out.find("no link for \"Tournaments\""),
+              played.Out.rfind("no link for \"Tournaments\""));
 
     const auto json = Dumped();
     ASSERT_TRUE(json.is_object());
@@ -147,7 +150,8 @@ TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOn
     const auto before = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
     EXPECT_NE(before.Out.find("progress of (none)"), std::string::npos) << before.Out;
     for (int start = 0; start < 2; ++start) {
-        const auto ran = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "300", "--data-dir", data.string()});
+        const auto ran =
+            RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "300", "--data-dir", data.string()});
         ASSERT_EQ(ran.ExitCode, 0) << ran.Err;
     }
     const auto after = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
@@ -156,7 +160,8 @@ TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOn
                              "progress of sample-1:", "notices sent: new yes"}) {
         EXPECT_NE(after.Out.find(line), std::string::npos) << line << "\n" << after.Out;
     }
-    const auto notices = Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "tournaments_new");
+    const auto notices =
+        Corvane::Tallyrun::Testing::Events(data / "native" / "analytics.log", "tournaments_new");
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]["params"].value("state", ""), "active") << notices[0].dump();
 }
@@ -175,8 +180,8 @@ Corvane::Tests::FakeWebServices::Reply TournamentReply(std::int64_t now, std::in
     info.HasTotalScore = true;
     info.Trophies.push_back({1, "total_score", "gold", 1});
     tournament.SetInfo(&info);
-    for (const auto& [name, points] : {std::pair<std::string, std::int32_t>{"Player 1", 300}, {"You", score},
-                                       {"Player 3", 100}}) {
+    for (const auto& [name, points] :
+         {std::pair<std::string, std::int32_t>{"Player 1", 300}, {"You", score}, {"Player 3", 100}}) {
         TournamentsResponseTournamentLeaderboardData row;
         row.U = name;
         row.P = name == "You";
@@ -206,10 +211,11 @@ TEST_F(TournamentsProgram, WithAServerAndAContentHostAPlayedGameShowsInTheNextSt
     server.Route("GET", "/cgas/coord", {Wire::Answer(Wire::CoordReply({server.Url("/cdn")}))});
     // Other modules ask the content service too: only the bundle is listed.
     Corvane::Tests::FakeWebServices::Reply listing;
-    listing.bodyFrom = [entry = Wire::ResourcesReply({{"tn_sample", "tag-1", "files/tn_sample", 86400, Wire::Crc(bundle)}})](
-                           const Corvane::Tests::FakeWebServices::RecordedRequest& request) {
-        return request.body.find("tn_sample") != std::string::npos ? entry : Wire::ResourcesReply({});
-    };
+    listing.bodyFrom =
+        [entry = Wire::ResourcesReply({{"tn_sample", "tag-1", "files/tn_sample", 86400, Wire::Crc(bundle)}})](
+            const Corvane::Tests::FakeWebServices::RecordedRequest& request) {
+            return request.body.find("tn_sample") != std::string::npos ? entry : Wire::ResourcesReply({});
+        };
     server.Route("POST", "/cgas/content", {listing});
     server.Route("GET", "/cdn/files/tn_sample", {Wire::Answer(bundle)});
     const std::int64_t now = std::time(nullptr);
@@ -232,9 +238,10 @@ TEST_F(TournamentsProgram, WithAServerAndAContentHostAPlayedGameShowsInTheNextSt
 
     const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
     ASSERT_EQ(status.ExitCode, 0) << status.Err;
-    for (const char* line : {"tournament cup-1 \"Loopback cup\"", "state by the device clock: Active",
-                             "content tn_sample (in the content cache)", "board total_score: player place 1 of 3",
-                             "progress of cup-1:", "notices sent: new yes", "games waiting for the server 0"}) {
+    for (const char* line :
+         {"tournament cup-1 \"Loopback cup\"", "state by the device clock: Active",
+          "content tn_sample (in the content cache)", "board total_score: player place 1 of 3",
+          "progress of cup-1:", "notices sent: new yes", "games waiting for the server 0"}) {
         EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;
     }
 }

@@ -3,14 +3,6 @@
 // tutorial on the first visit, the link that opens the same screen and the
 // medals popup of a tournament that ended.
 
-#include <gtest/gtest.h>
-
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -20,6 +12,13 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
@@ -27,8 +26,8 @@ using Corvane::Tallyrun::Testing::Events;
 using Corvane::Tallyrun::Testing::Find;
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
-const std::string Banner =
-    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
+const std::string Banner = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/"
+                                      "TournamentsBanner/TournamentsBannerView(Clone)";
 const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clone)/";
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
 const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
@@ -74,8 +73,8 @@ protected:
         const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
         const auto outcome = Corvane::Tests::RunProgram(
-            "/usr/bin/env", {std::string("LC_ALL=") + locale, program, "--headless", "--frames", "1", "--data-dir",
-                             data.string(), "--script", file.string()});
+            "/usr/bin/env", {std::string("LC_ALL=") + locale, program, "--headless", "--frames", "1",
+                             "--data-dir", data.string(), "--script", file.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     }
     // "place name score" of the row under `content` whose name is `name`.
@@ -108,12 +107,12 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     Seed({"--ends-in", "3030m", "--calibration", "3"});
     // Two starts: the first downloads nothing (the bundle is cached) and
     // loads it; the banner shows from the stored reply.
-    Run("step 120\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner, 2) + Tree("calibration.json") + "step 30\n" +
-        Tree("tutorial.json") + Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") +
-        Tree("last_page.json") + Press(Tutorial + "Card/Button") + Tree("closed.json") +
-        Press(Calibration + "HelpButton") + Tree("help.json") + Press(Tutorial + "Card/Button") +
-        Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") + Press(Calibration + "BackButton") +
-        Tree("back.json"));
+    Run("step 120\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner, 2) + Tree("calibration.json") +
+        "step 30\n" + Tree("tutorial.json") + Press(Tutorial + "Card/Button") +
+        Press(Tutorial + "Card/Button") + Tree("last_page.json") + Press(Tutorial + "Card/Button") +
+        Tree("closed.json") + Press(Calibration + "HelpButton") + Tree("help.json") +
+        Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") + Press(Tutorial + "Card/Button") +
+        Press(Calibration + "BackButton") + Tree("back.json"));
 
     // Ending in 50 h 30 min (far from a unit's edge, whatever seconds pass):
     // two units, truncated.
@@ -140,7 +139,8 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     std::vector<std::string> twice = onboarding;
     twice.insert(twice.end(), onboarding.begin(), onboarding.end());
     EXPECT_EQ(Actions("tr_onboarding"), twice);
-    EXPECT_EQ(Actions("tr_calibration"), (std::vector<std::string>{"info tr_calibration", "back tr_calibration"}));
+    EXPECT_EQ(Actions("tr_calibration"),
+              (std::vector<std::string>{"info tr_calibration", "back tr_calibration"}));
     EXPECT_EQ(Actions("tr_banner"), (std::vector<std::string>{"play tr_banner"}));
     EXPECT_EQ(Events(Log(), "tournaments_show_banner_first").size(), 1u);
 
@@ -164,15 +164,17 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     const std::string ok = Press(Tutorial + "Card/Button");
-    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
-    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)/";
+    const std::string win =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)/";
     const std::string sheet = "WindowsCanvas/TournamentsLeaderboardsModal(Clone)/";
     // The boards' play starts a game; the developer menu wins it; the card
     // lies below the result's first screen, so the result scrolls up first.
-    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Boards + "PlayButton", 400) + Press(win, 600) +
-        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png") +
-        Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") + Press(sheet + "Sheet/BackButton", 60) +
-        Tree("closed.json"));
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Boards + "PlayButton", 400) +
+        Press(win, 600) + "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png") +
+        Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") +
+        Press(sheet + "Sheet/BackButton", 60) + Tree("closed.json"));
     // Offline the won game's score waits for the server: the places show
     // their offline mark.
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
@@ -180,16 +182,20 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row2/Name"), "Best score");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/NoInternet"), "-");
     // The sheet: the boards with the player's row, no play button.
-    const std::string content = sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    const std::string content =
+        sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
     EXPECT_EQ(RowTexts("sheet.json", content, "You"), "5 You 1,200");
     EXPECT_EQ(Find(Read("sheet.json"), sheet + "Sheet/PlayButton"), nullptr);
     EXPECT_EQ(Find(Read("closed.json"), sheet + "Sheet"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), card + "SeeAllButton"), nullptr);
-    EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"play tr_screen_sum_tab", "done tr_screen_sum_tab"}));
+    EXPECT_EQ(Actions("tr_screen"),
+              (std::vector<std::string>{"play tr_screen_sum_tab", "done tr_screen_sum_tab"}));
     const std::string cardRoot = card.substr(0, card.size() - 1);
-    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", cardRoot, 667),
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"),
+                                                   Region("result.json", cardRoot, 667),
                                                    "tallyrun_tournaments_result_card.png", 8, 20);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8,
+                                             60);
 }
 
 // In calibration, the result card's face says what is left of it; offline
@@ -199,13 +205,16 @@ TEST_F(TournamentsScreensProgram, AWonCalibrationGamesResultCardAsksForTheIntern
     Seed({"--ends-in", "3030m", "--calibration", "3"});
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     const std::string ok = Press(Tutorial + "Card/Button");
-    const std::string win = "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
-    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)";
-    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Calibration + "PlayButton", 400) + Press(win, 600) +
-        "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png"));
+    const std::string win =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)";
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Calibration + "PlayButton", 400) +
+        Press(win, 600) + "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png"));
 
     EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Places"), nullptr);
-    EXPECT_EQ(Text("result.json", card + "/Faces/Calibration"), "Connect to the internet to see your progress");
+    EXPECT_EQ(Text("result.json", card + "/Faces/Calibration"),
+              "Connect to the internet to see your progress");
     EXPECT_EQ(Find(Read("result.json"), card + "/Faces/Calibration/NoInternet"), nullptr);
     Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("result.png"), Region("result.json", card, 667),
                                                    "tallyrun_tournaments_result_card_calibration.png", 8, 20);
@@ -213,8 +222,9 @@ TEST_F(TournamentsScreensProgram, AWonCalibrationGamesResultCardAsksForTheIntern
 
 TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     Seed({"--calibration", "1"});
-    const auto outcome = Corvane::Tests::RunProgram(
-        program, {"--headless", "--frames", "150", "--data-dir", data.string(), "--deeplink", "anyapp://tournaments"});
+    const auto outcome =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "150", "--data-dir", data.string(),
+                                             "--deeplink", "anyapp://tournaments"});
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto links = Events(Log(), "tournaments_deeplink");
     ASSERT_EQ(links.size(), 1u);
@@ -226,20 +236,20 @@ TEST_F(TournamentsScreensProgram, ALinkOpensTheScreenOfTheRunningTournament) {
     EXPECT_EQ(screens[0]["params"].value("placement", ""), "deeplink") << screens[0].dump();
 }
 
-TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboardsWhoseTabsHelpBackAndPlayArePressed) {
+TEST_F(TournamentsScreensProgram,
+       ACalibratedTournamentsBannerOpensItsLeaderboardsWhoseTabsHelpBackAndPlayArePressed) {
     // Ending in 50 h 30 min: the countdown in the pictures reads "2d 02h"
     // whatever seconds pass.
     Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
     const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
-        Tree("total.json") + "screenshot " + Picture("total.png") + "\n" + Press(tabs + "[1]", 60) + Tree("best.json") +
-        Press(tabs + "[1]") +
-        Press(Boards + "HelpButton") + Tree("help.json") + ok + ok + ok + Press(Boards + "BackButton") +
-        Tree("back.json") + Press(Banner, 60) + Tree("again.json") + "resize 1024 768\nstep 30\nscreenshot " +
-        Picture("landscape.png") + "\n" + Tree("landscape.json") + "resize 768 1024\nstep 30\n" + Shot("portrait.png") +
-        "resize 375 667\nstep 30\n" + Press(Boards + "PlayButton", 60) +
-        Tree("played.json"));
+        Tree("total.json") + "screenshot " + Picture("total.png") + "\n" + Press(tabs + "[1]", 60) +
+        Tree("best.json") + Press(tabs + "[1]") + Press(Boards + "HelpButton") + Tree("help.json") + ok + ok +
+        ok + Press(Boards + "BackButton") + Tree("back.json") + Press(Banner, 60) + Tree("again.json") +
+        "resize 1024 768\nstep 30\nscreenshot " + Picture("landscape.png") + "\n" + Tree("landscape.json") +
+        "resize 768 1024\nstep 30\n" + Shot("portrait.png") + "resize 375 667\nstep 30\n" +
+        Press(Boards + "PlayButton", 60) + Tree("played.json"));
 
     // The tutorial came over the boards on the first visit.
     EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Card"), nullptr);
@@ -256,11 +266,12 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
     // The boards drawn on a phone and, with its tabs laid out again, in a
     // landscape window.
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("total.png"), "tallyrun_tournaments_leaderboards_phone.png", 8, 60);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("landscape.png"), "tallyrun_tournaments_leaderboards_landscape.png",
-                                             8, 60);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("portrait.png"), "tallyrun_tournaments_leaderboards_tablet.png", 8,
-                                             60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("total.png"),
+                                             "tallyrun_tournaments_leaderboards_phone.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("landscape.png"),
+                                             "tallyrun_tournaments_leaderboards_landscape.png", 8, 60);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("portrait.png"),
+                                             "tallyrun_tournaments_leaderboards_tablet.png", 8, 60);
     // Back goes to the menu; a second visit opens no tutorial, and play
     // leaves for a game.
     EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
@@ -268,8 +279,9 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
     EXPECT_EQ(Find(Read("again.json"), Tutorial + "Card"), nullptr);
     EXPECT_EQ(Find(Read("played.json"), Banner), nullptr);
-    EXPECT_EQ(Actions("tr_screen"), (std::vector<std::string>{"info tr_screen_best_tab", "back tr_screen_best_tab",
-                                                               "play tr_screen_sum_tab"}));
+    EXPECT_EQ(Actions("tr_screen"),
+              (std::vector<std::string>{"info tr_screen_best_tab", "back tr_screen_best_tab",
+                                        "play tr_screen_sum_tab"}));
     std::vector<std::string> screens;
     for (const auto& e : Events(Log(), "tournaments_screen")) {
         if (const std::string shown = e["params"].value("screen", ""); shown.starts_with("tr_screen")) {
@@ -277,7 +289,8 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
         }
     }
     // Opened on the total's tab, the best's clicked, opened again.
-    EXPECT_EQ(screens, (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab", "tr_screen_sum_tab"}));
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"tr_screen_sum_tab", "tr_screen_best_tab", "tr_screen_sum_tab"}));
 
     // In Arabic the boards read right to left: places on the right, scores
     // on the left.
@@ -285,14 +298,17 @@ TEST_F(TournamentsScreensProgram, ACalibratedTournamentsBannerOpensItsLeaderboar
     const nlohmann::json arabic = Read("arabic.json");
     const std::string row = total + "Row[4]/";
     ASSERT_NE(Find(arabic, row + "Place"), nullptr);
-    EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(), (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
+    EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(),
+              (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"),
+                                             "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
 }
 
 // The seeded tournament's result as its server answers once it has ended:
 // the player first on both boards, with a medal of each when `medals` and
 // the `avatars` won.
-Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals, std::vector<std::uint32_t> avatars = {}) {
+Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals,
+                                             std::vector<std::uint32_t> avatars = {}) {
     TournamentsResponseTournamentData result;
     result.Uuid = "sample-1";
     result.Status = "finished";
@@ -337,20 +353,21 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
     server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true)});
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
-    Run("step 60\nclock +3m\nstep 240\n" + Tree("medals.json") + Shot("medals.png") + Press(Medals + "Buttons/MainButton") +
-        Tree("second.json") + "key escape\nstep 30\n" + Tree("back.json") + Press(Medals + "Buttons/MainButton") +
-        Press(Medals + "Buttons/MainButton", 60) + Tree("closed.json"));
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("medals.json") + Shot("medals.png") +
+        Press(Medals + "Buttons/MainButton") + Tree("second.json") + "key escape\nstep 30\n" +
+        Tree("back.json") + Press(Medals + "Buttons/MainButton") + Press(Medals + "Buttons/MainButton", 60) +
+        Tree("closed.json"));
 
     ASSERT_NE(Find(Read("medals.json"), Medals + "Buttons/MainButton/Next"), nullptr);
-    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("medals.png"),
-                                                   Region("medals.json", Medals.substr(0, Medals.size() - 1), 667),
-                                                   "tallyrun_tournaments_medals_phone.png", 8, 20);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("medals.png"), Region("medals.json", Medals.substr(0, Medals.size() - 1), 667),
+        "tallyrun_tournaments_medals_phone.png", 8, 20);
     EXPECT_NE(Find(Read("second.json"), Medals + "Buttons/MainButton/Ok"), nullptr);
     EXPECT_NE(Find(Read("back.json"), Medals + "Buttons/MainButton/Next"), nullptr);
     EXPECT_EQ(Find(Read("closed.json"), Medals + "Buttons/MainButton"), nullptr);
     EXPECT_EQ(Actions("tr_event_reward"),
-              (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2", "continue tr_event_reward1",
-                                        "collect tr_event_reward"}));
+              (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2",
+                                        "continue tr_event_reward1", "collect tr_event_reward"}));
 }
 
 // The same tournament ended without a prize for a player who scored: the
@@ -362,12 +379,13 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentWithoutPrizeShowsTheNextTimeP
     std::ofstream(data / "native" / "server_settings.json")
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
     const std::string popup = "WindowsCanvas/TournamentsNextTimePopUp(Clone)/Card/";
-    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Shot("next_time.png") + Press(popup + "OkButton", 60) + Tree("closed.json"));
+    Run("step 60\nclock +3m\nstep 240\n" + Tree("next_time.json") + Shot("next_time.png") +
+        Press(popup + "OkButton", 60) + Tree("closed.json"));
 
     EXPECT_EQ(Text("next_time.json", popup + "Title"), "Tournament over");
-    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("next_time.png"),
-                                                   Region("next_time.json", popup.substr(0, popup.size() - 1), 667),
-                                                   "tallyrun_tournaments_next_time_phone.png", 8, 20);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("next_time.png"), Region("next_time.json", popup.substr(0, popup.size() - 1), 667),
+        "tallyrun_tournaments_next_time_phone.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
     EXPECT_EQ(Actions("tr_event_next_time"), std::vector<std::string>{"ok tr_event_next_time"});
     EXPECT_EQ(Actions("tr_event_reward"), std::vector<std::string>{});
@@ -384,17 +402,18 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
         << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
     const std::string avatars = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card/Buttons/";
     Run("step 60\nclock +3m\nstep 240\n" + Press(Medals + "Buttons/MainButton") +
-        Press(Medals + "Buttons/MainButton", 60) + Tree("avatars.json") + Shot("avatars.png") + Press(avatars + "MainButton") +
-        Tree("second.json") + Press(avatars + "LaterButton", 60) + Tree("closed.json"));
+        Press(Medals + "Buttons/MainButton", 60) + Tree("avatars.json") + Shot("avatars.png") +
+        Press(avatars + "MainButton") + Tree("second.json") + Press(avatars + "LaterButton", 60) +
+        Tree("closed.json"));
 
     ASSERT_NE(Find(Read("avatars.json"), avatars + "LaterButton"), nullptr);
     const std::string card = "WindowsCanvas/TournamentsFinishedWithAvatars(Clone)/Card";
     Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("avatars.png"), Region("avatars.json", card, 667),
                                                    "tallyrun_tournaments_avatars_phone.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), avatars + "LaterButton"), nullptr);
-    EXPECT_EQ(Actions("tr_avatar_reward"), (std::vector<std::string>{"apply_avatar tr_avatar_reward",
-                                                                     "continue tr_avatar_reward1",
-                                                                     "later_avatar tr_avatar_reward"}));
+    EXPECT_EQ(Actions("tr_avatar_reward"),
+              (std::vector<std::string>{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1",
+                                        "later_avatar tr_avatar_reward"}));
 }
 
 } // namespace

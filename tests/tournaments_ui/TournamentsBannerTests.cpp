@@ -1,17 +1,15 @@
 // The round banner's timer fitter and which state the banner takes.
 
-#include <gtest/gtest.h>
-
-#include <optional>
-
-#include "tournaments/ui/banner/TournamentsBannerRules.h"
-
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
+#include "tournaments/ui/banner/TournamentsBannerRules.h"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -76,16 +74,47 @@ TEST(TournamentsBannerState, TheBannerShowsARunningTournamentAndAStubOfAFinished
         bool HasView;
         BannerStep Step;
     } cases[] = {
-        {"a running tournament's first showing animates", true, active, false, {BannerState::Active, true, ViewRelease::Keep}},
-        {"shown before: no animation", true, activeSeen, true, {BannerState::Active, false, ViewRelease::Keep}},
-        {"a silent tournament has no banner", true, silent, true, {BannerState::Hidden, false, ViewRelease::Now}},
+        {"a running tournament's first showing animates",
+         true,
+         active,
+         false,
+         {BannerState::Active, true, ViewRelease::Keep}},
+        {"shown before: no animation",
+         true,
+         activeSeen,
+         true,
+         {BannerState::Active, false, ViewRelease::Keep}},
+        {"a silent tournament has no banner",
+         true,
+         silent,
+         true,
+         {BannerState::Hidden, false, ViewRelease::Now}},
         {"a pending one neither", true, pending, false, {BannerState::Hidden, false, ViewRelease::Now}},
-        {"finished after its banner showed: a stub", true, finishedSeen, true, {BannerState::ActiveStub, false, ViewRelease::Keep}},
-        {"finished, never shown: hidden", true, finishedUnseen, false, {BannerState::Hidden, false, ViewRelease::Now}},
-        {"the tournament went: the view hides, then goes", true, std::nullopt, true,
+        {"finished after its banner showed: a stub",
+         true,
+         finishedSeen,
+         true,
+         {BannerState::ActiveStub, false, ViewRelease::Keep}},
+        {"finished, never shown: hidden",
+         true,
+         finishedUnseen,
+         false,
+         {BannerState::Hidden, false, ViewRelease::Now}},
+        {"the tournament went: the view hides, then goes",
+         true,
+         std::nullopt,
+         true,
          {BannerState::Hidden, true, ViewRelease::AfterHide}},
-        {"no tournament and no view: nothing to hide", true, std::nullopt, false, {BannerState::Hidden, false, ViewRelease::Keep}},
-        {"module off or banner not allowed", false, active, true, {BannerState::Hidden, false, ViewRelease::Now}},
+        {"no tournament and no view: nothing to hide",
+         true,
+         std::nullopt,
+         false,
+         {BannerState::Hidden, false, ViewRelease::Keep}},
+        {"module off or banner not allowed",
+         false,
+         active,
+         true,
+         {BannerState::Hidden, false, ViewRelease::Now}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StepFor(c.Shows, c.Current, c.HasView), c.Step) << c.Name;

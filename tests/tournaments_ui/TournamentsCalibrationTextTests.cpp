@@ -1,11 +1,10 @@
 // The calibration screen's games-left line.
 
-#include <gtest/gtest.h>
+#include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
-
-#include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -42,9 +41,16 @@ TEST(TournamentsCalibrationLine, TheMarkedPartTakesTheTitleColourAndTheLineTheDe
         // 0.5 of alpha is 127 (7F): cut, not rounded.
         {"three games: the many-games key, 3 in place of {0}", 3, texts, false,
          "<alpha=#7F><color=#FF0000>3 games</color><alpha=#7F> left"},
-        {"one game: the one-game key, never formatted", 1, {{"one", "<c_desc_h>{0}</c_desc_h>"}}, false,
+        {"one game: the one-game key, never formatted",
+         1,
+         {{"one", "<c_desc_h>{0}</c_desc_h>"}},
+         false,
          "<alpha=#7F><color=#FF0000>{0}</color><alpha=#7F>"},
-        {"a broken translation shows as it is", 3, {{"many", "{1} games {"}}, false, "<alpha=#7F>{1} games {"},
+        {"a broken translation shows as it is",
+         3,
+         {{"many", "{1} games {"}},
+         false,
+         "<alpha=#7F>{1} games {"},
         {"a missing text leaves only the alpha tag", 3, {}, false, "<alpha=#7F>"},
         {"Arabic: head, a line break, the coloured part; the tail kept", 3, texts, true,
          "<alpha=#7F>[]\n<color=#FF0000>[3 games]</color><alpha=#7F>[ left]"},

@@ -2,12 +2,6 @@
 // medals and avatars pagers with their analytics, avatar choice and close
 // action, the next-time popup, and the content box's measures.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -26,6 +20,11 @@
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -54,8 +53,8 @@ TEST(FinishedPopUpLayout, ContentBoxPerPopupPagesAndLines) {
         {"no lines count as one", false, 375, 64, false, 0, 0, {327, 430, 56 + 64, 98, -60}},
     };
     for (const Case& c : cases) {
-        const FinishedPopUpLayout got =
-            FinishedPopUpLayout::For(c.Avatars, c.RootWidth, c.Buttons, c.Paginator, c.TitleLines, c.DescriptionLines);
+        const FinishedPopUpLayout got = FinishedPopUpLayout::For(
+            c.Avatars, c.RootWidth, c.Buttons, c.Paginator, c.TitleLines, c.DescriptionLines);
         EXPECT_FLOAT_EQ(got.Width, c.Want.Width) << c.Name;
         EXPECT_FLOAT_EQ(got.Height, c.Want.Height) << c.Name;
         EXPECT_FLOAT_EQ(got.DescriptionY, c.Want.DescriptionY) << c.Name;
@@ -73,8 +72,8 @@ protected:
         Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (Dir / "persistent").string();
-        Store = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                 std::move(environment));
+        Store = std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
         Paths = std::make_unique<TournamentsPaths>(*Store);
         TournamentsResponseTournamentData tournament;
         tournament.Uuid = "t-1";
@@ -101,10 +100,7 @@ protected:
     ~FinishedPopUps() override { Engine::Object::DestroyImmediate(Canvas); }
 
     void Settle() { Harness.Step(40, 0.05f); }
-    template <typename T>
-    T* Top() const {
-        return dynamic_cast<T*>(Manager->GetTop().get());
-    }
+    template <typename T> T* Top() const { return dynamic_cast<T*>(Manager->GetTop().get()); }
     TournamentsFinishedWithMedals* OpenMedals(std::vector<std::uint32_t> medals, int sortingOrder = -1) {
         TournamentMedalsPopUpSettings settings;
         settings.OverrideSorting = sortingOrder >= 0;
@@ -220,8 +216,9 @@ TEST_F(FinishedPopUps, AvatarsApplyOrPassEachPageAndTheLastChoiceCloses) {
     Press(popup->_additionalButton);
     Settle();
     EXPECT_EQ(Applied, std::vector<std::uint32_t>{11});
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1",
-                                                   "later_avatar tr_avatar_reward"}));
+    EXPECT_EQ(Actions(),
+              (std::vector<std::string>{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1",
+                                        "later_avatar tr_avatar_reward"}));
     EXPECT_EQ(Top<TournamentsFinishedWithAvatars>(), nullptr);
     EXPECT_EQ(Closes, 1);
 }

@@ -1,10 +1,5 @@
 // The gifts' flight to the prize rows on the driven clock.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -13,6 +8,10 @@
 #include "engine/image/Image.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -75,8 +74,10 @@ TEST_F(FlyGiftTest, ThreeGiftsLeaveInTurnAndLandTogether) {
     for (int place = 0; place < 3; ++place) {
         const auto* item = ItemFor(place, 3);
         EXPECT_EQ(item->SortingOrder(), 10 + place) << place;
-        EXPECT_EQ(item->Rt()->Find("Shadow")->gameObject()->activeSelf(), place == 2) << "only the lowest place's";
-        EXPECT_FLOAT_EQ(gifts[static_cast<std::size_t>(place)]->GetComponent<Engine::CanvasGroup>()->alpha(), 0)
+        EXPECT_EQ(item->Rt()->Find("Shadow")->gameObject()->activeSelf(), place == 2)
+            << "only the lowest place's";
+        EXPECT_FLOAT_EQ(gifts[static_cast<std::size_t>(place)]->GetComponent<Engine::CanvasGroup>()->alpha(),
+                        0)
             << "hidden until its item lands";
     }
     const Engine::Vector3 start = ItemFor(0, 3)->Rt()->position();
@@ -87,20 +88,20 @@ TEST_F(FlyGiftTest, ThreeGiftsLeaveInTurnAndLandTogether) {
     At(0.32f);
     EXPECT_TRUE(moved(2)) << "the lowest place's leaves at 0.3 s";
     EXPECT_FALSE(moved(1));
-    At(0.1f);  // 0.42
+    At(0.1f); // 0.42
     EXPECT_TRUE(moved(1)) << "the next at 0.4 s";
     EXPECT_FALSE(moved(0));
-    At(0.1f);  // 0.52
+    At(0.1f); // 0.52
     EXPECT_TRUE(moved(0)) << "the first place's at 0.5 s";
-    At(0.16f);  // 0.68
+    At(0.16f); // 0.68
     EXPECT_FLOAT_EQ(gifts[0]->GetComponent<Engine::CanvasGroup>()->alpha(), 0);
-    At(0.08f);  // 0.76
+    At(0.08f); // 0.76
     for (int place = 0; place < 3; ++place) {
         EXPECT_GT(gifts[static_cast<std::size_t>(place)]->GetComponent<Engine::CanvasGroup>()->alpha(), 0)
             << "appearing from 0.7 s: " << place;
         EXPECT_GT(ItemFor(place, 3)->CanvasGroup()->alpha(), 0) << "still in flight: " << place;
     }
-    At(0.06f);  // 0.82: landed together, faded out
+    At(0.06f); // 0.82: landed together, faded out
     for (int place = 0; place < 3; ++place) {
         EXPECT_NEAR(ItemFor(place, 3)->CanvasGroup()->alpha(), 0, 1e-3) << place;
         const auto at = ItemFor(place, 3)->Rt()->position();
@@ -109,11 +110,12 @@ TEST_F(FlyGiftTest, ThreeGiftsLeaveInTurnAndLandTogether) {
         EXPECT_NEAR(at.y, gift.y, 0.5f) << place;
     }
     // The items go with the sequence's end, once the gifts have appeared.
-    At(0.2f);  // 1.02
+    At(0.2f); // 1.02
     EXPECT_TRUE(Fly->Items().empty());
     EXPECT_FALSE(sequence.IsActive());
     for (int place = 0; place < 3; ++place) {
-        EXPECT_NEAR(gifts[static_cast<std::size_t>(place)]->GetComponent<Engine::CanvasGroup>()->alpha(), 1, 1e-3);
+        EXPECT_NEAR(gifts[static_cast<std::size_t>(place)]->GetComponent<Engine::CanvasGroup>()->alpha(), 1,
+                    1e-3);
     }
     At(0.1f);
     EXPECT_NEAR(gifts[1]->rectTransform()->localScale().x, 1, 1e-3);
@@ -125,7 +127,7 @@ TEST_F(FlyGiftTest, OneGiftLandsAtSixTenthsAndNoneMakesAnEmptySequence) {
     At(0.58f);
     ASSERT_EQ(Fly->Items().size(), 1u);
     EXPECT_GT(ItemFor(0, 1)->CanvasGroup()->alpha(), 0);
-    At(0.04f);  // 0.62: landed
+    At(0.04f); // 0.62: landed
     EXPECT_NEAR(ItemFor(0, 1)->CanvasGroup()->alpha(), 0, 1e-3);
     At(0.2f);
     EXPECT_TRUE(Fly->Items().empty());

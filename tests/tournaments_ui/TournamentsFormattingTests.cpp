@@ -2,15 +2,9 @@
 // from the language files, the right-to-left layouts, and names measured in
 // a fixed-advance font, cut and broken into lines.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <memory>
-#include <string>
-
 #include "base/Utf8.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/GlyphAdvances.h"
 #include "engine/text/TextComponent.h"
@@ -20,6 +14,11 @@
 #include "l10n/LocalizationTextFileProvider.h"
 #include "tournaments/content/FormatterUtils.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -47,7 +46,8 @@ std::shared_ptr<Localization::LocalizationControllerBase> Texts(bool useHindu, b
     }
     auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
         Localization::Testing::FilesOf(
-            {JsonFile("en", en, true, false, {Lang("en")}), JsonFile("ar", ar, false, true, {Lang("ar")})}, useHindu),
+            {JsonFile("en", en, true, false, {Lang("en")}), JsonFile("ar", ar, false, true, {Lang("ar")})},
+            useHindu),
         nullptr, nullptr, nullptr);
     provider->Initialize();
     auto texts = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -90,8 +90,9 @@ TEST(TournamentsCountdown, UnitTextsComeAtARefreshAndAMissingOneStaysEmpty) {
     formatter.Update();
     EXPECT_EQ(formatter.FormatTime(Left(0, 2, 5, 0)), "2h 05") << "no minute unit in English";
     texts->SetLanguage("ar");
-    EXPECT_EQ(formatter.FormatTime(Left(0, 2, 5, 0)), Localization::ArabicSupport::Fix(MinuteAr, false, false) + "05 " +
-                                                          Localization::ArabicSupport::Fix(HourAr, false, false) + "2")
+    EXPECT_EQ(formatter.FormatTime(Left(0, 2, 5, 0)),
+              Localization::ArabicSupport::Fix(MinuteAr, false, false) + "05 " +
+                  Localization::ArabicSupport::Fix(HourAr, false, false) + "2")
         << "a language change refreshes them";
 }
 
@@ -155,13 +156,15 @@ TEST_F(TournamentsNames, ANameThatDoesNotFitLosesWhatTheEllipsisNeeds) {
         {"without a postfix", "abcdefghij", "", 4 * a, "abc"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(c.Text, c.Postfix, c.MaxWidth, label), c.Expected) << c.Name;
+        EXPECT_EQ(TournamentsTextUtils::GetTrunkedUsername(c.Text, c.Postfix, c.MaxWidth, label), c.Expected)
+            << c.Name;
     }
 }
 
 TEST_F(TournamentsNames, ACutNeverSplitsACharacterBeyondTheBasicPlane) {
     // The emoji stands where the cut falls: it goes whole or stays whole.
-    const std::string name = "abc\xF0\x9F\x98\x80" "defghij";
+    const std::string name = "abc\xF0\x9F\x98\x80"
+                             "defghij";
     for (int width = 0; width <= 12 * advance; width += advance / 2 + 1) {
         const std::string cut = TournamentsTextUtils::GetTrunkedUsername(name, "...", width, label);
         EXPECT_TRUE(Base::Utf8::IsValid(cut)) << width;
@@ -173,11 +176,8 @@ TEST(TournamentsTwoLines, TheFirstWordTakesALineOfItsOwn) {
         const char* Text;
         const char* Expected;
     } cases[] = {
-        {"", ""},
-        {"Solo", "Solo"},
-        {"Anna Maria Lopez", "Anna\nMaria Lopez "},
-        {"a  b", "a\n b "},
-        {"Ana ", "Ana\n "},
+        {"", ""},           {"Solo", "Solo"},   {"Anna Maria Lopez", "Anna\nMaria Lopez "},
+        {"a  b", "a\n b "}, {"Ana ", "Ana\n "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TournamentsTextUtils::GetTwoLinesUsername(c.Text), c.Expected) << '"' << c.Text << '"';

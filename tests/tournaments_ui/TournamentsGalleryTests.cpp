@@ -2,18 +2,17 @@
 // (tests/data/tournaments_board.script): the first board opens centred on
 // the player's row, the wheel scrolls it, a sideways drag turns the page.
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +51,8 @@ std::optional<std::size_t> Find(const std::vector<ShownRow>& rows, const std::st
 TEST(TournamentsBoardGallery, TheBoardOpensOnThePlayerScrollsByTheWheelAndSwipesToTheOtherBoard) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_BOARD_SCRIPT},
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_BOARD_SCRIPT},
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "page 1\n") << "one swipe, to the second board";
@@ -102,7 +102,8 @@ std::vector<std::string> OpenPopovers(const std::filesystem::path& file) {
 TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClosesByItself) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT},
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_board", "--headless", "--script", TALLYRUN_TOURNAMENTS_GIFTS_SCRIPT},
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_TRUE(OpenPopovers(temp / "tournaments_gifts_top.json").empty());
@@ -134,11 +135,12 @@ TEST(TournamentsBoardGallery, TheBoardWithAnOpenPopoverDrawsAsReviewed) {
     }
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_prizes.png").string(), "tournaments_prizes_phone.png",
-                                             8, 150);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_prizes.png").string(),
+                                             "tournaments_prizes_phone.png", 8, 150);
 }
 
 // The text of the shown object whose path ends with `suffix`.
@@ -155,7 +157,8 @@ std::string TextAt(const std::filesystem::path& file, const std::string& suffix)
 TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayerOntoGold) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_prizes", "--headless", "--script", TALLYRUN_TOURNAMENTS_PRIZES_SCRIPT},
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "change to place 1\n");
@@ -184,13 +187,15 @@ int CountNamed(const std::filesystem::path& file, const std::string& name) {
 TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceLanded) {
     Corvane::Tests::TempDirectory temp;
     const auto run = Corvane::Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "tournaments_flygift", "--headless", "--script", TALLYRUN_TOURNAMENTS_FLYGIFT_SCRIPT},
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_flygift", "--headless", "--script", TALLYRUN_TOURNAMENTS_FLYGIFT_SCRIPT},
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "flight to 3 gifts\n");
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyItem"), 3);
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
-    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3) << "each prize row's gift shows";
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3)
+        << "each prize row's gift shows";
 }
 
 } // namespace

@@ -1,11 +1,6 @@
 // A prize gift's popover on the driven clock: its timeline, its width with
 // and without a medal, and the close catcher's one click through.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -16,6 +11,10 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
 
@@ -24,14 +23,16 @@ using Engine::RectTransform;
 using UI::LeaderboardPlayerEntryGift;
 using UI::LeaderboardPlayerEntryGiftPopover;
 
-RectTransform* Rect(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {}) {
+RectTransform* Rect(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                    Engine::Vector2 at = {}) {
     auto* rect = GameObject::Create(name, parent)->rectTransform();
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(at);
     return rect;
 }
 
-Engine::Button* ButtonAt(const char* name, Engine::Transform* parent, Engine::Vector2 at, std::vector<std::string>& log) {
+Engine::Button* ButtonAt(const char* name, Engine::Transform* parent, Engine::Vector2 at,
+                         std::vector<std::string>& log) {
     auto* rect = Rect(name, parent, {60, 40}, at);
     rect->gameObject()->AddComponent<Engine::Image>();
     auto* button = rect->gameObject()->AddComponent<Engine::Button>();
@@ -73,7 +74,8 @@ protected:
         inner.Group->SetAlpha(0);
         auto* catcher = Rect("CloseCatcher", popover, {2000, 2000});
         catcher->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.01f));
-        inner.CloseButton = catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
+        inner.CloseButton =
+            catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
         inner.Arrow = Rect("Arrow", popover, {14, 8});
         inner.Avatar = Rect("Avatar", popover, {64, 64});
         inner.Medal = Rect("Medal", popover, {48, 48});
@@ -85,7 +87,9 @@ protected:
         gift->Setup(parts);
         return gift;
     }
-    bool Open(int gift) const { return Gifts[static_cast<std::size_t>(gift)]->Popover()->gameObject()->activeSelf(); }
+    bool Open(int gift) const {
+        return Gifts[static_cast<std::size_t>(gift)]->Popover()->gameObject()->activeSelf();
+    }
     RectTransform* PopoverRect(int gift) const {
         return Gifts[static_cast<std::size_t>(gift)]->Popover()->rectTransform();
     }
@@ -104,12 +108,12 @@ TEST_F(GiftPopoverTest, ThePopoverShowsForFiveSecondsThenSinksAndFades) {
     Gifts[0]->SetMedalId(0);
     Harness.Tap(Screen({-100, -100}));
     ASSERT_TRUE(Open(0));
-    Harness.Step(18);  // 0.3 s in
+    Harness.Step(18); // 0.3 s in
     EXPECT_NEAR(Alpha(0), 1, 1e-3);
     EXPECT_NEAR(PopoverRect(0)->anchoredPosition().y, 64.1f, 1e-2);
-    Harness.Step(5 * 60 - 6);  // just before 5.3 s
+    Harness.Step(5 * 60 - 6); // just before 5.3 s
     EXPECT_NEAR(Alpha(0), 1, 1e-3) << "still fully shown";
-    Harness.Step(12);  // past 5.3 s: fading
+    Harness.Step(12); // past 5.3 s: fading
     EXPECT_LT(Alpha(0), 1);
     EXPECT_TRUE(Open(0));
     Harness.Step(18);
@@ -129,7 +133,8 @@ TEST_F(GiftPopoverTest, TheWidthMakesRoomForTheMedal) {
         Gifts[0]->ShowPopover();
         EXPECT_FLOAT_EQ(PopoverRect(0)->sizeDelta().x, c.Width) << c.Medal;
         EXPECT_FLOAT_EQ(PopoverRect(0)->anchoredPosition().x, c.X) << c.Medal;
-        EXPECT_EQ(Gifts[0]->Popover()->rectTransform()->Find("Medal")->gameObject()->activeSelf(), c.MedalShown);
+        EXPECT_EQ(Gifts[0]->Popover()->rectTransform()->Find("Medal")->gameObject()->activeSelf(),
+                  c.MedalShown);
         Gifts[0]->Popover()->Hide(false);
     }
 }
@@ -153,7 +158,8 @@ TEST_F(GiftPopoverTest, ATapThroughTheCatcherClosesThePopoverAndPressesTheTopCon
     Gifts[0]->ShowPopover();
     Harness.Step(20);
     Harness.Tap(Screen({150, 150}));
-    EXPECT_EQ(pressed, std::vector<std::string>{"Upper"}) << "the modal's close button only closes the popover";
+    EXPECT_EQ(pressed, std::vector<std::string>{"Upper"})
+        << "the modal's close button only closes the popover";
     Harness.Step(20);
     EXPECT_FALSE(Open(0));
 
@@ -169,12 +175,16 @@ TEST_F(GiftPopoverTest, ATapThroughTheCatcherClosesThePopoverAndPressesTheTopCon
 TEST_F(GiftPopoverTest, AnImmediateHideStopsTheShowSoNoLateHideReplays) {
     Gifts[0]->ShowPopover();
     Harness.Step(10);
-    Gifts[0]->SetState(true);  // hides at once
+    Gifts[0]->SetState(true); // hides at once
     EXPECT_FALSE(Open(0));
     Harness.Step(6 * 60);
     EXPECT_FALSE(Open(0));
-    EXPECT_FALSE(Gifts[0]->Popover()->rectTransform()->Find("CloseCatcher")->GetComponent<
-                 UI::LeaderboardPlayerEntryGiftPopoverCloseButton>()->Armed());
+    EXPECT_FALSE(Gifts[0]
+                     ->Popover()
+                     ->rectTransform()
+                     ->Find("CloseCatcher")
+                     ->GetComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>()
+                     ->Armed());
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 // The leaderboard's pooled list, row layout and prize strip measures.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <vector>
-
 #include "tournaments/ui/leaderboard/LeaderboardListGeometry.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
 #include "tournaments/ui/leaderboard/PlayerEntryLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -121,7 +120,7 @@ TEST(LeaderboardList, AReplacementSlidesTheRowsBetweenByTheFallenHeight) {
         int From;
         int To;
         std::vector<int> Moved;
-        float Direction;  // of the shift once the gap's height is 0
+        float Direction; // of the shift once the gap's height is 0
     } cases[] = {
         {"up from 10 to 3: rows 3 to 9 slide down", 10, 3, Range(3, 9), -1},
         {"down from 3 to 10: rows 4 to 10 slide up", 3, 10, Range(4, 10), 1},

@@ -1,12 +1,6 @@
 // A board's pooled rows on driven frames: which rows exist, what they show,
 // how they are recycled and moved.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -19,6 +13,11 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -171,7 +170,7 @@ TEST_F(LeaderboardListTest, RowsRankHighlightAndDivideByPlace) {
         bool Divider;
     } cases[] = {
         {0, true, true, true, true},
-        {2, false, true, true, true},  // two rewarded places: the third unranked, still highlighted
+        {2, false, true, true, true}, // two rewarded places: the third unranked, still highlighted
         {5, false, false, false, true},
     };
     for (const auto& c : cases) {
@@ -248,7 +247,8 @@ TEST_F(LeaderboardListTest, ACountUpKeepsTheNameStillAndNamesOfAnyShapeStayText)
     // Names as the server sends them: drawn as their characters, cut to the
     // label, never broken into invalid text.
     const std::string longName(300, 'W');
-    const std::string names[] = {"<size=999>X", longName, "", "   ", "Zo\xC3\xAB \xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"};
+    const std::string names[] = {"<size=999>X", longName, "", "   ",
+                                 "Zo\xC3\xAB \xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"};
     for (const auto& sent : names) {
         auto rows = std::make_shared<LeaderboardUserData::Rows>();
         const bool tag = sent == "<size=999>X";
@@ -276,7 +276,8 @@ TEST_F(LeaderboardListTest, ACountUpKeepsTheNameStillAndNamesOfAnyShapeStayText)
 TEST_F(LeaderboardListTest, InArabicTheNameAlignsRight) {
     Config.IsArabic = true;
     Fill(5, 1);
-    auto* name = List->ItemViews().at(3)->rectTransform()->Find("Name")->GetComponent<Engine::TextComponent>();
+    auto* name =
+        List->ItemViews().at(3)->rectTransform()->Find("Name")->GetComponent<Engine::TextComponent>();
     EXPECT_EQ(name->alignment(), Engine::TextAlignmentOptions::Right);
     Config.IsArabic = false;
     List->OnDataUpdated();

@@ -2,38 +2,37 @@
 // driven frames: tabs and their analytics, swipes, badges, a failed refresh
 // and the finished tournament's play-out.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
-#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "tournaments/ui/widget/TournamentsWidgetRules.h"
 #include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
-#include "engine/image/Image.h"
-#include "engine/ui/Button.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -48,8 +47,8 @@ protected:
         Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (Dir / "persistent").string();
-        Store = std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                 std::move(environment));
+        Store = std::make_unique<LocalDataStorage::LocalStorage>(
+            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
         Paths = std::make_unique<TournamentsPaths>(*Store);
         TournamentsLeaderboardsTemplates::Register();
         Canvas = Engine::GameObject::Create("Canvas");
@@ -82,7 +81,8 @@ protected:
         info.HasMaxScore = boards != 1;
         tournament.SetInfo(&info);
         for (int i = 0; i < rows; ++i) {
-            tournament.Scores.push_back({"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
+            tournament.Scores.push_back(
+                {"player " + std::to_string(i), i == place, 4000 - i, 10, 9000 - i * 3, 10, 0});
         }
         return tournament;
     }
@@ -117,7 +117,9 @@ protected:
             return "(no tabs)";
         }
         const auto& active = items->Active();
-        const auto* item = static_cast<std::size_t>(tab) < active.size() ? active[static_cast<std::size_t>(tab)].Get() : nullptr;
+        const auto* item = static_cast<std::size_t>(tab) < active.size()
+                               ? active[static_cast<std::size_t>(tab)].Get()
+                               : nullptr;
         const auto* badge = item ? item->Badge() : nullptr;
         return badge && badge->gameObject()->activeSelf() ? badge->_text.Get()->text() : "";
     }
@@ -198,7 +200,8 @@ TEST_F(LeaderboardsScreenLogic, AFailedRefreshClosesTheScreenOneFrameAfterItIsAc
     EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::None);
 }
 
-TEST_F(LeaderboardsScreenLogic, AFinishedTournamentWaitsForTheMoveScrollsToThePlaceHoldsASecondThenCallsBack) {
+TEST_F(LeaderboardsScreenLogic,
+       AFinishedTournamentWaitsForTheMoveScrollsToThePlaceHoldsASecondThenCallsBack) {
     Make(2, 30);
     Seen(0, 35);
     Open();
@@ -230,7 +233,7 @@ TEST_F(LeaderboardsScreenLogic, BoardsWithoutThePlayerOfOneRowOrWithASeenRankPas
     const struct {
         const char* Name;
         int Rows;
-        int Place;  // -1: no row is the player's (migrated data)
+        int Place; // -1: no row is the player's (migrated data)
         int SeenRank;
     } cases[] = {
         {"no player's row", 40, -1, -1},
@@ -276,7 +279,8 @@ std::string Summary(const TournamentsWidgetRules::Face& face) {
     }
     for (const auto* row : {&face.First, &face.Second}) {
         if (row->Visible) {
-            line += " | " + row->NameKey + " " + std::to_string(row->Place) + " " + std::to_string(row->Delta);
+            line +=
+                " | " + row->NameKey + " " + std::to_string(row->Place) + " " + std::to_string(row->Delta);
         }
     }
     if (face.SecondInUpperHalf) {
@@ -292,16 +296,22 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards
     TournamentsSettings settings;
     settings.UseStarIconOnWidget = true;
     const struct {
-        int Boards;  // 1: the total's alone, -1: the best's alone
+        int Boards; // 1: the total's alone, -1: the best's alone
         int GamesLeft;
         const char* Face;
     } cases[] = {
         {2, 1, "tournaments_widget_title_1 | tournaments_widget_calibration_1"},
         {2, 3, "tournaments_widget_title_1 | tournaments_widget_calibration 3"},
-        {2, 0, "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_best_score 6 0"},
-        {1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_total_stars 8985 star"},
+        {2, 0,
+         "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_best_score 6 "
+         "0"},
+        {1, 0,
+         "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_total_stars 8985 "
+         "star"},
         // The star is for the total's score only.
-        {-1, 0, "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | tournaments_widget_best_score 3995"},
+        {-1, 0,
+         "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | "
+         "tournaments_widget_best_score 3995"},
     };
     for (const auto& c : cases) {
         Make(c.Boards, 5, 40, c.GamesLeft);
@@ -309,7 +319,8 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards
     }
 }
 
-TEST_F(LeaderboardsScreenLogic, TheResultCardShowsWithATournamentAndItsSeeAllCallsOnceHoweverOftenSubscribed) {
+TEST_F(LeaderboardsScreenLogic,
+       TheResultCardShowsWithATournamentAndItsSeeAllCallsOnceHoweverOftenSubscribed) {
     Make(2, 5);
     TournamentsSettings settings;
     Events::TournamentEvent* shown = nullptr;

@@ -2,14 +2,6 @@
 // frames: where the player's row opens, how a rank change plays and what a
 // hide in the middle of one leaves behind.
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -21,12 +13,19 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/TextFontsController.h"
-#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -45,7 +44,7 @@ TEST(LeaderboardsRanks, EachTrophyTakesItsPlacesWithTheFirstLookOfItsType) {
     struct Case {
         const char* Name;
         std::vector<RankInfo> Looks;
-        std::vector<std::uint32_t> Medals;  // per place
+        std::vector<std::uint32_t> Medals; // per place
         std::uint32_t SecondColour;
     };
     const Case cases[] = {
@@ -86,8 +85,10 @@ TEST(LeaderboardsLayout, OffsetsAndButtonWidthPerDevice) {
         EXPECT_EQ(Rules::GetLeaderboardTopOffset(config, false, c.Device), c.WithoutTabs) << c.Name;
         EXPECT_EQ(Rules::ButtonWidth(config, c.Device), c.Button) << c.Name;
         // The tabs sit 12 below the top; the board starts under them.
-        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, true, 36, c.Device), -(36.0f + 12 + c.WithTabs)) << c.Name;
-        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, false, 36, c.Device), -static_cast<float>(c.WithoutTabs)) << c.Name;
+        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, true, 36, c.Device), -(36.0f + 12 + c.WithTabs))
+            << c.Name;
+        EXPECT_FLOAT_EQ(Rules::BoardTopEdge(config, false, 36, c.Device), -static_cast<float>(c.WithoutTabs))
+            << c.Name;
     }
     // A 60-high button at 24 ends the board 100 above the bottom.
     EXPECT_FLOAT_EQ(Rules::BoardBottomEdge(config, 60, 24), 100);
@@ -125,7 +126,8 @@ TEST(PlayerEntryFonts, RowsTakeTheLanguagesSubheadlineFontsAgainAfterEveryFontsC
     auto fonts = std::make_shared<FakeFonts>();
     const auto mono = Engine::DefaultFonts::Load("DejaVuSansMono.ttf");
     const auto sans = Engine::DefaultFonts::Load("DejaVuSans.ttf");
-    fonts->Fonts[ProjectFontStyle::SubheadlineDefault] = {ProjectFontStyle::SubheadlineDefault, mono, 2, 40, 15, 0, 1};
+    fonts->Fonts[ProjectFontStyle::SubheadlineDefault] = {
+        ProjectFontStyle::SubheadlineDefault, mono, 2, 40, 15, 0, 1};
     UI::PlayerEntryFontsProvider provider(fonts);
     auto* label = Engine::GameObject::Create("Label")->AddComponent<Engine::TextComponent>();
     label->SetFont(sans);
@@ -137,7 +139,8 @@ TEST(PlayerEntryFonts, RowsTakeTheLanguagesSubheadlineFontsAgainAfterEveryFontsC
     EXPECT_FALSE(provider.Apply(*label, true));
     EXPECT_EQ(label->font(), mono);
     // A language change brings a bold style; the provider reads it at once.
-    fonts->Fonts[ProjectFontStyle::SubheadlineBold] = {ProjectFontStyle::SubheadlineBold, sans, 2, 40, 0, 0, 0};
+    fonts->Fonts[ProjectFontStyle::SubheadlineBold] = {
+        ProjectFontStyle::SubheadlineBold, sans, 2, 40, 0, 0, 0};
     fonts->InvokeFontsUpdated();
     EXPECT_TRUE(provider.Apply(*label, true));
     EXPECT_EQ(label->font(), sans);
@@ -166,8 +169,8 @@ protected:
     Events::LeaderboardData Board(int count, int player, int playerScore = 100) {
         auto rows = std::make_shared<LeaderboardUserData::Rows>();
         for (int i = 0; i < count; ++i) {
-            rows->push_back({"player " + std::to_string(i), i == player, 0, 0, i == player ? playerScore : 100000 - i,
-                             0, 0});
+            rows->push_back({"player " + std::to_string(i), i == player, 0, 0,
+                             i == player ? playerScore : 100000 - i, 0, 0});
         }
         Events::LeaderboardData board{LeaderboardType::total_score, {}};
         for (int i = 0; i < count; ++i) {

@@ -1,13 +1,6 @@
 // The strip of the three prize places: what each shows, and the change
 // animation's timeline on the driven clock.
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -16,6 +9,12 @@
 #include "engine/text/TextComponent.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -27,7 +26,8 @@ using UI::LeaderboardPrizesElement;
 std::vector<LeaderboardUserData> Board(std::vector<std::string> names, int player) {
     auto rows = std::make_shared<LeaderboardUserData::Rows>();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        rows->push_back({names[i], static_cast<int>(i) == player, 0, 0, 900 - static_cast<int>(i) * 100, 0, 0});
+        rows->push_back(
+            {names[i], static_cast<int>(i) == player, 0, 0, 900 - static_cast<int>(i) * 100, 0, 0});
     }
     std::vector<LeaderboardUserData> board;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -96,29 +96,33 @@ TEST_F(PrizesStripTest, TheChangeAnimationBringsBronzeSilverAndGoldBackInTurnAnd
         const char* Name;
         int Player;
         bool Flare;
-    } cases[] = {{"the player climbs onto gold", 0, true}, {"flare asked, player off the strip", 5, true},
+    } cases[] = {{"the player climbs onto gold", 0, true},
+                 {"flare asked, player off the strip", 5, true},
                  {"no flare asked", 0, false}};
     for (const auto& c : cases) {
         Strip->SetLeaderboard(Board({"a", "b", "c", "d", "e", "f"}, 1));
-        auto sequence = Strip->CreatePrizesAnimation(Board({"a", "b", "c", "d", "e", "f"}, c.Player), c.Flare);
+        auto sequence =
+            Strip->CreatePrizesAnimation(Board({"a", "b", "c", "d", "e", "f"}, c.Player), c.Flare);
         // 0.01 s frames: the timeline read at the given times.
-        const auto at = [this](float seconds) { Harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f); };
+        const auto at = [this](float seconds) {
+            Harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f);
+        };
         at(0.31f);
         EXPECT_NEAR(Alpha(0), 0, 1e-3) << c.Name << ": out by 0.3 s";
         EXPECT_NEAR(Alpha(2), 0, 1e-3) << c.Name;
-        at(0.41f);  // 0.72 s
+        at(0.41f); // 0.72 s
         EXPECT_NEAR(Alpha(2), 1, 1e-3) << c.Name << ": bronze back at 0.7 s";
         EXPECT_LT(Alpha(1), 1) << c.Name;
-        at(0.14f);  // 0.86 s
+        at(0.14f); // 0.86 s
         EXPECT_NEAR(Alpha(1), 1, 1e-3) << c.Name << ": silver at 0.84 s";
         EXPECT_LT(Alpha(0), 1) << c.Name;
-        at(0.14f);  // 1.00 s
+        at(0.14f); // 1.00 s
         EXPECT_NEAR(Alpha(0), 1, 1e-3) << c.Name << ": gold at 0.98 s";
         EXPECT_EQ(Name(0), c.Player == 0 ? "You" : "a") << c.Name;
         EXPECT_FALSE(Flaring(0)) << c.Name;
-        at(0.31f);  // 1.31 s
+        at(0.31f); // 1.31 s
         EXPECT_EQ(Flaring(0), c.Flare && c.Player == 0) << c.Name << ": flare from 1.28 s";
-        at(0.6f);  // 1.91 s
+        at(0.6f); // 1.91 s
         EXPECT_FALSE(Flaring(0)) << c.Name << ": flare over by 1.88 s";
         EXPECT_FALSE(sequence.IsActive()) << c.Name;
     }

@@ -1,10 +1,6 @@
 // The leaderboards' pages: a board's own scroll inside the outer one, and the
 // snap to whole pages.
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -12,6 +8,9 @@
 #include "engine/image/Image.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {

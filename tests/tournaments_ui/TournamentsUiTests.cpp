@@ -1,14 +1,13 @@
 // The module's part of the colour themes and its easing curves.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "l10n/themes/ThemeAssets.h"
 #include "tournaments/ui/ThemeSettingTournaments.h"
 #include "tournaments/ui/TournamentsCurves.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -47,7 +46,8 @@ TEST(TournamentsThemeSetting, TheShippedThemesHoldEveryKeyAndAStrangeKeyFails) {
     for (const auto& c : broken) {
         const auto made = ThemeSettingTournaments::Make(c.Source);
         ASSERT_FALSE(made) << c.Name;
-        EXPECT_NE(made.Error().message.find(c.Named), std::string::npos) << c.Name << ": " << made.Error().message;
+        EXPECT_NE(made.Error().message.find(c.Named), std::string::npos)
+            << c.Name << ": " << made.Error().message;
     }
 }
 
@@ -83,7 +83,9 @@ TEST(TournamentsThemeSetting, RowColoursComeFromTheBoardsOrTheWidgetsKeys) {
             return setting->SettingName() == TournamentsThemeSettingName;
         });
         ASSERT_NE(found, theme->Settings.end());
-        const auto colorOf = [setting = found->get()](std::string_view key) { return setting->GetColor(key); };
+        const auto colorOf = [setting = found->get()](std::string_view key) {
+            return setting->GetColor(key);
+        };
         for (const bool widget : {false, true}) {
             const auto colours = UI::ReadPlayerEntryTheme(colorOf, widget);
             const std::string suffix = widget ? "_widget" : "";
@@ -92,7 +94,8 @@ TEST(TournamentsThemeSetting, RowColoursComeFromTheBoardsOrTheWidgetsKeys) {
                 return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
             };
             EXPECT_TRUE(same(colours.EntryTitleColor, expected("tn_player"))) << theme->ThemeName << suffix;
-            EXPECT_TRUE(same(colours.EntryTitleHighlightedColor, expected("tn_player_highlighted"))) << theme->ThemeName;
+            EXPECT_TRUE(same(colours.EntryTitleHighlightedColor, expected("tn_player_highlighted")))
+                << theme->ThemeName;
             EXPECT_TRUE(same(colours.EntrySelectorColor, expected("tn_player_selector"))) << theme->ThemeName;
             EXPECT_TRUE(same(colours.EntryDividerColor, expected("tn_player_divider"))) << theme->ThemeName;
         }

@@ -16,16 +16,27 @@ ConfigControllerCached::ConfigControllerCached(std::shared_ptr<Platform::IConfig
 
 ConfigControllerCached::~ConfigControllerCached() = default;
 
-bool ConfigControllerCached::IsInitialized() const { return _implementation->IsInitialized(); }
-Core::CInitializedEvent& ConfigControllerCached::Initialized() { return _implementation->Initialized(); }
-void ConfigControllerCached::Initialize() { _implementation->Initialize(); }
-Base::Event<>& ConfigControllerCached::ConfigUpdated() { return _implementation->ConfigUpdated(); }
-bool ConfigControllerCached::IsConfigLoaded() { return _implementation->IsConfigLoaded(); }
+bool ConfigControllerCached::IsInitialized() const {
+    return _implementation->IsInitialized();
+}
+Core::CInitializedEvent& ConfigControllerCached::Initialized() {
+    return _implementation->Initialized();
+}
+void ConfigControllerCached::Initialize() {
+    _implementation->Initialize();
+}
+Base::Event<>& ConfigControllerCached::ConfigUpdated() {
+    return _implementation->ConfigUpdated();
+}
+bool ConfigControllerCached::IsConfigLoaded() {
+    return _implementation->IsConfigLoaded();
+}
 std::optional<std::string> ConfigControllerCached::GetParamDictionaryJson() {
     return _implementation->GetParamDictionaryJson();
 }
 
-const ConfigControllerCached::CachedValue* ConfigControllerCached::Find(Kind kind, std::string_view key) const {
+const ConfigControllerCached::CachedValue* ConfigControllerCached::Find(Kind kind,
+                                                                        std::string_view key) const {
     const auto map = std::ranges::find(_cache, kind, &std::pair<Kind, Map>::first);
     if (map == _cache.end()) {
         return nullptr;
@@ -78,7 +89,8 @@ std::optional<nlohmann::json> ConfigControllerCached::TryGetMergedValue(std::str
                                   [&] { return _implementation->TryGetMergedValue(key, defaultValue); });
 }
 
-std::optional<ConfigControllerCached::CachedValue> ConfigControllerCached::IsCached(std::string_view key) const {
+std::optional<ConfigControllerCached::CachedValue>
+ConfigControllerCached::IsCached(std::string_view key) const {
     for (const auto& [kind, map] : _cache) {
         if (const auto found = map.find(std::string(key)); found != map.end()) {
             return found->second;

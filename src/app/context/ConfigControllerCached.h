@@ -59,7 +59,8 @@ private:
 
     const CachedValue* Find(Kind kind, std::string_view key) const;
     void Store(Kind kind, std::string_view key, CachedValue value);
-    template <typename T, typename Lookup> std::optional<T> Cached(Kind kind, std::string_view key, Lookup lookup);
+    template <typename T, typename Lookup>
+    std::optional<T> Cached(Kind kind, std::string_view key, Lookup lookup);
 
     const std::shared_ptr<Platform::IConfigController> _implementation;
     std::vector<std::pair<Kind, Map>> _cache;

@@ -79,8 +79,8 @@ private:
 
     // Out of the window's opening, and again each frame while the pack is missing.
     void NextFrame(std::shared_ptr<int> frames) {
-        Core::GamehostMainThreadDispatcher::EnqueueNextDrain([self = weak_from_this(), module = _module, day = _day,
-                                                              frames] {
+        Core::GamehostMainThreadDispatcher::EnqueueNextDrain([self = weak_from_this(), module = _module,
+                                                              day = _day, frames] {
             const auto wrapper = module.lock();
             if (!wrapper) {
                 return;
@@ -93,8 +93,8 @@ private:
                 }
                 return;
             }
-            wrapper->AppStateSender()->RequestLevelStart(day, root.GetProgressForDay(day), DC::PlayClickSource::calendar,
-                                                         false);
+            wrapper->AppStateSender()->RequestLevelStart(day, root.GetProgressForDay(day),
+                                                         DC::PlayClickSource::calendar, false);
         });
     }
 
@@ -125,7 +125,8 @@ void AddDailyChallengeScreens(DailyChallenge::DailyChallengeAppStateSenderServic
     services.ShowSomethingWrongPopup = [desk = std::move(supportDesk)] { ShowSomethingWrong(desk); };
 }
 
-Base::Subscription StartDayAtMainMenu(Core::DateTime day, std::shared_ptr<DailyChallenge::DailyChallengeWrapper> module) {
+Base::Subscription StartDayAtMainMenu(Core::DateTime day,
+                                      std::shared_ptr<DailyChallenge::DailyChallengeWrapper> module) {
     auto start = std::make_shared<DayStartAtMainMenu>(day, std::move(module));
     return Base::Subscription([start]() mutable { start.reset(); });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
+
+#include <memory>
 
 namespace Corvane::Platform {
 class IVaneZendesk;
@@ -31,8 +31,8 @@ class StartGameHelper;
 DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(ProjectStartup& s);
 // The sender's services: the game's records and managers, its screens, the
 // start of a prepared game through `start`.
-DailyChallenge::DailyChallengeAppStateSenderServices DailyChallengeSenderServices(ProjectStartup& s,
-                                                                          std::shared_ptr<StartGameHelper> start);
+DailyChallenge::DailyChallengeAppStateSenderServices
+DailyChallengeSenderServices(ProjectStartup& s, std::shared_ptr<StartGameHelper> start);
 
 // The menu scene's windows; null in another scene or while the menu
 // builds its windows.
@@ -45,6 +45,7 @@ void AddDailyChallengeScreens(DailyChallenge::DailyChallengeAppStateSenderServic
 
 // Starts `day` as from the calendar once the main menu first opens and the
 // day's pack is in place; ending the subscription drops the wait.
-Base::Subscription StartDayAtMainMenu(Core::DateTime day, std::shared_ptr<DailyChallenge::DailyChallengeWrapper> module);
+Base::Subscription StartDayAtMainMenu(Core::DateTime day,
+                                      std::shared_ptr<DailyChallenge::DailyChallengeWrapper> module);
 
 } // namespace Corvane::Tallyrun

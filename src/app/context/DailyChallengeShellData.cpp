@@ -1,20 +1,16 @@
+#include "app/api/IGlobalParametersController.h"
 #include "app/context/DailyChallengeShell.h"
-
 #include "app/context/ProjectServices.h"
 #include "app/context/ProjectStartup.h"
-#include "app/api/IGlobalParametersController.h"
 #include "app/context/StartGameHelper.h"
-#include "economy/params/ExtendedParamsProvider.h"
-#include "session/install/GameRecordsInstall.h"
-#include "session/modes/GameModeServices.h"
-#include "session/preparation/GameManager.h"
 #include "core/engine/ScreenUtils.h"
-#include "core/utils/ApplicationUtils.h"
 #include "core/json/LibraryJsonProvider.h"
+#include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/ThemeSettingsDaily.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Application.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
@@ -22,6 +18,9 @@
 #include "net/ServerSettings.h"
 #include "net/cgas/DefaultRequestsHeadersProvider.h"
 #include "platform/api/StartupReport.h"
+#include "session/install/GameRecordsInstall.h"
+#include "session/modes/GameModeServices.h"
+#include "session/preparation/GameManager.h"
 
 #include <filesystem>
 
@@ -63,9 +62,8 @@ DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(Pr
     return data;
 }
 
-
-DailyChallenge::DailyChallengeAppStateSenderServices DailyChallengeSenderServices(ProjectStartup& s,
-                                                                          std::shared_ptr<StartGameHelper> start) {
+DailyChallenge::DailyChallengeAppStateSenderServices
+DailyChallengeSenderServices(ProjectStartup& s, std::shared_ptr<StartGameHelper> start) {
     namespace DC = DailyChallenge;
     DC::DailyChallengeAppStateSenderServices services;
     services.GameManager = FindService<Gameplay::GameManager>();

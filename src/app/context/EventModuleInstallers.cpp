@@ -37,8 +37,8 @@ constexpr std::array EventModules = {
 
 bool IsLevelMode(std::int32_t mode) {
     using Events::EventLevelMode;
-    for (const EventLevelMode known :
-         {EventLevelMode::Self, EventLevelMode::Any, EventLevelMode::Universal, EventLevelMode::ScorePoints}) {
+    for (const EventLevelMode known : {EventLevelMode::Self, EventLevelMode::Any, EventLevelMode::Universal,
+                                       EventLevelMode::ScorePoints}) {
         if (mode == static_cast<std::int32_t>(known)) {
             return true;
         }
@@ -48,10 +48,10 @@ bool IsLevelMode(std::int32_t mode) {
 
 bool IsGameMode(std::int32_t mode) {
     using Gameplay::GameType;
-    for (const GameType known :
-         {GameType::Default, GameType::Daily, GameType::LiveOps, GameType::TodaysGoals, GameType::Tutorial,
-          GameType::PreparationForHoliday, GameType::BookStory, GameType::SnakesAndLadders, GameType::TeamRace,
-          GameType::CrocoQuest, GameType::Postcard, GameType::WaterSort, GameType::TeamRaceNoTeam}) {
+    for (const GameType known : {GameType::Default, GameType::Daily, GameType::LiveOps, GameType::TodaysGoals,
+                                 GameType::Tutorial, GameType::PreparationForHoliday, GameType::BookStory,
+                                 GameType::SnakesAndLadders, GameType::TeamRace, GameType::CrocoQuest,
+                                 GameType::Postcard, GameType::WaterSort, GameType::TeamRaceNoTeam}) {
         if (mode == static_cast<std::int32_t>(known)) {
             return true;
         }
@@ -79,9 +79,12 @@ std::optional<std::string> UnknownMode(const Events::Core::WidgetSetupList& setu
 
 } // namespace
 
-std::span<const EventModuleInstaller> GameEventModules() { return EventModules; }
+std::span<const EventModuleInstaller> GameEventModules() {
+    return EventModules;
+}
 
-InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps,
+InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context,
+                                          const EventModuleInstallDeps& deps,
                                           std::span<const EventModuleInstaller> modules) {
     InstalledEventModules installed;
     for (const EventModuleInstaller& module : modules) {

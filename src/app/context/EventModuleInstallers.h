@@ -27,7 +27,8 @@ std::span<const EventModuleInstaller> GameEventModules();
 // program's own) just before the framework is made in step 4. A module whose card rules name a level or
 // game mode the game does not have is left out with one error line; the
 // others run.
-InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps,
+InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context,
+                                          const EventModuleInstallDeps& deps,
                                           std::span<const EventModuleInstaller> modules);
 
 } // namespace Corvane::Tallyrun

@@ -8,7 +8,9 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
-std::int32_t Mode(Gameplay::GameType gameType) { return static_cast<std::int32_t>(gameType); }
+std::int32_t Mode(Gameplay::GameType gameType) {
+    return static_cast<std::int32_t>(gameType);
+}
 
 // The framework's lists without their empty entries.
 template <typename Pair, typename Pairs>
@@ -33,7 +35,8 @@ std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>>
 EventsPublicUi::GetWinScreenWidgetsList(Gameplay::GameType gameType) {
     std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>> widgets;
     // A widget is known by its data's id: one without cannot be shown.
-    for (auto& pair : Present<VaneUI::Widgets::VaneWidgetDataPair>(_ui->GetWinScreenWidgetsList(Mode(gameType)))) {
+    for (auto& pair :
+         Present<VaneUI::Widgets::VaneWidgetDataPair>(_ui->GetWinScreenWidgetsList(Mode(gameType)))) {
         if (pair->Data && pair->Data->Id) {
             widgets.push_back(std::move(pair));
         }

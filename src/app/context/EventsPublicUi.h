@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/api/IEventsPublicApiUi.h"
+#include "events/framework/public/EventsPublicApiUi.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "events/framework/api/IEventsPublicApiUi.h"
-#include "events/framework/public/EventsPublicApiUi.h"
 
 namespace Corvane::Tallyrun {
 

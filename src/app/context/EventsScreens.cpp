@@ -1,7 +1,7 @@
 #include "app/context/EventsScreens.h"
 
-#include "app/scenes/IMenuSceneWindows.h"
 #include "app/context/StartGameHelper.h"
+#include "app/scenes/IMenuSceneWindows.h"
 #include "app/screens/ActionSheetWindowController.h"
 #include "core/di/ProjectContext.h"
 #include "core/di/ServiceBinding.h"
@@ -80,8 +80,8 @@ void AddEventsScreens(Events::Binding::EventsBindingServices& services,
         }
     };
     services.LevelStart.StartGameWithInterstitial = [](Gameplay::GameType type, GameStartPlacement placement,
-                                                       std::shared_ptr<Gameplay::IGameData> data, bool hasProgress,
-                                                       bool restart) {
+                                                       std::shared_ptr<Gameplay::IGameData> data,
+                                                       bool hasProgress, bool restart) {
         // Bound as a service (not a context object): asked for by its type
         // directly it was never found, so an event's game went to the game
         // scene unprepared, with no score target, and was won at once.

@@ -24,6 +24,7 @@ void AddEventsScreens(Events::Binding::EventsBindingServices& services,
 
 // Hands every window the windows managers open to the wrapper's status-bar
 // rule while the subscription lives; a wrapper gone meanwhile is skipped.
-[[nodiscard]] Base::Subscription WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCoreWrapper> events);
+[[nodiscard]] Base::Subscription
+WatchEventsStatusBar(std::weak_ptr<Events::Binding::EventsCoreWrapper> events);
 
 } // namespace Corvane::Tallyrun

@@ -1,7 +1,6 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/context/DailyChallengeShell.h"
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/StartGameHelper.h"
 #include "app/context/standins/SkippedStep.h"
 #include "awards/manager/AwardsManager.h"
@@ -18,10 +17,10 @@
 #include "engine/GameObject.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/IVaneCrashlytics.h"
-#include "records/save/DataProvider.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"
 #include "session/install/GameRecordsInstall.h"
 #include "session/preparation/GameManager.h"
@@ -71,10 +70,11 @@ public:
     std::string GetSaveKey(const std::string& key) const override { return _files.GetSaveKey(Strip(key)); }
 
 private:
-    static std::string Strip(const std::string& key) { return key.starts_with("save/") ? key.substr(5) : key; }
+    static std::string Strip(const std::string& key) {
+        return key.starts_with("save/") ? key.substr(5) : key;
+    }
     DataManagement::FileBinaryDataProvider _files{DataManagement::FileDataType::GameSave, ""};
 };
-
 
 } // namespace
 
@@ -86,8 +86,9 @@ void DailyChallengeBoards(ProjectStartup& s) {
 
 void DailyChallenge(ProjectStartup& s) {
     auto start = std::make_shared<StartGameHelper>(StartGameHelper::Services{
-        s.UserProfile, s.Records.GameProfile, FindService<Gameplay::GameManager>(), s.Records.Strategies, s.Ads,
-        DailyChallengeMenuWindows, [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); }});
+        s.UserProfile, s.Records.GameProfile, FindService<Gameplay::GameManager>(), s.Records.Strategies,
+        s.Ads, DailyChallengeMenuWindows,
+        [](GameStartPlacement placement) { SceneHelper::LoadScene(ProjectScenes::Game, placement); }});
     BindService<StartGameHelper>(s.Context, start);
 
     DC::DailyChallengeWrapperSetup setup;
@@ -96,9 +97,11 @@ void DailyChallenge(ProjectStartup& s) {
     setup.Params = s.Params.Provider;
     setup.Preferences = [] {
         const fs::path file =
-            fs::path(Corvane::Utils::ApplicationUtils::PersistentDirectory()).parent_path() / "preferences.json";
+            fs::path(Corvane::Utils::ApplicationUtils::PersistentDirectory()).parent_path() /
+            "preferences.json";
         return std::make_shared<DataManagement::PreferencesDataProvider>(
-            std::make_shared<Json::LibraryJsonProvider>(), std::make_shared<DataManagement::PreferencesStore>(file));
+            std::make_shared<Json::LibraryJsonProvider>(),
+            std::make_shared<DataManagement::PreferencesStore>(file));
     };
     setup.LogException = [](const std::exception& error) {
         if (const auto crashlytics = FindService<Platform::IVaneCrashlytics>()) {

@@ -1,11 +1,9 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/EventModuleInstallers.h"
-#include "game_ui/window/api/IGameScreenWidget.h"
 #include "app/context/EventsPublicUi.h"
 #include "app/context/EventsScreens.h"
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/standins/SkippedStep.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/api/CoinsFacadeDummy.h"
@@ -13,6 +11,7 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/install/EventsLevelStartInstall.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "platform/api/IVaneCrashlytics.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
@@ -20,10 +19,10 @@
 #include "records/game/GameTimeManager.h"
 #include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"
-#include "storage/legacy/LiveOpsController.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
 #include "session/preparation/GameManager.h"
+#include "storage/legacy/LiveOpsController.h"
 #include "ui/runtime/SceneHelper.h"
 
 // The events framework's line of step 4: its binding to the game.
@@ -64,9 +63,10 @@ Events::Binding::EventsBindingServices EventsBinding(const ProjectStartup& s) {
         };
     }
     AddEventsScreens(services, s.Ads);
-    Events::AddLevelStart(services.LevelStart, {std::shared_ptr<Gameplay::IGamePreparation>(FindService<Gameplay::GameManager>()),
-                                                FindService<IGlobalParametersController>(), s.Analytics.Sender,
-                                                s.Records.GameModel, s.Records.GameProfile});
+    Events::AddLevelStart(services.LevelStart,
+                          {std::shared_ptr<Gameplay::IGamePreparation>(FindService<Gameplay::GameManager>()),
+                           FindService<IGlobalParametersController>(), s.Analytics.Sender,
+                           s.Records.GameModel, s.Records.GameProfile});
     return services;
 }
 
@@ -103,7 +103,8 @@ void Events(ProjectStartup& s) {
     deps.QueueManager = s.QueueManager;
     deps.Params = s.Params.Provider;
     deps.HasGameWindow = [] { return SceneHelper::IsGameScene(); };
-    if (const auto widgets = s.Context.GetInstance<::Corvane::Core::DI::ServiceHolder<GameUi::GameScreenWidgets>>()) {
+    if (const auto widgets =
+            s.Context.GetInstance<::Corvane::Core::DI::ServiceHolder<GameUi::GameScreenWidgets>>()) {
         deps.TryStartWidgetAnimation = [widgets = widgets->Value](std::function<void()> done) {
             return widgets->TryStartAnimation(std::move(done));
         };

@@ -1,6 +1,5 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "records/save/DataProvider.h"
 #include "storage/legacy/LiveOpsController.h"
 

@@ -1,28 +1,27 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/standins/SkippedStep.h"
-#include "net/content/WebResourceProvider.h"
-#include "records/scores/AnalyticsScoreSender.h"
 #include "avatars/install/AvatarsInstall.h"
 #include "avatars/ui/ThemeSettingsAvatars.h"
-#include "l10n/themes/ThemeManager.h"
-#include "platform/api/StartupReport.h"
-#include "platform/utils/VaneUtils.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "core/log/CLog.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/utils/ApplicationUtils.h"
 #include "l10n/api/IPlaybackController.h"
+#include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/install/ThemesInstall.h"
+#include "net/content/WebResourceProvider.h"
+#include "platform/api/StartupReport.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/AdsStatusBarVisibilityController.h"
 #include "platform/game_ads/install/AdvertsInstall.h"
 #include "platform/rewarded/install/RewardedInstall.h"
+#include "platform/utils/VaneUtils.h"
 #include "records/game/GameProfileManager.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/JsonProviderTallyrun.h"
+#include "records/scores/AnalyticsScoreSender.h"
 #include "records/user/UserProfileManager.h"
 #include "tournaments/ui/ThemeSettingTournaments.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
@@ -56,16 +55,23 @@ void SupportDeskParameters(ProjectStartup& s) {
 
 // Not awaited: games use the default balance until it has run.
 void BalanceUpdate(ProjectStartup& s) {
-    const Data::BalanceUpdateDeps deps{s.Content.Web,      AppUtils::GameResources(), s.Setup.Assets,
-                                       AppUtils::PersistentDirectory(), s.Data.Text, s.ConfigController,
-                                       s.Params.Provider, s.Records.GameProfile,
-                                       [] { StandIns::Done("balance update"); }, Errors()};
+    const Data::BalanceUpdateDeps deps{s.Content.Web,
+                                       AppUtils::GameResources(),
+                                       s.Setup.Assets,
+                                       AppUtils::PersistentDirectory(),
+                                       s.Data.Text,
+                                       s.ConfigController,
+                                       s.Params.Provider,
+                                       s.Records.GameProfile,
+                                       [] { StandIns::Done("balance update"); },
+                                       Errors()};
     s.Balance = Data::UpdateBalance(deps);
     Core::Tasks::Forget(s.Balance);
 }
 
 void Banner(ProjectStartup& s) {
-    s.AdsStatusBar = Platform::Install(s.Context, Platform::BannerInstallDeps{s.Ads, s.VaneUtils, s.App, s.Data.Binary.get()});
+    s.AdsStatusBar = Platform::Install(
+        s.Context, Platform::BannerInstallDeps{s.Ads, s.VaneUtils, s.App, s.Data.Binary.get()});
 }
 
 void OnRemoveUserData(ProjectStartup& s, const Platform::RemoveUserDataCallback& callback) {
@@ -85,9 +91,13 @@ void UserDataRemoval(ProjectStartup& s) {
         [&s](const Platform::RemoveUserDataCallback& callback) { OnRemoveUserData(s, callback); });
 }
 
-void GameLog(ProjectStartup&) { Log::CLog::SetLog("[Game]", true); }
+void GameLog(ProjectStartup&) {
+    Log::CLog::SetLog("[Game]", true);
+}
 
-void SignalsToView(ProjectStartup& s) { Gameplay::InstallSignalsToView(s.Context); }
+void SignalsToView(ProjectStartup& s) {
+    Gameplay::InstallSignalsToView(s.Context);
+}
 
 void EmojiPopups(ProjectStartup& s) {
     if (s.Setup.BindEmojiPopups) {
@@ -106,24 +116,25 @@ void Themes(ProjectStartup& s) {
     if (s.ThemeManager) {
         for (const std::string& message :
              VaneUI::Widgets::ThemeSettingsWidgets::ThemesLackingColors(s.ThemeManager->Catalog())) {
-            Platform::ReportStartupFailure(Errors().get(), Platform::ExceptionReason::no_data, "themes", message);
+            Platform::ReportStartupFailure(Errors().get(), Platform::ExceptionReason::no_data, "themes",
+                                           message);
         }
         StandIns::Done("themes");
     }
 }
 
 void Rewarded(ProjectStartup& s) {
-    Platform::Install(s.Context, Platform::RewardedInstallDeps{s.Setup.Assets, FindService<Platform::IAdsManager>(),
-                                                               s.ConfigController, FindService<Platform::IVaneUtils>(),
-                                                               FindService<Sound::IPlaybackController>(),
-                                                               s.Localization.Controller});
+    Platform::Install(s.Context, Platform::RewardedInstallDeps{
+                                     s.Setup.Assets, FindService<Platform::IAdsManager>(), s.ConfigController,
+                                     FindService<Platform::IVaneUtils>(),
+                                     FindService<Sound::IPlaybackController>(), s.Localization.Controller});
     StandIns::Done("rewarded");
 }
 
 void Awards(ProjectStartup& s) {
-    s.Awards = Awards::Install(s.Context, {s.Setup.Assets, s.Data.Text, FindService<DataSave::JsonProviderTallyrun>(),
-                                           s.App, s.Network.Requests, s.Localization.Controller, s.AbController,
-                                           Routines()});
+    s.Awards = Awards::Install(
+        s.Context, {s.Setup.Assets, s.Data.Text, FindService<DataSave::JsonProviderTallyrun>(), s.App,
+                    s.Network.Requests, s.Localization.Controller, s.AbController, Routines()});
 }
 
 void Avatars(ProjectStartup& s) {

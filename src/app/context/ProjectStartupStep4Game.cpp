@@ -1,8 +1,6 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/standins/SkippedStep.h"
-#include "l10n/ArabicSupport.h"
 #include "base/Random.h"
 #include "board/generators/ThreadRandom.h"
 #include "core/runtime/CTime.h"
@@ -11,6 +9,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/install/StoreInstall.h"
 #include "engine/Gamehost.h"
+#include "l10n/ArabicSupport.h"
 #include "net/content/WebResourceProvider.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -19,11 +18,11 @@
 #include "records/scores/AnalyticsScoreSender.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/IBoardDigitCounter.h"
+#include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/RestartManager.h"
-#include "session/api/IBoardDigitCounter.h"
-#include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/seeds/install/SeedsInstall.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
@@ -42,9 +41,10 @@ using StartupSteps::Errors;
 namespace StartupSteps {
 
 void Store(ProjectStartup& s) {
-    s.Coins = Economy::Install(s.Context, {s.CoinsParams, s.Params.Provider, s.ConfigController, s.UserProfile,
-                                           s.Records.GameModel, s.Analytics.Coins, s.Data.BackupBinary,
-                                           s.Content.Facade, s.Localization.Controller, Errors()});
+    s.Coins =
+        Economy::Install(s.Context, {s.CoinsParams, s.Params.Provider, s.ConfigController, s.UserProfile,
+                                     s.Records.GameModel, s.Analytics.Coins, s.Data.BackupBinary,
+                                     s.Content.Facade, s.Localization.Controller, Errors()});
 }
 
 void CoinBet(ProjectStartup& s) {
@@ -57,12 +57,15 @@ void CoinBet(ProjectStartup& s) {
     bet.GameModel = s.Records.GameModel;
     bet.GameProfile = s.Records.GameProfile;
     bet.Errors = Errors();
-    bet.FinishedDefaultGames = [profile = s.UserProfile] { return profile->Profile().TotalFinishedLevelsDefault; };
+    bet.FinishedDefaultGames = [profile = s.UserProfile] {
+        return profile->Profile().TotalFinishedLevelsDefault;
+    };
     bet.DaysSinceInstall = [app = s.App] {
         return (Core::CTime::Now().Date() - app->InstallDate().ToLocalTime().Date()).Days();
     };
     bet.EmojiMessage = [texts = s.Localization.Controller] {
-        return texts ? UI::StringExtensions::FixArabic(*texts, texts->GetValueByKey("extra_challenge_complete_popup_title"), false)
+        return texts ? UI::StringExtensions::FixArabic(
+                           *texts, texts->GetValueByKey("extra_challenge_complete_popup_title"), false)
                      : std::string();
     };
     ExtraChallenge::Install(s.Context, bet);
@@ -71,13 +74,14 @@ void CoinBet(ProjectStartup& s) {
 void Scores(ProjectStartup& s) {
     // The best-score titles are localisation keys: the facade's view data
     // show them through the program's one localisation controller.
-    s.Scores.HighScores = Data::Install(s.Context, Data::HighScoresInstallDeps{
-                                                       s.Data.BackupBinary, s.Records.GameProfile, s.Records.GameModel,
-                                                       s.Localization.Controller,
-                                                       [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); },
-                                                       [](std::string_view text, bool useHindu) {
-                                                           return Localization::ArabicSupport::Fix(text, false, useHindu);
-                                                       }});
+    s.Scores.HighScores = Data::Install(
+        s.Context,
+        Data::HighScoresInstallDeps{s.Data.BackupBinary, s.Records.GameProfile, s.Records.GameModel,
+                                    s.Localization.Controller,
+                                    [](std::int32_t score) { return SeedsUtils::ScoreFormat(score); },
+                                    [](std::string_view text, bool useHindu) {
+                                        return Localization::ArabicSupport::Fix(text, false, useHindu);
+                                    }});
     s.Analytics.Sender->SetHighScores(s.Scores.HighScores);
     if (auto* host = Engine::Gamehost::CurrentOrNull()) {
         // The daily, weekly and monthly bests roll over at a scene change.
@@ -94,12 +98,14 @@ void Scores(ProjectStartup& s) {
 }
 
 void LevelStats(ProjectStartup& s) {
-    s.LevelStats = Data::Install(s.Context, Data::LevelStatsInstallDeps{s.Data.Text, s.GameEvents, s.Records.GameModel});
-    s.SessionState = s.App->SessionStateChanged().Subscribe([stats = s.LevelStats](Platform::VaneSessionState state) {
-        if (state == Platform::VaneSessionState::started) {
-            stats->TrackLaunch();
-        }
-    });
+    s.LevelStats =
+        Data::Install(s.Context, Data::LevelStatsInstallDeps{s.Data.Text, s.GameEvents, s.Records.GameModel});
+    s.SessionState =
+        s.App->SessionStateChanged().Subscribe([stats = s.LevelStats](Platform::VaneSessionState state) {
+            if (state == Platform::VaneSessionState::started) {
+                stats->TrackLaunch();
+            }
+        });
 }
 
 void Seeds(ProjectStartup& s) {
@@ -140,8 +146,8 @@ void ChooseBonus(ProjectStartup& s) {
     // The emoji popups' parts are bound before this line.
     bonus.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
     const bool installed = Gameplay::ChooseBonus::Install(
-        s.Context, {s.Setup.Assets, s.Data.BackupBinary, FindService<Net::IResourceProviderFacade>(), std::move(random),
-                    std::move(bonus), Errors()});
+        s.Context, {s.Setup.Assets, s.Data.BackupBinary, FindService<Net::IResourceProviderFacade>(),
+                    std::move(random), std::move(bonus), Errors()});
     if (installed) {
         StandIns::Done("choose-bonus controller");
     } else {
@@ -150,7 +156,8 @@ void ChooseBonus(ProjectStartup& s) {
 }
 
 void RestartManager(ProjectStartup& s) {
-    BindService<Gameplay::RestartManager>(s.Context, std::make_shared<Gameplay::RestartManager>(s.Params.Provider));
+    BindService<Gameplay::RestartManager>(s.Context,
+                                          std::make_shared<Gameplay::RestartManager>(s.Params.Provider));
 }
 
 } // namespace StartupSteps

@@ -1,18 +1,17 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/api/NoHaptics.h"
-#include "app/deeplinks/install/DeepLinksInstall.h"
-#include "app/global_parameters/install/GlobalParametersInstall.h"
 #include "app/context/ConfigControllerCached.h"
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/SleepTimeoutController.h"
 #include "app/context/standins/SkippedStep.h"
+#include "app/deeplinks/install/DeepLinksInstall.h"
+#include "app/global_parameters/install/GlobalParametersInstall.h"
 #include "app/notifications/install/NotificationsInstall.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
-#include "core/engine/RoutineManager.h"
 #include "core/engine/DeviceTypeProvider.h"
+#include "core/engine/RoutineManager.h"
 #include "core/log/CLog.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/api/ICoinsFacade.h"
@@ -28,10 +27,10 @@
 #include "l10n/sound/install/SoundInstall.h"
 #include "menus/banners/install/BannersInstall.h"
 #include "menus/kit/PopupConditions.h"
-#include "platform/api/IVaneCrashlytics.h"
-#include "platform/api/IVaneAbController.h"
-#include "platform/api/StartupReport.h"
 #include "net/content/WebResourceProvider.h"
+#include "platform/api/IVaneAbController.h"
+#include "platform/api/IVaneCrashlytics.h"
+#include "platform/api/StartupReport.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/install/AdvertsInstall.h"
 #include "platform/install/PlatformInstall.h"
@@ -39,7 +38,6 @@
 #include "platform/rateus/ui/RateUsWindowController.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
-#include "ui/windows/IWindowsManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/install/MigrationInstall.h"
 #include "records/save/BackupDataProvider.h"
@@ -52,6 +50,7 @@
 #include "session/preparation/GameManager.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/runtime/SceneHelper.h"
+#include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun {
 
@@ -67,7 +66,9 @@ std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors() {
     return Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance();
 }
 
-::Corvane::Utils::RoutineManager* Routines() { return ::Corvane::Utils::RoutineManager::Instance(); }
+::Corvane::Utils::RoutineManager* Routines() {
+    return ::Corvane::Utils::RoutineManager::Instance();
+}
 
 // Cross-promotion waits for the main menu on top of the menu scene; a menu
 // scene without its windows counts as showing it, as for deep links.
@@ -90,8 +91,8 @@ void PlatformModules(ProjectStartup& s) {
 }
 
 void DataProviders(ProjectStartup& s) {
-    s.Data = DataSave::Install(s.Context,
-                               {s.VaneUtils, AppUtils::PersistentDirectory(), Errors(), s.Setup.SaveFailures});
+    s.Data = DataSave::Install(
+        s.Context, {s.VaneUtils, AppUtils::PersistentDirectory(), Errors(), s.Setup.SaveFailures});
 }
 
 void TimeAndConfig(ProjectStartup& s) {
@@ -107,9 +108,13 @@ void TimeAndConfig(ProjectStartup& s) {
     Platform::InstallConfig(s.Context, Engine::Gamehost::CurrentOrNull() ? Routines() : nullptr);
 }
 
-void Adverts(ProjectStartup& s) { s.Ads = Platform::InstallAdverts(s.Context); }
+void Adverts(ProjectStartup& s) {
+    s.Ads = Platform::InstallAdverts(s.Context);
+}
 
-void SupportDesk(ProjectStartup& s) { s.SupportDesk = Platform::InstallSupportDesk(s.Context); }
+void SupportDesk(ProjectStartup& s) {
+    s.SupportDesk = Platform::InstallSupportDesk(s.Context);
+}
 
 void QueueManager(ProjectStartup& s) {
     s.QueueManager = std::make_shared<Queue::VaneQueueManager>();
@@ -134,12 +139,14 @@ void LocalStorage(ProjectStartup& s) {
         }
         return std::nullopt;
     };
-    s.LocalStorage = std::make_shared<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(1),
-                                                                      std::move(environment));
+    s.LocalStorage = std::make_shared<LocalDataStorage::LocalStorage>(
+        LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
     BindService<LocalDataStorage::LocalStorage>(s.Context, s.LocalStorage);
 }
 
-void Metrics(ProjectStartup& s) { Platform::InstallMetrics(s.Context); }
+void Metrics(ProjectStartup& s) {
+    Platform::InstallMetrics(s.Context);
+}
 
 void FindAbController(ProjectStartup& s) {
     s.AbController = FindService<Platform::IVaneAbController>();
@@ -157,7 +164,9 @@ void ErrorsSender(ProjectStartup& s) {
     }
 }
 
-void Network(ProjectStartup& s) { s.Network = Net::InstallNetwork(s.Context); }
+void Network(ProjectStartup& s) {
+    s.Network = Net::InstallNetwork(s.Context);
+}
 
 void MigrateFiles(ProjectStartup& s) {
     Data::MigrateFiles({.Persistent = AppUtils::PersistentDirectory(),
@@ -171,8 +180,8 @@ void MigrateFiles(ProjectStartup& s) {
 
 void Content(ProjectStartup& s) {
     s.Content = Net::Install(s.Context, Net::ContentInstallDeps{s.Network.Requests, s.Setup.Assets,
-                                                                AppUtils::GameResources(), s.Data.Binary, Errors(),
-                                                                s.ServerSettings});
+                                                                AppUtils::GameResources(), s.Data.Binary,
+                                                                Errors(), s.ServerSettings});
 }
 
 void FindConfig(ProjectStartup& s) {
@@ -183,7 +192,9 @@ void FindConfig(ProjectStartup& s) {
 }
 
 void Params(ProjectStartup& s) {
-    s.Params = Economy::Install(s.Context, {s.ConfigController, std::make_shared<ConfigControllerCached>(s.ConfigController), Errors()});
+    s.Params =
+        Economy::Install(s.Context, {s.ConfigController,
+                                     std::make_shared<ConfigControllerCached>(s.ConfigController), Errors()});
 }
 
 void BannersHistory(ProjectStartup& s) {
@@ -234,11 +245,14 @@ void Sound(ProjectStartup& s) {
     StandIns::Done("sound settings");
 }
 
-void CoinBetData(ProjectStartup& s) { s.ExtraChallengeData = ExtraChallenge::InstallData(s.Context, s.Data.Binary); }
+void CoinBetData(ProjectStartup& s) {
+    s.ExtraChallengeData = ExtraChallenge::InstallData(s.Context, s.Data.Binary);
+}
 
 void GameManager(ProjectStartup& s) {
-    Gameplay::Install(s.Context, Gameplay::GameManagerInstallDeps{s.Records, s.ExtraChallengeData, s.UserProfile,
-                                                                  [] { SceneHelper::LoadScene(ProjectScenes::Game); }, Errors()});
+    Gameplay::Install(s.Context, Gameplay::GameManagerInstallDeps{
+                                     s.Records, s.ExtraChallengeData, s.UserProfile,
+                                     [] { SceneHelper::LoadScene(ProjectScenes::Game); }, Errors()});
 }
 
 void DeepLinks(ProjectStartup& s) {
@@ -246,11 +260,14 @@ void DeepLinks(ProjectStartup& s) {
                                             &Platform::VaneStaticUtils::Implementation()});
 }
 
-void CoinsParams(ProjectStartup& s) { s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider); }
+void CoinsParams(ProjectStartup& s) {
+    s.CoinsParams = Economy::InstallCoinsParams(s.Context, s.Params.Provider);
+}
 
 void SleepTimeout(ProjectStartup& s) {
-    SleepTimeoutController::Instance().Init([profile = s.UserProfile] { return profile->Profile().IsAutoLock; },
-                                            SleepTimeoutController::ScreenTimeout(Engine::Screen::SetSleepTimeout));
+    SleepTimeoutController::Instance().Init(
+        [profile = s.UserProfile] { return profile->Profile().IsAutoLock; },
+        SleepTimeoutController::ScreenTimeout(Engine::Screen::SetSleepTimeout));
 }
 
 void Haptics(ProjectStartup& s) {
@@ -279,12 +296,14 @@ void Analytics(ProjectStartup& s) {
     s.ScreenOpened = Platform::TrackOpenedScreens(s.Analytics.Screens);
 }
 
-void GameEvents(ProjectStartup& s) { s.GameEvents = Gameplay::InstallGameEvents(s.Context); }
+void GameEvents(ProjectStartup& s) {
+    s.GameEvents = Gameplay::InstallGameEvents(s.Context);
+}
 
 void StagesDb(ProjectStartup& s) {
     s.StagesDb = Data::Install(s.Context, Data::StagesDbInstallDeps{AppUtils::GameResources(), s.Setup.Assets,
-                                                                     s.Content.Web, s.Params.Provider,
-                                                                     s.ConfigController, Errors()});
+                                                                    s.Content.Web, s.Params.Provider,
+                                                                    s.ConfigController, Errors()});
 }
 
 // The program's one localisation controller and its fonts, whose bundles the
@@ -295,9 +314,10 @@ void Localization(ProjectStartup& s) {
     deps.Assets = s.Setup.Assets;
     deps.Utils = s.VaneUtils;
     deps.MakeContentService = [&s](const std::shared_ptr<Localization::LocalizationListener>& listener) {
-        return Net::Install(s.Context, Net::CgasInstallDeps{s.ConfigController, s.App, s.Network.Requests,
-                                                            std::make_shared<DataSave::JsonProviderTallyrun>(Errors()),
-                                                            AppUtils::PersistentDirectory(), listener});
+        return Net::Install(s.Context,
+                            Net::CgasInstallDeps{s.ConfigController, s.App, s.Network.Requests,
+                                                 std::make_shared<DataSave::JsonProviderTallyrun>(Errors()),
+                                                 AppUtils::PersistentDirectory(), listener});
     };
     s.Localization = Localization::Install(s.Context, deps);
     if (s.Records.Modes) {
@@ -311,15 +331,14 @@ void DeviceType(ProjectStartup& s) {
 }
 
 void Notifications(ProjectStartup& s) {
-    Notifications::Install(s.Context, {s.Setup.Assets, s.Localization.Controller, s.Data.Text, s.VaneUtils, s.App,
-                                       [] { return FindService<Events::IEventsPublicApi>(); }});
+    Notifications::Install(s.Context, {s.Setup.Assets, s.Localization.Controller, s.Data.Text, s.VaneUtils,
+                                       s.App, [] { return FindService<Events::IEventsPublicApi>(); }});
 }
 
 void CrossPromo(ProjectStartup& s) {
-    Platform::Install(s.Context, Platform::CrossPromoInstallDeps{s.VaneUtils, s.UserProfile, s.Ads, s.App,
-                                                                 s.Records.GameModel,
-                                                                 [] { return TallyrunProjectContext::IsQuitting(); },
-                                                                 IsMainMenuOnTop});
+    Platform::Install(s.Context, Platform::CrossPromoInstallDeps{
+                                     s.VaneUtils, s.UserProfile, s.Ads, s.App, s.Records.GameModel,
+                                     [] { return TallyrunProjectContext::IsQuitting(); }, IsMainMenuOnTop});
 }
 
 void RateUs(ProjectStartup& s) {

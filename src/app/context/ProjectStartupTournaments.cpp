@@ -1,8 +1,7 @@
-#include "app/context/ProjectStartup.h"
-
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/EventsScreens.h"
 #include "app/context/ProjectServices.h"
+#include "app/context/ProjectStartup.h"
 #include "app/context/standins/SkippedStep.h"
 #include "avatars/core/AvatarsController.h"
 #include "core/di/ServiceBinding.h"
@@ -36,8 +35,8 @@ Tournaments::TournamentsLevelStart LevelStart(const ProjectStartup& s) {
     AddEventsScreens(events, s.Ads);
     Events::AddLevelStart(events.LevelStart,
                           {std::shared_ptr<Gameplay::IGamePreparation>(FindService<Gameplay::GameManager>()),
-                           FindService<IGlobalParametersController>(), s.Analytics.Sender, s.Records.GameModel,
-                           s.Records.GameProfile});
+                           FindService<IGlobalParametersController>(), s.Analytics.Sender,
+                           s.Records.GameModel, s.Records.GameProfile});
     Tournaments::TournamentsLevelStart start;
     start.PrepareGame = [prepare = events.LevelStart.PrepareGame](Gameplay::GameType type) {
         if (prepare) {
@@ -93,7 +92,8 @@ void Tournaments(ProjectStartup& s) {
     const auto wrapper = Tournaments::Install(s.Context, std::move(deps));
     // The wrapper keeps the windows, and with them the banner, for the run.
     windows->Services() = {&wrapper->Root(), s.Localization.Controller, Routines(), s.Localization.Fonts};
-    s.Context.Bind<Tournaments::TournamentsWinScreenCard>(std::make_shared<Tournaments::TournamentsWinScreenCard>(windows));
+    s.Context.Bind<Tournaments::TournamentsWinScreenCard>(
+        std::make_shared<Tournaments::TournamentsWinScreenCard>(windows));
     if (const auto sources = FindService<UI::Banners::BannerSources>()) {
         sources->Tournaments = wrapper.get();
         sources->TournamentsBanner = &windows->Banner();

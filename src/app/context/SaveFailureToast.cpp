@@ -1,6 +1,4 @@
 #include "app/context/SaveFailureToast.h"
-#include "l10n/api/ILocalizationController.h"
-#include "records/save/SaveFailures.h"
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
@@ -9,6 +7,8 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "l10n/api/ILocalizationController.h"
+#include "records/save/SaveFailures.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
@@ -66,7 +66,8 @@ UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::fil
 }
 
 Notice::Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,
-               std::function<const Localization::ILocalizationController*()> texts, std::function<bool()> ready)
+               std::function<const Localization::ILocalizationController*()> texts,
+               std::function<bool()> ready)
     : _assets(std::move(assets)), _texts(std::move(texts)), _ready(std::move(ready)),
       _failed(failures.Failed().Subscribe([this] {
           _failureUntold = true;

@@ -1,7 +1,5 @@
 #include "app/context/StartGameHelper.h"
 
-#include <utility>
-
 #include "core/runtime/CTime.h"
 #include "menus/windows/LoaderWindowController.h"
 #include "platform/api/AdState.h"
@@ -13,6 +11,8 @@
 #include "ui/helpers/InterstitialAdverts.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun {
 
 StartGameHelper::StartGameHelper(Services services)
@@ -21,8 +21,8 @@ StartGameHelper::StartGameHelper(Services services)
 StartGameHelper::~StartGameHelper() = default;
 
 void StartGameHelper::StartGameWithInterstitial(Gameplay::GameType mode, GameStartPlacement startPlacement,
-                                                std::shared_ptr<Gameplay::IGameData> gameData, bool hasProgress,
-                                                bool restartPlacement) {
+                                                std::shared_ptr<Gameplay::IGameData> gameData,
+                                                bool hasProgress, bool restartPlacement) {
     Data::UserProfileManager& profile = *_services.UserProfile;
     profile.Set(&UserData::UserProfileData::LevelAttempt, profile.Profile().LevelAttempt + 1);
     if (!hasProgress) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "app/api/GameStartPlacement.h"
 #include "base/Subscription.h"
 #include "session/api/GameType.h"
 #include "session/api/IGameData.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Platform {
 class IAdsManagerTallyrun;

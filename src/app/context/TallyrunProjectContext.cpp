@@ -163,7 +163,9 @@ TallyrunProjectContext::Statics& TallyrunProjectContext::State() {
 TallyrunProjectContext::TallyrunProjectContext() = default;
 TallyrunProjectContext::~TallyrunProjectContext() = default;
 
-void TallyrunProjectContext::Configure(Setup setup) { State().Configured = std::move(setup); }
+void TallyrunProjectContext::Configure(Setup setup) {
+    State().Configured = std::move(setup);
+}
 
 void TallyrunProjectContext::RegisterTemplate() {
     Engine::TemplateRegistry::Register("ProjectContext", [](Engine::Transform* parent) {
@@ -173,13 +175,21 @@ void TallyrunProjectContext::RegisterTemplate() {
     });
 }
 
-bool TallyrunProjectContext::IsInitialized() { return State().IsInitialized; }
+bool TallyrunProjectContext::IsInitialized() {
+    return State().IsInitialized;
+}
 
-bool TallyrunProjectContext::IsQuitting() { return State().IsQuitting; }
+bool TallyrunProjectContext::IsQuitting() {
+    return State().IsQuitting;
+}
 
-const std::vector<std::string>& TallyrunProjectContext::DisposedOnDestroy() { return State().Disposed; }
+const std::vector<std::string>& TallyrunProjectContext::DisposedOnDestroy() {
+    return State().Disposed;
+}
 
-bool TallyrunProjectContext::IsStartupRunning() const { return _routine.IsRunning(); }
+bool TallyrunProjectContext::IsStartupRunning() const {
+    return _routine.IsRunning();
+}
 
 void TallyrunProjectContext::InitContainer() {
     _setup = State().Configured;
@@ -205,7 +215,8 @@ void TallyrunProjectContext::InitContainer() {
     // Forwards the log's exception lines to the crash reporter of app load.
     gameObject()->AddComponent<Platform::VaneCrashlytics>();
     Walk(PreConsent, *_startup);
-    _consent = _startup->App->ConsentAccepted().Subscribe([this](bool accepted) { OnGdprAccepted(accepted); });
+    _consent =
+        _startup->App->ConsentAccepted().Subscribe([this](bool accepted) { OnGdprAccepted(accepted); });
 }
 
 // The kit's context over its shipped settings, set up with this context's
@@ -214,8 +225,8 @@ void TallyrunProjectContext::AttachUiElements() {
     const std::filesystem::path file = _setup.Assets / "settings" / "ui_elements.json";
     auto settings = UiElements::LoadUiElementsSettings(file);
     if (!settings) {
-        Platform::ReportStartupFailure(StartupSteps::Errors().get(),
-                                       Platform::ExceptionReason::no_file, file.filename().string(),
+        Platform::ReportStartupFailure(StartupSteps::Errors().get(), Platform::ExceptionReason::no_file,
+                                       file.filename().string(),
                                        "cannot read " + file.string() + ": " + settings.Error().message);
         return;
     }
@@ -230,7 +241,8 @@ void TallyrunProjectContext::OnGdprAccepted(bool accepted) {
     _routine = StartCoroutine(Initialization());
 }
 
-Engine::WaitUntil TallyrunProjectContext::WaitFor(int step, const char* typeName, std::function<bool()> ready) {
+Engine::WaitUntil TallyrunProjectContext::WaitFor(int step, const char* typeName,
+                                                  std::function<bool()> ready) {
     auto frames = std::make_shared<int>(0);
     return Engine::WaitUntil{[step, typeName, frames, ready = std::move(ready)] {
         if (ready()) {
@@ -253,9 +265,8 @@ bool TallyrunProjectContext::RunStep(int step) {
         Walk(StepTables[step], *_startup);
         return true;
     } catch (const std::exception& e) {
-        Platform::ReportStartupFailure(StartupSteps::Errors().get(),
-                                       Platform::ExceptionReason::logic_error, typeid(e).name(),
-                                       "step " + std::to_string(step) + ": " + e.what());
+        Platform::ReportStartupFailure(StartupSteps::Errors().get(), Platform::ExceptionReason::logic_error,
+                                       typeid(e).name(), "step " + std::to_string(step) + ": " + e.what());
         return false;
     }
 }
@@ -315,7 +326,9 @@ void TallyrunProjectContext::ForceSave() {
     }
 }
 
-void TallyrunProjectContext::OnApplicationQuit() { OnAppQuiting(); }
+void TallyrunProjectContext::OnApplicationQuit() {
+    OnAppQuiting();
+}
 
 void TallyrunProjectContext::OnDestroy() {
     // The bonus controller outlives the scenes and holds the last one's

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "app/context/EventModuleInstallers.h"
+#include "app/context/SaveFailureToast.h"
 #include "base/Subscription.h"
 #include "core/engine/ProjectContextComponent.h"
 #include "core/runtime/DateTime.h"
-#include "app/context/EventModuleInstallers.h"
-#include "app/context/SaveFailureToast.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
-#include <memory>
 #include <string>
 #include <vector>
 

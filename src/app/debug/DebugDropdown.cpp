@@ -1,7 +1,6 @@
 #include "app/debug/DebugDropdown.h"
 
 #include "app/debug/DebugParts.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
@@ -41,8 +40,8 @@ void DebugDropdown::SetOptions(std::vector<std::string> options) {
             Parts::Node(("Option[" + std::to_string(i) + "]").c_str(), _list->transform(), {0, 1}, {1, 1},
                         {0, OptionHeight - 2}, {0, -OptionHeight * static_cast<float>(i)});
         option->rectTransform()->SetPivot({0.5f, 1});
-        UI::VaneButton* button =
-            DebugParts::PlainButton(option, Engine::Color::FromBytes(0xE3, 0xE8, 0xF0), Parts::Palette::Ink, _options[i]);
+        UI::VaneButton* button = DebugParts::PlainButton(option, Engine::Color::FromBytes(0xE3, 0xE8, 0xF0),
+                                                         Parts::Palette::Ink, _options[i]);
         button->Subscribe([this, index = static_cast<int>(i)] { Choose(index); });
     }
     if (_caption) {
@@ -50,7 +49,9 @@ void DebugDropdown::SetOptions(std::vector<std::string> options) {
     }
 }
 
-void DebugDropdown::Toggle() { _list->SetActive(!_list->activeSelf()); }
+void DebugDropdown::Toggle() {
+    _list->SetActive(!_list->activeSelf());
+}
 
 void DebugDropdown::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(_options.size())) {

@@ -89,7 +89,8 @@ std::unique_ptr<RuntimeDebugMenuController> RuntimeDebugMenuController::TryCreat
         Log::EngineConsole::LogError("Parent not found");
         return nullptr;
     }
-    return std::unique_ptr<RuntimeDebugMenuController>(new RuntimeDebugMenuController(std::move(game), parent));
+    return std::unique_ptr<RuntimeDebugMenuController>(
+        new RuntimeDebugMenuController(std::move(game), parent));
 }
 
 RuntimeDebugMenuController::RuntimeDebugMenuController(Game game, Engine::Transform* parent)
@@ -111,7 +112,9 @@ RuntimeDebugMenuController::RuntimeDebugMenuController(Game game, Engine::Transf
                      [this] { OnRemovePlus(); }, [this] { OnLose(); }});
 }
 
-RuntimeDebugMenuController::~RuntimeDebugMenuController() { Dispose(); }
+RuntimeDebugMenuController::~RuntimeDebugMenuController() {
+    Dispose();
+}
 
 void RuntimeDebugMenuController::Dispose() {
     RuntimeDebugMenuView* view = _view.Get();
@@ -133,7 +136,9 @@ void RuntimeDebugMenuController::OnEnabledChanged(bool isOn) {
     }
 }
 
-bool RuntimeDebugMenuController::IsBusy() const { return _game.HasTasksInProgress(); }
+bool RuntimeDebugMenuController::IsBusy() const {
+    return _game.HasTasksInProgress();
+}
 
 void RuntimeDebugMenuController::OnWin() {
     if (IsBusy()) {
@@ -220,7 +225,9 @@ void RuntimeDebugMenuController::ChangeAddsUsed(std::int32_t by) {
     _gameProfileManager->Set(&Data::GameProfileData::StageAddsUsed, stage);
 }
 
-void RuntimeDebugMenuController::OnAddPlus() { ChangeAddsUsed(-1); }
+void RuntimeDebugMenuController::OnAddPlus() {
+    ChangeAddsUsed(-1);
+}
 
 void RuntimeDebugMenuController::OnRemovePlus() {
     if (_gameProfileManager->AddsLeft() > 0) {

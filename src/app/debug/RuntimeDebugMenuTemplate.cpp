@@ -16,12 +16,11 @@ using Engine::Vector2;
 
 constexpr Vector2 ButtonSize{92, 26};
 constexpr float Gap = 3;
-constexpr const char* Labels[RuntimeDebugMenuView::Count] = {"Win",      "Next stage",     "Make move", "One to win",
-                                                              "New best", "Add +1",         "Add -1",    "Lose"};
-constexpr const char* Names[RuntimeDebugMenuView::Count] = {"WinButton",          "NextStageButton",
-                                                             "MakeMoveButton",     "OneToWinButton",
-                                                             "NewHighScoreButton", "AddPlusButton",
-                                                             "RemovePlusButton",   "LoseButton"};
+constexpr const char* Labels[RuntimeDebugMenuView::Count] = {
+    "Win", "Next stage", "Make move", "One to win", "New best", "Add +1", "Add -1", "Lose"};
+constexpr const char* Names[RuntimeDebugMenuView::Count] = {
+    "WinButton",          "NextStageButton", "MakeMoveButton",   "OneToWinButton",
+    "NewHighScoreButton", "AddPlusButton",   "RemovePlusButton", "LoseButton"};
 const Engine::Color Face = Engine::Color::FromBytes(0x33, 0x33, 0x33, 0xD8);
 const Engine::Color Text = Engine::Color::FromBytes(0xFF, 0xE0, 0x66);
 
@@ -43,6 +42,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
 
 } // namespace
 
-void Register() { Engine::TemplateRegistry::Register<RuntimeDebugMenuView>(Name, Build); }
+void Register() {
+    Engine::TemplateRegistry::Register<RuntimeDebugMenuView>(Name, Build);
+}
 
 } // namespace Corvane::Tallyrun::RuntimeDebugMenuTemplate

@@ -5,11 +5,12 @@
 namespace Corvane::Tallyrun {
 
 void RuntimeDebugMenuView::DescribeCopy(Engine::CopyDescription<RuntimeDebugMenuView>& d) {
-    d.Base<Engine::Behaviour>().Mapped(&RuntimeDebugMenuView::_buttons, [](Buttons& buttons, const Engine::CloneMap& map) {
-        for (UI::VaneButton*& button : buttons) {
-            button = map.Map(button);
-        }
-    });
+    d.Base<Engine::Behaviour>().Mapped(&RuntimeDebugMenuView::_buttons,
+                                       [](Buttons& buttons, const Engine::CloneMap& map) {
+                                           for (UI::VaneButton*& button : buttons) {
+                                               button = map.Map(button);
+                                           }
+                                       });
 }
 
 void RuntimeDebugMenuView::Subscribe(Actions actions) {

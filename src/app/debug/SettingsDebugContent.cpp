@@ -6,8 +6,8 @@
 #include "app/notifications/NotificationData.h"
 #include "core/runtime/CTime.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
-#include "engine/ui/InputField.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/InputField.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/IAdsManager.h"
 #include "records/user/DevelopProfileManager.h"
@@ -34,7 +34,9 @@ const std::vector<std::string>& SettingsDebugContent::SimulateGameFinishesOption
     return options;
 }
 
-SettingsDebugContent* SettingsDebugContent::Create(Engine::Transform*, bool) { return nullptr; }
+SettingsDebugContent* SettingsDebugContent::Create(Engine::Transform*, bool) {
+    return nullptr;
+}
 
 void SettingsDebugContent::DescribeCopy(Engine::CopyDescription<SettingsDebugContent>& d) {
     d.Base<Engine::Behaviour>()
@@ -117,13 +119,14 @@ void SettingsDebugContent::Subscribe(SettingsDebugController& controller) {
     if (SimulateGameFinishes) {
         SimulateGameFinishes->SetOnValueChanged([c](int index) { c->OnSimulateGameFinishes(index); });
     }
-    _languageChanged = controller.LocalizationController().OnLanguageChange().Subscribe([this] { RefreshLanguage(); });
+    _languageChanged =
+        controller.LocalizationController().OnLanguageChange().Subscribe([this] { RefreshLanguage(); });
 }
 
 void SettingsDebugContent::Unsubscribe() {
-    for (UI::VaneButton* b : {RunScreenCaster, PrevLanguage, NextLanguage, DebugCrash, DebugNonFatal, DebugAnr,
-                              AutoSolver, ForceGameOver, ForceGameOverModules, ForceSecondChance, ShowRateUs,
-                              ForceAddPointsApply, ScheduleNotifications, ScheduleDcNotifications,
+    for (UI::VaneButton* b : {RunScreenCaster, PrevLanguage, NextLanguage, DebugCrash, DebugNonFatal,
+                              DebugAnr, AutoSolver, ForceGameOver, ForceGameOverModules, ForceSecondChance,
+                              ShowRateUs, ForceAddPointsApply, ScheduleNotifications, ScheduleDcNotifications,
                               ScheduleLiveopsNotifications, ShowMediationDebugger}) {
         if (b) {
             b->UnsubscribeAll();

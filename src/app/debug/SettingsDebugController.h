@@ -35,7 +35,9 @@ public:
 
     // The loaded game balance's name; empty when none is loaded.
     std::string BalanceName() const;
-    Localization::ILocalizationController& LocalizationController() const { return *_services.LocalizationController; }
+    Localization::ILocalizationController& LocalizationController() const {
+        return *_services.LocalizationController;
+    }
     // The developer profile; null without the user profile.
     const Data::DevelopProfileManager* DevelopProfile() const;
 

@@ -77,14 +77,15 @@ struct Page {
 
 } // namespace
 
-std::shared_ptr<void> BuildSettingsDebugGalleryPage(std::shared_ptr<Localization::ILocalizationController> localization,
-                                                    const std::filesystem::path& assets, Report report) {
+std::shared_ptr<void>
+BuildSettingsDebugGalleryPage(std::shared_ptr<Localization::ILocalizationController> localization,
+                              const std::filesystem::path& assets, Report report) {
     auto page = std::make_shared<Page>();
     page->Controller = std::make_unique<PrintingController>(
         SettingsDebugController::Services{nullptr, nullptr, std::move(localization)}, report);
     page->DailyChallenge = std::make_shared<DailyChallenge::DailyChallengeNotificationAdapter>();
-    page->DailyChallengeAnswer = page->DailyChallenge->NotificationsRequest().Subscribe(
-        [adapter = page->DailyChallenge.get()] {
+    page->DailyChallengeAnswer =
+        page->DailyChallenge->NotificationsRequest().Subscribe([adapter = page->DailyChallenge.get()] {
             adapter->AddNotifications({{1, "Today's challenge", "A new board waits", "", {}},
                                        {2, "Keep your streak", "One board a day", "", {}}});
         });
@@ -104,7 +105,8 @@ std::shared_ptr<void> BuildSettingsDebugGalleryPage(std::shared_ptr<Localization
     auto random = std::make_shared<Base::Random>(1);
     SettingsDebugContent::Services services;
     services.LocalNotificationsProvider = Notifications::LocalNotificationsProviderScriptable::Read(
-        assets / "settings" / "local_notifications.json", [random](std::int32_t count) { return random->Next(count); });
+        assets / "settings" / "local_notifications.json",
+        [random](std::int32_t count) { return random->Next(count); });
     services.MakeScheduler = [report] { return std::make_shared<PrintingScheduler>(report); };
     services.DailyChallenge = page->DailyChallenge;
     services.Ads = page->Ads;

@@ -16,8 +16,9 @@ namespace Corvane::Tallyrun {
 // the game's reminders of `assets`, a scheduler that prints what it would
 // post, a daily challenge that answers two sample reminders, and the
 // adverts module with no fill. Keep the answer while the page shows.
-std::shared_ptr<void> BuildSettingsDebugGalleryPage(std::shared_ptr<Localization::ILocalizationController> localization,
-                                                    const std::filesystem::path& assets,
-                                                    std::function<void(const std::string&)> report);
+std::shared_ptr<void>
+BuildSettingsDebugGalleryPage(std::shared_ptr<Localization::ILocalizationController> localization,
+                              const std::filesystem::path& assets,
+                              std::function<void(const std::string&)> report);
 
 } // namespace Corvane::Tallyrun

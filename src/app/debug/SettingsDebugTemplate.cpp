@@ -51,18 +51,22 @@ Engine::TextComponent* Text(GameObject* cell, const std::string& text, TextAlign
     return Parts::Label(label, 13, Parts::Palette::Ink, alignment, text);
 }
 
-UI::VaneButton* Button(const char* name, GameObject* page, int row, int index, int count, const char* caption) {
-    return DebugParts::PlainButton(Cell(name, page, row, index, count), ButtonFace, Parts::Palette::Ink, caption);
+UI::VaneButton* Button(const char* name, GameObject* page, int row, int index, int count,
+                       const char* caption) {
+    return DebugParts::PlainButton(Cell(name, page, row, index, count), ButtonFace, Parts::Palette::Ink,
+                                   caption);
 }
 
 // A caption on the left and a switch on the right of the cell.
-UI::VaneToggle* Switch(const char* name, GameObject* page, int row, int index, int count, const char* caption) {
+UI::VaneToggle* Switch(const char* name, GameObject* page, int row, int index, int count,
+                       const char* caption) {
     GameObject* cell = Cell(name, page, row, index, count);
     Text(cell, caption, TextAlignmentOptions::Left);
     GameObject* object = Parts::Node("Toggle", cell->transform(), {1, 0.5f}, {1, 0.5f}, {44, 26}, {-24, 0});
     auto* toggle = object->AddComponent<UI::VaneToggle>();
     toggle->back = Parts::Fill(object, SwitchOff, true);
-    GameObject* handle = Parts::Node("Handle", object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}, {-9, 0});
+    GameObject* handle =
+        Parts::Node("Handle", object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}, {-9, 0});
     toggle->handle = Parts::Fill(handle, Color::white());
     toggle->SetColors(SwitchOff, SwitchOn);
     return toggle;
@@ -97,7 +101,8 @@ GameObject* BuildPage(Engine::Transform* parent) {
     m.ForceAddPointsApply = Button("ForceAddPointsApply", page, row++, 1, 2, "Apply add points");
     m.ScheduleNotifications = Button("ScheduleNotifications", page, row, 0, 3, "Notifications");
     m.ScheduleDcNotifications = Button("ScheduleDcNotifications", page, row, 1, 3, "DC notif.");
-    m.ScheduleLiveopsNotifications = Button("ScheduleLiveopsNotifications", page, row++, 2, 3, "Live-ops notif.");
+    m.ScheduleLiveopsNotifications =
+        Button("ScheduleLiveopsNotifications", page, row++, 2, 3, "Live-ops notif.");
     m.ShowRateUs = Button("ShowRateUs", page, row, 0, 2, "Rate us");
     m.ShowMediationDebugger = Button("ShowMediationDebugger", page, row++, 1, 2, "Mediation debugger");
     // The drop-down last, so that its open list draws over the rows.
@@ -107,7 +112,8 @@ GameObject* BuildPage(Engine::Transform* parent) {
     list->rectTransform()->SetAnchoredPosition({0, 0});
     Parts::Fill(list, Parts::Palette::Muted, true);
     m.SimulateGameFinishes = dropdownButton->gameObject()->AddComponent<DebugDropdown>();
-    Engine::TextComponent* caption = dropdownButton->gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
+    Engine::TextComponent* caption =
+        dropdownButton->gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
     m.SimulateGameFinishes->SetParts(caption, list);
     dropdownButton->Subscribe([dropdown = m.SimulateGameFinishes] { dropdown->Toggle(); });
     page->AddComponent<SettingsDebugContent>()->SetMembers(m);
@@ -150,7 +156,9 @@ void AddWindowTo(VaneUI::UiSceneSettings& settings) {
     settings.Tablet().AddWindow(Engine::TemplateReference::ByName(SettingsDebugWindowView::TemplateName));
 }
 
-void Register() { Engine::TemplateRegistry::Register<SettingsDebugContent>(Name, BuildPage); }
+void Register() {
+    Engine::TemplateRegistry::Register<SettingsDebugContent>(Name, BuildPage);
+}
 
 SettingsDebugContent* Build(Engine::Transform* parent) {
     Register();

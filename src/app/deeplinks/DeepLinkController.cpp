@@ -36,7 +36,8 @@ DeepLinkController::DeepLinkController(std::shared_ptr<Platform::IVaneAppControl
     if (!appController) {
         throw Base::ArgumentNullException("appController");
     }
-    _focus = appController->GamehostFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
+    _focus =
+        appController->GamehostFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
     if (interstitialStateChanged) {
         _interstitial = interstitialStateChanged->Subscribe(
             [this](Platform::AdState state) { OnInterstitialStateChanged(state); });
@@ -83,7 +84,8 @@ void DeepLinkController::ActivateDeepLink(const std::string& url, bool skipSubsc
         // Covered by a popup, or still opening: the link waits for the main
         // menu (the menu scene routes it when its windows close).
         if ((_mainScreen->IsMainScreenOnTop && !_mainScreen->IsMainScreenOnTop()) ||
-            (!skipSubscribedCheck && _mainScreen->IsTopWindowSubscribed && !_mainScreen->IsTopWindowSubscribed())) {
+            (!skipSubscribedCheck && _mainScreen->IsTopWindowSubscribed &&
+             !_mainScreen->IsTopWindowSubscribed())) {
             _deepLink = url;
             return;
         }
@@ -93,7 +95,8 @@ void DeepLinkController::ActivateDeepLink(const std::string& url, bool skipSubsc
             return;
         }
     }
-    if (const auto events = FindService<Events::IEventsPublicApi>(); events && events->TryOpenByDeeplink(url)) {
+    if (const auto events = FindService<Events::IEventsPublicApi>();
+        events && events->TryOpenByDeeplink(url)) {
         return;
     }
     // Said once, so that a link that seems to do nothing can be told from one never received.

@@ -18,7 +18,6 @@ class IVaneStaticUtils;
 
 namespace Corvane::Tallyrun {
 
-
 // Keeps the link the app was opened or resumed with while the app is not
 // ready for it, and routes it when the Menu scene shows the main screen: to
 // an active tournament first, else to the events framework. It parses

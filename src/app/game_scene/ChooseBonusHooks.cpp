@@ -1,7 +1,7 @@
 #include "app/game_scene/ChooseBonusHooks.h"
 
-#include "game_ui/window/GameWindowController.h"
 #include "economy/boosters/IBoosterButtonAnimator.h"
+#include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/bonus/ChooseBonusWindowController.h"
 #include "l10n/api/ILocalizationController.h"
@@ -31,7 +31,8 @@ ChooseBonusHooks::ChooseBonusHooks(Services services) : _services(std::move(serv
 }
 
 bool ChooseBonusHooks::IsGameWindowOnTop() const {
-    return _services.Windows && dynamic_cast<GameWindowController*>(_services.Windows->GetTop().get()) != nullptr;
+    return _services.Windows &&
+           dynamic_cast<GameWindowController*>(_services.Windows->GetTop().get()) != nullptr;
 }
 
 void ChooseBonusHooks::Wire(GameWindowView* window, std::function<std::int32_t()> stageClearCount) {
@@ -66,7 +67,8 @@ void ChooseBonusHooks::Wire(GameWindowView* window, std::function<std::int32_t()
     }
     if (_services.GameEvents) {
         _match = _services.GameEvents->SubscribeMatch(
-            [controller = _services.Controller](Core::Tasks::CancellationToken token, Gameplay::MatchEventData data) {
+            [controller = _services.Controller](Core::Tasks::CancellationToken token,
+                                                Gameplay::MatchEventData data) {
                 return controller->OnMatch(token, data);
             });
     }
@@ -100,12 +102,13 @@ void ChooseBonusHooks::ShowChooseBonusAtStageClear(const Gameplay::CellsAddedEve
         return;
     }
     // Once, when the game window next comes back on top.
-    _windowOpened = _services.Windows->OpenWindow().Subscribe([this](const VaneUI::WindowControllerPtr& opened) {
-        if (dynamic_cast<GameWindowController*>(opened.get())) {
-            _windowOpened = {};
-            ShowChooseBonus();
-        }
-    });
+    _windowOpened =
+        _services.Windows->OpenWindow().Subscribe([this](const VaneUI::WindowControllerPtr& opened) {
+            if (dynamic_cast<GameWindowController*>(opened.get())) {
+                _windowOpened = {};
+                ShowChooseBonus();
+            }
+        });
 }
 
 void ChooseBonusHooks::Open(const Bonus::ChooseBonusWindowSettings& settings) {
@@ -118,8 +121,9 @@ void ChooseBonusHooks::Open(const Bonus::ChooseBonusWindowSettings& settings) {
     args.Manager = settings.Manager;
     args.TagsContainerView = _bar;
     args.ExecuteBonus = settings.ExecuteBonus;
-    args.CreateCardController = [rewarded = _services.Rewarded,
-                                 params = _services.Params]() -> std::unique_ptr<Bonus::IBonusModificatorController> {
+    args.CreateCardController =
+        [rewarded = _services.Rewarded,
+         params = _services.Params]() -> std::unique_ptr<Bonus::IBonusModificatorController> {
         return std::make_unique<Bonus::BonusModificatorController>(rewarded, params);
     };
     args.Visuals = &_visuals;

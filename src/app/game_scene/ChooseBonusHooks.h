@@ -64,7 +64,8 @@ public:
     // Whether hooks made over these would have the bonus: the board's
     // controller is made before the hooks and takes the offer only then.
     static bool IsEnabled(const Gameplay::ChooseBonus::ChooseBonusController* controller,
-                          const VaneUI::IWindowsManager* windows, const Economy::IExtendedParamsProvider* params) {
+                          const VaneUI::IWindowsManager* windows,
+                          const Economy::IExtendedParamsProvider* params) {
         return controller && windows && params;
     }
     // The start's step 10: the saved bonuses, the tag bar and the hooks.

@@ -25,20 +25,26 @@ void AddTo(VaneUI::UiSceneSettings& windows) {
     }
 }
 
-bool IsAvailable() { return FindService<DC::DailyChallengeController>() != nullptr; }
+bool IsAvailable() {
+    return FindService<DC::DailyChallengeController>() != nullptr;
+}
 
 void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile) {
     if (profile) {
-        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Daily, false, nullptr));
+        profile->SetMainWindowArgs(
+            std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Daily, false, nullptr));
     }
     SceneHelper::LoadScene(ProjectScenes::Menu);
 }
 
-bool Open(VaneUI::IWindowsManager& windows, bool isWin, const std::shared_ptr<Data::GameProfileManager>& profile) {
-    if (!IsAvailable()) return false;
+bool Open(VaneUI::IWindowsManager& windows, bool isWin,
+          const std::shared_ptr<Data::GameProfileManager>& profile) {
+    if (!IsAvailable())
+        return false;
     DC::DailyChallengeResultScreenSettings settings;
     if (profile) {
-        if (const auto game = profile->CurrentGameData()) settings.Progress = game->LevelProgress();
+        if (const auto game = profile->CurrentGameData())
+            settings.Progress = game->LevelProgress();
     }
     const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
     const auto leave = [weakProfile] { LeaveToCalendar(weakProfile.lock()); };
@@ -48,16 +54,20 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin, const std::shared_ptr<Da
     // afresh. The day is the one played: a day started from the command
     // line or the developer menu was never requested through the calendar.
     std::optional<Core::DateTime> day;
-    if (const auto daily = std::dynamic_pointer_cast<DC::DcGameData>(profile ? profile->CurrentGameData() : nullptr)) {
+    if (const auto daily =
+            std::dynamic_pointer_cast<DC::DcGameData>(profile ? profile->CurrentGameData() : nullptr)) {
         day = daily->DateTime();
     }
     settings.OnRetry = [day] {
         const auto root = FindService<DC::DailyChallengeController>();
-        if (!root) return;
-        if (day) root->LastRequestedLevelDate = *day;
+        if (!root)
+            return;
+        if (day)
+            root->LastRequestedLevelDate = *day;
         root->RestartLevelFromLoseScreen();
     };
-    if (isWin) return windows.Open<DC::DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
+    if (isWin)
+        return windows.Open<DC::DailyChallengeWinScreenTallyrun>(settings, false) != nullptr;
     return windows.Open<DC::DailyChallengeLoseScreenTallyrun>(settings, false) != nullptr;
 }
 

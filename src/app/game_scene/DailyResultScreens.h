@@ -22,7 +22,8 @@ void AddTo(VaneUI::UiSceneSettings& windows);
 // Opens the win or lose screen over the finished daily game. Continue and
 // back load the menu scene, which opens the calendar; retry asks the
 // module for the day again. False when the screen cannot open (the caller then leaves at once).
-bool Open(VaneUI::IWindowsManager& windows, bool isWin, const std::shared_ptr<Data::GameProfileManager>& profile);
+bool Open(VaneUI::IWindowsManager& windows, bool isWin,
+          const std::shared_ptr<Data::GameProfileManager>& profile);
 
 // The way out of a daily game without a screen: the menu, which opens the calendar.
 void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile);

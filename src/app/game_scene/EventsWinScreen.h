@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/binding/EventsCoreWrapper.h"
+#include "game_ui/window/win/IWinScreenEvents.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "events/framework/binding/EventsCoreWrapper.h"
-#include "game_ui/window/win/IWinScreenEvents.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -14,16 +14,21 @@ namespace Corvane::Tallyrun::GameUi {
 class EventsWinScreen final : public IWinScreenEvents {
 public:
     // `events` is required.
-    explicit EventsWinScreen(std::shared_ptr<Events::Binding::EventsCoreWrapper> events) : _events(std::move(events)) {}
+    explicit EventsWinScreen(std::shared_ptr<Events::Binding::EventsCoreWrapper> events)
+        : _events(std::move(events)) {}
 
-    bool IsEventFinished(std::uint32_t eventId) const override { return _events->FinishedEvents().contains(eventId); }
+    bool IsEventFinished(std::uint32_t eventId) const override {
+        return _events->FinishedEvents().contains(eventId);
+    }
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override {
         if (!onPopupClosed) {
             onPopupClosed = [] {};
         }
         return _events->Controller().PublicApi().Ui().TryShowPopupOnWinScreen(onPopupClosed);
     }
-    Base::Event<>& ShowPopupRequest() override { return _events->Controller().PublicApi().Ui().ShowPopupRequest(); }
+    Base::Event<>& ShowPopupRequest() override {
+        return _events->Controller().PublicApi().Ui().ShowPopupRequest();
+    }
 
 private:
     std::shared_ptr<Events::Binding::EventsCoreWrapper> _events;

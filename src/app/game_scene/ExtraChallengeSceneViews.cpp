@@ -24,7 +24,8 @@ namespace {
 
 Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> weak,
                                          std::weak_ptr<Gameplay::IGameUiLocker> locker,
-                                         ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown) {
+                                         ExtraChallenge::ExtraChallengePopupData data,
+                                         std::function<void()> shown) {
     // The lock's source is the views object; it is compared, never read.
     const void* source = weak.lock().get();
     if (const auto lock = locker.lock()) {
@@ -59,8 +60,8 @@ Engine::Routine OfferWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews>
 // popup has closed and the game window has been on top for a moment. `done`
 // runs at the end, however it ends.
 Engine::Routine AsapWhenGameWindowOnTop(std::weak_ptr<ExtraChallengeSceneViews> weak,
-                                        ExtraChallenge::ExtraChallengePopupData data, std::function<void()> shown,
-                                        std::function<void()> done) {
+                                        ExtraChallenge::ExtraChallengePopupData data,
+                                        std::function<void()> shown, std::function<void()> done) {
     struct Finally {
         std::function<void()> Run;
         ~Finally() {
@@ -151,7 +152,8 @@ void ExtraChallengeSceneViews::OpenOffer(const ExtraChallenge::ExtraChallengePop
     if (!windows) {
         return;
     }
-    const Engine::RectTransform* parentCounter = data.UseParentCoinsCounter ? TopGameWindowCounter() : nullptr;
+    const Engine::RectTransform* parentCounter =
+        data.UseParentCoinsCounter ? TopGameWindowCounter() : nullptr;
     if (const auto popup = windows->Open<ExtraChallenge::ExtraChallengeOfferPopupController>(data, true)) {
         popup->PlaceCounterAt(parentCounter);
     }
@@ -190,32 +192,33 @@ void ExtraChallengeSceneViews::RequestRestartAdvert(std::function<void(bool comp
     }
     auto completed = std::make_shared<bool>(false);
     auto answered = std::make_shared<bool>(false);
-    _parts.Rewarded->GetReward(
-        RestartRewardKey, [weak = weak_from_this(), completed, answered, done = std::move(done)](
-                              Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
-            switch (state) {
-            case Platform::RewardedState::CompletedAd:
-                *completed = true;
-                break;
-            case Platform::RewardedState::FinallyDone:
-            case Platform::RewardedState::Error: {
-                // One answer per request, however the flow ends.
-                if (*answered) {
-                    break;
-                }
-                *answered = true;
-                // The reward counts only while this scene and its windows are there.
-                const auto self = weak.lock();
-                const bool here = self && self->IsGameScene() && self->HasWindows();
-                if (done) {
-                    done(*completed && here && state == Platform::RewardedState::FinallyDone);
-                }
+    _parts.Rewarded->GetReward(RestartRewardKey, [weak = weak_from_this(), completed, answered,
+                                                  done = std::move(done)](Platform::RewardedState state,
+                                                                          std::int32_t, const std::string&,
+                                                                          const std::string&) {
+        switch (state) {
+        case Platform::RewardedState::CompletedAd:
+            *completed = true;
+            break;
+        case Platform::RewardedState::FinallyDone:
+        case Platform::RewardedState::Error: {
+            // One answer per request, however the flow ends.
+            if (*answered) {
                 break;
             }
-            default:
-                break;
+            *answered = true;
+            // The reward counts only while this scene and its windows are there.
+            const auto self = weak.lock();
+            const bool here = self && self->IsGameScene() && self->HasWindows();
+            if (done) {
+                done(*completed && here && state == Platform::RewardedState::FinallyDone);
             }
-        });
+            break;
+        }
+        default:
+            break;
+        }
+    });
 }
 
 void ExtraChallengeSceneViews::RestartCurrentStage() {
@@ -247,7 +250,8 @@ void ExtraChallengeSceneViews::RestartCurrentStage() {
 }
 
 void ExtraChallengeSceneViews::OpenAsapCompletePopup(ExtraChallenge::ExtraChallengePopupData data,
-                                                     std::function<void()> shown, std::function<void()> done) {
+                                                     std::function<void()> shown,
+                                                     std::function<void()> done) {
     // The counter comes back over the popup, at the prize's end value.
     if (GameWindowView* view = TopGameWindowView(); view && view->GetCoinsCounter()) {
         view->GetCoinsCounter()->gameObject()->SetActive(false);

@@ -10,15 +10,15 @@
 #include "app/game_scene/parts/SecondChancePart.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
-#include "l10n/LocalizationControllerBase.h"
+#include "economy/boosters/BoosterFacade.h"
+#include "economy/boosters/HammerBoosterController.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
 #include "engine/GameObject.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/api/TouchTypeInfo.h"
-#include "economy/boosters/BoosterFacade.h"
-#include "economy/boosters/HammerBoosterController.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/NoInterstitialAdverts.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
@@ -41,7 +41,9 @@ struct SceneAssets {
     std::filesystem::path Folder;
 };
 // The current runtime's.
-std::filesystem::path& Assets() { return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder; }
+std::filesystem::path& Assets() {
+    return Core::Runtime::Current().GetOrCreate<SceneAssets>().Folder;
+}
 
 // What the game controller is made with, over the scene's services.
 Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
@@ -124,12 +126,14 @@ void ShellServices(const GameSceneServices& s, GameSceneControllerServices& serv
     services.IsDragSelectEnabled = [params = s.Params] { return params && params->GetIsDragSelectEnabled(); };
     // No play time is counted under an interstitial or a rewarded advert.
     if (const auto gameAds = s.GameAds) {
-        services.IsAdvertShown = [gameAds] { return gameAds->IsInterstitialShown() || gameAds->IsRewardedShown(); };
+        services.IsAdvertShown = [gameAds] {
+            return gameAds->IsInterstitialShown() || gameAds->IsRewardedShown();
+        };
     } else {
         services.IsAdvertShown = [] { return false; };
     }
     services.ShowWinAdIfNeeded = [winAd = std::weak_ptr(s.WinAd)](bool isDailyChallenge,
-                                                                   std::function<void()> onFinish) {
+                                                                  std::function<void()> onFinish) {
         if (const auto gate = winAd.lock()) {
             gate->ShowAdIfNeeded(std::move(onFinish), isDailyChallenge);
         }
@@ -142,7 +146,8 @@ void ShellServices(const GameSceneServices& s, GameSceneControllerServices& serv
     if (const auto rateUs = s.RateUs) {
         services.RegisterRateUsEvent = [rateUs](bool isWin) {
             if (Platform::RateUsLogicController* logic = rateUs->Controller()) {
-                logic->RegisterEvent(isWin ? Platform::RateEventType::Success : Platform::RateEventType::Failure);
+                logic->RegisterEvent(isWin ? Platform::RateEventType::Success
+                                           : Platform::RateEventType::Failure);
             }
         };
     }
@@ -152,7 +157,9 @@ void ShellServices(const GameSceneServices& s, GameSceneControllerServices& serv
 
 } // namespace
 
-void GameSceneContext::SetAssets(std::filesystem::path assets) { Assets() = std::move(assets); }
+void GameSceneContext::SetAssets(std::filesystem::path assets) {
+    Assets() = std::move(assets);
+}
 
 void GameSceneContext::InitContainer() {
     GameSceneServices found = FindGameSceneServices();

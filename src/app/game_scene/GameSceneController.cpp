@@ -1,7 +1,7 @@
 #include "app/game_scene/GameSceneController.h"
 
-#include "app/game_scene/DailyResultScreens.h"
 #include "app/debug/RuntimeDebugMenuView.h"
+#include "app/game_scene/DailyResultScreens.h"
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
@@ -17,23 +17,23 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "l10n/api/IPlaybackController.h"
+#include "platform/api/NoAbTests.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
-#include "records/game/MainWindowArgs.h"
 #include "records/game/GameTimeManager.h"
-#include "platform/api/NoAbTests.h"
+#include "records/game/MainWindowArgs.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/ScoreMode.h"
 #include "session/controller/GameController.h"
 #include "session/input/BoardAllowance.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/runtime/FrameTasks.h"
+#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
-#include "ui/runtime/SceneHelper.h"
 #include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
-#include "l10n/api/IPlaybackController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -135,7 +135,8 @@ void GameSceneController::StartStepOne() {
 
     Gameplay::GameControllerServices game = _services.Game;
     game.SignalsToGameplayReceiver = _services.Gameplay;
-    _gameController = std::make_shared<Gameplay::GameController>(std::move(game), _services.UiLocker, _allowance);
+    _gameController =
+        std::make_shared<Gameplay::GameController>(std::move(game), _services.UiLocker, _allowance);
     _parts->InitializeTutorial(_gameController, _allowance);
     _hasTutorial = true;
 
@@ -174,8 +175,8 @@ void GameSceneController::StartStepTwo() {
                     }
                     return Core::Tasks::CompletedTask();
                 });
-            _betFieldCleanedUi =
-                events->SubscribeFieldCleanedUi([bet](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData) {
+            _betFieldCleanedUi = events->SubscribeFieldCleanedUi(
+                [bet](Core::Tasks::CancellationToken ct, Gameplay::FieldCleanedData) {
                     bet->OnFieldCleanedUi();
                     return WhileAsapPopupRuns(bet, std::move(ct));
                 });
@@ -220,7 +221,8 @@ void GameSceneController::CreateDebugMenu() {
     }
     // A menu that cannot be made is reported; the game goes on without it.
     try {
-        _debugMenu = RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
+        _debugMenu =
+            RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
         _parts->CreatePairsOverlay();
     } catch (const std::exception&) {
         if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {
@@ -301,32 +303,32 @@ void GameSceneController::OnUnload() {
         return;
     }
     _isUnloaded = true;
-    _orientationChanged = {};                         // 1
-    _parts->DestroyBoardView();                       // 2
+    _orientationChanged = {};   // 1
+    _parts->DestroyBoardView(); // 2
     if (_inputs) {
-        _inputs->DisposeScrollBinder();               // 3
+        _inputs->DisposeScrollBinder(); // 3
     }
-    _debugMenu.reset();                               // 4
+    _debugMenu.reset(); // 4
     _parts->DisposePairsOverlay();
-    _parts->UnwireChooseBonus();                      // 5, 9
+    _parts->UnwireChooseBonus(); // 5, 9
     if (_inputs) {
-        _inputs->DisposeInputProvider();              // 6
-        _inputs->DisposeDragLine();                   // 7
+        _inputs->DisposeInputProvider(); // 6
+        _inputs->DisposeDragLine();      // 7
     }
     if (_gameController) {
-        _gameController->Dispose();                   // 8
+        _gameController->Dispose(); // 8
     }
-    _gameFinished = {};                               // 9
-    _services.DisposeWinAdGate();                     // 10
+    _gameFinished = {};           // 9
+    _services.DisposeWinAdGate(); // 10
     if (_inputs) {
-        _inputs->UnsubscribeSelectInput();            // 11
+        _inputs->UnsubscribeSelectInput(); // 11
     }
-    _parts->UnsubscribeHintLines();                   // 12
+    _parts->UnsubscribeHintLines(); // 12
     if (_hasTutorial) {
-        _parts->DisposeTutorial();                    // 13
+        _parts->DisposeTutorial(); // 13
     }
     _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
-    BaseSceneController::OnUnload();                  // 15
+    BaseSceneController::OnUnload();                    // 15
 }
 
 void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data) {
@@ -472,22 +474,25 @@ constexpr const char* WalletClickSound = "UIMainButtonsPressed";
 constexpr int WalletSortingIndex = 100;
 } // namespace
 
-std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
+std::vector<WinScreenCard>
+GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
     using Kind = WinScreenCard::Kind;
     std::vector<WinScreenCard> cards;
     const auto& events = _services.EventsUi;
-    const auto eventWidgets = events ? events->GetWinScreenWidgets(gameType)
-                                     : std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>{};
+    const auto eventWidgets = events
+                                  ? events->GetWinScreenWidgets(gameType)
+                                  : std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>{};
     const auto addEventWidgets = [&](bool croco) {
         for (const auto& widget : eventWidgets) {
             if ((widget->EventTypeId == CrocoQuestEventTypeId) == croco) {
-                cards.push_back(
-                    {Kind::EventWidget, CardOrder, std::nullopt, widget->EventTypeId, 0, nullptr, widget, nullptr});
+                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, widget->EventTypeId, 0, nullptr,
+                                 widget, nullptr});
             }
         }
     };
     if (const auto& coins = _services.Game.CoinsFacade; coins && coins->IsCoinsWidgetEnabled()) {
-        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0, nullptr, nullptr, nullptr});
+        cards.push_back({Kind::CoinsBox, CoinsBoxOrder, coins->GetFinishedGamesProgress(), 0, 0, nullptr,
+                         nullptr, nullptr});
     }
     addEventWidgets(true);
     if (const auto& avatars = _services.Game.AvatarsController; avatars && avatars->IsEnabled()) {
@@ -499,7 +504,8 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreenLegacy(
         cards.push_back({Kind::Tournaments, CardOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
     }
     if (gameType == Gameplay::GameType::Default) {
-        cards.push_back({Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
+        cards.push_back(
+            {Kind::HighScores, WinScreenCard::OrderLast, std::nullopt, 0, 0, nullptr, nullptr, nullptr});
     }
     return cards;
 }
@@ -515,8 +521,9 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     }
     for (const auto& widget : events->GetWinScreenWidgetsList(gameType)) {
         const std::uint32_t subsystem = widget->Data->Id->SubsystemId();
-        cards.push_back({WinScreenCard::Kind::EventWidget, subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder,
-                         std::nullopt, 0, subsystem, nullptr, nullptr, widget});
+        cards.push_back({WinScreenCard::Kind::EventWidget,
+                         subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder, std::nullopt, 0,
+                         subsystem, nullptr, nullptr, widget});
     }
     return cards;
 }
@@ -524,8 +531,8 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
 std::optional<WinScreenCard> GameSceneController::AddWalletWidgets(Gameplay::GameType gameType) const {
     using namespace VaneUI;
     const auto& events = _services.EventsUi;
-    std::vector<Wallet::VaneWalletDataPair> wallets = events ? events->GetWalletsList(gameType)
-                                                             : std::vector<Wallet::VaneWalletDataPair>{};
+    std::vector<Wallet::VaneWalletDataPair> wallets =
+        events ? events->GetWalletsList(gameType) : std::vector<Wallet::VaneWalletDataPair>{};
     if (wallets.empty()) {
         return std::nullopt;
     }
@@ -541,7 +548,8 @@ std::optional<WinScreenCard> GameSceneController::AddWalletWidgets(Gameplay::Gam
     };
     // The screen's height, not its width, stands for the full-screen width.
     const auto fullScreenWidth = static_cast<float>(Engine::Screen::height());
-    WinScreenCard card{WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr};
+    WinScreenCard card{
+        WinScreenCard::Kind::Wallet, WalletOrder, std::nullopt, 0, 0, nullptr, nullptr, nullptr};
     card.WalletData = std::make_shared<Wallet::VaneWalletsWidgetData>(
         std::make_shared<const Widgets::VaneWidgetId>(0, 0, 0), fullScreenWidth, std::move(wallets),
         std::move(rewarded), std::move(clickSound), std::move(analytics),

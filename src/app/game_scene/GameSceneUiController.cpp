@@ -55,6 +55,8 @@ void GameSceneUiController::OnOrientationChanged(VaneUI::VaneScreenOrientation) 
     }
 }
 
-void GameSceneUiController::Dispose() { _orientationChanged = {}; }
+void GameSceneUiController::Dispose() {
+    _orientationChanged = {};
+}
 
 } // namespace Corvane::Tallyrun::GameUi

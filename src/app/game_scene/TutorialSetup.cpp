@@ -1,6 +1,5 @@
-#include "app/game_scene/GameSceneSetup.h"
-
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/GameSceneSetup.h"
 #include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "game_ui/window/GameWindowController.h"
@@ -49,11 +48,10 @@ void BindTutorialManager(Core::ContextBase& context, ::Corvane::Utils::RoutineMa
     };
     auto manager = std::make_shared<TutorialManager>(std::move(roads));
     BindService<TutorialManager>(context, manager);
-    auto analytics = std::make_shared<Platform::TutorialAnalyticsSender>(
-        [weak = std::weak_ptr(manager)] {
-            const auto live = weak.lock();
-            return live ? live->PlacementAnalyticsString() : std::string();
-        });
+    auto analytics = std::make_shared<Platform::TutorialAnalyticsSender>([weak = std::weak_ptr(manager)] {
+        const auto live = weak.lock();
+        return live ? live->PlacementAnalyticsString() : std::string();
+    });
     BindService<Platform::ITutorialAnalyticsSender>(context, analytics);
 }
 

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
-std::shared_ptr<DataManagement::IDataProvider> Checked(std::shared_ptr<DataManagement::IDataProvider> provider) {
+std::shared_ptr<DataManagement::IDataProvider>
+Checked(std::shared_ptr<DataManagement::IDataProvider> provider) {
     if (!provider) {
         throw Base::ArgumentNullException("dataProvider");
     }
@@ -18,17 +19,22 @@ std::shared_ptr<DataManagement::IDataProvider> Checked(std::shared_ptr<DataManag
 
 } // namespace
 
-GlobalParametersController::GlobalParametersController(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+GlobalParametersController::GlobalParametersController(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : _dataProvider(Checked(std::move(dataProvider))),
       _implementation(std::make_unique<GlobalParametersControllerAndroid>()) {}
 
-void GlobalParametersController::Initialize() { _implementation->Initialize(); }
+void GlobalParametersController::Initialize() {
+    _implementation->Initialize();
+}
 
 void GlobalParametersController::SetGameId(Gameplay::GameType gameType, std::string levelId) {
     _implementation->SetGameId(gameType, std::move(levelId));
 }
 
-void GlobalParametersController::ResetGameId() { _implementation->ResetGameId(); }
+void GlobalParametersController::ResetGameId() {
+    _implementation->ResetGameId();
+}
 
 GlobalParametersControllerIos::GlobalParametersControllerIos(
     std::shared_ptr<DataManagement::IDataProvider> dataProvider)
@@ -47,6 +53,8 @@ void GlobalParametersControllerIos::SetGameId(Gameplay::GameType gameType, std::
     Platform::Analytics::SetCommonParam("game_id", levelId);
 }
 
-void GlobalParametersControllerIos::ResetGameId() { Platform::Analytics::RemoveCommonParam("game_id"); }
+void GlobalParametersControllerIos::ResetGameId() {
+    Platform::Analytics::RemoveCommonParam("game_id");
+}
 
 } // namespace Corvane::Tallyrun

@@ -8,6 +8,8 @@ std::span<const EventModuleInstaller> ProgramEventModules() {
     return GameEventModules();
 }
 
-bool ProgramOffersCoinBets() { return false; }
+bool ProgramOffersCoinBets() {
+    return false;
+}
 
 } // namespace Corvane::Tallyrun

@@ -14,6 +14,7 @@
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "engine/Gamehost.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -25,7 +26,6 @@
 #include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopNativeHost.h"
 #include "platform/utils/VaneUtils.h"
-#include "daily_challenge/core/DateTimeExtensions.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
 #include "tools/common/host/ProgramHost.h"
@@ -66,14 +66,17 @@ Example: run two seconds in a fresh folder and save the last frame
 
 // The data folder holds the persistent folder; by default, the one the
 // persistent folder's own default lies in.
-fs::path DefaultDataFolder() { return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path(); }
+fs::path DefaultDataFolder() {
+    return fs::path(Utils::ApplicationUtils::PersistentDirectory()).parent_path();
+}
 
 // The device saves its ids in the data folder at every start: a folder or a
 // device in their place would give the player a new identity at each start.
 Tools::ProgramStep CheckIdsFile(const fs::path& dataFolder) {
     const fs::path ids = dataFolder / "native" / "ids.json";
     std::error_code error;
-    if (const fs::file_status status = fs::status(ids, error); fs::exists(status) && !fs::is_regular_file(status)) {
+    if (const fs::file_status status = fs::status(ids, error);
+        fs::exists(status) && !fs::is_regular_file(status)) {
         return Base::Fail(Tools::ProgramFailure::WorkFailed,
                           "cannot write " + ids.string() + ": it is not a regular file (move it away)");
     }
@@ -90,7 +93,8 @@ void InstallSound(bool headless) {
     }
     auto mixer = Engine::MixerAudioBackend::Open();
     if (!mixer) {
-        Log::Write(Log::LogType::Warning, "sound: no sound device (" + mixer.Error().message + "), playing silently");
+        Log::Write(Log::LogType::Warning,
+                   "sound: no sound device (" + mixer.Error().message + "), playing silently");
         return;
     }
     Engine::AudioBackend::Install(std::move(mixer).Value());
@@ -102,7 +106,9 @@ void InstallSound(bool headless) {
 // and only whole units: a clock set back would replay what the saved files
 // have already seen.
 Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
-    const auto bad = [](const std::string& message) { return Base::Fail(Engine::ScriptFailure::BadLine, message); };
+    const auto bad = [](const std::string& message) {
+        return Base::Fail(Engine::ScriptFailure::BadLine, message);
+    };
     constexpr const char* Usage = "clock needs an amount such as +30s, +10m, +2h or +8d";
     std::string amount;
     std::string extra;
@@ -111,16 +117,26 @@ Base::Result<void, Engine::ScriptFailure> AdvanceClock(std::istream& rest) {
     }
     std::int64_t ticksPerUnit = 0;
     switch (amount.back()) {
-    case 's': ticksPerUnit = Core::TimeSpan::TicksPerSecond; break;
-    case 'm': ticksPerUnit = Core::TimeSpan::TicksPerMinute; break;
-    case 'h': ticksPerUnit = Core::TimeSpan::TicksPerHour; break;
-    case 'd': ticksPerUnit = Core::TimeSpan::TicksPerDay; break;
-    default: return bad(Usage);
+    case 's':
+        ticksPerUnit = Core::TimeSpan::TicksPerSecond;
+        break;
+    case 'm':
+        ticksPerUnit = Core::TimeSpan::TicksPerMinute;
+        break;
+    case 'h':
+        ticksPerUnit = Core::TimeSpan::TicksPerHour;
+        break;
+    case 'd':
+        ticksPerUnit = Core::TimeSpan::TicksPerDay;
+        break;
+    default:
+        return bad(Usage);
     }
     std::int64_t count = 0;
     const char* first = amount.data() + 1;
     const char* last = amount.data() + amount.size() - 1;
-    if (const auto [end, error] = std::from_chars(first, last, count); error != std::errc{} || end != last || count < 0) {
+    if (const auto [end, error] = std::from_chars(first, last, count);
+        error != std::errc{} || end != last || count < 0) {
         return bad(Usage);
     }
     const std::int64_t room = Core::DateTime::MaxTicks - Core::CTime::UtcNow().Ticks();
@@ -164,16 +180,14 @@ void RegisterScenes(Engine::Gamehost& host, const fs::path& assets, std::optiona
 // The game on the engine: a line per scene that becomes active, the device's
 // messages handed over before each offscreen frame and as the script's
 // "native" command (an app state message also moves the window's focus, as
-// a phone's app takes it along to the background and back), and start-up over once the project context has run its
-// last step and the scene it opens has had its first frame (its window and
-// board are built in it).
+// a phone's app takes it along to the background and back), and start-up over once the project context has
+// run its last step and the scene it opens has had its first frame (its window and board are built in it).
 class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
               std::optional<int> seed, std::optional<Core::DateTime> dailyChallengeDay,
               std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
-        : _host(host),
-          _device(device),
+        : _host(host), _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
               std::printf("scene %s\n", scene.name.c_str());
               std::fflush(stdout);
@@ -197,7 +211,8 @@ public:
     bool Started() const override { return _started; }
     void BeforeHeadlessFrame() override { _device.Flush(); }
     std::map<std::string, Engine::HeadlessHarness::ScriptCommand> ScriptCommands() override {
-        return {{"native", [this](std::istream& rest) -> Base::Result<void, Engine::ScriptFailure> {
+        return {{"native",
+                 [this](std::istream& rest) -> Base::Result<void, Engine::ScriptFailure> {
                      std::string name;
                      std::string data;
                      rest >> name;
@@ -250,20 +265,23 @@ int main(int argc, char** argv) {
     program.Summary = "Tallyrun, the number puzzle: in a window, or offscreen with --headless.";
     program.WindowTitle = "Tallyrun";
     program.Notes = Notes;
-    program.ScriptCommandsHelp = "  native NAME DATA         the device sends the message NAME with DATA\n"
-                                 "  clock +N[smhd]           move the game's clock on by N seconds, minutes,\n"
-                                 "                           hours or days (+8d); it never goes back\n";
+    program.ScriptCommandsHelp =
+        "  native NAME DATA         the device sends the message NAME with DATA\n"
+        "  clock +N[smhd]           move the game's clock on by N seconds, minutes,\n"
+        "                           hours or days (+8d); it never goes back\n";
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.DefaultDataFolder = DefaultDataFolder();
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
         line.Add("--seed", seed, "Fixes the random draws of the bonus offers, so a scripted run repeats");
-        line.Add("--dc-day", dcDayText, "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
+        line.Add("--dc-day", dcDayText,
+                 "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
     };
     program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
         if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
             return Base::Fail(Tools::ProgramFailure::BadInput,
-                              "--deeplink: \"" + deeplink + "\" is not a link (such as game://event?eventid=7)");
+                              "--deeplink: \"" + deeplink +
+                                  "\" is not a link (such as game://event?eventid=7)");
         }
         if (!dcDayText.empty()) {
             dcDay = Tallyrun::DailyChallenge::DateTimeExtensions::ParseDay(dcDayText);
@@ -274,8 +292,9 @@ int main(int argc, char** argv) {
         }
         // Held to the end of the run: one game per data folder, and nothing
         // is played that could not be saved.
-        auto opened = DataManagement::OpenDataFolder(
-            run.DataFolder, {"persistent", "persistent/save", Utils::ApplicationUtils::_CorvaneData, "native"});
+        auto opened =
+            DataManagement::OpenDataFolder(run.DataFolder, {"persistent", "persistent/save",
+                                                            Utils::ApplicationUtils::_CorvaneData, "native"});
         if (!opened) {
             return Base::Fail(Tools::ProgramFailure::WorkFailed, opened.Error().message);
         }
@@ -283,7 +302,8 @@ int main(int argc, char** argv) {
         if (auto ids = CheckIdsFile(run.DataFolder); !ids) {
             return ids;
         }
-        if (auto newer = Tallyrun::Data::VersionMigrationController::NewerSavesIn(run.DataFolder / "persistent")) {
+        if (auto newer =
+                Tallyrun::Data::VersionMigrationController::NewerSavesIn(run.DataFolder / "persistent")) {
             return Base::Fail(Tools::ProgramFailure::WorkFailed, *newer);
         }
         Utils::ApplicationUtils::SetPersistentDirectory((run.DataFolder / "persistent").string());
@@ -302,7 +322,8 @@ int main(int argc, char** argv) {
         if (!device->Services().NetworkReachable) {
             host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
         }
-        return std::unique_ptr<Tools::ProgramScene>(std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures));
+        return std::unique_ptr<Tools::ProgramScene>(
+            std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures));
     };
     const int code = Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
     // The run's last saves are written as the engine goes, inside the call.

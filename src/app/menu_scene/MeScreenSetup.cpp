@@ -1,29 +1,28 @@
-#include <nlohmann/json.hpp>
-
-#include <optional>
-
+#include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/EngineConsole.h"
+#include "engine/Application.h"
+#include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "l10n/api/IPlaybackController.h"
 #include "menus/me/MiniGameController.h"
 #include "menus/me/MiniGameWrapperNative.h"
 #include "menus/me/VaneZendeskParametersSetter.h"
 #include "menus/windows/SettingsServices.h"
-#include "app/api/IHapticProvider.h"
-#include "engine/Application.h"
-#include "l10n/api/IPlaybackController.h"
-#include "records/user/UserProfileManager.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
-#include "game_ui/board/tutorial/TutorialManager.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Corvane::Tallyrun {
 
@@ -50,7 +49,8 @@ std::optional<std::string> SettingsText(const std::filesystem::path& assets, con
 // cannot be read or has no text "url" is reported.
 std::string MiniGameUrl(const std::filesystem::path& assets) {
     const auto text = SettingsText(assets, "mini_game.json");
-    if (!text) return {};
+    if (!text)
+        return {};
     const nlohmann::json json = Json::ParseLimited(*text);
     if (json.is_discarded() || !json.is_object() || !json.contains("url") || !json["url"].is_string()) {
         ReportUnreadable(assets / "settings" / "mini_game.json", "it needs a text \"url\"");
@@ -64,16 +64,19 @@ std::string MiniGameUrl(const std::filesystem::path& assets) {
 void StartHowToPlay(GameUi::PlacementInfo placement, const std::function<void()>& beforeLoad) {
     const auto tutorial = FindService<GameUi::TutorialManager>();
     const auto games = FindService<Gameplay::GameManager>();
-    if (!tutorial || !games) return;
+    if (!tutorial || !games)
+        return;
     tutorial->SetPlacement(std::move(placement));
     games->PrepareTutorial();
-    if (beforeLoad) beforeLoad();
+    if (beforeLoad)
+        beforeLoad();
     SceneHelper::LoadScene(ProjectScenes::Game);
 }
 
 // A game-screen placement keeps the running game to go back to.
 GameUi::PlacementInfo SettingsHowToPlayPlacement() {
-    if (!SceneHelper::IsGameScene()) return GameUi::MenuHowToPlayPlacement{};
+    if (!SceneHelper::IsGameScene())
+        return GameUi::MenuHowToPlayPlacement{};
     const auto models = FindService<Data::GameModelManager>();
     const auto profile = FindService<Data::GameProfileManager>();
     return GameUi::GameHowToPlayPlacement{models ? models->GameType() : Gameplay::GameType::Default,
@@ -83,7 +86,8 @@ GameUi::PlacementInfo SettingsHowToPlayPlacement() {
 // The about page's links; none for a file that cannot be read (reported).
 Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
     const auto text = SettingsText(assets, "about_links.json");
-    if (!text) return {};
+    if (!text)
+        return {};
     auto links = Menus::ReadAboutLinks(*text);
     if (!links) {
         ReportUnreadable(assets / "settings" / "about_links.json", links.Error().message);
@@ -97,7 +101,8 @@ Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
 void SetSupportDeskParameters() {
     const auto desk = FindService<Platform::IVaneZendesk>();
     const auto app = FindService<Platform::IVaneAppController>();
-    if (!desk || !app) return;
+    if (!desk || !app)
+        return;
     ModulesImplementation::VaneZendeskParametersSetter(desk, app).Initialize();
 }
 
@@ -123,8 +128,8 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     std::string url = MiniGameUrl(assets);
     if (!url.empty() && parts.Analytics) {
         auto miniGame = std::make_shared<MiniGame::MiniGameController>(
-            std::make_shared<MiniGame::MiniGameWrapperNative>(), FindService<Localization::LocalizationController>(),
-            parts.Analytics, std::move(url));
+            std::make_shared<MiniGame::MiniGameWrapperNative>(),
+            FindService<Localization::LocalizationController>(), parts.Analytics, std::move(url));
         settings->StartMiniGame = [miniGame] { miniGame->StartMiniGame(); };
         BindService<MiniGame::MiniGameController>(context, miniGame);
     }

@@ -15,13 +15,14 @@ LocalNotificationsPlanner::LocalNotificationsPlanner(
     : _scheduler(std::move(scheduler)), _localNotificationsProvider(std::move(localNotificationsProvider)),
       _adapter(std::move(adapter)) {
     if (!_scheduler || !_localNotificationsProvider || !_adapter) {
-        throw Base::ArgumentNullException(!_scheduler ? "scheduler" : !_localNotificationsProvider
-                                                                          ? "localNotificationsProvider"
-                                                                          : "adapter");
+        throw Base::ArgumentNullException(!_scheduler                    ? "scheduler"
+                                          : !_localNotificationsProvider ? "localNotificationsProvider"
+                                                                         : "adapter");
     }
-    _appState = appController.AppStateChanged().Subscribe([this](Platform::VaneAppState s) { OnAppStateChanged(s); });
-    _sessionState =
-        appController.SessionStateChanged().Subscribe([this](Platform::VaneSessionState s) { OnSessionStateChanged(s); });
+    _appState =
+        appController.AppStateChanged().Subscribe([this](Platform::VaneAppState s) { OnAppStateChanged(s); });
+    _sessionState = appController.SessionStateChanged().Subscribe(
+        [this](Platform::VaneSessionState s) { OnSessionStateChanged(s); });
     Clear();
 }
 

@@ -29,9 +29,11 @@ std::int32_t Number(const nlohmann::json& object, const char* key) {
 
 // A channel named by a member other than Unspecified.
 std::optional<NotificationChannel> ChannelNamed(const nlohmann::json& entry) {
-    const std::optional<NotificationChannel> channel = Base::ParseEnum<NotificationChannel>(Text(entry, "channel"));
+    const std::optional<NotificationChannel> channel =
+        Base::ParseEnum<NotificationChannel>(Text(entry, "channel"));
     if (!channel) {
-        Report(Platform::HandledExceptionReason::invalid_value, Text(entry, "channel"), "no such notification channel");
+        Report(Platform::HandledExceptionReason::invalid_value, Text(entry, "channel"),
+               "no such notification channel");
     }
     return channel;
 }
@@ -69,7 +71,8 @@ NotificationData RegulatorNotificationScriptableDaily::Get() const {
         when = GetPrimeTimeForDate(when);
     }
     const NotificationContent& content = GetContent();
-    return NotificationData(when, content.TitleKey, content.DescriptionKey, channel, true, NotificationPriority::Local);
+    return NotificationData(when, content.TitleKey, content.DescriptionKey, channel, true,
+                            NotificationPriority::Local);
 }
 
 std::vector<NotificationData> LocalNotificationsProviderScriptable::GetNotifications() const {
@@ -82,8 +85,9 @@ std::vector<NotificationData> LocalNotificationsProviderScriptable::GetNotificat
     return items;
 }
 
-std::shared_ptr<LocalNotificationsProviderScriptable> LocalNotificationsProviderScriptable::Read(
-    const std::filesystem::path& file, RegulatorNotificationScriptableBase::RandomIndex random) {
+std::shared_ptr<LocalNotificationsProviderScriptable>
+LocalNotificationsProviderScriptable::Read(const std::filesystem::path& file,
+                                           RegulatorNotificationScriptableBase::RandomIndex random) {
     auto provider = std::make_shared<LocalNotificationsProviderScriptable>();
     std::ifstream in(file, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
@@ -106,7 +110,8 @@ std::shared_ptr<LocalNotificationsProviderScriptable> LocalNotificationsProvider
         data.channel = *channel;
         data.title = Text(entry, "title");
         data.desc = Text(entry, "desc");
-        data.importance = Base::ParseEnum<Importance>(Text(entry, "importance")).value_or(Importance::Default);
+        data.importance =
+            Base::ParseEnum<Importance>(Text(entry, "importance")).value_or(Importance::Default);
         provider->channels.push_back(std::move(data));
     }
     for (const nlohmann::json& entry : list("notifications")) {
@@ -121,10 +126,12 @@ std::shared_ptr<LocalNotificationsProviderScriptable> LocalNotificationsProvider
         const auto skip = entry.find("skipIfSilentTime");
         regulator->skipIfSilentTime = skip != entry.end() && skip->is_boolean() && skip->get<bool>();
         regulator->random = random;
-        if (const auto variants = entry.find("contentVariants"); variants != entry.end() && variants->is_array()) {
+        if (const auto variants = entry.find("contentVariants");
+            variants != entry.end() && variants->is_array()) {
             for (const nlohmann::json& variant : *variants) {
                 if (variant.is_object()) {
-                    regulator->contentVariants.push_back({Text(variant, "titleKey"), Text(variant, "descriptionKey")});
+                    regulator->contentVariants.push_back(
+                        {Text(variant, "titleKey"), Text(variant, "descriptionKey")});
                 }
             }
         }

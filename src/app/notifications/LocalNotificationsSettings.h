@@ -65,8 +65,8 @@ public:
 // each reported once.
 class LocalNotificationsProviderScriptable final : public ILocalNotificationsProvider {
 public:
-    static std::shared_ptr<LocalNotificationsProviderScriptable> Read(const std::filesystem::path& file,
-                                                                      RegulatorNotificationScriptableBase::RandomIndex random);
+    static std::shared_ptr<LocalNotificationsProviderScriptable>
+    Read(const std::filesystem::path& file, RegulatorNotificationScriptableBase::RandomIndex random);
 
     std::vector<NotificationChannelData> GetChannels() const override { return channels; }
     std::vector<NotificationData> GetNotifications() const override;

@@ -27,11 +27,12 @@ enum class NotificationChannel : std::int32_t {
     LiveOps = 30,
 };
 constexpr auto EnumNames(NotificationChannel) {
-    return std::to_array<Base::EnumName<NotificationChannel>>({{NotificationChannel::Unspecified, "Unspecified"},
-                                                               {NotificationChannel::Daily, "Daily"},
-                                                               {NotificationChannel::DailyChallenges, "DailyChallenges"},
-                                                               {NotificationChannel::EventsCore, "EventsCore"},
-                                                               {NotificationChannel::LiveOps, "LiveOps"}});
+    return std::to_array<Base::EnumName<NotificationChannel>>(
+        {{NotificationChannel::Unspecified, "Unspecified"},
+         {NotificationChannel::Daily, "Daily"},
+         {NotificationChannel::DailyChallenges, "DailyChallenges"},
+         {NotificationChannel::EventsCore, "EventsCore"},
+         {NotificationChannel::LiveOps, "LiveOps"}});
 }
 
 // The device's importance of a channel.
@@ -71,8 +72,9 @@ struct NotificationData {
     std::string intentData;
 
     NotificationData() = default;
-    NotificationData(Core::DateTime when, std::string title, std::string description, NotificationChannel onChannel,
-                     bool localize, std::int32_t group, std::string intent = {})
+    NotificationData(Core::DateTime when, std::string title, std::string description,
+                     NotificationChannel onChannel, bool localize, std::int32_t group,
+                     std::string intent = {})
         : priority(group), dateTime(when), titleKey(std::move(title)), descriptionKey(std::move(description)),
           channel(onChannel), requireLocalization(localize), intentData(std::move(intent)) {}
 

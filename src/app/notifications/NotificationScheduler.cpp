@@ -21,7 +21,8 @@ std::string ToId(NotificationChannel channel) {
 
 NotificationSchedulerAndroid::NotificationSchedulerAndroid(
     std::shared_ptr<const Localization::ILocalizationController> localizationController,
-    std::shared_ptr<DataManagement::IDataProvider> dataProvider, std::shared_ptr<Platform::IVaneUtils> vaneUtils,
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+    std::shared_ptr<Platform::IVaneUtils> vaneUtils,
     std::shared_ptr<Platform::ILocalNotifications> notifications)
     : _localizationController(std::move(localizationController)), _dataProvider(std::move(dataProvider)),
       _vaneUtils(std::move(vaneUtils)), _notifications(std::move(notifications)) {
@@ -66,9 +67,9 @@ void NotificationSchedulerAndroid::Schedule(const NotificationData& data, bool) 
         notification.Body = _localizationController->GetValueByKey(data.descriptionKey);
         const std::string& missing = notification.Title.empty() ? data.titleKey : data.descriptionKey;
         if (notification.Title.empty() || notification.Body.empty()) {
-            Platform::CorvaneAnalytics::GameHandledException("NotificationSchedulerAndroid.Schedule",
-                                                             Platform::HandledExceptionReason::no_data, missing,
-                                                             "a notification text has no translation");
+            Platform::CorvaneAnalytics::GameHandledException(
+                "NotificationSchedulerAndroid.Schedule", Platform::HandledExceptionReason::no_data, missing,
+                "a notification text has no translation");
             return;
         }
     }
@@ -86,8 +87,8 @@ void NotificationSchedulerAndroid::FinishScheduling() {
 }
 
 void NotificationSchedulerAndroid::Clear() {
-    for (const std::int32_t id :
-         _dataProvider->GetValue<std::vector<std::int32_t>>(std::string(DataKey), std::vector<std::int32_t>{})) {
+    for (const std::int32_t id : _dataProvider->GetValue<std::vector<std::int32_t>>(
+             std::string(DataKey), std::vector<std::int32_t>{})) {
         _notifications->Cancel(id);
     }
     _notifications->CancelAll();

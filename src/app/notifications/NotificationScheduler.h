@@ -34,10 +34,11 @@ public:
     static constexpr std::string_view SmallIcon = "default_icon";
 
     // Every service is required.
-    NotificationSchedulerAndroid(std::shared_ptr<const Localization::ILocalizationController> localizationController,
-                                 std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                                 std::shared_ptr<Platform::IVaneUtils> vaneUtils,
-                                 std::shared_ptr<Platform::ILocalNotifications> notifications);
+    NotificationSchedulerAndroid(
+        std::shared_ptr<const Localization::ILocalizationController> localizationController,
+        std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+        std::shared_ptr<Platform::IVaneUtils> vaneUtils,
+        std::shared_ptr<Platform::ILocalNotifications> notifications);
 
     void RequestAccess() override;
     void CreateChannel(const NotificationChannelData& channelData) override;

@@ -6,14 +6,16 @@
 
 namespace Corvane::Tallyrun::Notifications {
 
-LocalNotificationsAdapter::LocalNotificationsAdapter(std::shared_ptr<const ILocalNotificationsProvider> provider)
+LocalNotificationsAdapter::LocalNotificationsAdapter(
+    std::shared_ptr<const ILocalNotificationsProvider> provider)
     : _provider(std::move(provider)) {
     if (!_provider) {
         throw Base::ArgumentNullException("provider");
     }
 }
 
-DcNotificationsAdapter::DcNotificationsAdapter(std::shared_ptr<DailyChallenge::DailyChallengeNotificationAdapter> adapter)
+DcNotificationsAdapter::DcNotificationsAdapter(
+    std::shared_ptr<DailyChallenge::DailyChallengeNotificationAdapter> adapter)
     : _adapter(std::move(adapter)) {
     if (!_adapter) {
         throw Base::ArgumentNullException("adapter");
@@ -25,13 +27,14 @@ void DcNotificationsAdapter::OnNotificationsRequested() {
         OnNotificationsReceived(std::vector<DailyChallenge::NotificationData>{});
         return;
     }
-    _adapter->RequestNotifications(
-        [this](const std::vector<DailyChallenge::NotificationData>& items) { OnNotificationsReceived(items); });
+    _adapter->RequestNotifications([this](const std::vector<DailyChallenge::NotificationData>& items) {
+        OnNotificationsReceived(items);
+    });
 }
 
 NotificationData DcNotificationsAdapter::Convert(const DailyChallenge::NotificationData& item) const {
-    return NotificationData(item.TimeToShow, item.Title, item.Body, NotificationChannel::DailyChallenges, false,
-                            NotificationPriority::Dc);
+    return NotificationData(item.TimeToShow, item.Title, item.Body, NotificationChannel::DailyChallenges,
+                            false, NotificationPriority::Dc);
 }
 
 EventsCoreNotificationAdapter::EventsCoreNotificationAdapter(
@@ -53,13 +56,16 @@ NotificationData EventsCoreNotificationAdapter::Convert(const Events::EventNotif
     // Event dates are local wall-clock readings counted as if they were UTC:
     // the reminder fires at the instant that reading names here.
     const Core::DateTime wallClock = Core::DateTime::FromTicks(
-        Core::DateTime::UnixEpochTicks + static_cast<std::int64_t>(item.TimeUnixSec) * Core::TimeSpan::TicksPerSecond,
+        Core::DateTime::UnixEpochTicks +
+            static_cast<std::int64_t>(item.TimeUnixSec) * Core::TimeSpan::TicksPerSecond,
         Core::DateTimeKind::Local);
-    return NotificationData(wallClock.ToUniversalTime(), item.Title, item.Text, NotificationChannel::EventsCore, false,
-                            NotificationPriority::EventsCore, item.Intent);
+    return NotificationData(wallClock.ToUniversalTime(), item.Title, item.Text,
+                            NotificationChannel::EventsCore, false, NotificationPriority::EventsCore,
+                            item.Intent);
 }
 
-CompositeNotificationsAdapter::CompositeNotificationsAdapter(std::vector<std::shared_ptr<INotificationsAdapter>> adapters)
+CompositeNotificationsAdapter::CompositeNotificationsAdapter(
+    std::vector<std::shared_ptr<INotificationsAdapter>> adapters)
     : _adapters(std::move(adapters)), _readySubscriptions(_adapters.size()) {
     for (const auto& adapter : _adapters) {
         if (!adapter) {
@@ -87,7 +93,8 @@ void CompositeNotificationsAdapter::RequestNotifications() {
     Reset();
     for (std::size_t i = 0; i < _adapters.size(); ++i) {
         // Subscribed once, even when an earlier request is still waiting.
-        _readySubscriptions[i] = _adapters[i]->OnReady().Subscribe([this, i](INotificationsAdapter&) { OnAdapterReady(i); });
+        _readySubscriptions[i] =
+            _adapters[i]->OnReady().Subscribe([this, i](INotificationsAdapter&) { OnAdapterReady(i); });
         _adapters[i]->RequestNotifications();
     }
 }

@@ -39,8 +39,7 @@ private:
 
 // A source that answers later with items of its own type T. An answer of
 // none keeps the items of the previous one.
-template <typename T>
-class ContinuationNotificationsAdapterBase : public INotificationsAdapter {
+template <typename T> class ContinuationNotificationsAdapterBase : public INotificationsAdapter {
 public:
     bool AreNotificationsReady() const override { return _ready; }
     Base::Event<INotificationsAdapter&>& OnReady() override { return _onReady; }
@@ -49,7 +48,9 @@ public:
         _ready = false;
         OnNotificationsRequested();
     }
-    std::vector<NotificationData> Notifications() const override { return _notifications.value_or(std::vector<NotificationData>{}); }
+    std::vector<NotificationData> Notifications() const override {
+        return _notifications.value_or(std::vector<NotificationData>{});
+    }
     void TryOpenNotification(const std::string& intentData) override { TryOpenFromNotification(intentData); }
 
 protected:
@@ -79,10 +80,12 @@ private:
 // The daily challenge's seven reminders. Until its module listens, a
 // request is answered at once with none (a source that never answers would
 // hold back the whole plan).
-class DcNotificationsAdapter final : public ContinuationNotificationsAdapterBase<DailyChallenge::NotificationData> {
+class DcNotificationsAdapter final
+    : public ContinuationNotificationsAdapterBase<DailyChallenge::NotificationData> {
 public:
     // `adapter` is required.
-    explicit DcNotificationsAdapter(std::shared_ptr<DailyChallenge::DailyChallengeNotificationAdapter> adapter);
+    explicit DcNotificationsAdapter(
+        std::shared_ptr<DailyChallenge::DailyChallengeNotificationAdapter> adapter);
 
 protected:
     void OnNotificationsRequested() override;
@@ -95,7 +98,8 @@ private:
 
 // The live-ops events' reminders, answered at once from the events
 // framework found by `events` (which may give none: no framework).
-class EventsCoreNotificationAdapter final : public ContinuationNotificationsAdapterBase<Events::EventNotificationData> {
+class EventsCoreNotificationAdapter final
+    : public ContinuationNotificationsAdapterBase<Events::EventNotificationData> {
 public:
     explicit EventsCoreNotificationAdapter(std::function<std::shared_ptr<Events::IEventsPublicApi>()> events);
 

@@ -22,14 +22,16 @@ Engine::Routine BootstrapSceneController::StartRoutine() {
     const auto user = FindService<Data::UserProfileManager>();
     const auto profile = FindService<Data::GameProfileManager>();
     if (!gameManager || !user || !profile) {
-        throw Base::ArgumentNullException(!gameManager ? "GameManager" : !user ? "UserProfileManager"
-                                                                                : "GameProfileManager");
+        throw Base::ArgumentNullException(!gameManager ? "GameManager"
+                                          : !user      ? "UserProfileManager"
+                                                       : "GameProfileManager");
     }
     if (user->Profile().IsTutorialComplete) {
         if (const auto crossPromo = FindService<Platform::ICrossPromoController>()) {
             crossPromo->ShowCrossPromo();
         }
-        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
+        profile->SetMainWindowArgs(
+            std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
         SceneHelper::LoadScene(ProjectScenes::Menu);
     } else {
         // A new player starts in the intro tutorial.

@@ -29,7 +29,8 @@ public:
     virtual VaneUI::IWindowsManager* WindowsManager() const { return nullptr; }
     // The daily challenge's calendar over the main menu; false when the
     // module has none (not made, not initialised).
-    virtual bool OpenDailyChallengeCalendar(const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest&) {
+    virtual bool
+    OpenDailyChallengeCalendar(const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest&) {
         return false;
     }
     // `handler` runs after each window of the scene closes.

@@ -3,15 +3,15 @@
 #include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
 #include "app/context/standins/SkippedStep.h"
-#include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/deeplinks/DeepLinkController.h"
+#include "app/notifications/LocalNotificationsPlanner.h"
 #include "app/scenes/IMenuSceneWindows.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
-#include "records/game/MainWindowArgs.h"
 #include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
 
@@ -90,14 +90,15 @@ void MenuSceneController::OpenCalendarAfterDay(const Data::MainWindowArgs& args)
     if (fromGame && module->AppStateSender()->GetPlayClickSource() == DC::PlayClickSource::banner) {
         return;
     }
-    _windows->OpenDailyChallengeCalendar(
-        {.Placement = fromGame ? DC::ShowCalendarPlacement::game_screen : DC::ShowCalendarPlacement::win_screen});
+    _windows->OpenDailyChallengeCalendar({.Placement = fromGame ? DC::ShowCalendarPlacement::game_screen
+                                                                : DC::ShowCalendarPlacement::win_screen});
 }
 
 Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {
     // The main menu takes input again once the popup's close has played.
     constexpr int MostFrames = 120;
-    for (int i = 0; i < MostFrames && _windows && !(_windows->IsMainScreenOnTop() && _windows->IsTopWindowSubscribed());
+    for (int i = 0;
+         i < MostFrames && _windows && !(_windows->IsMainScreenOnTop() && _windows->IsTopWindowSubscribed());
          ++i) {
         co_yield nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "app/screens/ActionSheetTemplates.h"
 #include "app/screens/ActionSheetWindowController.h"
+#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -9,14 +10,13 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "core/engine/ScreenUtils.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/AbstractWindowView.h"
+#include "ui/windows/DefaultBackButtonListener.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
-#include "ui/windows/DefaultBackButtonListener.h"
 
 #include <memory>
 #include <utility>
@@ -35,7 +35,9 @@ constexpr const char* PageTemplate = "gallery.action_sheet.Page";
 class ActionSheetPageView final : public VaneUI::AbstractWindowView {
 public:
     static void DescribeCopy(Engine::CopyDescription<ActionSheetPageView>& d) {
-        d.Base<VaneUI::AbstractWindowView>().Reference(&ActionSheetPageView::Play).Field(&ActionSheetPageView::Report);
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(&ActionSheetPageView::Play)
+            .Field(&ActionSheetPageView::Report);
     }
     Engine::Handle<UI::VaneButton> Play;
     std::function<void(const std::string&)> Report;
@@ -67,7 +69,8 @@ protected:
                 };
             };
             ActionSheetSettings settings;
-            settings.TargetRect = Utils::ScreenUtils::IsTablet() ? view->Play->gameObject()->rectTransform() : nullptr;
+            settings.TargetRect =
+                Utils::ScreenUtils::IsTablet() ? view->Play->gameObject()->rectTransform() : nullptr;
             settings.ContinueCallback = say("continue");
             settings.RestartCallback = say("restart");
             settings.CancelCallback = say("cancel");
@@ -77,7 +80,8 @@ protected:
     }
 };
 
-Engine::GameObject* BuildPage(Engine::Transform* parent, const std::function<void(const std::string&)>& report) {
+Engine::GameObject* BuildPage(Engine::Transform* parent,
+                              const std::function<void(const std::string&)>& report) {
     Engine::GameObject* root = Engine::GameObject::Create("Page", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -85,7 +89,8 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const std::function<voi
     auto* view = root->AddComponent<ActionSheetPageView>();
     view->Report = report;
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xE8, 0xEC, 0xF3));
-    Engine::GameObject* play = Node("Play", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, 120});
+    Engine::GameObject* play =
+        Node("Play", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, 120});
     view->Play = KeyedButton(play, Color::FromBytes(0x2F, 0x6B, 0xF0), Color::white(), "main_menu_start", 20);
     return root;
 }
@@ -94,7 +99,8 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const std::function<voi
 
 ActionSheetPage BuildActionSheetPage(std::function<void(const std::string&)> report) {
     Engine::TemplateRegistry::Register<ActionSheetPageView>(
-        PageTemplate, [report = std::move(report)](Engine::Transform* parent) { return BuildPage(parent, report); });
+        PageTemplate,
+        [report = std::move(report)](Engine::Transform* parent) { return BuildPage(parent, report); });
     ActionSheetTemplates::Register();
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     settings->Phone().AddWindow(Engine::TemplateReference::ByName(PageTemplate));
@@ -113,7 +119,10 @@ ActionSheetPage BuildActionSheetPage(std::function<void(const std::string&)> rep
     manager->Open<ActionSheetPageWindow>();
     ActionSheetPage page;
     page.Manager = manager;
-    page.PlayButton = manager->gameObject()->GetComponentInChildren<ActionSheetPageView>()->Play->gameObject()->rectTransform();
+    page.PlayButton = manager->gameObject()
+                          ->GetComponentInChildren<ActionSheetPageView>()
+                          ->Play->gameObject()
+                          ->rectTransform();
     return page;
 }
 

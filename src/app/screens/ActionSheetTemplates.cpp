@@ -34,10 +34,18 @@ const Color Dim(0, 0, 0, 0.45f);
 Color Themed(Localization::CommonThemeColor key, Color light) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(light);
 }
-Color Panel() { return Themed(Localization::CommonThemeColor::Background2, Color::FromBytes(0xF4, 0xF6, 0xFA)); }
-Color Blue() { return Themed(Localization::CommonThemeColor::VaneBlue, Color::FromBytes(0x2F, 0x6B, 0xF0)); }
-Color Ink() { return Themed(Localization::CommonThemeColor::Label, Color::FromBytes(0x1E, 0x2A, 0x44)); }
-Color Quiet() { return Themed(Localization::CommonThemeColor::VaneGray5, Color::FromBytes(0xE2, 0xE6, 0xEE)); }
+Color Panel() {
+    return Themed(Localization::CommonThemeColor::Background2, Color::FromBytes(0xF4, 0xF6, 0xFA));
+}
+Color Blue() {
+    return Themed(Localization::CommonThemeColor::VaneBlue, Color::FromBytes(0x2F, 0x6B, 0xF0));
+}
+Color Ink() {
+    return Themed(Localization::CommonThemeColor::Label, Color::FromBytes(0x1E, 0x2A, 0x44));
+}
+Color Quiet() {
+    return Themed(Localization::CommonThemeColor::VaneGray5, Color::FromBytes(0xE2, 0xE6, 0xEE));
+}
 
 constexpr float ButtonHeight = 48;
 constexpr float ButtonGap = 10;
@@ -72,8 +80,9 @@ void Buttons(Transform* content, ActionSheetWindowView::Parts& parts) {
         const float y = -Padding - row * (ButtonHeight + ButtonGap) - ButtonHeight / 2;
         return Node(name, content, {0, 1}, {1, 1}, {-Padding * 2, ButtonHeight}, {0, y});
     };
-    parts.Continue = KeyedButton(place("Continue", 0), Blue(), Color::white(),
-                                 ActionSheetWindowController::_DefaultStartButtonText, 18, &parts.StartButtonText);
+    parts.Continue =
+        KeyedButton(place("Continue", 0), Blue(), Color::white(),
+                    ActionSheetWindowController::_DefaultStartButtonText, 18, &parts.StartButtonText);
     parts.Restart = KeyedButton(place("Restart", 1), Quiet(), Ink(), "action_sheet_restart", 18);
     parts.Cancel = KeyedButton(place("Cancel", 2), Color(1, 1, 1, 0), Blue(), "action_sheet_cancel", 17);
 }

@@ -31,7 +31,8 @@ void ActionSheetWindowController::Open(const ActionSheetSettings& settings) {
     view->IsOverlayCanvasTarget = settings.IsOverlayCanvas;
     if (Localization::LocalizedTextTextField* label = view->StartButtonText()) {
         const bool given = settings.NewGameLocalizationKey && !settings.NewGameLocalizationKey->empty();
-        label->SetKeyProperty(given ? *settings.NewGameLocalizationKey : std::string(_DefaultStartButtonText));
+        label->SetKeyProperty(given ? *settings.NewGameLocalizationKey
+                                    : std::string(_DefaultStartButtonText));
     }
 }
 

@@ -79,7 +79,8 @@ void ActionSheetWindowView::Init() {
         _endColor = back->color();
         _startColor = Engine::Color(_endColor.r, _endColor.g, _endColor.b, 0);
     }
-    _curve = std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    _curve = std::make_shared<const Engine::EaseCurve>(
+        UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
 }
 
 bool ActionSheetWindowView::HasTabletTarget() const {
@@ -95,7 +96,8 @@ void ActionSheetWindowView::PlaceAtTarget() {
     // Bottom-left, top-left, top-right, bottom-right.
     const auto corners = target->GetWorldCorners();
     if (IsOverlayCanvasTarget) {
-        content->SetPosition({(corners[0].x + corners[3].x) / 2, (corners[1].y + corners[0].y) / 2, corners[1].z});
+        content->SetPosition(
+            {(corners[0].x + corners[3].x) / 2, (corners[1].y + corners[0].y) / 2, corners[1].z});
         return;
     }
     Engine::Vector3 min{};
@@ -126,7 +128,8 @@ void ActionSheetWindowView::PlayShow(std::function<void()> showLogic, std::funct
             PlaceAtTarget();
             Engine::Vector2 placed = content->anchoredPosition();
             content->SetAnchoredPosition({placed.x, placed.y - TabletEntryDrop});
-            Engine::Tweens::AnchoredPositionY(content, placed.y - TabletEntryDrop + TabletEntryRise, AnimationDuration)
+            Engine::Tweens::AnchoredPositionY(content, placed.y - TabletEntryDrop + TabletEntryRise,
+                                              AnimationDuration)
                 .SetEase(_curve)
                 .SetIgnoreTimeScale()
                 .OnComplete(std::move(onComplete));
@@ -182,7 +185,8 @@ void ActionSheetWindowView::PlayHide(std::function<void()> hideLogic, std::funct
     }
     const Engine::Handle<Engine::RectTransform> panel(content);
     if (HasTabletTarget()) {
-        Engine::Tweens::AnchoredPositionY(content, content->anchoredPosition().y - TabletEntryRise, AnimationDuration)
+        Engine::Tweens::AnchoredPositionY(content, content->anchoredPosition().y - TabletEntryRise,
+                                          AnimationDuration)
             .SetEase(_curve)
             .SetIgnoreTimeScale()
             .OnComplete([this, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {

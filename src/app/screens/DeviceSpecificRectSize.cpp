@@ -13,7 +13,8 @@ void DeviceSpecificRectSize::DescribeCopy(Engine::CopyDescription<DeviceSpecific
         .Field(&DeviceSpecificRectSize::_tabletLand);
 }
 
-void DeviceSpecificRectSize::Setup(Engine::Vector2 phone, Engine::Vector2 tablet, Engine::Vector2 tabletLand) {
+void DeviceSpecificRectSize::Setup(Engine::Vector2 phone, Engine::Vector2 tablet,
+                                   Engine::Vector2 tabletLand) {
     _phone = phone;
     _tablet = tablet;
     _tabletLand = tabletLand;

@@ -54,8 +54,9 @@ GameObject* BuildLayoutPage() {
     GameObject* title = Row("Title", page->transform(), 60, 40);
     Label(title, 26, Ink, Engine::TextAlignmentOptions::Center, "Layout");
     title->AddComponent<MovingObject>()->Setup(
-        0.3f, 1, 300, std::make_shared<const Engine::EaseCurve>(
-                          UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1)));
+        0.3f, 1, 300,
+        std::make_shared<const Engine::EaseCurve>(
+            UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1)));
 
     GameObject* bar = Row("DeviceBar", page->transform(), 140, 60);
     Fill(bar, Blue);

@@ -14,7 +14,8 @@ void MovingObject::DescribeCopy(Engine::CopyDescription<MovingObject>& d) {
         .Field(&MovingObject::_curve);
 }
 
-void MovingObject::Setup(float delay, float time, float offset, std::shared_ptr<const Engine::EaseCurve> curve) {
+void MovingObject::Setup(float delay, float time, float offset,
+                         std::shared_ptr<const Engine::EaseCurve> curve) {
     _delay = delay;
     _time = time;
     _offset = offset;

@@ -1,6 +1,5 @@
 #include "app/screens/ResolutionDependedObject.h"
 #include "app/screens/ResolutionDependedObjects.h"
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"

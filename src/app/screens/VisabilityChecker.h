@@ -13,7 +13,8 @@ class RectTransform;
 namespace Corvane::Tallyrun::VisabilityChecker {
 
 // At least one of the element's corners lies inside the scroll view's rectangle.
-bool IsUIElementVisible(const Engine::RectTransform& scrollRectTransform, const Engine::RectTransform& viewStars);
+bool IsUIElementVisible(const Engine::RectTransform& scrollRectTransform,
+                        const Engine::RectTransform& viewStars);
 // `rectangleCorners` are bottom-left, top-left, top-right, bottom-right.
 bool IsPointInsideRectangle(Engine::Vector3 point, const std::array<Engine::Vector3, 4>& rectangleCorners);
 

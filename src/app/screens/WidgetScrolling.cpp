@@ -8,9 +8,10 @@ namespace Corvane::Tallyrun::WidgetScrolling {
 
 void FocusToFirstsWidget(const std::vector<UiElements::AbstractWidgetController*>& widgetsList,
                          Engine::ScrollRect* scrollRect) {
-    const auto first = std::ranges::find_if(widgetsList, [](const UiElements::AbstractWidgetController* widget) {
-        return widget && widget->IsNeedFocusForAnimation();
-    });
+    const auto first =
+        std::ranges::find_if(widgetsList, [](const UiElements::AbstractWidgetController* widget) {
+            return widget && widget->IsNeedFocusForAnimation();
+        });
     if (first != widgetsList.end()) {
         FocusToWidget(*first, scrollRect);
     }
@@ -18,7 +19,8 @@ void FocusToFirstsWidget(const std::vector<UiElements::AbstractWidgetController*
 
 void FocusToWidget(UiElements::AbstractWidgetController*, Engine::ScrollRect*) {}
 
-void FocusToWidgetWithCheck(UiElements::AbstractWidgetController* scrollingWidget, Engine::ScrollRect* scrollRect) {
+void FocusToWidgetWithCheck(UiElements::AbstractWidgetController* scrollingWidget,
+                            Engine::ScrollRect* scrollRect) {
     if (scrollingWidget && scrollingWidget->IsNeedFocusForAnimation()) {
         FocusToWidget(scrollingWidget, scrollRect);
     }

@@ -18,6 +18,7 @@ namespace Corvane::Tallyrun::WidgetScrolling {
 void FocusToFirstsWidget(const std::vector<UiElements::AbstractWidgetController*>& widgetsList,
                          Engine::ScrollRect* scrollRect);
 void FocusToWidget(UiElements::AbstractWidgetController* scrollingWidget, Engine::ScrollRect* scrollRect);
-void FocusToWidgetWithCheck(UiElements::AbstractWidgetController* scrollingWidget, Engine::ScrollRect* scrollRect);
+void FocusToWidgetWithCheck(UiElements::AbstractWidgetController* scrollingWidget,
+                            Engine::ScrollRect* scrollRect);
 
 } // namespace Corvane::Tallyrun::WidgetScrolling

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
 
 namespace Corvane::Tallyrun::Avatars {
 

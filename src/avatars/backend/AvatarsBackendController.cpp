@@ -1,9 +1,5 @@
 #include "avatars/backend/AvatarsBackendController.h"
 
-#include <algorithm>
-#include <cctype>
-#include <utility>
-
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/UserProfileModels.h"
@@ -15,6 +11,10 @@
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/IVaneAppController.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -35,7 +35,8 @@ std::string BaseAddress(std::optional<std::string> link) {
 }
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -50,8 +51,7 @@ std::string Joined(const std::vector<std::string>& parts) {
     return joined;
 }
 
-template <class T>
-std::vector<std::uint8_t> Encode(const T& record) {
+template <class T> std::vector<std::uint8_t> Encode(const T& record) {
     return Serialization::GeneratedContainer<T>::SerializeContainer(record);
 }
 
@@ -69,11 +69,13 @@ AvatarsServiceLinks AvatarsServiceLinks::FromServerSettings() {
 }
 
 AvatarsBackendController::AvatarsBackendController(Net::CNetwork& network, AvatarsDataController& data,
-                                                   Platform::IVaneAppController& app, Platform::IVaneAbController& ab,
+                                                   Platform::IVaneAppController& app,
+                                                   Platform::IVaneAbController& ab,
                                                    std::function<std::string()> languageFileCode,
                                                    AvatarsServiceLinks links, float timeOutSeconds)
-    : _network(network), _data(data), _app(app), _ab(ab), _languageFileCode(std::move(languageFileCode)),
-      _links{BaseAddress(std::move(links.Catalog)), BaseAddress(std::move(links.UserProfile))},
+    : _network(network), _data(data), _app(app), _ab(ab),
+      _languageFileCode(std::move(languageFileCode)), _links{BaseAddress(std::move(links.Catalog)),
+                                                             BaseAddress(std::move(links.UserProfile))},
       _timeOutSeconds(timeOutSeconds) {
     _userAvatarChanged = _data.UserAvatarChanged().Subscribe([this] { PostSelectedAvatar(); });
 }
@@ -116,14 +118,16 @@ Net::RequestHeaders AvatarsBackendController::Headers(HeaderSet set, const std::
     return headers;
 }
 
-std::uint64_t AvatarsBackendController::Send(Service service, const std::string& path, bool post,
-                                             Net::RequestHeaders headers, std::optional<std::vector<std::uint8_t>> body,
-                                             std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
-                                             std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
-                                             bool disposeHandlerAfterSuccess) {
+std::uint64_t
+AvatarsBackendController::Send(Service service, const std::string& path, bool post,
+                               Net::RequestHeaders headers, std::optional<std::vector<std::uint8_t>> body,
+                               std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
+                               std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
+                               bool disposeHandlerAfterSuccess) {
     const std::string& base = service == Service::Catalog ? _links.Catalog : _links.UserProfile;
-    auto model = Net::OwnedBufferRequest(_alive, base + path, std::move(headers), std::move(body), _timeOutSeconds,
-                                         std::move(onSuccess), std::move(onFailed), disposeHandlerAfterSuccess);
+    auto model =
+        Net::OwnedBufferRequest(_alive, base + path, std::move(headers), std::move(body), _timeOutSeconds,
+                                std::move(onSuccess), std::move(onFailed), disposeHandlerAfterSuccess);
     return post ? _network.Post(std::move(model)) : _network.Get(std::move(model));
 }
 
@@ -153,7 +157,8 @@ AvatarsCatalogReply CatalogReply(const Net::CNetworkRequestSucceedResult& result
 
 } // namespace
 
-void AvatarsBackendController::SendCatalog(AvatarType type, const std::string& path, Net::RequestHeaders headers,
+void AvatarsBackendController::SendCatalog(AvatarType type, const std::string& path,
+                                           Net::RequestHeaders headers,
                                            std::optional<std::vector<std::uint8_t>> body, bool recordId,
                                            std::function<void(const AvatarsCatalogReply&)> onSuccess,
                                            std::function<void()> onFailed) {
@@ -205,13 +210,14 @@ void AvatarsBackendController::GetCatalog(AvatarType type, const std::string& et
     if (type == AvatarType::Basic) {
         Net::RequestHeaders headers = Headers(HeaderSet::Catalog, etag);
         headers.emplace_back("x-vane-ab", Joined(_ab.ActualGroups()));
-        SendCatalog(type, BasicPath, std::move(headers), std::nullopt, true, std::move(onSuccess), std::move(onFailed));
+        SendCatalog(type, BasicPath, std::move(headers), std::nullopt, true, std::move(onSuccess),
+                    std::move(onFailed));
         return;
     }
     const bool special = type == AvatarType::Special;
     const auto& ids = special ? _data.Data().CachedSpecialIds : _data.Data().CachedGeneralIds;
-    SendCatalog(type, special ? SpecialPath : AvatarsPath, Headers(HeaderSet::Catalog, etag), Encode(IdsRequest(ids)), true,
-                std::move(onSuccess), std::move(onFailed));
+    SendCatalog(type, special ? SpecialPath : AvatarsPath, Headers(HeaderSet::Catalog, etag),
+                Encode(IdsRequest(ids)), true, std::move(onSuccess), std::move(onFailed));
 }
 
 void AvatarsBackendController::GetAvatarsWithIds(AvatarType type, const std::vector<std::uint32_t>& ids, bool,
@@ -226,8 +232,8 @@ void AvatarsBackendController::GetAvatarsWithIds(AvatarType type, const std::vec
         }
         return;
     }
-    SendCatalog(type, type == AvatarType::Special ? SpecialPath : AvatarsPath, Headers(HeaderSet::Ids), Encode(IdsRequest(ids)),
-                false, std::move(onSuccess), std::move(onFailed));
+    SendCatalog(type, type == AvatarType::Special ? SpecialPath : AvatarsPath, Headers(HeaderSet::Ids),
+                Encode(IdsRequest(ids)), false, std::move(onSuccess), std::move(onFailed));
 }
 
 void AvatarsBackendController::AbortCatalogUpdating(AvatarType type) {
@@ -249,8 +255,8 @@ std::string AvatarsBackendController::CatalogUrl(AvatarType type) const {
 }
 
 void AvatarsBackendController::GetUserAvatars(
-    std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess, std::function<void()> onFailed,
-    std::function<void()> notModified) {
+    std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess,
+    std::function<void()> onFailed, std::function<void()> notModified) {
     if (!_userAvatarsAllowed || !HasLink(Service::UserProfile)) {
         if (onFailed) {
             onFailed();
@@ -274,7 +280,9 @@ void AvatarsBackendController::GetUserAvatars(
             ApplyServerErrorRule(Service::UserProfile, result.ResponseCode);
             const std::vector<std::uint8_t> body = Net::TakeBody(result);
             if (!body.empty()) {
-                if (auto read = Serialization::GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(body)) {
+                if (auto read =
+                        Serialization::GeneratedContainer<UserAvatarsResponseModel>::DeserializeContainerSafe(
+                            body)) {
                     _data.Data().UserAvatarsRequestTimestamp = read.Value().timestamp;
                     _data.Save();
                     if (onSuccess) {
@@ -321,7 +329,9 @@ void AvatarsBackendController::PumpPosts() {
         [this, onSuccess = entry.OnSuccess](const Net::CNetworkRequestSucceedResult& result) {
             const std::vector<std::uint8_t> reply = Net::TakeBody(result);
             if (!reply.empty()) {
-                if (auto read = Serialization::GeneratedContainer<UserClaimedAvatarsModel>::DeserializeContainerSafe(reply);
+                if (auto read =
+                        Serialization::GeneratedContainer<UserClaimedAvatarsModel>::DeserializeContainerSafe(
+                            reply);
                     read && onSuccess) {
                     onSuccess(read.Value().avatars);
                 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "avatars/protocol/IAvatarsBackend.h"
+#include "base/Subscription.h"
+#include "net/CNetworkResults.h"
+#include "net/HttpHeaders.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -8,11 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "avatars/protocol/IAvatarsBackend.h"
-#include "base/Subscription.h"
-#include "net/CNetworkResults.h"
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Net {
 class CNetwork;
@@ -53,16 +53,18 @@ class AvatarsBackendController final : public IAvatarsBackend {
 public:
     // `languageFileCode` answers the code of the current language file
     // ("accept-language"); `timeOutSeconds` is every request's budget.
-    AvatarsBackendController(Net::CNetwork& network, AvatarsDataController& data, Platform::IVaneAppController& app,
-                             Platform::IVaneAbController& ab, std::function<std::string()> languageFileCode,
-                             AvatarsServiceLinks links, float timeOutSeconds);
+    AvatarsBackendController(Net::CNetwork& network, AvatarsDataController& data,
+                             Platform::IVaneAppController& app, Platform::IVaneAbController& ab,
+                             std::function<std::string()> languageFileCode, AvatarsServiceLinks links,
+                             float timeOutSeconds);
     ~AvatarsBackendController() override;
     AvatarsBackendController(const AvatarsBackendController&) = delete;
     AvatarsBackendController& operator=(const AvatarsBackendController&) = delete;
 
     // isForceSingleRequest has no effect: the queue retries on its own.
     void GetCatalog(AvatarType type, const std::string& etag, bool isForceSingleRequest,
-                    std::function<void(const AvatarsCatalogReply&)> onSuccess, std::function<void()> onFailed) override;
+                    std::function<void(const AvatarsCatalogReply&)> onSuccess,
+                    std::function<void()> onFailed) override;
     void GetAvatarsWithIds(AvatarType type, const std::vector<std::uint32_t>& ids, bool isForceSingleRequest,
                            std::function<void(const AvatarsCatalogReply&)> onSuccess,
                            std::function<void()> onFailed) override;
@@ -72,8 +74,9 @@ public:
 
     void GetUserAvatars(std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess,
                         std::function<void()> onFailed, std::function<void()> notModified) override;
-    void PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
-                                std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override;
+    void PostUserClaimedAvatars(
+        std::vector<UserClaimedAvatarModel> avatars,
+        std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) override;
     // The selected avatar's id; sent on every change of it.
     void PostSelectedAvatar();
 
@@ -104,7 +107,8 @@ private:
     // request's id for AbortCatalogUpdating.
     void SendCatalog(AvatarType type, const std::string& path, Net::RequestHeaders headers,
                      std::optional<std::vector<std::uint8_t>> body, bool recordId,
-                     std::function<void(const AvatarsCatalogReply&)> onSuccess, std::function<void()> onFailed);
+                     std::function<void(const AvatarsCatalogReply&)> onSuccess,
+                     std::function<void()> onFailed);
     void PumpPosts();
 
     Net::CNetwork& _network;

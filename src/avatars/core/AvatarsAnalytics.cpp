@@ -10,10 +10,14 @@ namespace {
 
 std::string_view TypeName(AvatarType type, bool lowerCase) {
     switch (type) {
-    case AvatarType::None: return lowerCase ? "none" : "None";
-    case AvatarType::Basic: return lowerCase ? "basic" : "Basic";
-    case AvatarType::Special: return lowerCase ? "special" : "Special";
-    case AvatarType::General: return lowerCase ? "general" : "General";
+    case AvatarType::None:
+        return lowerCase ? "none" : "None";
+    case AvatarType::Basic:
+        return lowerCase ? "basic" : "Basic";
+    case AvatarType::Special:
+        return lowerCase ? "special" : "Special";
+    case AvatarType::General:
+        return lowerCase ? "general" : "General";
     }
     return {};
 }
@@ -53,7 +57,8 @@ void AvatarChange(std::uint32_t id, std::uint32_t previousId, AvatarType type) {
 }
 
 void SendGameHandledException(std::string_view source, std::string_view reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message) {
     CorvaneAnalytics::Create("game_handled_exception")
         .AddParam("module", ModuleName)
         .AddParam("version", ModuleVersion)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "avatars/protocol/AvatarsDataModel.h"
 
 // The avatars module's analytics events and its handled-exception reports,
 // sent without the consent parameters.

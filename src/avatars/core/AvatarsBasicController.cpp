@@ -1,12 +1,12 @@
 #include "avatars/core/AvatarsBasicController.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
 #include "core/runtime/CTime.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace Corvane::Avatars {
 
@@ -18,7 +18,8 @@ void SetFlag(AvatarModel& model, std::uint64_t flag, bool on) {
     model.Flags = on ? (model.Flags | flag) : (model.Flags & ~flag);
 }
 
-Serialization::Dictionary<std::uint32_t, AvatarBasicModelProgress> FreshProgress(const Entry& entry, bool complete) {
+Serialization::Dictionary<std::uint32_t, AvatarBasicModelProgress> FreshProgress(const Entry& entry,
+                                                                                 bool complete) {
     Serialization::Dictionary<std::uint32_t, AvatarBasicModelProgress> progress;
     for (const auto& [key, amount] : entry.rules) {
         progress.TryAdd(key, complete ? AvatarBasicModelProgress{amount, amount, amount}
@@ -46,10 +47,10 @@ bool TryUnlock(AvatarBasicModel& model, bool needSyncToUserProfile, bool needSho
     return true;
 }
 
-AvatarsBasicController::AvatarsBasicController(AvatarsDataController& data, IAvatarsCatalogBackend& backend,
-                                               AvatarsUserProfileController& userProfile,
-                                               Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk,
-                                               std::optional<std::span<const std::uint8_t>> defaultCatalog)
+AvatarsBasicController::AvatarsBasicController(
+    AvatarsDataController& data, IAvatarsCatalogBackend& backend, AvatarsUserProfileController& userProfile,
+    Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk,
+    std::optional<std::span<const std::uint8_t>> defaultCatalog)
     : AvatarsControllerBase(data, userProfile), _catalog(data, backend, disk) {
     _catalog.SetCurrentInProgressQuery([this]() -> std::optional<std::uint32_t> {
         const AvatarBasicModel* current = _data.GetCurrentBasicAvatarModel(false);
@@ -68,8 +69,12 @@ AvatarsBasicController::AvatarsBasicController(AvatarsDataController& data, IAva
     }
 }
 
-std::vector<AvatarBasicModel>& AvatarsBasicController::GetDataModels() { return _data.Data().BasicModels; }
-AvatarBasicModel* AvatarsBasicController::GetDataModel(std::uint32_t id) { return _data.GetBasicModel(id); }
+std::vector<AvatarBasicModel>& AvatarsBasicController::GetDataModels() {
+    return _data.Data().BasicModels;
+}
+AvatarBasicModel* AvatarsBasicController::GetDataModel(std::uint32_t id) {
+    return _data.GetBasicModel(id);
+}
 
 void AvatarsBasicController::UpdateBasicModels(const std::vector<Entry>& catalog) {
     // A catalog without avatars would drop every earned one.
@@ -126,7 +131,8 @@ void AvatarsBasicController::UpdateBasicModels(const std::vector<Entry>& catalog
         for (const auto& [key, old] : previous->Progress) {
             std::uint32_t value = old.Current;
             if (sync != nullptr) {
-                if (const std::uint32_t* synced = sync->Progress.Find(key); synced != nullptr && *synced > value) {
+                if (const std::uint32_t* synced = sync->Progress.Find(key);
+                    synced != nullptr && *synced > value) {
                     value = *synced;
                 }
             }
@@ -143,7 +149,8 @@ void AvatarsBasicController::UpdateBasicModels(const std::vector<Entry>& catalog
     _data.Save();
 }
 
-AvatarsProgress AvatarsBasicController::AddAvatarProgress(const AvatarsProgress& progress, AvatarBasicModel& model) {
+AvatarsProgress AvatarsBasicController::AddAvatarProgress(const AvatarsProgress& progress,
+                                                          AvatarBasicModel& model) {
     AvatarsProgress left;
     for (const auto& [key, amount] : progress) {
         if (amount == 0) {
@@ -264,7 +271,8 @@ std::vector<std::uint32_t> AvatarsBasicController::PreloadAvatars(std::uint32_t 
     return ids;
 }
 
-std::vector<AvatarModel> AvatarsBasicController::MigrateAvatars(const std::vector<AvatarBasicMigrationModel>& data) {
+std::vector<AvatarModel>
+AvatarsBasicController::MigrateAvatars(const std::vector<AvatarBasicMigrationModel>& data) {
     std::vector<AvatarModel> result;
     for (const AvatarBasicMigrationModel& entry : data) {
         AvatarBasicModel* model = _data.GetBasicModel(entry.Id);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "avatars/core/AvatarsCatalogController.h"
+#include "avatars/core/AvatarsControllerBase.h"
+#include "base/Subscription.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "avatars/core/AvatarsCatalogController.h"
-#include "avatars/core/AvatarsControllerBase.h"
-#include "base/Subscription.h"
 
 namespace Corvane::Avatars {
 

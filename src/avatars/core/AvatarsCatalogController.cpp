@@ -1,9 +1,5 @@
 #include "avatars/core/AvatarsCatalogController.h"
 
-#include <algorithm>
-#include <set>
-#include <type_traits>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsCatalogValidation.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -13,6 +9,10 @@
 #include "core/utils/ApplicationUtils.h"
 #include "storage/serialization/GeneratedContainer.h"
 
+#include <algorithm>
+#include <set>
+#include <type_traits>
+
 namespace Corvane::Avatars {
 
 namespace fs = std::filesystem;
@@ -21,24 +21,20 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-template <class Catalog>
-struct CatalogKind;
-template <>
-struct CatalogKind<AvatarsCatalogResponseBasicModel> {
+template <class Catalog> struct CatalogKind;
+template <> struct CatalogKind<AvatarsCatalogResponseBasicModel> {
     static constexpr AvatarType Type = AvatarType::Basic;
     static constexpr std::string_view FileName = "BasicCatalog";
     static constexpr std::string_view TypeName = "Corvane.Avatars.AvatarsCatalogResponseBasicModel";
     static constexpr auto Etag = &AvatarsDataModel::BasicCatalogEtag;
 };
-template <>
-struct CatalogKind<AvatarsCatalogResponseSpecialModel> {
+template <> struct CatalogKind<AvatarsCatalogResponseSpecialModel> {
     static constexpr AvatarType Type = AvatarType::Special;
     static constexpr std::string_view FileName = "SpecialCatalog";
     static constexpr std::string_view TypeName = "Corvane.Avatars.AvatarsCatalogResponseSpecialModel";
     static constexpr auto Etag = &AvatarsDataModel::SpecialCatalogEtag;
 };
-template <>
-struct CatalogKind<AvatarsCatalogResponseGeneralModel> {
+template <> struct CatalogKind<AvatarsCatalogResponseGeneralModel> {
     static constexpr AvatarType Type = AvatarType::General;
     static constexpr std::string_view FileName = "GeneralCatalog";
     static constexpr std::string_view TypeName = "Corvane.Avatars.AvatarsCatalogResponseGeneralModel";
@@ -47,7 +43,9 @@ struct CatalogKind<AvatarsCatalogResponseGeneralModel> {
 
 constexpr std::int64_t NotModified = 304;
 
-fs::path CatalogFolder() { return fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.avatars"; }
+fs::path CatalogFolder() {
+    return fs::path(Utils::ApplicationUtils::OpsResources()) / "com.corvane.avatars";
+}
 
 std::uint32_t RuleKey(const AvatarsCatalogResponseBasicAvatarModel& entry) {
     return entry.rules.Empty() ? 0 : entry.rules.begin()->first;
@@ -61,28 +59,23 @@ AvatarsCatalogController<Catalog>::AvatarsCatalogController(
     Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk)
     : _data(data), _backend(backend), _disk(disk) {}
 
-template <class Catalog>
-std::string_view AvatarsCatalogController<Catalog>::FileName() {
+template <class Catalog> std::string_view AvatarsCatalogController<Catalog>::FileName() {
     return CatalogKind<Catalog>::FileName;
 }
 
-template <class Catalog>
-std::string_view AvatarsCatalogController<Catalog>::TypeName() {
+template <class Catalog> std::string_view AvatarsCatalogController<Catalog>::TypeName() {
     return CatalogKind<Catalog>::TypeName;
 }
 
-template <class Catalog>
-AvatarType AvatarsCatalogController<Catalog>::Type() const {
+template <class Catalog> AvatarType AvatarsCatalogController<Catalog>::Type() const {
     return CatalogKind<Catalog>::Type;
 }
 
-template <class Catalog>
-const std::string& AvatarsCatalogController<Catalog>::Etag() const {
+template <class Catalog> const std::string& AvatarsCatalogController<Catalog>::Etag() const {
     return _data.Data().*CatalogKind<Catalog>::Etag;
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::SetEtag(const std::string& etag) {
+template <class Catalog> void AvatarsCatalogController<Catalog>::SetEtag(const std::string& etag) {
     _data.Data().*CatalogKind<Catalog>::Etag = etag;
     _data.Save();
 }
@@ -93,8 +86,7 @@ void AvatarsCatalogController<Catalog>::Init(std::optional<std::span<const std::
     UpdateCatalog(false);
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::SetCatalog(std::optional<Catalog> catalog) {
+template <class Catalog> void AvatarsCatalogController<Catalog>::SetCatalog(std::optional<Catalog> catalog) {
     _catalog = std::move(catalog);
     if (_catalog) {
         _catalog->FillCachedAvatars();
@@ -103,7 +95,7 @@ void AvatarsCatalogController<Catalog>::SetCatalog(std::optional<Catalog> catalo
 
 template <class Catalog>
 std::optional<Catalog> AvatarsCatalogController<Catalog>::IsCatalogValid(std::span<const std::uint8_t> bytes,
-                                                                        std::string_view source) const {
+                                                                         std::string_view source) const {
     if (bytes.empty()) {
         AvatarsAnalytics::SendGameHandledException(source, "no_data");
         return std::nullopt;
@@ -136,8 +128,7 @@ AvatarsCatalogController<Catalog>::LoadCatalog(std::optional<std::span<const std
     return std::nullopt;
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::UpdateCatalog(bool isForceSingleRequest) {
+template <class Catalog> void AvatarsCatalogController<Catalog>::UpdateCatalog(bool isForceSingleRequest) {
     if (_isUpdating) {
         return;
     }
@@ -171,28 +162,24 @@ void AvatarsCatalogController<Catalog>::UpdateCatalog(bool isForceSingleRequest)
         });
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::Finish(bool updated) {
+template <class Catalog> void AvatarsCatalogController<Catalog>::Finish(bool updated) {
     _isUpdating = false;
     _onUpdated(updated);
     _onUpdated.Clear();
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::ForceUpdateCatalogLastAttempt() {
+template <class Catalog> void AvatarsCatalogController<Catalog>::ForceUpdateCatalogLastAttempt() {
     _backend.ForceGetCatalogLastAttempt(Type());
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::AbortCatalogUpdating() {
+template <class Catalog> void AvatarsCatalogController<Catalog>::AbortCatalogUpdating() {
     _backend.AbortCatalogUpdating(Type());
     if (_isUpdating) {
         Finish(false);
     }
 }
 
-template <class Catalog>
-std::vector<std::string> AvatarsCatalogController<Catalog>::ProvideCdns() const {
+template <class Catalog> std::vector<std::string> AvatarsCatalogController<Catalog>::ProvideCdns() const {
     std::vector<std::string> cdns;
     if (_catalog) {
         std::ranges::copy_if(_catalog->cdn, std::back_inserter(cdns), AvatarsCatalogValidation::IsValidCdn);
@@ -201,7 +188,8 @@ std::vector<std::string> AvatarsCatalogController<Catalog>::ProvideCdns() const 
 }
 
 template <class Catalog>
-void AvatarsCatalogController<Catalog>::GetAvatars(const std::vector<std::uint32_t>& ids, bool isForceSingleRequest,
+void AvatarsCatalogController<Catalog>::GetAvatars(const std::vector<std::uint32_t>& ids,
+                                                   bool isForceSingleRequest,
                                                    std::function<void(bool)> onComplete) {
     std::weak_ptr<bool> alive = _alive;
     _backend.GetAvatarsWithIds(
@@ -239,7 +227,8 @@ void AvatarsCatalogController<Catalog>::SaveCatalog(std::span<const std::uint8_t
 }
 
 template <class Catalog>
-bool AvatarsCatalogController<Catalog>::MergeCatalog(std::span<const std::uint8_t> bytes, Catalog newCatalog) {
+bool AvatarsCatalogController<Catalog>::MergeCatalog(std::span<const std::uint8_t> bytes,
+                                                     Catalog newCatalog) {
     if constexpr (std::is_same_v<Catalog, AvatarsCatalogResponseBasicModel>) {
         if (newCatalog.models.empty()) {
             return false;
@@ -250,8 +239,9 @@ bool AvatarsCatalogController<Catalog>::MergeCatalog(std::span<const std::uint8_
             const std::uint32_t heldKey = RuleKey(_catalog->models.front());
             for (std::size_t i = 0; i < newCatalog.models.size(); ++i) {
                 if (RuleKey(newCatalog.models[i]) != heldKey) {
-                    AvatarsAnalytics::SendGameHandledException(_backend.CatalogUrl(AvatarType::Basic), "invalid_value",
-                                                               TypeName(), Base::Format("wrong rule in model {0}", i));
+                    AvatarsAnalytics::SendGameHandledException(_backend.CatalogUrl(AvatarType::Basic),
+                                                               "invalid_value", TypeName(),
+                                                               Base::Format("wrong rule in model {0}", i));
                     return false;
                 }
             }
@@ -279,8 +269,7 @@ bool AvatarsCatalogController<Catalog>::MergeCatalog(std::span<const std::uint8_
     }
 }
 
-template <class Catalog>
-void AvatarsCatalogController<Catalog>::AddAvatarsToCatalog(Catalog newCatalog) {
+template <class Catalog> void AvatarsCatalogController<Catalog>::AddAvatarsToCatalog(Catalog newCatalog) {
     if constexpr (!std::is_same_v<Catalog, AvatarsCatalogResponseBasicModel>) {
         if (_catalog) {
             std::set<std::uint32_t> fresh;

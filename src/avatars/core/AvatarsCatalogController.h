@@ -1,5 +1,9 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "base/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,13 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "avatars/protocol/AvatarsCatalogModels.h"
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "base/Event.h"
-
 namespace Corvane::Tallyrun::DataSave {
-template <class T>
-class IDiskOperations;
+template <class T> class IDiskOperations;
 }
 
 namespace Corvane::Avatars {
@@ -54,8 +53,7 @@ protected:
 // invalid is set aside ("<name>.corrupt") and the default is tried.
 // The three references must outlive the controller; replies that arrive
 // after it is gone are dropped. Main thread only.
-template <class Catalog>
-class AvatarsCatalogController final : public AvatarsCatalogControllerBase {
+template <class Catalog> class AvatarsCatalogController final : public AvatarsCatalogControllerBase {
 public:
     using Entry = typename Catalog::Entry;
 

@@ -1,9 +1,9 @@
 #include "avatars/core/AvatarsCatalogValidation.h"
 
+#include "base/Format.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "base/Format.h"
 
 namespace Corvane::Avatars::AvatarsCatalogValidation {
 
@@ -43,8 +43,7 @@ void CheckEntry(const AvatarsCatalogResponseBasicAvatarModel& entry, Findings& f
     }
 }
 
-template <class Catalog>
-Findings CheckCatalog(const Catalog& catalog) {
+template <class Catalog> Findings CheckCatalog(const Catalog& catalog) {
     Findings findings;
     if (catalog.cdn.empty()) {
         findings.emplace_back("cdn count is 0");

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsCatalogModels.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "avatars/protocol/AvatarsCatalogModels.h"
 
 // What makes a catalog unusable, as one text of comma-separated findings
 // ("cdn count is 0,no valid cdn"); none for a valid catalog. Entries name

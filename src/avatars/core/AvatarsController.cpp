@@ -31,7 +31,8 @@ void AvatarsController::Init(AvatarsControllerSetup setup, AvatarsSettings setti
     if (setup.ConfigController == nullptr) {
         throw Base::ArgumentNullException("ConfigController");
     }
-    const std::int32_t value = setup.ConfigController->GetConfigValue(SwitchKey, setup.IsEnabledDefaultValue ? 1 : 0);
+    const std::int32_t value =
+        setup.ConfigController->GetConfigValue(SwitchKey, setup.IsEnabledDefaultValue ? 1 : 0);
     _isEnabled = value == 1;
     if (!_isEnabled) {
         return;
@@ -56,19 +57,22 @@ void AvatarsController::Init(AvatarsControllerSetup setup, AvatarsSettings setti
     _claims = std::make_unique<Claims>(*this);
     _userProfile = std::make_unique<AvatarsUserProfileController>(*_claims, *_data, *_backend);
     // Each kind asks for its catalog as it is made: general, basic, special.
-    AddKind(AvatarType::General, std::make_unique<AvatarsGeneralController>(*_data, *_backend, *_userProfile, disk));
+    AddKind(AvatarType::General,
+            std::make_unique<AvatarsGeneralController>(*_data, *_backend, *_userProfile, disk));
     if (HasMode(_setup.Modes, AvatarsModes::Basic)) {
         std::optional<std::span<const std::uint8_t>> defaultCatalog;
         if (_settings.DefaultCatalog) {
             defaultCatalog = std::span<const std::uint8_t>(*_settings.DefaultCatalog);
         }
-        AddKind(AvatarType::Basic,
-                std::make_unique<AvatarsBasicController>(*_data, *_backend, *_userProfile, disk, defaultCatalog));
+        AddKind(AvatarType::Basic, std::make_unique<AvatarsBasicController>(*_data, *_backend, *_userProfile,
+                                                                            disk, defaultCatalog));
     }
     if (HasMode(_setup.Modes, AvatarsModes::Special)) {
-        AddKind(AvatarType::Special, std::make_unique<AvatarsSpecialController>(*_data, *_backend, *_userProfile, disk));
+        AddKind(AvatarType::Special,
+                std::make_unique<AvatarsSpecialController>(*_data, *_backend, *_userProfile, disk));
     }
-    _localization = std::make_unique<AvatarsLocalizationController>(*_setup.LocalizationController, _setup.TextServices);
+    _localization =
+        std::make_unique<AvatarsLocalizationController>(*_setup.LocalizationController, _setup.TextServices);
     _sync = std::make_unique<AvatarsSyncController>(*this);
     _userProfile->RequestUserAvatars();
     _data->SetModuleVersion(Version);
@@ -109,7 +113,8 @@ void AvatarsController::GetAvatar(std::uint32_t id, AvatarType type, AvatarsSpri
     }
 }
 
-void AvatarsController::GetUserAvatar(std::function<void(bool, std::uint32_t, AvatarType, AvatarSpritePtr)> callback) {
+void AvatarsController::GetUserAvatar(
+    std::function<void(bool, std::uint32_t, AvatarType, AvatarSpritePtr)> callback) {
     if (!callback) {
         return;
     }
@@ -162,7 +167,8 @@ void AvatarsController::ClaimSpecialAvatars(std::span<const std::uint32_t> ids, 
     }
 }
 
-std::optional<AvatarModel> AvatarsController::ClaimAvatarInternal(AvatarType type, const ClaimAvatarModel& claim) {
+std::optional<AvatarModel> AvatarsController::ClaimAvatarInternal(AvatarType type,
+                                                                  const ClaimAvatarModel& claim) {
     AvatarsControllerBase* kind = Running(type);
     return kind != nullptr ? kind->ClaimAvatarInternal(claim) : std::nullopt;
 }
@@ -192,9 +198,9 @@ void AvatarsController::MigrateBasicAvatars(const std::vector<AvatarBasicMigrati
     }
 }
 
-bool AvatarsController::TryOpenRewardScreen(const std::string& placement,
-                                            const std::optional<AvatarsRewardScreenGradientColors>& gradientColors,
-                                            bool fromMainScreen, bool isOverrideSorting, std::int32_t sortingIndex) {
+bool AvatarsController::TryOpenRewardScreen(
+    const std::string& placement, const std::optional<AvatarsRewardScreenGradientColors>& gradientColors,
+    bool fromMainScreen, bool isOverrideSorting, std::int32_t sortingIndex) {
     if (Basic() == nullptr || _setup.AvatarsAdapter == nullptr) {
         return false;
     }
@@ -202,8 +208,8 @@ bool AvatarsController::TryOpenRewardScreen(const std::string& placement,
     if (model == nullptr) {
         return false;
     }
-    const AvatarsRewardScreenData data{*model, gradientColors, placement, fromMainScreen, isOverrideSorting,
-                                       sortingIndex};
+    const AvatarsRewardScreenData data{*model,         gradientColors,    placement,
+                                       fromMainScreen, isOverrideSorting, sortingIndex};
     if (!_setup.AvatarsAdapter->OpenRewardScreen(data)) {
         return false;
     }

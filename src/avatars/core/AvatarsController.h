@@ -1,5 +1,12 @@
 #pragma once
 
+#include "avatars/api/IAvatarsController.h"
+#include "avatars/core/AvatarsBasicController.h"
+#include "avatars/core/AvatarsControllerSetup.h"
+#include "avatars/core/AvatarsSettings.h"
+#include "avatars/core/IAvatarsAdapter.h"
+#include "avatars/core/IAvatarsContent.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,13 +14,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include "avatars/api/IAvatarsController.h"
-#include "avatars/core/AvatarsBasicController.h"
-#include "avatars/core/AvatarsControllerSetup.h"
-#include "avatars/core/AvatarsSettings.h"
-#include "avatars/core/IAvatarsAdapter.h"
-#include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::Avatars {
 

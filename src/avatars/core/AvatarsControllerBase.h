@@ -1,14 +1,14 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+#include "avatars/core/AvatarsResourceController.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/protocol/IAvatarsUserProfileBackend.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "avatars/core/AvatarsResourceController.h"
-#include "avatars/protocol/IAvatarsUserProfileBackend.h"
 
 namespace Corvane::Avatars {
 
@@ -52,7 +52,8 @@ public:
 
 protected:
     // The entry's picture, answered (true, sprite) or (false, null).
-    void RequestPicture(const AvatarsCatalogResponseAvatarModel* entry, AvatarsSpriteRequestCallback callback) {
+    void RequestPicture(const AvatarsCatalogResponseAvatarModel* entry,
+                        AvatarsSpriteRequestCallback callback) {
         if (entry == nullptr || !_resources) {
             if (callback) {
                 callback(false, nullptr);

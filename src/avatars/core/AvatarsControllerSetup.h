@@ -1,11 +1,11 @@
 #pragma once
 
+#include "avatars/core/AvatarsLocalizationController.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "avatars/core/AvatarsLocalizationController.h"
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -14,8 +14,7 @@ namespace Corvane::Platform {
 class IConfigController;
 }
 namespace Corvane::Tallyrun::DataSave {
-template <class T>
-class IDiskOperations;
+template <class T> class IDiskOperations;
 }
 
 namespace Corvane::Avatars {

@@ -1,12 +1,12 @@
 #include "avatars/core/AvatarsDataController.h"
 
-#include <algorithm>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsFileUtil.h"
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/IDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <algorithm>
 
 namespace Corvane::Avatars {
 
@@ -15,8 +15,7 @@ using Container = Serialization::GeneratedContainer<AvatarsDataModel>;
 
 namespace {
 
-template <class Model>
-Model* FirstOf(std::vector<Model>& models, std::uint32_t id) {
+template <class Model> Model* FirstOf(std::vector<Model>& models, std::uint32_t id) {
     const auto found = std::ranges::find(models, id, &Model::Id);
     return found == models.end() ? nullptr : &*found;
 }
@@ -29,7 +28,8 @@ void KeepNewest(Serialization::List<std::uint32_t>& ids) {
 
 } // namespace
 
-AvatarsDataController::AvatarsDataController(Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk)
+AvatarsDataController::AvatarsDataController(
+    Tallyrun::DataSave::IDiskOperations<std::vector<std::uint8_t>>& disk)
     : _disk(disk) {
     if (std::optional<AvatarsDataModel> saved = GetModuleSaveFile()) {
         _data = std::move(*saved);
@@ -47,7 +47,8 @@ fs::path AvatarsDataController::CachePath() const {
 }
 
 std::optional<AvatarsDataModel> AvatarsDataController::GetModuleSaveFile() {
-    const std::optional<std::vector<std::uint8_t>> bytes = AvatarsFileUtil::ReadAllBytes(_disk, CachePath(), FileName);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        AvatarsFileUtil::ReadAllBytes(_disk, CachePath(), FileName);
     if (!bytes) {
         return std::nullopt;
     }
@@ -94,7 +95,8 @@ bool AvatarsDataController::SetUserAvatar(std::uint32_t id, AvatarType type) {
             }
         }
         break;
-    default: return false;
+    default:
+        return false;
     }
     AvatarsAnalytics::AvatarChange(id, _data.UserAvatarId, type);
     _data.UserAvatarId = id;
@@ -103,7 +105,9 @@ bool AvatarsDataController::SetUserAvatar(std::uint32_t id, AvatarType type) {
     return true;
 }
 
-AvatarBasicModel* AvatarsDataController::GetBasicModel(std::uint32_t id) { return FirstOf(_data.BasicModels, id); }
+AvatarBasicModel* AvatarsDataController::GetBasicModel(std::uint32_t id) {
+    return FirstOf(_data.BasicModels, id);
+}
 AvatarSpecialModel* AvatarsDataController::GetSpecialModel(std::uint32_t id) {
     return FirstOf(_data.SpecialModels, id);
 }
@@ -134,9 +138,11 @@ AvatarBasicModel* AvatarsDataController::GetCurrentBasicAvatarModel(bool onWidge
 }
 
 AvatarBasicModel* AvatarsDataController::GetRewardScreenModel(bool forceIsShownOnWidget) {
-    const auto found = std::ranges::find_if(_data.BasicModels, [forceIsShownOnWidget](const AvatarBasicModel& m) {
-        return (m.Flags & AvatarFlags::NeedShowReward) != 0 && (forceIsShownOnWidget || m.IsShownOnWidget());
-    });
+    const auto found =
+        std::ranges::find_if(_data.BasicModels, [forceIsShownOnWidget](const AvatarBasicModel& m) {
+            return (m.Flags & AvatarFlags::NeedShowReward) != 0 &&
+                   (forceIsShownOnWidget || m.IsShownOnWidget());
+        });
     return found == _data.BasicModels.end() ? nullptr : &*found;
 }
 
@@ -149,8 +155,12 @@ void AvatarsDataController::AddCachedId(Serialization::List<std::uint32_t>& ids,
     Save();
 }
 
-void AvatarsDataController::AddCachedSpecialId(std::uint32_t id) { AddCachedId(_data.CachedSpecialIds, id); }
-void AvatarsDataController::AddCachedGeneralIds(std::uint32_t id) { AddCachedId(_data.CachedGeneralIds, id); }
+void AvatarsDataController::AddCachedSpecialId(std::uint32_t id) {
+    AddCachedId(_data.CachedSpecialIds, id);
+}
+void AvatarsDataController::AddCachedGeneralIds(std::uint32_t id) {
+    AddCachedId(_data.CachedGeneralIds, id);
+}
 
 void AvatarsDataController::Clear() {
     std::error_code ignored;

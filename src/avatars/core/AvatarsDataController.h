@@ -1,5 +1,8 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "base/Event.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "base/Event.h"
-
 namespace Corvane::Tallyrun::DataSave {
-template <class T>
-class IDiskOperations;
+template <class T> class IDiskOperations;
 }
 
 namespace Corvane::Avatars {

@@ -1,8 +1,8 @@
 #include "avatars/core/AvatarsFetchedKindController.h"
 
-#include <type_traits>
-
 #include "avatars/core/AvatarsDataController.h"
+
+#include <type_traits>
 
 namespace Corvane::Avatars {
 
@@ -14,8 +14,7 @@ AvatarsFetchedKindController<Catalog>::AvatarsFetchedKindController(
     _catalog.Init();
 }
 
-template <class Catalog>
-void AvatarsFetchedKindController<Catalog>::RememberId(std::uint32_t id) {
+template <class Catalog> void AvatarsFetchedKindController<Catalog>::RememberId(std::uint32_t id) {
     if constexpr (std::is_same_v<Catalog, AvatarsCatalogResponseSpecialModel>) {
         _data.AddCachedSpecialId(id);
     } else {
@@ -26,7 +25,8 @@ void AvatarsFetchedKindController<Catalog>::RememberId(std::uint32_t id) {
 // A known entry has no picture until the sprite caches exist, so every
 // answer is (false, null); the metadata request still goes out.
 template <class Catalog>
-void AvatarsFetchedKindController<Catalog>::GetAvatar(std::uint32_t id, AvatarsSpriteRequestCallback callback) {
+void AvatarsFetchedKindController<Catalog>::GetAvatar(std::uint32_t id,
+                                                      AvatarsSpriteRequestCallback callback) {
     RememberId(id);
     if (const auto* entry = _catalog.GetAvatarMeta(id)) {
         RequestPicture(entry, std::move(callback));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsControllerBase.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Corvane::Avatars {
 
@@ -12,8 +12,7 @@ namespace Corvane::Avatars {
 // catalog service gives for the ids the device asks about. Every id asked
 // for is remembered in the saved data and sent with the kind's next catalog
 // request.
-template <class Catalog>
-class AvatarsFetchedKindController : public AvatarsControllerBase {
+template <class Catalog> class AvatarsFetchedKindController : public AvatarsControllerBase {
 public:
     // Loads the saved catalog and asks for a newer one.
     AvatarsFetchedKindController(AvatarsDataController& data, IAvatarsCatalogBackend& backend,

@@ -1,18 +1,19 @@
 #include "avatars/core/AvatarsFileUtil.h"
 
-#include <exception>
-#include <string>
-#include <system_error>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "core/data/InvalidDataException.h"
 #include "records/save/IDiskOperations.h"
+
+#include <exception>
+#include <string>
+#include <system_error>
 
 namespace Corvane::Avatars::AvatarsFileUtil {
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<std::uint8_t>> ReadAllBytes(Disk& disk, const fs::path& folder, std::string_view fileName) {
+std::optional<std::vector<std::uint8_t>> ReadAllBytes(Disk& disk, const fs::path& folder,
+                                                      std::string_view fileName) {
     const std::string path = (folder / fileName).string();
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
@@ -34,7 +35,8 @@ std::optional<std::vector<std::uint8_t>> ReadAllBytes(Disk& disk, const fs::path
     return bytes;
 }
 
-void WriteFile(Disk& disk, const fs::path& folder, std::string_view fileName, std::vector<std::uint8_t> bytes) {
+void WriteFile(Disk& disk, const fs::path& folder, std::string_view fileName,
+               std::vector<std::uint8_t> bytes) {
     if (!CheckDirectory(folder)) {
         return;
     }
@@ -51,7 +53,8 @@ void SetAside(Disk& disk, const fs::path& folder, std::string_view fileName) {
 
 bool CheckDirectory(const fs::path& folder) {
     std::error_code error;
-    if (fs::is_directory(folder, error) || fs::create_directories(folder, error) || fs::is_directory(folder, error)) {
+    if (fs::is_directory(folder, error) || fs::create_directories(folder, error) ||
+        fs::is_directory(folder, error)) {
         return true;
     }
     AvatarsAnalytics::SendGameHandledException("com.corvane.avatars", "write_exception", std::nullopt,

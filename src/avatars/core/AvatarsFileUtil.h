@@ -7,8 +7,7 @@
 #include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
-template <class T>
-class IDiskOperations;
+template <class T> class IDiskOperations;
 }
 
 // The module's file operations for "ModuleData" and the saved catalogs,

@@ -5,7 +5,8 @@
 namespace Corvane::Avatars {
 
 // Other players' avatars, shown by id; never held.
-class AvatarsGeneralController final : public AvatarsFetchedKindController<AvatarsCatalogResponseGeneralModel> {
+class AvatarsGeneralController final
+    : public AvatarsFetchedKindController<AvatarsCatalogResponseGeneralModel> {
 public:
     using AvatarsFetchedKindController::AvatarsFetchedKindController;
 

@@ -7,7 +7,9 @@ namespace Corvane::Avatars::AvatarsIntExt {
 namespace {
 
 // "#,0": grouped, no decimals.
-std::string Whole(std::int32_t n, const CultureFormat& culture) { return culture(static_cast<double>(n), "N0"); }
+std::string Whole(std::int32_t n, const CultureFormat& culture) {
+    return culture(static_cast<double>(n), "N0");
+}
 
 // "0.#" and a literal suffix: one decimal, left out when it rounds to zero.
 std::string Short(double value, const CultureFormat& culture, char suffix) {
@@ -15,8 +17,7 @@ std::string Short(double value, const CultureFormat& culture, char suffix) {
     return culture(value, wholeTenths ? "F0" : "F1") + suffix;
 }
 
-template <class Round>
-std::string Rounded(std::int32_t n, const CultureFormat& culture, Round round) {
+template <class Round> std::string Rounded(std::int32_t n, const CultureFormat& culture, Round round) {
     if (n < 1'000) {
         return Whole(n, culture);
     }

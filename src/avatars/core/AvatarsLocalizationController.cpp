@@ -10,8 +10,7 @@ namespace Corvane::Avatars {
 
 namespace {
 
-template <class... Args>
-std::string Compose(const std::string& format, const Args&... args) {
+template <class... Args> std::string Compose(const std::string& format, const Args&... args) {
     if (format.empty()) {
         return {};
     }
@@ -22,15 +21,19 @@ std::string Compose(const std::string& format, const Args&... args) {
     }
 }
 
-std::int32_t AsSigned(std::uint32_t n) { return static_cast<std::int32_t>(n); }
+std::int32_t AsSigned(std::uint32_t n) {
+    return static_cast<std::int32_t>(n);
+}
 
 } // namespace
 
-AvatarsLocalizationController::AvatarsLocalizationController(const Localization::ILocalizationController& texts,
-                                                             AvatarsTextServices services)
+AvatarsLocalizationController::AvatarsLocalizationController(
+    const Localization::ILocalizationController& texts, AvatarsTextServices services)
     : _texts(texts), _services(std::move(services)) {}
 
-bool AvatarsLocalizationController::IsArabic() const { return _texts.IsArabic(); }
+bool AvatarsLocalizationController::IsArabic() const {
+    return _texts.IsArabic();
+}
 
 std::string AvatarsLocalizationController::GetValueByKey(std::string_view key, bool needArabicFix) const {
     std::string text = _texts.GetValueByKey(key);
@@ -47,8 +50,9 @@ std::string AvatarsLocalizationController::ArabicFix(std::string_view text) cons
 std::string AvatarsLocalizationController::GetProgressTextLocalized(std::uint32_t current,
                                                                     std::uint32_t required) const {
     const auto& culture = _services.FormatNumber;
-    const std::string earned = current < required ? AvatarsIntExt::FormatNumberFloor(AsSigned(current), culture)
-                                                  : AvatarsIntExt::FormatNumberFloorThenCeiling(AsSigned(current), culture);
+    const std::string earned = current < required
+                                   ? AvatarsIntExt::FormatNumberFloor(AsSigned(current), culture)
+                                   : AvatarsIntExt::FormatNumberFloorThenCeiling(AsSigned(current), culture);
     const std::string needed = AvatarsIntExt::FormatNumberFloorThenCeiling(AsSigned(required), culture);
     return ArabicFix(Compose(_texts.GetValueByKey("um_avatars_progress"), earned, needed));
 }
@@ -78,9 +82,12 @@ std::string AvatarsLocalizationController::GetAvatarLocalized(
 
 std::string AvatarsLocalizationController::GetLocalizedTab(AvatarsTabType tab) const {
     switch (tab) {
-    case AvatarsTabType::Special: return GetValueByKey("um_avatars_tab_special", true);
-    case AvatarsTabType::Basic: return GetValueByKey("um_avatars_tab_basic", true);
-    default: return {};
+    case AvatarsTabType::Special:
+        return GetValueByKey("um_avatars_tab_special", true);
+    case AvatarsTabType::Basic:
+        return GetValueByKey("um_avatars_tab_basic", true);
+    default:
+        return {};
     }
 }
 

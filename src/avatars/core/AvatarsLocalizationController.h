@@ -1,12 +1,12 @@
 #pragma once
 
+#include "avatars/core/AvatarsIntExt.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "avatars/core/AvatarsIntExt.h"
-#include "avatars/protocol/AvatarsCatalogModels.h"
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -28,7 +28,8 @@ struct AvatarsTextServices {
 // `texts` must outlive the controller.
 class AvatarsLocalizationController {
 public:
-    AvatarsLocalizationController(const Localization::ILocalizationController& texts, AvatarsTextServices services);
+    AvatarsLocalizationController(const Localization::ILocalizationController& texts,
+                                  AvatarsTextServices services);
 
     bool IsArabic() const;
     std::string GetValueByKey(std::string_view key, bool needArabicFix) const;

@@ -1,9 +1,9 @@
 #include "avatars/core/AvatarsLogs.h"
 
-#include <string>
-
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
+
+#include <string>
 
 namespace Corvane::Avatars::AvatarsLogs {
 
@@ -20,9 +20,17 @@ void Write([[maybe_unused]] Log::LogType level, [[maybe_unused]] std::string_vie
 
 } // namespace
 
-bool IsLog() { return Log::CLog::IsLog(std::string(Tag)); }
-void LogD(std::string_view subTag, std::string_view message) { Write(Log::LogType::Log, subTag, message); }
-void LogW(std::string_view subTag, std::string_view message) { Write(Log::LogType::Warning, subTag, message); }
-void LogE(std::string_view subTag, std::string_view message) { Write(Log::LogType::Error, subTag, message); }
+bool IsLog() {
+    return Log::CLog::IsLog(std::string(Tag));
+}
+void LogD(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Log, subTag, message);
+}
+void LogW(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Warning, subTag, message);
+}
+void LogE(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Error, subTag, message);
+}
 
 } // namespace Corvane::Avatars::AvatarsLogs

@@ -1,10 +1,10 @@
 #include "avatars/core/AvatarsResourceController.h"
 
-#include <exception>
-#include <utility>
-
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/IAvatarsContent.h"
+
+#include <exception>
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -15,7 +15,8 @@ AvatarsResourceController::AvatarsResourceController(IAvatarsContent& content,
 
 AvatarsResourceController::~AvatarsResourceController() = default;
 
-std::string AvatarsResourceController::GetContentRelativePath(const AvatarsCatalogResponseAvatarModel& entry) {
+std::string
+AvatarsResourceController::GetContentRelativePath(const AvatarsCatalogResponseAvatarModel& entry) {
     return entry.res + "/thumbnail";
 }
 
@@ -48,8 +49,9 @@ void AvatarsResourceController::RequestAvatarSprite(const AvatarsCatalogResponse
     });
 }
 
-void AvatarsResourceController::Request(const std::string& path, std::uint32_t crc, std::vector<std::string> hosts,
-                                        bool internetCheck, std::function<void()> onFailed) {
+void AvatarsResourceController::Request(const std::string& path, std::uint32_t crc,
+                                        std::vector<std::string> hosts, bool internetCheck,
+                                        std::function<void()> onFailed) {
     std::weak_ptr<bool> alive = _alive;
     AvatarsContentRequest request;
     request.ContentRelativePath = path;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "core/utils/SharedLoads.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
-#include "avatars/protocol/AvatarsCatalogModels.h"
-#include "core/utils/SharedLoads.h"
 
 namespace Corvane::Avatars {
 
@@ -48,8 +48,8 @@ public:
     bool IsLoading(const AvatarsCatalogResponseAvatarModel& entry) const;
 
 private:
-    void Request(const std::string& path, std::uint32_t crc, std::vector<std::string> hosts, bool internetCheck,
-                 std::function<void()> onFailed);
+    void Request(const std::string& path, std::uint32_t crc, std::vector<std::string> hosts,
+                 bool internetCheck, std::function<void()> onFailed);
     void OnSuccessRequestContent(const std::shared_ptr<IAvatarsPictureFile>& file, const std::string& path);
     void Fail(const std::string& path);
 

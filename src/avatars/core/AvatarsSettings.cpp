@@ -1,9 +1,9 @@
 #include "avatars/core/AvatarsSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "core/data/RegularFile.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Avatars {
 
@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::string_view Source = "avatars_settings";
 
-template <class T>
-void ReadKey(const nlohmann::json& object, const char* key, T& value) {
+template <class T> void ReadKey(const nlohmann::json& object, const char* key, T& value) {
     const auto found = object.find(key);
     if (found == object.end()) {
         return;
@@ -36,7 +35,8 @@ void ReadKey(const nlohmann::json& object, const char* key, T& value) {
 
 // Shipped files may be linked into place.
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file, std::size_t maxBytes) {
-    auto read = DataManagement::RegularFile::TryReadAll(file, maxBytes, DataManagement::RegularFile::Links::Follow);
+    auto read =
+        DataManagement::RegularFile::TryReadAll(file, maxBytes, DataManagement::RegularFile::Links::Follow);
     if (!read) {
         return std::nullopt;
     }
@@ -63,15 +63,17 @@ AvatarsSettings AvatarsSettings::FromJsonText(std::string_view text) {
 }
 
 AvatarsSettings AvatarsSettings::Read(const std::filesystem::path& assets) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(assets / "settings" / "avatars_settings.json",
-                                                                      DataManagement::RegularFile::Limits::SettingsJson);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(
+        assets / "settings" / "avatars_settings.json", DataManagement::RegularFile::Limits::SettingsJson);
     if (!bytes) {
         AvatarsAnalytics::SendGameHandledException(Source, "no_data");
         return {};
     }
-    AvatarsSettings settings = FromJsonText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    AvatarsSettings settings =
+        FromJsonText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!settings.DefaultCatalogPath.empty()) {
-        settings.DefaultCatalog = ReadBytes(assets / settings.DefaultCatalogPath, DataManagement::RegularFile::Limits::Package);
+        settings.DefaultCatalog =
+            ReadBytes(assets / settings.DefaultCatalogPath, DataManagement::RegularFile::Limits::Package);
     }
     return settings;
 }

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace Corvane::Avatars {
 
 // The module's settings asset, assets/settings/avatars_settings.json.

@@ -1,11 +1,11 @@
 #include "avatars/core/AvatarsSpecialController.h"
 
-#include <algorithm>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsBasicController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
+
+#include <algorithm>
 
 namespace Corvane::Avatars {
 
@@ -15,8 +15,12 @@ bool AvatarsSpecialController::HasCollectedSpecialAvatars() const {
     });
 }
 
-std::vector<AvatarSpecialModel>& AvatarsSpecialController::GetDataModels() { return _data.Data().SpecialModels; }
-AvatarSpecialModel* AvatarsSpecialController::GetDataModel(std::uint32_t id) { return _data.GetSpecialModel(id); }
+std::vector<AvatarSpecialModel>& AvatarsSpecialController::GetDataModels() {
+    return _data.Data().SpecialModels;
+}
+AvatarSpecialModel* AvatarsSpecialController::GetDataModel(std::uint32_t id) {
+    return _data.GetSpecialModel(id);
+}
 
 std::optional<AvatarModel> AvatarsSpecialController::ClaimAvatarInternal(const ClaimAvatarModel& claim) {
     RememberId(claim.Id);

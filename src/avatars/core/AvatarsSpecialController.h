@@ -1,16 +1,17 @@
 #pragma once
 
+#include "avatars/core/AvatarsFetchedKindController.h"
+
 #include <span>
 #include <string_view>
-
-#include "avatars/core/AvatarsFetchedKindController.h"
 
 namespace Corvane::Avatars {
 
 // Avatars that events and tournaments grant, held in the order obtained.
 // A grant flags the avatar for the user-profile service and sends
 // "avatar_get" with the granting feature's tag.
-class AvatarsSpecialController final : public AvatarsFetchedKindController<AvatarsCatalogResponseSpecialModel> {
+class AvatarsSpecialController final
+    : public AvatarsFetchedKindController<AvatarsCatalogResponseSpecialModel> {
 public:
     using AvatarsFetchedKindController::AvatarsFetchedKindController;
 

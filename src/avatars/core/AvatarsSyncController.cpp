@@ -1,12 +1,12 @@
 #include "avatars/core/AvatarsSyncController.h"
 
-#include <algorithm>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsUserProfileController.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <algorithm>
 
 namespace Corvane::Avatars {
 
@@ -55,7 +55,8 @@ bool AvatarsSyncController::SetSyncData(std::span<const std::uint8_t> syncData) 
     }
     auto read = Serialization::GeneratedContainer<AvatarsSyncModels>::DeserializeContainerSafe(syncData);
     if (!read) {
-        AvatarsAnalytics::SendGameHandledException("SetSyncData", "parse_error", "AvatarsCatalogResponseBasicModel");
+        AvatarsAnalytics::SendGameHandledException("SetSyncData", "parse_error",
+                                                   "AvatarsCatalogResponseBasicModel");
         return false;
     }
     AvatarsDataModel& saved = data->Data();
@@ -74,7 +75,8 @@ bool AvatarsSyncController::SetSyncData(std::span<const std::uint8_t> syncData) 
             continue;
         }
         for (const auto& [key, amount] : entry.Progress) {
-            if (AvatarBasicModelProgress* progress = current->Progress.Find(key); progress && amount > progress->Current) {
+            if (AvatarBasicModelProgress* progress = current->Progress.Find(key);
+                progress && amount > progress->Current) {
                 progress->Current = progress->CurrentOnWidget = amount;
             }
         }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "core/runtime/StatusBarStyle.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "core/runtime/StatusBarStyle.h"
 
 namespace Corvane::Avatars {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
 
 namespace Corvane::Avatars {
 

@@ -3,12 +3,11 @@
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
 #include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
+#include "engine/GameObject.h"
+#include "l10n/sound/PlaybackController.h"
+#include "platform/api/IVaneUtils.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/VaneTransition.h"
-
-#include "l10n/sound/PlaybackController.h"
-#include "engine/GameObject.h"
-#include "platform/api/IVaneUtils.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/BaseSceneController.h"
 
@@ -39,9 +38,11 @@ bool AvatarsAdapter::OpenRewardScreen(const Corvane::Avatars::AvatarsRewardScree
     std::shared_ptr<VaneUI::IWindowTransition> transition;
     if (data.FromMainScreen) {
         transition = std::make_shared<Corvane::Avatars::AvatarsWindowTransitionWithBlackout>(
-            UiElements::VaneTransitionType::Forward, Engine::Color(0, 0, 0, 1), RewardScreenTransitionDuration);
+            UiElements::VaneTransitionType::Forward, Engine::Color(0, 0, 0, 1),
+            RewardScreenTransitionDuration);
     }
-    return manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false, std::move(transition)) != nullptr;
+    return manager->Open<Corvane::Avatars::AvatarsRewardScreenVc>(data, false, std::move(transition)) !=
+           nullptr;
 }
 
 void AvatarsAdapter::ShowToast(const std::string& title, const std::string& description) {
@@ -72,7 +73,8 @@ void AvatarsAdapter::ReturnToMainScreen() {
 
 void AvatarsAdapter::OpenAvatarsScreen() {
     VaneUI::IWindowsManager* manager = ActiveWindowsManager();
-    if (manager == nullptr) return;
+    if (manager == nullptr)
+        return;
     using UiElements::VaneTransition;
     using Type = UiElements::VaneTransitionType;
     using Direction = UiElements::VaneTransitionDirection;

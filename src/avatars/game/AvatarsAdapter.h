@@ -1,9 +1,9 @@
 #pragma once
 
+#include "avatars/core/IAvatarsAdapter.h"
+
 #include <memory>
 #include <string>
-
-#include "avatars/core/IAvatarsAdapter.h"
 
 namespace Corvane::Platform {
 class IVaneUtils;

@@ -3,12 +3,12 @@
 #include "avatars/backend/AvatarsBackendController.h"
 #include "avatars/game/AvatarsAdapter.h"
 #include "avatars/ui/AvatarsContent.h"
-#include "core/data/FileDataType.h"
-#include "net/cvcs/CVCSContentProvider.h"
 #include "base/Exceptions.h"
+#include "core/data/FileDataType.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "net/cvcs/CVCSContentProvider.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 
@@ -20,9 +20,10 @@ AvatarsGameParts::AvatarsGameParts(AvatarsGameServices services)
 AvatarsGameParts::~AvatarsGameParts() = default;
 AvatarsGameParts::AvatarsGameParts(AvatarsGameParts&&) noexcept = default;
 
-AvatarsControllerTallyrun::AvatarsControllerTallyrun(AvatarsControllerSetup setup, AvatarsSettings avatarsSettings,
-                                                     AvatarsGameParts parts)
-    : AvatarsGameParts(std::move(parts)), _setup(std::move(setup)), _avatarsSettings(std::move(avatarsSettings)) {
+AvatarsControllerTallyrun::AvatarsControllerTallyrun(AvatarsControllerSetup setup,
+                                                     AvatarsSettings avatarsSettings, AvatarsGameParts parts)
+    : AvatarsGameParts(std::move(parts)), _setup(std::move(setup)),
+      _avatarsSettings(std::move(avatarsSettings)) {
     if (Adapter) {
         _setup.AvatarsAdapter = Adapter.get();
     }
@@ -42,10 +43,10 @@ void AvatarsControllerTallyrun::Initialize() {
 
 std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServices services,
                                                                  const std::filesystem::path& assets) {
-    for (const auto& [present, name] : {std::pair{services.Config != nullptr, "Config"},
-                                        std::pair{services.Network != nullptr, "Network"},
-                                        std::pair{services.App != nullptr, "App"}, std::pair{services.Ab != nullptr, "Ab"},
-                                        std::pair{services.Localization != nullptr, "Localization"}}) {
+    for (const auto& [present, name] :
+         {std::pair{services.Config != nullptr, "Config"}, std::pair{services.Network != nullptr, "Network"},
+          std::pair{services.App != nullptr, "App"}, std::pair{services.Ab != nullptr, "Ab"},
+          std::pair{services.Localization != nullptr, "Localization"}}) {
         if (!present) {
             throw Base::ArgumentNullException(name);
         }
@@ -60,7 +61,8 @@ std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServ
     };
     setup.TextServices.FormatNumber = [localization](double value, std::string_view pattern) {
         const auto controller = localization.lock();
-        if (const Localization::CultureNumberFormatter* formatter = controller ? controller->NumberFormatter() : nullptr) {
+        if (const Localization::CultureNumberFormatter* formatter =
+                controller ? controller->NumberFormatter() : nullptr) {
             return formatter->FormatNumber(value, pattern);
         }
         return Localization::CultureNumberFormatter(nullptr).FormatNumber(value, pattern);
@@ -81,7 +83,8 @@ std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServ
     parts.ContentProvider = std::make_unique<CVCS::CVCSContentProvider>(
         parts.Services.App, parts.Services.Network, DataManagement::FileDataType::OpsContent, "avatars");
     parts.Content = std::make_unique<AvatarsContent>(*parts.ContentProvider, assets / "avatars");
-    return std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets), std::move(parts));
+    return std::make_shared<AvatarsControllerTallyrun>(std::move(setup), AvatarsSettings::Read(assets),
+                                                       std::move(parts));
 }
 
 } // namespace Corvane::Tallyrun::ModulesImplementation::Avatars

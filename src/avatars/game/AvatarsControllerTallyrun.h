@@ -1,11 +1,11 @@
 #pragma once
 
+#include "avatars/core/AvatarsController.h"
+#include "core/di/ICInitialize.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include "avatars/core/AvatarsController.h"
-#include "core/di/ICInitialize.h"
 
 namespace Corvane::Avatars {
 class AvatarsContent;

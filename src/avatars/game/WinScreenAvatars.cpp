@@ -13,8 +13,12 @@ namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 
 namespace {
 
-::Corvane::Avatars::AvatarsColor ToAvatars(Engine::Color c) { return {c.r, c.g, c.b, c.a}; }
-Engine::Color FromAvatars(::Corvane::Avatars::AvatarsColor c) { return Engine::Color(c.R, c.G, c.B, c.A); }
+::Corvane::Avatars::AvatarsColor ToAvatars(Engine::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Engine::Color FromAvatars(::Corvane::Avatars::AvatarsColor c) {
+    return Engine::Color(c.R, c.G, c.B, c.A);
+}
 
 } // namespace
 
@@ -30,7 +34,9 @@ bool WinScreenAvatars::IsAvatarsWidget(const GameUi::IAbstractWidgetController& 
     return dynamic_cast<const ::Corvane::Avatars::AvatarsWidget*>(card.WidgetInstance()) != nullptr;
 }
 
-Engine::Color WinScreenAvatars::DefaultTopColor() const { return FromAvatars(::Corvane::Avatars::DefaultTopColor); }
+Engine::Color WinScreenAvatars::DefaultTopColor() const {
+    return FromAvatars(::Corvane::Avatars::DefaultTopColor);
+}
 
 Engine::Color WinScreenAvatars::DefaultMiddleColor() const {
     return FromAvatars(::Corvane::Avatars::DefaultMiddleColor);
@@ -50,8 +56,8 @@ bool WinScreenAvatars::TryOpenRewardScreen(std::string_view placement, const Col
                 done();
             }
         });
-    const ::Corvane::Avatars::AvatarsRewardScreenGradientColors gradient{ToAvatars(colors.Top), ToAvatars(colors.Centre),
-                                                                       ToAvatars(colors.Bottom)};
+    const ::Corvane::Avatars::AvatarsRewardScreenGradientColors gradient{
+        ToAvatars(colors.Top), ToAvatars(colors.Centre), ToAvatars(colors.Bottom)};
     if (!_avatars->TryOpenRewardScreen(std::string(placement), gradient, false, false, 0)) {
         _closed.Reset();
         return false;

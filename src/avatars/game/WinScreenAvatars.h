@@ -21,7 +21,8 @@ namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 class WinScreenAvatars final : public GameUi::IWinScreenAvatars {
 public:
     // `windows` (the scene's) must outlive this; `avatars` may not be null.
-    WinScreenAvatars(std::shared_ptr<::Corvane::Avatars::AvatarsController> avatars, VaneUI::IWindowsManager& windows);
+    WinScreenAvatars(std::shared_ptr<::Corvane::Avatars::AvatarsController> avatars,
+                     VaneUI::IWindowsManager& windows);
 
     bool IsAvatarsWidget(const GameUi::IAbstractWidgetController& card) const override;
     Engine::Color DefaultTopColor() const override;

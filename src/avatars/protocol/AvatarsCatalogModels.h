@@ -1,13 +1,13 @@
 #pragma once
 
+#include "storage/serialization/Array.h"
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/Array.h"
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordTraits.h"
 
 // The catalog service's records: the id request (container 1) and the three
 // catalogs (containers 2 to 4), which are also the saved catalogs. Field
@@ -47,8 +47,7 @@ struct AvatarsCatalogResponseGeneralAvatarModel : AvatarsCatalogResponseAvatarMo
     bool operator==(const AvatarsCatalogResponseGeneralAvatarModel&) const = default;
 };
 
-template <class T>
-struct AvatarsCatalogResponseModel {
+template <class T> struct AvatarsCatalogResponseModel {
     using Entry = T;
     // Base addresses of the content hosts.
     Serialization::Array<std::string> cdn;
@@ -72,16 +71,18 @@ struct AvatarsCatalogResponseModel {
     }
 };
 
-struct AvatarsCatalogResponseBasicModel : AvatarsCatalogResponseModel<AvatarsCatalogResponseBasicAvatarModel> {};
-struct AvatarsCatalogResponseSpecialModel : AvatarsCatalogResponseModel<AvatarsCatalogResponseSpecialAvatarModel> {};
-struct AvatarsCatalogResponseGeneralModel : AvatarsCatalogResponseModel<AvatarsCatalogResponseGeneralAvatarModel> {};
+struct AvatarsCatalogResponseBasicModel
+    : AvatarsCatalogResponseModel<AvatarsCatalogResponseBasicAvatarModel> {};
+struct AvatarsCatalogResponseSpecialModel
+    : AvatarsCatalogResponseModel<AvatarsCatalogResponseSpecialAvatarModel> {};
+struct AvatarsCatalogResponseGeneralModel
+    : AvatarsCatalogResponseModel<AvatarsCatalogResponseGeneralAvatarModel> {};
 
 } // namespace Corvane::Avatars
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogRequestModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogRequestModel> {
     static constexpr std::string_view Name = "AvatarsCatalogRequestModel";
     static constexpr std::uint8_t ClassId = 10;
     static constexpr auto Fields = FieldList(Field(1, &Avatars::AvatarsCatalogRequestModel::ids));
@@ -89,14 +90,12 @@ struct RecordTraits<Avatars::AvatarsCatalogRequestModel> {
 template <>
 struct ContainerTraits<Avatars::AvatarsCatalogRequestModel> : Container<1, RecordProfile::ObjectForm> {};
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseAvatarModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseAvatarModel> {
     using M = Avatars::AvatarsCatalogResponseAvatarModel;
     static constexpr auto Fields = FieldList(Field(1, &M::avatar_id), Field(2, &M::res), Field(3, &M::crc));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseBasicAvatarModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseBasicAvatarModel> {
     using M = Avatars::AvatarsCatalogResponseBasicAvatarModel;
     using Base = Avatars::AvatarsCatalogResponseAvatarModel;
     static constexpr std::string_view Name = "AvatarsCatalogResponseBasicAvatarModel";
@@ -104,8 +103,7 @@ struct RecordTraits<Avatars::AvatarsCatalogResponseBasicAvatarModel> {
     static constexpr auto Fields = FieldList(Field(4, &M::order), Field(5, &M::rules));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseSpecialAvatarModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseSpecialAvatarModel> {
     using M = Avatars::AvatarsCatalogResponseSpecialAvatarModel;
     using Base = Avatars::AvatarsCatalogResponseAvatarModel;
     static constexpr std::string_view Name = "AvatarsCatalogResponseSpecialAvatarModel";
@@ -113,48 +111,46 @@ struct RecordTraits<Avatars::AvatarsCatalogResponseSpecialAvatarModel> {
     static constexpr auto Fields = FieldList(Field(4, &M::localization));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseGeneralAvatarModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseGeneralAvatarModel> {
     using Base = Avatars::AvatarsCatalogResponseAvatarModel;
     static constexpr std::string_view Name = "AvatarsCatalogResponseGeneralAvatarModel";
     static constexpr std::uint8_t ClassId = 41;
     static constexpr auto Fields = FieldList();
 };
 
-template <class T>
-struct RecordTraits<Avatars::AvatarsCatalogResponseModel<T>> {
+template <class T> struct RecordTraits<Avatars::AvatarsCatalogResponseModel<T>> {
     using M = Avatars::AvatarsCatalogResponseModel<T>;
     static constexpr auto Fields = FieldList(Field(1, &M::cdn), Field(2, &M::models));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseBasicModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseBasicModel> {
     using Base = Avatars::AvatarsCatalogResponseModel<Avatars::AvatarsCatalogResponseBasicAvatarModel>;
     static constexpr std::string_view Name = "AvatarsCatalogResponseBasicModel";
     static constexpr std::uint8_t ClassId = 20;
     static constexpr auto Fields = FieldList();
 };
 template <>
-struct ContainerTraits<Avatars::AvatarsCatalogResponseBasicModel> : Container<2, RecordProfile::ObjectForm> {};
+struct ContainerTraits<Avatars::AvatarsCatalogResponseBasicModel> : Container<2, RecordProfile::ObjectForm> {
+};
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseSpecialModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseSpecialModel> {
     using Base = Avatars::AvatarsCatalogResponseModel<Avatars::AvatarsCatalogResponseSpecialAvatarModel>;
     static constexpr std::string_view Name = "AvatarsCatalogResponseSpecialModel";
     static constexpr std::uint8_t ClassId = 30;
     static constexpr auto Fields = FieldList();
 };
 template <>
-struct ContainerTraits<Avatars::AvatarsCatalogResponseSpecialModel> : Container<3, RecordProfile::ObjectForm> {};
+struct ContainerTraits<Avatars::AvatarsCatalogResponseSpecialModel>
+    : Container<3, RecordProfile::ObjectForm> {};
 
-template <>
-struct RecordTraits<Avatars::AvatarsCatalogResponseGeneralModel> {
+template <> struct RecordTraits<Avatars::AvatarsCatalogResponseGeneralModel> {
     using Base = Avatars::AvatarsCatalogResponseModel<Avatars::AvatarsCatalogResponseGeneralAvatarModel>;
     static constexpr std::string_view Name = "AvatarsCatalogResponseGeneralModel";
     static constexpr std::uint8_t ClassId = 40;
     static constexpr auto Fields = FieldList();
 };
 template <>
-struct ContainerTraits<Avatars::AvatarsCatalogResponseGeneralModel> : Container<4, RecordProfile::ObjectForm> {};
+struct ContainerTraits<Avatars::AvatarsCatalogResponseGeneralModel>
+    : Container<4, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization

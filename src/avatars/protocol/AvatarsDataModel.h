@@ -1,16 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsSyncModels.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // The module's saved state, "ModuleData" (container 8): the selected avatar,
 // the avatars held with their progress, the ids whose metadata is cached and
@@ -67,20 +67,22 @@ struct AvatarBasicModel : AvatarModel {
         });
     }
     bool IsShownOnWidget() const {
-        return std::ranges::all_of(Progress, [](const auto& p) { return p.second.CurrentOnWidget >= p.second.Required; });
+        return std::ranges::all_of(
+            Progress, [](const auto& p) { return p.second.CurrentOnWidget >= p.second.Required; });
     }
     bool HasNewProgressOnWidget() const {
-        return std::ranges::any_of(Progress, [](const auto& p) { return p.second.CurrentOnWidget < p.second.Current; });
+        return std::ranges::any_of(Progress,
+                                   [](const auto& p) { return p.second.CurrentOnWidget < p.second.Current; });
     }
     // Calls `change` with each entry, in order.
-    template <class F>
-    void ForEachProgress(F change) {
+    template <class F> void ForEachProgress(F change) {
         for (std::size_t i = 0; i < Progress.Count(); ++i) {
             change(*Progress.Find(Progress.EntryAt(i).first));
         }
     }
     void UpdateLastWidgetProgress() {
-        ForEachProgress([](AvatarBasicModelProgress& progress) { progress.CurrentOnWidget = progress.Current; });
+        ForEachProgress(
+            [](AvatarBasicModelProgress& progress) { progress.CurrentOnWidget = progress.Current; });
     }
     bool operator==(const AvatarBasicModel&) const = default;
 };
@@ -112,15 +114,13 @@ struct AvatarsDataModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Avatars::AvatarModel> {
-    static constexpr auto Fields = FieldList(Field(1, &Avatars::AvatarModel::Id), Field(2, &Avatars::AvatarModel::Type),
-                                             Field(3, &Avatars::AvatarModel::ReceivedTimestamp),
-                                             Field(4, &Avatars::AvatarModel::Flags));
+template <> struct RecordTraits<Avatars::AvatarModel> {
+    static constexpr auto Fields =
+        FieldList(Field(1, &Avatars::AvatarModel::Id), Field(2, &Avatars::AvatarModel::Type),
+                  Field(3, &Avatars::AvatarModel::ReceivedTimestamp), Field(4, &Avatars::AvatarModel::Flags));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarBasicModelProgress> {
+template <> struct RecordTraits<Avatars::AvatarBasicModelProgress> {
     static constexpr std::string_view Name = "AvatarBasicModelProgress";
     static constexpr std::uint8_t ClassId = 62;
     static constexpr auto Fields = FieldList(Field(1, &Avatars::AvatarBasicModelProgress::Current),
@@ -128,34 +128,30 @@ struct RecordTraits<Avatars::AvatarBasicModelProgress> {
                                              Field(3, &Avatars::AvatarBasicModelProgress::CurrentOnWidget));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarBasicModel> {
+template <> struct RecordTraits<Avatars::AvatarBasicModel> {
     using Base = Avatars::AvatarModel;
     static constexpr std::string_view Name = "AvatarBasicModel";
     static constexpr std::uint8_t ClassId = 81;
     static constexpr auto Fields = FieldList(Field(5, &Avatars::AvatarBasicModel::Progress));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarSpecialModel> {
+template <> struct RecordTraits<Avatars::AvatarSpecialModel> {
     using Base = Avatars::AvatarModel;
     static constexpr std::string_view Name = "AvatarSpecialModel";
     static constexpr std::uint8_t ClassId = 82;
     static constexpr auto Fields = FieldList();
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsDataModel> {
+template <> struct RecordTraits<Avatars::AvatarsDataModel> {
     using M = Avatars::AvatarsDataModel;
     static constexpr std::string_view Name = "AvatarsDataModel";
     static constexpr std::uint8_t ClassId = 80;
-    static constexpr auto Fields =
-        FieldList(Field(1, &M::Version), Field(2, &M::UserAvatarId), Field(3, &M::CachedSpecialIds),
-                  Field(4, &M::CachedGeneralIds), Field(5, &M::BasicModels), Field(6, &M::SpecialModels),
-                  Field(7, &M::BasicSyncModels), Field(8, &M::BasicCatalogEtag), Field(9, &M::SpecialCatalogEtag),
-                  Field(10, &M::GeneralCatalogEtag), Field(11, &M::UserAvatarsRequestTimestamp), Field(12, &M::Flags));
+    static constexpr auto Fields = FieldList(
+        Field(1, &M::Version), Field(2, &M::UserAvatarId), Field(3, &M::CachedSpecialIds),
+        Field(4, &M::CachedGeneralIds), Field(5, &M::BasicModels), Field(6, &M::SpecialModels),
+        Field(7, &M::BasicSyncModels), Field(8, &M::BasicCatalogEtag), Field(9, &M::SpecialCatalogEtag),
+        Field(10, &M::GeneralCatalogEtag), Field(11, &M::UserAvatarsRequestTimestamp), Field(12, &M::Flags));
 };
-template <>
-struct ContainerTraits<Avatars::AvatarsDataModel> : Container<8, RecordProfile::ObjectForm> {};
+template <> struct ContainerTraits<Avatars::AvatarsDataModel> : Container<8, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 // The avatars' part of a cloud save (container 9); the basic entries are
 // also kept inside "ModuleData".
@@ -35,8 +35,7 @@ struct AvatarsSyncModels {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Avatars::AvatarsBasicSyncModel> {
+template <> struct RecordTraits<Avatars::AvatarsBasicSyncModel> {
     using M = Avatars::AvatarsBasicSyncModel;
     static constexpr std::string_view Name = "AvatarsBasicSyncModel";
     static constexpr std::uint8_t ClassId = 91;
@@ -44,8 +43,7 @@ struct RecordTraits<Avatars::AvatarsBasicSyncModel> {
                                              Field(3, &M::IsUnlocked), Field(4, &M::Progress));
 };
 
-template <>
-struct RecordTraits<Avatars::AvatarsSpecialSyncModel> {
+template <> struct RecordTraits<Avatars::AvatarsSpecialSyncModel> {
     using M = Avatars::AvatarsSpecialSyncModel;
     static constexpr std::string_view Name = "AvatarsSpecialSyncModel";
     static constexpr std::uint8_t ClassId = 92;
@@ -53,14 +51,12 @@ struct RecordTraits<Avatars::AvatarsSpecialSyncModel> {
 };
 
 // One table for both sync containers: their bytes are the same.
-template <>
-struct RecordTraits<Avatars::AvatarsSyncModels> {
+template <> struct RecordTraits<Avatars::AvatarsSyncModels> {
     using M = Avatars::AvatarsSyncModels;
     static constexpr std::string_view Name = "AvatarsSyncModels";
     static constexpr std::uint8_t ClassId = 90;
     static constexpr auto Fields = FieldList(Field(1, &M::BasicAvatars), Field(2, &M::SpecialAvatars));
 };
-template <>
-struct ContainerTraits<Avatars::AvatarsSyncModels> : Container<9, RecordProfile::ObjectForm> {};
+template <> struct ContainerTraits<Avatars::AvatarsSyncModels> : Container<9, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization

@@ -6,11 +6,14 @@ namespace Corvane::Avatars {
 
 namespace {
 
-bool NeedsSync(const AvatarModel& model) { return (model.Flags & AvatarFlags::NeedSyncToUserProfile) != 0; }
+bool NeedsSync(const AvatarModel& model) {
+    return (model.Flags & AvatarFlags::NeedSyncToUserProfile) != 0;
+}
 
 } // namespace
 
-AvatarsUserProfileController::AvatarsUserProfileController(IAvatarsClaims& claims, AvatarsDataController& data,
+AvatarsUserProfileController::AvatarsUserProfileController(IAvatarsClaims& claims,
+                                                           AvatarsDataController& data,
                                                            IAvatarsUserProfileBackend& backend)
     : _claims(claims), _data(data), _backend(backend) {}
 
@@ -40,7 +43,8 @@ void AvatarsUserProfileController::RequestUserAvatars() {
         thenPost, thenPost);
 }
 
-void AvatarsUserProfileController::OnUserAvatarsReceived(const std::vector<UserAvatarsResponseAvatarModel>& avatars) {
+void AvatarsUserProfileController::OnUserAvatarsReceived(
+    const std::vector<UserAvatarsResponseAvatarModel>& avatars) {
     bool granted = false;
     for (const UserAvatarsResponseAvatarModel& avatar : avatars) {
         const AvatarType type = TypeOf(avatar);
@@ -93,7 +97,8 @@ void AvatarsUserProfileController::PostUserAvatars(const std::vector<AvatarModel
                                     });
 }
 
-void AvatarsUserProfileController::OnSuccessPostUserClaimedAvatars(const std::vector<UserClaimedAvatarModel>& avatars) {
+void AvatarsUserProfileController::OnSuccessPostUserClaimedAvatars(
+    const std::vector<UserClaimedAvatarModel>& avatars) {
     bool cleared = false;
     for (const UserClaimedAvatarModel& avatar : avatars) {
         // One id may name a basic and a special avatar; the basic one is meant first.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+#include "avatars/protocol/IAvatarsUserProfileBackend.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include "avatars/protocol/AvatarsDataModel.h"
-#include "avatars/protocol/IAvatarsUserProfileBackend.h"
 
 namespace Corvane::Avatars {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "avatars/protocol/AvatarsDataModel.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "avatars/protocol/AvatarsDataModel.h"
 
 namespace Corvane::Avatars {
 
@@ -32,7 +32,8 @@ public:
                             std::function<void(const AvatarsCatalogReply&)> onSuccess,
                             std::function<void()> onFailed) = 0;
     // Sends nothing for the basic kind.
-    virtual void GetAvatarsWithIds(AvatarType type, const std::vector<std::uint32_t>& ids, bool isForceSingleRequest,
+    virtual void GetAvatarsWithIds(AvatarType type, const std::vector<std::uint32_t>& ids,
+                                   bool isForceSingleRequest,
                                    std::function<void(const AvatarsCatalogReply&)> onSuccess,
                                    std::function<void()> onFailed) = 0;
     virtual void AbortCatalogUpdating(AvatarType type) = 0;

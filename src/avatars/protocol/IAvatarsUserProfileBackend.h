@@ -1,9 +1,9 @@
 #pragma once
 
+#include "avatars/protocol/UserProfileModels.h"
+
 #include <functional>
 #include <vector>
-
-#include "avatars/protocol/UserProfileModels.h"
 
 namespace Corvane::Avatars {
 
@@ -15,12 +15,14 @@ public:
 
     // The user's avatars; every failure (a blocked service included) comes
     // as onFailed, a 304 as notModified.
-    virtual void GetUserAvatars(std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess,
-                                std::function<void()> onFailed, std::function<void()> notModified) = 0;
+    virtual void
+    GetUserAvatars(std::function<void(const std::vector<UserAvatarsResponseAvatarModel>&)> onSuccess,
+                   std::function<void()> onFailed, std::function<void()> notModified) = 0;
     // Queues one post of obtained avatars; onSuccess gets the confirmed ones.
     // Posts go one after another; a blocked service queues nothing.
-    virtual void PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
-                                        std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) = 0;
+    virtual void
+    PostUserClaimedAvatars(std::vector<UserClaimedAvatarModel> avatars,
+                           std::function<void(const std::vector<UserClaimedAvatarModel>&)> onSuccess) = 0;
 };
 
 // A grant of an avatar by id, as the module root makes it.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/serialization/Array.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/Array.h"
-#include "storage/serialization/RecordTraits.h"
 
 // The user-profile service's records: the player's avatars (container 5),
 // the post of obtained avatars (6) and of the selected one (7). Field names
@@ -47,16 +47,14 @@ struct UserSetAvatarModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Avatars::UserAvatarsResponseAvatarModel> {
+template <> struct RecordTraits<Avatars::UserAvatarsResponseAvatarModel> {
     using M = Avatars::UserAvatarsResponseAvatarModel;
     static constexpr std::string_view Name = "UserAvatarsResponseAvatarModel";
     static constexpr std::uint8_t ClassId = 51;
     static constexpr auto Fields = FieldList(Field(1, &M::id), Field(2, &M::type), Field(3, &M::obtained_at));
 };
 
-template <>
-struct RecordTraits<Avatars::UserAvatarsResponseModel> {
+template <> struct RecordTraits<Avatars::UserAvatarsResponseModel> {
     using M = Avatars::UserAvatarsResponseModel;
     static constexpr std::string_view Name = "UserAvatarsResponseModel";
     static constexpr std::uint8_t ClassId = 50;
@@ -65,16 +63,14 @@ struct RecordTraits<Avatars::UserAvatarsResponseModel> {
 template <>
 struct ContainerTraits<Avatars::UserAvatarsResponseModel> : Container<5, RecordProfile::ObjectForm> {};
 
-template <>
-struct RecordTraits<Avatars::UserClaimedAvatarModel> {
+template <> struct RecordTraits<Avatars::UserClaimedAvatarModel> {
     using M = Avatars::UserClaimedAvatarModel;
     static constexpr std::string_view Name = "UserClaimedAvatarModel";
     static constexpr std::uint8_t ClassId = 61;
     static constexpr auto Fields = FieldList(Field(1, &M::id), Field(2, &M::obtained_at));
 };
 
-template <>
-struct RecordTraits<Avatars::UserClaimedAvatarsModel> {
+template <> struct RecordTraits<Avatars::UserClaimedAvatarsModel> {
     static constexpr std::string_view Name = "UserClaimedAvatarsModel";
     static constexpr std::uint8_t ClassId = 60;
     static constexpr auto Fields = FieldList(Field(1, &Avatars::UserClaimedAvatarsModel::avatars));
@@ -82,13 +78,11 @@ struct RecordTraits<Avatars::UserClaimedAvatarsModel> {
 template <>
 struct ContainerTraits<Avatars::UserClaimedAvatarsModel> : Container<6, RecordProfile::ObjectForm> {};
 
-template <>
-struct RecordTraits<Avatars::UserSetAvatarModel> {
+template <> struct RecordTraits<Avatars::UserSetAvatarModel> {
     static constexpr std::string_view Name = "UserSetAvatarModel";
     static constexpr std::uint8_t ClassId = 70;
     static constexpr auto Fields = FieldList(Field(1, &Avatars::UserSetAvatarModel::id));
 };
-template <>
-struct ContainerTraits<Avatars::UserSetAvatarModel> : Container<7, RecordProfile::ObjectForm> {};
+template <> struct ContainerTraits<Avatars::UserSetAvatarModel> : Container<7, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization

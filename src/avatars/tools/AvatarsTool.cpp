@@ -7,19 +7,6 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <iostream>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "avatars/tools/AvatarsToolKinds.h"
 #include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
@@ -27,6 +14,18 @@
 #include "core/runtime/Runtime.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Avatars::Tools {
 
@@ -59,7 +58,8 @@ int Show(const std::string& file) {
         std::cerr << "tallyrun-avatars: " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
     // The payload type sits after the version byte.
     if (bytes.size() < 3) {
         std::cerr << "tallyrun-avatars: " << file << " is too short to be an avatars file (" << bytes.size()
@@ -92,7 +92,8 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
         }
     }
     if (kind == nullptr) {
-        std::cerr << "tallyrun-avatars: unknown kind \"" << kindName << "\"; give one of " << KindList() << "\n";
+        std::cerr << "tallyrun-avatars: unknown kind \"" << kindName << "\"; give one of " << KindList()
+                  << "\n";
         return Common::ExitUsage;
     }
     const auto text = Common::ReadSourceText(source, DataManagement::RegularFile::Limits::ToolSource);
@@ -134,14 +135,16 @@ int main(int argc, char** argv) {
                              "tallyrun-avatars");
     std::string kinds;
     for (const Kind& kind : Kinds()) {
-        kinds += "  " + std::string(kind.Name) + std::string(14 - kind.Name.size(), ' ') + std::string(kind.What) + "\n";
+        kinds += "  " + std::string(kind.Name) + std::string(14 - kind.Name.size(), ' ') +
+                 std::string(kind.What) + "\n";
     }
-    line.SetFooter("Kinds:\n" + kinds +
-                   "Example:\n"
-                   "  tallyrun-avatars show DATA/persistent/save/ops/com.corvane.avatars/ModuleData > module.json\n"
-                   "  tallyrun-avatars encode module module.json ModuleData\n"
-                   "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
-                   "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
+    line.SetFooter(
+        "Kinds:\n" + kinds +
+        "Example:\n"
+        "  tallyrun-avatars show DATA/persistent/save/ops/com.corvane.avatars/ModuleData > module.json\n"
+        "  tallyrun-avatars encode module module.json ModuleData\n"
+        "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+        "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string kind;

@@ -1,7 +1,5 @@
 #include "avatars/ui/AvatarsContent.h"
 
-#include <utility>
-
 #include "core/data/CrcCalculator.h"
 #include "core/data/RegularFile.h"
 #include "core/engine/GamehostEngineSpriteExt.h"
@@ -11,6 +9,8 @@
 #include "engine/packages/PackageAssetBundle.h"
 #include "net/cvcs/CVCSContentProvider.h"
 #include "storage/packages/CvrContentData.h"
+
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -74,7 +74,8 @@ void AvatarsContent::RequestContent(AvatarsContentRequest request) {
         namespace RegularFile = DataManagement::RegularFile;
         auto bytes = RegularFile::TryReadAll(std::filesystem::path(_localCdn) / request.ContentRelativePath,
                                              RegularFile::Limits::Package, RegularFile::Links::Follow);
-        if (bytes && (request.Crc == 0 || DataManagement::CrcCalculator::GetCrc(bytes.Value()) == request.Crc)) {
+        if (bytes &&
+            (request.Crc == 0 || DataManagement::CrcCalculator::GetCrc(bytes.Value()) == request.Crc)) {
             if (auto file = OpenPictureFile(
                     Engine::PackageAssetBundle::LoadFromMemory(bytes.Value(), request.ContentRelativePath))) {
                 if (request.OnSuccess) {
@@ -87,16 +88,18 @@ void AvatarsContent::RequestContent(AvatarsContentRequest request) {
     CVCS::ContentRequest content;
     content.ContentRelativePath = request.ContentRelativePath;
     if (request.OnSuccess) {
-        content.OnSuccess = [onSuccess = std::move(request.OnSuccess)](const std::shared_ptr<Engine::AssetBundle>& bundle) {
-            onSuccess(OpenPictureFile(bundle));
-        };
+        content.OnSuccess =
+            [onSuccess = std::move(request.OnSuccess)](const std::shared_ptr<Engine::AssetBundle>& bundle) {
+                onSuccess(OpenPictureFile(bundle));
+            };
     }
     if (local) {
         content.OnFailed = std::move(request.OnFailed);
     } else {
         // The service caches a download before opening it: a file that
         // failed to open must not answer from the cache next time.
-        content.OnFailed = [this, path = request.ContentRelativePath, onFailed = std::move(request.OnFailed)] {
+        content.OnFailed = [this, path = request.ContentRelativePath,
+                            onFailed = std::move(request.OnFailed)] {
             InvalidateContent(path);
             if (onFailed) {
                 onFailed();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "avatars/core/IAvatarsContent.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "avatars/core/IAvatarsContent.h"
 
 namespace Corvane::CVCS {
 class CVCSContentProvider;
@@ -12,7 +12,7 @@ class CVCSContentProvider;
 namespace Corvane::Engine {
 class AssetBundle;
 class Sprite;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Avatars {
 

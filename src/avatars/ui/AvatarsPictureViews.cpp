@@ -1,11 +1,11 @@
 #include "avatars/ui/AvatarsPictureViews.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsContent.h"
 #include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -72,9 +72,13 @@ void AvatarSkeletonLoading::OnEnable() {
                      .SetLink(gameObject());
 }
 
-void AvatarSkeletonLoading::OnDisable() { _animation.Kill(); }
+void AvatarSkeletonLoading::OnDisable() {
+    _animation.Kill();
+}
 
-void AvatarSkeletonLoading::OnDestroy() { _animation.Kill(); }
+void AvatarSkeletonLoading::OnDestroy() {
+    _animation.Kill();
+}
 
 void AvatarsProgressBar::SetProgress(float progress) {
     // A negative value would draw a negative width.
@@ -113,7 +117,8 @@ void AvatarsSpriteContainer::RequestAvatar(const AvatarModel* model) {
         image->gameObject()->SetActive(false);
     }
     const std::uint64_t request = ++_request;
-    const auto found = model != nullptr ? _resourceControllers->find(model->Type) : _resourceControllers->end();
+    const auto found =
+        model != nullptr ? _resourceControllers->find(model->Type) : _resourceControllers->end();
     const AvatarsCatalogResponseAvatarModel* entry = nullptr;
     if (found != _resourceControllers->end() && _root != nullptr) {
         if (AvatarsControllerBase* kind = _root->GetAvatarsController(model->Type)) {
@@ -141,21 +146,22 @@ void AvatarsSpriteContainer::RequestAvatar(const AvatarModel* model) {
     // given straight back.
     Engine::Handle<AvatarsSpriteContainer> self;
     self = this;
-    found->second->RequestAvatarSprite(*entry, [self, request, controllers = _resourceControllers](AvatarSpritePtr sprite) {
-        AvatarsSpriteContainer* container = self.Get();
-        if (container == nullptr) {
-            for (const auto& [type, resources] : *controllers) {
-                resources->ReleaseSprite(sprite);
+    found->second->RequestAvatarSprite(
+        *entry, [self, request, controllers = _resourceControllers](AvatarSpritePtr sprite) {
+            AvatarsSpriteContainer* container = self.Get();
+            if (container == nullptr) {
+                for (const auto& [type, resources] : *controllers) {
+                    resources->ReleaseSprite(sprite);
+                }
+                return;
             }
-            return;
-        }
-        if (request != container->_request) {
-            // A later request replaced this one.
-            container->ReleaseEverywhere(sprite);
-            return;
-        }
-        container->SetAvatar(std::move(sprite));
-    });
+            if (request != container->_request) {
+                // A later request replaced this one.
+                container->ReleaseEverywhere(sprite);
+                return;
+            }
+            container->SetAvatar(std::move(sprite));
+        });
 }
 
 void AvatarsSpriteContainer::SetAvatar(AvatarSpritePtr sprite) {
@@ -205,7 +211,8 @@ void AvatarsSpriteContainer::Hide() {
 
 void AvatarsSpriteContainer::SetGray(bool isGray) {
     Engine::Image* image = _image.Get();
-    if (image == nullptr) return;
+    if (image == nullptr)
+        return;
     if (isGray && !_grayMaterial) {
         // Only vertex tints exist: a light grey at half opacity over the
         // cell's pale backing reads as a greyed picture.

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <string>
-
 #include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
-#include "l10n/themes/ThemedColorBase.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
+#include "l10n/themes/ThemedColorBase.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Corvane::Avatars {
 

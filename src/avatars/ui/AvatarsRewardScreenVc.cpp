@@ -1,7 +1,5 @@
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 
-#include <utility>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -21,13 +19,17 @@
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <utility>
+
 namespace Corvane::Avatars {
 
 namespace {
 
 constexpr const char* RewardScreen = "avatars_new_unlocked";
 
-Engine::Color ToColor(const AvatarsColor& c) { return {c.R, c.G, c.B, c.A}; }
+Engine::Color ToColor(const AvatarsColor& c) {
+    return {c.R, c.G, c.B, c.A};
+}
 
 // The gradient's colour from the current theme, else the game's default.
 Engine::Color ThemeColor(const char* key, const AvatarsColor& fallback) {
@@ -64,7 +66,8 @@ void AvatarsRewardScreenVc::SetRoot(AvatarsController* root, std::shared_ptr<Eng
 }
 
 void AvatarsRewardScreenVc::OnInit() {
-    if (AvatarsSpriteContainer* container = _spriteContainer.Get(); container != nullptr && _root != nullptr) {
+    if (AvatarsSpriteContainer* container = _spriteContainer.Get();
+        container != nullptr && _root != nullptr) {
         container->Init(*_root, _defaultAvatar);
     }
     if (Engine::Button* apply = _applyButton.Get()) {
@@ -75,32 +78,40 @@ void AvatarsRewardScreenVc::OnInit() {
     }
 }
 
-void AvatarsRewardScreenVc::Open(const AvatarsRewardScreenData& data) { _data = data; }
+void AvatarsRewardScreenVc::Open(const AvatarsRewardScreenData& data) {
+    _data = data;
+}
 
 void AvatarsRewardScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (_data) {
         AvatarsAnalytics::Screen(RewardScreen, _data->Placement);
-        if (AvatarsGradientMeshEffect* gradient = _gradient.Get(); gradient != nullptr && _gradientPoints.size() >= 3) {
+        if (AvatarsGradientMeshEffect* gradient = _gradient.Get();
+            gradient != nullptr && _gradientPoints.size() >= 3) {
             const std::optional<AvatarsRewardScreenGradientColors>& given = _data->GradientColors;
             const AvatarsRewardScreenGradientColors defaults;
             gradient->Initialize(
-                {{_gradientPoints[0], given ? ToColor(given->Top)
-                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_top", defaults.Top)},
-                 {_gradientPoints[1], given ? ToColor(given->Middle)
-                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_middle", defaults.Middle)},
-                 {_gradientPoints[2], given ? ToColor(given->Bottom)
-                                            : ThemeColor("um_avatars_reward_screen_bg_gradient_bottom", defaults.Bottom)}});
+                {{_gradientPoints[0],
+                  given ? ToColor(given->Top)
+                        : ThemeColor("um_avatars_reward_screen_bg_gradient_top", defaults.Top)},
+                 {_gradientPoints[1],
+                  given ? ToColor(given->Middle)
+                        : ThemeColor("um_avatars_reward_screen_bg_gradient_middle", defaults.Middle)},
+                 {_gradientPoints[2],
+                  given ? ToColor(given->Bottom)
+                        : ThemeColor("um_avatars_reward_screen_bg_gradient_bottom", defaults.Bottom)}});
         }
         if (AvatarsSpriteContainer* container = _spriteContainer.Get()) {
             if (!_avatarLoaded.Active()) {
-                _avatarLoaded = container->AvatarLoaded().Subscribe(
-                    [container](AvatarRequestResult result) { container->SetBackground(result == AvatarRequestResult::Sprite); });
+                _avatarLoaded = container->AvatarLoaded().Subscribe([container](AvatarRequestResult result) {
+                    container->SetBackground(result == AvatarRequestResult::Sprite);
+                });
             }
             container->RequestAvatar(&_data->Model);
         }
     }
-    for (Engine::CanvasGroup* group : {_avatarCanvasGroup.Get(), _raysCanvasGroup.Get(), _title.Get(), _description.Get(),
-                                       _applyButtonCanvasGroup.Get(), _laterButtonCanvasGroup.Get()}) {
+    for (Engine::CanvasGroup* group :
+         {_avatarCanvasGroup.Get(), _raysCanvasGroup.Get(), _title.Get(), _description.Get(),
+          _applyButtonCanvasGroup.Get(), _laterButtonCanvasGroup.Get()}) {
         if (group != nullptr) {
             group->SetAlpha(0);
         }
@@ -141,11 +152,14 @@ void AvatarsRewardScreenVc::StartAnimation() {
     }
     Engine::RectTransform* applyRect = _applyButton.Get()->rectTransform();
     Engine::RectTransform* laterRect = _laterButton.Get()->rectTransform();
-    applyRect->SetAnchoredPosition({applyRect->anchoredPosition().x, _applyButtonAnchoredPositionY - RiseUnits});
-    laterRect->SetAnchoredPosition({laterRect->anchoredPosition().x, _laterButtonAnchoredPositionY - RiseUnits});
+    applyRect->SetAnchoredPosition(
+        {applyRect->anchoredPosition().x, _applyButtonAnchoredPositionY - RiseUnits});
+    laterRect->SetAnchoredPosition(
+        {laterRect->anchoredPosition().x, _laterButtonAnchoredPositionY - RiseUnits});
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, Engine::Tweens::Alpha(avatar, 1, 0.4f).SetEase(Engine::Ease::OutBack));
-    sequence.Insert(0, Engine::Tweens::LocalScale(avatar->transform(), 1.0f, 0.4f).SetEase(Engine::Ease::OutBack));
+    sequence.Insert(
+        0, Engine::Tweens::LocalScale(avatar->transform(), 1.0f, 0.4f).SetEase(Engine::Ease::OutBack));
     sequence.Insert(0, Engine::Tweens::Alpha(rays, 1, 0.4f).SetEase(Engine::Ease::OutBack));
     sequence.Insert(0.1f, Engine::Tweens::Alpha(title, 1, 0.3f));
     sequence.Insert(0.7f, Engine::Tweens::Alpha(description, 1, 0.3f));
@@ -159,8 +173,9 @@ void AvatarsRewardScreenVc::StartAnimation() {
 }
 
 void AvatarsRewardScreenVc::SetFinalState() {
-    for (Engine::CanvasGroup* group : {_avatarCanvasGroup.Get(), _raysCanvasGroup.Get(), _title.Get(), _description.Get(),
-                                       _applyButtonCanvasGroup.Get(), _laterButtonCanvasGroup.Get()}) {
+    for (Engine::CanvasGroup* group :
+         {_avatarCanvasGroup.Get(), _raysCanvasGroup.Get(), _title.Get(), _description.Get(),
+          _applyButtonCanvasGroup.Get(), _laterButtonCanvasGroup.Get()}) {
         if (group != nullptr) {
             group->SetAlpha(1);
         }
@@ -247,12 +262,14 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
     // The blackout's fades cover the window's content; the transition from
     // the main menu hides the content until the blackout is opaque.
     GameObject* content = Node("Content", window->transform(), {0, 0}, {1, 1});
-    Engine::Image* blackoutImage = Fill(Node("Blackout", window->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0), true);
+    Engine::Image* blackoutImage =
+        Fill(Node("Blackout", window->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0), true);
     blackoutImage->gameObject()->SetActive(false);
     auto* blackout = window->AddComponent<AvatarsWindowBlackout>();
     blackout->_content = content;
     blackout->_blackout = blackoutImage;
-    Engine::Image* background = Fill(Node("Background", content->transform(), {0, 0}, {1, 1}), Color::white(), true);
+    Engine::Image* background =
+        Fill(Node("Background", content->transform(), {0, 0}, {1, 1}), Color::white(), true);
     screen->_gradient = background->gameObject()->AddComponent<AvatarsGradientMeshEffect>();
 
     GameObject* rays = Node("Rays", content->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 90});
@@ -263,7 +280,8 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
         Fill(ray, rayColor);
         ray->transform()->SetLocalEulerAngles({0, 0, 45.0f * static_cast<float>(i)});
     }
-    GameObject* avatar = Node("Avatar", content->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {168, 168}, {0, 90});
+    GameObject* avatar =
+        Node("Avatar", content->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {168, 168}, {0, 90});
     screen->_avatarCanvasGroup = avatar->AddComponent<Engine::CanvasGroup>();
     Fill(Node("Outline", avatar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {176, 176}),
          Themed("um_avatars_reward_screen_icon_outline", Color::white()));
@@ -273,7 +291,8 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
     GameObject* title = Node("Title", content->transform(), {0, 0.5f}, {1, 0.5f}, {-40, 40}, {0, 230});
     KeyedLabel(title, "um_avatars_reward_screen_title", 28, text)->SetFontStyle(Engine::FontStyles::Bold);
     screen->_title = title->AddComponent<Engine::CanvasGroup>();
-    GameObject* description = Node("Description", content->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}, {0, -40});
+    GameObject* description =
+        Node("Description", content->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}, {0, -40});
     KeyedLabel(description, "um_avatars_reward_screen_description", 17,
                Themed("um_avatars_reward_screen_text", Color(1, 1, 1, 0.9f)));
     screen->_description = description->AddComponent<Engine::CanvasGroup>();
@@ -284,9 +303,10 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
         KeyedLabel(Node("Label", object->transform(), {0, 0}, {1, 1}), key, 18, label);
         return object;
     };
-    GameObject* apply = button("Apply", "um_avatars_reward_screen_apply", 150,
-                               Themed("um_avatars_reward_screen_btn_bg", Color::white()),
-                               Themed("um_avatars_reward_screen_btn_text", Color::FromBytes(0x00, 0x80, 0xF1)));
+    GameObject* apply =
+        button("Apply", "um_avatars_reward_screen_apply", 150,
+               Themed("um_avatars_reward_screen_btn_bg", Color::white()),
+               Themed("um_avatars_reward_screen_btn_text", Color::FromBytes(0x00, 0x80, 0xF1)));
     screen->_applyButton = apply->AddComponent<Engine::Button>();
     screen->_applyButtonCanvasGroup = apply->AddComponent<Engine::CanvasGroup>();
     GameObject* later = button("Later", "um_avatars_reward_screen_later", 86,
@@ -301,13 +321,16 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
 
 void RegisterRewardScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
     Engine::TemplateRegistry::Register<AvatarsRewardScreenVc>(
-        AvatarsRewardScreenVc::TemplateName,
-        [root, defaultAvatar](Engine::Transform* parent) { return BuildRewardScreen(parent, root, defaultAvatar); });
+        AvatarsRewardScreenVc::TemplateName, [root, defaultAvatar](Engine::Transform* parent) {
+            return BuildRewardScreen(parent, root, defaultAvatar);
+        });
 }
 
 void AddRewardScreenTo(VaneUI::UiSceneSettings& settings) {
-    settings.Phone().AddViewController(Engine::TemplateReference::ByName(AvatarsRewardScreenVc::TemplateName));
-    settings.Tablet().AddViewController(Engine::TemplateReference::ByName(AvatarsRewardScreenVc::TemplateName));
+    settings.Phone().AddViewController(
+        Engine::TemplateReference::ByName(AvatarsRewardScreenVc::TemplateName));
+    settings.Tablet().AddViewController(
+        Engine::TemplateReference::ByName(AvatarsRewardScreenVc::TemplateName));
 }
 
 } // namespace AvatarsTemplates

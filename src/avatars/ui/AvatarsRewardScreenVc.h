@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "avatars/core/IAvatarsAdapter.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
@@ -14,6 +9,11 @@
 #include "ui/elements/gradients/VaneBaseGradientMeshEffect.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class UiSceneSettings;
@@ -32,7 +32,9 @@ public:
     }
     void Initialize(std::vector<UiElements::VaneGradientPoint> points);
     std::vector<UiElements::VaneGradientPoint> GetGradientData() override { return _points; }
-    UiElements::VaneGradientType GetGradientType() override { return UiElements::VaneGradientType::VerticalLinear; }
+    UiElements::VaneGradientType GetGradientType() override {
+        return UiElements::VaneGradientType::VerticalLinear;
+    }
 
 private:
     std::vector<UiElements::VaneGradientPoint> _points;

@@ -16,10 +16,11 @@ void AvatarsRotatingObject::OnEnable() {
     }
     // One relative turn a second, looped incrementally so each loop goes on
     // from where the last ended.
-    _tween = Engine::Tweens::LocalRotationZ(transform(), _degreePerSecond, 1.0f, Engine::RotateMode::MultiTurn)
-                 .SetRelative()
-                 .SetEase(Engine::Ease::Linear)
-                 .SetLoops(-1, Engine::LoopType::Incremental);
+    _tween =
+        Engine::Tweens::LocalRotationZ(transform(), _degreePerSecond, 1.0f, Engine::RotateMode::MultiTurn)
+            .SetRelative()
+            .SetEase(Engine::Ease::Linear)
+            .SetLoops(-1, Engine::LoopType::Incremental);
 }
 
 void AvatarsRotatingObject::OnDisable() {

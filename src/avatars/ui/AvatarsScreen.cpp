@@ -1,12 +1,9 @@
 #include "avatars/ui/AvatarsScreen.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "avatars/core/AvatarsAnalytics.h"
-#include "awards/ui/scroller/VaneScrollV2.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsController.h"
+#include "awards/ui/scroller/VaneScrollV2.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/ScrollRect.h"
 #include "l10n/themes/ThemeManager.h"
@@ -14,6 +11,9 @@
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -65,9 +65,11 @@ void AvatarsWindowContent::SetRoot(AvatarsController* root, std::shared_ptr<Engi
 }
 
 void AvatarsWindowContent::OnInit(const std::any&) {
-    if (_root == nullptr || _basicTab) return;
+    if (_root == nullptr || _basicTab)
+        return;
     const auto make = [&](VaneScrollV2* list, AvatarsTabType type, AvatarsRowView* row) -> AvatarsTab* {
-        if (list == nullptr) return nullptr;
+        if (list == nullptr)
+            return nullptr;
         auto* tab = list->gameObject()->AddComponent<AvatarsTab>();
         tab->Init(type, *_root, _defaultAvatar, list,
                   {_spaceTemplate.Get(), row, _emptyTemplate.Get(), _retryTemplate.Get()}, _tooltip.Get());
@@ -82,37 +84,45 @@ AvatarsTab* AvatarsWindowContent::Tab(AvatarsTabType type) const {
 }
 
 AvatarsTab* AvatarsWindowContent::Current() const {
-    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(_tabs.size())) return nullptr;
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int>(_tabs.size()))
+        return nullptr;
     return Tab(_tabs[static_cast<std::size_t>(_currentIndex)]);
 }
 
 void AvatarsWindowContent::ShowLogic() {
     gameObject()->SetActive(true);
     _tabs.clear();
-    if (_root != nullptr && _root->GetAvatarsController(AvatarType::Basic) != nullptr) _tabs.push_back(AvatarsTabType::Basic);
+    if (_root != nullptr && _root->GetAvatarsController(AvatarType::Basic) != nullptr)
+        _tabs.push_back(AvatarsTabType::Basic);
     if (_root != nullptr && _root->GetAvatarsController(AvatarType::Special) != nullptr) {
         _tabs.push_back(AvatarsTabType::Special);
     }
     _withSegments = _tabs.size() > 1;
-    if (_currentIndex >= static_cast<int>(_tabs.size())) _currentIndex = 0;
+    if (_currentIndex >= static_cast<int>(_tabs.size()))
+        _currentIndex = 0;
     const float strip = _withSegments ? _segmentsParentHeight : _segmentsParentHeightWithoutSegments;
     if (Engine::RectTransform* parent = _segmentsParentRectTransform.Get()) {
         parent->SetSizeDelta({parent->sizeDelta().x, strip});
     }
-    if (Engine::GameObject* segments = _segments.Get()) segments->SetActive(_withSegments);
+    if (Engine::GameObject* segments = _segments.Get())
+        segments->SetActive(_withSegments);
     if (_withSegments) {
         if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) {
             std::vector<UiElements::SegmentedControlsSetupItemV2> items;
             for (AvatarsTabType tab : _tabs) {
-                items.push_back({_root->LocalizationController() ? _root->LocalizationController()->GetLocalizedTab(tab)
-                                                                 : std::string{},
+                items.push_back({_root->LocalizationController()
+                                     ? _root->LocalizationController()->GetLocalizedTab(tab)
+                                     : std::string{},
                                  {}});
             }
-            control->Init({std::move(items), [this](int index) { OnTabClick(index); }, _currentIndex, _subscribed});
+            control->Init(
+                {std::move(items), [this](int index) { OnTabClick(index); }, _currentIndex, _subscribed});
         }
     }
-    if (Engine::RectTransform* viewer = _viewerRectTransform.Get()) viewer->SetOffsetMax({0, -strip});
-    if (_tabs.empty()) return;
+    if (Engine::RectTransform* viewer = _viewerRectTransform.Get())
+        viewer->SetOffsetMax({0, -strip});
+    if (_tabs.empty())
+        return;
     // Every show asks each kind for a newer catalog, dropping one in flight.
     for (AvatarType kind : _root->Kinds()) {
         if (AvatarsControllerBase* controller = _root->GetAvatarsController(kind)) {
@@ -123,7 +133,8 @@ void AvatarsWindowContent::ShowLogic() {
     _root->PreloadBasicAvatars();
     _shown = true;
     _useSwipes = _isSwipesEnabled && _root->Settings().EnabledSwipes;
-    if (Engine::ScrollRect* pages = _pagesScroll.Get()) pages->SetEnabled(_useSwipes);
+    if (Engine::ScrollRect* pages = _pagesScroll.Get())
+        pages->SetEnabled(_useSwipes);
     if (Awards::UI::AwardsDragListener* listener = _dragListener.Get()) {
         // Arabic turns the swipes round: a swipe to the left goes back.
         listener->IsRightToLeft = [root = _root] {
@@ -132,7 +143,8 @@ void AvatarsWindowContent::ShowLogic() {
     }
     for (AvatarsTabType type : _tabs) {
         VaneScrollV2* list = Tab(type) != nullptr ? Tab(type)->Scroller() : nullptr;
-        if (list == nullptr) continue;
+        if (list == nullptr)
+            continue;
         // Horizontal drags of a list turn the pages.
         if (_useSwipes) {
             list->SetParentCompoments(_pagesScroll.Get(), _dragListener.Get());
@@ -142,8 +154,10 @@ void AvatarsWindowContent::ShowLogic() {
     }
     LayoutPages();
     ShowCurrent();
-    if (_subscribed) SubscribePager();
-    if (Engine::GameObject* line = _lineUnderSegments.Get()) line->SetActive(_withSegments);
+    if (_subscribed)
+        SubscribePager();
+    if (Engine::GameObject* line = _lineUnderSegments.Get())
+        line->SetActive(_withSegments);
     AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(_currentIndex)]), "me_screen");
 }
 
@@ -152,10 +166,12 @@ void AvatarsWindowContent::ShowLogic() {
 void AvatarsWindowContent::ShowCurrent() {
     for (AvatarsTabType type : {AvatarsTabType::Basic, AvatarsTabType::Special}) {
         AvatarsTab* tab = Tab(type);
-        if (tab == nullptr) continue;
+        if (tab == nullptr)
+            continue;
         const bool current = tab == Current();
         const bool page = std::find(_tabs.begin(), _tabs.end(), type) != _tabs.end();
-        if (!current) tab->OnHide();
+        if (!current)
+            tab->OnHide();
         tab->gameObject()->SetActive(page);
         if (current) {
             tab->OnShow(_withSegments ? _topOffsetWithSegments : _topOffsetWithoutSegments, _bottomOffset);
@@ -166,13 +182,15 @@ void AvatarsWindowContent::ShowCurrent() {
 void AvatarsWindowContent::LayoutPages() {
     Awards::UI::PagesViewer* pager = _pagesViewer.Get();
     Engine::RectTransform* viewer = _viewerRectTransform.Get();
-    if (pager == nullptr || viewer == nullptr) return;
+    if (pager == nullptr || viewer == nullptr)
+        return;
     std::vector<Engine::RectTransform*> pages;
     for (AvatarsTabType type : _tabs) {
         // A tab sits on its page's list.
         AvatarsTab* tab = Tab(type);
         Engine::Transform* page = tab != nullptr ? tab->transform()->parent() : nullptr;
-        if (page != nullptr) pages.push_back(page->gameObject()->rectTransform());
+        if (page != nullptr)
+            pages.push_back(page->gameObject()->rectTransform());
     }
     pager->Show(pages, viewer->rect().width, _currentIndex);
 }
@@ -181,16 +199,19 @@ void AvatarsWindowContent::LayoutPages() {
 void AvatarsWindowContent::OnDragStarted() {
     const float top = _withSegments ? _topOffsetWithSegments : _topOffsetWithoutSegments;
     for (int index : {_currentIndex + 1, _currentIndex - 1}) {
-        if (index < 0 || index >= static_cast<int>(_tabs.size())) continue;
+        if (index < 0 || index >= static_cast<int>(_tabs.size()))
+            continue;
         AvatarsTab* tab = Tab(_tabs[static_cast<std::size_t>(index)]);
-        if (tab != nullptr && !tab->IsShown()) tab->OnShow(top, _bottomOffset);
+        if (tab != nullptr && !tab->IsShown())
+            tab->OnShow(top, _bottomOffset);
     }
 }
 
 void AvatarsWindowContent::HideLogic() {
     _shown = false;
     for (AvatarsTabType type : {AvatarsTabType::Basic, AvatarsTabType::Special}) {
-        if (AvatarsTab* tab = Tab(type)) tab->OnHide();
+        if (AvatarsTab* tab = Tab(type))
+            tab->OnHide();
     }
 }
 
@@ -198,7 +219,8 @@ void AvatarsWindowContent::HideLogic() {
 // follows whichever comes last.
 void AvatarsWindowContent::OnSubscribe() {
     _subscribed = true;
-    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get(); control != nullptr && _withSegments) {
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get();
+        control != nullptr && _withSegments) {
         control->Subscribe();
     }
     SubscribePager();
@@ -207,7 +229,8 @@ void AvatarsWindowContent::OnSubscribe() {
 void AvatarsWindowContent::SubscribePager() {
     Awards::UI::PagesViewer* pager = _pagesViewer.Get();
     Awards::UI::AwardsDragListener* listener = _dragListener.Get();
-    if (!_useSwipes || pager == nullptr || listener == nullptr) return;
+    if (!_useSwipes || pager == nullptr || listener == nullptr)
+        return;
     pager->Unsubscribe();
     pager->Subscribe();
     _pageChanged = pager->PageChanged().Subscribe([this](int index) { OnSwiped(index); });
@@ -216,20 +239,26 @@ void AvatarsWindowContent::SubscribePager() {
 
 void AvatarsWindowContent::OnUnsubscribe() {
     _subscribed = false;
-    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->Unsubscribe();
-    if (Awards::UI::PagesViewer* pager = _pagesViewer.Get()) pager->Unsubscribe();
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get())
+        control->Unsubscribe();
+    if (Awards::UI::PagesViewer* pager = _pagesViewer.Get())
+        pager->Unsubscribe();
     _pageChanged = {};
     _dragStarted = {};
 }
 
-void AvatarsWindowContent::OnOrientationChanged() { _rebuildNextFrame = _shown; }
+void AvatarsWindowContent::OnOrientationChanged() {
+    _rebuildNextFrame = _shown;
+}
 
 void AvatarsWindowContent::OnSwiped(int index) {
-    if (index != _currentIndex && index >= 0 && index < static_cast<int>(_tabs.size())) ChangeTab(index);
+    if (index != _currentIndex && index >= 0 && index < static_cast<int>(_tabs.size()))
+        ChangeTab(index);
 }
 
 void AvatarsWindowContent::OnTabClick(int index) {
-    if (index == _currentIndex || index < 0 || index >= static_cast<int>(_tabs.size())) return;
+    if (index == _currentIndex || index < 0 || index >= static_cast<int>(_tabs.size()))
+        return;
     if (_tabs[static_cast<std::size_t>(_currentIndex)] == AvatarsTabType::Basic) {
         AvatarsAnalytics::Action("avatars_basic", "special_tab", -1);
     } else {
@@ -250,13 +279,15 @@ void AvatarsWindowContent::OnTabClick(int index) {
     }
     ChangeTab(index);
     // Without swipes the strip jumps to the page.
-    if (!_useSwipes) LayoutPages();
+    if (!_useSwipes)
+        LayoutPages();
 }
 
 void AvatarsWindowContent::ChangeTab(int index) {
     const AvatarsTabType previous = _tabs[static_cast<std::size_t>(_currentIndex)];
     _currentIndex = index;
-    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get()) control->SelectControl(index, true);
+    if (UiElements::SegmentedControlsV2* control = _segmentedControls.Get())
+        control->SelectControl(index, true);
     AvatarsAnalytics::Screen(TabWord(_tabs[static_cast<std::size_t>(index)]), TabWord(previous));
     _tabChanged.Invoke();
 }
@@ -266,15 +297,20 @@ void AvatarsWindowContent::LateUpdate() {
         _rebuildNextFrame = false;
         LayoutPages();
         for (AvatarsTabType type : _tabs) {
-            if (AvatarsTab* tab = Tab(type); tab != nullptr && tab->IsShown()) tab->SetupScroller();
+            if (AvatarsTab* tab = Tab(type); tab != nullptr && tab->IsShown())
+                tab->SetupScroller();
         }
     }
-    if (_withSegments || _tabs.size() != 1) return;
+    if (_withSegments || _tabs.size() != 1)
+        return;
     AvatarsTab* tab = Current();
     Engine::GameObject* line = _lineUnderSegments.Get();
-    if (tab == nullptr || line == nullptr || tab->Scroller() == nullptr || tab->Scroller()->Content() == nullptr) return;
+    if (tab == nullptr || line == nullptr || tab->Scroller() == nullptr ||
+        tab->Scroller()->Content() == nullptr)
+        return;
     const bool scrolled = tab->Scroller()->Content()->anchoredPosition().y > _topOffsetWithoutSegments;
-    if (line->activeSelf() != scrolled) line->SetActive(scrolled);
+    if (line->activeSelf() != scrolled)
+        line->SetActive(scrolled);
 }
 
 // ---- screen ----
@@ -292,19 +328,23 @@ void AvatarsScreenVc::DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d) 
 void AvatarsScreenVc::Open(const AvatarsScreenData& data) {
     _data = data;
     if (!_data.CloseTransition) {
-        _data.CloseTransition = std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
-                                                                              UiElements::VaneTransitionDirection::UpToDown);
+        _data.CloseTransition = std::make_shared<UiElements::VaneTransition>(
+            UiElements::VaneTransitionType::Back, UiElements::VaneTransitionDirection::UpToDown);
     }
 }
 
 void AvatarsScreenVc::OnInit() {
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnInit({});
-    if (!_needTabBar || _tabBarSetup.Buttons.empty() || Utils::ScreenUtils::IsTablet()) return;
-    const Engine::TemplateTarget phone{Engine::DeviceKind::Phone, Utils::ScreenUtils::IsLandscape()
-                                                                      ? Engine::ScreenOrientation::LandscapeLeft
-                                                                      : Engine::ScreenOrientation::Portrait};
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->OnInit({});
+    if (!_needTabBar || _tabBarSetup.Buttons.empty() || Utils::ScreenUtils::IsTablet())
+        return;
+    const Engine::TemplateTarget phone{Engine::DeviceKind::Phone,
+                                       Utils::ScreenUtils::IsLandscape()
+                                           ? Engine::ScreenOrientation::LandscapeLeft
+                                           : Engine::ScreenOrientation::Portrait};
     Engine::GameObject* copy = _tabBarSetup.Template.Instantiate(transform(), phone);
-    if (copy == nullptr) return;
+    if (copy == nullptr)
+        return;
     _tabBar = copy->GetComponent<UiElements::TabBarController>();
     if (!_tabBar) {
         Engine::Object::DestroyImmediate(copy);
@@ -317,40 +357,49 @@ void AvatarsScreenVc::OnInit() {
     }
 }
 
-UiElements::TabBarController* AvatarsScreenVc::TabBar() const { return _tabBar.Get(); }
+UiElements::TabBarController* AvatarsScreenVc::TabBar() const {
+    return _tabBar.Get();
+}
 
 void AvatarsScreenVc::ShowLogic(std::function<void()> onComplete) {
-    if (Engine::Button* back = _backButton.Get()) back->gameObject()->SetActive(_data.NeedBackButton);
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->ShowLogic();
+    if (Engine::Button* back = _backButton.Get())
+        back->gameObject()->SetActive(_data.NeedBackButton);
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->ShowLogic();
     if (UiElements::TabBarController* bar = _tabBar.Get()) {
         bar->SetButtons(_tabBarSetup.Buttons, UiElements::TabBarButtonType::Me);
     }
     if (_avatarsController != nullptr && _avatarsController->Setup().AvatarsAdapter != nullptr) {
-        _avatarsController->Setup().AvatarsAdapter->SetStatusBarState(Localization::ThemeManager::ThemeStatic() == 0
-                                                                          ? Core::StatusBarStyle::Dark
-                                                                          : Core::StatusBarStyle::Light);
+        _avatarsController->Setup().AvatarsAdapter->SetStatusBarState(
+            Localization::ThemeManager::ThemeStatic() == 0 ? Core::StatusBarStyle::Dark
+                                                           : Core::StatusBarStyle::Light);
     }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
 void AvatarsScreenVc::HideLogic(std::function<void()> onComplete) {
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->HideLogic();
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->HideLogic();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
 void AvatarsScreenVc::OnSubscribe() {
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnSubscribe();
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->OnSubscribe();
     Manager()->SetOnEscape([this] { OnDone(); });
-    if (Engine::Button* back = _backButton.Get()) _back = back->onClick().Subscribe([this] { OnBack(); });
+    if (Engine::Button* back = _backButton.Get())
+        _back = back->onClick().Subscribe([this] { OnBack(); });
     if (UiElements::TabBarController* bar = _tabBar.Get()) {
         bar->gameObject()->SetActive(true);
-        bar->Subscribe([this](UiElements::TabBarButtonType type) { OnTabBarClick(type); }, [this] { OnTabBarSound(); });
+        bar->Subscribe([this](UiElements::TabBarButtonType type) { OnTabBarClick(type); },
+                       [this] { OnTabBarSound(); });
         bar->Show();
     }
 }
 
 void AvatarsScreenVc::OnUnsubscribe() {
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnUnsubscribe();
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->OnUnsubscribe();
     Manager()->SetOnEscape(nullptr);
     _back = {};
     if (UiElements::TabBarController* bar = _tabBar.Get()) {
@@ -361,7 +410,8 @@ void AvatarsScreenVc::OnUnsubscribe() {
 
 void AvatarsScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
-    if (AvatarsWindowContent* content = _avatarsContent.Get()) content->OnOrientationChanged();
+    if (AvatarsWindowContent* content = _avatarsContent.Get())
+        content->OnOrientationChanged();
 }
 
 void AvatarsScreenVc::OnBack() {
@@ -370,16 +420,22 @@ void AvatarsScreenVc::OnBack() {
     Manager()->Back(_data.CloseTransition);
 }
 
-void AvatarsScreenVc::OnDone() { Manager()->Back(_data.CloseTransition); }
+void AvatarsScreenVc::OnDone() {
+    Manager()->Back(_data.CloseTransition);
+}
 
 void AvatarsScreenVc::OnTabBarClick(UiElements::TabBarButtonType type) {
     // Me is this screen's own tab.
-    if (type == UiElements::TabBarButtonType::Me) return;
+    if (type == UiElements::TabBarButtonType::Me)
+        return;
     Hide(false, true, [click = _tabBarSetup.Click, type] {
-        if (click) click(type);
+        if (click)
+            click(type);
     });
 }
 
-void AvatarsScreenVc::OnTabBarSound() { Click(_avatarsController); }
+void AvatarsScreenVc::OnTabBarSound() {
+    Click(_avatarsController);
+}
 
 } // namespace Corvane::Avatars

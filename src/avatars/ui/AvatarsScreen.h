@@ -1,16 +1,9 @@
 #pragma once
 
-#include <any>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/core/AvatarsLocalizationController.h"
+#include "avatars/ui/AvatarsTabViews.h"
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "awards/ui/viewers/PagesViewer.h"
-#include "avatars/ui/AvatarsTabViews.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/GameObject.h"
@@ -23,13 +16,20 @@
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::Engine {
 class ScrollRect;
 }
 namespace Corvane::UiElements {
 class SegmentedControlsV2;
 class TabBarController;
-}
+} // namespace Corvane::UiElements
 namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
@@ -142,7 +142,8 @@ struct AvatarsTabBarSetup {
 // with a back button, on phones above the game's tab bar (Me shown as the
 // current tab). The back button returns to the screen before with the
 // click sound and the back event; the back key returns without either.
-class AvatarsScreenVc final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<AvatarsScreenData> {
+class AvatarsScreenVc final : public VaneUI::AbstractWindowViewController,
+                              public VaneUI::IOpen<AvatarsScreenData> {
 public:
     static constexpr const char* TemplateName = "avatars_screen";
     static void DescribeCopy(Engine::CopyDescription<AvatarsScreenVc>& d);

@@ -7,8 +7,8 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GraphicRaycaster.h"
-#include "engine/TemplateRegistry.h"
 #include "engine/ScrollRect.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/render/RectMask2D.h"
 #include "ui/elements/SegmentedControlsV2.h"
@@ -22,8 +22,8 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::Transform;
 using Engine::TextAlignmentOptions;
+using Engine::Transform;
 using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Label;
@@ -33,7 +33,9 @@ namespace Palette = Tallyrun::UI::TemplateParts::Palette;
 
 constexpr float DescriptionHeight = 40;
 
-GameObject* Stretched(const char* name, Transform* parent) { return Node(name, parent, {0, 0}, {1, 1}); }
+GameObject* Stretched(const char* name, Transform* parent) {
+    return Node(name, parent, {0, 0}, {1, 1});
+}
 
 AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* root = Node(name, parent, {0, 1}, {0, 1}, {size, size + DescriptionHeight});
@@ -45,7 +47,8 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     cell->_avatarHeight = size;
     cell->_descriptionHeight = DescriptionHeight;
 
-    GameObject* content = Node("AvatarContent", root->transform(), {0.5f, 1}, {0.5f, 1}, {size, size}, {0, -size / 2});
+    GameObject* content =
+        Node("AvatarContent", root->transform(), {0.5f, 1}, {0.5f, 1}, {size, size}, {0, -size / 2});
     cell->_avatarContentRectTransform = content->rectTransform();
     GameObject* selector = Node("Selector", content->transform(), {0, 0}, {1, 1});
     Fill(selector, Themed("um_avatars_selector", Palette::Blue));
@@ -54,20 +57,23 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* lock = Stretched("Lock", content->transform());
     Fill(lock, Themed("um_avatars_icon_locked", Color::FromBytes(0xE4, 0xE9, 0xF0)));
     Label(Node("Glyph", lock->transform(), {0, 0}, {1, 1}), size * 0.4f,
-          Themed("um_avatars_icon_lock", Color::FromBytes(0xA9, 0xB1, 0xC2)), TextAlignmentOptions::Center, "?");
+          Themed("um_avatars_icon_lock", Color::FromBytes(0xA9, 0xB1, 0xC2)), TextAlignmentOptions::Center,
+          "?");
     lock->SetActive(false);
     cell->_lock = lock;
 
     GameObject* description = Node("Description", root->transform(), {0, 1}, {1, 1}, {0, DescriptionHeight},
                                    {0, -size - DescriptionHeight / 2});
     cell->_description = description;
-    cell->_title = ShrinksToFit(Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12,
-                                      Palette::Ink, TextAlignmentOptions::Center),
-                                12);
+    cell->_title =
+        ShrinksToFit(Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12,
+                           Palette::Ink, TextAlignmentOptions::Center),
+                     12);
     cell->_title->SetFontStyle(Engine::FontStyles::Bold);
-    cell->_text = ShrinksToFit(Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11,
-                                     Palette::Muted, TextAlignmentOptions::Center),
-                               11);
+    cell->_text =
+        ShrinksToFit(Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11,
+                           Palette::Muted, TextAlignmentOptions::Center),
+                     11);
     cell->_progressBar =
         BuildProgressBar(Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10}));
     return cell;
@@ -82,7 +88,8 @@ AScrollerRowItem* BuildPlainRow(Transform* parent, const char* name, const char*
 
 AScrollerRowItem* BuildEmptyRow(Transform* parent) {
     AScrollerRowItem* row = BuildPlainRow(parent, "EmptyRow", "empty");
-    KeyedLabel(Node("Text", row->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}), "um_avatars_empty", 15, Palette::Muted);
+    KeyedLabel(Node("Text", row->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 60}), "um_avatars_empty", 15,
+               Palette::Muted);
     return row;
 }
 
@@ -91,8 +98,8 @@ AvatarsRetryRowView* BuildRetryRow(Transform* parent) {
     auto* row = object->AddComponent<AvatarsRetryRowView>();
     row->ObjectType = "retry";
     GameObject* retry = Stretched("Offline", object->transform());
-    KeyedLabel(Node("Text", retry->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 48}, {0, 40}), "um_avatars_offline", 15,
-               Palette::Muted);
+    KeyedLabel(Node("Text", retry->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 48}, {0, 40}),
+               "um_avatars_offline", 15, Palette::Muted);
     GameObject* button = Node("Retry", retry->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 44}, {0, -24});
     Fill(button, Themed("um_avatars_retry_bg", Palette::Blue), true);
     KeyedLabel(Stretched("Label", button->transform()), "um_avatars_retry", 16, Color::white());
@@ -135,9 +142,10 @@ UiElements::SegmentedControlsV2* BuildSegments(Transform* parent) {
     auto* itemComponent = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     itemComponent->_button = item->AddComponent<Engine::Button>();
     itemComponent->_button->SetTransition(Engine::Selectable::Transition::None);
-    itemComponent->_selectedText = Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center);
-    itemComponent->_deselectedText =
-        ShrinksToFit(Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14);
+    itemComponent->_selectedText =
+        Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center);
+    itemComponent->_deselectedText = ShrinksToFit(
+        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14);
     itemComponent->_badgeParent = item->rectTransform();
     control->_itemTemplate = itemComponent;
     GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});
@@ -166,8 +174,8 @@ VaneScrollV2* BuildList(Transform* parent, const char* name) {
     return Awards::UI::MakePooledList(page->transform()).List;
 }
 
-GameObject* BuildScreen(Transform* parent, AvatarsController* root, const std::shared_ptr<Engine::Sprite>& avatar,
-                        const AvatarsTabBarSetup& tabBar) {
+GameObject* BuildScreen(Transform* parent, AvatarsController* root,
+                        const std::shared_ptr<Engine::Sprite>& avatar, const AvatarsTabBarSetup& tabBar) {
     constexpr float Header = 52;
     GameObject* window = GameObject::Create("AvatarsScreen", parent);
     window->rectTransform()->Stretch();
@@ -199,7 +207,8 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     GameObject* object = Stretched("AvatarsContent", parent);
     auto* content = object->AddComponent<AvatarsWindowContent>();
     content->SetRoot(root, std::move(defaultAvatar));
-    GameObject* strip = Node("Segments", object->transform(), {0, 1}, {1, 1}, {0, content->_segmentsParentHeight});
+    GameObject* strip =
+        Node("Segments", object->transform(), {0, 1}, {1, 1}, {0, content->_segmentsParentHeight});
     strip->rectTransform()->SetPivot({0.5f, 1});
     content->_segmentsParentRectTransform = strip->rectTransform();
     GameObject* segments = Stretched("SegmentsHolder", strip->transform());
@@ -234,7 +243,8 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     content->_emptyTemplate = BuildEmptyRow(templates->transform());
     content->_retryTemplate = BuildRetryRow(templates->transform());
     content->_rowTemplate = BuildRow(templates->transform(), templates->transform(), "BasicRow", "basic");
-    content->_specialRowTemplate = BuildRow(templates->transform(), templates->transform(), "SpecialRow", "special");
+    content->_specialRowTemplate =
+        BuildRow(templates->transform(), templates->transform(), "SpecialRow", "special");
     return content;
 }
 

@@ -6,11 +6,13 @@ namespace Corvane::Avatars::AvatarsTabRows {
 
 namespace {
 
-AvatarsRowData Space(float height) { return {AvatarsRowKind::Space, height, {}, 0, false}; }
+AvatarsRowData Space(float height) {
+    return {AvatarsRowKind::Space, height, {}, 0, false};
+}
 
 // Chunks `cells` into rows of `n`, separated by spaces.
-std::vector<AvatarsRowData> Chunk(const std::vector<AvatarsCellData>& cells, int n, float topOffset, float bottomOffset,
-                                  float referenceWidth) {
+std::vector<AvatarsRowData> Chunk(const std::vector<AvatarsCellData>& cells, int n, float topOffset,
+                                  float bottomOffset, float referenceWidth) {
     n = std::max(n, 1);
     std::vector<AvatarsRowData> rows{Space(topOffset)};
     AvatarsRowData pending{AvatarsRowKind::Avatars, 0, {}, n, referenceWidth < SmallCellsBelowWidth};
@@ -30,8 +32,9 @@ std::vector<AvatarsRowData> Chunk(const std::vector<AvatarsCellData>& cells, int
 
 } // namespace
 
-std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models, std::optional<std::uint32_t> currentId,
-                                       int countInRow, float topOffset, float bottomOffset, float referenceWidth) {
+std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models,
+                                       std::optional<std::uint32_t> currentId, int countInRow,
+                                       float topOffset, float bottomOffset, float referenceWidth) {
     std::vector<AvatarsCellData> cells{{true, false, 0, AvatarType::Basic}};
     for (const AvatarBasicModel& model : models) {
         cells.push_back({false, currentId == model.Id, model.Id, AvatarType::Basic});
@@ -39,8 +42,8 @@ std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models,
     return Chunk(cells, countInRow, topOffset, bottomOffset, referenceWidth);
 }
 
-std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> models, int countInRow, float topOffset,
-                                         float bottomOffset, float referenceWidth) {
+std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> models, int countInRow,
+                                         float topOffset, float bottomOffset, float referenceWidth) {
     std::ranges::stable_sort(models, [](const AvatarSpecialModel* a, const AvatarSpecialModel* b) {
         return a->ReceivedTimestamp > b->ReceivedTimestamp;
     });
@@ -52,11 +55,15 @@ std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> 
 }
 
 AvatarsCellState CellState(const AvatarsCellData& cell, const AvatarBasicModel* model) {
-    if (cell.IsDefault) return AvatarsCellState::Default;
-    if (cell.Type == AvatarType::Special || (model != nullptr && model->IsUnlocked())) return AvatarsCellState::Unlocked;
+    if (cell.IsDefault)
+        return AvatarsCellState::Default;
+    if (cell.Type == AvatarType::Special || (model != nullptr && model->IsUnlocked()))
+        return AvatarsCellState::Unlocked;
     return cell.InProgress && model != nullptr ? AvatarsCellState::InProgress : AvatarsCellState::Locked;
 }
 
-int CountInRow(bool tablet, bool landscape) { return !tablet ? 4 : landscape ? 6 : 5; }
+int CountInRow(bool tablet, bool landscape) {
+    return !tablet ? 4 : landscape ? 6 : 5;
+}
 
 } // namespace Corvane::Avatars::AvatarsTabRows

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+#include "avatars/protocol/AvatarsDataModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
-#include "avatars/protocol/AvatarsDataModel.h"
 
 namespace Corvane::Avatars {
 
@@ -46,12 +46,13 @@ inline constexpr float RowSeparator = 24;
 inline constexpr float SmallCellsBelowWidth = 360;
 
 // The basic tab: the default cell first, then the models in catalog order.
-std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models, std::optional<std::uint32_t> currentId,
-                                       int countInRow, float topOffset, float bottomOffset, float referenceWidth);
+std::vector<AvatarsRowData> BuildBasic(std::span<const AvatarBasicModel> models,
+                                       std::optional<std::uint32_t> currentId, int countInRow,
+                                       float topOffset, float bottomOffset, float referenceWidth);
 // The special tab: the held models newest first, equal times in stored
 // order. `models` holds only those with a catalog entry.
-std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> models, int countInRow, float topOffset,
-                                         float bottomOffset, float referenceWidth);
+std::vector<AvatarsRowData> BuildSpecial(std::vector<const AvatarSpecialModel*> models, int countInRow,
+                                         float topOffset, float bottomOffset, float referenceWidth);
 // A cell's state; `model` is the cell's basic model, null when the data has
 // none. Held special avatars are always unlocked.
 AvatarsCellState CellState(const AvatarsCellData& cell, const AvatarBasicModel* model);

@@ -1,8 +1,5 @@
 #include "avatars/ui/AvatarsTabViews.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
@@ -15,17 +12,25 @@
 #include "engine/tween/Tweens.h"
 #include "ui/helpers/TextComponentExt.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Corvane::Avatars {
 
 namespace {
 
-IAvatarsAdapter* Adapter(AvatarsController* root) { return root != nullptr ? root->Setup().AvatarsAdapter : nullptr; }
-
-void Click(AvatarsController* root) {
-    if (IAvatarsAdapter* adapter = Adapter(root)) adapter->SoundRequest(AvatarsSoundPlacements::Click);
+IAvatarsAdapter* Adapter(AvatarsController* root) {
+    return root != nullptr ? root->Setup().AvatarsAdapter : nullptr;
 }
 
-std::string_view TabWord(AvatarType type) { return type == AvatarType::Special ? "avatars_special" : "avatars_basic"; }
+void Click(AvatarsController* root) {
+    if (IAvatarsAdapter* adapter = Adapter(root))
+        adapter->SoundRequest(AvatarsSoundPlacements::Click);
+}
+
+std::string_view TabWord(AvatarType type) {
+    return type == AvatarType::Special ? "avatars_special" : "avatars_basic";
+}
 
 } // namespace
 
@@ -48,49 +53,61 @@ void AvatarsCellView::DescribeCopy(Engine::CopyDescription<AvatarsCellView>& d) 
 
 void AvatarsCellView::Init(AvatarsController& root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
     _root = &root;
-    if (AvatarsSpriteContainer* container = _spriteContainer.Get()) container->Init(root, std::move(defaultAvatar));
-    if (Engine::Button* button = _button.Get()) _click = button->onClick().Subscribe([this] { OnAvatarClick(); });
+    if (AvatarsSpriteContainer* container = _spriteContainer.Get())
+        container->Init(root, std::move(defaultAvatar));
+    if (Engine::Button* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnAvatarClick(); });
     if (AvatarsDataController* data = root.DataController()) {
         _userAvatarChanged = data->UserAvatarChanged().Subscribe([this] { UpdateSelectorWithAnimation(); });
     }
 }
 
 const AvatarModel* AvatarsCellView::Model() const {
-    if (!_hasData || _data.IsDefault || _root == nullptr || _root->DataController() == nullptr) return nullptr;
+    if (!_hasData || _data.IsDefault || _root == nullptr || _root->DataController() == nullptr)
+        return nullptr;
     AvatarsDataController& data = *_root->DataController();
-    if (_data.Type == AvatarType::Special) return data.GetSpecialModel(_data.Id);
+    if (_data.Type == AvatarType::Special)
+        return data.GetSpecialModel(_data.Id);
     return data.GetBasicModel(_data.Id);
 }
 
 AvatarsCellState AvatarsCellView::State() const {
-    if (!_hasData) return AvatarsCellState::Locked;
+    if (!_hasData)
+        return AvatarsCellState::Locked;
     const AvatarModel* model = _data.Type == AvatarType::Basic && !_data.IsDefault ? Model() : nullptr;
     return AvatarsTabRows::CellState(_data, static_cast<const AvatarBasicModel*>(model));
 }
 
 bool AvatarsCellView::IsSelected() const {
-    if (_root == nullptr || _root->DataController() == nullptr || !_hasData) return false;
+    if (_root == nullptr || _root->DataController() == nullptr || !_hasData)
+        return false;
     const AvatarModel* model = Model();
     return (model != nullptr ? model->Id : 0) == _root->DataController()->Data().UserAvatarId;
 }
 
 void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(AvatarsCellView&)> onClick) {
-    if (_root == nullptr) return;
+    if (_root == nullptr)
+        return;
     AvatarsSpriteContainer* container = _spriteContainer.Get();
-    if (container != nullptr) container->ReleaseGraphic();
+    if (container != nullptr)
+        container->ReleaseGraphic();
     _data = data;
     _hasData = true;
     _onClick = std::move(onClick);
     gameObject()->SetActive(true);
     for (Engine::GameObject* part : {_description.Get(), _lock.Get()}) {
-        if (part != nullptr) part->SetActive(false);
+        if (part != nullptr)
+            part->SetActive(false);
     }
-    if (AvatarsProgressBar* bar = _progressBar.Get()) bar->gameObject()->SetActive(false);
-    if (container != nullptr) container->gameObject()->SetActive(true);
+    if (AvatarsProgressBar* bar = _progressBar.Get())
+        bar->gameObject()->SetActive(false);
+    if (container != nullptr)
+        container->gameObject()->SetActive(true);
     UpdateSelector();
     AvatarsLocalizationController* texts = _root->LocalizationController();
     const auto say = [&](Engine::TextComponent* text, const std::string& value) {
-        if (text == nullptr) return;
+        if (text == nullptr)
+            return;
         text->gameObject()->SetActive(!value.empty());
         text->SetText(value);
     };
@@ -105,8 +122,10 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
         const AvatarsSpecialController* special = _root->Special();
         const auto* meta = special != nullptr ? special->GetAvatarEntry(data.Id) : nullptr;
         if (texts != nullptr) {
-            title = texts->GetAvatarLocalized(static_cast<const AvatarsCatalogResponseSpecialAvatarModel*>(meta));
-            if (model != nullptr) line = texts->GetCollectedDateTextLocalized(model->ReceivedTimestamp);
+            title =
+                texts->GetAvatarLocalized(static_cast<const AvatarsCatalogResponseSpecialAvatarModel*>(meta));
+            if (model != nullptr)
+                line = texts->GetCollectedDateTextLocalized(model->ReceivedTimestamp);
         }
         background = true;
     } else if (state == AvatarsCellState::Default) {
@@ -114,7 +133,8 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
             title = texts->GetValueByKey("um_avatars_default", true);
             line = texts->GetValueByKey("um_avatars_avatar", true);
         }
-    } else if (const auto* basic = static_cast<const AvatarBasicModel*>(model); state == AvatarsCellState::Unlocked) {
+    } else if (const auto* basic = static_cast<const AvatarBasicModel*>(model);
+               state == AvatarsCellState::Unlocked) {
         if (texts != nullptr) {
             title = texts->GetValueByKey("um_avatars_received", true);
             line = texts->GetCollectedDateTextLocalized(basic->ReceivedTimestamp);
@@ -122,7 +142,8 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
         background = true;
     } else if (inProgress) {
         const auto& progress = basic->Progress.EntryAt(0).second;
-        if (texts != nullptr) line = texts->GetProgressTextLocalized(progress.Current, progress.Required);
+        if (texts != nullptr)
+            line = texts->GetProgressTextLocalized(progress.Current, progress.Required);
         if (AvatarsProgressBar* bar = _progressBar.Get()) {
             bar->gameObject()->SetActive(true);
             bar->SetProgress(progress.Required == 0 ? 1.f
@@ -130,12 +151,16 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
                                                           static_cast<float>(progress.Required));
         }
     }
-    if (Engine::GameObject* description = _description.Get()) description->SetActive(!locked);
-    if (Engine::GameObject* lock = _lock.Get()) lock->SetActive(locked);
+    if (Engine::GameObject* description = _description.Get())
+        description->SetActive(!locked);
+    if (Engine::GameObject* lock = _lock.Get())
+        lock->SetActive(locked);
     say(_title.Get(), title);
     say(_text.Get(), line);
-    rectTransform()->SetSizeDelta({rectTransform()->sizeDelta().x, locked ? _avatarHeight : _avatarHeight + _descriptionHeight});
-    if (container == nullptr) return;
+    rectTransform()->SetSizeDelta(
+        {rectTransform()->sizeDelta().x, locked ? _avatarHeight : _avatarHeight + _descriptionHeight});
+    if (container == nullptr)
+        return;
     container->SetBackground(background);
     container->SetGray(inProgress);
     if (locked) {
@@ -146,25 +171,30 @@ void AvatarsCellView::SetData(const AvatarsCellData& data, std::function<void(Av
 }
 
 void AvatarsCellView::Deactivate() {
-    if (AvatarsSpriteContainer* container = _spriteContainer.Get()) container->ReleaseGraphic();
+    if (AvatarsSpriteContainer* container = _spriteContainer.Get())
+        container->ReleaseGraphic();
     _hasData = false;
     gameObject()->SetActive(false);
 }
 
 void AvatarsCellView::UpdateSelector() {
     const bool selected = IsSelected();
-    if (Engine::CanvasGroup* selector = _selector.Get()) selector->SetAlpha(selected ? 1.f : 0.f);
+    if (Engine::CanvasGroup* selector = _selector.Get())
+        selector->SetAlpha(selected ? 1.f : 0.f);
     if (AvatarsSpriteContainer* container = _spriteContainer.Get()) {
-        container->transform()->SetLocalScale(selected ? Engine::Vector3{0.89f, 0.89f, 1} : Engine::Vector3{1, 1, 1});
+        container->transform()->SetLocalScale(selected ? Engine::Vector3{0.89f, 0.89f, 1}
+                                                       : Engine::Vector3{1, 1, 1});
     }
 }
 
 void AvatarsCellView::UpdateSelectorWithAnimation() {
-    if (!_hasData || !gameObject()->activeInHierarchy()) return;
+    if (!_hasData || !gameObject()->activeInHierarchy())
+        return;
     _selectorTween.Kill(true);
     Engine::CanvasGroup* selector = _selector.Get();
     AvatarsSpriteContainer* container = _spriteContainer.Get();
-    if (selector == nullptr || container == nullptr) return;
+    if (selector == nullptr || container == nullptr)
+        return;
     const bool selected = IsSelected();
     const float duration = selected ? 0.3f : 0.1f;
     _selectorTween = Engine::Tweens::NewSequence();
@@ -189,18 +219,23 @@ void AvatarsCellView::RunClickAnimation(std::function<void()> onPress) {
 void AvatarsCellView::Shake() {
     _clickTween.Kill(true);
     Engine::RectTransform* content = _avatarContentRectTransform.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     const Engine::Vector2 start = content->anchoredPosition();
     _clickTween = Engine::Tweens::NewSequence();
     for (float dx : {5.f, -10.f, 10.f, -10.f, 5.f}) {
-        _clickTween.Append(Engine::Tweens::AnchoredPositionX(content, dx, 0.1f).SetRelative().SetEase(Engine::Ease::InOutQuad));
+        _clickTween.Append(Engine::Tweens::AnchoredPositionX(content, dx, 0.1f)
+                               .SetRelative()
+                               .SetEase(Engine::Ease::InOutQuad));
     }
     _clickTween.OnComplete([content, start] { content->SetAnchoredPosition(start); });
 }
 
 void AvatarsCellView::OnAvatarClick() {
-    if (_root == nullptr || !_hasData) return;
-    if (_onClick) _onClick(*this);
+    if (_root == nullptr || !_hasData)
+        return;
+    if (_onClick)
+        _onClick(*this);
     Click(_root);
     const AvatarModel* model = Model();
     const std::uint32_t id = model != nullptr ? model->Id : 0;
@@ -212,7 +247,8 @@ void AvatarsCellView::OnAvatarClick() {
     } else {
         // A refused id changes nothing, but the tap still answers.
         RunClickAnimation([root = _root, id, type = _data.Type] {
-            if (AvatarsDataController* data = root->DataController()) data->SetUserAvatar(id, type);
+            if (AvatarsDataController* data = root->DataController())
+                data->SetUserAvatar(id, type);
         });
     }
     AvatarsAnalytics::Action(TabWord(_data.Type), action, id);
@@ -228,21 +264,24 @@ void AvatarsCellView::OnDestroy() {
 // ---- row ----
 
 void AvatarsRowView::DescribeCopy(Engine::CopyDescription<AvatarsRowView>& d) {
-    d.Base<AScrollerRowItem>().Reference(&AvatarsRowView::_cellTemplate).Reference(&AvatarsRowView::_cellTemplateSmall);
+    d.Base<AScrollerRowItem>()
+        .Reference(&AvatarsRowView::_cellTemplate)
+        .Reference(&AvatarsRowView::_cellTemplateSmall);
 }
 
 void AvatarsRowView::SetData(const AvatarsRowData& data, float maxWidth, AvatarsController& root,
                              const std::shared_ptr<Engine::Sprite>& defaultAvatar,
                              std::function<void(AvatarsCellView&)> onClick) {
-    AvatarsCellView* cellTemplate = data.NeedSmallAvatars && _cellTemplateSmall ? _cellTemplateSmall.Get()
-                                                                                  : _cellTemplate.Get();
+    AvatarsCellView* cellTemplate =
+        data.NeedSmallAvatars && _cellTemplateSmall ? _cellTemplateSmall.Get() : _cellTemplate.Get();
     const int n = std::max(data.CountInRow, 1);
     const float w = (maxWidth - 2 * Padding - Space * static_cast<float>(n - 1)) / static_cast<float>(n);
     float height = 0;
     for (std::size_t i = 0; i < data.Cells.size(); ++i) {
         AvatarsCellView* cell = i < _cells.size() ? _cells[i].Get() : nullptr;
         if (cell == nullptr && cellTemplate != nullptr) {
-            cell = Engine::Object::Instantiate(cellTemplate->gameObject(), transform())->GetComponent<AvatarsCellView>();
+            cell = Engine::Object::Instantiate(cellTemplate->gameObject(), transform())
+                       ->GetComponent<AvatarsCellView>();
             cell->Init(root, defaultAvatar);
             if (i < _cells.size()) {
                 _cells[i] = cell;
@@ -250,7 +289,8 @@ void AvatarsRowView::SetData(const AvatarsRowData& data, float maxWidth, Avatars
                 _cells.emplace_back(cell);
             }
         }
-        if (cell == nullptr) continue;
+        if (cell == nullptr)
+            continue;
         cell->SetData(data.Cells[i], onClick);
         Engine::RectTransform* rt = cell->rectTransform();
         height = std::max(height, rt->sizeDelta().y);
@@ -261,7 +301,8 @@ void AvatarsRowView::SetData(const AvatarsRowData& data, float maxWidth, Avatars
         rt->SetSizeDelta({w, 0});
     }
     for (std::size_t i = data.Cells.size(); i < _cells.size(); ++i) {
-        if (AvatarsCellView* cell = _cells[i].Get()) cell->Deactivate();
+        if (AvatarsCellView* cell = _cells[i].Get())
+            cell->Deactivate();
     }
     SetRt(nullptr);
     SetHeight(height);
@@ -270,14 +311,16 @@ void AvatarsRowView::SetData(const AvatarsRowData& data, float maxWidth, Avatars
 void AvatarsRowView::OnRelease() {
     AScrollerRowItem::OnRelease();
     for (const auto& handle : _cells) {
-        if (AvatarsCellView* cell = handle.Get()) cell->Deactivate();
+        if (AvatarsCellView* cell = handle.Get())
+            cell->Deactivate();
     }
 }
 
 std::vector<AvatarsCellView*> AvatarsRowView::Cells() const {
     std::vector<AvatarsCellView*> out;
     for (const auto& handle : _cells) {
-        if (AvatarsCellView* cell = handle.Get()) out.push_back(cell);
+        if (AvatarsCellView* cell = handle.Get())
+            out.push_back(cell);
     }
     return out;
 }
@@ -307,13 +350,16 @@ void AvatarsRetryRowView::SetupView(AvatarsCatalogControllerBase& catalog, Avata
 }
 
 void AvatarsRetryRowView::UpdateCatalog() {
-    if (_catalog == nullptr) return;
+    if (_catalog == nullptr)
+        return;
     _updated = _catalog->OnUpdated().Subscribe([this](bool success) {
-        if (!gameObject()->activeInHierarchy()) return;
+        if (!gameObject()->activeInHierarchy())
+            return;
         if (success) {
             // The tab's rebuild releases this row; keep the call alive past it.
             auto rebuild = _rebuild;
-            if (rebuild) rebuild();
+            if (rebuild)
+                rebuild();
         } else {
             UpdateViewState();
         }
@@ -329,14 +375,18 @@ void AvatarsRetryRowView::UpdateCatalog() {
 void AvatarsRetryRowView::UpdateViewState() {
     const bool updating = _catalog != nullptr && _catalog->IsUpdating();
     const State state = updating ? State::Loading : State::Offline;
-    if (state == _state) return;
+    if (state == _state)
+        return;
     _state = state;
-    if (Engine::GameObject* retry = _retryContent.Get()) retry->SetActive(!updating);
-    if (Engine::GameObject* loader = _loaderContent.Get()) loader->SetActive(updating);
+    if (Engine::GameObject* retry = _retryContent.Get())
+        retry->SetActive(!updating);
+    if (Engine::GameObject* loader = _loaderContent.Get())
+        loader->SetActive(updating);
 }
 
 void AvatarsRetryRowView::OnRetryButtonClick() {
-    if (_catalog == nullptr) return;
+    if (_catalog == nullptr)
+        return;
     UpdateCatalog();
     Click(_root);
     AvatarsAnalytics::Action(TabWord(_type), "retry", -1);
@@ -366,7 +416,8 @@ void AvatarsTooltip::ShowTooltip(const std::string& value, bool isArabic, Engine
     Engine::TextComponent* text = _text.Get();
     Engine::RectTransform* content = _content.Get();
     Engine::CanvasGroup* group = _canvasGroup.Get();
-    if (text == nullptr || content == nullptr || group == nullptr) return;
+    if (text == nullptr || content == nullptr || group == nullptr)
+        return;
     _isShown = true;
     text->SetText(value);
     const float width = std::min(MaxWidth, text->GetPreferredValues(value).x + 24);
@@ -378,15 +429,18 @@ void AvatarsTooltip::ShowTooltip(const std::string& value, bool isArabic, Engine
     if (parent != nullptr) {
         const float parentHeight = parent->rect().height;
         const float d = parentHeight / 2 - (rt->anchoredPosition().y + content->sizeDelta().y / 2);
-        if (d < 0) rt->SetAnchoredPosition(rt->anchoredPosition() + Engine::Vector2{0, d});
+        if (d < 0)
+            rt->SetAnchoredPosition(rt->anchoredPosition() + Engine::Vector2{0, d});
         // Keep the bubble inside the parent's sides; the anchor sits at its centre.
         const float x = rt->anchoredPosition().x;
         const float half = parent->rect().width / 2;
         const float left = (x - width / 2) - (-half + OffsetFromParentSide);
         const float right = (half - OffsetFromParentSide) - (x + width / 2);
         float shift = 0;
-        if (left < 0 && right > 0) shift = std::min(-left, right);
-        if (left > 0 && right < 0) shift = std::max(right, -left);
+        if (left < 0 && right > 0)
+            shift = std::min(-left, right);
+        if (left > 0 && right < 0)
+            shift = std::max(right, -left);
         content->SetAnchoredPosition({shift, 0});
     }
     rt->SetAnchoredPosition(rt->anchoredPosition() - Engine::Vector2{0, Rise});
@@ -403,25 +457,33 @@ void AvatarsTooltip::ShowTooltip(const std::string& value, bool isArabic, Engine
 }
 
 void AvatarsTooltip::HideTooltip() {
-    if (!_isShown) return;
+    if (!_isShown)
+        return;
     _isShown = false;
     _sequence.Kill();
     Engine::CanvasGroup* group = _canvasGroup.Get();
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Engine::Tweens::Alpha(group, 0, 0.3f).SetEase(Engine::Ease::OutCubic))
-        .Join(Engine::Tweens::AnchoredPositionY(rectTransform(), -Rise, 0.3f).SetRelative().SetEase(Engine::Ease::OutCubic));
+        .Join(Engine::Tweens::AnchoredPositionY(rectTransform(), -Rise, 0.3f)
+                  .SetRelative()
+                  .SetEase(Engine::Ease::OutCubic));
 }
 
-void AvatarsTooltip::OnDestroy() { _sequence.Kill(); }
+void AvatarsTooltip::OnDestroy() {
+    _sequence.Kill();
+}
 
 // ---- tab ----
 
-void AvatarsTab::Init(AvatarsTabType type, AvatarsController& root, std::shared_ptr<Engine::Sprite> defaultAvatar,
-                      VaneScrollV2* scroller, AvatarsTabTemplates templates, AvatarsTooltip* tooltip) {
+void AvatarsTab::Init(AvatarsTabType type, AvatarsController& root,
+                      std::shared_ptr<Engine::Sprite> defaultAvatar, VaneScrollV2* scroller,
+                      AvatarsTabTemplates templates, AvatarsTooltip* tooltip) {
     _type = type;
     const AvatarType kind = type == AvatarsTabType::Special ? AvatarType::Special : AvatarType::Basic;
-    if (root.GetAvatarsController(kind) == nullptr || scroller == nullptr) return;
+    if (root.GetAvatarsController(kind) == nullptr || scroller == nullptr)
+        return;
     _root = &root;
     _defaultAvatar = std::move(defaultAvatar);
     _scroller = scroller;
@@ -432,7 +494,8 @@ void AvatarsTab::Init(AvatarsTabType type, AvatarsController& root, std::shared_
     _beginDrag = scroller->ContentPositionUpdate.Subscribe([this](int) {
         VaneScrollV2* list = _scroller.Get();
         AvatarsTooltip* hint = _tooltip.Get();
-        if (list != nullptr && hint != nullptr && list->Dragging()) hint->HideTooltip();
+        if (list != nullptr && hint != nullptr && list->Dragging())
+            hint->HideTooltip();
     });
     _initialized = true;
 }
@@ -459,37 +522,45 @@ void AvatarsTab::OnShow(float topOffset, float bottomOffset) {
 }
 
 void AvatarsTab::OnHide() {
-    if (!_initialized || !_shown) return;
+    if (!_initialized || !_shown)
+        return;
     _shown = false;
-    if (VaneScrollV2* scroller = _scroller.Get()) scroller->Release();
+    if (VaneScrollV2* scroller = _scroller.Get())
+        scroller->Release();
     if (_type == AvatarsTabType::Basic) {
-        if (AvatarsTooltip* tooltip = _tooltip.Get()) tooltip->HideTooltip();
+        if (AvatarsTooltip* tooltip = _tooltip.Get())
+            tooltip->HideTooltip();
     }
 }
 
 void AvatarsTab::SetupScroller() {
-    if (!_initialized) return;
+    if (!_initialized)
+        return;
     VaneScrollV2* scroller = _scroller.Get();
     const AvatarType kind = _type == AvatarsTabType::Special ? AvatarType::Special : AvatarType::Basic;
     AvatarsControllerBase* controller = _root->GetAvatarsController(kind);
-    if (scroller == nullptr || controller == nullptr) return;
+    if (scroller == nullptr || controller == nullptr)
+        return;
     _rows.clear();
     const bool downloaded = controller->CatalogController().IsDownloaded();
     if (downloaded && HasAvatars()) {
         const auto* canvas = scroller->GetComponentInParent<Engine::CanvasScaler>();
         const float reference = canvas != nullptr ? canvas->referenceResolution().x : 375;
-        const int n = AvatarsTabRows::CountInRow(Utils::ScreenUtils::IsTablet(), Utils::ScreenUtils::IsLandscape());
+        const int n =
+            AvatarsTabRows::CountInRow(Utils::ScreenUtils::IsTablet(), Utils::ScreenUtils::IsLandscape());
         if (_type == AvatarsTabType::Basic) {
             AvatarsDataController* data = _root->DataController();
-            const AvatarBasicModel* current = data != nullptr ? data->GetCurrentBasicAvatarModel(false) : nullptr;
+            const AvatarBasicModel* current =
+                data != nullptr ? data->GetCurrentBasicAvatarModel(false) : nullptr;
             _rows = AvatarsTabRows::BuildBasic(_root->Basic()->GetDataModels(),
-                                               current != nullptr ? std::optional(current->Id) : std::nullopt, n,
-                                               _topOffset, _bottomOffset, reference);
+                                               current != nullptr ? std::optional(current->Id) : std::nullopt,
+                                               n, _topOffset, _bottomOffset, reference);
         } else {
             std::vector<const AvatarSpecialModel*> held;
             for (const AvatarSpecialModel& model : _root->Special()->GetDataModels()) {
                 // One without its catalog entry waits for it.
-                if (_root->Special()->GetAvatarEntry(model.Id) != nullptr) held.push_back(&model);
+                if (_root->Special()->GetAvatarEntry(model.Id) != nullptr)
+                    held.push_back(&model);
             }
             _rows = AvatarsTabRows::BuildSpecial(std::move(held), n, _topOffset, _bottomOffset, reference);
         }
@@ -499,21 +570,29 @@ void AvatarsTab::SetupScroller() {
     }
     scroller->StopMovement();
     scroller->UpdateScroll(*this, _factory);
-    if (_rows.size() == 1) scroller->SetEnabled(false);
+    if (_rows.size() == 1)
+        scroller->SetEnabled(false);
 }
 
 void AvatarsTab::ResetScroller() {
-    if (VaneScrollV2* scroller = _scroller.Get(); scroller != nullptr && _initialized) scroller->ResetScrollPosition();
+    if (VaneScrollV2* scroller = _scroller.Get(); scroller != nullptr && _initialized)
+        scroller->ResetScrollPosition();
 }
 
-int AvatarsTab::GetCount() { return _initialized ? static_cast<int>(_rows.size()) : 0; }
+int AvatarsTab::GetCount() {
+    return _initialized ? static_cast<int>(_rows.size()) : 0;
+}
 
 AScrollerRowItem* AvatarsTab::GetItemReference(int index) {
     switch (_rows.at(static_cast<std::size_t>(index)).Kind) {
-    case AvatarsRowKind::Space: return _templates.Space;
-    case AvatarsRowKind::Empty: return _templates.Empty;
-    case AvatarsRowKind::Retry: return _templates.Retry;
-    case AvatarsRowKind::Avatars: return _templates.Row;
+    case AvatarsRowKind::Space:
+        return _templates.Space;
+    case AvatarsRowKind::Empty:
+        return _templates.Empty;
+    case AvatarsRowKind::Retry:
+        return _templates.Retry;
+    case AvatarsRowKind::Avatars:
+        return _templates.Row;
     }
     return _templates.Space;
 }
@@ -522,7 +601,9 @@ void AvatarsTab::FillItem(AScrollerRowItem& item, int index) {
     const AvatarsRowData& row = _rows.at(static_cast<std::size_t>(index));
     const float viewHeight = _scroller ? _scroller->rectTransform()->rect().height : 0;
     switch (row.Kind) {
-    case AvatarsRowKind::Space: item.SetHeight(row.Height); break;
+    case AvatarsRowKind::Space:
+        item.SetHeight(row.Height);
+        break;
     case AvatarsRowKind::Retry: {
         const AvatarType kind = _type == AvatarsTabType::Special ? AvatarType::Special : AvatarType::Basic;
         static_cast<AvatarsRetryRowView&>(item).SetupView(
@@ -530,25 +611,31 @@ void AvatarsTab::FillItem(AScrollerRowItem& item, int index) {
         item.SetHeight(viewHeight - _bottomOffset);
         break;
     }
-    case AvatarsRowKind::Empty: item.SetHeight(viewHeight - _bottomOffset); break;
+    case AvatarsRowKind::Empty:
+        item.SetHeight(viewHeight - _bottomOffset);
+        break;
     case AvatarsRowKind::Avatars:
         static_cast<AvatarsRowView&>(item).SetData(row, Width(), *_root, _defaultAvatar,
-                                                    [this](AvatarsCellView& cell) { OnCellClick(cell); });
+                                                   [this](AvatarsCellView& cell) { OnCellClick(cell); });
         break;
     }
 }
 
 void AvatarsTab::OnCellClick(AvatarsCellView& cell) {
     AvatarsTooltip* tooltip = _tooltip.Get();
-    if (_type != AvatarsTabType::Basic || tooltip == nullptr) return;
-    if (_lastCell.Get() == &cell && tooltip->IsShown()) return;
+    if (_type != AvatarsTabType::Basic || tooltip == nullptr)
+        return;
+    if (_lastCell.Get() == &cell && tooltip->IsShown())
+        return;
     _lastCell = &cell;
     const AvatarsCellState state = cell.State();
-    if (state != AvatarsCellState::InProgress && state != AvatarsCellState::Locked) return;
+    if (state != AvatarsCellState::InProgress && state != AvatarsCellState::Locked)
+        return;
     AvatarsDataController* data = _root->DataController();
     const AvatarBasicModel* model = data != nullptr ? data->GetBasicModel(cell.Data().Id) : nullptr;
     AvatarsLocalizationController* texts = _root->LocalizationController();
-    if (model == nullptr || texts == nullptr) return;
+    if (model == nullptr || texts == nullptr)
+        return;
     std::string text;
     if (state == AvatarsCellState::InProgress) {
         const auto& [key, progress] = model->Progress.EntryAt(0);
@@ -557,8 +644,8 @@ void AvatarsTab::OnCellClick(AvatarsCellView& cell) {
     } else {
         text = texts->GetValueByKey("um_avatars_tooltip_get_previous", true);
     }
-    Engine::Transform* anchor = cell._avatarContentRectTransform ? cell._avatarContentRectTransform.Get()
-                                                                  : cell.transform();
+    Engine::Transform* anchor =
+        cell._avatarContentRectTransform ? cell._avatarContentRectTransform.Get() : cell.transform();
     tooltip->ShowTooltip(text, texts->IsArabic(), anchor->position());
 }
 

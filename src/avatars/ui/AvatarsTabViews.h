@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "avatars/core/AvatarsLocalizationController.h"
 #include "avatars/ui/AvatarsTabRows.h"
 #include "awards/ui/scroller/AScrollerRowItem.h"
@@ -20,6 +14,12 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Sprite;
@@ -92,7 +92,8 @@ public:
     static constexpr float Space = 12;
 
     void SetData(const AvatarsRowData& data, float maxWidth, AvatarsController& root,
-                 const std::shared_ptr<Engine::Sprite>& defaultAvatar, std::function<void(AvatarsCellView&)> onClick);
+                 const std::shared_ptr<Engine::Sprite>& defaultAvatar,
+                 std::function<void(AvatarsCellView&)> onClick);
     void OnRelease() override;
     std::vector<AvatarsCellView*> Cells() const;
 

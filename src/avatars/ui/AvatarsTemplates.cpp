@@ -1,21 +1,21 @@
 #include "avatars/ui/AvatarsTemplates.h"
 
-#include <string_view>
-
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "avatars/ui/AvatarsWidget.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/image/TextureLoader.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemedColorBase.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <string_view>
 
 namespace Corvane::Avatars::AvatarsTemplates {
 
@@ -28,7 +28,8 @@ using Tallyrun::UI::TemplateParts::Label;
 using Tallyrun::UI::TemplateParts::MirroredBack;
 using Tallyrun::UI::TemplateParts::Node;
 
-GameObject* Centered(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position = {}) {
+GameObject* Centered(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                     Engine::Vector2 position = {}) {
     return Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
 
@@ -38,9 +39,10 @@ Engine::Color Themed(std::string_view key, Engine::Color fallback) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
 }
 
-std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path) {
-    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile((assets / path).string()), path,
-                                                      100, {});
+std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets,
+                                                  const std::string& path) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((assets / path).string()), path, 100, {});
 }
 
 AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
@@ -113,13 +115,16 @@ AvatarsWidget* BuildWidget(Engine::Transform* parent) {
     const Color ink = Themed("um_avatars_widget_title", Tallyrun::UI::TemplateParts::Palette::Ink);
     const Color muted = Themed("um_avatars_widget_text", Tallyrun::UI::TemplateParts::Palette::Muted);
     // The card's screen mirrors for Arabic; its texts, set in code, turn back.
-    widget->_title = MirroredBack(Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 26}, {52, -20}), 16,
-                                        ink, Engine::TextAlignmentOptions::Left));
-    widget->_rule = MirroredBack(Label(Node("Rule", root->transform(), {0, 1}, {1, 1}, {-120, 22}, {52, -44}), 13,
-                                       muted, Engine::TextAlignmentOptions::Left));
-    widget->_progressBar = BuildProgressBar(Node("Track", root->transform(), {0, 0}, {1, 0}, {-180, 10}, {22, 30}));
-    widget->_progress = MirroredBack(Label(Node("Progress", root->transform(), {1, 0}, {1, 0}, {56, 20}, {-34, 30}),
-                                           13, ink, Engine::TextAlignmentOptions::Right));
+    widget->_title =
+        MirroredBack(Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-120, 26}, {52, -20}), 16, ink,
+                           Engine::TextAlignmentOptions::Left));
+    widget->_rule = MirroredBack(Label(Node("Rule", root->transform(), {0, 1}, {1, 1}, {-120, 22}, {52, -44}),
+                                       13, muted, Engine::TextAlignmentOptions::Left));
+    widget->_progressBar =
+        BuildProgressBar(Node("Track", root->transform(), {0, 0}, {1, 0}, {-180, 10}, {22, 30}));
+    widget->_progress =
+        MirroredBack(Label(Node("Progress", root->transform(), {1, 0}, {1, 0}, {56, 20}, {-34, 30}), 13, ink,
+                           Engine::TextAlignmentOptions::Right));
     root->SetActive(false);
     return widget;
 }

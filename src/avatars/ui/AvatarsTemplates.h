@@ -1,18 +1,17 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
 #include <string_view>
-
-#include "engine/Color.h"
 
 namespace Corvane::Engine {
 class GameObject;
 class Sprite;
 class Transform;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Avatars {
 
@@ -32,7 +31,8 @@ AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size);
 Engine::Color Themed(std::string_view key, Engine::Color fallback);
 
 // The module's default picture from the shipped files, or the placeholder.
-std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets, const std::string& path);
+std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& assets,
+                                                  const std::string& path);
 
 // A progress bar filling `track` (its track colour, then the fill line).
 AvatarsProgressBar* BuildProgressBar(Engine::GameObject* track);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "l10n/themes/ThemedLists.h"
+
+#include <vector>
 
 namespace Corvane::Localization {
 class ThemeManager;

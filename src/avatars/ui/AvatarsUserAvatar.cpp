@@ -1,14 +1,16 @@
 #include "avatars/ui/AvatarsUserAvatar.h"
 
-#include <utility>
-
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
+
+#include <utility>
 
 namespace Corvane::Avatars {
 
 void AvatarsUserAvatar::DescribeCopy(Engine::CopyDescription<AvatarsUserAvatar>& d) {
-    d.Base<Engine::Behaviour>().Reference(&AvatarsUserAvatar::_spriteContainer).Field(&AvatarsUserAvatar::_root);
+    d.Base<Engine::Behaviour>()
+        .Reference(&AvatarsUserAvatar::_spriteContainer)
+        .Field(&AvatarsUserAvatar::_root);
 }
 
 bool AvatarsUserAvatar::IsEnabled(const AvatarsController* root) {
@@ -28,7 +30,9 @@ void AvatarsUserAvatar::SetRoot(AvatarsController* root, std::shared_ptr<Engine:
     }
 }
 
-void AvatarsUserAvatar::OnEnable() { Listen(); }
+void AvatarsUserAvatar::OnEnable() {
+    Listen();
+}
 
 void AvatarsUserAvatar::OnDisable() {
     _userAvatarChanged = {};
@@ -40,9 +44,11 @@ void AvatarsUserAvatar::Listen() {
     if (!IsEnabled(_root) || container == nullptr || _userAvatarChanged.Active()) {
         return;
     }
-    _userAvatarChanged = _root->DataController()->UserAvatarChanged().Subscribe([this] { OnUserAvatarChanged(); });
-    _avatarLoaded = container->AvatarLoaded().Subscribe(
-        [container](AvatarRequestResult result) { container->SetBackground(result == AvatarRequestResult::Sprite); });
+    _userAvatarChanged =
+        _root->DataController()->UserAvatarChanged().Subscribe([this] { OnUserAvatarChanged(); });
+    _avatarLoaded = container->AvatarLoaded().Subscribe([container](AvatarRequestResult result) {
+        container->SetBackground(result == AvatarRequestResult::Sprite);
+    });
     OnUserAvatarChanged();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
+
+#include <memory>
 
 namespace Corvane::Avatars {
 

@@ -1,13 +1,13 @@
 #include "avatars/ui/AvatarsWidget.h"
 
-#include <cmath>
-#include <utility>
-
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/core/AvatarsLocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
+
+#include <cmath>
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -62,7 +62,9 @@ void AvatarsWidget::Initialize(const std::any&) {
     _root->PreloadBasicAvatars();
 }
 
-std::string AvatarsWidget::Text(const char* key) const { return _root->LocalizationController()->GetValueByKey(key, true); }
+std::string AvatarsWidget::Text(const char* key) const {
+    return _root->LocalizationController()->GetValueByKey(key, true);
+}
 
 void AvatarsWidget::SetProgressText(std::uint32_t current, std::uint32_t required) {
     if (Engine::TextComponent* text = _progress.Get()) {
@@ -102,7 +104,8 @@ void AvatarsWidget::Show() {
     }
     _isNoInternet = false;
     if (AvatarsSpriteContainer* container = _spriteContainer.Get()) {
-        _avatarLoaded = container->AvatarLoaded().Subscribe([this](AvatarRequestResult result) { OnAvatarLoaded(result); });
+        _avatarLoaded = container->AvatarLoaded().Subscribe(
+            [this](AvatarRequestResult result) { OnAvatarLoaded(result); });
         container->RequestAvatar(_model);
     }
     SetBar(Ratio(progress->CurrentOnWidget, progress->Required));
@@ -166,7 +169,8 @@ void AvatarsWidget::OnAvatarLoaded(AvatarRequestResult result) {
 
 void AvatarsWidget::ShowNoInternetToast() {
     if (IAvatarsAdapter* adapter = _root->Setup().AvatarsAdapter) {
-        adapter->ShowToast(Text("um_avatars_toast_no_internet_title"), Text("um_avatars_toast_no_internet_description"));
+        adapter->ShowToast(Text("um_avatars_toast_no_internet_title"),
+                           Text("um_avatars_toast_no_internet_description"));
     }
 }
 
@@ -211,9 +215,11 @@ void AvatarsWidget::LaunchAnimation(std::function<void()> onComplete) {
     _sequence.Kill();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, Engine::Tweens::Value(p0, p1, FillDuration, [this, required](float v) {
-        SetBar(v);
-        SetProgressText(static_cast<std::uint32_t>(std::floor(static_cast<float>(required) * v)), required);
-    }));
+                        SetBar(v);
+                        SetProgressText(
+                            static_cast<std::uint32_t>(std::floor(static_cast<float>(required) * v)),
+                            required);
+                    }));
     const AvatarBasicModel* next = _root->DataController()->GetCurrentBasicAvatarModel(true);
     const AvatarBasicModelProgress* nextProgress = next ? FirstProgress(*next) : nullptr;
     Engine::CanvasGroup* avatar = _avatarCanvasGroup.Get();
@@ -228,13 +234,17 @@ void AvatarsWidget::LaunchAnimation(std::function<void()> onComplete) {
                 container->RequestAvatar(next);
             }
         });
-        sequence.Insert(SwapInAt, Engine::Tweens::Alpha(avatar, 1, SwapDuration).SetEase(Engine::Ease::OutBack));
         sequence.Insert(SwapInAt,
-                        Engine::Tweens::LocalScale(avatarTransform, 1.0f, SwapDuration).SetEase(Engine::Ease::OutBack));
+                        Engine::Tweens::Alpha(avatar, 1, SwapDuration).SetEase(Engine::Ease::OutBack));
+        sequence.Insert(
+            SwapInAt,
+            Engine::Tweens::LocalScale(avatarTransform, 1.0f, SwapDuration).SetEase(Engine::Ease::OutBack));
         sequence.Insert(SwapInAt, Engine::Tweens::Value(p0, 0, DrainDuration, [this, nextRequired](float v) {
-            SetBar(v);
-            SetProgressText(static_cast<std::uint32_t>(std::floor(static_cast<float>(nextRequired) * v)), nextRequired);
-        }));
+                            SetBar(v);
+                            SetProgressText(
+                                static_cast<std::uint32_t>(std::floor(static_cast<float>(nextRequired) * v)),
+                                nextRequired);
+                        }));
         sequence.OnComplete([this, avatar, avatarTransform, nextRequired, onComplete] {
             avatar->SetAlpha(1);
             avatarTransform->SetLocalScale({1, 1, 1});

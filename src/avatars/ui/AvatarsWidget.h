@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "base/Subscription.h"
@@ -11,6 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/AbstractWidgetController.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Avatars {
 
@@ -32,7 +32,9 @@ public:
 
     void SetRoot(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
     // Whether the device has a network; the retry asks it.
-    void SetReachability(std::function<bool()> isInternetConnection) { _isInternet = std::move(isInternetConnection); }
+    void SetReachability(std::function<bool()> isInternetConnection) {
+        _isInternet = std::move(isInternetConnection);
+    }
 
     Engine::CanvasGroup* Group() override { return _canvasGroup.Get(); }
     Engine::RectTransform* ContentParent() override { return _rectTransform.Get(); }

@@ -1,8 +1,8 @@
 #include "avatars/ui/AvatarsWindowBlackout.h"
 
-#include <utility>
-
 #include "engine/tween/Tweens.h"
+
+#include <utility>
 
 namespace Corvane::Avatars {
 
@@ -53,7 +53,8 @@ void AvatarsWindowBlackout::SetAlpha(float alpha) {
 Engine::Tween AvatarsWindowBlackout::GetShowBlackoutTween(float duration) {
     Engine::Image* image = _blackout.Get();
     if (image == nullptr) {
-        return Engine::Tweens::DelayedCall(duration, [] {}, false);
+        return Engine::Tweens::DelayedCall(
+            duration, [] {}, false);
     }
     ShowBlackout();
     SetAlpha(0);
@@ -65,7 +66,8 @@ Engine::Tween AvatarsWindowBlackout::GetShowBlackoutTween(float duration) {
 Engine::Tween AvatarsWindowBlackout::GetHideBlackoutTween(float duration) {
     Engine::Image* image = _blackout.Get();
     if (image == nullptr) {
-        return Engine::Tweens::DelayedCall(duration, [] {}, false);
+        return Engine::Tweens::DelayedCall(
+            duration, [] {}, false);
     }
     Engine::Tween tween = Engine::Tweens::Alpha(image, 0, duration);
     tween.OnComplete([this] {
@@ -122,6 +124,8 @@ void AvatarsScreenAnimation::PlayHide(std::function<void()> hideLogic, std::func
     _tween.SetLink(gameObject());
 }
 
-void AvatarsScreenAnimation::OnDestroy() { _tween.Kill(); }
+void AvatarsScreenAnimation::OnDestroy() {
+    _tween.Kill();
+}
 
 } // namespace Corvane::Avatars

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/IWindowView.h"
+
+#include <functional>
 
 namespace Corvane::Avatars {
 

@@ -1,19 +1,21 @@
 #include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
 
-#include <utility>
-
 #include "avatars/ui/AvatarsWindowBlackout.h"
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 
+#include <utility>
+
 namespace Corvane::Avatars {
 
 AvatarsWindowTransitionWithBlackout::AvatarsWindowTransitionWithBlackout(UiElements::VaneTransitionType type,
-                                                                         Engine::Color blackoutColor, float duration)
+                                                                         Engine::Color blackoutColor,
+                                                                         float duration)
     : _type(type), _blackoutColor(blackoutColor), _halfDuration(duration / 2) {}
 
-void AvatarsWindowTransitionWithBlackout::Transition(Engine::GameObject* oldWindow, Engine::GameObject* newWindow,
+void AvatarsWindowTransitionWithBlackout::Transition(Engine::GameObject* oldWindow,
+                                                     Engine::GameObject* newWindow,
                                                      std::function<void()> onComplete) {
     _sequence.Kill(true);
     bool forward = false;
@@ -29,7 +31,8 @@ void AvatarsWindowTransitionWithBlackout::Transition(Engine::GameObject* oldWind
     default:
         throw Base::ArgumentOutOfRangeException("type");
     }
-    AvatarsWindowBlackout* blackout = window != nullptr ? window->GetComponent<AvatarsWindowBlackout>() : nullptr;
+    AvatarsWindowBlackout* blackout =
+        window != nullptr ? window->GetComponent<AvatarsWindowBlackout>() : nullptr;
     if (blackout == nullptr) {
         if (onComplete) {
             onComplete();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Color.h"
 #include "engine/tween/Tween.h"
 #include "ui/elements/VaneTransitionTypes.h"
 #include "ui/windows/IWindowTransition.h"
+
+#include <functional>
 
 namespace Corvane::Avatars {
 

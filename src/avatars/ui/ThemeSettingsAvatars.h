@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-
 #include "base/EnumNames.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
+
+#include <array>
+#include <memory>
+#include <string>
 
 namespace Corvane::Avatars {
 
@@ -145,8 +145,9 @@ public:
 
     // Makes the setting from a theme file's "Avatars" entry; a key that is
     // not one of the module's, a sprite or a state fails.
-    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError> Make(
-        Localization::ThemeAssets::SettingSource source);
+    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>,
+                        Localization::ThemeAssetsError>
+    Make(Localization::ThemeAssets::SettingSource source);
     // The theme file maker of the module's setting.
     static Localization::ThemeAssets::SettingMakers Makers();
 };

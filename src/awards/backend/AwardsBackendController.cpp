@@ -1,8 +1,5 @@
 #include "awards/backend/AwardsBackendController.h"
 
-#include <exception>
-#include <utility>
-
 #include "awards/Analytics.h"
 #include "awards/AwardsDataManager.h"
 #include "awards/records/AwardsSystemSerializer.h"
@@ -13,6 +10,9 @@
 #include "net/OwnedBufferRequest.h"
 #include "net/ServerSettings.h"
 #include "platform/api/IVaneAbController.h"
+
+#include <exception>
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -35,11 +35,14 @@ void Fail(const std::function<void(const Net::CNetworkRequestFailedResult&)>& on
     }
 }
 
-bool IsServerError(std::int64_t code) { return code >= 500 && code <= 599; }
+bool IsServerError(std::int64_t code) {
+    return code >= 500 && code <= 599;
+}
 
 } // namespace
 
-AwardsServiceLinks AwardsServiceLinks::FromBases(const std::string& profileBase, const std::string& catalogBase) {
+AwardsServiceLinks AwardsServiceLinks::FromBases(const std::string& profileBase,
+                                                 const std::string& catalogBase) {
     AwardsServiceLinks links;
     if (const std::string base = WithoutTrailingSlash(profileBase); !base.empty()) {
         links.UpServerUrl = base + ProfilePath;
@@ -55,9 +58,11 @@ AwardsServiceLinks AwardsServiceLinks::FromServerSettings() {
                      Net::ServerSettings::GetLink(CatalogModuleName).value_or(""));
 }
 
-AwardsBackendController::AwardsBackendController(Net::CNetwork& network, Localization::ILocalizationController& localization,
+AwardsBackendController::AwardsBackendController(Net::CNetwork& network,
+                                                 Localization::ILocalizationController& localization,
                                                  std::function<std::string()> languageFileCode,
-                                                 AwardsDataManager& dataManager, Platform::IVaneAppController& app,
+                                                 AwardsDataManager& dataManager,
+                                                 Platform::IVaneAppController& app,
                                                  Platform::IVaneAbController& ab, AwardsServiceLinks links)
     : _network(network), _upRequests(std::move(links.UpServerUrl), app),
       _awardsRequests(std::move(links.AwardsServerUrl), app), _localizationController(localization),
@@ -73,13 +78,14 @@ void AwardsBackendController::Init() {
     }
 }
 
-std::uint64_t AwardsBackendController::Send(const std::string& url, bool post, Net::RequestHeaders headers,
-                                            std::optional<std::vector<std::uint8_t>> body,
-                                            std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
-                                            std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed) {
+std::uint64_t
+AwardsBackendController::Send(const std::string& url, bool post, Net::RequestHeaders headers,
+                              std::optional<std::vector<std::uint8_t>> body,
+                              std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
+                              std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed) {
     auto model = Net::OwnedBufferRequest(_alive, url, std::move(headers), std::move(body),
-                                         AwardsRequests::RequestTimeoutSeconds, std::move(onSuccess), std::move(onFailed),
-                                         false);
+                                         AwardsRequests::RequestTimeoutSeconds, std::move(onSuccess),
+                                         std::move(onFailed), false);
     return post ? _network.Post(std::move(model)) : _network.Get(std::move(model));
 }
 
@@ -97,9 +103,10 @@ void AwardsBackendController::CheckUpRequestsPossibility(std::int64_t code) {
     }
 }
 
-void AwardsBackendController::GetUserAwards(std::function<void(const UserAwards&)> onSuccess,
-                                            std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
-                                            std::function<void()> notModified) {
+void AwardsBackendController::GetUserAwards(
+    std::function<void(const UserAwards&)> onSuccess,
+    std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed,
+    std::function<void()> notModified) {
     if (!_requestsIsAllowedToUp) {
         Fail(onFailed, Net::CNetworkRequestFailedReason::ResponseCode, _errorCodeToUp);
         return;
@@ -165,7 +172,8 @@ void AwardsBackendController::TrySendNextPost() {
         } catch (const std::exception& e) {
             // The record format's limits: this post can never be written, so
             // it is dropped and its awards keep their sync flag.
-            Analytics::SendGameHandledException("UserClaimedAwards", Analytics::GameHandledException::serialize_error,
+            Analytics::SendGameHandledException("UserClaimedAwards",
+                                                Analytics::GameHandledException::serialize_error,
                                                 std::nullopt, e.what());
             continue;
         }
@@ -175,7 +183,8 @@ void AwardsBackendController::TrySendNextPost() {
             [this, onSuccess = std::move(entry.OnSuccess)](const Net::CNetworkRequestSucceedResult& result) {
                 const std::vector<std::uint8_t> reply = Net::TakeBody(result);
                 if (!reply.empty()) {
-                    if (auto read = Requests::TryDeserialize<Models::UserClaimedAwardsModel>(reply); read && onSuccess) {
+                    if (auto read = Requests::TryDeserialize<Models::UserClaimedAwardsModel>(reply);
+                        read && onSuccess) {
                         onSuccess(ClaimedAwards(read->awards.begin(), read->awards.end()));
                     }
                 }
@@ -189,9 +198,9 @@ void AwardsBackendController::TrySendNextPost() {
     }
 }
 
-void AwardsBackendController::GetAwardMetas(const std::string& etag,
-                                            std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
-                                            std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed) {
+void AwardsBackendController::GetAwardMetas(
+    const std::string& etag, std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
+    std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed) {
     if (!_requestsIsAllowedToAwards) {
         Fail(onFailed, Net::CNetworkRequestFailedReason::ResponseCode, _errorCodeToAwards);
         return;
@@ -233,7 +242,8 @@ void AwardsBackendController::GetAwardMetas(const std::string& etag,
 
 void AwardsBackendController::Migrate(
     const std::vector<std::string>& legacyIds,
-    std::function<void(const Models::AwardsMigrationResponseModel&)> onSuccess, std::function<void()> onFailed) {
+    std::function<void(const Models::AwardsMigrationResponseModel&)> onSuccess,
+    std::function<void()> onFailed) {
     if (!_requestsIsAllowedToAwards || _awardsRequests.ServerUrl().empty()) {
         if (onFailed) {
             onFailed();
@@ -243,7 +253,8 @@ void AwardsBackendController::Migrate(
     Models::AwardsMigrationRequestModel request;
     request.legacy_awards_ids.assign(legacyIds.begin(), legacyIds.end());
     Send(
-        _awardsRequests.ServerUrl() + "migrate", true, _awardsRequests.GetHeaders(), Requests::Serialize(request),
+        _awardsRequests.ServerUrl() + "migrate", true, _awardsRequests.GetHeaders(),
+        Requests::Serialize(request),
         [this, onSuccess, onFailed](const Net::CNetworkRequestSucceedResult& result) {
             CheckAwardsRequestsPossibility(result.ResponseCode);
             const std::vector<std::uint8_t> body = Net::TakeBody(result);

@@ -1,13 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "awards/IAwardsMigrateRequest.h"
 #include "awards/backend/AwardsRequests.h"
 #include "awards/records/UserAwardsResponseModel.h"
@@ -15,6 +7,14 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "net/CNetworkResults.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Net {
 class CNetwork;
@@ -71,7 +71,8 @@ public:
     // ("accept-language").
     AwardsBackendController(Net::CNetwork& network, Localization::ILocalizationController& localization,
                             std::function<std::string()> languageFileCode, AwardsDataManager& dataManager,
-                            Platform::IVaneAppController& app, Platform::IVaneAbController& ab, AwardsServiceLinks links);
+                            Platform::IVaneAppController& app, Platform::IVaneAbController& ab,
+                            AwardsServiceLinks links);
     ~AwardsBackendController() override;
     AwardsBackendController(const AwardsBackendController&) = delete;
     AwardsBackendController& operator=(const AwardsBackendController&) = delete;
@@ -87,11 +88,13 @@ public:
     void PostUserClaimedAwards(ClaimedAwards userAwards, std::function<void(const ClaimedAwards&)> onSuccess);
     // `onSuccess` gets the raw reply, 304 included; its download handler is
     // the caller's to read and dispose.
-    void GetAwardMetas(const std::string& etag, std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
+    void GetAwardMetas(const std::string& etag,
+                       std::function<void(const Net::CNetworkRequestSucceedResult&)> onSuccess,
                        std::function<void(const Net::CNetworkRequestFailedResult&)> onFailed);
-    void Migrate(const std::vector<std::string>& legacyIds,
-                 std::function<void(const AwardsSystem::RequestsModels::AwardsMigrationResponseModel&)> onSuccess,
-                 std::function<void()> onFailed) override;
+    void
+    Migrate(const std::vector<std::string>& legacyIds,
+            std::function<void(const AwardsSystem::RequestsModels::AwardsMigrationResponseModel&)> onSuccess,
+            std::function<void()> onFailed) override;
     // The queue retries on its own.
     void ForceLastAttemptGetAwardMetas() {}
 

@@ -20,6 +20,8 @@ Net::RequestHeaders AwardsRequests::GetHeaders(const std::string& etag) const {
     return headers;
 }
 
-std::pair<std::string, std::string> AwardsRequests::GetIds() const { return {_app.Caid(), _app.Cuid()}; }
+std::pair<std::string, std::string> AwardsRequests::GetIds() const {
+    return {_app.Caid(), _app.Cuid()};
+}
 
 } // namespace Corvane::Awards

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "net/HttpHeaders.h"
+
 #include <string>
 #include <utility>
-
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Platform {
 class IVaneAppController;

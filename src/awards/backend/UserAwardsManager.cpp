@@ -1,9 +1,9 @@
 #include "awards/backend/UserAwardsManager.h"
 
-#include <utility>
-
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/records/AwardEventModel.h"
+
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -14,8 +14,8 @@ void UserAwardsManager::OnUserClaimedAward(const std::shared_ptr<DataModels::Abs
     }
 }
 
-void UserAwardsManager::OnUserClaimedAwards(const std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>& awardsData,
-                                            OnPosted onSuccess) {
+void UserAwardsManager::OnUserClaimedAwards(
+    const std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>& awardsData, OnPosted onSuccess) {
     std::vector<AwardsSystem::RequestsModels::UserClaimedAwardModel> claimed;
     for (const auto& award : awardsData) {
         if (!award || !award->IsSyncRequired()) {

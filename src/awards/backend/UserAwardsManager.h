@@ -1,11 +1,11 @@
 #pragma once
 
+#include "awards/records/AbstractAwardModel.h"
+#include "awards/records/UserClaimedAwardsModel.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "awards/records/AbstractAwardModel.h"
-#include "awards/records/UserClaimedAwardsModel.h"
 
 namespace Corvane::Awards {
 
@@ -16,11 +16,13 @@ class AwardsBackendController;
 // none is. The controller must outlive it.
 class UserAwardsManager {
 public:
-    using OnPosted = std::function<void(const std::vector<AwardsSystem::RequestsModels::UserClaimedAwardModel>&)>;
+    using OnPosted =
+        std::function<void(const std::vector<AwardsSystem::RequestsModels::UserClaimedAwardModel>&)>;
 
     explicit UserAwardsManager(AwardsBackendController& backend) : _backend(backend) {}
 
-    void OnUserClaimedAward(const std::shared_ptr<DataModels::AbstractAwardModel>& awardData, OnPosted onSuccess);
+    void OnUserClaimedAward(const std::shared_ptr<DataModels::AbstractAwardModel>& awardData,
+                            OnPosted onSuccess);
     void OnUserClaimedAwards(const std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>& awardsData,
                              OnPosted onSuccess);
 

@@ -1,7 +1,5 @@
 #include "awards/catalog/AwardsMetaManager.h"
 
-#include <utility>
-
 #include "awards/AwardsDataManager.h"
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/records/AwardsSystemSerializer.h"
@@ -10,6 +8,8 @@
 #include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
 #include "net/OwnedBufferRequest.h"
+
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -84,7 +84,9 @@ void AwardsMetaManager::OnAwardsMetasResponseSuccess(const Net::CNetworkRequestS
     EndUpdate(true);
 }
 
-void AwardsMetaManager::OnAwardsMetasResponseFailed(const Net::CNetworkRequestFailedResult&) { EndUpdate(false); }
+void AwardsMetaManager::OnAwardsMetasResponseFailed(const Net::CNetworkRequestFailedResult&) {
+    EndUpdate(false);
+}
 
 void AwardsMetaManager::EndUpdate(bool success) {
     _isUpdating = false;
@@ -140,10 +142,12 @@ std::vector<AwardsMetaManager::Entry> Present(std::vector<std::optional<AwardsMe
 
 } // namespace
 
-void AwardsMetaManager::ProvideMeta(std::uint32_t id, std::function<void(const std::vector<Entry>&)> onSuccess,
+void AwardsMetaManager::ProvideMeta(std::uint32_t id,
+                                    std::function<void(const std::vector<Entry>&)> onSuccess,
                                     std::function<void()> onInternetRequiredError,
                                     Core::Tasks::CancellationToken cancellationToken) {
-    ProvideMetas({id}, std::move(onSuccess), std::move(onInternetRequiredError), std::move(cancellationToken));
+    ProvideMetas({id}, std::move(onSuccess), std::move(onInternetRequiredError),
+                 std::move(cancellationToken));
 }
 
 void AwardsMetaManager::ProvideMetas(const std::vector<std::uint32_t>& metaIds,

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "awards/records/AwardsCatalogResponseModel.h"
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "core/tasks/CancellationToken.h"
+#include "net/CNetworkResults.h"
+#include "storage/serialization/Dictionary.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,13 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "awards/records/AwardsCatalogResponseModel.h"
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "core/tasks/CancellationToken.h"
-#include "net/CNetworkResults.h"
-#include "storage/serialization/Dictionary.h"
 
 namespace Corvane::DataManagement {
 class IDataProvider;
@@ -61,8 +61,10 @@ public:
     // failed update calls `onInternetRequiredError` (so does a lookup made
     // while an update runs). A cancelled token calls neither.
     void ProvideMeta(std::uint32_t id, std::function<void(const std::vector<Entry>&)> onSuccess,
-                     std::function<void()> onInternetRequiredError, Core::Tasks::CancellationToken cancellationToken = {});
-    void ProvideMetas(const std::vector<std::uint32_t>& metaIds, std::function<void(const std::vector<Entry>&)> onSuccess,
+                     std::function<void()> onInternetRequiredError,
+                     Core::Tasks::CancellationToken cancellationToken = {});
+    void ProvideMetas(const std::vector<std::uint32_t>& metaIds,
+                      std::function<void(const std::vector<Entry>&)> onSuccess,
                       std::function<void()> onInternetRequiredError,
                       Core::Tasks::CancellationToken cancellationToken = {});
 

@@ -1,12 +1,12 @@
 #include "awards/images/AwardImages.h"
 
-#include <exception>
-#include <utility>
-
 #include "awards/catalog/AwardsMetaManager.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "core/engine/GamehostEngineSpriteExt.h"
 #include "engine/assets/AssetBundle.h"
+
+#include <exception>
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -26,7 +26,8 @@ std::optional<std::string> AwardImages::ResourceWord(AwardResourceType type) {
 }
 
 std::optional<std::string> AwardImages::GetContentRelativePath(
-    const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry, const std::string& resourceWord) {
+    const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry,
+    const std::string& resourceWord) {
     std::string path = entry.res + "/" + resourceWord;
     if (!Engine::AssetBundle::IsSafeName(path)) {
         return std::nullopt;
@@ -37,14 +38,16 @@ std::optional<std::string> AwardImages::GetContentRelativePath(
 void AwardImages::ProvideSprite(std::uint32_t awardId, AwardResourceType type, OnSprite callback,
                                 std::function<void()> onFailed) {
     if (const std::optional<std::string> word = ResourceWord(type)) {
-        ProvideSprite(awardId, *word, static_cast<std::size_t>(type), std::move(callback), std::move(onFailed));
+        ProvideSprite(awardId, *word, static_cast<std::size_t>(type), std::move(callback),
+                      std::move(onFailed));
     }
 }
 
 void AwardImages::ProvideSprite(std::uint32_t awardId, const std::string& resourceWord, std::size_t crcIndex,
                                 OnSprite callback, std::function<void()> onFailed) {
     const auto* entry = resourceWord.empty() ? nullptr : _catalog.ProvideResponseAwardModel(awardId);
-    const std::optional<std::string> path = entry ? GetContentRelativePath(*entry, resourceWord) : std::nullopt;
+    const std::optional<std::string> path =
+        entry ? GetContentRelativePath(*entry, resourceWord) : std::nullopt;
     if (!path) {
         if (onFailed) {
             onFailed();
@@ -100,7 +103,9 @@ void AwardImages::Fail(const std::string& path) {
     }
 }
 
-void AwardImages::OnDownloadFailed(const std::string& path) { Fail(path); }
+void AwardImages::OnDownloadFailed(const std::string& path) {
+    Fail(path);
+}
 
 void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine::AssetBundle>& bundle) {
     if (!_sprites.IsLoading(path) || !bundle) {
@@ -120,7 +125,8 @@ void AwardImages::OnBundle(const std::string& path, const std::shared_ptr<Engine
         std::string asset;
         if (names.size() == 1) {
             asset = names[0];
-        } else if (const std::string word = path.substr(path.rfind('/') + 1); names.empty() && bundle->LoadBytes(word)) {
+        } else if (const std::string word = path.substr(path.rfind('/') + 1);
+                   names.empty() && bundle->LoadBytes(word)) {
             // A resource package keeps hashes, not names, so it lists none:
             // its one picture is the resource named by the picture's word.
             asset = word;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "awards/AwardKinds.h"
+#include "awards/records/AwardsCatalogResponseModel.h"
+#include "core/utils/SharedLoads.h"
+#include "engine/Sprite.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "awards/AwardKinds.h"
-#include "awards/records/AwardsCatalogResponseModel.h"
-#include "core/utils/SharedLoads.h"
-#include "engine/Sprite.h"
 
 namespace Corvane::Engine {
 class AssetBundle;
@@ -40,13 +40,15 @@ public:
 
     static std::optional<std::string> ResourceWord(AwardResourceType type);
     // "<res>/<word>", or nothing when `res` would leave the content folder.
-    static std::optional<std::string> GetContentRelativePath(
-        const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry, const std::string& resourceWord);
+    static std::optional<std::string>
+    GetContentRelativePath(const AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel& entry,
+                           const std::string& resourceWord);
 
     // Each use the callback gets is one ReleaseSprite owed.
-    void ProvideSprite(std::uint32_t awardId, AwardResourceType type, OnSprite callback, std::function<void()> onFailed);
-    void ProvideSprite(std::uint32_t awardId, const std::string& resourceWord, std::size_t crcIndex, OnSprite callback,
+    void ProvideSprite(std::uint32_t awardId, AwardResourceType type, OnSprite callback,
                        std::function<void()> onFailed);
+    void ProvideSprite(std::uint32_t awardId, const std::string& resourceWord, std::size_t crcIndex,
+                       OnSprite callback, std::function<void()> onFailed);
     // Downloads into the content cache without making a sprite.
     void CacheSprite(std::uint32_t awardId, AwardResourceType type);
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite);

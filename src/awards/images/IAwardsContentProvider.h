@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "net/cvcs/CVCSContentProvider.h"
+
+#include <string>
 
 namespace Corvane::Awards {
 
@@ -30,8 +30,11 @@ public:
 // The content provider of kind OpsContent, subfolder "awards".
 class CvcsAwardsContentProvider final : public IAwardsContentProvider {
 public:
-    CvcsAwardsContentProvider(std::shared_ptr<Platform::IVaneAppController> app, std::shared_ptr<Net::CNetwork> network);
-    void RequestContent(CVCS::ContentRequest request) override { _provider.RequestContent(std::move(request)); }
+    CvcsAwardsContentProvider(std::shared_ptr<Platform::IVaneAppController> app,
+                              std::shared_ptr<Net::CNetwork> network);
+    void RequestContent(CVCS::ContentRequest request) override {
+        _provider.RequestContent(std::move(request));
+    }
     void InvalidateContent(const std::string& contentRelativePath) override;
 
 private:

@@ -1,11 +1,5 @@
 #include "awards/manager/AwardsManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <functional>
-#include <utility>
-
 #include "awards/DateTimeExtensions.h"
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "base/EnumNames.h"
@@ -15,11 +9,17 @@
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/Routine.h"
-#include "platform/api/IVaneAppController.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/ArabicSupport.h"
-#include "net/CNetwork.h"
+#include "l10n/api/ILocalizationController.h"
 #include "l10n/calendar/HijriCalendar.h"
+#include "net/CNetwork.h"
+#include "platform/api/IVaneAppController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <utility>
 
 namespace Corvane::Awards {
 
@@ -42,21 +42,22 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
     _settings = settings;
     _dataManager = std::make_unique<AwardsDataManager>(_setup->DataProvider, _setup->JsonProvider);
     _dataManager->Initialize();
-    _backend = std::make_unique<AwardsBackendController>(_setup->Network, _setup->LocalizationController,
-                                                         _setup->LanguageFileCode, *_dataManager,
-                                                         _setup->VaneAppController, _setup->AbController, _setup->Links);
+    _backend = std::make_unique<AwardsBackendController>(
+        _setup->Network, _setup->LocalizationController, _setup->LanguageFileCode, *_dataManager,
+        _setup->VaneAppController, _setup->AbController, _setup->Links);
     _backend->Init();
     _metaManager = std::make_unique<AwardsMetaManager>(*_backend, *_dataManager, _setup->DataProvider);
     _images = std::make_unique<AwardImages>(_setup->Content, *_metaManager);
-    _catalogUpdated = _metaManager->OnUpdated().Subscribe([this](bool success) { _onCatalogUpdated.Invoke(success); });
+    _catalogUpdated =
+        _metaManager->OnUpdated().Subscribe([this](bool success) { _onCatalogUpdated.Invoke(success); });
     _metaManager->Initialize();
     _userAwardsManager = std::make_unique<Awards::UserAwardsManager>(*_backend);
     _migrator = std::make_unique<AwardsMigrator>(*_dataManager, *_backend, _setup->JsonProvider);
     if (_migrator->ActualizeFor160(_settings.GetOptions())) {
         _dataManager->SaveLegacy();
     }
-    _migrationCompleted =
-        _migrator->OnMigrationCompleted.Subscribe([this](bool migrated) { DataActualizedConfirmed(migrated); });
+    _migrationCompleted = _migrator->OnMigrationCompleted.Subscribe(
+        [this](bool migrated) { DataActualizedConfirmed(migrated); });
     _migrator->ActualizeFor200();
     if (_migrator->MigrationCompleted()) {
         DataActualizedConfirmed(false);
@@ -143,7 +144,8 @@ void AwardsManager::OnUserAwardsReceived(
 }
 
 bool AwardsManager::SyncRemoteAwardsToLocal(
-    const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote, const LocalAwards& local) {
+    const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote,
+    const LocalAwards& local) {
     bool changed = false;
     for (const auto& award : remote) {
         const AwardType type = GetAwardType(award.type);
@@ -176,7 +178,8 @@ void AwardsManager::SyncLocalAwardsToRemote(const LocalAwards& local) {
 
 void AwardsManager::GetAwardSpriteAsync(
     const std::shared_ptr<AbstractAwardModel>& award, AwardResourceType type,
-    std::function<void(const std::shared_ptr<AbstractAwardModel>&, const std::shared_ptr<Engine::Sprite>&)> callback) {
+    std::function<void(const std::shared_ptr<AbstractAwardModel>&, const std::shared_ptr<Engine::Sprite>&)>
+        callback) {
     if (!award || !AwardImages::ResourceWord(type)) {
         return;
     }
@@ -211,8 +214,9 @@ std::shared_ptr<AwardChallengeModel> AwardsManager::FindCup(std::uint32_t id) co
     return nullptr;
 }
 
-std::shared_ptr<AbstractAwardModel> AwardsManager::AddAward(std::uint32_t id, AwardType type, bool isSyncRequired,
-                                                            std::uint64_t received, bool isWatched,
+std::shared_ptr<AbstractAwardModel> AwardsManager::AddAward(std::uint32_t id, AwardType type,
+                                                            bool isSyncRequired, std::uint64_t received,
+                                                            bool isWatched,
                                                             const ClaimAwardModel::Params& params) {
     auto& data = _dataManager->Data();
     if (type == AwardType::Event) {
@@ -258,8 +262,8 @@ std::shared_ptr<AbstractAwardModel> AwardsManager::AddAward(std::uint32_t id, Aw
 }
 
 void AwardsManager::ClaimAward(const ClaimAwardModel& model) {
-    auto award = AddAward(model.AwardId(), model.AwardType(), model.IsSyncRequired(), model.ReceivedTime(), false,
-                          model.AdditionalParams());
+    auto award = AddAward(model.AwardId(), model.AwardType(), model.IsSyncRequired(), model.ReceivedTime(),
+                          false, model.AdditionalParams());
     if (!award) {
         return;
     }
@@ -272,8 +276,8 @@ void AwardsManager::ClaimAward(const ClaimAwardModel& model) {
 bool AwardsManager::ClaimAwards(const std::vector<ClaimAwardModel>& models, bool saveAwardsData) {
     AwardList changed;
     for (const ClaimAwardModel& model : models) {
-        if (auto award = AddAward(model.AwardId(), model.AwardType(), model.IsSyncRequired(), model.ReceivedTime(),
-                                  model.IsWatched(), model.AdditionalParams())) {
+        if (auto award = AddAward(model.AwardId(), model.AwardType(), model.IsSyncRequired(),
+                                  model.ReceivedTime(), model.IsWatched(), model.AdditionalParams())) {
             changed.push_back(std::move(award));
         }
     }
@@ -289,8 +293,9 @@ bool AwardsManager::ClaimAwards(const std::vector<ClaimAwardModel>& models, bool
     return true;
 }
 
-bool AwardsManager::SetChallengeAwardValuesInternal(const std::shared_ptr<AwardChallengeModel>& cup, std::int32_t current,
-                                                    std::int32_t required, bool disableWatchedFlag) {
+bool AwardsManager::SetChallengeAwardValuesInternal(const std::shared_ptr<AwardChallengeModel>& cup,
+                                                    std::int32_t current, std::int32_t required,
+                                                    bool disableWatchedFlag) {
     if (!cup || cup->IsDone()) {
         return false;
     }
@@ -324,7 +329,9 @@ void AwardsManager::SetChallengeAwardsValues(const std::vector<ChallengeAwardVal
     }
 }
 
-void AwardsManager::SetChallengeAwardValues(const ChallengeAwardValueModel& model) { SetChallengeAwardsValues({model}); }
+void AwardsManager::SetChallengeAwardValues(const ChallengeAwardValueModel& model) {
+    SetChallengeAwardsValues({model});
+}
 
 void AwardsManager::Post(const AwardList& awards) {
     std::weak_ptr<bool> alive = _alive;
@@ -353,7 +360,9 @@ void AwardsManager::OnSuccessPostUserClaimedAwards(
     }
 }
 
-ActiveOptions AwardsManager::GetOptions() const { return _dataManager->Data().OptionsField; }
+ActiveOptions AwardsManager::GetOptions() const {
+    return _dataManager->Data().OptionsField;
+}
 
 void AwardsManager::SetOptions(ActiveOptions options) {
     if (_dataManager->Data().OptionsField != options) {
@@ -482,8 +491,7 @@ void AwardsManager::SetTabWatched(AwardsTabType tab) {
 
 bool AwardsManager::HasCollectedDailyChallengesAwards() const {
     return std::ranges::any_of(_dataManager->Data().ChallengeModels, [this](const auto& cup) {
-        return cup &&
-               (cup->State() == AwardState::Locked || cup->State() == AwardState::Accepted) &&
+        return cup && (cup->State() == AwardState::Locked || cup->State() == AwardState::Accepted) &&
                _metaManager->ProvideResponseAwardModel(cup->AwardId()) != nullptr;
     });
 }
@@ -507,10 +515,16 @@ std::int32_t AwardsManager::UiParam(std::uint32_t awardId, const char* key) cons
     return error == std::errc() && stop == end && !text->empty() ? value : -1;
 }
 
-std::int32_t AwardsManager::GetMonthParam(std::uint32_t awardId) const { return UiParam(awardId, "dc_month"); }
-std::int32_t AwardsManager::GetYearParam(std::uint32_t awardId) const { return UiParam(awardId, "dc_year"); }
+std::int32_t AwardsManager::GetMonthParam(std::uint32_t awardId) const {
+    return UiParam(awardId, "dc_month");
+}
+std::int32_t AwardsManager::GetYearParam(std::uint32_t awardId) const {
+    return UiParam(awardId, "dc_year");
+}
 
-bool AwardsManager::IsCatalogDownloaded() const { return !_metaManager->CachedAwards().Empty(); }
+bool AwardsManager::IsCatalogDownloaded() const {
+    return !_metaManager->CachedAwards().Empty();
+}
 
 void AwardsManager::UpdateAwardsCatalog() {
     if (!_metaManager->AwardsCatalog()) {
@@ -518,7 +532,9 @@ void AwardsManager::UpdateAwardsCatalog() {
     }
 }
 
-std::string AwardsManager::Text(std::string_view key) const { return _setup->LocalizationController.GetValueByKey(key); }
+std::string AwardsManager::Text(std::string_view key) const {
+    return _setup->LocalizationController.GetValueByKey(key);
+}
 
 std::string AwardsManager::ArabicFix(const std::string& text) const {
     const Localization::ILocalizationController& localization = _setup->LocalizationController;
@@ -528,17 +544,23 @@ std::string AwardsManager::ArabicFix(const std::string& text) const {
     return Localization::ArabicSupport::Fix(text, false, localization.UseHindu());
 }
 
-std::string AwardsManager::GetLocalization(std::string_view key) const { return ArabicFix(Text(key)); }
+std::string AwardsManager::GetLocalization(std::string_view key) const {
+    return ArabicFix(Text(key));
+}
 
 std::string AwardsManager::GetLocalizedRetryTitle(bool isOffline) const {
-    return GetLocalization(isOffline ? "um_awards_toast_network_no_title" : "um_awards_toast_network_bad_title");
+    return GetLocalization(isOffline ? "um_awards_toast_network_no_title"
+                                     : "um_awards_toast_network_bad_title");
 }
 
 std::string AwardsManager::GetLocalizedRetryDescription(bool isOffline) const {
-    return GetLocalization(isOffline ? "um_awards_toast_network_no_desc" : "um_awards_toast_network_bad_desc");
+    return GetLocalization(isOffline ? "um_awards_toast_network_no_desc"
+                                     : "um_awards_toast_network_bad_desc");
 }
 
-std::string AwardsManager::GetDcCompleted() const { return GetLocalization("um_awards_dc_completed"); }
+std::string AwardsManager::GetDcCompleted() const {
+    return GetLocalization("um_awards_dc_completed");
+}
 
 std::string AwardsManager::GetProgressTextLocalized(std::int32_t current, std::int32_t required) const {
     return ArabicFix(Base::Format(Text("awards_challenges_progress"), current, required));
@@ -549,11 +571,14 @@ std::string AwardsManager::GetProgressTextLocalized(const AwardChallengeModel& c
 }
 
 std::string AwardsManager::GetMonthLocalized(std::int32_t month, bool fullName, bool withFix) const {
-    const std::string text = Text(Base::Format("{0}{1:00}", fullName ? "month_full_" : "month_short_", month));
+    const std::string text =
+        Text(Base::Format("{0}{1:00}", fullName ? "month_full_" : "month_short_", month));
     return withFix ? ArabicFix(text) : text;
 }
 
-std::string AwardsManager::GetYearLocalized(const std::string& year) const { return ArabicFix(year); }
+std::string AwardsManager::GetYearLocalized(const std::string& year) const {
+    return ArabicFix(year);
+}
 
 std::string AwardsManager::GetAwardLocalized(const std::shared_ptr<AbstractAwardModel>& award) const {
     const auto* meta = award ? _metaManager->ProvideMeta(award->AwardId()) : nullptr;
@@ -568,7 +593,9 @@ std::string AwardsManager::GetAwardLocalized(const std::shared_ptr<AbstractAward
 }
 
 std::string AwardsManager::GetLocalizedTab(AwardsTabType tab) const {
-    std::string name = tab == AwardsTabType::Challenges ? "challenges" : tab == AwardsTabType::Events ? "events" : "none";
+    std::string name = tab == AwardsTabType::Challenges ? "challenges"
+                       : tab == AwardsTabType::Events   ? "events"
+                                                        : "none";
     const std::string key = "awards_tab_" + name;
     const std::string text = Text(key);
     return ArabicFix(text.empty() ? key : text);
@@ -580,16 +607,19 @@ std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) con
 
 AwardsManager::ToastTexts AwardsManager::ConfigureToastTexts() const {
     if (_setup->Network.HasInternet()) {
-        return {Text("um_awards_toast_network_bad_title"), Text("um_awards_toast_network_bad_desc"), Analytics::ToastType::error};
+        return {Text("um_awards_toast_network_bad_title"), Text("um_awards_toast_network_bad_desc"),
+                Analytics::ToastType::error};
     }
-    return {Text("um_awards_toast_network_no_title"), Text("um_awards_toast_network_no_desc"), Analytics::ToastType::offline};
+    return {Text("um_awards_toast_network_no_title"), Text("um_awards_toast_network_no_desc"),
+            Analytics::ToastType::offline};
 }
 
 AwardsManager::AwardsByYear AwardsManager::GetCollectedEventAwardsByYears() const {
     AwardsByYear years;
     for (const auto& trophy : GetEventsAwards()) {
         if (trophy->State() == AwardState::Accepted) {
-            years[DateTimeExtensions::ToDateTimeFromUnix(trophy->ReceivedTimestamp()).Year()].push_back(trophy);
+            years[DateTimeExtensions::ToDateTimeFromUnix(trophy->ReceivedTimestamp()).Year()].push_back(
+                trophy);
         }
     }
     for (auto& [year, trophies] : years) {
@@ -607,7 +637,9 @@ std::int32_t AwardsManager::GetAwardsCountByType(std::string_view type) const {
         return 0;
     }
     const auto counts = [this, type](const auto& award) {
-        const auto* meta = award && award->State() == AwardState::Accepted ? _metaManager->ProvideMeta(award->AwardId()) : nullptr;
+        const auto* meta = award && award->State() == AwardState::Accepted
+                               ? _metaManager->ProvideMeta(award->AwardId())
+                               : nullptr;
         return meta && meta->type == type;
     };
     const auto& data = _dataManager->Data();
@@ -633,7 +665,8 @@ std::optional<std::vector<std::uint8_t>> AwardsManager::GetSyncData() const {
     try {
         return DataModels::AwardsDataModelsSerializer::Serialize(sync);
     } catch (const std::exception& e) {
-        Analytics::SendGameHandledException("GetSyncData", Analytics::GameHandledException::serialize_error, std::nullopt, e.what());
+        Analytics::SendGameHandledException("GetSyncData", Analytics::GameHandledException::serialize_error,
+                                            std::nullopt, e.what());
         return std::nullopt;
     }
 }
@@ -642,7 +675,8 @@ bool AwardsManager::SetSyncData(std::span<const std::uint8_t> bytes) {
     if (!_dataManager || !_dataActualized || bytes.empty()) {
         return false;
     }
-    const auto sync = DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(bytes);
+    const auto sync =
+        DataModels::AwardsDataModelsSerializer::TryDeserialize<DataModels::AwardsSyncData>(bytes);
     if (!sync) {
         Analytics::SendGameHandledException("SetSyncData", Analytics::GameHandledException::parse_error);
         return false;
@@ -682,7 +716,8 @@ bool AwardsManager::SetSyncData(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-void AwardsManager::MigrateSyncEventAwardsData(const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey) {
+void AwardsManager::MigrateSyncEventAwardsData(
+    const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey) {
     std::vector<DataModels::AwardEvent> trophies;
     for (const auto& [key, received] : receivedByKey) {
         DataModels::AwardEvent trophy;
@@ -703,7 +738,8 @@ void AwardsManager::MigrateLegacyTrophies(std::vector<DataModels::AwardEvent> tr
     DataModels::AwardsManagerData& legacy = _dataManager->LegacyData();
     bool appended = false;
     for (DataModels::AwardEvent& trophy : trophies) {
-        const bool held = std::ranges::any_of(legacy.MedalsEvents, [&trophy](const auto& t) { return t.id == trophy.id; });
+        const bool held =
+            std::ranges::any_of(legacy.MedalsEvents, [&trophy](const auto& t) { return t.id == trophy.id; });
         if (trophy.id.empty() || held) {
             continue;
         }

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "awards/Analytics.h"
 #include "awards/AwardKinds.h"
-#include "awards/AwardsManagerData.h"
 #include "awards/AwardsDataManager.h"
+#include "awards/AwardsManagerData.h"
 #include "awards/AwardsMigrator.h"
 #include "awards/ChallengeAwardValueModel.h"
 #include "awards/ClaimAwardModel.h"
@@ -29,6 +19,16 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "storage/serialization/Dictionary.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Net {
 class CNetwork;
@@ -78,7 +78,8 @@ struct AwardsManagerSetup {
 class AwardsManager {
 public:
     static constexpr const char* AwardHeaderLocalizeKey = "title";
-    using LocalAwards = Serialization::Dictionary<std::uint32_t, std::shared_ptr<DataModels::AbstractAwardModel>>;
+    using LocalAwards =
+        Serialization::Dictionary<std::uint32_t, std::shared_ptr<DataModels::AbstractAwardModel>>;
 
     AwardsManager() = default;
     AwardsManager(const AwardsManager&) = delete;
@@ -160,7 +161,8 @@ public:
 
     // The accepted trophies (as GetEventsAwards gives them) by the year they
     // were received, years and each year's trophies newest first.
-    using AwardsByYear = std::map<std::int32_t, std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>, std::greater<>>;
+    using AwardsByYear =
+        std::map<std::int32_t, std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>, std::greater<>>;
     AwardsByYear GetCollectedEventAwardsByYears() const;
     // Accepted cups and trophies whose catalog meta has the type text.
     std::int32_t GetAwardsCountByType(AwardBackendType type) const;
@@ -178,20 +180,23 @@ public:
     bool SetSyncData(std::span<const std::uint8_t> bytes);
     // Legacy trophies from another device, by legacy key: those the legacy
     // record lacks are added to it and the 2.0.0 migration runs again.
-    void MigrateSyncEventAwardsData(const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey);
+    void
+    MigrateSyncEventAwardsData(const Serialization::Dictionary<std::string, std::int64_t>& receivedByKey);
     void MigrateSyncEventAwardsData(const std::vector<DataModels::AwardEvent>& trophies);
 
     // Once a run, after data actualisation: waits for the user id in 1 s
     // steps of real time, fetches the player's awards, merges them and posts
     // what still needs posting.
     void SyncAwards();
-    bool SyncRemoteAwardsToLocal(const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote,
-                                 const LocalAwards& local);
+    bool SyncRemoteAwardsToLocal(
+        const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote,
+        const LocalAwards& local);
     void SyncLocalAwardsToRemote(const LocalAwards& local);
 
     // The award's picture: the callback gets the award and the sprite (one
     // ReleaseSprite owed), or no sprite after AwardLoadFail was raised.
-    void GetAwardSpriteAsync(const std::shared_ptr<DataModels::AbstractAwardModel>& award, AwardResourceType type,
+    void GetAwardSpriteAsync(const std::shared_ptr<DataModels::AbstractAwardModel>& award,
+                             AwardResourceType type,
                              std::function<void(const std::shared_ptr<DataModels::AbstractAwardModel>&,
                                                 const std::shared_ptr<Engine::Sprite>&)>
                                  callback);
@@ -214,18 +219,22 @@ public:
 
 private:
     // The award added or changed, or null.
-    std::shared_ptr<DataModels::AbstractAwardModel> AddAward(std::uint32_t id, AwardType type, bool isSyncRequired,
-                                                             std::uint64_t received, bool isWatched,
+    std::shared_ptr<DataModels::AbstractAwardModel> AddAward(std::uint32_t id, AwardType type,
+                                                             bool isSyncRequired, std::uint64_t received,
+                                                             bool isWatched,
                                                              const ClaimAwardModel::Params& params);
-    bool SetChallengeAwardValuesInternal(const std::shared_ptr<DataModels::AwardChallengeModel>& cup, std::int32_t current,
-                                         std::int32_t required, bool disableWatchedFlag);
+    bool SetChallengeAwardValuesInternal(const std::shared_ptr<DataModels::AwardChallengeModel>& cup,
+                                         std::int32_t current, std::int32_t required,
+                                         bool disableWatchedFlag);
     std::shared_ptr<DataModels::AwardChallengeModel> FindCup(std::uint32_t id) const;
     void Post(const std::vector<std::shared_ptr<DataModels::AbstractAwardModel>>& awards);
-    void OnSuccessPostUserClaimedAwards(const std::vector<AwardsSystem::RequestsModels::UserClaimedAwardModel>& echoed);
+    void OnSuccessPostUserClaimedAwards(
+        const std::vector<AwardsSystem::RequestsModels::UserClaimedAwardModel>& echoed);
     void DataActualizedConfirmed(bool anyAwardMigrated);
     std::int32_t UiParam(std::uint32_t awardId, const char* key) const;
     void Save() { _dataManager->Save(); }
-    void OnUserAwardsReceived(const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote);
+    void OnUserAwardsReceived(
+        const std::vector<AwardsSystem::RequestsModels::UserAwardsResponseAwardModel>& remote);
     void MigrateLegacyTrophies(std::vector<DataModels::AwardEvent> trophies);
     std::string Text(std::string_view key) const;
 

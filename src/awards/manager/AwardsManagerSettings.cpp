@@ -1,14 +1,13 @@
 #include "awards/manager/AwardsManagerSettings.h"
 
+#include "awards/Analytics.h"
+#include "engine/ColorUtility.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
-
-#include "awards/Analytics.h"
-#include "engine/ColorUtility.h"
+#include <string>
 
 namespace Corvane::Awards {
 
@@ -58,7 +57,8 @@ std::vector<CrownSettings> ReadCrowns(const nlohmann::json& crowns) {
         }
         if (const auto color = entry.find("rankColor"); color != entry.end()) {
             const std::optional<Engine::Color> parsed =
-                color->is_string() ? Engine::ColorUtility::TryParseHtmlHexString(color->get<std::string>()) : std::nullopt;
+                color->is_string() ? Engine::ColorUtility::TryParseHtmlHexString(color->get<std::string>())
+                                   : std::nullopt;
             if (!parsed) {
                 continue;
             }
@@ -84,7 +84,8 @@ AwardsManagerSettings AwardsManagerSettings::FromJsonText(std::string_view text)
         Analytics::SendGameHandledException(Source, Analytics::GameHandledException::parse_error);
         return settings;
     }
-    if (const auto options = object.find("options"); options != object.end() && options->is_number_integer()) {
+    if (const auto options = object.find("options");
+        options != object.end() && options->is_number_integer()) {
         settings.Options = static_cast<ActiveOptions>(options->get<std::int32_t>() & 3);
     }
     ReadFlag(object, "enabledSwipes", settings.EnabledSwipes);
@@ -99,7 +100,8 @@ AwardsManagerSettings AwardsManagerSettings::FromJsonText(std::string_view text)
 AwardsManagerSettings AwardsManagerSettings::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Analytics::SendGameHandledException(Source, Analytics::GameHandledException::no_file, file.filename().string());
+        Analytics::SendGameHandledException(Source, Analytics::GameHandledException::no_file,
+                                            file.filename().string());
         return {};
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

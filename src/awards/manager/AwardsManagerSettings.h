@@ -1,15 +1,15 @@
 #pragma once
 
+#include "awards/AwardKinds.h"
+#include "awards/records/ActiveOptions.h"
+#include "engine/Color.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "awards/AwardKinds.h"
-#include "awards/records/ActiveOptions.h"
-#include "engine/Color.h"
 
 namespace Corvane::Awards {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "awards/records/AwardState.h"
 #include "awards/records/AwardType.h"
+
+#include <cstdint>
 
 namespace Corvane::Awards::DataModels {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Awards {
 
@@ -14,7 +14,8 @@ constexpr ActiveOptions operator|(ActiveOptions a, ActiveOptions b) {
     return static_cast<ActiveOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 constexpr bool HasFlag(ActiveOptions set, ActiveOptions flag) {
-    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
+    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) ==
+           static_cast<std::int32_t>(flag);
 }
 
 constexpr auto EnumNames(ActiveOptions) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "awards/records/AwardModelProperties.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Awards::DataModels {
 
@@ -23,15 +23,14 @@ public:
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::DataModels::AwardChallengeModel> {
+template <> struct RecordTraits<Awards::DataModels::AwardChallengeModel> {
     using M = Awards::DataModels::AwardChallengeModel;
     static constexpr std::string_view Name = "AwardChallengeModel";
     static constexpr std::uint8_t ClassId = 20;
-    static constexpr auto Fields = FieldList(Field(1, &M::AwardIdField), Field(2, &M::AwardTypeField),
-                                             Field(3, &M::AwardStateField), Field(4, &M::ReceivedTimestampField),
-                                             Field(5, &M::IsWatchedField), Field(6, &M::IsSyncRequiredField),
-                                             Field(7, &M::RequiredValue), Field(8, &M::CurrentValue));
+    static constexpr auto Fields =
+        FieldList(Field(1, &M::AwardIdField), Field(2, &M::AwardTypeField), Field(3, &M::AwardStateField),
+                  Field(4, &M::ReceivedTimestampField), Field(5, &M::IsWatchedField),
+                  Field(6, &M::IsSyncRequiredField), Field(7, &M::RequiredValue), Field(8, &M::CurrentValue));
 };
 
 } // namespace Corvane::Serialization

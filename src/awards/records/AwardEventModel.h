@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "awards/records/AwardModelProperties.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Awards::DataModels {
 
@@ -24,15 +24,14 @@ public:
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::DataModels::AwardEventModel> {
+template <> struct RecordTraits<Awards::DataModels::AwardEventModel> {
     using M = Awards::DataModels::AwardEventModel;
     static constexpr std::string_view Name = "AwardEventModel";
     static constexpr std::uint8_t ClassId = 21;
-    static constexpr auto Fields = FieldList(Field(1, &M::AwardIdField), Field(2, &M::AwardTypeField),
-                                             Field(3, &M::AwardStateField), Field(4, &M::ReceivedTimestampField),
-                                             Field(5, &M::IsWatchedField), Field(6, &M::IsSyncRequiredField),
-                                             Field(7, &M::AdditionalParams));
+    static constexpr auto Fields =
+        FieldList(Field(1, &M::AwardIdField), Field(2, &M::AwardTypeField), Field(3, &M::AwardStateField),
+                  Field(4, &M::ReceivedTimestampField), Field(5, &M::IsWatchedField),
+                  Field(6, &M::IsSyncRequiredField), Field(7, &M::AdditionalParams));
 };
 
 } // namespace Corvane::Serialization

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "awards/records/AbstractAwardModel.h"
+
+#include <cstdint>
 
 namespace Corvane::Awards::DataModels {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Awards {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -25,8 +25,7 @@ struct AwardsCatalogRequestModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogRequestModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogRequestModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsCatalogRequestModel;
     static constexpr std::string_view Name = "AwardsCatalogRequestModel";
     static constexpr std::uint8_t ClassId = 1;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "storage/serialization/Array.h"
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/Array.h"
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordTraits.h"
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -54,25 +54,22 @@ struct AwardsCatalogResponseModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogAwardMetaModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogAwardMetaModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsCatalogAwardMetaModel;
     static constexpr std::string_view Name = "AwardsCatalogAwardMetaModel";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields = FieldList(Field(1, &M::award_id), Field(2, &M::set_id), Field(3, &M::weight),
-                                             Field(4, &M::type), Field(5, &M::localization),
-                                             Field(6, &M::uiParams));
+    static constexpr auto Fields =
+        FieldList(Field(1, &M::award_id), Field(2, &M::set_id), Field(3, &M::weight), Field(4, &M::type),
+                  Field(5, &M::localization), Field(6, &M::uiParams));
 };
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseAwardModel;
     static constexpr std::string_view Name = "AwardsCatalogResponseAwardModel";
     static constexpr std::uint8_t ClassId = 4;
     static constexpr auto Fields =
         FieldList(Field(1, &M::res), Field(2, &M::crc), Field(3, &M::version), Field(4, &M::meta));
 };
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsCatalogResponseModel;
     static constexpr std::string_view Name = "AwardsCatalogResponseModel";
     static constexpr std::uint8_t ClassId = 3;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "awards/records/ActiveOptions.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Awards::DataModels {
 
@@ -37,16 +37,15 @@ struct AwardsDataModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::DataModels::AwardsDataModel> {
+template <> struct RecordTraits<Awards::DataModels::AwardsDataModel> {
     using M = Awards::DataModels::AwardsDataModel;
     static constexpr std::string_view Name = "AwardsDataModel";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields = FieldList(
-        Field(1, &M::VersionStr), Field(2, &M::OptionsField), Field(3, &M::IsChallengesMigrated),
-        Field(4, &M::IsEventsMigrated), Field(5, &M::IsDataMigratedFromLegacy),
-        Field(6, &M::IsDataMigratedToAwardsApi), Field(7, &M::TotalUnwatched), Field(8, &M::ChallengeModels),
-        Field(9, &M::EventModels));
+    static constexpr auto Fields =
+        FieldList(Field(1, &M::VersionStr), Field(2, &M::OptionsField), Field(3, &M::IsChallengesMigrated),
+                  Field(4, &M::IsEventsMigrated), Field(5, &M::IsDataMigratedFromLegacy),
+                  Field(6, &M::IsDataMigratedToAwardsApi), Field(7, &M::TotalUnwatched),
+                  Field(8, &M::ChallengeModels), Field(9, &M::EventModels));
 };
 template <>
 struct ContainerTraits<Awards::DataModels::AwardsDataModel> : Container<10, RecordProfile::ObjectForm> {};

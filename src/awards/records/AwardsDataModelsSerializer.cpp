@@ -4,11 +4,14 @@
 
 namespace Corvane::Awards::DataModels::AwardsDataModelsSerializer {
 
-std::vector<std::uint8_t> Serialize(const AwardsDataModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const AwardsSyncData& data) { return Detail::SerializeContainer(data); }
+std::vector<std::uint8_t> Serialize(const AwardsDataModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const AwardsSyncData& data) {
+    return Detail::SerializeContainer(data);
+}
 
-template <class T>
-std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes) {
+template <class T> std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes) {
     return Detail::TryDeserializeContainer<T>(bytes);
 }
 

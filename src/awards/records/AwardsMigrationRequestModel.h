@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -22,8 +22,7 @@ struct AwardsMigrationRequestModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationRequestModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationRequestModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsMigrationRequestModel;
     static constexpr std::string_view Name = "AwardsMigrationRequestModel";
     static constexpr std::uint8_t ClassId = 12;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -28,15 +28,13 @@ struct AwardsMigrationResponseModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseAwardModel;
     static constexpr std::string_view Name = "AwardsMigrationResponseAwardModel";
     static constexpr std::uint8_t ClassId = 13;
     static constexpr auto Fields = FieldList(Field(1, &M::award_id), Field(2, &M::legacy_award_id));
 };
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseModel> {
     using M = Awards::AwardsSystem::RequestsModels::AwardsMigrationResponseModel;
     static constexpr std::string_view Name = "AwardsMigrationResponseModel";
     static constexpr std::uint8_t ClassId = 14;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Awards::DataModels {
 
@@ -19,12 +19,12 @@ struct AwardsSyncData {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::DataModels::AwardsSyncData> {
+template <> struct RecordTraits<Awards::DataModels::AwardsSyncData> {
     using M = Awards::DataModels::AwardsSyncData;
     static constexpr std::string_view Name = "AwardsSyncData";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields = FieldList(Field(1, &M::ChallengeAwardsDict), Field(2, &M::EventAwardsDict));
+    static constexpr auto Fields =
+        FieldList(Field(1, &M::ChallengeAwardsDict), Field(2, &M::EventAwardsDict));
 };
 template <>
 struct ContainerTraits<Awards::DataModels::AwardsSyncData> : Container<11, RecordProfile::ObjectForm> {};

@@ -6,15 +6,26 @@ namespace Corvane::Awards::AwardsSystem::Requests {
 
 using namespace RequestsModels;
 
-std::vector<std::uint8_t> Serialize(const AwardsCatalogRequestModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const AwardsCatalogResponseModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const AwardsMigrationRequestModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const AwardsMigrationResponseModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const UserAwardsResponseModel& data) { return Detail::SerializeContainer(data); }
-std::vector<std::uint8_t> Serialize(const UserClaimedAwardsModel& data) { return Detail::SerializeContainer(data); }
+std::vector<std::uint8_t> Serialize(const AwardsCatalogRequestModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const AwardsCatalogResponseModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const AwardsMigrationRequestModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const AwardsMigrationResponseModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const UserAwardsResponseModel& data) {
+    return Detail::SerializeContainer(data);
+}
+std::vector<std::uint8_t> Serialize(const UserClaimedAwardsModel& data) {
+    return Detail::SerializeContainer(data);
+}
 
-template <class T>
-std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes) {
+template <class T> std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes) {
     return Detail::TryDeserializeContainer<T>(bytes);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
-
 #include "awards/records/AwardsCatalogRequestModel.h"
 #include "awards/records/AwardsCatalogResponseModel.h"
 #include "awards/records/AwardsMigrationRequestModel.h"
 #include "awards/records/AwardsMigrationResponseModel.h"
 #include "awards/records/UserAwardsResponseModel.h"
 #include "awards/records/UserClaimedAwardsModel.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 // The containers the module exchanges with its web services.
 //
@@ -28,7 +28,6 @@ std::vector<std::uint8_t> Serialize(const RequestsModels::AwardsMigrationRespons
 std::vector<std::uint8_t> Serialize(const RequestsModels::UserAwardsResponseModel& data);
 std::vector<std::uint8_t> Serialize(const RequestsModels::UserClaimedAwardsModel& data);
 
-template <class T>
-std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes);
+template <class T> std::optional<T> TryDeserialize(std::span<const std::uint8_t> bytes);
 
 } // namespace Corvane::Awards::AwardsSystem::Requests

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "storage/serialization/GeneratedContainer.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "storage/serialization/GeneratedContainer.h"
-
 // The one body behind both facades of the module's containers.
 namespace Corvane::Awards::Detail {
 
-template <class T>
-std::vector<std::uint8_t> SerializeContainer(const T& data) {
+template <class T> std::vector<std::uint8_t> SerializeContainer(const T& data) {
     return Serialization::GeneratedContainer<T>::SerializeContainer(data);
 }
 
 // The ObjectForm profile has reported a failure by the time this returns.
-template <class T>
-std::optional<T> TryDeserializeContainer(std::span<const std::uint8_t> bytes) {
+template <class T> std::optional<T> TryDeserializeContainer(std::span<const std::uint8_t> bytes) {
     auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     if (!read) {
         return std::nullopt;

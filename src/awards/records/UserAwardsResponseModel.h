@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -34,16 +34,14 @@ struct UserAwardsResponseModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserAwardsResponseAwardModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserAwardsResponseAwardModel> {
     using M = Awards::AwardsSystem::RequestsModels::UserAwardsResponseAwardModel;
     static constexpr std::string_view Name = "UserAwardsResponseAwardModel";
     static constexpr std::uint8_t ClassId = 9;
     static constexpr auto Fields = FieldList(Field(1, &M::id), Field(2, &M::type), Field(3, &M::obtained_at),
                                              Field(4, &M::additional_params));
 };
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserAwardsResponseModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserAwardsResponseModel> {
     using M = Awards::AwardsSystem::RequestsModels::UserAwardsResponseModel;
     static constexpr std::string_view Name = "UserAwardsResponseModel";
     static constexpr std::uint8_t ClassId = 6;

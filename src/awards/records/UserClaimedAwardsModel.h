@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // Empty strings and collections are written as count 0 and read back empty,
 // so no field of these records is ever missing; an absent value and an
@@ -31,16 +31,14 @@ struct UserClaimedAwardsModel {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserClaimedAwardModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserClaimedAwardModel> {
     using M = Awards::AwardsSystem::RequestsModels::UserClaimedAwardModel;
     static constexpr std::string_view Name = "UserClaimedAwardModel";
     static constexpr std::uint8_t ClassId = 11;
     static constexpr auto Fields =
         FieldList(Field(1, &M::id), Field(2, &M::obtained_at), Field(3, &M::additional_params));
 };
-template <>
-struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserClaimedAwardsModel> {
+template <> struct RecordTraits<Awards::AwardsSystem::RequestsModels::UserClaimedAwardsModel> {
     using M = Awards::AwardsSystem::RequestsModels::UserClaimedAwardsModel;
     static constexpr std::string_view Name = "UserClaimedAwardsModel";
     static constexpr std::uint8_t ClassId = 7;

@@ -1,11 +1,11 @@
 #include "board/format/BoardDataSerializer.h"
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/format/BoardDataValidator.h"
 #include "board/format/BoardFormatReader.h"
 #include "board/format/BoardRulesSerializer.h"
-#include "base/Base64.h"
 
 #include <istream>
 #include <iterator>

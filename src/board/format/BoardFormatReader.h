@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/ByteReader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-#include "base/ByteReader.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

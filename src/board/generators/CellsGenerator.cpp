@@ -168,7 +168,8 @@ void FlatCells(const BoardData& data, std::vector<std::uint8_t>& digits, std::ve
 }
 
 // The board's grid on the given arrays' storage.
-Grid BoardGrid(const BoardModel& board, std::vector<std::uint8_t>&& digits, std::vector<std::uint8_t>&& open) {
+Grid BoardGrid(const BoardModel& board, std::vector<std::uint8_t>&& digits,
+               std::vector<std::uint8_t>&& open) {
     FlatCells(board.GetData(), digits, open);
     return Grid(std::move(digits), std::move(open), board.Width(), &board.Cells());
 }
@@ -226,11 +227,13 @@ public:
     Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random)
         : _shared(ThreadRedealStorage()), _storage(_shared.InUse ? _own : _shared), _board(board),
           _grid(BoardGrid(board, std::move(_storage.Digits), std::move(_storage.Open))), _random(random),
-          _newCells(Indices(board, newCells, _storage.NewCells)), _pool(DigitsOf(_grid, _newCells, _storage.Pool)),
-          _draw(_pool, random), _isNew(Filled(_storage.IsNew, _grid.Count(), 0)),
+          _newCells(Indices(board, newCells, _storage.NewCells)),
+          _pool(DigitsOf(_grid, _newCells, _storage.Pool)), _draw(_pool, random),
+          _isNew(Filled(_storage.IsNew, _grid.Count(), 0)),
           _finalized(Filled(_storage.Finalized, _grid.Count(), 0)), _neighbours(_storage.Neighbours),
-          _neighbourCounts(Filled(_storage.NeighbourCounts, _grid.Count(), NotWalked)), _open(Cleared(_storage.OpenCells)),
-          _available(Cleared(_storage.Available)), _choice(Cleared(_storage.Choice)) {
+          _neighbourCounts(Filled(_storage.NeighbourCounts, _grid.Count(), NotWalked)),
+          _open(Cleared(_storage.OpenCells)), _available(Cleared(_storage.Available)),
+          _choice(Cleared(_storage.Choice)) {
         _neighbours.resize(std::max(_neighbours.size(), static_cast<std::size_t>(_grid.Count())));
         // A re-deal started while another runs on this thread keeps its own.
         _storage.InUse = true;
@@ -314,7 +317,8 @@ private:
         return indices;
     }
     // The draw pool: the new cells' digits as appended, duplicates kept.
-    static std::vector<int>& DigitsOf(const Grid& grid, const std::vector<int>& indices, std::vector<int>& digits) {
+    static std::vector<int>& DigitsOf(const Grid& grid, const std::vector<int>& indices,
+                                      std::vector<int>& digits) {
         digits.clear();
         for (const int idx : indices) {
             digits.push_back(grid.Digit(idx));
@@ -352,8 +356,8 @@ private:
         // place, so the first candidate among a cell's neighbours is the one
         // with the lowest place, found without walking the queue.
         Candidates candidates(shuffled, _finalized.size(), _storage.Queue, _storage.Place);
-        auto newLeft =
-            static_cast<int>(std::count_if(shuffled.begin(), shuffled.end(), [this](int idx) { return IsNew(idx); }));
+        auto newLeft = static_cast<int>(
+            std::count_if(shuffled.begin(), shuffled.end(), [this](int idx) { return IsNew(idx); }));
         for (int pass = 0; pass < pairsCount; ++pass) {
             for (;;) {
                 if (candidates.Size() < 2 || newLeft == 0) {
@@ -636,8 +640,10 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
     const Grid grid(std::move(digits), std::move(open), board.Width());
     const auto copyAt = [&](int j) -> CellAndPos {
         const auto& face = appended[static_cast<std::size_t>(j - firstCopy)];
-        const auto id = static_cast<std::uint32_t>(board.NextCellId().Value + static_cast<std::uint32_t>(j - firstCopy));
-        return {std::make_shared<BoardCellData>(id, face.Number, face.Number == 0, face.Generation), board.FindPos(j)};
+        const auto id =
+            static_cast<std::uint32_t>(board.NextCellId().Value + static_cast<std::uint32_t>(j - firstCopy));
+        return {std::make_shared<BoardCellData>(id, face.Number, face.Number == 0, face.Generation),
+                board.FindPos(j)};
     };
     std::vector<bool> used(static_cast<std::size_t>(grid.Count()), false);
     std::vector<CellAndPos> result;
@@ -651,8 +657,8 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
         int best = -1;
         for (int k = 0; k < count; ++k) {
             const int j = neighbours[static_cast<std::size_t>(k)];
-            if (j >= firstCopy && !used[static_cast<std::size_t>(j)] && DigitsMatch(grid.Digit(old), grid.Digit(j)) &&
-                (best < 0 || j < best)) {
+            if (j >= firstCopy && !used[static_cast<std::size_t>(j)] &&
+                DigitsMatch(grid.Digit(old), grid.Digit(j)) && (best < 0 || j < best)) {
                 best = j;
             }
         }

@@ -1,8 +1,7 @@
 #include "board/generators/GeneratorParameters.h"
 
-#include "board/generators/ThreadRandom.h"
-
 #include "base/Utf8.h"
+#include "board/generators/ThreadRandom.h"
 
 #include <algorithm>
 #include <array>

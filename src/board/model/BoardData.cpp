@@ -139,7 +139,8 @@ void BoardData::Drop(BoardCellPtr& cell) {
     }
 }
 
-BoardCellPtr BoardData::NewCell(std::uint32_t id, std::uint8_t number, bool isClosed, std::uint8_t generation) {
+BoardCellPtr BoardData::NewCell(std::uint32_t id, std::uint8_t number, bool isClosed,
+                                std::uint8_t generation) {
     if (_spare.empty()) {
         return std::make_shared<BoardCellData>(id, number, isClosed, generation);
     }
@@ -232,8 +233,9 @@ int BoardData::IndexOf(std::uint32_t id) const {
     if (!_inStep && std::find(_cells.begin(), _cells.end(), nullptr) != _cells.end()) {
         return -1;
     }
-    const auto it = std::lower_bound(_cells.begin(), _cells.end(), id,
-                                     [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
+    const auto it =
+        std::lower_bound(_cells.begin(), _cells.end(), id,
+                         [](const BoardCellPtr& cell, std::uint32_t value) { return cell->Id() < value; });
     if (it == _cells.end() || (*it)->Id() != id) {
         return -1;
     }

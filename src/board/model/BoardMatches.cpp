@@ -163,7 +163,8 @@ public:
         }
         const int col = i % _width;
         for (int j = i + step; j >= 0 && j < _count; j += step) {
-            if ((columnSide == KeepLeft && j % _width >= col) || (columnSide == KeepRight && j % _width <= col)) {
+            if ((columnSide == KeepLeft && j % _width >= col) ||
+                (columnSide == KeepRight && j % _width <= col)) {
                 return -1;
             }
             if (Matchable(j)) {
@@ -249,8 +250,8 @@ private:
         if (backward >= 0) {
             _indices.push_back(backward);
         }
-        for (const int found :
-             {Scan(i, -_width, StraightLine), Scan(i, -(_width + 1), KeepLeft), Scan(i, -(_width - 1), KeepRight)}) {
+        for (const int found : {Scan(i, -_width, StraightLine), Scan(i, -(_width + 1), KeepLeft),
+                                Scan(i, -(_width - 1), KeepRight)}) {
             if (found >= 0 && found != backward) {
                 _indices.push_back(found);
             }
@@ -282,7 +283,9 @@ public:
         : _data(model.GetData()), _digits(_data.Digits().data()), _open(_data.OpenFlags().data()),
           _count(static_cast<int>(_data.Cells().size())), _width(_data.Width()) {}
 
-    static bool Applies(const BoardModel& model) { return model.Rules().empty() && model.GetData().IsInStep(); }
+    static bool Applies(const BoardModel& model) {
+        return model.Rules().empty() && model.GetData().IsInStep();
+    }
 
     int Count() const { return _count; }
     int Digit(int i) const { return _digits[i]; }
@@ -320,10 +323,12 @@ public:
         // A diagonal walk leaves i's side of the board after as many steps
         // as columns lie on that side.
         const auto diagonalEnd = [&](int step, int steps) {
-            return static_cast<int>(std::min<std::int64_t>(last, i + static_cast<std::int64_t>(step) * steps));
+            return static_cast<int>(
+                std::min<std::int64_t>(last, i + static_cast<std::int64_t>(step) * steps));
         };
-        for (const int found : {Nearest(i, _width, last), Nearest(i, _width - 1, diagonalEnd(_width - 1, col)),
-                                Nearest(i, _width + 1, diagonalEnd(_width + 1, _width - 1 - col))}) {
+        for (const int found :
+             {Nearest(i, _width, last), Nearest(i, _width - 1, diagonalEnd(_width - 1, col)),
+              Nearest(i, _width + 1, diagonalEnd(_width + 1, _width - 1 - col))}) {
             if (found >= 0 && found != forward) {
                 out[static_cast<std::size_t>(n++)] = found;
             }
@@ -342,7 +347,9 @@ public:
     }
     CellPair MakePair(int a, int b) const {
         const auto& cells = _data.Cells();
-        return {cells[static_cast<std::size_t>(a)], {a / _width, a % _width}, cells[static_cast<std::size_t>(b)],
+        return {cells[static_cast<std::size_t>(a)],
+                {a / _width, a % _width},
+                cells[static_cast<std::size_t>(b)],
                 {b / _width, b % _width}};
     }
 
@@ -406,7 +413,8 @@ std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& r
             }
             // The list shuffle: each index in turn swaps with a draw.
             for (int k = 0; k < n; ++k) {
-                std::swap(indices[static_cast<std::size_t>(k)], indices[static_cast<std::size_t>(random.NextIndex(n))]);
+                std::swap(indices[static_cast<std::size_t>(k)],
+                          indices[static_cast<std::size_t>(random.NextIndex(n))]);
             }
             return board.MakePair(i, board.FirstFitting(i, indices, n));
         }
@@ -531,7 +539,8 @@ std::vector<CellPair> BoardMatches::EnumeratePairsIntersecting() const {
     return pairs;
 }
 
-std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignoreIfCellNonMatchableOver) const {
+std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id,
+                                                          bool ignoreIfCellNonMatchableOver) const {
     std::vector<CellPair> pairs;
     const auto cell = _model->FindCell(id);
     if (!cell || (!ignoreIfCellNonMatchableOver && !_model->IsMatchableOver(*cell))) {
@@ -540,7 +549,9 @@ std::vector<CellPair> BoardMatches::EnumeratePairsThrough(CellId id, bool ignore
     Walker walker(*_model);
     const int i = _model->IndexOf(id);
     const CellPos pos = _model->FindPos(i);
-    const auto fits = [&walker](int a, int b) { return Utils::NumbersMatch(walker.Number(a), walker.Number(b)); };
+    const auto fits = [&walker](int a, int b) {
+        return Utils::NumbersMatch(walker.Number(a), walker.Number(b));
+    };
 
     // The nearest matchable cells before the cell, by the line they lie on.
     int upLeft = -1;

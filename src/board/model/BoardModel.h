@@ -95,7 +95,9 @@ public:
     // Counts and lists, as on the counter.
     int InteractiveCellsCount() const { return GetCellsCounter().InteractiveCellsCount(); }
     int OpenCellsCount() const { return GetCellsCounter().OpenCellsCount(); }
-    std::vector<CellAndPos> EnumerateCellsRow(int row) const { return GetCellsCounter().EnumerateCellsRow(row); }
+    std::vector<CellAndPos> EnumerateCellsRow(int row) const {
+        return GetCellsCounter().EnumerateCellsRow(row);
+    }
     std::vector<BoardCellPtr> GetCellsInBetween(const BoardCellPtr& a, const BoardCellPtr& b) const {
         return GetCellsCounter().GetCellsInBetween(a, b);
     }

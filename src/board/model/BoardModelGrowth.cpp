@@ -59,7 +59,7 @@ BoardActionEvents BoardModel::DuplicateNonClosedCells() {
     const auto generation = static_cast<std::uint8_t>(_data->CellGeneration() + 1);
     _data->SetCellGeneration(generation);
     _data->ReserveCells(static_cast<std::size_t>(
-                          std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& c) { return !c->IsClosed(); })));
+        std::count_if(cells.begin(), cells.end(), [](const BoardCellPtr& c) { return !c->IsClosed(); })));
     for (std::size_t i = 0; i < count; ++i) {
         const BoardCellData& cell = *cells[i];
         if (!cell.IsClosed()) {

@@ -176,7 +176,8 @@ MatchInfo BoardModel::GetMatchInfo(const BoardCellPtr& a, const BoardCellPtr& b)
         // No rule keeps a line, and the rows listed so far are the match's
         // own two or rows passed already, so only those two need skipping.
         for (int row = 0; row < height; ++row) {
-            if (row != posFirst.Row && row != posSecond.Row && IsRowClosedExcept(row, first.get(), second.get())) {
+            if (row != posFirst.Row && row != posSecond.Row &&
+                IsRowClosedExcept(row, first.get(), second.get())) {
                 add(row);
             }
         }

@@ -30,7 +30,8 @@ public:
     static void MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result);
     // The same for the graph that Connect(a, b) over `edges` in order would
     // build (non-negative vertices), without building it.
-    static void MaxMatching(std::span<const std::pair<int, int>> edges, std::vector<std::pair<int, int>>& result);
+    static void MaxMatching(std::span<const std::pair<int, int>> edges,
+                            std::vector<std::pair<int, int>>& result);
 };
 
 } // namespace Corvane::Tallyrun::Utils

@@ -4,7 +4,6 @@
 #include "base/Format.h"
 
 #include <array>
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <functional>
@@ -14,8 +13,11 @@ namespace Corvane::Tallyrun::Gameplay {
 // Names for the match's text form; the tables live here, next to their only reader.
 constexpr auto EnumNames(MatchType) {
     using enum MatchType;
-    return std::to_array<Base::EnumName<MatchType>>(
-        {{None, "None"}, {RowToRow, "RowToRow"}, {Horizontal, "Horizontal"}, {Vertical, "Vertical"}, {Diagonal, "Diagonal"}});
+    return std::to_array<Base::EnumName<MatchType>>({{None, "None"},
+                                                     {RowToRow, "RowToRow"},
+                                                     {Horizontal, "Horizontal"},
+                                                     {Vertical, "Vertical"},
+                                                     {Diagonal, "Diagonal"}});
 }
 constexpr auto EnumNames(MatchKind) {
     using enum MatchKind;

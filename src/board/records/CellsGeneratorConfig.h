@@ -19,8 +19,7 @@ struct CellsGeneratorConfig {
 
 } // namespace Corvane::Tallyrun::Gameplay
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::CellsGeneratorConfig> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::CellsGeneratorConfig> {
     using Record = Corvane::Tallyrun::Gameplay::CellsGeneratorConfig;
     static constexpr std::string_view Name = "CellsGeneratorConfig";
     static constexpr std::uint8_t ClassId = 44;
@@ -28,4 +27,5 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Gameplay::CellsGe
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::CellsGeneratorConfig> : Container<44> {};
+struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Gameplay::CellsGeneratorConfig>
+    : Container<44> {};

@@ -1,9 +1,9 @@
 #include "board/tools/BoardArgument.h"
 
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/format/BoardDataSerializer.h"
-#include "base/Base64.h"
 
 #include <string_view>
 
@@ -27,7 +27,8 @@ std::optional<std::vector<BoardCellData>> ParseDigits(std::string_view text) {
         const char c = text[i];
         const auto id = static_cast<std::uint32_t>(cells.size());
         if (cells.size() > MaxBoardCells) {
-            throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells), "board");
+            throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells),
+                                          "board");
         }
         if (IsSeparator(c)) {
             ++i;
@@ -112,7 +113,7 @@ BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::opti
         read = BoardDataSerializer::DeserializeWithAddsCount(bytes);
     } catch (const Base::InvalidOperationException&) {
         // The reader's "Unknown version [N]", said for a person; the version is
-    // the first two bytes, little-endian.
+        // the first two bytes, little-endian.
         throw Base::FormatException(Base::Format(
             "The Base64 text is no board: its format version is {0}, and boards have versions 1 to {1}",
             bytes[0] | (bytes[1] << 8), BoardDataSerializer::Version));
@@ -124,7 +125,8 @@ BoardArgument ParseBoardArgument(const std::vector<std::string>& args, std::opti
         throw Base::FormatException("The Base64 text is no board of the board format: " + why);
     }
     if (read.Data && read.Data->Cells().size() > MaxBoardCells) {
-        throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells), "board");
+        throw Base::ArgumentException(Base::Format("A board has at most {0:N0} cells", MaxBoardCells),
+                                      "board");
     }
     return {std::move(read.Data), read.AddsCount};
 }

@@ -180,21 +180,21 @@ int RunAdd(const AddOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) {
     return Guarded(err, std::function<int()>([&] {
-        const auto input = ParseBoardArgument(options.Board, options.Width);
-        const auto board = ModelOf(input.Data);
-        const auto& p = options.Positions;
-        const Gameplay::CellPos a{p[0], p[1]};
-        const Gameplay::CellPos b{p[2], p[3]};
-        const auto match = board->GetMatchInfo(a, b);
-        if (match.GetMatchType() == Gameplay::MatchType::None) {
-            out << NoMatchText(*board, a, b) << '\n';
-            return Tools::ExitFailed;
-        }
-        out << "match: " << MatchText(match) << '\n';
-        board->PerformMatch(match);
-        PrintBoardAndText(out, *board, input.AddsCount);
-        return Tools::ExitOk;
-    }));
+                       const auto input = ParseBoardArgument(options.Board, options.Width);
+                       const auto board = ModelOf(input.Data);
+                       const auto& p = options.Positions;
+                       const Gameplay::CellPos a{p[0], p[1]};
+                       const Gameplay::CellPos b{p[2], p[3]};
+                       const auto match = board->GetMatchInfo(a, b);
+                       if (match.GetMatchType() == Gameplay::MatchType::None) {
+                           out << NoMatchText(*board, a, b) << '\n';
+                           return Tools::ExitFailed;
+                       }
+                       out << "match: " << MatchText(match) << '\n';
+                       board->PerformMatch(match);
+                       PrintBoardAndText(out, *board, input.AddsCount);
+                       return Tools::ExitOk;
+                   }));
 }
 
 int RunPairs(const BoardOptions& options, std::ostream& out, std::ostream& err) {
@@ -217,9 +217,8 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
         auto options = std::make_shared<GenOptions>();
         auto& gen = line.Subcommand("gen", "Print the seeded start board of a seed text");
         gen.SetFooter("Example: tallyrun-board gen 00000000323 (seed 0, 3 pairs, 35 cells).");
-        gen.Add(
-               "seed", options->SeedText,
-               "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
+        gen.Add("seed", options->SeedText,
+                "Seed text: 8 hex digits of the seed, a pairs digit, optionally 2 hex digits of the count")
             .Required();
         gen.Add("-w,--width", options->Width, "Cells per row")
             .With(Tools::Between(1, MaxBoardWidth))
@@ -230,8 +229,7 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
         auto options = std::make_shared<EncodeOptions>();
         auto& encode = line.Subcommand("encode", "Print a board and its Base64 text of the board format");
         AddBoardOption(encode, *options, BoardHelp);
-        encode
-            .Add("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
+        encode.Add("-a,--adds", options->AddsCount, "Adds count stored with the board (default: none)")
             .With(Tools::Between(0, 254));
         encode.OnGiven([options, &out, &err, &exitCode] { exitCode = RunEncode(*options, out, err); });
     }
@@ -263,12 +261,12 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
         auto& match = line.Subcommand("match", "Test two cells by the match rule and apply the match");
         match
             .Add("board r1 c1 r2 c2", *args,
-                         std::string(BoardHelp) + ", then the row and column of each cell")
+                 std::string(BoardHelp) + ", then the row and column of each cell")
             .Required();
         AddWidthOption(match, options->Width);
         match.SetFooter(std::string("Prints \"match: \" and the pair, then the board after it, or one line "
-                                  "\"no match: \" and why\n(exit code 1).\n") +
-                      BoardNotationHelp);
+                                    "\"no match: \" and why\n(exit code 1).\n") +
+                        BoardNotationHelp);
         match.OnGiven([options, args, &out, &err, &exitCode] {
             exitCode = Guarded(err, [&] {
                 if (args->size() < 5) {
@@ -295,8 +293,9 @@ void AddBoardCommands(Tools::CommandLine& line, std::ostream& out, std::ostream&
     }
     {
         auto options = std::make_shared<BoardOptions>();
-        auto& pairs = line.Subcommand("pairs", "List the first pair, the largest set of disjoint pairs and the "
-                                        "hammer's cell");
+        auto& pairs =
+            line.Subcommand("pairs", "List the first pair, the largest set of disjoint pairs and the "
+                                     "hammer's cell");
         AddBoardOption(pairs, *options, BoardHelp);
         pairs.OnGiven([options, &out, &err, &exitCode] { exitCode = RunPairs(*options, out, err); });
     }

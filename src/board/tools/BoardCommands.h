@@ -14,9 +14,9 @@ namespace Corvane::Tallyrun::BoardTools {
 
 // The commands of tallyrun-board besides `play`. Each prints to `out`,
 // reports bad input to `err` in one line and returns the exit code: 0 done,
-// 1 the work failed (two cells that do not match), 2 bad input. Boards are taken as ParseBoardArgument reads them (digits or
-// a Base64 text) and printed one row a line; a command that changes or
-// makes a board ends with its Base64 text on the last line.
+// 1 the work failed (two cells that do not match), 2 bad input. Boards are taken as ParseBoardArgument reads
+// them (digits or a Base64 text) and printed one row a line; a command that changes or makes a board ends
+// with its Base64 text on the last line.
 
 struct GenOptions {
     std::string SeedText;

@@ -10,10 +10,10 @@ std::string CellText(const Gameplay::BoardCellData& cell, Gameplay::CellPos pos)
 }
 
 std::string MatchText(const Gameplay::MatchInfo& match) {
-    std::string text = Base::Format("{0} + {1}: {2}, {3}, distance {4}", CellText(*match.CellA(), match.CellPosA()),
-                                    CellText(*match.CellB(), match.CellPosB()),
-                                    Gameplay::ToString(match.GetMatchType()),
-                                    Gameplay::ToString(match.GetMatchKind()), match.Distance());
+    std::string text =
+        Base::Format("{0} + {1}: {2}, {3}, distance {4}", CellText(*match.CellA(), match.CellPosA()),
+                     CellText(*match.CellB(), match.CellPosB()), Gameplay::ToString(match.GetMatchType()),
+                     Gameplay::ToString(match.GetMatchKind()), match.Distance());
     if (const auto& rows = match.LinesRemoved()) {
         text += rows->size() == 1 ? ", row" : ", rows";
         for (std::size_t i = 0; i < rows->size(); ++i) {

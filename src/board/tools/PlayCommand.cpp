@@ -22,7 +22,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     std::shared_ptr<Gameplay::BoardData> data;
     try {
         if (options.Digits.empty()) {
-            BoardModel example(options.Width.value_or(BoardModel::DefaultWidth), BoardModel::Settings::Default(), {});
+            BoardModel example(options.Width.value_or(BoardModel::DefaultWidth),
+                               BoardModel::Settings::Default(), {});
             example.AddCells(ExampleBoard(), 0);
             data = example.GetData().Clone();
         } else {
@@ -56,7 +57,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 << " appends " << board.Cells().size() - static_cast<std::size_t>(before) << " digits\n";
         } else {
             if (!options.EveryStep && step > 1) {
-                out << "End, " << board.Cells().size() << " cells:\n" << BoardExtensions::Print(board) << '\n';
+                out << "End, " << board.Cells().size() << " cells:\n"
+                    << BoardExtensions::Print(board) << '\n';
             }
             out << "No pair left after " << adds << (adds == 1 ? " add" : " adds") << "; "
                 << board.OpenCellsCount() << " cells still open.\n";
@@ -75,9 +77,12 @@ void AddPlayCommand(Tools::CommandLine& line, std::ostream& out, std::ostream& e
     auto& play =
         line.Subcommand("play", "Play a BOARD (or a built-in one) by the match rule, printing each step");
     play.SetFooter(
-        std::string("Takes the first pair in reading order each step and adds the open digits again when no pair\n"
-        "is left, up to --adds times. Ends when the board is cleared or no pair is left. Prints the board\n"
-        "at the start and, when pairs are left, at the end; --every-step prints it after each step too.\n") +
+        std::string(
+            "Takes the first pair in reading order each step and adds the open digits again when no pair\n"
+            "is left, up to --adds times. Ends when the board is cleared or no pair is left. Prints the "
+            "board\n"
+            "at the start and, when pairs are left, at the end; --every-step prints it after each step "
+            "too.\n") +
         BoardNotationHelp);
     play.Add("board", options->Digits, "The board (see BOARDS below); none plays a built-in one");
     AddWidthOption(play, options->Width);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tools/common/ToolCli.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "tools/common/ToolCli.h"
 
 namespace Corvane::Tallyrun::BoardTools {
 
@@ -28,9 +28,9 @@ std::vector<std::int32_t> ExampleBoard();
 
 // Plays the board by the match rule, always taking the first pair in
 // reading order and adding when none is left, and prints one line a step
-// and the board at the start and end (after every step with EveryStep). Ends when the field is cleared or no pair is left after the
-// allowed adds. Returns the exit code: 0 played, 1 the pair search and the
-// match rule disagreed, 2 a bad board.
+// and the board at the start and end (after every step with EveryStep). Ends when the field is cleared or no
+// pair is left after the allowed adds. Returns the exit code: 0 played, 1 the pair search and the match rule
+// disagreed, 2 a bad board.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 // Registers the `play` subcommand; after parsing, exitCode holds its result.

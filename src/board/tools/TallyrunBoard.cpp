@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
                             "tallyrun-board");
     line.RequireSubcommands(1, 1);
     line.SetFooter(std::string(BoardTools::BoardNotationHelp) +
-               "\nExample: tallyrun-board pairs \"1 9 *3 4 6\"\n"
-               "Exit codes: 0 done, 1 the work failed (no match), 2 usage or bad input.\n");
+                   "\nExample: tallyrun-board pairs \"1 9 *3 4 6\"\n"
+                   "Exit codes: 0 done, 1 the work failed (no match), 2 usage or bad input.\n");
     int exitCode = 0;
     BoardTools::AddPlayCommand(line, std::cout, std::cerr, exitCode);
     BoardTools::AddBoardCommands(line, std::cout, std::cerr, exitCode);

@@ -26,7 +26,9 @@ struct Registry {
     std::unordered_map<std::string, CancellationTokenSource> Sources;
 };
 
-Registry& TheRegistry() { return Core::Runtime::Current().GetOrCreate<Registry>(); }
+Registry& TheRegistry() {
+    return Core::Runtime::Current().GetOrCreate<Registry>();
+}
 
 // Under the lock: claims the id for a new operation and hands back the source
 // to cancel (once the lock is released, as cancelling runs callbacks), or

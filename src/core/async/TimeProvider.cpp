@@ -34,7 +34,8 @@ std::string TimeProvider::GetMonthWithDayLocalized(const Localization::ILocaliza
     return Base::Format(text, time.Day());
 }
 
-std::string TimeProvider::GetMonthWithDayNowLocalized(const Localization::ILocalizationController& localization) {
+std::string
+TimeProvider::GetMonthWithDayNowLocalized(const Localization::ILocalizationController& localization) {
     return GetMonthWithDayLocalized(localization, Core::CTime::Now());
 }
 

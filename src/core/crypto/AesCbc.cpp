@@ -1,12 +1,11 @@
 #include "core/crypto/AesCbc.h"
 
-#include <openssl/evp.h>
+#include "base/Exceptions.h"
+#include "core/crypto/CryptographicException.h"
 
 #include <climits>
 #include <memory>
-
-#include "base/Exceptions.h"
-#include "core/crypto/CryptographicException.h"
+#include <openssl/evp.h>
 
 namespace Corvane::Crypto::AesCbc {
 
@@ -38,7 +37,8 @@ std::vector<std::uint8_t> Run(std::span<const std::uint8_t> input, std::span<con
     EVP_CIPHER_CTX_set_padding(context.get(), padded ? 1 : 0);
     std::vector<std::uint8_t> output(input.size() + BlockSize);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1) {
         throw CryptographicException("The cipher could not process the data.");
     }
     int last = 0;
@@ -61,13 +61,13 @@ std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData, std:
     return Run(cipherData, key, iv, false, true);
 }
 
-std::vector<std::uint8_t> EncryptBlocks(std::span<const std::uint8_t> clearData, std::span<const std::uint8_t> key,
-                                        std::span<const std::uint8_t> iv) {
+std::vector<std::uint8_t> EncryptBlocks(std::span<const std::uint8_t> clearData,
+                                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
     return Run(clearData, key, iv, true, false);
 }
 
-std::vector<std::uint8_t> DecryptBlocks(std::span<const std::uint8_t> cipherData, std::span<const std::uint8_t> key,
-                                        std::span<const std::uint8_t> iv) {
+std::vector<std::uint8_t> DecryptBlocks(std::span<const std::uint8_t> cipherData,
+                                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
     return Run(cipherData, key, iv, false, false);
 }
 

@@ -24,9 +24,9 @@ std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherData, std:
 
 // The same without padding, for whole blocks only (the published test
 // vectors are unpadded).
-std::vector<std::uint8_t> EncryptBlocks(std::span<const std::uint8_t> clearData, std::span<const std::uint8_t> key,
-                                        std::span<const std::uint8_t> iv);
-std::vector<std::uint8_t> DecryptBlocks(std::span<const std::uint8_t> cipherData, std::span<const std::uint8_t> key,
-                                        std::span<const std::uint8_t> iv);
+std::vector<std::uint8_t> EncryptBlocks(std::span<const std::uint8_t> clearData,
+                                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
+std::vector<std::uint8_t> DecryptBlocks(std::span<const std::uint8_t> cipherData,
+                                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv);
 
 } // namespace Corvane::Crypto::AesCbc

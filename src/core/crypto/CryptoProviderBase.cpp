@@ -1,15 +1,14 @@
 #include "core/crypto/CryptoProviderBase.h"
 
+#include "base/Base64.h"
+#include "base/Exceptions.h"
+#include "core/crypto/CryptographicException.h"
+#include "core/crypto/Pbkdf2.h"
+
+#include <algorithm>
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-
-#include <algorithm>
-
-#include "base/Exceptions.h"
-#include "base/Base64.h"
-#include "core/crypto/CryptographicException.h"
-#include "core/crypto/Pbkdf2.h"
 
 namespace Corvane::Crypto {
 
@@ -53,7 +52,7 @@ CryptoProviderBase::CryptoProviderBase(std::string_view password, std::span<cons
         throw Base::ArgumentException("null or empty salt", "salt");
     }
     auto derived = Pbkdf2HmacSha256(AsBytes(password), salt, iterations,
-                                  _keyBytes.size() + _macKey.size() + _entryKey.size());
+                                    _keyBytes.size() + _macKey.size() + _entryKey.size());
     auto next = derived.begin();
     for (auto* part : {&_keyBytes, &_macKey, &_entryKey}) {
         std::copy_n(next, part->size(), part->begin());

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/crypto/CryptoSettings.h"
+#include "core/crypto/ICryptoProvider.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "core/crypto/CryptoSettings.h"
-#include "core/crypto/ICryptoProvider.h"
 
 namespace Corvane::Crypto {
 

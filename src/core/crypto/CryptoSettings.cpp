@@ -1,11 +1,10 @@
 #include "core/crypto/CryptoSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "base/Base64.h"
+#include "base/Exceptions.h"
 
 #include <limits>
-
-#include "base/Exceptions.h"
-#include "base/Base64.h"
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Crypto {
 

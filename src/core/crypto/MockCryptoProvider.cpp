@@ -26,6 +26,8 @@ std::string MockCryptoProvider::GetDecryptedString(std::string_view cipherString
     return std::string(cipherString);
 }
 
-std::string MockCryptoProvider::GetEntryKey(std::string_view keyText) const { return std::string(keyText); }
+std::string MockCryptoProvider::GetEntryKey(std::string_view keyText) const {
+    return std::string(keyText);
+}
 
 } // namespace Corvane::Crypto

@@ -1,15 +1,15 @@
 #include "core/crypto/Pbkdf2.h"
 
-#include <openssl/evp.h>
+#include "base/Exceptions.h"
 
 #include <climits>
-
-#include "base/Exceptions.h"
+#include <openssl/evp.h>
 
 namespace Corvane::Crypto {
 
-std::vector<std::uint8_t> Pbkdf2HmacSha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
-                                         int iterations, std::size_t length) {
+std::vector<std::uint8_t> Pbkdf2HmacSha256(std::span<const std::uint8_t> password,
+                                           std::span<const std::uint8_t> salt, int iterations,
+                                           std::size_t length) {
     if (iterations < 1) {
         throw Base::ArgumentOutOfRangeException("iterations");
     }

@@ -1,11 +1,10 @@
 #include "core/data/AppendOnlyFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <string>
 
 namespace Corvane::DataManagement {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/UniqueFd.h"
+
 #include <filesystem>
 #include <string_view>
-
-#include "core/data/UniqueFd.h"
 
 namespace Corvane::DataManagement {
 

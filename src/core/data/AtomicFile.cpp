@@ -1,21 +1,20 @@
 #include "core/data/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "base/Exceptions.h"
+#include "core/data/IOException.h"
+#include "core/data/UniqueFd.h"
+#include "core/tasks/TaskExceptions.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <string>
-
-#include "base/Exceptions.h"
-#include "core/data/IOException.h"
-#include "core/data/UniqueFd.h"
-#include "core/tasks/TaskExceptions.h"
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Corvane::DataManagement::AtomicFile {
 
@@ -97,13 +96,15 @@ void KeepAfter(int fd, std::int64_t notBeforeNs, const std::filesystem::path& pa
     if (::fstat(fd, &info) != 0) {
         Fail("read the time of", path, errno);
     }
-    const std::int64_t mtime = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    const std::int64_t mtime =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     if (mtime > notBeforeNs) {
         return;
     }
     const std::int64_t wanted = notBeforeNs + 1000;
-    const timespec times[2] = {{0, UTIME_OMIT},
-                               {static_cast<time_t>(wanted / 1'000'000'000), static_cast<long>(wanted % 1'000'000'000)}};
+    const timespec times[2] = {
+        {0, UTIME_OMIT},
+        {static_cast<time_t>(wanted / 1'000'000'000), static_cast<long>(wanted % 1'000'000'000)}};
     if (::futimens(fd, times) != 0) {
         Fail("set the time of", path, errno);
     }
@@ -146,10 +147,10 @@ void RefuseAllButFiles(const std::filesystem::path& path) {
     if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
         return;
     }
-    const char* kind = S_ISDIR(info.st_mode)                              ? "a folder"
-                       : S_ISFIFO(info.st_mode)                           ? "a FIFO"
+    const char* kind = S_ISDIR(info.st_mode)                            ? "a folder"
+                       : S_ISFIFO(info.st_mode)                         ? "a FIFO"
                        : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
-                                                                          : "a special file";
+                                                                        : "a special file";
     throw IOException("Could not replace '" + path.string() + "': it is " + kind + ", not a regular file",
                       std::error_code(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, std::generic_category()));
 }
@@ -232,14 +233,17 @@ UniqueFd OpenTemporary(const std::filesystem::path& path, const std::filesystem:
 
 } // namespace
 
-unsigned ProcessUmask() { return StartUpUmask; }
+unsigned ProcessUmask() {
+    return StartUpUmask;
+}
 
 int RemoveTemporaryFiles(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     constexpr std::size_t Tail = std::char_traits<char>::length(TemporaryInfix) + 6;
     int removed = 0;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code kindError;
@@ -259,14 +263,16 @@ bool IsTemporaryName(std::string_view name, std::string_view targetName) {
     // mkostemp's six characters.
     constexpr std::size_t Unique = 6;
     return name.size() == 1 + targetName.size() + infix.size() + Unique && name.front() == '.' &&
-           name.substr(1, targetName.size()) == targetName && name.substr(1 + targetName.size(), infix.size()) == infix;
+           name.substr(1, targetName.size()) == targetName &&
+           name.substr(1 + targetName.size(), infix.size()) == infix;
 }
 
 void Write(const std::filesystem::path& path, const std::function<void(Output&)>& produce,
            const WriteOptions& options) {
     ThrowIfCanceled(options);
     RefuseAllButFiles(path);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary;
     UniqueFd file = OpenTemporary(path, folder, options, temporary);
     try {
@@ -307,7 +313,8 @@ void Write(const std::filesystem::path& path, const std::function<void(Output&)>
 
 void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                    const WriteOptions& options) {
-    Write(path, [bytes](Output& output) { output.Append(bytes); }, options);
+    Write(
+        path, [bytes](Output& output) { output.Append(bytes); }, options);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/tasks/CancellationToken.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "core/tasks/CancellationToken.h"
 
 // Whole-file replacement that survives a crash at any moment: every file the
 // program saves is written through here.

@@ -12,7 +12,9 @@ namespace Corvane::DataManagement::ChecksumList {
 
 namespace fs = std::filesystem;
 
-fs::path PathOf(const fs::path& file) { return file.parent_path() / ("." + file.filename().string() + Suffix); }
+fs::path PathOf(const fs::path& file) {
+    return file.parent_path() / ("." + file.filename().string() + Suffix);
+}
 
 std::optional<std::vector<std::uint32_t>> Read(const fs::path& file) {
     const fs::path path = PathOf(file);
@@ -83,8 +85,8 @@ std::optional<std::uint32_t> CurrentSum(const fs::path& file, std::size_t maxByt
 
 } // namespace
 
-void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes, const AtomicFile::WriteOptions& options,
-                   std::size_t maxCurrentBytes) {
+void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
+                   const AtomicFile::WriteOptions& options, std::size_t maxCurrentBytes) {
     std::vector<std::uint32_t> sums{Crc32c::Of(bytes)};
     if (const auto current = CurrentSum(file, maxCurrentBytes); current && *current != sums.front()) {
         sums.push_back(*current);
@@ -98,8 +100,8 @@ void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes, co
         // The recycled file's own list goes the same way.
         listOptions.Recycle = PathOf(*options.Recycle);
     }
-    AtomicFile::WriteAllBytes(PathOf(file),
-                              {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, listOptions);
+    AtomicFile::WriteAllBytes(PathOf(file), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                              listOptions);
     AtomicFile::WriteAllBytes(file, bytes, options);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/FolderDataProvider.h"
+
 #include <optional>
 #include <span>
-
-#include "core/data/FolderDataProvider.h"
 
 namespace Corvane::DataManagement {
 
@@ -24,12 +24,10 @@ public:
 
     // The file form on byte arrays: nullopt (and the serialize log) when the
     // value cannot be serialized.
-    template <typename T>
-    static std::optional<Bytes> SerializeToBytes(const T& data) {
+    template <typename T> static std::optional<Bytes> SerializeToBytes(const T& data) {
         return SerializeValue(TypedDataValue<T>(data));
     }
-    template <typename T>
-    static T DeserializeBytes(std::span<const std::uint8_t> bytes, T defaultValue) {
+    template <typename T> static T DeserializeBytes(std::span<const std::uint8_t> bytes, T defaultValue) {
         TypedDataSlot<T> slot;
         if (!DeserializeValue(bytes, slot)) {
             return defaultValue;

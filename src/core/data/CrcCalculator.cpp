@@ -1,20 +1,18 @@
 #include "core/data/CrcCalculator.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "base/Exceptions.h"
+#include "core/data/IOException.h"
+#include "core/data/UniqueFd.h"
+#include "core/tasks/WorkerTasks.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
-
+#include <unistd.h>
 #include <zlib.h>
-
-#include "base/Exceptions.h"
-#include "core/data/IOException.h"
-#include "core/data/UniqueFd.h"
-#include "core/tasks/WorkerTasks.h"
 
 namespace Corvane::DataManagement {
 
@@ -52,7 +50,9 @@ std::uint32_t CrcCalculator::Append(std::uint32_t crc, std::span<const std::uint
     return static_cast<std::uint32_t>(value);
 }
 
-std::uint32_t CrcCalculator::GetCrc(std::span<const std::uint8_t> data) { return Append(0, data); }
+std::uint32_t CrcCalculator::GetCrc(std::span<const std::uint8_t> data) {
+    return Append(0, data);
+}
 
 std::uint32_t CrcCalculator::GetCrc(const std::vector<std::uint8_t>* data) {
     if (data == nullptr) {
@@ -61,8 +61,9 @@ std::uint32_t CrcCalculator::GetCrc(const std::vector<std::uint8_t>* data) {
     return GetCrc(std::span<const std::uint8_t>(*data));
 }
 
-Core::Tasks::Task<std::uint32_t> CrcCalculator::GetCrcAsync(const std::filesystem::path& filePath,
-                                                             Core::Tasks::CancellationToken cancellationToken) {
+Core::Tasks::Task<std::uint32_t>
+CrcCalculator::GetCrcAsync(const std::filesystem::path& filePath,
+                           Core::Tasks::CancellationToken cancellationToken) {
     return Core::Tasks::RunOnWorker(
         [filePath, cancellationToken] { return ReadFileCrc(filePath, cancellationToken); });
 }

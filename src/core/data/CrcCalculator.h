@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <vector>
-
-#include "core/tasks/CancellationToken.h"
-#include "core/tasks/Task.h"
 
 namespace Corvane::DataManagement {
 
@@ -17,7 +17,6 @@ namespace CrcCalculator {
 inline constexpr std::int32_t BufferSizeInKilobytes = 512;
 inline constexpr std::int32_t KilobytesToBytes = 1024;
 inline constexpr std::int32_t BufferSizeInBytes = BufferSizeInKilobytes * KilobytesToBytes;
-
 
 std::uint32_t GetCrc(std::span<const std::uint8_t> data);
 // A null array is refused with ArgumentNullException("data").
@@ -34,12 +33,12 @@ std::uint32_t Append(std::uint32_t crc, std::span<const std::uint8_t> data);
 // with IOException for a file that cannot be opened or read, and ends
 // cancelled once the token is. An empty file gives 0.
 Core::Tasks::Task<std::uint32_t> GetCrcAsync(const std::filesystem::path& filePath,
-                                                    Core::Tasks::CancellationToken cancellationToken);
+                                             Core::Tasks::CancellationToken cancellationToken);
 
 // The same read on the calling thread, for code that already runs on a
 // worker. Throws IOException or OperationCanceledException.
 std::uint32_t ReadFileCrc(const std::filesystem::path& filePath,
-                                 const Core::Tasks::CancellationToken& cancellationToken);
+                          const Core::Tasks::CancellationToken& cancellationToken);
 
 // Blocks the calling thread until the worker has read the whole file and
 // rethrows its failure. Never needs the dispatcher, so the main thread may

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
 #include <cstdint>
 #include <filesystem>
-
-#include "core/tasks/Task.h"
 
 namespace Corvane::DataManagement {
 

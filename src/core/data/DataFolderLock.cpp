@@ -1,19 +1,17 @@
 #include "core/data/DataFolderLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-
-#include <unistd.h>
+#include "core/data/AtomicFile.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
-
-#include "core/data/AtomicFile.h"
+#include <unistd.h>
 
 namespace Corvane::DataManagement {
 
@@ -53,7 +51,8 @@ std::optional<Problem> CheckWritableFolder(const fs::path& folder, const std::st
 }
 
 bool IsSpecial(const fs::file_status& status) {
-    return fs::is_fifo(status) || fs::is_socket(status) || fs::is_block_file(status) || fs::is_character_file(status);
+    return fs::is_fifo(status) || fs::is_socket(status) || fs::is_block_file(status) ||
+           fs::is_character_file(status);
 }
 
 // Saved games lie a few folders deep; the walk stops far below anything the
@@ -64,7 +63,8 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error) {
-        return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + folder.string() + ": " + Reason(error.value()));
+        return Base::Fail(DataFolderFailure::CannotRead,
+                          "cannot read " + folder.string() + ": " + Reason(error.value()));
     }
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
         const fs::path path = it->path();
@@ -80,8 +80,10 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
                     return problem;
                 }
             }
-        } else if (fs::is_regular_file(status) && ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
-            return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + path.string() + ": " + Reason(errno));
+        } else if (fs::is_regular_file(status) &&
+                   ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0) {
+            return Base::Fail(DataFolderFailure::CannotRead,
+                              "cannot read " + path.string() + ": " + Reason(errno));
         } else if (fs::is_symlink(status) && fs::is_directory(fs::status(path, ignored))) {
             // Saves through it would land outside the data folder, wherever
             // the link points.
@@ -93,11 +95,13 @@ std::optional<Problem> CheckTree(const fs::path& folder, int depth) {
             // A FIFO or a dangling link where a saved file lies reads as no file
             // and takes no write: every save would fail and the game play on
             // as a new one.
-            return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + path.string() + ": not a regular file");
+            return Base::Fail(DataFolderFailure::CannotRead,
+                              "cannot read " + path.string() + ": not a regular file");
         }
     }
     if (error) {
-        return Base::Fail(DataFolderFailure::CannotRead, "cannot read " + folder.string() + ": " + Reason(error.value()));
+        return Base::Fail(DataFolderFailure::CannotRead,
+                          "cannot read " + folder.string() + ": " + Reason(error.value()));
     }
     return std::nullopt;
 }
@@ -116,7 +120,8 @@ Base::Result<DataFolderLock, DataFolderFailure> DataFolderLock::Acquire(const st
     // like a file that cannot be opened.
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Base::Fail(DataFolderFailure::CannotCreate, "cannot open " + path.string() + ": not a regular file");
+        return Base::Fail(DataFolderFailure::CannotCreate,
+                          "cannot open " + path.string() + ": not a regular file");
     }
     while (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
@@ -143,7 +148,8 @@ Base::Result<DataFolderLock, DataFolderFailure> OpenDataFolder(const fs::path& f
         }
         std::error_code error;
         const fs::path real = fs::weakly_canonical(fs::absolute(folder, error), error);
-        return Base::Fail(DataFolderFailure::InUse, "another Tallyrun is using " + (error ? folder : real).string());
+        return Base::Fail(DataFolderFailure::InUse,
+                          "another Tallyrun is using " + (error ? folder : real).string());
     }
     for (const char* part : parts) {
         if (auto problem = CheckWritableFolder(folder / part)) {

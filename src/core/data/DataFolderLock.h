@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <initializer_list>
-
 #include "base/Result.h"
 #include "core/data/UniqueFd.h"
+
+#include <filesystem>
+#include <initializer_list>
 
 namespace Corvane::DataManagement {
 

@@ -9,13 +9,13 @@ void ThrowNoJsonForm(const std::type_info& type) {
 }
 
 void ThrowWrongSlotKind(const std::type_info& type, const char* form) {
-    throw Base::InvalidOperationException(std::string("A value of type ") + type.name() + " cannot be kept as " +
-                                          form + ".");
+    throw Base::InvalidOperationException(std::string("A value of type ") + type.name() +
+                                          " cannot be kept as " + form + ".");
 }
 
 void ThrowDocumentDoesNotFit(const std::type_info& type, const std::exception& cause) {
-    throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() + ": " +
-                                     cause.what());
+    throw Base::InvalidCastException(std::string("The stored value cannot be read as type ") + type.name() +
+                                     ": " + cause.what());
 }
 
 } // namespace Corvane::DataManagement::Detail

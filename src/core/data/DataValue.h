@@ -1,5 +1,10 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "core/data/SimpleValueText.h"
+#include "core/json/IJsonProvider.h"
+#include "core/json/JsonFwd.h"
+
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -10,11 +15,6 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "core/data/SimpleValueText.h"
-#include "core/json/IJsonProvider.h"
-#include "core/json/JsonFwd.h"
 
 // The untyped side of the key-value providers: a value being written and a
 // place for a value being read, each in the forms the stores need. The typed
@@ -28,8 +28,7 @@ class DataSlot;
 
 using Bytes = std::vector<std::uint8_t>;
 
-template <typename T>
-inline constexpr bool IsByteArray = std::is_same_v<T, Bytes>;
+template <typename T> inline constexpr bool IsByteArray = std::is_same_v<T, Bytes>;
 
 class DataValue {
 public:
@@ -107,14 +106,11 @@ namespace Detail {
 
 // Values with a JSON form; the others (records kept only in binary form) are
 // refused at run time by the JSON operations below.
-template <typename T>
-inline constexpr bool HasJsonForm = Json::JsonForm<T>::Exists;
+template <typename T> inline constexpr bool HasJsonForm = Json::JsonForm<T>::Exists;
 
-template <typename T>
-class TypedDataSlot;
+template <typename T> class TypedDataSlot;
 
-template <typename T>
-class TypedDataValue final : public DataValue {
+template <typename T> class TypedDataValue final : public DataValue {
 public:
     // Refers to `value`, which must outlive it.
     explicit TypedDataValue(const T& value) : _value(value) {}
@@ -169,8 +165,7 @@ private:
     const T& _value;
 };
 
-template <typename T>
-class TypedDataSlot final : public DataSlot {
+template <typename T> class TypedDataSlot final : public DataSlot {
 public:
     const std::type_info& Type() const override { return typeid(T); }
     bool IsSimple() const override { return IsSimpleType<T>; }

@@ -44,10 +44,10 @@ const std::string& FolderAfterChecks(const std::shared_ptr<const Json::IJsonProv
 
 } // namespace
 
-EncryptedFileDataProvider::EncryptedFileDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
-                                                     std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider,
-                                                     const std::string& prepath, std::string extension,
-                                                     const std::filesystem::path& streamingAssetsDirectory)
+EncryptedFileDataProvider::EncryptedFileDataProvider(
+    std::shared_ptr<const Json::IJsonProvider> jsonProvider,
+    std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider, const std::string& prepath,
+    std::string extension, const std::filesystem::path& streamingAssetsDirectory)
     : FolderDataProvider(FolderAfterChecks(jsonProvider, cryptoProvider, prepath)),
       _jsonProvider(std::move(jsonProvider)), _cryptoProvider(std::move(cryptoProvider)),
       _extension(std::move(extension)), _isStreaming(LiesInside(prepath, streamingAssetsDirectory)) {}
@@ -59,7 +59,8 @@ std::optional<std::filesystem::path> EncryptedFileDataProvider::GetPath(const st
     return ContainedPath(Folder(), _extension.empty() ? key : key + "." + _extension);
 }
 
-void EncryptedFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath, const DataValue& value) {
+void EncryptedFileDataProvider::SetEntryAtPath(const std::filesystem::path& fullPath,
+                                               const DataValue& value) {
     if (_isStreaming) {
         return;
     }
@@ -73,7 +74,8 @@ void EncryptedFileDataProvider::SetEntryAtPath(const std::filesystem::path& full
     }
 }
 
-EntryRead EncryptedFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath, DataSlot& slot) const {
+EntryRead EncryptedFileDataProvider::ReadEntryAtPath(const std::filesystem::path& fullPath,
+                                                     DataSlot& slot) const {
     std::error_code error;
     if (!std::filesystem::exists(fullPath, error)) {
         return EntryMissing();

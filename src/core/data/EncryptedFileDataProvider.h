@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "core/data/FolderDataProvider.h"
 #include "core/crypto/ICryptoProvider.h"
+#include "core/data/FolderDataProvider.h"
 #include "core/json/IJsonProvider.h"
+
+#include <memory>
 
 namespace Corvane::DataManagement {
 
@@ -26,8 +26,9 @@ public:
     // "jsonProvider", "cryptoProvider", "prepath" (empty). The folder is
     // read-only when it lies inside `streamingAssetsDirectory` (when given).
     EncryptedFileDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
-                              std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider, const std::string& prepath,
-                              std::string extension, const std::filesystem::path& streamingAssetsDirectory = {});
+                              std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider,
+                              const std::string& prepath, std::string extension,
+                              const std::filesystem::path& streamingAssetsDirectory = {});
 
     std::optional<std::filesystem::path> GetPath(const std::string& key) const override;
     bool IsStreaming() const { return _isStreaming; }

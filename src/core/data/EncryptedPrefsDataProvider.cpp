@@ -5,9 +5,10 @@
 
 namespace Corvane::DataManagement {
 
-EncryptedPrefsDataProvider::EncryptedPrefsDataProvider(std::shared_ptr<const Json::IJsonProvider> jsonProvider,
-                                                       std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider,
-                                                       std::shared_ptr<PreferencesStore> preferences)
+EncryptedPrefsDataProvider::EncryptedPrefsDataProvider(
+    std::shared_ptr<const Json::IJsonProvider> jsonProvider,
+    std::shared_ptr<const Crypto::ICryptoProvider> cryptoProvider,
+    std::shared_ptr<PreferencesStore> preferences)
     : _jsonProvider(RequiredArgument(std::move(jsonProvider), "jsonProvider")),
       _cryptoProvider(RequiredArgument(std::move(cryptoProvider), "cryptoProvider")),
       _preferences(RequiredArgument(std::move(preferences), "preferences")) {}
@@ -24,9 +25,13 @@ std::string EncryptedPrefsDataProvider::EntryKey(const std::string& key) const {
     return _cryptoProvider->GetEntryKey(key);
 }
 
-void EncryptedPrefsDataProvider::DeleteAll() { _preferences->DeleteAll(); }
+void EncryptedPrefsDataProvider::DeleteAll() {
+    _preferences->DeleteAll();
+}
 
-void EncryptedPrefsDataProvider::ForceSave() { _preferences->Save(); }
+void EncryptedPrefsDataProvider::ForceSave() {
+    _preferences->Save();
+}
 
 void EncryptedPrefsDataProvider::SetEntry(const std::string& key, const DataValue& value) {
     _preferences->SetString(EntryKey(key), Encrypt(value.ValueText(*_jsonProvider)));
@@ -40,7 +45,9 @@ EntryRead EncryptedPrefsDataProvider::ReadEntry(const std::string& key, DataSlot
     return ReadStoredText(key, *_jsonProvider, slot, [this, &entry] { return Decrypt(*entry); });
 }
 
-void EncryptedPrefsDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(EntryKey(key)); }
+void EncryptedPrefsDataProvider::DeleteEntry(const std::string& key) {
+    _preferences->DeleteKey(EntryKey(key));
+}
 
 bool EncryptedPrefsDataProvider::HasEntry(const std::string& key) const {
     return _preferences->HasKey(EntryKey(key));

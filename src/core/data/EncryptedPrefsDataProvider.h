@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "core/crypto/ICryptoProvider.h"
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/di/Bindable.h"
 #include "core/json/IJsonProvider.h"
+
+#include <memory>
 
 namespace Corvane::DataManagement {
 

@@ -1,13 +1,13 @@
 #include "core/data/FileBinaryDataProvider.h"
 
-#include <system_error>
-
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
 #include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <system_error>
 
 namespace Corvane::DataManagement {
 
@@ -18,10 +18,14 @@ FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std:
 
 std::string FileBinaryDataProvider::GetPathForDataType(FileDataType dataType) {
     switch (dataType) {
-    case FileDataType::GameSave: return ApplicationUtils::SaveDirectory();
-    case FileDataType::GameContent: return ApplicationUtils::GameResources();
-    case FileDataType::OpsSave: return ApplicationUtils::OpsSaveDirectory();
-    case FileDataType::OpsContent: return ApplicationUtils::OpsResources();
+    case FileDataType::GameSave:
+        return ApplicationUtils::SaveDirectory();
+    case FileDataType::GameContent:
+        return ApplicationUtils::GameResources();
+    case FileDataType::OpsSave:
+        return ApplicationUtils::OpsSaveDirectory();
+    case FileDataType::OpsContent:
+        return ApplicationUtils::OpsResources();
     }
     throw Base::ArgumentException(
         "There is no save path for type: " + std::to_string(static_cast<std::int32_t>(dataType)), "dataType");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-
 #include "core/data/FileDataType.h"
 #include "core/data/IBinaryDataProvider.h"
 #include "core/di/Bindable.h"
+
+#include <filesystem>
 
 namespace Corvane::DataManagement {
 

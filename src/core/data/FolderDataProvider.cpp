@@ -20,7 +20,9 @@ std::filesystem::path RequiredFolder(const std::string& prepath) {
 
 FolderDataProvider::FolderDataProvider(const std::string& prepath) : _prepath(RequiredFolder(prepath)) {}
 
-void FolderDataProvider::DeleteAll() { FolderFiles::DeleteAllFiles(_prepath); }
+void FolderDataProvider::DeleteAll() {
+    FolderFiles::DeleteAllFiles(_prepath);
+}
 
 std::optional<std::filesystem::path> FolderDataProvider::GetPath(const std::string& key) const {
     return ContainedPath(_prepath, key);
@@ -30,7 +32,8 @@ void FolderDataProvider::SetEntry(const std::string& key, const DataValue& value
     if (const auto path = GetPath(key)) {
         SetEntryAtPath(*path, value);
     } else {
-        Log::EngineConsole::LogError("The key '" + key + "' leads outside the folder '" + _prepath.string() + "'.");
+        Log::EngineConsole::LogError("The key '" + key + "' leads outside the folder '" + _prepath.string() +
+                                     "'.");
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include "core/data/IPathDataProvider.h"
 #include "core/di/Bindable.h"
+
+#include <filesystem>
+#include <optional>
 
 namespace Corvane::DataManagement {
 

@@ -1,9 +1,9 @@
 #include "core/data/FolderFiles.h"
 
-#include <system_error>
-
 #include "core/data/IOException.h"
 #include "core/data/RegularFile.h"
+
+#include <system_error>
 
 namespace Corvane::DataManagement::FolderFiles {
 

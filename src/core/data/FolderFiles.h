@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "core/data/DataValue.h"
+
+#include <filesystem>
 
 // File helpers shared by the folder-backed providers.
 namespace Corvane::DataManagement::FolderFiles {

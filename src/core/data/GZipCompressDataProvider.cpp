@@ -4,7 +4,9 @@
 
 namespace Corvane::DataManagement {
 
-std::optional<Bytes> GZipCompressDataProvider::Compress(const Bytes* data) const { return GZipUtils::Compress(data); }
+std::optional<Bytes> GZipCompressDataProvider::Compress(const Bytes* data) const {
+    return GZipUtils::Compress(data);
+}
 
 std::optional<Bytes> GZipCompressDataProvider::Decompress(const Bytes* data) const {
     return GZipUtils::DecompressFile(data);

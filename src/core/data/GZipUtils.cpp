@@ -1,16 +1,15 @@
 #include "core/data/GZipUtils.h"
 
+#include "base/Exceptions.h"
+#include "core/data/InvalidDataException.h"
+#include "core/runtime/Runtime.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
 #include <string>
-
 #include <zlib.h>
-
-#include "base/Exceptions.h"
-#include "core/data/InvalidDataException.h"
-#include "core/runtime/Runtime.h"
 
 using Corvane::DataManagement::InvalidDataException;
 
@@ -87,9 +86,13 @@ GZipUtils::Compressor::Compressor(Sink sink) : _stream(std::make_unique<Stream>(
 
 GZipUtils::Compressor::~Compressor() = default;
 
-void GZipUtils::Compressor::Add(std::span<const std::uint8_t> data) { Run(data, false); }
+void GZipUtils::Compressor::Add(std::span<const std::uint8_t> data) {
+    Run(data, false);
+}
 
-void GZipUtils::Compressor::Finish() { Run({}, true); }
+void GZipUtils::Compressor::Finish() {
+    Run({}, true);
+}
 
 void GZipUtils::Compressor::Run(std::span<const std::uint8_t> data, bool finish) {
     z_stream& stream = _stream->Deflater.Stream();
@@ -103,7 +106,8 @@ void GZipUtils::Compressor::Run(std::span<const std::uint8_t> data, bool finish)
         stream.avail_out = static_cast<uInt>(chunk.size());
         const int result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
         if (result == Z_STREAM_ERROR) {
-            throw Corvane::Base::InvalidOperationException("gzip compression failed: " + ZlibMessage(stream, result));
+            throw Corvane::Base::InvalidOperationException("gzip compression failed: " +
+                                                           ZlibMessage(stream, result));
         }
         const std::size_t produced = chunk.size() - stream.avail_out;
         if (produced > 0) {
@@ -122,8 +126,9 @@ void GZipUtils::Compressor::Run(std::span<const std::uint8_t> data, bool finish)
 
 GZipUtils::Bytes GZipUtils::Compress(std::span<const std::uint8_t> data) {
     Bytes output;
-    Compressor compressor(
-        [&output](std::span<const std::uint8_t> piece) { output.insert(output.end(), piece.begin(), piece.end()); });
+    Compressor compressor([&output](std::span<const std::uint8_t> piece) {
+        output.insert(output.end(), piece.begin(), piece.end());
+    });
     compressor.Add(data);
     compressor.Finish();
     return output;
@@ -136,7 +141,8 @@ std::optional<GZipUtils::Bytes> GZipUtils::Compress(const Bytes* data) {
     return Compress(std::span<const std::uint8_t>(*data));
 }
 
-std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(std::span<const std::uint8_t> data, std::size_t maxSize) {
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(std::span<const std::uint8_t> data,
+                                                          std::size_t maxSize) {
     if (data.empty()) {
         return std::nullopt;
     }
@@ -152,7 +158,8 @@ std::optional<GZipUtils::Bytes> GZipUtils::DecompressFile(std::span<const std::u
         const int result = inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = chunk.size() - stream.avail_out;
         if (produced > maxSize - output.size()) {
-            throw InvalidDataException("gzip data expands past the limit of " + std::to_string(maxSize) + " bytes");
+            throw InvalidDataException("gzip data expands past the limit of " + std::to_string(maxSize) +
+                                       " bytes");
         }
         output.insert(output.end(), chunk.data(), chunk.data() + produced);
         if (result == Z_STREAM_END) {
@@ -188,7 +195,9 @@ std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(std::span<const std::ui
     return DecompressFile(data);
 }
 
-std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(const Bytes* data) { return DecompressFile(data); }
+std::optional<GZipUtils::Bytes> GZipUtils::DecompressWeb(const Bytes* data) {
+    return DecompressFile(data);
+}
 
 // The current runtime's; with none installed, the default.
 std::size_t GZipUtils::MaxDecompressedSize() {
@@ -199,7 +208,9 @@ std::size_t GZipUtils::MaxDecompressedSize() {
 
 void GZipUtils::SetMaxDecompressedSize(std::size_t bytes) {
     if (bytes == 0) {
-        throw Corvane::Base::ArgumentOutOfRangeException("bytes", "The decompression limit must be positive.");
+        throw Corvane::Base::ArgumentOutOfRangeException("bytes",
+                                                         "The decompression limit must be positive.");
     }
-    Corvane::Core::Runtime::Current().GetOrCreate<DecompressionLimit>().Bytes.store(bytes, std::memory_order_relaxed);
+    Corvane::Core::Runtime::Current().GetOrCreate<DecompressionLimit>().Bytes.store(
+        bytes, std::memory_order_relaxed);
 }

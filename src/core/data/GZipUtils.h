@@ -22,7 +22,6 @@ using Bytes = std::vector<std::uint8_t>;
 // 1 GiB: far above any package or save the game ships.
 inline constexpr std::size_t DefaultMaxDecompressedSize = std::size_t{1} << 30;
 
-
 // The complete gzip stream of `data` at zlib's default level, trailer
 // included. An empty input gives a valid (non-empty) stream of no data.
 Bytes Compress(std::span<const std::uint8_t> data);

@@ -1,14 +1,13 @@
 #include "core/data/HashUtils.h"
 
-#include <array>
-#include <system_error>
-
-#include <openssl/evp.h>
-
 #include "base/Exceptions.h"
 #include "core/data/IOException.h"
 #include "core/data/RegularFile.h"
 #include "core/data/TextEncoding.h"
+
+#include <array>
+#include <openssl/evp.h>
+#include <system_error>
 
 namespace Corvane::DataManagement {
 
@@ -16,11 +15,16 @@ namespace {
 
 const EVP_MD* DigestOf(HashAlgorithmType type) {
     switch (type) {
-    case HashAlgorithmType::SHA1: return EVP_sha1();
-    case HashAlgorithmType::SHA256: return EVP_sha256();
-    case HashAlgorithmType::SHA384: return EVP_sha384();
-    case HashAlgorithmType::SHA512: return EVP_sha512();
-    case HashAlgorithmType::MD5: break;
+    case HashAlgorithmType::SHA1:
+        return EVP_sha1();
+    case HashAlgorithmType::SHA256:
+        return EVP_sha256();
+    case HashAlgorithmType::SHA384:
+        return EVP_sha384();
+    case HashAlgorithmType::SHA512:
+        return EVP_sha512();
+    case HashAlgorithmType::MD5:
+        break;
     }
     return EVP_md5();
 }
@@ -30,8 +34,10 @@ HashAlgorithmType Normalised(HashAlgorithmType type) {
     case HashAlgorithmType::SHA1:
     case HashAlgorithmType::SHA256:
     case HashAlgorithmType::SHA384:
-    case HashAlgorithmType::SHA512: return type;
-    case HashAlgorithmType::MD5: break;
+    case HashAlgorithmType::SHA512:
+        return type;
+    case HashAlgorithmType::MD5:
+        break;
     }
     return HashAlgorithmType::MD5;
 }
@@ -87,7 +93,9 @@ HashAlgorithm::HashAlgorithm(HashAlgorithmType type)
 
 HashAlgorithm::~HashAlgorithm() = default;
 
-std::size_t HashAlgorithm::HashSize() const { return static_cast<std::size_t>(EVP_MD_get_size(DigestOf(_type))); }
+std::size_t HashAlgorithm::HashSize() const {
+    return static_cast<std::size_t>(EVP_MD_get_size(DigestOf(_type)));
+}
 
 HashAlgorithm::Bytes HashAlgorithm::ComputeHash(std::span<const std::uint8_t> data) {
     _context->Begin(_type);
@@ -141,7 +149,8 @@ std::string HashUtils::GetHashUnicodeEncoding(std::string_view source, HashAlgor
 }
 
 std::optional<std::vector<std::optional<HashUtils::Bytes>>>
-HashUtils::GetHashAllFilesInDirectory(const std::filesystem::path& path, HashAlgorithmType hashAlgorithmType) {
+HashUtils::GetHashAllFilesInDirectory(const std::filesystem::path& path,
+                                      HashAlgorithmType hashAlgorithmType) {
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) {
         return std::nullopt;
@@ -171,7 +180,8 @@ bool HashUtils::CompareFilesByHash(const std::filesystem::path& directoryPath, c
     return CompareFilesByHash(directoryPath / fileName0, directoryPath / fileName1, hashAlgorithmType);
 }
 
-bool HashUtils::CompareFilesByHash(const std::filesystem::path& filePath0, const std::filesystem::path& filePath1,
+bool HashUtils::CompareFilesByHash(const std::filesystem::path& filePath0,
+                                   const std::filesystem::path& filePath1,
                                    HashAlgorithmType hashAlgorithmType) {
     try {
         std::error_code error;

@@ -50,7 +50,6 @@ namespace HashUtils {
 
 using Bytes = std::vector<std::uint8_t>;
 
-
 // SHA-1, SHA-256, SHA-384 or SHA-512 for 1 to 4; MD5 for 0 and any other value.
 std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type);
 
@@ -72,9 +71,9 @@ GetHashAllFilesInDirectory(const std::filesystem::path& path, HashAlgorithmType 
 
 // Never throw: a missing folder or file and any read failure give false.
 bool CompareFilesByHash(const std::filesystem::path& directoryPath, const std::string& fileName0,
-                               const std::string& fileName1, HashAlgorithmType hashAlgorithmType);
+                        const std::string& fileName1, HashAlgorithmType hashAlgorithmType);
 bool CompareFilesByHash(const std::filesystem::path& filePath0, const std::filesystem::path& filePath1,
-                               HashAlgorithmType hashAlgorithmType);
+                        HashAlgorithmType hashAlgorithmType);
 
 bool CompareByteHash(std::span<const std::uint8_t> a1, std::span<const std::uint8_t> a2);
 } // namespace HashUtils

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/DataValue.h"
+
 #include <optional>
 #include <span>
-
-#include "core/data/DataValue.h"
 
 namespace Corvane::DataManagement {
 
@@ -13,13 +13,11 @@ public:
     virtual ~IBinarySerializer() = default;
 
     // Nullopt when the value cannot be serialized.
-    template <typename T>
-    std::optional<Bytes> Serialize(const T& data) const {
+    template <typename T> std::optional<Bytes> Serialize(const T& data) const {
         return SerializeValue(TypedDataValue<T>(data));
     }
     // Absent bytes, or bytes that cannot be read, give the default.
-    template <typename T>
-    T Deserialize(const std::optional<Bytes>& bytes, T defaultValue) const {
+    template <typename T> T Deserialize(const std::optional<Bytes>& bytes, T defaultValue) const {
         if (!bytes) {
             return defaultValue;
         }

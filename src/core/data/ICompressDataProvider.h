@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "core/data/DataValue.h"
+
+#include <optional>
 
 namespace Corvane::DataManagement {
 

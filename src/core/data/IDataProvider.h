@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "base/Result.h"
 #include "core/data/DataValue.h"
+
+#include <string>
 
 namespace Corvane::DataManagement {
 
@@ -16,7 +16,9 @@ enum class EntryReadFailure {
     Unreadable,
 };
 using EntryRead = Base::Result<void, EntryReadFailure>;
-inline EntryRead EntryMissing() { return Base::Fail(EntryReadFailure::Missing); }
+inline EntryRead EntryMissing() {
+    return Base::Fail(EntryReadFailure::Missing);
+}
 inline EntryRead EntryUnreadable(std::string reason) {
     return Base::Fail(EntryReadFailure::Unreadable, std::move(reason));
 }
@@ -30,8 +32,7 @@ class IDataProvider {
 public:
     virtual ~IDataProvider() = default;
 
-    template <typename T>
-    void SetValue(const std::string& key, const T& value) {
+    template <typename T> void SetValue(const std::string& key, const T& value) {
         SetEntry(key, TypedDataValue<T>(value));
     }
     void SetValue(const std::string& key, const char* value);
@@ -39,8 +40,7 @@ public:
     // The stored value, or `defaultValue` when there is none. An unreadable
     // entry gives the provider's fallback when it has one (the save layer's
     // zero for a number, as the game has always read them), else the default.
-    template <typename T>
-    T GetValue(const std::string& key, T defaultValue) const {
+    template <typename T> T GetValue(const std::string& key, T defaultValue) const {
         TypedDataSlot<T> slot;
         if (!ReadEntry(key, slot) && !slot.HasValue()) {
             return defaultValue;
@@ -49,8 +49,7 @@ public:
     }
     // The stored value, or why there is none: for a caller that must tell an
     // unreadable entry from a missing one (no fallback is made up for it).
-    template <typename T>
-    Base::Result<T, EntryReadFailure> ReadValue(const std::string& key) const {
+    template <typename T> Base::Result<T, EntryReadFailure> ReadValue(const std::string& key) const {
         TypedDataSlot<T> slot;
         EntryRead read = ReadEntry(key, slot);
         if (!read) {
@@ -62,15 +61,9 @@ public:
 
     // The type carries no meaning for removal or the key test; it is kept so
     // that calls read like their typed neighbours.
-    template <typename T = void>
-    void Delete(const std::string& key) {
-        DeleteEntry(key);
-    }
+    template <typename T = void> void Delete(const std::string& key) { DeleteEntry(key); }
     virtual void DeleteAll() = 0;
-    template <typename T = void>
-    bool HasKey(const std::string& key) const {
-        return HasEntry(key);
-    }
+    template <typename T = void> bool HasKey(const std::string& key) const { return HasEntry(key); }
     virtual void ForceSave() = 0;
 
     // Writes from HoldWrites to the matching ReleaseWrites reach the disk as

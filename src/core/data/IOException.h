@@ -1,8 +1,8 @@
 #pragma once
 
-#include <system_error>
-
 #include "base/Exceptions.h"
+
+#include <system_error>
 
 namespace Corvane::DataManagement {
 

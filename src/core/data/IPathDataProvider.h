@@ -1,21 +1,19 @@
 #pragma once
 
-#include <filesystem>
-
 #include "core/data/IDataProvider.h"
+
+#include <filesystem>
 
 namespace Corvane::DataManagement {
 
 // A key-value provider that also reads and writes a value at a full file path.
 class IPathDataProvider : public IDataProvider {
 public:
-    template <typename T>
-    void SetValueByFullPath(const std::filesystem::path& fullPath, const T& value) {
+    template <typename T> void SetValueByFullPath(const std::filesystem::path& fullPath, const T& value) {
         SetEntryAtPath(fullPath, TypedDataValue<T>(value));
     }
 
-    template <typename T>
-    T GetValueByFullPath(const std::filesystem::path& fullPath, T defaultValue) const {
+    template <typename T> T GetValueByFullPath(const std::filesystem::path& fullPath, T defaultValue) const {
         TypedDataSlot<T> slot;
         if (!ReadEntryAtPath(fullPath, slot)) {
             return defaultValue;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "core/data/DataValue.h"
+
+#include <span>
 
 namespace Corvane::DataManagement {
 

@@ -10,9 +10,13 @@ PreferencesDataProvider::PreferencesDataProvider(std::shared_ptr<const Json::IJs
     : _jsonProvider(RequiredArgument(std::move(jsonProvider), "jsonProvider")),
       _preferences(RequiredArgument(std::move(preferences), "preferences")) {}
 
-void PreferencesDataProvider::DeleteAll() { _preferences->DeleteAll(); }
+void PreferencesDataProvider::DeleteAll() {
+    _preferences->DeleteAll();
+}
 
-void PreferencesDataProvider::ForceSave() { _preferences->Save(); }
+void PreferencesDataProvider::ForceSave() {
+    _preferences->Save();
+}
 
 void PreferencesDataProvider::SetEntry(const std::string& key, const DataValue& value) {
     _preferences->SetString(key, value.ValueText(*_jsonProvider));
@@ -26,8 +30,12 @@ EntryRead PreferencesDataProvider::ReadEntry(const std::string& key, DataSlot& s
     return ReadStoredText(key, *_jsonProvider, slot, [&text] { return *text; });
 }
 
-void PreferencesDataProvider::DeleteEntry(const std::string& key) { _preferences->DeleteKey(key); }
+void PreferencesDataProvider::DeleteEntry(const std::string& key) {
+    _preferences->DeleteKey(key);
+}
 
-bool PreferencesDataProvider::HasEntry(const std::string& key) const { return _preferences->HasKey(key); }
+bool PreferencesDataProvider::HasEntry(const std::string& key) const {
+    return _preferences->HasKey(key);
+}
 
 } // namespace Corvane::DataManagement

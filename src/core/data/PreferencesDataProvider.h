@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/di/Bindable.h"
 #include "core/json/IJsonProvider.h"
+
+#include <memory>
 
 namespace Corvane::DataManagement {
 

@@ -1,15 +1,14 @@
 #include "core/data/PreferencesStore.h"
 
-#include <system_error>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/IOException.h"
 #include "core/data/RegularFile.h"
-#include "core/json/LimitedJson.h"
 #include "core/data/TextEncoding.h"
+#include "core/json/LimitedJson.h"
+
+#include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace Corvane::DataManagement {
 
@@ -120,7 +119,8 @@ void PreferencesStore::SaveLocked() {
     if (_filePath.has_parent_path()) {
         std::filesystem::create_directories(_filePath.parent_path(), error);
         if (error) {
-            throw IOException("Could not create the folder of '" + _filePath.string() + "': " + error.message());
+            throw IOException("Could not create the folder of '" + _filePath.string() +
+                              "': " + error.message());
         }
     }
     if (_status == LoadStatus::Damaged && !_damagedFileKept) {
@@ -136,7 +136,8 @@ void PreferencesStore::SaveLocked() {
         json[key] = value;
     }
     const std::string text = json.dump(1, '\t');
-    AtomicFile::WriteAllBytes(_filePath, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    AtomicFile::WriteAllBytes(_filePath,
+                              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     _dirty = false;
 }
 

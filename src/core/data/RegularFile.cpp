@@ -1,15 +1,14 @@
 #include "core/data/RegularFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/data/IOException.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
-
-#include "core/data/IOException.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Corvane::DataManagement::RegularFile {
 
@@ -37,13 +36,14 @@ UniqueFd OpenWith(const std::filesystem::path& path, int linkFlag) {
     return file;
 }
 
-std::vector<std::uint8_t> ReadOpened(const UniqueFd& file, const std::filesystem::path& path, std::size_t maxBytes) {
+std::vector<std::uint8_t> ReadOpened(const UniqueFd& file, const std::filesystem::path& path,
+                                     std::size_t maxBytes) {
     struct stat info {};
     const bool sized = ::fstat(file.Get(), &info) == 0 && info.st_size > 0;
     const std::size_t hint = sized ? static_cast<std::size_t>(info.st_size) : std::size_t{64 * 1024};
     const auto tooLarge = [&] {
-        return IOException("Could not read '" + path.string() + "': it is larger than " + std::to_string(maxBytes) +
-                               " bytes.",
+        return IOException("Could not read '" + path.string() + "': it is larger than " +
+                               std::to_string(maxBytes) + " bytes.",
                            std::make_error_code(std::errc::file_too_large));
     };
     // Refused before a byte is read: a huge file would otherwise cost its
@@ -98,7 +98,9 @@ ReadFailure ReasonOf(const IOException& error) {
 
 } // namespace
 
-UniqueFd Open(const std::filesystem::path& path) { return OpenWith(path, O_NOFOLLOW); }
+UniqueFd Open(const std::filesystem::path& path) {
+    return OpenWith(path, O_NOFOLLOW);
+}
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
     return ReadOpened(Open(path), path, maxBytes);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+#include "core/data/UniqueFd.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
-
-#include "core/data/UniqueFd.h"
 
 // Reading files that someone else may have placed: a shared or downloaded
 // folder can hold a link to /dev/zero, a FIFO that never answers or a file far
@@ -32,11 +31,12 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path, std::size_t
 namespace Limits {
 inline constexpr std::size_t NativeJson = 3 * 1024 * 1024;   // DATA/native/*.json (100,000 A/B tests fit)
 inline constexpr std::size_t SettingsJson = 2 * 1024 * 1024; // assets/settings, themes, sounds, texts' index
-inline constexpr std::size_t SavedValue = 1024 * 1024;       // one value the wrappers save (a date, a few texts)
-inline constexpr std::size_t SavedFile = 64 * 1024 * 1024;   // a saved file of the store or a provider, the preferences
-inline constexpr std::size_t Picture = 32 * 1024 * 1024;     // a picture, font or sound
-inline constexpr std::size_t Package = 64 * 1024 * 1024;     // a shipped package or asset read whole
-inline constexpr std::size_t ToolSource = 4 * 1024 * 1024;   // a readable source a tool compiles
+inline constexpr std::size_t SavedValue = 1024 * 1024; // one value the wrappers save (a date, a few texts)
+inline constexpr std::size_t SavedFile =
+    64 * 1024 * 1024; // a saved file of the store or a provider, the preferences
+inline constexpr std::size_t Picture = 32 * 1024 * 1024;   // a picture, font or sound
+inline constexpr std::size_t Package = 64 * 1024 * 1024;   // a shipped package or asset read whole
+inline constexpr std::size_t ToolSource = 4 * 1024 * 1024; // a readable source a tool compiles
 } // namespace Limits
 
 enum class ReadFailure {
@@ -54,9 +54,8 @@ enum class Links { Refuse, Follow };
 // ReadAll as a result: a missing file is a reason of its own, so that an
 // optional file can be left out quietly while anything else is reported.
 // The message names the path and what is wrong.
-Base::Result<std::vector<std::uint8_t>, ReadFailure> TryReadAll(const std::filesystem::path& path,
-                                                                std::size_t maxBytes,
-                                                                Links links = Links::Refuse);
+Base::Result<std::vector<std::uint8_t>, ReadFailure>
+TryReadAll(const std::filesystem::path& path, std::size_t maxBytes, Links links = Links::Refuse);
 Base::Result<std::string, ReadFailure> TryReadText(const std::filesystem::path& path, std::size_t maxBytes,
                                                    Links links = Links::Refuse);
 

@@ -1,15 +1,15 @@
 #include "core/data/SimpleValueText.h"
 
-#include <cctype>
+#include "base/Exceptions.h"
+#include "base/Format.h"
+#include "core/data/OverflowException.h"
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include "base/Exceptions.h"
-#include "base/Format.h"
-#include "core/data/OverflowException.h"
 
 namespace Corvane::DataManagement::SimpleValueText {
 
@@ -28,14 +28,16 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-[[noreturn]] void ThrowNotANumber() { throw Base::FormatException("Input string was not in a correct format."); }
+[[noreturn]] void ThrowNotANumber() {
+    throw Base::FormatException("Input string was not in a correct format.");
+}
 
-template <typename T>
-const char* TypePhrase() {
+template <typename T> const char* TypePhrase() {
     if constexpr (std::is_same_v<T, unsigned char>) {
         return "an unsigned byte";
     } else if constexpr (std::is_same_v<T, signed char>) {
@@ -51,13 +53,12 @@ const char* TypePhrase() {
     }
 }
 
-template <typename T>
-[[noreturn]] void ThrowOverflow() {
-    throw OverflowException(std::string("Value was either too large or too small for ") + TypePhrase<T>() + ".");
+template <typename T> [[noreturn]] void ThrowOverflow() {
+    throw OverflowException(std::string("Value was either too large or too small for ") + TypePhrase<T>() +
+                            ".");
 }
 
-template <typename T>
-T ParseInteger(std::string_view text) {
+template <typename T> T ParseInteger(std::string_view text) {
     std::string_view digits = TrimBlanks(text);
     bool negative = false;
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
@@ -82,7 +83,8 @@ T ParseInteger(std::string_view text) {
             ThrowOverflow<T>();
         }
         // Negated in the unsigned form, so the most negative value does not overflow.
-        return static_cast<T>(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
+        return static_cast<T>(negative ? static_cast<std::int64_t>(0 - magnitude)
+                                       : static_cast<std::int64_t>(magnitude));
     } else {
         if (magnitude > std::numeric_limits<T>::max() || (negative && magnitude != 0)) {
             ThrowOverflow<T>();
@@ -91,8 +93,7 @@ T ParseInteger(std::string_view text) {
     }
 }
 
-template <typename T>
-T ParseFloat(std::string_view text) {
+template <typename T> T ParseFloat(std::string_view text) {
     const std::string_view number = TrimBlanks(text);
     if (number == "Infinity" || number == "+Infinity") {
         return std::numeric_limits<T>::infinity();
@@ -128,8 +129,7 @@ T ParseFloat(std::string_view text) {
 } // namespace
 
 template <typename T>
-    requires IsSimpleType<T>
-std::string ToText(const T& value) {
+requires IsSimpleType<T> std::string ToText(const T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_same_v<T, char>) {
@@ -142,8 +142,7 @@ std::string ToText(const T& value) {
 }
 
 template <typename T>
-    requires IsSimpleType<T>
-T Parse(std::string_view text) {
+requires IsSimpleType<T> T Parse(std::string_view text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return std::string(text);
     } else if constexpr (std::is_same_v<T, char>) {
@@ -159,7 +158,8 @@ T Parse(std::string_view text) {
         if (EqualsIgnoreCase(word, "False")) {
             return false;
         }
-        throw Base::FormatException("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+        throw Base::FormatException("String '" + std::string(text) +
+                                    "' was not recognized as a valid Boolean.");
     } else if constexpr (std::is_floating_point_v<T>) {
         return ParseFloat<T>(text);
     } else {
@@ -167,8 +167,8 @@ T Parse(std::string_view text) {
     }
 }
 
-#define TALLYRUN_SIMPLE_VALUE_TEXT(T)                                                                              \
-    template std::string ToText<T>(const T&);                                                                      \
+#define TALLYRUN_SIMPLE_VALUE_TEXT(T)                                                                        \
+    template std::string ToText<T>(const T&);                                                                \
     template T Parse<T>(std::string_view);
 
 TALLYRUN_SIMPLE_VALUE_TEXT(bool)

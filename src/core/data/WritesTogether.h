@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "core/data/IDataProvider.h"
+
+#include <memory>
 
 namespace Corvane::DataManagement {
 

@@ -14,7 +14,8 @@ void CInitializeBase::Initialize() {
 
 void CInitializeBase::SetInitialized() {
     if (_state == InitState::Initialized) {
-        throw CMultipleInitializationException(TypeKey::OfObject(*this), "SetInitialized called multiple times");
+        throw CMultipleInitializationException(TypeKey::OfObject(*this),
+                                               "SetInitialized called multiple times");
     }
     _state = InitState::Initialized;
     _initialized.Invoke(this);

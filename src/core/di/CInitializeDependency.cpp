@@ -38,8 +38,8 @@ CInitializeDependency::CInitializeDependency(std::shared_ptr<ICInitialize> depen
         throw Base::ArgumentNullException("type");
     }
     if (!type.IsInstanceOfType(AsBindable(_dependency))) {
-        throw Base::ArgumentException(
-            Base::Format("{0} is not an instance of type: {1}", OwnClass(_dependency).FullName(), type.FullName()));
+        throw Base::ArgumentException(Base::Format("{0} is not an instance of type: {1}",
+                                                   OwnClass(_dependency).FullName(), type.FullName()));
     }
 }
 

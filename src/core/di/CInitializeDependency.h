@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
-#include "core/di/IDependencyHandler.h"
 #include "core/di/ICInitialize.h"
+#include "core/di/IDependencyHandler.h"
+
+#include <memory>
 
 namespace Corvane::Core {
 

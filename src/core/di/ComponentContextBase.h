@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/di/ContextBase.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "core/di/ContextBase.h"
 
 namespace Corvane::Core::DI {
 
@@ -41,28 +41,21 @@ protected:
     // The subclass binds its objects here.
     virtual void InitContainer() = 0;
 
-    template <typename T, typename U>
-    void Bind(const std::shared_ptr<U>& obj) {
+    template <typename T, typename U> void Bind(const std::shared_ptr<U>& obj) {
         _internalContext->Bind<T>(obj);
     }
     void Bind(const TypeKey& type, ObjectPtr obj) { _internalContext->Bind(type, std::move(obj)); }
     std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const ConstructorChoice& choice) {
         return _internalContext->BindConstructor(type, choice);
     }
-    template <typename T, typename... Args>
-    std::shared_ptr<IContextBinding> BindConstructed() {
+    template <typename T, typename... Args> std::shared_ptr<IContextBinding> BindConstructed() {
         return _internalContext->BindConstructed<T, Args...>();
     }
-    template <typename T>
-    void BindLazy() {
-        _internalContext->BindLazy<T>();
-    }
-    template <typename T>
-    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
+    template <typename T> void BindLazy() { _internalContext->BindLazy<T>(); }
+    template <typename T> void BindLazy(std::function<std::shared_ptr<T>()> factory) {
         _internalContext->BindLazy<T>(std::move(factory));
     }
-    template <typename T, typename U>
-    void BindWithImplementation(const std::shared_ptr<U>& obj) {
+    template <typename T, typename U> void BindWithImplementation(const std::shared_ptr<U>& obj) {
         _internalContext->BindWithImplementation<T>(obj);
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/di/TypeKey.h"
+
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "core/di/TypeKey.h"
 
 namespace Corvane::Core {
 
@@ -14,7 +14,9 @@ public:
     enum class Kind { Parameterless, OnlyPublic, Taking };
 
     // The parameterless constructor, called at once.
-    static ConstructorChoice Parameterless() { return ConstructorChoice(Kind::Parameterless, {}, std::nullopt); }
+    static ConstructorChoice Parameterless() {
+        return ConstructorChoice(Kind::Parameterless, {}, std::nullopt);
+    }
     // The class's one public constructor, once its arguments are bound; a
     // class with none or several is refused when the binding is made.
     static ConstructorChoice OnlyPublic() { return ConstructorChoice(Kind::OnlyPublic, {}, std::nullopt); }
@@ -24,9 +26,9 @@ public:
     }
     // T's constructor taking shared_ptr<Args>..., known at compile time, so
     // T need not describe it.
-    template <typename T, typename... Args>
-    static ConstructorChoice Known() {
-        return ConstructorChoice(Kind::Taking, {TypeKey::Of<Args>()...}, Detail::MakeConstructor<T, Args...>());
+    template <typename T, typename... Args> static ConstructorChoice Known() {
+        return ConstructorChoice(Kind::Taking, {TypeKey::Of<Args>()...},
+                                 Detail::MakeConstructor<T, Args...>());
     }
 
     Kind GetKind() const { return _kind; }

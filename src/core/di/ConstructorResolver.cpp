@@ -8,8 +8,8 @@ namespace Corvane::Core {
 
 ConstructorResolver::ConstructorResolver(IContext& context, TypeKey type, ResultDelegate onResolved,
                                          const ConstructorChoice& choice)
-    : _context(&context), _targetType(type), _onResolved(std::move(onResolved)), _arguments(choice.Arguments()),
-      _constructor(choice.Constructor()) {
+    : _context(&context), _targetType(type), _onResolved(std::move(onResolved)),
+      _arguments(choice.Arguments()), _constructor(choice.Constructor()) {
     if (choice.GetKind() != ConstructorChoice::Kind::OnlyPublic) {
         return;
     }
@@ -81,7 +81,8 @@ const ConstructorInfo& ConstructorResolver::ChosenConstructor() {
             }
         }
         if (!_constructor) {
-            throw CDependencyException(Base::Format("Constructor on type '{0}' not found.", _targetType.FullName()));
+            throw CDependencyException(
+                Base::Format("Constructor on type '{0}' not found.", _targetType.FullName()));
         }
     }
     return *_constructor;

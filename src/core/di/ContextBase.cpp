@@ -1,11 +1,11 @@
 #include "core/di/ContextBase.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "core/di/DependencyResolver.h"
 #include "core/di/GlobalContext.h"
 #include "core/extensions/CoreListExt.h"
+
+#include <algorithm>
 
 namespace Corvane::Core {
 
@@ -19,11 +19,14 @@ ContextBase::~ContextBase() {
     }
 }
 
-GlobalContext& ContextBase::Global() const { return *_globalContext; }
+GlobalContext& ContextBase::Global() const {
+    return *_globalContext;
+}
 
 void ContextBase::Bind(const TypeKey& type, ObjectPtr obj) {
     if (!type.IsInstanceOfType(obj.get())) {
-        throw Base::ArgumentException(Base::Format("obj is not instance of type: {0}", type.FullName()), "obj");
+        throw Base::ArgumentException(Base::Format("obj is not instance of type: {0}", type.FullName()),
+                                      "obj");
     }
     BindPrivate(type, std::move(obj), true);
 }
@@ -44,7 +47,8 @@ void ContextBase::BindLazy(const TypeKey& type, std::function<ObjectPtr()> facto
     _typeBound.Invoke(type);
 }
 
-std::shared_ptr<IContextBinding> ContextBase::BindConstructor(const TypeKey& type, const ConstructorChoice& choice) {
+std::shared_ptr<IContextBinding> ContextBase::BindConstructor(const TypeKey& type,
+                                                              const ConstructorChoice& choice) {
     auto binding = std::make_shared<ConstructorContextBinding>(*this, Global(), type, choice);
     _stoppables.push_back(binding);
     binding->Start();
@@ -63,7 +67,9 @@ std::vector<TypeKey> ContextBase::GetBoundTypes() const {
     return types;
 }
 
-ObjectPtr ContextBase::GetInstanceOfType(const TypeKey& type) { return TryGetInstanceOfType(type); }
+ObjectPtr ContextBase::GetInstanceOfType(const TypeKey& type) {
+    return TryGetInstanceOfType(type);
+}
 
 ObjectPtr ContextBase::TryGetInstanceOfType(const TypeKey& type) {
     if (_isUnloaded) {
@@ -72,7 +78,8 @@ ObjectPtr ContextBase::TryGetInstanceOfType(const TypeKey& type) {
     if (auto it = _mapIndex.find(type); it != _mapIndex.end()) {
         return _map[it->second].second;
     }
-    auto lazy = std::find_if(_lazy.begin(), _lazy.end(), [&](const auto& entry) { return entry.first == type; });
+    auto lazy =
+        std::find_if(_lazy.begin(), _lazy.end(), [&](const auto& entry) { return entry.first == type; });
     if (lazy == _lazy.end()) {
         return nullptr;
     }
@@ -123,17 +130,17 @@ void ContextBase::InitializeObject(ICInitialize* obj) {
         _objectInitialized.Invoke(obj);
         return;
     }
-    _initializedForwards.push_back(obj->Initialized().Subscribe([this](ICInitialize* ready) {
-        _objectInitialized.Invoke(ready);
-    }));
+    _initializedForwards.push_back(
+        obj->Initialized().Subscribe([this](ICInitialize* ready) { _objectInitialized.Invoke(ready); }));
     const auto* bindable = dynamic_cast<const Bindable*>(obj);
-    const std::vector<TypeKey> marks = bindable != nullptr ? TypeKey::OfObject(*bindable).DependencyMarks()
-                                                           : std::vector<TypeKey>{};
+    const std::vector<TypeKey> marks =
+        bindable != nullptr ? TypeKey::OfObject(*bindable).DependencyMarks() : std::vector<TypeKey>{};
     if (marks.empty()) {
         obj->Initialize();
         return;
     }
-    auto resolver = DependencyResolver::OfDependencyAttributes(Global(), [obj] { obj->Initialize(); }, nullptr, marks);
+    auto resolver = DependencyResolver::OfDependencyAttributes(
+        Global(), [obj] { obj->Initialize(); }, nullptr, marks);
     _stoppables.push_back(resolver);
     resolver->Start();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <type_traits>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "base/Subscription.h"
 #include "core/di/ContextBinding.h"
 #include "core/di/ContextExceptions.h"
 #include "core/di/IContext.h"
 #include "core/tasks/CancellationToken.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Core {
 
@@ -40,16 +40,14 @@ public:
     // `type` is bound here already.
     void Bind(const TypeKey& type, ObjectPtr obj) override;
 
-    template <typename T, typename U>
-    void Bind(const std::shared_ptr<U>& obj) {
+    template <typename T, typename U> void Bind(const std::shared_ptr<U>& obj) {
         static_assert(std::is_convertible_v<U*, T*>, "the object is not a T");
         BindPrivate(TypeKey::Of<T>(), ToObjectChecked(obj), true);
     }
 
     // Under T and under the object's own class when that differs; the object
     // is initialised and unloaded once.
-    template <typename T, typename U>
-    void BindWithImplementation(const std::shared_ptr<U>& obj) {
+    template <typename T, typename U> void BindWithImplementation(const std::shared_ptr<U>& obj) {
         static_assert(std::is_convertible_v<U*, T*>, "the object is not a T");
         TypeKey::Of<U>();
         ObjectPtr object = ToObjectChecked(obj);
@@ -61,16 +59,14 @@ public:
     }
 
     // T made with its parameterless constructor at the first lookup.
-    template <typename T>
-    void BindLazy() {
+    template <typename T> void BindLazy() {
         static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
                       "BindLazy<T>() needs a parameterless constructor; give a factory instead");
         BindLazy(TypeKey::Of<T>(), [] { return Detail::ToObject(std::make_shared<T>()); });
     }
     // A null factory is an ArgumentNullException("getInstance"). A factory
     // that returns null leaves T unbound.
-    template <typename T>
-    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
+    template <typename T> void BindLazy(std::function<std::shared_ptr<T>()> factory) {
         if (!factory) {
             throw Base::ArgumentNullException("getInstance");
         }
@@ -87,8 +83,7 @@ public:
     std::shared_ptr<IContextBinding> BindConstructor(const TypeKey& type, const ConstructorChoice& choice);
     // Args empty: T's one public constructor; else T's constructor taking
     // shared_ptr<Args>..., known at compile time.
-    template <typename T, typename... Args>
-    std::shared_ptr<IContextBinding> BindConstructed() {
+    template <typename T, typename... Args> std::shared_ptr<IContextBinding> BindConstructed() {
         if constexpr (sizeof...(Args) == 0) {
             return BindConstructor(TypeKey::Of<T>(), ConstructorChoice::OnlyPublic());
         } else {
@@ -113,8 +108,7 @@ public:
     Tasks::CancellationToken UnloadToken() const { return _unloadSource.Token(); }
 
 private:
-    template <typename U>
-    static ObjectPtr ToObjectChecked(const std::shared_ptr<U>& obj) {
+    template <typename U> static ObjectPtr ToObjectChecked(const std::shared_ptr<U>& obj) {
         if (!obj) {
             throw Base::ArgumentNullException("obj");
         }

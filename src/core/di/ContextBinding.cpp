@@ -8,14 +8,15 @@ namespace {
 
 void CheckInstance(const ObjectPtr& obj, const TypeKey& type) {
     if (!type.IsInstanceOfType(obj.get())) {
-        throw Base::ArgumentException(
-            Base::Format("{0} is not instanceOfType {1}", TypeKey::OfObject(*obj).FullName(), type.FullName()));
+        throw Base::ArgumentException(Base::Format("{0} is not instanceOfType {1}",
+                                                   TypeKey::OfObject(*obj).FullName(), type.FullName()));
     }
 }
 
 } // namespace
 
-ContextBinding::ContextBinding(IOpenContext& context, ObjectPtr obj) : _context(&context), _target(std::move(obj)) {
+ContextBinding::ContextBinding(IOpenContext& context, ObjectPtr obj)
+    : _context(&context), _target(std::move(obj)) {
     if (!_target) {
         throw Base::ArgumentNullException("obj");
     }
@@ -28,8 +29,8 @@ IContextBinding& ContextBinding::As(const TypeKey& type) {
     return *this;
 }
 
-ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, IContext& searchContext, TypeKey type,
-                                                     const ConstructorChoice& choice)
+ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, IContext& searchContext,
+                                                     TypeKey type, const ConstructorChoice& choice)
     : _context(&context) {
     _targetTypes.reserve(2);
     _targetTypes.push_back(type);
@@ -37,7 +38,9 @@ ConstructorContextBinding::ConstructorContextBinding(IOpenContext& context, ICon
         searchContext, type, [this](const ObjectPtr& obj) { OnTargetResolved(obj); }, choice);
 }
 
-void ConstructorContextBinding::Start() { _resolver->Start(); }
+void ConstructorContextBinding::Start() {
+    _resolver->Start();
+}
 
 IContextBinding& ConstructorContextBinding::As(const TypeKey& type) {
     if (_target) {

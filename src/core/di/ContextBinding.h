@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/di/ConstructorResolver.h"
 #include "core/di/IContext.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Core {
 

@@ -37,7 +37,8 @@ void ContextCallbackBase::TryToResolve(const ObjectPtr& obj) {
         auto* module = dynamic_cast<ICInitialize*>(obj.get());
         if (module != nullptr && !module->IsInitialized()) {
             _obj = obj;
-            _objSubscription = module->Initialized().Subscribe([this](ICInitialize*) { CInitializeOnInitialized(); });
+            _objSubscription =
+                module->Initialized().Subscribe([this](ICInitialize*) { CInitializeOnInitialized(); });
             return;
         }
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "base/Subscription.h"
 #include "core/di/IContext.h"
 #include "core/di/IStoppable.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Core {
 
@@ -14,7 +14,8 @@ namespace Corvane::Core {
 // and, unless `onlyBind`, once its object (when it is a module) reports
 // initialised. Fires at most once; Stop ends it without firing. The context
 // must outlive the wait.
-class ContextCallbackBase : public IContextCallback, public std::enable_shared_from_this<ContextCallbackBase> {
+class ContextCallbackBase : public IContextCallback,
+                            public std::enable_shared_from_this<ContextCallbackBase> {
 public:
     ContextCallbackBase(IContext& context, TypeKey type, bool onlyBind);
     ContextCallbackBase(const ContextCallbackBase&) = delete;
@@ -56,22 +57,24 @@ public:
         : ContextCallbackBase(context, type, onlyBind), _callback(std::move(callback)) {}
 
     // Makes the wait and starts it.
-    static std::shared_ptr<ContextCallback> Start(IContext& context, TypeKey type, Callback callback, bool onlyBind);
+    static std::shared_ptr<ContextCallback> Start(IContext& context, TypeKey type, Callback callback,
+                                                  bool onlyBind);
 
     // The typed form: the callback gets the object as a T; an object that is
     // not a T is an InvalidCastException.
     template <typename T>
-    static std::shared_ptr<ContextCallback> Start(IContext& context, std::function<void(std::shared_ptr<T>)> callback,
-                                                  bool onlyBind) {
-        return Start(context, TypeKey::Of<T>(),
-                     [callback = std::move(callback)](const ObjectPtr& obj) {
-                         auto typed = Detail::FromObject<T>(obj);
-                         if (obj && !typed) {
-                             ThrowCastError(obj, TypeKey::Of<T>());
-                         }
-                         callback(std::move(typed));
-                     },
-                     onlyBind);
+    static std::shared_ptr<ContextCallback>
+    Start(IContext& context, std::function<void(std::shared_ptr<T>)> callback, bool onlyBind) {
+        return Start(
+            context, TypeKey::Of<T>(),
+            [callback = std::move(callback)](const ObjectPtr& obj) {
+                auto typed = Detail::FromObject<T>(obj);
+                if (obj && !typed) {
+                    ThrowCastError(obj, TypeKey::Of<T>());
+                }
+                callback(std::move(typed));
+            },
+            onlyBind);
     }
 
 protected:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "base/Exceptions.h"
 #include "core/di/TypeKey.h"
+
+#include <string>
 
 namespace Corvane::Core {
 

@@ -1,5 +1,3 @@
-#include <mutex>
-
 #include "base/Exceptions.h"
 #include "core/di/ComponentContextBase.h"
 #include "core/di/ContextExceptions.h"
@@ -8,6 +6,8 @@
 #include "core/di/ScriptableContext.h"
 #include "core/log/CLogAttribute.h"
 #include "core/runtime/Runtime.h"
+
+#include <mutex>
 
 namespace Corvane::Core::DI {
 
@@ -72,15 +72,23 @@ struct ProjectStatics {
     ProjectContext::TemplateFactory Template;
 };
 
-ProjectStatics& Statics() { return Runtime::Current().GetOrCreate<ProjectStatics>(); }
+ProjectStatics& Statics() {
+    return Runtime::Current().GetOrCreate<ProjectStatics>();
+}
 
 } // namespace
 
-void ProjectContext::SetSceneLookup(SceneLookup lookup) { Statics().Lookup = std::move(lookup); }
+void ProjectContext::SetSceneLookup(SceneLookup lookup) {
+    Statics().Lookup = std::move(lookup);
+}
 
-void ProjectContext::SetTemplate(TemplateFactory factory) { Statics().Template = std::move(factory); }
+void ProjectContext::SetTemplate(TemplateFactory factory) {
+    Statics().Template = std::move(factory);
+}
 
-void ProjectContext::Awake() { InitializeContext(); }
+void ProjectContext::Awake() {
+    InitializeContext();
+}
 
 void ProjectContext::InitializeContext() {
     auto& statics = Statics();
@@ -123,7 +131,9 @@ void ProjectContext::ReleaseContext() {
     statics.Instance.reset();
 }
 
-bool ProjectContext::IsProjectContext() { return Statics().IsInitialized && Global()->ContextCount() > 0; }
+bool ProjectContext::IsProjectContext() {
+    return Statics().IsInitialized && Global()->ContextCount() > 0;
+}
 
 ObjectPtr ProjectContext::GetInstance(const TypeKey& type) {
     InitializeStatic();
@@ -180,8 +190,8 @@ void ScriptableContext::Initialize() {
         Finish();
         return;
     }
-    _dependencyResolver =
-        DependencyResolver::OfDependencyAttributes(*GlobalContext::Process(), [this] { Finish(); }, nullptr, marks);
+    _dependencyResolver = DependencyResolver::OfDependencyAttributes(
+        *GlobalContext::Process(), [this] { Finish(); }, nullptr, marks);
     _dependencyResolver->Start();
 }
 

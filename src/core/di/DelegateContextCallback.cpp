@@ -2,9 +2,10 @@
 
 namespace Corvane::Core {
 
-DelegateContextCallback::DelegateContextCallback(IContext& context, std::vector<TypeKey> parameters, Target target,
-                                                 bool onlyBind)
-    : _parameters(std::move(parameters)), _target(std::move(target)), _context(&context), _onlyBind(onlyBind) {}
+DelegateContextCallback::DelegateContextCallback(IContext& context, std::vector<TypeKey> parameters,
+                                                 Target target, bool onlyBind)
+    : _parameters(std::move(parameters)), _target(std::move(target)), _context(&context),
+      _onlyBind(onlyBind) {}
 
 void DelegateContextCallback::StartResolving() {
     if (!_target) {

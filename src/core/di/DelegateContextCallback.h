@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/di/ContextDependency.h"
+#include "core/di/IContext.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "core/di/ContextDependency.h"
-#include "core/di/IContext.h"
 
 namespace Corvane::Core {
 
@@ -26,9 +26,9 @@ public:
 
     // The typed form over a callable taking each service as shared_ptr.
     template <typename... Args>
-    static std::shared_ptr<DelegateContextCallback> Make(IContext& context,
-                                                         std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
-                                                         bool onlyBind) {
+    static std::shared_ptr<DelegateContextCallback>
+    Make(IContext& context, std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
+         bool onlyBind) {
         return std::make_shared<DelegateContextCallback>(
             context, std::vector<TypeKey>{TypeKey::Of<Args>()...},
             [callable = std::move(callable)](const std::vector<ObjectPtr>& values) {
@@ -39,8 +39,8 @@ public:
 
 private:
     template <typename... Args, std::size_t... I>
-    static void Invoke(const std::function<void(std::shared_ptr<Args>...)>& callable, const std::vector<ObjectPtr>& values,
-                       std::index_sequence<I...>) {
+    static void Invoke(const std::function<void(std::shared_ptr<Args>...)>& callable,
+                       const std::vector<ObjectPtr>& values, std::index_sequence<I...>) {
         callable(Detail::FromObject<Args>(values[I])...);
     }
 

@@ -1,10 +1,10 @@
 #include "core/di/DependencyResolver.h"
 
-#include <algorithm>
-
 #include "core/di/ContextDependency.h"
 #include "core/di/ContextExceptions.h"
 #include "core/di/GlobalContext.h"
+
+#include <algorithm>
 
 namespace Corvane::Core {
 
@@ -38,7 +38,8 @@ void DependencyResolver::Start() {
 }
 
 void DependencyResolver::OnComplete(IDependencyHandler* handler, const ObjectPtr& obj) {
-    auto it = std::find_if(_list.begin(), _list.end(), [handler](const auto& h) { return h.get() == handler; });
+    auto it =
+        std::find_if(_list.begin(), _list.end(), [handler](const auto& h) { return h.get() == handler; });
     if (it == _list.end()) {
         return;
     }
@@ -66,10 +67,10 @@ void DependencyResolver::Stop() {
     }
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(IContext& context,
-                                                                              std::function<void()> allComplete,
-                                                                              DependencyResolved oneComplete,
-                                                                              const std::vector<TypeKey>& marks) {
+std::shared_ptr<DependencyResolver>
+DependencyResolver::OfDependencyAttributes(IContext& context, std::function<void()> allComplete,
+                                           DependencyResolved oneComplete,
+                                           const std::vector<TypeKey>& marks) {
     auto resolver = std::make_shared<DependencyResolver>(std::move(allComplete), std::move(oneComplete));
     for (const auto& mark : marks) {
         resolver->AddDependency(std::make_shared<ContextDependency>(&context, mark, false));
@@ -77,21 +78,27 @@ std::shared_ptr<DependencyResolver> DependencyResolver::OfDependencyAttributes(I
     return resolver;
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type, DependencyResolved oneComplete) {
-    return OfDependencyAttributes(*GlobalContext::Process(), nullptr, std::move(oneComplete), type.DependencyMarks());
+std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type,
+                                                               DependencyResolved oneComplete) {
+    return OfDependencyAttributes(*GlobalContext::Process(), nullptr, std::move(oneComplete),
+                                  type.DependencyMarks());
 }
 
 std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type, IContext& context,
                                                                std::function<void()> allComplete,
                                                                DependencyResolved oneComplete) {
-    return OfDependencyAttributes(context, std::move(allComplete), std::move(oneComplete), type.DependencyMarks());
+    return OfDependencyAttributes(context, std::move(allComplete), std::move(oneComplete),
+                                  type.DependencyMarks());
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type, std::function<void()> allComplete) {
-    return OfDependencyAttributes(*GlobalContext::Process(), std::move(allComplete), nullptr, type.DependencyMarks());
+std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type,
+                                                               std::function<void()> allComplete) {
+    return OfDependencyAttributes(*GlobalContext::Process(), std::move(allComplete), nullptr,
+                                  type.DependencyMarks());
 }
 
-std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type, std::function<void()> allComplete,
+std::shared_ptr<DependencyResolver> DependencyResolver::OfType(const TypeKey& type,
+                                                               std::function<void()> allComplete,
                                                                DependencyResolved oneComplete) {
     return OfDependencyAttributes(*GlobalContext::Process(), std::move(allComplete), std::move(oneComplete),
                                   type.DependencyMarks());

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/di/IContext.h"
+#include "core/di/IDependencyHandler.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "core/di/IContext.h"
-#include "core/di/IDependencyHandler.h"
 
 namespace Corvane::Core {
 
@@ -22,13 +22,15 @@ public:
     std::size_t PendingCount() const { return _list.size(); }
 
     // One wait per mark (module initialisation awaited), in mark order, in `context`.
-    static std::shared_ptr<DependencyResolver> OfDependencyAttributes(IContext& context, std::function<void()> allComplete,
-                                                                     DependencyResolved oneComplete,
-                                                                     const std::vector<TypeKey>& marks);
+    static std::shared_ptr<DependencyResolver> OfDependencyAttributes(IContext& context,
+                                                                      std::function<void()> allComplete,
+                                                                      DependencyResolved oneComplete,
+                                                                      const std::vector<TypeKey>& marks);
     // The same over the marks of `type`; without a context, in the global one.
     static std::shared_ptr<DependencyResolver> OfType(const TypeKey& type, DependencyResolved oneComplete);
     static std::shared_ptr<DependencyResolver> OfType(const TypeKey& type, IContext& context,
-                                                      std::function<void()> allComplete, DependencyResolved oneComplete);
+                                                      std::function<void()> allComplete,
+                                                      DependencyResolved oneComplete);
     static std::shared_ptr<DependencyResolver> OfType(const TypeKey& type, std::function<void()> allComplete);
     static std::shared_ptr<DependencyResolver> OfType(const TypeKey& type, std::function<void()> allComplete,
                                                       DependencyResolved oneComplete);

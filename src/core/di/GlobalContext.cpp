@@ -1,14 +1,16 @@
 #include "core/di/GlobalContext.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "core/di/ContextExceptions.h"
 #include "core/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace Corvane::Core {
 
-GlobalContext::GlobalContext(std::shared_ptr<IContext> context) { RegisterContext(std::move(context)); }
+GlobalContext::GlobalContext(std::shared_ptr<IContext> context) {
+    RegisterContext(std::move(context));
+}
 
 GlobalContext::~GlobalContext() {
     const auto waits = std::move(_waits);
@@ -23,7 +25,9 @@ GlobalContext::~GlobalContext() {
     _contexts.clear();
 }
 
-const std::shared_ptr<GlobalContext>& GlobalContext::Process() { return Runtime::Current().Global(); }
+const std::shared_ptr<GlobalContext>& GlobalContext::Process() {
+    return Runtime::Current().Global();
+}
 
 void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     if (!context) {
@@ -35,7 +39,8 @@ void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     }
     Registration registration;
     registration.Context = context;
-    registration.TypeBoundForward = context->TypeBound().Subscribe([this](TypeKey type) { _typeBound.Invoke(type); });
+    registration.TypeBoundForward =
+        context->TypeBound().Subscribe([this](TypeKey type) { _typeBound.Invoke(type); });
     registration.ObjectInitializedForward =
         context->ObjectInitialized().Subscribe([this](ICInitialize* obj) { _objectInitialized.Invoke(obj); });
     _contexts.push_back(std::move(registration));
@@ -48,7 +53,8 @@ bool GlobalContext::UnregisterContext(const std::shared_ptr<IContext>& context) 
     if (!context) {
         throw Base::ArgumentNullException("context");
     }
-    auto it = std::find_if(_contexts.begin(), _contexts.end(), [&](const auto& r) { return r.Context == context; });
+    auto it =
+        std::find_if(_contexts.begin(), _contexts.end(), [&](const auto& r) { return r.Context == context; });
     if (it == _contexts.end()) {
         return false;
     }
@@ -57,7 +63,8 @@ bool GlobalContext::UnregisterContext(const std::shared_ptr<IContext>& context) 
 }
 
 bool GlobalContext::IsContextRegistered(const std::shared_ptr<IContext>& context) const {
-    return std::any_of(_contexts.begin(), _contexts.end(), [&](const auto& r) { return r.Context == context; });
+    return std::any_of(_contexts.begin(), _contexts.end(),
+                       [&](const auto& r) { return r.Context == context; });
 }
 
 std::vector<TypeKey> GlobalContext::GetBoundTypes() const {

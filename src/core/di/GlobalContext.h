@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "core/di/ContextCallback.h"
 #include "core/di/DelegateContextCallback.h"
@@ -12,6 +7,11 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "core/tasks/TaskCompletionSource.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Core {
 
@@ -58,7 +58,9 @@ public:
 
     // Calls `callable` once each of its parameter types is available.
     template <typename... Args>
-    std::shared_ptr<IStoppable> AddCustomCallback(std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable, bool onlyBind) {
+    std::shared_ptr<IStoppable>
+    AddCustomCallback(std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
+                      bool onlyBind) {
         auto wait = DelegateContextCallback::Make<Args...>(*this, std::move(callable), onlyBind);
         Track(wait);
         wait->StartResolving();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "base/Event.h"
 #include "core/di/Bindable.h"
 #include "core/di/ICInitialize.h"
 #include "core/di/IStoppable.h"
 #include "core/di/TypeKey.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Core {
 
@@ -29,8 +29,7 @@ public:
     virtual ObjectPtr TryGetInstanceOfType(const TypeKey& type) = 0;
 
     // The object bound under T, as a T (null when absent).
-    template <typename T>
-    std::shared_ptr<T> GetInstance() {
+    template <typename T> std::shared_ptr<T> GetInstance() {
         return Detail::FromObject<T>(GetInstanceOfType(TypeKey::Of<T>()));
     }
 };
@@ -45,10 +44,7 @@ public:
 class IContextBinding : public IStoppable {
 public:
     virtual IContextBinding& As(const TypeKey& type) = 0;
-    template <typename T>
-    IContextBinding& As() {
-        return As(TypeKey::Of<T>());
-    }
+    template <typename T> IContextBinding& As() { return As(TypeKey::Of<T>()); }
 };
 
 } // namespace Corvane::Core

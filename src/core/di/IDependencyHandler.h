@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "core/di/Bindable.h"
 #include "core/di/IStoppable.h"
 #include "core/di/TypeKey.h"
+
+#include <functional>
 
 namespace Corvane::Core {
 

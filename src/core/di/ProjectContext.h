@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "core/di/ComponentContextBase.h"
 #include "core/di/GlobalContext.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Core::DI {
 
@@ -34,24 +34,24 @@ public:
 
     static bool IsProjectContext();
     static ObjectPtr GetInstance(const TypeKey& type);
-    template <typename T>
-    static std::shared_ptr<T> GetInstance() {
+    template <typename T> static std::shared_ptr<T> GetInstance() {
         return Core::Detail::FromObject<T>(GetInstance(TypeKey::Of<T>()));
     }
     // Never creates the project context. Null when absent.
     static ObjectPtr TryGetInstance(const TypeKey& type);
-    template <typename T>
-    static std::shared_ptr<T> TryGetInstance() {
+    template <typename T> static std::shared_ptr<T> TryGetInstance() {
         return Core::Detail::FromObject<T>(TryGetInstance(TypeKey::Of<T>()));
     }
     template <typename T>
-    static std::shared_ptr<IStoppable> AddCallback(std::function<void(std::shared_ptr<T>)> action, bool onlyBind) {
+    static std::shared_ptr<IStoppable> AddCallback(std::function<void(std::shared_ptr<T>)> action,
+                                                   bool onlyBind) {
         InitializeStatic();
         return Global()->AddCallback<T>(std::move(action), onlyBind);
     }
     template <typename... Args>
-    static std::shared_ptr<IStoppable> AddCustomCallback(std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
-                                                         bool onlyBind) {
+    static std::shared_ptr<IStoppable>
+    AddCustomCallback(std::type_identity_t<std::function<void(std::shared_ptr<Args>...)>> callable,
+                      bool onlyBind) {
         return Global()->AddCustomCallback<Args...>(std::move(callable), onlyBind);
     }
     static std::shared_ptr<IContext> GetGlobalContext() { return Global(); }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "core/di/Bindable.h"
 #include "core/di/ContextBase.h"
 #include "core/di/DependencyResolver.h"
+
+#include <memory>
 
 namespace Corvane::Core::DI {
 
@@ -31,21 +31,15 @@ public:
 protected:
     virtual void InitContainer() = 0;
 
-    template <typename T, typename U>
-    void Bind(const std::shared_ptr<U>& obj) {
-        _context->Bind<T>(obj);
-    }
+    template <typename T, typename U> void Bind(const std::shared_ptr<U>& obj) { _context->Bind<T>(obj); }
     void Bind(const TypeKey& type, ObjectPtr obj) { _context->Bind(type, std::move(obj)); }
-    template <typename T, typename... Args>
-    std::shared_ptr<IContextBinding> BindConstructed() {
+    template <typename T, typename... Args> std::shared_ptr<IContextBinding> BindConstructed() {
         return _context->BindConstructed<T, Args...>();
     }
-    template <typename T>
-    void BindLazy(std::function<std::shared_ptr<T>()> factory) {
+    template <typename T> void BindLazy(std::function<std::shared_ptr<T>()> factory) {
         _context->BindLazy<T>(std::move(factory));
     }
-    template <typename T, typename U>
-    void BindWithImplementation(const std::shared_ptr<U>& obj) {
+    template <typename T, typename U> void BindWithImplementation(const std::shared_ptr<U>& obj) {
         _context->BindWithImplementation<T>(obj);
     }
 

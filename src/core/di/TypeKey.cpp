@@ -1,15 +1,14 @@
 #include "core/di/TypeKey.h"
 
+#include "base/Exceptions.h"
+#include "base/TypeName.h"
+#include "core/di/Bindable.h"
 
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <utility>
 #include <unordered_map>
-
-#include "base/Exceptions.h"
-#include "base/TypeName.h"
-#include "core/di/Bindable.h"
+#include <utility>
 
 namespace Corvane::Core {
 namespace Detail {
@@ -91,7 +90,9 @@ void CompleteRecord(const TypeRecord* record, void (*fill)(TypeRecord&)) {
     writable->Completed.store(true, std::memory_order_release);
 }
 
-TypeKey KeyOfClass(const std::type_info& info) { return TypeKey(FindOrAddRecord(info)); }
+TypeKey KeyOfClass(const std::type_info& info) {
+    return TypeKey(FindOrAddRecord(info));
+}
 
 } // namespace Detail
 
@@ -105,7 +106,9 @@ std::optional<TypeKey> TypeKey::ForName(std::string_view fullName) {
     return TypeKey(it->second);
 }
 
-TypeKey TypeKey::OfObject(const Bindable& obj) { return obj.GetTypeKey(); }
+TypeKey TypeKey::OfObject(const Bindable& obj) {
+    return obj.GetTypeKey();
+}
 
 namespace {
 const Detail::TypeRecord& Checked(const Detail::TypeRecord* record) {
@@ -116,11 +119,17 @@ const Detail::TypeRecord& Checked(const Detail::TypeRecord* record) {
 }
 } // namespace
 
-const std::string& TypeKey::FullName() const { return Checked(_record).FullName; }
+const std::string& TypeKey::FullName() const {
+    return Checked(_record).FullName;
+}
 
-const std::string& TypeKey::ShortName() const { return Checked(_record).ShortName; }
+const std::string& TypeKey::ShortName() const {
+    return Checked(_record).ShortName;
+}
 
-std::type_index TypeKey::Index() const { return Checked(_record).Index; }
+std::type_index TypeKey::Index() const {
+    return Checked(_record).Index;
+}
 
 bool TypeKey::IsInstanceOfType(const Bindable* obj) const {
     const auto& record = Checked(_record);
@@ -155,7 +164,9 @@ bool TypeKey::IsAssignableFrom(const TypeKey& other) const {
     return assignable;
 }
 
-const std::vector<ConstructorInfo>& TypeKey::Constructors() const { return Checked(_record).Constructors; }
+const std::vector<ConstructorInfo>& TypeKey::Constructors() const {
+    return Checked(_record).Constructors;
+}
 
 std::vector<TypeKey> TypeKey::DependencyMarks() const {
     const auto& record = Checked(_record);
@@ -167,6 +178,8 @@ std::vector<TypeKey> TypeKey::DependencyMarks() const {
     return marks;
 }
 
-TypeKey Bindable::GetTypeKey() const { return Detail::KeyOfClass(typeid(*this)); }
+TypeKey Bindable::GetTypeKey() const {
+    return Detail::KeyOfClass(typeid(*this));
+}
 
 } // namespace Corvane::Core

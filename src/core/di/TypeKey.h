@@ -17,8 +17,7 @@ namespace Corvane::Core {
 
 class Bindable;
 class TypeKey;
-template <typename T>
-class TypeDescription;
+template <typename T> class TypeDescription;
 
 // Every object a context holds, as the contexts see it.
 using ObjectPtr = std::shared_ptr<Bindable>;
@@ -54,8 +53,7 @@ public:
     // The null key: no type.
     TypeKey() = default;
 
-    template <typename T>
-    static TypeKey Of();
+    template <typename T> static TypeKey Of();
     // The object's own class, as the object reports it.
     static TypeKey OfObject(const Bindable& obj);
     // The class of that full name ("Corvane.Core.ContextBase"), when its key
@@ -123,14 +121,11 @@ struct TypeRecord {
 const TypeRecord* FindOrAddRecord(const std::type_info& info);
 void CompleteRecord(const TypeRecord* record, void (*fill)(TypeRecord&));
 
-template <typename T>
-void FillRecord(TypeRecord& record);
+template <typename T> void FillRecord(TypeRecord& record);
 
 } // namespace Detail
 
-
-template <typename T>
-TypeKey TypeKey::Of() {
+template <typename T> TypeKey TypeKey::Of() {
     static const Detail::TypeRecord* record = Detail::FindOrAddRecord(typeid(T));
     if (!record->Completed.load(std::memory_order_acquire)) {
         Detail::CompleteRecord(record, &Detail::FillRecord<T>);
@@ -140,8 +135,7 @@ TypeKey TypeKey::Of() {
 
 namespace Detail {
 
-template <typename U>
-ObjectPtr ToObject(const std::shared_ptr<U>& obj) {
+template <typename U> ObjectPtr ToObject(const std::shared_ptr<U>& obj) {
     if constexpr (std::is_convertible_v<U*, Bindable*>) {
         return obj;
     } else {
@@ -150,8 +144,7 @@ ObjectPtr ToObject(const std::shared_ptr<U>& obj) {
     }
 }
 
-template <typename T>
-std::shared_ptr<T> FromObject(const ObjectPtr& obj) {
+template <typename T> std::shared_ptr<T> FromObject(const ObjectPtr& obj) {
     if constexpr (std::is_same_v<T, Bindable>) {
         return obj;
     } else {
@@ -164,8 +157,7 @@ ObjectPtr Construct(const std::vector<ObjectPtr>& args, std::index_sequence<I...
     return std::make_shared<T>(FromObject<Args>(args[I])...);
 }
 
-template <typename T, typename... Args>
-ConstructorInfo MakeConstructor() {
+template <typename T, typename... Args> ConstructorInfo MakeConstructor() {
     static_assert(std::is_constructible_v<T, std::shared_ptr<Args>...>,
                   "the class has no public constructor taking these argument types as shared_ptr");
     return ConstructorInfo{{TypeKey::Of<Args>()...}, [](const std::vector<ObjectPtr>& args) {
@@ -176,28 +168,24 @@ ConstructorInfo MakeConstructor() {
 } // namespace Detail
 
 // What a class tells the contexts about itself; see TypeKey.
-template <typename T>
-class TypeDescription {
+template <typename T> class TypeDescription {
 public:
     explicit TypeDescription(Detail::TypeRecord& record) : _record(record) {}
 
     // A public constructor taking one service per argument, as shared_ptr.
     // Declaring any constructor replaces the implicit parameterless one.
-    template <typename... Args>
-    TypeDescription& Constructor() {
+    template <typename... Args> TypeDescription& Constructor() {
         _constructors.push_back(Detail::MakeConstructor<T, Args...>());
         return *this;
     }
     // A dependency mark: the class initialises only once D is bound and,
     // when it is a module, initialised. May be given several times.
-    template <typename D>
-    TypeDescription& DependsOn() {
+    template <typename D> TypeDescription& DependsOn() {
         _record.Marks.push_back(TypeKey::Of<D>());
         return *this;
     }
     // A base class whose dependency marks this class inherits.
-    template <typename B>
-    TypeDescription& Base() {
+    template <typename B> TypeDescription& Base() {
         static_assert(std::is_base_of_v<B, T>, "Base<B>() names a class that is not a base");
         _record.Bases.push_back(TypeKey::Of<B>());
         return *this;
@@ -212,10 +200,11 @@ private:
 
 namespace Detail {
 
-template <typename T>
-void FillRecord(TypeRecord& record) {
+template <typename T> void FillRecord(TypeRecord& record) {
     static_assert(std::is_class_v<T>, "type keys exist for classes and interfaces only");
-    record.InstanceOf = [](const Bindable* obj) { return obj != nullptr && dynamic_cast<const T*>(obj) != nullptr; };
+    record.InstanceOf = [](const Bindable* obj) {
+        return obj != nullptr && dynamic_cast<const T*>(obj) != nullptr;
+    };
     record.ThrowPointer = [] { throw static_cast<T*>(nullptr); };
     record.CatchesPointerFrom = [](void (*thrower)()) {
         try {
@@ -228,7 +217,7 @@ void FillRecord(TypeRecord& record) {
         return false;
     };
     std::vector<ConstructorInfo> constructors;
-    if constexpr (requires(TypeDescription<T>& d) { T::DescribeType(d); }) {
+    if constexpr (requires(TypeDescription<T> & d) { T::DescribeType(d); }) {
         static_assert(std::is_same_v<decltype(&T::GetTypeKey), TypeKey (T::*)() const>,
                       "a described class must override GetTypeKey() to return TypeKey::Of<itself>()");
         TypeDescription<T> description(record);
@@ -247,7 +236,6 @@ void FillRecord(TypeRecord& record) {
 } // namespace Detail
 } // namespace Corvane::Core
 
-template <>
-struct std::hash<Corvane::Core::TypeKey> {
+template <> struct std::hash<Corvane::Core::TypeKey> {
     std::size_t operator()(const Corvane::Core::TypeKey& key) const noexcept { return key.Hash(); }
 };

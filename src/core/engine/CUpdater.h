@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <deque>
 #include <vector>
-
-#include "engine/Behaviour.h"
 
 namespace Corvane::Utils {
 
@@ -21,8 +21,7 @@ public:
 
 // An updater's entry. An entry that is an engine object (a behaviour) is
 // held by handle: once destroyed it is skipped, as if removed.
-template <typename I>
-class UpdaterEntry {
+template <typename I> class UpdaterEntry {
 public:
     explicit UpdaterEntry(I* obj) : _obj(obj), _life(dynamic_cast<Engine::Object*>(obj)) {}
     // Null once an engine object entry is destroyed.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Corvane::Pool {
 
@@ -23,8 +23,7 @@ inline void StopFirstBehaviour(Engine::GameObject* go) {
 
 // Reuses copies of one template component: the object returned last is
 // handed out first.
-template <typename T>
-class ComponentPool {
+template <typename T> class ComponentPool {
 public:
     // A missing template is refused (ArgumentNullException "objectTemplate").
     // With `cacheInChildren`, the T found under `parent` (inactive ones too)
@@ -70,7 +69,9 @@ public:
         }
         return obj;
     }
-    T* GetObject(const std::string& name, bool isActivateGO) { return GetObject(_parent.Get(), name, isActivateGO); }
+    T* GetObject(const std::string& name, bool isActivateGO) {
+        return GetObject(_parent.Get(), name, isActivateGO);
+    }
     T* GetObject(bool isActivate) { return GetObject(_parent.Get(), std::string(), isActivate); }
 
     void ReturnToPool(T* obj) {
@@ -111,10 +112,10 @@ private:
 };
 
 // A pool that also keeps the handed-out objects in hand-out order.
-template <typename T>
-class ComponentPoolExtended {
+template <typename T> class ComponentPoolExtended {
 public:
-    ComponentPoolExtended(T* objectTemplate, Engine::Transform* parent, bool cacheInChildren = false, bool dontDisable = false)
+    ComponentPoolExtended(T* objectTemplate, Engine::Transform* parent, bool cacheInChildren = false,
+                          bool dontDisable = false)
         : _objectTemplate(objectTemplate), _parent(parent) {
         if (!objectTemplate) {
             throw Base::ArgumentNullException("objectTemplate");
@@ -161,7 +162,8 @@ public:
             if (!objectTemplate) {
                 throw Base::InvalidOperationException("The pool's template object was destroyed.");
             }
-            Engine::GameObject* copy = Engine::Object::Instantiate(objectTemplate->gameObject(), _parent.Get());
+            Engine::GameObject* copy =
+                Engine::Object::Instantiate(objectTemplate->gameObject(), _parent.Get());
             obj = copy->template GetComponent<T>();
             if (!name.empty()) {
                 obj->gameObject()->SetName(name);
@@ -185,7 +187,8 @@ public:
     T* GetObject(bool isActivate) { return CreateObject(std::string(), isActivate); }
 
     void ReturnToPool(T* obj) {
-        auto it = std::find_if(_active.begin(), _active.end(), [obj](const auto& h) { return h.Get() == obj; });
+        auto it =
+            std::find_if(_active.begin(), _active.end(), [obj](const auto& h) { return h.Get() == obj; });
         if (!obj || it == _active.end()) {
             return; // returned already, or never handed out
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
-
 #include "base/Event.h"
 #include "core/engine/DeviceSettings.h"
 #include "engine/Behaviour.h"
+
+#include <set>
 
 namespace Corvane::Utils {
 

@@ -12,7 +12,9 @@ struct DeviceSettings {
     bool LandscapeRight = false;
 
     // More than one of the four is allowed.
-    bool IsAnyRotations() const { return (Portrait + PortraitUpsideDown + LandscapeLeft + LandscapeRight) > 1; }
+    bool IsAnyRotations() const {
+        return (Portrait + PortraitUpsideDown + LandscapeLeft + LandscapeRight) > 1;
+    }
     std::string ToString() const;
     bool operator==(const DeviceSettings&) const = default;
 };

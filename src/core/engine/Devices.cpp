@@ -9,7 +9,8 @@
 namespace Corvane::Utils {
 
 std::string DeviceSettings::ToString() const {
-    return Base::Format("{{\"p\":{0},\"pud\":{1},\"le\":{2},\"lr\":{3}}}", Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
+    return Base::Format("{{\"p\":{0},\"pud\":{1},\"le\":{2},\"lr\":{3}}}", Portrait, PortraitUpsideDown,
+                        LandscapeLeft, LandscapeRight);
 }
 
 DeviceSettings CoreDeviceOrientationManager::CurrentSettings() const {
@@ -58,14 +59,18 @@ void CoreDeviceOrientationManager::Start() {
     ApplySettings();
 }
 
-void CoreDeviceOrientationManager::OnDestroy() { _deviceTypeChanged.Reset(); }
+void CoreDeviceOrientationManager::OnDestroy() {
+    _deviceTypeChanged.Reset();
+}
 
 void SafeAreaAnchors::Start() {
     UpdateSafeArea();
     _orientation = ScreenUtils::OrientationChanged([this](Engine::ScreenOrientation) { UpdateSafeArea(); });
 }
 
-void SafeAreaAnchors::OnDestroy() { _orientation.Reset(); }
+void SafeAreaAnchors::OnDestroy() {
+    _orientation.Reset();
+}
 
 void SafeAreaAnchors::UpdateSafeArea() {
     Engine::RectTransform* rt = rectTransform();
@@ -82,6 +87,8 @@ void SafeAreaAnchors::UpdateSafeArea() {
 
 namespace Corvane::Core {
 
-bool DeviceTypeProvider::IsTablet() const { return Utils::HasFlag(Utils::ScreenUtils::DeviceType(), Utils::TypeOfMobileDevice::Tablet); }
+bool DeviceTypeProvider::IsTablet() const {
+    return Utils::HasFlag(Utils::ScreenUtils::DeviceType(), Utils::TypeOfMobileDevice::Tablet);
+}
 
 } // namespace Corvane::Core

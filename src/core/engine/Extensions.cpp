@@ -1,17 +1,17 @@
-#include <cmath>
-#include <cstdint>
-
-#include <fmt/format.h>
-
 #include "core/engine/GamehostEngineColorExt.h"
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/GamehostEngineSpriteExt.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fmt/format.h>
 
 namespace Corvane::Extensions {
 
 namespace {
 
-Engine::Routine DelayedRoutine(std::function<void()> action, float delay, bool realtime, bool nearZeroEndOfFrame) {
+Engine::Routine DelayedRoutine(std::function<void()> action, float delay, bool realtime,
+                               bool nearZeroEndOfFrame) {
     if (std::fabs(delay) < 0.001f) {
         if (nearZeroEndOfFrame) {
             co_yield Engine::WaitForEndOfFrame{};
@@ -40,14 +40,16 @@ Engine::Routine FramesRoutine(std::function<void()> action, int frames) {
 }
 
 Engine::Routine DownloadRoutine(std::string url, int timeOut, std::function<void(float)> onProgress,
-                                std::function<void(const std::string&)> onError, std::function<void(Engine::WebRequest&)> onComplete) {
+                                std::function<void(const std::string&)> onError,
+                                std::function<void(Engine::WebRequest&)> onComplete) {
     std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(std::move(url));
     request->SetRequestHeader("keep-alive", "timeout=5, max=1000");
     request->SetTimeout(timeOut);
     request->SendWebRequest();
     while (true) {
         if (request->isDone()) {
-            const bool failed = request->result() != Engine::WebRequest::Result::Success || !request->error().empty();
+            const bool failed =
+                request->result() != Engine::WebRequest::Result::Success || !request->error().empty();
             if (failed) {
                 if (onError) {
                     onError(request->error());
@@ -74,28 +76,35 @@ std::string Hex(float channel) {
     return fmt::format("{:02X}", static_cast<std::uint32_t>(value));
 }
 
-bool Near(Engine::Vector2 d, Engine::Vector2 unit) { return (d - unit).sqrMagnitude() < 9.99999944e-11f; }
+bool Near(Engine::Vector2 d, Engine::Vector2 unit) {
+    return (d - unit).sqrMagnitude() < 9.99999944e-11f;
+}
 
 } // namespace
 
-Engine::Coroutine GamehostEngineComponentExt::InvokeAction(Engine::Behaviour* behaviour, std::function<void()> action, float delay,
+Engine::Coroutine GamehostEngineComponentExt::InvokeAction(Engine::Behaviour* behaviour,
+                                                           std::function<void()> action, float delay,
                                                            bool isRealTime) {
     return behaviour->StartCoroutine(DelayedRoutine(std::move(action), delay, isRealTime, false));
 }
 
-Engine::Coroutine GamehostEngineComponentExt::Delayed(Engine::Behaviour* behaviour, std::function<void()> action, float delay,
+Engine::Coroutine GamehostEngineComponentExt::Delayed(Engine::Behaviour* behaviour,
+                                                      std::function<void()> action, float delay,
                                                       bool realtime) {
     return behaviour->StartCoroutine(DelayedRoutine(std::move(action), delay, realtime, true));
 }
 
-Engine::Coroutine GamehostEngineComponentExt::DelayFrames(Engine::Behaviour* behaviour, std::function<void()> action, int frames) {
+Engine::Coroutine GamehostEngineComponentExt::DelayFrames(Engine::Behaviour* behaviour,
+                                                          std::function<void()> action, int frames) {
     return behaviour->StartCoroutine(FramesRoutine(std::move(action), frames));
 }
 
 void GamehostEngineComponentExt::Download(Engine::Behaviour* behaviour, const std::string& url, int timeOut,
-                                          std::function<void(float)> onProgress, std::function<void(const std::string&)> onError,
+                                          std::function<void(float)> onProgress,
+                                          std::function<void(const std::string&)> onError,
                                           std::function<void(Engine::WebRequest&)> onComplete) {
-    behaviour->StartCoroutine(DownloadRoutine(url, timeOut, std::move(onProgress), std::move(onError), std::move(onComplete)));
+    behaviour->StartCoroutine(
+        DownloadRoutine(url, timeOut, std::move(onProgress), std::move(onError), std::move(onComplete)));
 }
 
 bool GamehostEngineComponentExt::ContainsXY(const Engine::Bounds& b, Engine::Vector3 p) {
@@ -105,17 +114,20 @@ bool GamehostEngineComponentExt::ContainsXY(const Engine::Bounds& b, Engine::Vec
 }
 
 bool GamehostEngineComponentExt::IntersectsXY(const Engine::Bounds& b1, const Engine::Bounds& b2) {
-    return b1.min().x <= b2.max().x && b1.min().y <= b2.max().y && b1.max().x >= b2.min().x && b1.max().y >= b2.min().y;
+    return b1.min().x <= b2.max().x && b1.min().y <= b2.max().y && b1.max().x >= b2.min().x &&
+           b1.max().y >= b2.min().y;
 }
 
-bool GamehostEngineComponentExt::IntersectsXY(const Engine::Bounds& b1, const Engine::Bounds& b2, Engine::Vector3 add) {
+bool GamehostEngineComponentExt::IntersectsXY(const Engine::Bounds& b1, const Engine::Bounds& b2,
+                                              Engine::Vector3 add) {
     Engine::Bounds moved = b2;
     moved.center = {b2.center.x + add.x, b2.center.y + add.y, b2.center.z};
     return IntersectsXY(b1, moved);
 }
 
-Engine::Vector3 GamehostEngineComponentExt::AllowableDistanceXY(const Engine::Bounds& b1, const Engine::Bounds& b2,
-                                                                Engine::Vector3 add, Engine::Vector2 d) {
+Engine::Vector3 GamehostEngineComponentExt::AllowableDistanceXY(const Engine::Bounds& b1,
+                                                                const Engine::Bounds& b2, Engine::Vector3 add,
+                                                                Engine::Vector2 d) {
     constexpr float Gap = 0.0085f;
     if (Near(d, Engine::Vector2::right()) && b1.min().x <= b2.max().x + add.x) {
         return {b1.min().x - Gap - b2.max().x, 0, 0};
@@ -138,10 +150,16 @@ void GamehostEngineComponentExt::DestroyWithObject(Engine::Component* component)
     }
 }
 
-void GamehostEngineComponentExt::Destroy(Engine::Component* component) { Engine::Object::Destroy(component); }
+void GamehostEngineComponentExt::Destroy(Engine::Component* component) {
+    Engine::Object::Destroy(component);
+}
 
-std::string GamehostEngineColorExt::ToStringHexRGBA(Engine::Color c) { return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b) + Hex(c.a); }
-std::string GamehostEngineColorExt::ToStringHexRGB(Engine::Color c) { return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b); }
+std::string GamehostEngineColorExt::ToStringHexRGBA(Engine::Color c) {
+    return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b) + Hex(c.a);
+}
+std::string GamehostEngineColorExt::ToStringHexRGB(Engine::Color c) {
+    return "#" + Hex(c.r) + Hex(c.g) + Hex(c.b);
+}
 
 void GamehostEngineSpriteExt::DestroyWithTexture(Engine::Sprite* sprite) {
     if (!sprite || sprite->IsDestroyed()) {

@@ -14,8 +14,7 @@ public:
 // For image elements: any type with sprite() and SetSprite(Sprite*).
 class GamehostEngineImageExt {
 public:
-    template <typename TImage>
-    static void DestroySprite(TImage* image) {
+    template <typename TImage> static void DestroySprite(TImage* image) {
         if (!image || image->IsDestroyed()) {
             return;
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+
+#include <cmath>
 
 namespace Corvane::Extensions {
 
@@ -25,9 +25,15 @@ public:
     static bool EqualsXY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) {
         return EqualsX(v, t, epsilon) && EqualsY(v, t, epsilon);
     }
-    static bool EqualsX(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) { return std::fabs(v.x - t.x) < epsilon; }
-    static bool EqualsY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) { return std::fabs(v.y - t.y) < epsilon; }
-    static bool EqualsZ(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) { return std::fabs(v.z - t.z) < epsilon; }
+    static bool EqualsX(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) {
+        return std::fabs(v.x - t.x) < epsilon;
+    }
+    static bool EqualsY(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) {
+        return std::fabs(v.y - t.y) < epsilon;
+    }
+    static bool EqualsZ(Engine::Vector3 v, Engine::Vector3 t, float epsilon = _Epsilon) {
+        return std::fabs(v.z - t.z) < epsilon;
+    }
 };
 
 } // namespace Corvane::Extensions

@@ -1,22 +1,18 @@
-#include <algorithm>
-#include <string>
-
 #include "core/engine/CUpdater.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Corvane::Utils {
 
 namespace {
-template <typename T>
-struct Kept {
-    Engine::Handle<T> Object;
-};
+template <typename T> struct Kept { Engine::Handle<T> Object; };
 
 // The one kept object of a host type; made on first use, gone with its host.
-template <typename T>
-T* KeptInstance(const char* name) {
+template <typename T> T* KeptInstance(const char* name) {
     Engine::Handle<T>& slot = Core::Runtime::Current().GetOrCreate<Kept<T>>().Object;
     if (T* existing = slot.Get()) {
         return existing;
@@ -29,17 +25,25 @@ T* KeptInstance(const char* name) {
 }
 } // namespace
 
-RoutineManager* RoutineManager::Instance() { return KeptInstance<RoutineManager>("RoutineManager"); }
+RoutineManager* RoutineManager::Instance() {
+    return KeptInstance<RoutineManager>("RoutineManager");
+}
 
-CUpdater* CUpdater::Instance() { return KeptInstance<CUpdater>("CUpdater"); }
+CUpdater* CUpdater::Instance() {
+    return KeptInstance<CUpdater>("CUpdater");
+}
 
-CLateUpdater* CLateUpdater::Instance() { return KeptInstance<CLateUpdater>("CLateUpdater"); }
+CLateUpdater* CLateUpdater::Instance() {
+    return KeptInstance<CLateUpdater>("CLateUpdater");
+}
 
 void CUpdater::Update() {
     while (!_toRemove.empty()) {
         ICUpdate* obj = _toRemove.front();
         _toRemove.pop_front();
-        if (auto it = std::find_if(_updates.begin(), _updates.end(), [obj](const auto& e) { return e.Is(obj); }); it != _updates.end()) {
+        if (auto it =
+                std::find_if(_updates.begin(), _updates.end(), [obj](const auto& e) { return e.Is(obj); });
+            it != _updates.end()) {
             _updates.erase(it);
         }
     }
@@ -52,7 +56,9 @@ void CUpdater::Update() {
 }
 
 void CLateUpdater::Remove(ICLateUpdate* obj) {
-    if (auto it = std::find_if(_lateUpdates.begin(), _lateUpdates.end(), [obj](const auto& e) { return e.Is(obj); }); it != _lateUpdates.end()) {
+    if (auto it = std::find_if(_lateUpdates.begin(), _lateUpdates.end(),
+                               [obj](const auto& e) { return e.Is(obj); });
+        it != _lateUpdates.end()) {
         _lateUpdates.erase(it);
     }
 }

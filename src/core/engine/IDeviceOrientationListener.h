@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/ScreenOrientation.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/ScreenOrientation.h"
 
 namespace Corvane::Utils {
 

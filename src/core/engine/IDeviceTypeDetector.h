@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "core/engine/TypeOfMobileDevice.h"
+
+#include <string>
 
 namespace Corvane::Utils {
 

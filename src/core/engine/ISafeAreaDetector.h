@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Rect.h"
+
 #include <map>
 #include <memory>
 #include <utility>
-
-#include "engine/Rect.h"
 
 namespace Corvane::Utils {
 

@@ -1,12 +1,12 @@
-#include <cstdio>
-#include "core/log/Logging.h"
-#include <mutex>
-
 #include "base/Subscription.h"
 #include "core/engine/IDeviceOrientationListener.h"
+#include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
+
+#include <cstdio>
+#include <mutex>
 
 namespace Corvane::Utils {
 
@@ -20,7 +20,9 @@ struct Service {
     std::mutex callbackLock;
     std::shared_ptr<OrientationCallback> callback;
 };
-Service& TheService() { return Core::Runtime::Current().GetOrCreate<Service>(); }
+Service& TheService() {
+    return Core::Runtime::Current().GetOrCreate<Service>();
+}
 } // namespace
 
 void OrientationService::SetHandler(std::function<void(int)> handler) {
@@ -80,8 +82,9 @@ void DeviceOrientationListenerAndroid::Unsubscribe() {
 }
 
 void DeviceOrientationListenerAndroid::OnOrientationCallback(int orientation) {
-    const char* name = orientation >= 0 && orientation <= 6 ? Engine::ToString(static_cast<Engine::DeviceOrientation>(orientation))
-                                                           : "Unknown";
+    const char* name = orientation >= 0 && orientation <= 6
+                           ? Engine::ToString(static_cast<Engine::DeviceOrientation>(orientation))
+                           : "Unknown";
     Log::Write(Log::LogType::Log, std::string("Orientation changed to: ") + name);
     std::shared_ptr<OrientationCallback> callback;
     {
@@ -90,11 +93,13 @@ void DeviceOrientationListenerAndroid::OnOrientationCallback(int orientation) {
         callback = s.callback;
     }
     if (callback && *callback) {
-        (*callback)(orientation == 1 ? Engine::ScreenOrientation::Portrait : Engine::ScreenOrientation::LandscapeLeft);
+        (*callback)(orientation == 1 ? Engine::ScreenOrientation::Portrait
+                                     : Engine::ScreenOrientation::LandscapeLeft);
     }
 }
 
-DeviceOrientationListener::DeviceOrientationListener() : _implementation(std::make_unique<DeviceOrientationListenerAndroid>()) {}
+DeviceOrientationListener::DeviceOrientationListener()
+    : _implementation(std::make_unique<DeviceOrientationListenerAndroid>()) {}
 
 void DeviceOrientationListener::Subscribe(OrientationCallback callback) {
     _callback = std::make_shared<OrientationCallback>(std::move(callback));

@@ -1,12 +1,11 @@
 #include "core/engine/PVRGamehostExtensions.h"
 
-#include <algorithm>
-
-#include <string>
-
 #include "base/Exceptions.h"
 #include "core/log/EngineConsole.h"
 #include "engine/TextureImage.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Rivezus {
 
@@ -14,38 +13,63 @@ using Corvane::Engine::TextureFormat;
 
 TextureFormat PVRGamehostExtensions::GetTextureFormat(const PVRImage& image) {
     switch (RequireSupportedPixelFormat(image)) {
-    case PixelFormat::PVRTC_2bpp_RGB: return TextureFormat::PVRTC_RGB2;
-    case PixelFormat::PVRTC_2bpp_RGBA: return TextureFormat::PVRTC_RGBA2;
-    case PixelFormat::PVRTC_4bpp_RGB: return TextureFormat::PVRTC_RGB4;
-    case PixelFormat::PVRTC_4bpp_RGBA: return TextureFormat::PVRTC_RGBA4;
-    case PixelFormat::ETC1: return TextureFormat::ETC_RGB4;
-    case PixelFormat::DXT1: return TextureFormat::DXT1;
-    case PixelFormat::DXT5: return TextureFormat::DXT5;
-    case PixelFormat::BC4: return TextureFormat::BC4;
-    case PixelFormat::BC5: return TextureFormat::BC5;
-    case PixelFormat::BC7: return TextureFormat::BC7;
-    case PixelFormat::YUY2: return TextureFormat::YUY2;
-    case PixelFormat::ETC2_RGB: return TextureFormat::ETC2_RGB;
-    case PixelFormat::ETC2_RGBA: return TextureFormat::ETC2_RGBA8;
-    case PixelFormat::ETC2_RGB_A1: return TextureFormat::ETC2_RGBA1;
-    case PixelFormat::ASTC_4x4: return TextureFormat::ASTC_4x4;
-    case PixelFormat::ASTC_5x5: return TextureFormat::ASTC_5x5;
-    case PixelFormat::ASTC_6x6: return TextureFormat::ASTC_6x6;
-    case PixelFormat::ASTC_8x8: return TextureFormat::ASTC_8x8;
-    case PixelFormat::ASTC_10x10: return TextureFormat::ASTC_10x10;
-    case PixelFormat::ASTC_12x12: return TextureFormat::ASTC_12x12;
-    default: break;
+    case PixelFormat::PVRTC_2bpp_RGB:
+        return TextureFormat::PVRTC_RGB2;
+    case PixelFormat::PVRTC_2bpp_RGBA:
+        return TextureFormat::PVRTC_RGBA2;
+    case PixelFormat::PVRTC_4bpp_RGB:
+        return TextureFormat::PVRTC_RGB4;
+    case PixelFormat::PVRTC_4bpp_RGBA:
+        return TextureFormat::PVRTC_RGBA4;
+    case PixelFormat::ETC1:
+        return TextureFormat::ETC_RGB4;
+    case PixelFormat::DXT1:
+        return TextureFormat::DXT1;
+    case PixelFormat::DXT5:
+        return TextureFormat::DXT5;
+    case PixelFormat::BC4:
+        return TextureFormat::BC4;
+    case PixelFormat::BC5:
+        return TextureFormat::BC5;
+    case PixelFormat::BC7:
+        return TextureFormat::BC7;
+    case PixelFormat::YUY2:
+        return TextureFormat::YUY2;
+    case PixelFormat::ETC2_RGB:
+        return TextureFormat::ETC2_RGB;
+    case PixelFormat::ETC2_RGBA:
+        return TextureFormat::ETC2_RGBA8;
+    case PixelFormat::ETC2_RGB_A1:
+        return TextureFormat::ETC2_RGBA1;
+    case PixelFormat::ASTC_4x4:
+        return TextureFormat::ASTC_4x4;
+    case PixelFormat::ASTC_5x5:
+        return TextureFormat::ASTC_5x5;
+    case PixelFormat::ASTC_6x6:
+        return TextureFormat::ASTC_6x6;
+    case PixelFormat::ASTC_8x8:
+        return TextureFormat::ASTC_8x8;
+    case PixelFormat::ASTC_10x10:
+        return TextureFormat::ASTC_10x10;
+    case PixelFormat::ASTC_12x12:
+        return TextureFormat::ASTC_12x12;
+    default:
+        break;
     }
-    throw Corvane::Base::NotSupportedException("Unsupported PixelFormat! " + PixelFormatName(image.pixelFormat()));
+    throw Corvane::Base::NotSupportedException("Unsupported PixelFormat! " +
+                                               PixelFormatName(image.pixelFormat()));
 }
 
-bool PVRGamehostExtensions::IsValidTextureFormat(const PVRImage& image) { return IsSupportedPixelFormat(image.pixelFormat()); }
+bool PVRGamehostExtensions::IsValidTextureFormat(const PVRImage& image) {
+    return IsSupportedPixelFormat(image.pixelFormat());
+}
 
 namespace {
 std::shared_ptr<Corvane::Engine::Texture2D> Make(const PVRImage& image) {
     const TextureFormat format = PVRGamehostExtensions::GetTextureFormat(image);
     // A count of 0 is read as one level, as the image reader does.
-    return Corvane::Engine::Texture2D::Create(image.Width(), image.Height(), format, std::max(1, image.MipMapCount()), image.isLinear());
+    return Corvane::Engine::Texture2D::Create(image.Width(), image.Height(), format,
+                                              std::max(1, image.MipMapCount()), image.isLinear());
 }
 void Finish(Corvane::Engine::Texture2D& texture) {
     texture.SetFilterMode(Corvane::Engine::FilterMode::Bilinear);
@@ -65,11 +89,13 @@ void PVRGamehostExtensions::LoadIntoTexture(const PVRImage& image, Corvane::Engi
     texture.LoadRawTextureData(data);
 }
 
-void PVRGamehostExtensions::LoadIntoTextureUsingIntPtr(const PVRImage& image, Corvane::Engine::Texture2D& texture) {
+void PVRGamehostExtensions::LoadIntoTextureUsingIntPtr(const PVRImage& image,
+                                                       Corvane::Engine::Texture2D& texture) {
     texture.LoadRawTextureData(image.TextureData());
 }
 
-std::shared_ptr<Corvane::Engine::Texture2D> PVRGamehostExtensions::LoadIntoTextureUsingIntPtr(const PVRImage& image) {
+std::shared_ptr<Corvane::Engine::Texture2D>
+PVRGamehostExtensions::LoadIntoTextureUsingIntPtr(const PVRImage& image) {
     auto texture = Make(image);
     LoadIntoTextureUsingIntPtr(image, *texture);
     Finish(*texture);
@@ -91,12 +117,13 @@ std::uint32_t Widen(std::uint32_t v, int bits) {
 
 } // namespace
 
-Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError> PVRGamehostExtensions::LoadDrawableTexture(
-    const PVRImage& image) {
+Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError>
+PVRGamehostExtensions::LoadDrawableTexture(const PVRImage& image) {
     using Corvane::Base::Fail;
     const std::uint64_t format = image.RawHeaderData().PixelFormat;
     if ((format >> 32) == 0) {
-        return Fail(PVRDrawError::Compressed, "The PVR image is in the compressed format " + PixelFormatName(image.pixelFormat()) +
+        return Fail(PVRDrawError::Compressed, "The PVR image is in the compressed format " +
+                                                  PixelFormatName(image.pixelFormat()) +
                                                   ", which cannot be drawn here.");
     }
     std::vector<Channel> channels;
@@ -121,14 +148,16 @@ Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError>
     const int w = image.Width();
     const int h = image.Height();
     if (w < 1 || h < 1 || w > 16384 || h > 16384) {
-        return Fail(PVRDrawError::Unsupported, "The PVR image is " + std::to_string(w) + " x " + std::to_string(h) +
+        return Fail(PVRDrawError::Unsupported, "The PVR image is " + std::to_string(w) + " x " +
+                                                   std::to_string(h) +
                                                    " pixels; 1 to 16384 on a side are taken.");
     }
     const std::size_t bytesPerPixel = static_cast<std::size_t>(totalBits / 8);
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     const std::span<const std::uint8_t> data = image.TextureData();
     if (data.size() < count * bytesPerPixel) {
-        return Fail(PVRDrawError::Truncated, "The PVR image holds " + std::to_string(data.size()) + " bytes of pixels; " +
+        return Fail(PVRDrawError::Truncated, "The PVR image holds " + std::to_string(data.size()) +
+                                                 " bytes of pixels; " +
                                                  std::to_string(count * bytesPerPixel) + " are needed.");
     }
     auto texture = Corvane::Engine::Texture2D::Create(w, h, TextureFormat::RGBA32, 1, image.isLinear());
@@ -154,11 +183,21 @@ Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError>
                 v = Widen((word >> shift) & ((1u << c.bits) - 1), c.bits);
             }
             switch (c.name) {
-            case 'r': r = v; break;
-            case 'g': g = v; break;
-            case 'b': b = v; break;
-            case 'a': a = v; break;
-            default: r = g = b = v; break;
+            case 'r':
+                r = v;
+                break;
+            case 'g':
+                g = v;
+                break;
+            case 'b':
+                b = v;
+                break;
+            case 'a':
+                a = v;
+                break;
+            default:
+                r = g = b = v;
+                break;
             }
         }
         pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
@@ -168,14 +207,16 @@ Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError>
     return texture;
 }
 
-std::shared_ptr<Corvane::Engine::Sprite> PVRGamehostExtensions::LoadSpriteOrPlaceholder(const PVRImage& image) {
+std::shared_ptr<Corvane::Engine::Sprite>
+PVRGamehostExtensions::LoadSpriteOrPlaceholder(const PVRImage& image) {
     auto loaded = LoadDrawableTexture(image);
     if (!loaded) {
         Corvane::Log::EngineConsole::LogError("The PVR image cannot be shown: " + loaded.Error().message);
         return Corvane::Engine::Sprite::Placeholder();
     }
     const auto& t = loaded.Value();
-    return Corvane::Engine::Sprite::Create(t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+    return Corvane::Engine::Sprite::Create(
+        t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
 }
 
 } // namespace Rivezus

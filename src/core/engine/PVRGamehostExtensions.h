@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Result.h"
 #include "core/pvr/PVRImage.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+
+#include <memory>
 
 namespace Rivezus {
 
@@ -37,7 +37,8 @@ public:
     // RGBA4444 and RGBA5551 (first channel in the high bits). Luminance
     // fills red, green and blue; an image without colour is white; one
     // without alpha is opaque. Rows are kept top to bottom as stored.
-    static Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError> LoadDrawableTexture(const PVRImage& image);
+    static Corvane::Base::Result<std::shared_ptr<Corvane::Engine::Texture2D>, PVRDrawError>
+    LoadDrawableTexture(const PVRImage& image);
     // The drawable texture as a whole-image sprite, or the placeholder
     // sprite with the reason logged once as an error.
     static std::shared_ptr<Corvane::Engine::Sprite> LoadSpriteOrPlaceholder(const PVRImage& image);

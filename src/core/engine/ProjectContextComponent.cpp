@@ -11,8 +11,12 @@ void ProjectContextComponent::Awake() {
     }
 }
 
-void ProjectContextComponent::OnDestroy() { ReleaseContext(); }
+void ProjectContextComponent::OnDestroy() {
+    ReleaseContext();
+}
 
-void ProjectContextComponent::DestroyHostObject() { Engine::Object::Destroy(gameObject()); }
+void ProjectContextComponent::DestroyHostObject() {
+    Engine::Object::Destroy(gameObject());
+}
 
 } // namespace Corvane::Core::DI

@@ -1,12 +1,12 @@
-#include <climits>
-#include <cmath>
-#include <mutex>
-
 #include "core/engine/ISafeAreaDetector.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+
+#include <climits>
+#include <cmath>
+#include <mutex>
 
 namespace Corvane::Utils {
 
@@ -15,8 +15,12 @@ struct UtilsSlot {
     std::mutex Lock;
     std::shared_ptr<ICoreGamehostUtils> Utils;
 };
-UtilsSlot& TheUtils() { return Core::Runtime::Current().GetOrCreate<UtilsSlot>(); }
-int Wrap(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
+UtilsSlot& TheUtils() {
+    return Core::Runtime::Current().GetOrCreate<UtilsSlot>();
+}
+int Wrap(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
 } // namespace
 
 std::shared_ptr<ICoreGamehostUtils> ICoreGamehostUtils::Instance() {
@@ -34,15 +38,17 @@ void ICoreGamehostUtils::SetInstance(std::shared_ptr<ICoreGamehostUtils> utils) 
     slot.Utils = std::move(utils);
 }
 
-int DesktopCoreGamehostUtils::GetStatusBarHeight() { return Engine::Gamehost::Current().deviceProfile().statusBarHeight; }
+int DesktopCoreGamehostUtils::GetStatusBarHeight() {
+    return Engine::Gamehost::Current().deviceProfile().statusBarHeight;
+}
 
 int DesktopCoreGamehostUtils::PointsToPixels(int points) {
     return static_cast<int>(std::lround(static_cast<double>(points) * Engine::Screen::dpi() / 160.0));
 }
 
 SafeAreaDetectorAndroid::SafeAreaDetectorAndroid(int safePointsBottom, int frameUpdateInterval)
-    : _safePointsBottom(safePointsBottom), _frameUpdateInterval(frameUpdateInterval), _javaClass(ICoreGamehostUtils::Instance()),
-      _lastUpdatedFrame(INT_MIN) {}
+    : _safePointsBottom(safePointsBottom), _frameUpdateInterval(frameUpdateInterval),
+      _javaClass(ICoreGamehostUtils::Instance()), _lastUpdatedFrame(INT_MIN) {}
 
 Engine::Rect SafeAreaDetectorAndroid::SafeArea(bool force) {
     if (!_pause || force) {
@@ -64,11 +70,13 @@ Engine::Rect SafeAreaDetectorAndroid::SafeArea(bool force) {
 Engine::Rect SafeAreaDetectorAndroid::SafeAreaWithoutKeyboard() {
     const int t = _javaClass->GetStatusBarHeight();
     const int k = _javaClass->GetKeyboardHeight();
-    return {0, static_cast<float>(k), static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height() - t - k)};
+    return {0, static_cast<float>(k), static_cast<float>(Engine::Screen::width()),
+            static_cast<float>(Engine::Screen::height() - t - k)};
 }
 
 SafeAreaDetectorIos::SafeAreaDetectorIos(int iphone5TopSafeSpace, int frameUpdateInterval)
-    : _iphone5TopSafeSpace(iphone5TopSafeSpace), _frameUpdateInterval(frameUpdateInterval), _lastUpdatedFrame(INT_MIN) {}
+    : _iphone5TopSafeSpace(iphone5TopSafeSpace), _frameUpdateInterval(frameUpdateInterval),
+      _lastUpdatedFrame(INT_MIN) {}
 
 Engine::Rect SafeAreaDetectorIos::SafeArea(bool force) {
     if (!_pause || force) {
@@ -89,7 +97,9 @@ Engine::Rect SafeAreaDetectorIos::SafeArea(bool force) {
     return _safeAreaCached;
 }
 
-Engine::Rect SafeAreaDetectorGamehost::SafeArea(bool) { return Engine::Screen::safeArea(); }
+Engine::Rect SafeAreaDetectorGamehost::SafeArea(bool) {
+    return Engine::Screen::safeArea();
+}
 
 SafeAreaMinSizeDetector::SafeAreaMinSizeDetector(std::unique_ptr<ISafeAreaDetector> safeAreaDetector)
     : _safeAreaDetector(std::move(safeAreaDetector)) {}

@@ -2,8 +2,12 @@
 
 namespace Corvane::Core::DI {
 
-void SceneContextComponent::Awake() { SceneContext::Awake(); }
+void SceneContextComponent::Awake() {
+    SceneContext::Awake();
+}
 
-void SceneContextComponent::OnDestroy() { SceneContext::OnDestroy(); }
+void SceneContextComponent::OnDestroy() {
+    SceneContext::OnDestroy();
+}
 
 } // namespace Corvane::Core::DI

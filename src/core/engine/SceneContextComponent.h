@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <type_traits>
-
 #include "core/di/SceneContext.h"
 #include "engine/Behaviour.h"
+
+#include <memory>
+#include <type_traits>
 
 namespace Corvane::Core::DI {
 
@@ -22,8 +22,7 @@ protected:
     // with the component's object, so the binding never dangles; the
     // component must be Bindable, and not this host itself (the context
     // would then keep its own host alive for ever).
-    template <typename T, typename U>
-    void BindComponent(U* component) {
+    template <typename T, typename U> void BindComponent(U* component) {
         static_assert(std::is_convertible_v<U*, Bindable*>, "a bound component derives from Core::Bindable");
         if (component == nullptr) {
             throw Base::ArgumentNullException("obj");

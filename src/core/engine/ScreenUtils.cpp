@@ -1,8 +1,5 @@
 #include "core/engine/ScreenUtils.h"
 
-#include <cmath>
-#include <mutex>
-
 #include "core/engine/IDeviceOrientationListener.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/Runtime.h"
@@ -10,6 +7,9 @@
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+
+#include <cmath>
+#include <mutex>
 
 namespace Corvane::Utils {
 
@@ -34,11 +34,19 @@ struct State {
 };
 
 // The current runtime's: a new runtime classifies its screen afresh.
-State& S() { return Core::Runtime::Current().GetOrCreate<State>(); }
+State& S() {
+    return Core::Runtime::Current().GetOrCreate<State>();
+}
 
-Base::Event<TypeOfMobileDevice>& DeviceTypeEvent() { return S().deviceTypeChanged; }
-Base::Event<float>& AspectEvent() { return S().aspectChanged; }
-Base::Event<Engine::ScreenOrientation>& OrientationEvent() { return S().orientationChanged; }
+Base::Event<TypeOfMobileDevice>& DeviceTypeEvent() {
+    return S().deviceTypeChanged;
+}
+Base::Event<float>& AspectEvent() {
+    return S().aspectChanged;
+}
+Base::Event<Engine::ScreenOrientation>& OrientationEvent() {
+    return S().orientationChanged;
+}
 
 // The height remembered for telling a re-laid-out screen from a stale one;
 // taken from the screen when the class is first used.
@@ -67,7 +75,8 @@ void ScreenUtils::Init() {
     // however wide its window grows: its layout fits any window (centred
     // between margins), while a tablet's needs room a phone's size lacks.
     const bool resized = s.initialized;
-    if (resized && s.classifiedWidth == Engine::Screen::width() && s.classifiedHeight == Engine::Screen::height()) {
+    if (resized && s.classifiedWidth == Engine::Screen::width() &&
+        s.classifiedHeight == Engine::Screen::height()) {
         return;
     }
     RememberedHeight();
@@ -107,9 +116,15 @@ float ScreenUtils::InverseScreenAspect() {
     return S().inverseScreenAspect;
 }
 
-bool ScreenUtils::IsLandscape() { return Engine::Screen::width() > Engine::Screen::height(); }
-int ScreenUtils::MinDimension() { return std::min(Engine::Screen::width(), Engine::Screen::height()); }
-int ScreenUtils::MaxDimension() { return std::max(Engine::Screen::width(), Engine::Screen::height()); }
+bool ScreenUtils::IsLandscape() {
+    return Engine::Screen::width() > Engine::Screen::height();
+}
+int ScreenUtils::MinDimension() {
+    return std::min(Engine::Screen::width(), Engine::Screen::height());
+}
+int ScreenUtils::MaxDimension() {
+    return std::max(Engine::Screen::width(), Engine::Screen::height());
+}
 
 IDeviceTypeDetector& ScreenUtils::DeviceTypeDetector() {
     State& s = S();
@@ -129,8 +144,12 @@ void ScreenUtils::SetDeviceTypeDetector(std::shared_ptr<IDeviceTypeDetector> det
     Init();
 }
 
-Base::Event<TypeOfMobileDevice>& ScreenUtils::DeviceTypeChanged() { return DeviceTypeEvent(); }
-Base::Event<float>& ScreenUtils::AspectChanged() { return AspectEvent(); }
+Base::Event<TypeOfMobileDevice>& ScreenUtils::DeviceTypeChanged() {
+    return DeviceTypeEvent();
+}
+Base::Event<float>& ScreenUtils::AspectChanged() {
+    return AspectEvent();
+}
 
 void ScreenUtils::OnOrientation(Engine::ScreenOrientation orientation) {
     if (Engine::Screen::height() == RememberedHeight()) {
@@ -181,20 +200,29 @@ float ScreenUtils::GetScaleForExpandMode(Engine::Vector2 reference) {
 ISafeAreaDetector& ScreenUtils::SafeAreaDetector() {
     State& s = S();
     if (!s.safeAreaDetector) {
-        s.safeAreaDetector = std::make_shared<SafeAreaMinSizeDetector>(std::make_unique<SafeAreaDetectorAndroid>(16, 60));
+        s.safeAreaDetector =
+            std::make_shared<SafeAreaMinSizeDetector>(std::make_unique<SafeAreaDetectorAndroid>(16, 60));
     }
     return *s.safeAreaDetector;
 }
 
-void ScreenUtils::SetSafeAreaDetector(std::shared_ptr<ISafeAreaDetector> detector) { S().safeAreaDetector = std::move(detector); }
+void ScreenUtils::SetSafeAreaDetector(std::shared_ptr<ISafeAreaDetector> detector) {
+    S().safeAreaDetector = std::move(detector);
+}
 
 void ScreenUtils::SetAndroidBottomSafeArea(int points) {
     S().safeAreaDetector = std::make_shared<SafeAreaDetectorAndroid>(points, 60);
 }
 
-Engine::Rect ScreenUtils::SafeArea() { return SafeAreaDetector().SafeArea(false); }
-Engine::Rect ScreenUtils::SafeAreaForce() { return SafeAreaDetector().SafeArea(true); }
-Engine::Rect ScreenUtils::SafeAreaWithoutKeyboard() { return SafeAreaDetector().SafeAreaWithoutKeyboard(); }
+Engine::Rect ScreenUtils::SafeArea() {
+    return SafeAreaDetector().SafeArea(false);
+}
+Engine::Rect ScreenUtils::SafeAreaForce() {
+    return SafeAreaDetector().SafeArea(true);
+}
+Engine::Rect ScreenUtils::SafeAreaWithoutKeyboard() {
+    return SafeAreaDetector().SafeAreaWithoutKeyboard();
+}
 
 namespace {
 Engine::Rect ScaleInto(const Engine::Rect& area, const Engine::Rect& into) {
@@ -204,9 +232,15 @@ Engine::Rect ScaleInto(const Engine::Rect& area, const Engine::Rect& into) {
 }
 } // namespace
 
-Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::Rect& rect) { return ScaleInto(SafeArea(), rect); }
-Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::RectTransform& fullScreen) { return ScaledSafeArea(fullScreen.rect()); }
-Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::Rect& rect) { return ScaleInto(SafeAreaWithoutKeyboard(), rect); }
+Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::Rect& rect) {
+    return ScaleInto(SafeArea(), rect);
+}
+Engine::Rect ScreenUtils::ScaledSafeArea(const Engine::RectTransform& fullScreen) {
+    return ScaledSafeArea(fullScreen.rect());
+}
+Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::Rect& rect) {
+    return ScaleInto(SafeAreaWithoutKeyboard(), rect);
+}
 Engine::Rect ScreenUtils::ScaledSafeAreaWithoutKeyboard(const Engine::RectTransform& fullScreen) {
     return ScaledSafeAreaWithoutKeyboard(fullScreen.rect());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "core/engine/IDeviceTypeDetector.h"
 #include "core/engine/ISafeAreaDetector.h"
@@ -9,6 +7,8 @@
 #include "engine/Rect.h"
 #include "engine/ScreenOrientation.h"
 #include "engine/Vector2.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class CanvasScaler;

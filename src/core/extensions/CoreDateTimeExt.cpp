@@ -1,14 +1,14 @@
 #include "core/extensions/CoreDateTimeExt.h"
 
-#include <cctype>
-#include <charconv>
-#include <exception>
-#include <functional>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/log/EngineConsole.h"
+
+#include <cctype>
+#include <charconv>
+#include <exception>
+#include <functional>
 
 namespace Corvane::Extensions {
 namespace {
@@ -45,7 +45,8 @@ Core::DateTime ReadFileTime(const std::string& text, const Core::DateTime& defau
     try {
         return convert(ReadInteger(text));
     } catch (const std::exception& e) {
-        Log::EngineConsole::LogError(Base::Format("DateTime parsing error! Value: {0} Error: {1}", text, e.what()));
+        Log::EngineConsole::LogError(
+            Base::Format("DateTime parsing error! Value: {0} Error: {1}", text, e.what()));
         return defaultValue;
     }
 }
@@ -66,7 +67,8 @@ Core::DateTime CoreDateTimeExt::FromSecondsPrecision(std::int64_t number, const 
     const std::int64_t second = number % 100;
     try {
         if (year > 9999 || year < 0) {
-            throw Base::ArgumentOutOfRangeException({}, "Year, Month, and Day parameters describe an un-representable DateTime.");
+            throw Base::ArgumentOutOfRangeException(
+                {}, "Year, Month, and Day parameters describe an un-representable DateTime.");
         }
         return Core::DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
                               static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
@@ -80,17 +82,21 @@ std::string CoreDateTimeExt::ToFileTimeUtcString(const Core::DateTime& date) {
     return std::to_string(date.ToFileTimeUtc());
 }
 
-Core::DateTime CoreDateTimeExt::GetDateTimeFromFileUtc(const std::string& text, const Core::DateTime& defaultValue) {
-    return ReadFileTime(text, defaultValue, [](std::int64_t v) { return Core::DateTime::FromFileTimeUtc(v); });
+Core::DateTime CoreDateTimeExt::GetDateTimeFromFileUtc(const std::string& text,
+                                                       const Core::DateTime& defaultValue) {
+    return ReadFileTime(text, defaultValue,
+                        [](std::int64_t v) { return Core::DateTime::FromFileTimeUtc(v); });
 }
 
 std::string CoreDateTimeExt::ToFileTimeString(const Core::DateTime& date) {
-    const Core::DateTime local =
-        date.Kind() == Core::DateTimeKind::Utc ? date : Core::DateTime::SpecifyKind(date, Core::DateTimeKind::Local);
+    const Core::DateTime local = date.Kind() == Core::DateTimeKind::Utc
+                                     ? date
+                                     : Core::DateTime::SpecifyKind(date, Core::DateTimeKind::Local);
     return std::to_string(local.ToFileTime());
 }
 
-Core::DateTime CoreDateTimeExt::FromFileTimeString(const std::string& text, const Core::DateTime& defaultValue) {
+Core::DateTime CoreDateTimeExt::FromFileTimeString(const std::string& text,
+                                                   const Core::DateTime& defaultValue) {
     return ReadFileTime(text, defaultValue, [](std::int64_t v) { return Core::DateTime::FromFileTime(v); });
 }
 
@@ -113,7 +119,8 @@ std::int64_t CoreDateTimeUnixExt::ToUnixTimestamp64(const Core::DateTime& date) 
 Core::DateTime CoreDateTimeUnixExt::FromUnixTimestamp64(std::int64_t seconds) {
     const std::int64_t limit = (Core::DateTime::MaxTicks - UnixEpochTicks) / TicksPerSecond;
     if (seconds > limit || seconds < -UnixEpochTicks / TicksPerSecond) {
-        throw Base::ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw Base::ArgumentOutOfRangeException(
+            "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
     return Core::DateTime::FromTicks(seconds * TicksPerSecond + UnixEpochTicks);
 }

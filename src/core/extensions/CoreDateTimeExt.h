@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <cstdint>
 #include <string>
-
-#include "core/runtime/DateTime.h"
 
 namespace Corvane::Extensions {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/runtime/DateTime.h"
+
+#include <cstdint>
 
 namespace Corvane::Extensions::DateTimeUnix {
 
@@ -12,7 +12,6 @@ namespace CoreDateTimeUnixExt {
 
 inline constexpr std::int64_t UnixEpochTicks = Core::DateTime::UnixEpochTicks;
 inline constexpr std::int64_t TicksPerSecond = 10'000'000;
-
 
 // Whole seconds since 1970-01-01 00:00, toward zero, cut to 32 bits.
 std::uint32_t ToUnixTimestamp(const Core::DateTime& date);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <exception>
-#include <string>
-
 #include "core/json/JsonException.h"
 #include "core/json/JsonFwd.h"
+
+#include <exception>
+#include <string>
 
 namespace Corvane::Json {
 
 // Records to and from JSON text through one interface, so that the
 // serialiser can be swapped. A record type takes part through nlohmann-json's
 // conversion: to_json and from_json declared beside the record and defined
-// in its .cpp (or, for a record of one .cpp, 
+// in its .cpp (or, for a record of one .cpp,
 //     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Record, Field1, Field2)),
 // so that members missing from a text keep their defaults and unknown
 // members are ignored.
@@ -27,16 +27,12 @@ public:
     virtual nlohmann::json Parse(const std::string& text) const = 0;
 
     // ToJson and FromJson need core/json/JsonForm.h where they are used.
-    template <typename T>
-    std::string ToJson(const T& obj) const {
-        return JsonForm<T>::ToText(*this, obj);
-    }
+    template <typename T> std::string ToJson(const T& obj) const { return JsonForm<T>::ToText(*this, obj); }
 
     // Malformed text or a value of the wrong kind goes to ReadFailed, which
     // throws JsonException here; a provider that reports and goes on instead
     // gives T's empty value.
-    template <typename T>
-    T FromJson(const std::string& text) const {
+    template <typename T> T FromJson(const std::string& text) const {
         try {
             return JsonForm<T>::FromText(*this, text);
         } catch (const std::exception&) {

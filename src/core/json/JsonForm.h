@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/json/IJsonProvider.h"
+#include "core/json/JsonException.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <nlohmann/json.hpp>
-
-#include "core/json/IJsonProvider.h"
-#include "core/json/JsonException.h"
 
 namespace Corvane::Json {
 
@@ -19,11 +18,11 @@ namespace Detail {
 // is undefined for a value outside the type's range; a file can hold any
 // number where an integer was saved. Such a number, or one with a fraction,
 // is refused as the library refuses a value of another type.
-template <typename T>
-void CheckFitsInteger(const nlohmann::json& document) {
+template <typename T> void CheckFitsInteger(const nlohmann::json& document) {
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         // char and its kin are no standard integer types for std::in_range.
-        using Standard = std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
+        using Standard =
+            std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
         bool fits = true;
         if (document.is_number_float()) {
             const double value = document.template get<double>();
@@ -36,7 +35,8 @@ void CheckFitsInteger(const nlohmann::json& document) {
             fits = std::in_range<Standard>(document.template get<std::int64_t>());
         }
         if (!fits) {
-            throw nlohmann::json::out_of_range::create(406, "number " + document.dump() + " does not fit the integer type", &document);
+            throw nlohmann::json::out_of_range::create(
+                406, "number " + document.dump() + " does not fit the integer type", &document);
         }
     }
 }
@@ -48,8 +48,7 @@ void CheckFitsInteger(const nlohmann::json& document) {
 // and name JsonForm<T> only inside templates, so that just the .cpp files
 // that instantiate them (the data providers' typed operations, ToJson and
 // FromJson of IJsonProvider) include this header.
-template <typename T>
-struct JsonForm {
+template <typename T> struct JsonForm {
     static constexpr bool Exists = std::is_constructible_v<nlohmann::json, const T&>;
 
     // Conversion failures come as nlohmann::json::exception.
@@ -60,8 +59,7 @@ struct JsonForm {
         return document.template get<T>();
     }
     // The same, handing that error to `fail` first (which throws its own).
-    template <typename Fail>
-    static T Read(const nlohmann::json& document, const Fail& fail) {
+    template <typename Fail> static T Read(const nlohmann::json& document, const Fail& fail) {
         try {
             return Read(document);
         } catch (const nlohmann::json::exception& e) {

@@ -8,7 +8,6 @@ namespace Corvane::Json {
 // core/json/JsonForm.h, which the .cpp files that instantiate them include:
 // headers see only this declaration and nlohmann-json's, so that units that
 // convert nothing never parse the whole library.
-template <typename T>
-struct JsonForm;
+template <typename T> struct JsonForm;
 
 } // namespace Corvane::Json

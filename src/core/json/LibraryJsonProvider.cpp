@@ -37,11 +37,17 @@ nlohmann::json ParseText(const std::string& text) {
 
 } // namespace
 
-std::string LibraryJsonProvider::Write(const nlohmann::json& document) const { return CompactText(document); }
+std::string LibraryJsonProvider::Write(const nlohmann::json& document) const {
+    return CompactText(document);
+}
 
-nlohmann::json LibraryJsonProvider::Parse(const std::string& text) const { return ParseText(text); }
+nlohmann::json LibraryJsonProvider::Parse(const std::string& text) const {
+    return ParseText(text);
+}
 
-std::string GamehostJsonProvider::Write(const nlohmann::json& document) const { return CompactText(document); }
+std::string GamehostJsonProvider::Write(const nlohmann::json& document) const {
+    return CompactText(document);
+}
 
 nlohmann::json GamehostJsonProvider::Parse(const std::string& text) const {
     nlohmann::json document = ParseText(text);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Corvane::Json {
 
@@ -34,10 +33,12 @@ bool NestsDeeperThan(std::string_view text, std::size_t depth) {
 
 Base::Result<nlohmann::json, ParseFailure> TryParseLimited(std::string_view text, ParseLimits limits) {
     if (text.size() > limits.MaxBytes) {
-        return Base::Fail(ParseFailure::TooLarge, "larger than " + std::to_string(limits.MaxBytes) + " bytes");
+        return Base::Fail(ParseFailure::TooLarge,
+                          "larger than " + std::to_string(limits.MaxBytes) + " bytes");
     }
     if (NestsDeeperThan(text, limits.MaxDepth)) {
-        return Base::Fail(ParseFailure::TooDeep, "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
+        return Base::Fail(ParseFailure::TooDeep,
+                          "nested deeper than " + std::to_string(limits.MaxDepth) + " levels");
     }
     try {
         return nlohmann::json::parse(text);

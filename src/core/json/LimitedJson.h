@@ -1,12 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstddef>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "base/Result.h"
 
 // Parsing JSON that came from outside the program (a file in the data
 // folder, a shipped setting, a native message). The library parses any depth,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/log/Logging.h"
+
 #include <exception>
 #include <functional>
 #include <string>
-
-#include "core/log/Logging.h"
 
 // The SDK's print facade, a named front on the one log path. Its calls do
 // something only in builds that define DEV_LOG (all of them) or ERROR_LOG

@@ -1,12 +1,12 @@
 #include "core/log/CLog.h"
 
-#include <algorithm>
-#include <mutex>
-
 #include "core/extensions/CoreDictionaryExt.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/log/CLogAttribute.h"
 #include "core/runtime/Runtime.h"
+
+#include <algorithm>
+#include <mutex>
 
 namespace Corvane::Log {
 namespace {
@@ -37,7 +37,9 @@ CLogAttribute::CLogAttribute(std::string tag, std::vector<std::string> additiona
     Declare(_tags);
 }
 
-CLogsEnumAttribute::CLogsEnumAttribute(std::vector<std::string> valueNames) { Declare(valueNames); }
+CLogsEnumAttribute::CLogsEnumAttribute(std::vector<std::string> valueNames) {
+    Declare(valueNames);
+}
 
 std::vector<std::string> Detail::DeclaredTags() {
     auto& registry = Registry();
@@ -45,15 +47,21 @@ std::vector<std::string> Detail::DeclaredTags() {
     return registry.Tags;
 }
 
-bool CLog::IsLog(const std::string&) { return false; }
+bool CLog::IsLog(const std::string&) {
+    return false;
+}
 
 CLog& CLog::GetCurrent() {
     return Core::Runtime::Current().GetOrCreate<CLog>([] { return std::make_unique<CLog>(GetSavedLog()); });
 }
 
-void CLog::SetLog(const std::string& tag, bool isEnable) { GetCurrent().SetLogEnabled(tag, isEnable); }
+void CLog::SetLog(const std::string& tag, bool isEnable) {
+    GetCurrent().SetLogEnabled(tag, isEnable);
+}
 
-void CLog::SetLogEnabled(const std::string& tag, bool isEnabled) { Extensions::CoreDictionaryExt::AddSafely(_logs, tag, isEnabled); }
+void CLog::SetLogEnabled(const std::string& tag, bool isEnabled) {
+    Extensions::CoreDictionaryExt::AddSafely(_logs, tag, isEnabled);
+}
 
 bool CLog::IsLogEnabled(const std::string& tag) const {
     for (const auto& entry : _logs) {
@@ -64,7 +72,9 @@ bool CLog::IsLogEnabled(const std::string& tag) const {
     return false;
 }
 
-void CLog::Save() { Save(GetCurrent()); }
+void CLog::Save() {
+    Save(GetCurrent());
+}
 
 void CLog::Save(CLog& settings) {
     settings._serialized.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Log {

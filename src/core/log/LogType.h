@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "base/EnumNames.h"
+
+#include <array>
 
 namespace Corvane::Log {
 

@@ -1,11 +1,11 @@
 #include "core/log/Logging.h"
 
+#include "base/Result.h"
+#include "core/runtime/Runtime.h"
+
 #include <cstdio>
 #include <mutex>
 #include <utility>
-
-#include "base/Result.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Log {
 namespace {
@@ -16,7 +16,9 @@ struct SinkSlot {
     LineListener Listeners;
 };
 
-SinkSlot& Slot(Core::Runtime& runtime) { return runtime.GetOrCreate<SinkSlot>(); }
+SinkSlot& Slot(Core::Runtime& runtime) {
+    return runtime.GetOrCreate<SinkSlot>();
+}
 
 enum class ListenerFailure { Threw };
 
@@ -61,6 +63,8 @@ Sink SetSink(Sink sink) {
     return std::exchange(slot.Current, std::move(sink));
 }
 
-LineListener& LineWritten() { return Slot(Core::Runtime::Current()).Listeners; }
+LineListener& LineWritten() {
+    return Slot(Core::Runtime::Current()).Listeners;
+}
 
 } // namespace Corvane::Log

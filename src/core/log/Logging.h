@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "base/Event.h"
 #include "core/log/LogType.h"
+
+#include <functional>
+#include <string>
 
 // The one path every log line of the program takes. The named loggers
 // (EngineConsole, CDebug, GamehostLog, the tools' loggers) are fronts on it.

@@ -1,9 +1,9 @@
 #include "core/log/StringBuilderLog.h"
 
-#include <typeinfo>
-
 #include "base/Exceptions.h"
 #include "core/di/TypeKey.h"
+
+#include <typeinfo>
 
 namespace Corvane::Log {
 
@@ -67,8 +67,8 @@ std::string StringBuilderLog::GetLog(LogType kind) const {
 }
 
 std::string StringBuilderLog::GetLog() const {
-    return GetLog(LogType::Exception) + GetLog(LogType::Error) + GetLog(LogType::Assert) + GetLog(LogType::Warning) +
-           GetLog(LogType::Log);
+    return GetLog(LogType::Exception) + GetLog(LogType::Error) + GetLog(LogType::Assert) +
+           GetLog(LogType::Warning) + GetLog(LogType::Log);
 }
 
 } // namespace Corvane::Log

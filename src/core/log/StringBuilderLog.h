@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/log/IVaneLogger.h"
 #include "core/log/LogType.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Log {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "base/EnumNames.h"
 
 // The header of a PVR version 3 texture container, and the enumerations its
 // fields hold. Every field is little-endian in the file.
@@ -78,8 +78,8 @@ enum class PixelFormat : std::uint32_t {
 // The names of the formats, aliases left out (DXT1, not BC1).
 constexpr auto EnumNames(PixelFormat) {
     using enum PixelFormat;
-    return std::to_array<Corvane::Base::EnumName<PixelFormat>>({
-         {PVRTC_2bpp_RGB, "PVRTC_2bpp_RGB"},
+    return std::to_array<Corvane::Base::EnumName<PixelFormat>>(
+        {{PVRTC_2bpp_RGB, "PVRTC_2bpp_RGB"},
          {PVRTC_2bpp_RGBA, "PVRTC_2bpp_RGBA"},
          {PVRTC_4bpp_RGB, "PVRTC_4bpp_RGB"},
          {PVRTC_4bpp_RGBA, "PVRTC_4bpp_RGBA"},

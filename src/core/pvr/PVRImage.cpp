@@ -1,6 +1,8 @@
 #include "core/pvr/PVRImage.h"
 
 #include "base/ByteReader.h"
+#include "base/Exceptions.h"
+#include "core/data/InvalidDataException.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "base/Exceptions.h"
-#include "core/data/InvalidDataException.h"
-
 namespace Rivezus {
 
 namespace {
@@ -19,7 +18,6 @@ namespace {
 using Corvane::DataManagement::InvalidDataException;
 
 constexpr std::size_t HeaderSize = static_cast<std::size_t>(PVRImage::_HeaderSize);
-
 
 // How one format lays out its pixels: either bits per pixel with the
 // smallest padded block of the container (PVRTC 2bpp pads to 16 x 8), or an
@@ -35,17 +33,22 @@ std::optional<Layout> LayoutOf(std::uint32_t id) {
     using enum PixelFormat;
     switch (static_cast<PixelFormat>(id)) {
     case PVRTC_2bpp_RGB:
-    case PVRTC_2bpp_RGBA: return Layout{2, 16, 8, 1};
+    case PVRTC_2bpp_RGBA:
+        return Layout{2, 16, 8, 1};
     case PVRTC_4bpp_RGB:
-    case PVRTC_4bpp_RGBA: return Layout{4, 8, 8, 1};
-    case PVRTCII_2bpp: return Layout{2, 8, 4, 1};
-    case PVRTCII_4bpp: return Layout{4, 4, 4, 1};
+    case PVRTC_4bpp_RGBA:
+        return Layout{4, 8, 8, 1};
+    case PVRTCII_2bpp:
+        return Layout{2, 8, 4, 1};
+    case PVRTCII_4bpp:
+        return Layout{4, 4, 4, 1};
     case ETC1:
     case DXT1:
     case BC4:
     case ETC2_RGB:
     case ETC2_RGB_A1:
-    case EAC_R11: return Layout{4, 4, 4, 1};
+    case EAC_R11:
+        return Layout{4, 4, 4, 1};
     case DXT2:
     case DXT3:
     case DXT4:
@@ -54,37 +57,65 @@ std::optional<Layout> LayoutOf(std::uint32_t id) {
     case BC6:
     case BC7:
     case ETC2_RGBA:
-    case EAC_RG11: return Layout{8, 4, 4, 1};
+    case EAC_RG11:
+        return Layout{8, 4, 4, 1};
     case UYVY:
     case YUY2:
     case RGBG8888:
-    case GRGB8888: return Layout{16, 2, 1, 1};
-    case BW1bpp: return Layout{1, 8, 1, 1};
-    case R9G9B9E5_Shared_Exponent: return Layout{32, 1, 1, 1};
-    case ASTC_4x4: return Layout{0, 4, 4, 1};
-    case ASTC_5x4: return Layout{0, 5, 4, 1};
-    case ASTC_5x5: return Layout{0, 5, 5, 1};
-    case ASTC_6x5: return Layout{0, 6, 5, 1};
-    case ASTC_6x6: return Layout{0, 6, 6, 1};
-    case ASTC_8x5: return Layout{0, 8, 5, 1};
-    case ASTC_8x6: return Layout{0, 8, 6, 1};
-    case ASTC_8x8: return Layout{0, 8, 8, 1};
-    case ASTC_10x5: return Layout{0, 10, 5, 1};
-    case ASTC_10x6: return Layout{0, 10, 6, 1};
-    case ASTC_10x8: return Layout{0, 10, 8, 1};
-    case ASTC_10x10: return Layout{0, 10, 10, 1};
-    case ASTC_12x10: return Layout{0, 12, 10, 1};
-    case ASTC_12x12: return Layout{0, 12, 12, 1};
-    case ASTC_3x3x3: return Layout{0, 3, 3, 3};
-    case ASTC_4x3x3: return Layout{0, 4, 3, 3};
-    case ASTC_4x4x3: return Layout{0, 4, 4, 3};
-    case ASTC_4x4x4: return Layout{0, 4, 4, 4};
-    case ASTC_5x4x4: return Layout{0, 5, 4, 4};
-    case ASTC_5x5x4: return Layout{0, 5, 5, 4};
-    case ASTC_5x5x5: return Layout{0, 5, 5, 5};
-    case ASTC_6x5x5: return Layout{0, 6, 5, 5};
-    case ASTC_6x6x5: return Layout{0, 6, 6, 5};
-    case ASTC_6x6x6: return Layout{0, 6, 6, 6};
+    case GRGB8888:
+        return Layout{16, 2, 1, 1};
+    case BW1bpp:
+        return Layout{1, 8, 1, 1};
+    case R9G9B9E5_Shared_Exponent:
+        return Layout{32, 1, 1, 1};
+    case ASTC_4x4:
+        return Layout{0, 4, 4, 1};
+    case ASTC_5x4:
+        return Layout{0, 5, 4, 1};
+    case ASTC_5x5:
+        return Layout{0, 5, 5, 1};
+    case ASTC_6x5:
+        return Layout{0, 6, 5, 1};
+    case ASTC_6x6:
+        return Layout{0, 6, 6, 1};
+    case ASTC_8x5:
+        return Layout{0, 8, 5, 1};
+    case ASTC_8x6:
+        return Layout{0, 8, 6, 1};
+    case ASTC_8x8:
+        return Layout{0, 8, 8, 1};
+    case ASTC_10x5:
+        return Layout{0, 10, 5, 1};
+    case ASTC_10x6:
+        return Layout{0, 10, 6, 1};
+    case ASTC_10x8:
+        return Layout{0, 10, 8, 1};
+    case ASTC_10x10:
+        return Layout{0, 10, 10, 1};
+    case ASTC_12x10:
+        return Layout{0, 12, 10, 1};
+    case ASTC_12x12:
+        return Layout{0, 12, 12, 1};
+    case ASTC_3x3x3:
+        return Layout{0, 3, 3, 3};
+    case ASTC_4x3x3:
+        return Layout{0, 4, 3, 3};
+    case ASTC_4x4x3:
+        return Layout{0, 4, 4, 3};
+    case ASTC_4x4x4:
+        return Layout{0, 4, 4, 4};
+    case ASTC_5x4x4:
+        return Layout{0, 5, 4, 4};
+    case ASTC_5x5x4:
+        return Layout{0, 5, 5, 4};
+    case ASTC_5x5x5:
+        return Layout{0, 5, 5, 5};
+    case ASTC_6x5x5:
+        return Layout{0, 6, 5, 5};
+    case ASTC_6x6x5:
+        return Layout{0, 6, 6, 5};
+    case ASTC_6x6x6:
+        return Layout{0, 6, 6, 6};
     }
     return std::nullopt;
 }
@@ -100,16 +131,22 @@ std::uint64_t Multiply(std::uint64_t a, std::uint64_t b) {
     return a * b;
 }
 
-std::uint64_t Add(std::uint64_t a, std::uint64_t b) { return (b > Saturated - a) ? Saturated : a + b; }
+std::uint64_t Add(std::uint64_t a, std::uint64_t b) {
+    return (b > Saturated - a) ? Saturated : a + b;
+}
 
-std::uint64_t CeilDiv(std::uint64_t value, std::uint64_t divisor) { return (value + divisor - 1) / divisor; }
+std::uint64_t CeilDiv(std::uint64_t value, std::uint64_t divisor) {
+    return (value + divisor - 1) / divisor;
+}
 
-std::uint64_t RoundUp(std::uint64_t value, std::uint64_t multiple) { return CeilDiv(value, multiple) * multiple; }
+std::uint64_t RoundUp(std::uint64_t value, std::uint64_t multiple) {
+    return CeilDiv(value, multiple) * multiple;
+}
 
 std::uint64_t LevelSize(const Layout& layout, std::uint64_t w, std::uint64_t h, std::uint64_t d) {
     if (layout.BitsPerPixel == 0) {
-        const std::uint64_t blocks =
-            Multiply(Multiply(CeilDiv(w, layout.BlockX), CeilDiv(h, layout.BlockY)), CeilDiv(d, layout.BlockZ));
+        const std::uint64_t blocks = Multiply(Multiply(CeilDiv(w, layout.BlockX), CeilDiv(h, layout.BlockY)),
+                                              CeilDiv(d, layout.BlockZ));
         return Multiply(blocks, 16);
     }
     const std::uint64_t pixels =
@@ -128,7 +165,9 @@ std::uint32_t MaxMipLevels(std::uint32_t w, std::uint32_t h, std::uint32_t d) {
     return levels;
 }
 
-std::uint32_t AtLeastOne(std::uint32_t value) { return value == 0 ? 1 : value; }
+std::uint32_t AtLeastOne(std::uint32_t value) {
+    return value == 0 ? 1 : value;
+}
 
 PVRHeader ReadHeader(std::span<const std::uint8_t> bytes) {
     Corvane::Base::ByteReader reader(bytes, "PVR header");
@@ -165,7 +204,8 @@ PVRImage::PVRImage(Bytes allBytes) : _rawData(std::move(allBytes)) {
     const std::uint64_t available = _rawData.size() - HeaderSize;
     // Offsets are handed out as 32-bit signed values, so the metadata must fit one.
     if (_header.MetaDataSize > available ||
-        _header.MetaDataSize > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()) - HeaderSize) {
+        _header.MetaDataSize >
+            static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()) - HeaderSize) {
         throw InvalidDataException("PVR metadata of " + std::to_string(_header.MetaDataSize) +
                                    " bytes runs past the end of the data");
     }
@@ -185,8 +225,9 @@ PVRImage::PVRImage(Bytes allBytes) : _rawData(std::move(allBytes)) {
     const std::uint64_t required = RequiredTextureDataSize();
     const std::uint64_t present = available - _header.MetaDataSize;
     if (present < required) {
-        throw InvalidDataException("PVR texture data of " + std::to_string(present) + " bytes is shorter than the " +
-                                   std::to_string(required) + " bytes its header needs");
+        throw InvalidDataException("PVR texture data of " + std::to_string(present) +
+                                   " bytes is shorter than the " + std::to_string(required) +
+                                   " bytes its header needs");
     }
 }
 
@@ -264,8 +305,10 @@ bool IsSupportedPixelFormat(PixelFormat format) {
     case ASTC_6x6:
     case ASTC_8x8:
     case ASTC_10x10:
-    case ASTC_12x12: return true;
-    default: return false;
+    case ASTC_12x12:
+        return true;
+    default:
+        return false;
     }
 }
 

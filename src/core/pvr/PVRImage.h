@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/pvr/PVRHeader.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "core/pvr/PVRHeader.h"
 
 namespace Rivezus {
 
@@ -37,7 +37,9 @@ public:
     bool EndianMatch() const { return _header.Version == headerVersion; }
 
     TextureFlags Flags() const { return static_cast<TextureFlags>(_header.Flags); }
-    Rivezus::ChannelType channelType() const { return static_cast<Rivezus::ChannelType>(_header.ChannelType); }
+    Rivezus::ChannelType channelType() const {
+        return static_cast<Rivezus::ChannelType>(_header.ChannelType);
+    }
     // The low 32 bits of the header's pixel format.
     Rivezus::PixelFormat pixelFormat() const {
         return static_cast<Rivezus::PixelFormat>(static_cast<std::uint32_t>(_header.PixelFormat));

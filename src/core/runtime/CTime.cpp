@@ -1,9 +1,9 @@
 #include "core/runtime/CTime.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <atomic>
 #include <chrono>
-
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core {
 namespace {
@@ -16,7 +16,9 @@ struct FixedClock {
 };
 
 // The current runtime's; with none installed the clock is never fixed.
-std::atomic<std::int64_t>& FixedUtcTicks() { return Runtime::Current().GetOrCreate<FixedClock>().Ticks; }
+std::atomic<std::int64_t>& FixedUtcTicks() {
+    return Runtime::Current().GetOrCreate<FixedClock>().Ticks;
+}
 
 std::int64_t FixedUtcTicksOrNone() {
     Runtime* runtime = Runtime::TryCurrent();
@@ -25,7 +27,8 @@ std::int64_t FixedUtcTicksOrNone() {
 
 std::int64_t SystemUtcTicks() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return DateTime::UnixEpochTicks +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
 
 } // namespace
@@ -35,7 +38,9 @@ DateTime CTime::UtcNow() {
     return DateTime::FromTicks(fixed != NotFixed ? fixed : SystemUtcTicks(), DateTimeKind::Utc);
 }
 
-DateTime CTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime CTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 void CTime::SetUtcNow(DateTime utc) {
     const DateTime value = utc.Kind() == DateTimeKind::Local ? utc.ToUniversalTime() : utc;
@@ -54,8 +59,12 @@ void CTime::Advance(TimeSpan delta) {
     }
 }
 
-void CTime::UseSystemClock() { FixedUtcTicks().store(NotFixed); }
+void CTime::UseSystemClock() {
+    FixedUtcTicks().store(NotFixed);
+}
 
-bool CTime::IsFixed() { return FixedUtcTicksOrNone() != NotFixed; }
+bool CTime::IsFixed() {
+    return FixedUtcTicksOrNone() != NotFixed;
+}
 
 } // namespace Corvane::Core

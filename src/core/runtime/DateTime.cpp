@@ -1,11 +1,11 @@
 #include "core/runtime/DateTime.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/runtime/LocalTimeZone.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Core {
 namespace {
@@ -24,15 +24,18 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
 }
 
 [[noreturn]] void ThrowBadDate() {
-    throw Base::ArgumentOutOfRangeException({}, "Year, Month, and Day parameters describe an un-representable DateTime.");
+    throw Base::ArgumentOutOfRangeException(
+        {}, "Year, Month, and Day parameters describe an un-representable DateTime.");
 }
 
 [[noreturn]] void ThrowOutOfRange(const char* param) {
-    throw Base::ArgumentOutOfRangeException(param, "The added or subtracted value results in an un-representable DateTime.");
+    throw Base::ArgumentOutOfRangeException(
+        param, "The added or subtracted value results in an un-representable DateTime.");
 }
 
 std::int64_t DateTicks(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DateTime::DaysInMonth(year, month)) {
         ThrowBadDate();
     }
     return DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay;
@@ -40,36 +43,46 @@ std::int64_t DateTicks(int year, int month, int day) {
 
 std::int64_t TimeTicks(int hour, int minute, int second) {
     if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60) {
-        throw Base::ArgumentOutOfRangeException({}, "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw Base::ArgumentOutOfRangeException(
+            {}, "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     }
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond;
 }
 
-std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks); }
+std::int64_t ClampTicks(std::int64_t ticks) {
+    return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks);
+}
 
 } // namespace
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : _ticks(DateTicks(year, month, day)), _kind(kind) {}
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
+    : _ticks(DateTicks(year, month, day)), _kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : _ticks(DateTicks(year, month, day) + TimeTicks(hour, minute, second)), _kind(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, kind) {
     if (millisecond < 0 || millisecond >= 1000) {
-        throw Base::ArgumentOutOfRangeException("millisecond", Base::Format("Valid values are between {0} and {1}, inclusive.", 0, 999));
+        throw Base::ArgumentOutOfRangeException(
+            "millisecond", Base::Format("Valid values are between {0} and {1}, inclusive.", 0, 999));
     }
     _ticks += millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     if (ticks < 0 || ticks > MaxTicks) {
-        throw Base::ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw Base::ArgumentOutOfRangeException(
+            "ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
     return DateTime(ticks, kind);
 }
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) {
@@ -86,7 +99,9 @@ DateTime DateTime::FromFileTimeUtc(std::int64_t fileTime) {
     return DateTime(fileTime + FileTimeOffsetTicks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::FromFileTime(std::int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
+DateTime DateTime::FromFileTime(std::int64_t fileTime) {
+    return FromFileTimeUtc(fileTime).ToLocalTime();
+}
 
 std::int64_t DateTime::ToBinary() const {
     constexpr std::int64_t TicksMask = (std::int64_t{1} << 62) - 1;
@@ -98,7 +113,8 @@ std::int64_t DateTime::ToBinary() const {
         if (ticks < 0) {
             ticks += std::int64_t{1} << 62;
         }
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) | (std::uint64_t{1} << 63));
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks & TicksMask) |
+                                         (std::uint64_t{1} << 63));
     }
     case DateTimeKind::Unspecified:
         break;
@@ -130,14 +146,17 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
 }
 
 std::int64_t DateTime::ToFileTimeUtc() const {
-    const std::int64_t ticks = (_kind == DateTimeKind::Local ? ToUniversalTime() : *this)._ticks - FileTimeOffsetTicks;
+    const std::int64_t ticks =
+        (_kind == DateTimeKind::Local ? ToUniversalTime() : *this)._ticks - FileTimeOffsetTicks;
     if (ticks < 0) {
         throw Base::ArgumentOutOfRangeException({}, "Not a valid Win32 FileTime.");
     }
     return ticks;
 }
 
-std::int64_t DateTime::ToFileTime() const { return ToUniversalTime().ToFileTimeUtc(); }
+std::int64_t DateTime::ToFileTime() const {
+    return ToUniversalTime().ToFileTimeUtc();
+}
 
 void DateTime::DateParts(int& year, int& month, int& day) const {
     // Civil date from a day count (Hinnant's algorithm, shifted to 0001-03-01 eras).
@@ -181,7 +200,9 @@ DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<Core::DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
+DateTime DateTime::Date() const {
+    return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind);
+}
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     if (value > MaxTicks - _ticks || value < -_ticks) {
@@ -192,8 +213,9 @@ DateTime DateTime::AddTicks(std::int64_t value) const {
 
 namespace {
 DateTime AddScaled(const DateTime& date, double value, std::int64_t ticksPerUnit) {
-    const double ticks = std::round(value * static_cast<double>(ticksPerUnit) / TimeSpan::TicksPerMillisecond) *
-                         TimeSpan::TicksPerMillisecond;
+    const double ticks =
+        std::round(value * static_cast<double>(ticksPerUnit) / TimeSpan::TicksPerMillisecond) *
+        TimeSpan::TicksPerMillisecond;
     if (!(std::fabs(ticks) <= static_cast<double>(DateTime::MaxTicks))) {
         ThrowOutOfRange("value");
     }
@@ -201,11 +223,21 @@ DateTime AddScaled(const DateTime& date, double value, std::int64_t ticksPerUnit
 }
 } // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(*this, value, TimeSpan::TicksPerMillisecond); }
-DateTime DateTime::AddSeconds(double value) const { return AddScaled(*this, value, TimeSpan::TicksPerSecond); }
-DateTime DateTime::AddMinutes(double value) const { return AddScaled(*this, value, TimeSpan::TicksPerMinute); }
-DateTime DateTime::AddHours(double value) const { return AddScaled(*this, value, TimeSpan::TicksPerHour); }
-DateTime DateTime::AddDays(double value) const { return AddScaled(*this, value, TimeSpan::TicksPerDay); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddScaled(*this, value, TimeSpan::TicksPerMillisecond);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddScaled(*this, value, TimeSpan::TicksPerSecond);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddScaled(*this, value, TimeSpan::TicksPerMinute);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddScaled(*this, value, TimeSpan::TicksPerHour);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddScaled(*this, value, TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) {
@@ -220,7 +252,8 @@ DateTime DateTime::AddMonths(int months) const {
         ThrowOutOfRange("months");
     }
     const int day = std::min(d, DaysInMonth(year, month));
-    return DateTime(DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay, _kind);
+    return DateTime(DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay,
+                    _kind);
 }
 
 DateTime DateTime::ToUniversalTime() const {

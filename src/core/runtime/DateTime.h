@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/runtime/TimeSpan.h"
+
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/runtime/TimeSpan.h"
 
 namespace Corvane::Core {
 

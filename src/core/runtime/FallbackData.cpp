@@ -1,9 +1,9 @@
 #include "core/runtime/FallbackData.h"
+
 #include "base/Exceptions.h"
+#include "base/Format.h"
 
 #include <nlohmann/json.hpp>
-
-#include "base/Format.h"
 
 namespace Corvane::Core {
 namespace {
@@ -13,7 +13,9 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string MessageOf(const std::exception_ptr& exception) { return Base::ExceptionMessage(exception, ""); }
+std::string MessageOf(const std::exception_ptr& exception) {
+    return Base::ExceptionMessage(exception, "");
+}
 
 } // namespace
 
@@ -22,7 +24,9 @@ std::string StorageFallbackData::ToString() const {
                         RequiredStorageSpace);
 }
 
-std::string NetworkFallbackData::ToString() const { return Base::Format("{{\"Code\": {0}}}", Code()); }
+std::string NetworkFallbackData::ToString() const {
+    return Base::Format("{{\"Code\": {0}}}", Code());
+}
 
 std::string ExceptionFallbackData::ToString() const {
     return Base::Format("{{\"Code\": {0},\"Message\":{1}}}", Code(), Quoted(MessageOf(Exception)));
@@ -33,8 +37,8 @@ std::string MessageFallbackData::ToString() const {
 }
 
 std::string ServerFallbackData::ToString() const {
-    return Base::Format("{{\"Code\": {0},\"Message\":{1},\"ServerCode\":{2},\"Url\":{3}}}", Code(), Quoted(Message),
-                        ServerCode, Quoted(Url));
+    return Base::Format("{{\"Code\": {0},\"Message\":{1},\"ServerCode\":{2},\"Url\":{3}}}", Code(),
+                        Quoted(Message), ServerCode, Quoted(Url));
 }
 
 } // namespace Corvane::Core

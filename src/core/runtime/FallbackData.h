@@ -8,7 +8,14 @@
 
 namespace Corvane::Core {
 
-enum class FallbackReason { None = 0, Storage = 10001, Network = 10002, Exception = 10003, Message = 10004, Server = 10005 };
+enum class FallbackReason {
+    None = 0,
+    Storage = 10001,
+    Network = 10002,
+    Exception = 10003,
+    Message = 10004,
+    Server = 10005
+};
 
 // Why an operation fell back, with a code and a short JSON text. Texts are
 // written into the JSON escaped, so a message holding a quote still makes

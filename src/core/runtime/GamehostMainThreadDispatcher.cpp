@@ -1,16 +1,18 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 
+#include "core/runtime/DispatcherQueues.h"
+#include "core/runtime/Runtime.h"
+
 #include <deque>
 #include <mutex>
 #include <utility>
 
-#include "core/runtime/DispatcherQueues.h"
-#include "core/runtime/Runtime.h"
-
 namespace Corvane::Core {
 namespace {
 
-Detail::DispatcherQueues& TheQueues() { return Runtime::Current().Dispatcher(); }
+Detail::DispatcherQueues& TheQueues() {
+    return Runtime::Current().Dispatcher();
+}
 
 } // namespace
 

@@ -13,7 +13,6 @@ namespace GamehostMainThreadDispatcher {
 
 using Action = std::function<void()>;
 
-
 // Any thread. An empty action is ignored. An action queued while a drain
 // is under way (by a running action or by another thread) still runs in
 // that drain.

@@ -1,11 +1,11 @@
 #include "core/runtime/LocalTimeZone.h"
 
+#include "core/runtime/DateTime.h"
+#include "core/runtime/Runtime.h"
+
 #include <atomic>
 #include <ctime>
 #include <memory>
-
-#include "core/runtime/DateTime.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core {
 namespace {
@@ -54,7 +54,8 @@ TimeSpan LocalTimeZone::UtcOffsetAtUtc(std::int64_t utcTicks) {
     if (const auto rule = CurrentRule()) {
         return (*rule)(utcTicks);
     }
-    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
         return TimeSpan();
@@ -74,7 +75,8 @@ void LocalTimeZone::SetFixedOffset(std::optional<TimeSpan> offset) {
 }
 
 void LocalTimeZone::SetRule(std::function<TimeSpan(std::int64_t utcTicks)> rule) {
-    Runtime::Current().GetOrCreate<RuleSlot>().Value.store(rule ? std::make_shared<const Rule>(std::move(rule)) : nullptr);
+    Runtime::Current().GetOrCreate<RuleSlot>().Value.store(
+        rule ? std::make_shared<const Rule>(std::move(rule)) : nullptr);
 }
 
 } // namespace Corvane::Core

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/runtime/TimeSpan.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-#include "core/runtime/TimeSpan.h"
 
 namespace Corvane::Core {
 

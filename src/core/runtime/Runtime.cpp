@@ -1,8 +1,5 @@
 #include "core/runtime/Runtime.h"
 
-#include <algorithm>
-#include <atomic>
-
 #include "base/Exceptions.h"
 #include "core/di/GlobalContext.h"
 #include "core/runtime/DispatcherQueues.h"
@@ -10,6 +7,9 @@
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskClock.h"
 #include "core/tasks/WorkerPool.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace Corvane::Core {
 namespace {
@@ -47,11 +47,16 @@ constinit std::atomic<Runtime*> CurrentlyInstalled{nullptr};
 constinit thread_local Runtime* BoundToThread = nullptr;
 
 void ThrowNoRuntime() {
-    throw Base::InvalidOperationException("No runtime is installed: make a Core::Runtime and a Runtime::Scope first.");
+    throw Base::InvalidOperationException(
+        "No runtime is installed: make a Core::Runtime and a Runtime::Scope first.");
 }
 
-void BindThreadToRuntime(Runtime* runtime) noexcept { BoundToThread = runtime; }
-std::size_t NewSlotIndex() noexcept { return g_nextSlotIndex.fetch_add(1); }
+void BindThreadToRuntime(Runtime* runtime) noexcept {
+    BoundToThread = runtime;
+}
+std::size_t NewSlotIndex() noexcept {
+    return g_nextSlotIndex.fetch_add(1);
+}
 } // namespace Detail
 
 Runtime::Runtime()
@@ -111,7 +116,9 @@ void Runtime::DrainForTeardown() {
 
 Runtime::Scope::Scope(Runtime& runtime) : _previous(Detail::CurrentlyInstalled.exchange(&runtime)) {}
 
-Runtime::Scope::~Scope() { Detail::CurrentlyInstalled.store(_previous); }
+Runtime::Scope::~Scope() {
+    Detail::CurrentlyInstalled.store(_previous);
+}
 
 void* Runtime::FindSlot(std::type_index type) const {
     std::lock_guard lock(_slotsMutex);
@@ -119,7 +126,8 @@ void* Runtime::FindSlot(std::type_index type) const {
     return it != _slots.end() ? it->Service.get() : nullptr;
 }
 
-void* Runtime::StoreSlot(std::type_index type, std::size_t index, std::shared_ptr<void> service, bool replace) {
+void* Runtime::StoreSlot(std::type_index type, std::size_t index, std::shared_ptr<void> service,
+                         bool replace) {
     std::shared_ptr<void> replaced;
     std::lock_guard lock(_slotsMutex);
     const auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.Type == type; });

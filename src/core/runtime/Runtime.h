@@ -37,8 +37,7 @@ void BindThreadToRuntime(Runtime* runtime) noexcept;
 // found without a lock or a search. It numbers types, not runs: the same in
 // every runtime.
 std::size_t NewSlotIndex() noexcept;
-template <typename T>
-std::size_t SlotIndex() noexcept {
+template <typename T> std::size_t SlotIndex() noexcept {
     static const std::size_t index = NewSlotIndex();
     return index;
 }
@@ -101,8 +100,7 @@ public:
 
     // The service of type T in this runtime, or null. Thread-safe, and
     // cheap enough for accessors called every frame.
-    template <typename T>
-    T* Find() const {
+    template <typename T> T* Find() const {
         const std::size_t index = Detail::SlotIndex<T>();
         if (index < FastSlots) {
             return static_cast<T*>(_fast[index].load(std::memory_order_acquire));
@@ -114,24 +112,23 @@ public:
     // shared_ptr<T>) at the first call. `make` runs outside the table's lock,
     // so it may reach other slots; when two threads race, the first stored
     // wins. Thread-safe.
-    template <typename T, typename Make>
-    T& GetOrCreate(Make&& make) {
+    template <typename T, typename Make> T& GetOrCreate(Make&& make) {
         if (T* found = Find<T>()) {
             return *found;
         }
         std::shared_ptr<T> made(make());
-        return *static_cast<T*>(StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(made), false));
+        return *static_cast<T*>(
+            StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(made), false));
     }
-    template <typename T>
-    T& GetOrCreate() {
+    template <typename T> T& GetOrCreate() {
         return GetOrCreate<T>([] { return std::make_shared<T>(); });
     }
 
     // Puts `service` in T's slot, replacing what was there (null empties it),
     // and returns it. The replaced service is destroyed outside the lock.
-    template <typename T>
-    T* Set(std::shared_ptr<T> service) {
-        return static_cast<T*>(StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(service), true));
+    template <typename T> T* Set(std::shared_ptr<T> service) {
+        return static_cast<T*>(
+            StoreSlot(std::type_index(typeid(T)), Detail::SlotIndex<T>(), std::move(service), true));
     }
 
 private:
@@ -161,8 +158,7 @@ private:
 // The current runtime's slot for one shared service of type T, which any
 // thread may load or exchange: what a higher layer's static accessor
 // (Instance(), SetInstance()) keeps instead of a static. Empty in a new runtime.
-template <typename T>
-std::atomic<std::shared_ptr<T>>& ServiceSlot() {
+template <typename T> std::atomic<std::shared_ptr<T>>& ServiceSlot() {
     struct Holder {
         std::atomic<std::shared_ptr<T>> Value;
     };

@@ -38,7 +38,8 @@ bool StreamingAssetPathAttribute::TryGetGuid(const std::string& value, std::stri
     return true;
 }
 
-std::string StreamingAssetPathAttribute::ValueFromPathAndGuid(const std::string& path, const std::string& guid) {
+std::string StreamingAssetPathAttribute::ValueFromPathAndGuid(const std::string& path,
+                                                              const std::string& guid) {
     return path + _PathDelimiter + guid;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/di/TypeKey.h"
+
 #include <optional>
 #include <string>
-
-#include "core/di/TypeKey.h"
 
 namespace Corvane::Core::AssetPath {
 

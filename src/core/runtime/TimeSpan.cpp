@@ -1,9 +1,9 @@
 #include "core/runtime/TimeSpan.h"
 
+#include "base/Exceptions.h"
+
 #include <cmath>
 #include <limits>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Core {
 namespace {
@@ -13,7 +13,8 @@ TimeSpan Interval(double value, double millisecondsPerUnit) {
         throw Base::ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     }
     const double milliseconds = std::round(value * millisecondsPerUnit);
-    const double limit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond);
+    const double limit =
+        static_cast<double>(std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond);
     if (milliseconds > limit || milliseconds < -limit) {
         throw Base::Exception("TimeSpan overflowed because the duration is too long.");
     }
@@ -22,10 +23,20 @@ TimeSpan Interval(double value, double millisecondsPerUnit) {
 
 } // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60'000); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3'600'000); }
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86'400'000); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, 1);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, 1000);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, 60'000);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, 3'600'000);
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, 86'400'000);
+}
 
 } // namespace Corvane::Core

@@ -14,7 +14,8 @@ struct VaneId {
     std::uint32_t PartId = 0;
 
     constexpr VaneId() = default;
-    constexpr VaneId(std::uint32_t systemId, std::uint32_t subsystemId, std::uint32_t itemId, std::uint32_t partId = 0)
+    constexpr VaneId(std::uint32_t systemId, std::uint32_t subsystemId, std::uint32_t itemId,
+                     std::uint32_t partId = 0)
         : SystemId(systemId), SubsystemId(subsystemId), ItemId(itemId), PartId(partId) {}
 
     constexpr bool operator==(const VaneId&) const = default;
@@ -29,7 +30,6 @@ struct VaneId {
 
 } // namespace Corvane::Core
 
-template <>
-struct std::hash<Corvane::Core::VaneId> {
+template <> struct std::hash<Corvane::Core::VaneId> {
     std::size_t operator()(const Corvane::Core::VaneId& id) const noexcept { return id.Hash(); }
 };

@@ -1,10 +1,10 @@
 #include "core/tasks/CancellationToken.h"
 
+#include "core/tasks/TaskExceptions.h"
+
 #include <exception>
 #include <mutex>
 #include <utility>
-
-#include "core/tasks/TaskExceptions.h"
 
 namespace Corvane::Core::Tasks {
 namespace Detail {
@@ -84,7 +84,8 @@ private:
 CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept
     : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
 
-CancellationTokenRegistration& CancellationTokenRegistration::operator=(CancellationTokenRegistration&& other) noexcept {
+CancellationTokenRegistration&
+CancellationTokenRegistration::operator=(CancellationTokenRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();
         _state = std::move(other._state);
@@ -103,7 +104,9 @@ void CancellationTokenRegistration::Dispose() {
     _state.reset();
 }
 
-bool CancellationToken::IsCancellationRequested() const { return _state && _state->IsCancelled(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return _state && _state->IsCancelled();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) {
@@ -124,7 +127,8 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<Detail::CancellationState>()) {}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
+CancellationTokenSource
+CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource linked;
     std::weak_ptr<Detail::CancellationState> weak = linked._state;
     for (const auto& token : tokens) {
@@ -138,8 +142,12 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
     return linked;
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return _state->IsCancelled(); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return _state->IsCancelled();
+}
 
-void CancellationTokenSource::Cancel() { _state->Cancel(); }
+void CancellationTokenSource::Cancel() {
+    _state->Cancel();
+}
 
 } // namespace Corvane::Core::Tasks

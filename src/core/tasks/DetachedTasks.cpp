@@ -1,13 +1,13 @@
 #include "core/tasks/DetachedTasks.h"
+
 #include "base/Exceptions.h"
 #include "core/log/Logging.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 
 #include <cstdio>
 #include <mutex>
 #include <utility>
-
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::Tasks {
 namespace {
@@ -22,7 +22,9 @@ struct HandlerSlot {
     UnhandledTaskExceptionHandler Handler;
 };
 
-HandlerSlot& Slot() { return Runtime::Current().GetOrCreate<HandlerSlot>(); }
+HandlerSlot& Slot() {
+    return Runtime::Current().GetOrCreate<HandlerSlot>();
+}
 
 } // namespace
 

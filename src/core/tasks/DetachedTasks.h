@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
 #include <exception>
 #include <functional>
-
-#include "core/tasks/Task.h"
 
 namespace Corvane::Core::Tasks {
 
@@ -26,8 +26,7 @@ void ForgetState(const std::shared_ptr<TaskStateBase>& state);
 // faults, the failure goes to the handler through the dispatcher; a
 // cancellation is dropped. Nothing escapes into the process. An empty handle
 // is ignored.
-template <typename T>
-void Forget(const Task<T>& task) {
+template <typename T> void Forget(const Task<T>& task) {
     if (task.Valid()) {
         Detail::ForgetState(task.State());
     }

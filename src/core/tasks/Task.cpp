@@ -12,7 +12,9 @@ void PostWhenCompleted(const std::shared_ptr<TaskStateBase>& state, std::functio
     });
 }
 
-void ThrowEmptyTask() { throw Base::InvalidOperationException("The task handle is empty."); }
+void ThrowEmptyTask() {
+    throw Base::InvalidOperationException("The task handle is empty.");
+}
 
 } // namespace Detail
 

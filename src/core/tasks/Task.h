@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "core/tasks/TaskState.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -7,13 +10,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/Exceptions.h"
-#include "core/tasks/TaskState.h"
-
 namespace Corvane::Core::Tasks {
 
-template <typename T = void>
-class Task;
+template <typename T = void> class Task;
 
 namespace Detail {
 
@@ -23,8 +22,7 @@ void PostWhenCompleted(const std::shared_ptr<TaskStateBase>& state, std::functio
 
 [[noreturn]] void ThrowEmptyTask();
 
-template <typename T>
-class TaskAwaiter {
+template <typename T> class TaskAwaiter {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
     bool await_ready() const noexcept { return !_state || _state->IsCompleted(); }
@@ -47,8 +45,7 @@ private:
     std::shared_ptr<TaskState<T>> _state;
 };
 
-template <typename T>
-class TaskPromiseBase {
+template <typename T> class TaskPromiseBase {
 public:
     TaskPromiseBase() : _state(std::make_shared<TaskState<T>>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
@@ -67,14 +64,12 @@ protected:
     std::shared_ptr<TaskState<T>> _state;
 };
 
-template <typename T>
-class TaskPromise final : public TaskPromiseBase<T> {
+template <typename T> class TaskPromise final : public TaskPromiseBase<T> {
 public:
     void return_value(T value) { this->_state->TrySetResult(std::move(value)); }
 };
 
-template <>
-class TaskPromise<void> final : public TaskPromiseBase<void> {
+template <> class TaskPromise<void> final : public TaskPromiseBase<void> {
 public:
     void return_void() { _state->TrySetResult(); }
 };
@@ -88,8 +83,7 @@ public:
 // Copies refer to the same task. A coroutine that ends with
 // OperationCanceledException completes as cancelled; awaiting a cancelled task
 // rethrows that error (or TaskCanceledException), a faulted one its failure.
-template <typename T>
-class Task {
+template <typename T> class Task {
 public:
     using promise_type = Detail::TaskPromise<T>;
     using ValueType = T;
@@ -129,8 +123,7 @@ public:
     std::shared_ptr<Detail::TaskStateBase> State() const { return _state; }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<Detail::TaskState<T>>();
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
@@ -160,8 +153,7 @@ private:
 // A task that has already run to completion.
 Task<> CompletedTask();
 
-template <typename T>
-Task<T> Detail::TaskPromiseBase<T>::get_return_object() noexcept {
+template <typename T> Task<T> Detail::TaskPromiseBase<T>::get_return_object() noexcept {
     return Task<T>(_state);
 }
 

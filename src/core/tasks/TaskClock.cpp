@@ -1,14 +1,14 @@
 #include "core/tasks/TaskClock.h"
 
+#include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Core::Tasks {
 namespace {
@@ -135,7 +135,9 @@ std::optional<double> TaskClock::UntilNextEnd() const {
     return std::max(0.0, _impl->Pending.begin()->first.first - _impl->Now);
 }
 
-TaskClock& TaskClock::Game() { return Runtime::Current().GameClock(); }
+TaskClock& TaskClock::Game() {
+    return Runtime::Current().GameClock();
+}
 
 Task<> Delay(double seconds, CancellationToken token) {
     if (!(seconds >= 0.0)) {

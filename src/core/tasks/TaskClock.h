@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
-
-#include "core/tasks/CancellationToken.h"
-#include "core/tasks/Task.h"
 
 namespace Corvane::Core::Tasks {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "core/tasks/Task.h"
+
 #include <exception>
 #include <memory>
 #include <type_traits>
 #include <utility>
-
-#include "base/Exceptions.h"
-#include "core/tasks/Task.h"
 
 namespace Corvane::Core::Tasks {
 
@@ -18,39 +18,32 @@ namespace Detail {
 // hold a copy. When the last copy is dropped without a result the task is
 // cancelled: nothing could complete it any more, and a coroutine left waiting
 // on it forever could never be freed.
-template <typename T = void>
-class TaskCompletionSource {
+template <typename T = void> class TaskCompletionSource {
 public:
     TaskCompletionSource() : _producer(std::make_shared<Producer>()) {}
 
     Task<T> GetTask() const { return Task<T>(_producer->State); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return _producer->State->TrySetResult(std::move(value));
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        return _producer->State->TrySetResult();
-    }
+    bool TrySetResult() requires std::is_void_v<T> { return _producer->State->TrySetResult(); }
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
+    requires(!std::is_void_v<U>) void SetResult(U value) {
         if (!TrySetResult(std::move(value))) {
             Detail::ThrowAlreadyCompleted();
         }
     }
-    void SetResult()
-        requires std::is_void_v<T>
-    {
+    void SetResult() requires std::is_void_v<T> {
         if (!TrySetResult()) {
             Detail::ThrowAlreadyCompleted();
         }
     }
 
-    bool TrySetException(std::exception_ptr error) { return _producer->State->TrySetException(std::move(error)); }
+    bool TrySetException(std::exception_ptr error) {
+        return _producer->State->TrySetException(std::move(error));
+    }
     void SetException(std::exception_ptr error) {
         if (!TrySetException(std::move(error))) {
             Detail::ThrowAlreadyCompleted();

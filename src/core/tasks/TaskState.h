@@ -77,11 +77,9 @@ private:
 // that is dropped unrun frees the frame instead of leaking it.
 void ResumeOnDispatcher(std::coroutine_handle<> handle, bool nextDrain);
 
-template <typename T>
-class TaskState final : public TaskStateBase {
+template <typename T> class TaskState final : public TaskStateBase {
 public:
-    template <typename U>
-    bool TrySetResult(U&& value) {
+    template <typename U> bool TrySetResult(U&& value) {
         if (!TryReserve()) {
             return false;
         }
@@ -102,8 +100,7 @@ private:
     std::optional<T> _value;
 };
 
-template <>
-class TaskState<void> final : public TaskStateBase {
+template <> class TaskState<void> final : public TaskStateBase {
 public:
     bool TrySetResult() { return TrySetSucceeded(); }
 };

@@ -1,8 +1,8 @@
 #include "core/tasks/WhenAll.h"
 
-#include <atomic>
-
 #include "base/Exceptions.h"
+
+#include <atomic>
 
 namespace Corvane::Core::Tasks {
 namespace Detail {

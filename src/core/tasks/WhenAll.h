@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include "core/tasks/Task.h"
 
 namespace Corvane::Core::Tasks {
 
@@ -23,8 +23,7 @@ Task<> WhenAll(const std::vector<Task<>>& tasks);
 
 // The results in the order of `tasks`.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
     auto target = std::make_shared<Detail::TaskState<std::vector<T>>>();
     std::vector<std::shared_ptr<Detail::TaskStateBase>> parts;
     parts.reserve(tasks.size());
@@ -44,8 +43,7 @@ Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks) {
 
 // Any mix of tasks; completes as the list form does.
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-Task<> WhenAll(const Task<Ts>&... tasks) {
+requires(sizeof...(Ts) > 0) Task<> WhenAll(const Task<Ts>&... tasks) {
     auto target = std::make_shared<Detail::TaskState<void>>();
     Detail::WhenAllStates({tasks.State()...}, target, [target] { target->TrySetResult(); });
     return Task<>(target);

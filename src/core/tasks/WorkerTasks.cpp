@@ -1,13 +1,15 @@
 #include "core/tasks/WorkerTasks.h"
 
-#include <algorithm>
-
 #include "core/runtime/Runtime.h"
 #include "core/tasks/WorkerPool.h"
 
+#include <algorithm>
+
 namespace Corvane::Core::Detail {
 
-WorkerPool::~WorkerPool() { Stop(); }
+WorkerPool::~WorkerPool() {
+    Stop();
+}
 
 void WorkerPool::Stop() {
     std::vector<std::thread> threads;
@@ -64,6 +66,8 @@ void WorkerPool::Run() {
 
 namespace Corvane::Core::Tasks::Detail {
 
-void PostToWorker(std::function<void()> work) { Runtime::Current().Workers().Post(std::move(work)); }
+void PostToWorker(std::function<void()> work) {
+    Runtime::Current().Workers().Post(std::move(work));
+}
 
 } // namespace Corvane::Core::Tasks::Detail

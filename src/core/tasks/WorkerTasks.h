@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
-
-#include "core/tasks/Task.h"
 
 namespace Corvane::Core::Tasks {
 
@@ -18,8 +18,7 @@ void PostToWorker(std::function<void()> work);
 // coroutines still resume on the main thread through the dispatcher. An
 // exception thrown by `work` faults the task. `work` must not touch game
 // state: it runs beside the main thread.
-template <typename F>
-auto RunOnWorker(F work) -> Task<std::invoke_result_t<F&>> {
+template <typename F> auto RunOnWorker(F work) -> Task<std::invoke_result_t<F&>> {
     using T = std::invoke_result_t<F&>;
     auto state = std::make_shared<Detail::TaskState<T>>();
     Detail::PostToWorker([state, work = std::move(work)]() mutable {

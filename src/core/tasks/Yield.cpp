@@ -4,6 +4,8 @@
 
 namespace Corvane::Core::Tasks {
 
-void YieldAwaiter::await_suspend(std::coroutine_handle<> handle) const { Detail::ResumeOnDispatcher(handle, true); }
+void YieldAwaiter::await_suspend(std::coroutine_handle<> handle) const {
+    Detail::ResumeOnDispatcher(handle, true);
+}
 
 } // namespace Corvane::Core::Tasks

@@ -13,6 +13,8 @@ public:
     void await_resume() const noexcept {}
 };
 
-inline YieldAwaiter Yield() { return {}; }
+inline YieldAwaiter Yield() {
+    return {};
+}
 
 } // namespace Corvane::Core::Tasks

@@ -1,5 +1,8 @@
 #include "core/utils/ApplicationUtils.h"
 
+#include "base/Exceptions.h"
+#include "core/runtime/Runtime.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -11,9 +14,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Utils {
 namespace {
@@ -28,7 +28,9 @@ struct Folders {
     ApplicationPlatform Platform;
 };
 
-Folders& State() { return Core::Runtime::Current().GetOrCreate<Folders>(); }
+Folders& State() {
+    return Core::Runtime::Current().GetOrCreate<Folders>();
+}
 
 // "persistent" inside the game's data folder, so that the modules' data and
 // the device's files sit beside it in the same folder.
@@ -41,7 +43,9 @@ std::string DefaultPersistentDirectory() {
     return (base / ".local" / "share" / "tallyrun" / "persistent").string();
 }
 
-std::string Join(const std::string& a, const std::string& b) { return (std::filesystem::path(a) / b).string(); }
+std::string Join(const std::string& a, const std::string& b) {
+    return (std::filesystem::path(a) / b).string();
+}
 
 std::string Cached(std::optional<std::string>& slot, const std::function<std::string()>& make) {
     if (!slot) {
@@ -267,9 +271,13 @@ Base::Result<void, std::errc> ApplicationUtils::CreateDirectory(const std::strin
 }
 
 #if TALLYRUN_DEVELOPER_BUILD
-void ApplicationUtils::TestNonfatal() { throw Base::Exception("TestNonfatal"); }
+void ApplicationUtils::TestNonfatal() {
+    throw Base::Exception("TestNonfatal");
+}
 
-void ApplicationUtils::TestAnr() { std::this_thread::sleep_for(std::chrono::milliseconds(7000)); }
+void ApplicationUtils::TestAnr() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(7000));
+}
 
 void ApplicationUtils::TestCrash() {
     std::fputs("This is a test crash, ignore.\n", stderr);

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <system_error>
-
 #include "base/Result.h"
+#include "core/runtime/DeveloperBuild.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
-
-#include "core/runtime/DeveloperBuild.h"
+#include <system_error>
 
 namespace Corvane::Utils {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // What the platform does for the application helpers. The engine layer
 // fills it in; every entry may be left empty.
@@ -28,7 +30,6 @@ struct ApplicationPlatform {
 namespace ApplicationUtils {
 
 inline constexpr const char* _CorvaneData = "CorvaneData";
-
 
 // The persistent, app-private data folder: the one given with
 // SetPersistentDirectory, else "persistent" in the game's data folder
@@ -51,9 +52,13 @@ bool IsInternetConnection();
 void GoToBackground();
 // Opens the web link; the app link is not used.
 void OpenURL(const std::string& appLink, const std::string& webLink);
-inline bool IsCanOpenAppUrl(const std::string&) { return true; }
+inline bool IsCanOpenAppUrl(const std::string&) {
+    return true;
+}
 void Quit();
-inline bool IsBuildOrSimulator() { return true; }
+inline bool IsBuildOrSimulator() {
+    return true;
+}
 
 // +1 when `second` is the later version, -1 when `first` is, 0 when equal.
 int CompareVersions(const std::string& first, const std::string& second);

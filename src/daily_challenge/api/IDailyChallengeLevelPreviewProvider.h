@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <functional>
 #include <memory>
-
-#include "core/runtime/DateTime.h"
 
 namespace Corvane::Engine {
 class Sprite;

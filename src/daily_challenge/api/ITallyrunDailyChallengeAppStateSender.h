@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/api/IDailyChallengeAppStateSender.h"
 #include "daily_challenge/api/PlayClickSource.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -22,14 +22,17 @@ public:
     void OnLevelStarted(Core::DateTime date, float progress, PlayClickSource source) override {
         _levelStarted(date, progress, source);
     }
-    void OnLevelProgressChanged(Core::DateTime date, float progress) override { _levelProgressChanged(date, progress); }
+    void OnLevelProgressChanged(Core::DateTime date, float progress) override {
+        _levelProgressChanged(date, progress);
+    }
     void OnLevelCompleted(Core::DateTime date, float progress) override { _levelComplete(date, progress); }
     void OnLevelFailed(Core::DateTime date, float progress) override { _levelFailed(date, progress); }
 
     virtual int SessionNumber() const = 0;
     virtual std::string UserLevel() const = 0;
     virtual std::string LevelId() const = 0;
-    virtual void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) = 0;
+    virtual void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source,
+                                   bool isLocal) = 0;
     virtual void OnMonthProgressChanged(const Core::DateTime& date, int completedDays) = 0;
     virtual void OnCompletedMonth(const Core::DateTime& monthDate) = 0;
 

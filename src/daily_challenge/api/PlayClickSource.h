@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -19,10 +19,10 @@ enum class PlayClickSource : std::int32_t {
 constexpr auto EnumNames(PlayClickSource) {
     using S = PlayClickSource;
     return std::to_array<Base::EnumName<S>>({{S::action_sheet, "action_sheet"},
-                                              {S::banner, "banner"},
-                                              {S::calendar, "calendar"},
-                                              {S::win_screen, "win_screen"},
-                                              {S::lose_screen, "lose_screen"}});
+                                             {S::banner, "banner"},
+                                             {S::calendar, "calendar"},
+                                             {S::win_screen, "win_screen"},
+                                             {S::lose_screen, "lose_screen"}});
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,11 +1,5 @@
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
 
-#include <algorithm>
-#include <charconv>
-#include <exception>
-#include <typeinfo>
-#include <vector>
-
 #include "base/EnumNames.h"
 #include "base/TypeName.h"
 #include "core/data/RegularFile.h"
@@ -23,6 +17,12 @@
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/IVaneAppController.h"
 
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <typeinfo>
+#include <vector>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 using DateTimeExtensions::FromUnixTimestamp;
@@ -33,7 +33,8 @@ using Net::CNetworkRequestSucceedResult;
 namespace {
 
 bool HasControlCharacter(std::string_view value) {
-    return std::ranges::any_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return std::ranges::any_of(value,
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -45,7 +46,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -110,7 +112,8 @@ std::optional<std::string> DailyChallengeBackendApi::UserAgent(const std::string
 }
 
 Net::RequestHeaders DailyChallengeBackendApi::GetContentHeaders(const std::string& appVersion,
-                                                                const std::string& configHash, std::uint32_t fromDate,
+                                                                const std::string& configHash,
+                                                                std::uint32_t fromDate,
                                                                 std::uint32_t toDate) {
     Net::RequestHeaders headers;
     AddHeader(headers, "x-vane-from", MonthYear(fromDate));
@@ -150,7 +153,8 @@ Net::RequestHeaders DailyChallengeBackendApi::GetResourceHeaders(const std::stri
 std::variant<DailyChallengeBackendApi::ParsedContent, std::shared_ptr<Core::IFallbackData>>
 DailyChallengeBackendApi::TryParseContent(const CNetworkRequestSucceedResult& result, bool useCustomCvr) {
     const std::string* etag = FindHeader(result.ResponseHeaders, "x-vane-etag");
-    const std::vector<std::uint8_t> body = result.DownloadHandler ? result.DownloadHandler->data() : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> body =
+        result.DownloadHandler ? result.DownloadHandler->data() : std::vector<std::uint8_t>();
     try {
         auto read = DailyChallengeSerializer().TryDeserialize<DailyChallengeBackendResponseModel>(body);
         if (read) {
@@ -169,19 +173,22 @@ DailyChallengeBackendApi::TryParseContent(const CNetworkRequestSucceedResult& re
         return std::make_shared<Core::ExceptionFallbackData>();
     } catch (const std::exception& e) {
         DailyChallengeAnalytics::Error(ErrorType::dc_content, ErrorCode::CantParseContent,
-                                       Base::TypeName(typeid(e)) + "::" + std::string(body.begin(), body.end()));
+                                       Base::TypeName(typeid(e)) +
+                                           "::" + std::string(body.begin(), body.end()));
         return std::make_shared<Core::ExceptionFallbackData>(std::current_exception());
     }
 }
 
-void DailyChallengeBackendApi::RequestContent(const std::optional<std::string>& url, const std::string& configHash,
-                                              const std::string& appVersion, std::uint32_t fromDate,
-                                              std::uint32_t toDate, FallbackHandler onError, FallbackHandler,
+void DailyChallengeBackendApi::RequestContent(const std::optional<std::string>& url,
+                                              const std::string& configHash, const std::string& appVersion,
+                                              std::uint32_t fromDate, std::uint32_t toDate,
+                                              FallbackHandler onError, FallbackHandler,
                                               ConfigRequestResult onComplete) {
     if (!url || url->empty()) {
         if (!_loggedNoEndpoint) {
             _loggedNoEndpoint = true;
-            Log::Write(Log::LogType::Log, "[dailychallenge] no content service link: the shipped packs are used");
+            Log::Write(Log::LogType::Log,
+                       "[dailychallenge] no content service link: the shipped packs are used");
         }
         if (onError) {
             onError(std::make_shared<Core::ServerFallbackData>("", -1, "Undefined"));
@@ -193,7 +200,8 @@ void DailyChallengeBackendApi::RequestContent(const std::optional<std::string>& 
     const Core::DateTime from = FromUnixTimestamp(fromDate);
     const Core::DateTime to = FromUnixTimestamp(toDate);
     const bool useCustomCvr = _services.Settings.UseCustomCvr;
-    auto onSuccess = [from, to, configHash, useCustomCvr, onError, onComplete](const CNetworkRequestSucceedResult& result) {
+    auto onSuccess = [from, to, configHash, useCustomCvr, onError,
+                      onComplete](const CNetworkRequestSucceedResult& result) {
         DailyChallengeAnalytics::DownloadCatalogFinish(from, to, true, "");
         const std::uint32_t serverTime = ServerTime(result.ResponseHeaders);
         if (result.ResponseCode == 304) {
@@ -219,21 +227,22 @@ void DailyChallengeBackendApi::RequestContent(const std::optional<std::string>& 
         DailyChallengeAnalytics::DownloadCatalogFinish(from, to, false, reason);
         if (onError) {
             const auto seconds = static_cast<int>((Core::CTime::Now() - sent).TotalSeconds());
-            onError(std::make_shared<Core::ServerFallbackData>(requestUrl, static_cast<int>(result.ResponseCode), reason,
-                                                               seconds));
+            onError(std::make_shared<Core::ServerFallbackData>(
+                requestUrl, static_cast<int>(result.ResponseCode), reason, seconds));
         }
     };
-    _services.Network.Get(Net::OwnedBufferRequest(_alive, requestUrl,
-                                                  GetContentHeaders(appVersion, configHash, fromDate, toDate),
-                                                  std::nullopt, static_cast<float>(_services.Settings.RequestTimeoutContent),
-                                                  std::move(onSuccess), std::move(onFailed), true));
+    _services.Network.Get(Net::OwnedBufferRequest(
+        _alive, requestUrl, GetContentHeaders(appVersion, configHash, fromDate, toDate), std::nullopt,
+        static_cast<float>(_services.Settings.RequestTimeoutContent), std::move(onSuccess),
+        std::move(onFailed), true));
 }
 
 void DailyChallengeBackendApi::RequestResource(const std::string& url, const std::string& appVersion,
                                                SuccessHandler onSuccess, FailureHandler onFailed) {
-    _services.Network.Get(Net::OwnedBufferRequest(_alive, url, GetResourceHeaders(appVersion), std::nullopt,
-                                                  static_cast<float>(_services.Settings.RequestTimeoutContent),
-                                                  std::move(onSuccess), std::move(onFailed), true));
+    _services.Network.Get(
+        Net::OwnedBufferRequest(_alive, url, GetResourceHeaders(appVersion), std::nullopt,
+                                static_cast<float>(_services.Settings.RequestTimeoutContent),
+                                std::move(onSuccess), std::move(onFailed), true));
 }
 
 void DailyChallengeBackendApi::RequestLocalResource(const std::string& path, SuccessHandler onSuccess,

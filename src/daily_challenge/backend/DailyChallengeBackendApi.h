@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "core/runtime/FallbackData.h"
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+#include "daily_challenge/core/DailyChallengeSettings.h"
+#include "net/CNetwork.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include "core/runtime/DateTime.h"
-#include "core/runtime/FallbackData.h"
-#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
-#include "daily_challenge/core/DailyChallengeSettings.h"
-#include "net/CNetwork.h"
 
 namespace Corvane::CGAS {
 class IRequestsHeadersProvider;
@@ -43,8 +43,9 @@ public:
     };
     // response none on 304; serverTime 0 when unknown; hash the reply's etag
     // (the sent one on 304).
-    using ConfigRequestResult = std::function<void(std::shared_ptr<DailyChallengeBackendResponseModel> response,
-                                                   std::uint32_t serverTime, const std::string& hash)>;
+    using ConfigRequestResult =
+        std::function<void(std::shared_ptr<DailyChallengeBackendResponseModel> response,
+                           std::uint32_t serverTime, const std::string& hash)>;
     using FallbackHandler = std::function<void(const std::shared_ptr<Core::IFallbackData>&)>;
     using SuccessHandler = std::function<void(const Net::CNetworkRequestSucceedResult&)>;
     using FailureHandler = std::function<void(const Net::CNetworkRequestFailedResult&)>;
@@ -59,7 +60,8 @@ public:
     // "Undefined" and -1 (logged once a run). onErrorAttempt never runs.
     void RequestContent(const std::optional<std::string>& url, const std::string& configHash,
                         const std::string& appVersion, std::uint32_t fromDate, std::uint32_t toDate,
-                        FallbackHandler onError, FallbackHandler onErrorAttempt, ConfigRequestResult onComplete);
+                        FallbackHandler onError, FallbackHandler onErrorAttempt,
+                        ConfigRequestResult onComplete);
     // One pack from a content host; the queue's results handed through.
     void RequestResource(const std::string& url, const std::string& appVersion, SuccessHandler onSuccess,
                          FailureHandler onFailed);

@@ -1,17 +1,17 @@
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 
-#include <algorithm>
-#include <unordered_set>
-
+#include "base/EnumNames.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
 #include "daily_challenge/content/cache/DailyChallengeLocalPath.h"
 #include "daily_challenge/content/cache/PackageFallbackData.h"
 #include "daily_challenge/content/cache/Validator.h"
+#include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
-#include "base/EnumNames.h"
-#include "daily_challenge/core/Constants.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -30,15 +30,17 @@ Core::Tasks::Task<void> NextDrain(std::weak_ptr<int> alive, std::function<void()
 
 } // namespace
 
-DailyChallengeResourceManager::DailyChallengeResourceManager(Services services) : _services(std::move(services)) {}
+DailyChallengeResourceManager::DailyChallengeResourceManager(Services services)
+    : _services(std::move(services)) {}
 
 void DailyChallengeResourceManager::Initialize() {
     if (_services.SessionStateChanged) {
-        _sessionSubscription = _services.SessionStateChanged->Subscribe([this](Platform::VaneSessionState state) {
-            if (state == Platform::VaneSessionState::started) {
-                StartUpdate();
-            }
-        });
+        _sessionSubscription =
+            _services.SessionStateChanged->Subscribe([this](Platform::VaneSessionState state) {
+                if (state == Platform::VaneSessionState::started) {
+                    StartUpdate();
+                }
+            });
     }
     StartUpdate();
 }
@@ -74,7 +76,8 @@ std::pair<Core::DateTime, Core::DateTime> DailyChallengeResourceManager::MonthRa
     return {Core::DateTime(first.Year(), first.Month(), 1), to};
 }
 
-bool DailyChallengeResourceManager::IsContentBetweenDates(const DailyChallengeBackendContentModel& content) const {
+bool DailyChallengeResourceManager::IsContentBetweenDates(
+    const DailyChallengeBackendContentModel& content) const {
     if (content.Date == 0) {
         DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::ContentIsNotValid, "Date=0");
         return false;
@@ -103,7 +106,8 @@ void DailyChallengeResourceManager::LoadLocalContent(std::function<void()> then)
     auto selected = std::make_shared<std::vector<DailyChallengeBackendContentModel>>();
     const DailyChallengeCacheManagerDataModel& tables = _services.Data.CacheManagerData();
     for (const DailyChallengeBackendContentModel& content : response.Content) {
-        if (!Validator::IsValidContent(&content) || (!response.IsRepeatable && !IsContentBetweenDates(content))) {
+        if (!Validator::IsValidContent(&content) ||
+            (!response.IsRepeatable && !IsContentBetweenDates(content))) {
             continue;
         }
         const DailyChallengeBackendContentModel* cached = tables.CachedContent.Find(content.Date);
@@ -127,8 +131,9 @@ void DailyChallengeResourceManager::LoadLocalContent(std::function<void()> then)
     LoadLocalEntry(std::move(selected), 0, std::move(then));
 }
 
-void DailyChallengeResourceManager::LoadLocalEntry(std::shared_ptr<std::vector<DailyChallengeBackendContentModel>> entries,
-                                                   std::size_t index, std::function<void()> then) {
+void DailyChallengeResourceManager::LoadLocalEntry(
+    std::shared_ptr<std::vector<DailyChallengeBackendContentModel>> entries, std::size_t index,
+    std::function<void()> then) {
     if (index >= entries->size()) {
         then();
         return;
@@ -136,8 +141,9 @@ void DailyChallengeResourceManager::LoadLocalEntry(std::shared_ptr<std::vector<D
     const DailyChallengeBackendContentModel content = (*entries)[index];
     const DailyChallengeLocalContentSettings& local = *_services.LocalContent;
     const DailyChallengeBackendFileModel* found = local.Response.FilesDictionary.Find(content.FileId);
-    const std::optional<std::filesystem::path> folder = DailyChallengeLocalPath::GetStreamingAssetsContentPath(
-        _services.Assets, DailyChallengeBackendPlatform::android, local.Subfolder);
+    const std::optional<std::filesystem::path> folder =
+        DailyChallengeLocalPath::GetStreamingAssetsContentPath(
+            _services.Assets, DailyChallengeBackendPlatform::android, local.Subfolder);
     if (found == nullptr || !folder) {
         if (!folder && index == 0) {
             DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::RequestFailed,
@@ -170,7 +176,8 @@ void DailyChallengeResourceManager::LoadLocalEntry(std::shared_ptr<std::vector<D
             if (alive.expired()) {
                 return;
             }
-            DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::RequestFailed, "path=" + path);
+            DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::RequestFailed,
+                                           "path=" + path);
             next();
         });
 }
@@ -183,8 +190,8 @@ void DailyChallengeResourceManager::DownloadContent() {
     const auto [from, to] = MonthRange();
     std::weak_ptr<int> alive = _alive;
     _services.Backend.RequestContent(
-        _services.Endpoint, _services.Data.BackendData().ResponseEtag, _services.AppVersion, ToUnixTimestamp(from),
-        ToUnixTimestamp(to),
+        _services.Endpoint, _services.Data.BackendData().ResponseEtag, _services.AppVersion,
+        ToUnixTimestamp(from), ToUnixTimestamp(to),
         [this, alive](const std::shared_ptr<Core::IFallbackData>& error) {
             if (!alive.expired()) {
                 OnContentFailed(error);
@@ -199,8 +206,9 @@ void DailyChallengeResourceManager::DownloadContent() {
         });
 }
 
-void DailyChallengeResourceManager::OnContentComplete(std::shared_ptr<DailyChallengeBackendResponseModel> response,
-                                                      std::uint32_t serverTime, const std::string& hash) {
+void DailyChallengeResourceManager::OnContentComplete(
+    std::shared_ptr<DailyChallengeBackendResponseModel> response, std::uint32_t serverTime,
+    const std::string& hash) {
     DailyChallengeBackendDataModel& backend = _services.Data.BackendData();
     if (response) {
         backend.Response = std::move(response);
@@ -216,7 +224,8 @@ void DailyChallengeResourceManager::OnContentComplete(std::shared_ptr<DailyChall
     auto& content = backend.Response->Content;
     std::ranges::stable_sort(content, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     const std::uint32_t thisMonth = GetMonthUnixDate(DailyChallengeTimeManager::Today());
-    const auto current = std::ranges::find_if(content, [thisMonth](const auto& c) { return c.Date == thisMonth; });
+    const auto current =
+        std::ranges::find_if(content, [thisMonth](const auto& c) { return c.Date == thisMonth; });
     if (current != content.end() && current != content.begin()) {
         std::iter_swap(content.begin(), current);
     }
@@ -282,7 +291,8 @@ void DailyChallengeResourceManager::RemoveUnneededFiles() {
 }
 
 void DailyChallengeResourceManager::DownloadCvrPacks() {
-    const std::shared_ptr<DailyChallengeBackendResponseModel> response = _services.Data.BackendData().Response;
+    const std::shared_ptr<DailyChallengeBackendResponseModel> response =
+        _services.Data.BackendData().Response;
     if (!response || _services.Settings.UseCustomCvr) {
         return;
     }
@@ -330,7 +340,8 @@ void DailyChallengeResourceManager::DownloadCvrPacks() {
 
 void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFileModel& file, std::size_t host,
                                                  PackHandler done) {
-    const std::shared_ptr<DailyChallengeBackendResponseModel> response = _services.Data.BackendData().Response;
+    const std::shared_ptr<DailyChallengeBackendResponseModel> response =
+        _services.Data.BackendData().Response;
     if (!response || host >= response->Cdn.size()) {
         return;
     }
@@ -345,8 +356,8 @@ void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFile
                 return;
             }
             DailyChallengeAnalytics::DownloadPackFinish(file.FileId, true, "");
-            const std::vector<std::uint8_t> bytes = result.DownloadHandler ? result.DownloadHandler->data()
-                                                                           : std::vector<std::uint8_t>();
+            const std::vector<std::uint8_t> bytes =
+                result.DownloadHandler ? result.DownloadHandler->data() : std::vector<std::uint8_t>();
             if (_services.Cache.SaveFile(bytes, file)) {
                 done(file, true, nullptr);
             } else if (lastHost) {
@@ -363,7 +374,8 @@ void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFile
             if (lastHost) {
                 done(file, false,
                      std::make_shared<PackageFallbackData>(
-                         std::make_shared<Core::ServerFallbackData>(url, static_cast<int>(result.ResponseCode), reason),
+                         std::make_shared<Core::ServerFallbackData>(
+                             url, static_cast<int>(result.ResponseCode), reason),
                          file.FileId));
             } else {
                 DownloadPack(file, host + 1, done);
@@ -376,7 +388,8 @@ void DailyChallengeResourceManager::ForceUpdateContentForMonth(const Core::DateT
     if (_downloadingContent || _services.Settings.UseCustomCvr || !_services.HasInternet()) {
         return;
     }
-    const std::shared_ptr<DailyChallengeBackendResponseModel> response = _services.Data.BackendData().Response;
+    const std::shared_ptr<DailyChallengeBackendResponseModel> response =
+        _services.Data.BackendData().Response;
     if (!response || response->Content.empty() || response->Cdn.empty()) {
         return;
     }
@@ -386,11 +399,13 @@ void DailyChallengeResourceManager::ForceUpdateContentForMonth(const Core::DateT
     }
     _downloadingContent = true;
     std::weak_ptr<int> alive = _alive;
-    DownloadPack(*file, 0, [this, alive](const DailyChallengeBackendFileModel&, bool, const std::shared_ptr<Core::IFallbackData>&) {
-        if (!alive.expired()) {
-            _downloadingContent = false;
-        }
-    });
+    DownloadPack(*file, 0,
+                 [this, alive](const DailyChallengeBackendFileModel&, bool,
+                               const std::shared_ptr<Core::IFallbackData>&) {
+                     if (!alive.expired()) {
+                         _downloadingContent = false;
+                     }
+                 });
 }
 
 void DailyChallengeResourceManager::OnContentFailed(const std::shared_ptr<Core::IFallbackData>& error) {

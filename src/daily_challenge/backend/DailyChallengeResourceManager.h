@@ -1,12 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
@@ -17,6 +10,13 @@
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -79,7 +79,9 @@ public:
 
     Base::Event<>& ContentUpdated() { return _contentUpdated; }
     Base::Event<const DailyChallengeBackendFileModel&, bool>& CvrDownloaded() { return _cvrDownloaded; }
-    Base::Event<PopupReason, const std::shared_ptr<Core::IFallbackData>&>& DownloadError() { return _downloadError; }
+    Base::Event<PopupReason, const std::shared_ptr<Core::IFallbackData>&>& DownloadError() {
+        return _downloadError;
+    }
 
 private:
     using PackHandler = std::function<void(const DailyChallengeBackendFileModel&, bool saved,
@@ -87,10 +89,10 @@ private:
 
     void RunUpdate();
     void LoadLocalContent(std::function<void()> then);
-    void LoadLocalEntry(std::shared_ptr<std::vector<DailyChallengeBackendContentModel>> entries, std::size_t index,
-                        std::function<void()> then);
-    void OnContentComplete(std::shared_ptr<DailyChallengeBackendResponseModel> response, std::uint32_t serverTime,
-                           const std::string& hash);
+    void LoadLocalEntry(std::shared_ptr<std::vector<DailyChallengeBackendContentModel>> entries,
+                        std::size_t index, std::function<void()> then);
+    void OnContentComplete(std::shared_ptr<DailyChallengeBackendResponseModel> response,
+                           std::uint32_t serverTime, const std::string& hash);
     void OnContentFailed(const std::shared_ptr<Core::IFallbackData>& error);
     void DecideCache(const DailyChallengeBackendContentModel& content);
     void RemoveUnneededFiles();

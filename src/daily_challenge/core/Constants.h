@@ -30,6 +30,8 @@ inline constexpr int DateForDownloadNextMonth = 20;
 } // namespace Backend
 
 // A day whose progress lies within Epsilon of 1 is complete.
-inline bool IsComplete(float progress) { return std::fabs(progress - 1.0f) < Epsilon; }
+inline bool IsComplete(float progress) {
+    return std::fabs(progress - 1.0f) < Epsilon;
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge::Constants

@@ -28,7 +28,8 @@ Core::DayOfWeek FirstDayOfWeek() {
     }
     const char* first = nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale);
     // glibc hands the week origin as a number in the pointer itself.
-    const auto origin = static_cast<long>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
+    const auto origin =
+        static_cast<long>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
     const int firstWeekday = first != nullptr ? static_cast<unsigned char>(first[0]) : 0;
     freelocale(locale);
     return FromLocaleItems(origin, firstWeekday);

@@ -1,14 +1,14 @@
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
-#include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
-
 #include "base/Utf8.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "platform/api/CorvaneAnalytics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeAnalytics {
 
@@ -27,10 +27,13 @@ std::string_view StateText(std::optional<LoadingState> state) {
 }
 
 int WholeDaysFromToday(const Core::DateTime& day) {
-    return static_cast<int>((day.Date() - DailyChallengeTimeManager::Today()).Ticks() / Core::TimeSpan::TicksPerDay);
+    return static_cast<int>((day.Date() - DailyChallengeTimeManager::Today()).Ticks() /
+                            Core::TimeSpan::TicksPerDay);
 }
 
-std::string MonthDash(const Core::DateTime& date) { return fmt::format("{:04}-{:02}-01", date.Year(), date.Month()); }
+std::string MonthDash(const Core::DateTime& date) {
+    return fmt::format("{:04}-{:02}-01", date.Year(), date.Month());
+}
 
 CorvaneAnalytics& ResultScreenParams(CorvaneAnalytics& event, const ResultScreenReport& report) {
     return event.AddParam("widgets", report.Widgets)
@@ -40,7 +43,9 @@ CorvaneAnalytics& ResultScreenParams(CorvaneAnalytics& event, const ResultScreen
         .AddParam("day_diff", std::to_string(WholeDaysFromToday(report.Day)));
 }
 
-std::string_view ScreenType(bool withWidgets) { return withWidgets ? "widget" : "default"; }
+std::string_view ScreenType(bool withWidgets) {
+    return withWidgets ? "widget" : "default";
+}
 
 } // namespace
 
@@ -54,21 +59,27 @@ std::string FormatF2(double value, std::string_view decimalSign) {
     return text;
 }
 
-std::string MonthUnderscore(const Core::DateTime& date) { return fmt::format("{:04}_{:02}", date.Year(), date.Month()); }
+std::string MonthUnderscore(const Core::DateTime& date) {
+    return fmt::format("{:04}_{:02}", date.Year(), date.Month());
+}
 
 void CalendarShow(ShowCalendarPlacement from, std::optional<LoadingState> state) {
-    SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_show").AddParam("from", from).AddParam("state", StateText(state)),
+    SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_show")
+                        .AddParam("from", from)
+                        .AddParam("state", StateText(state)),
                     "DailyChallengeAnalytics.CalendarShow");
 }
 
 void CalendarInfoShow() {
-    SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_info_show"), "DailyChallengeAnalytics.CalendarInfoShow");
+    SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_info_show"),
+                    "DailyChallengeAnalytics.CalendarInfoShow");
 }
 
 void CalendarMonthShow(const Core::DateTime& month, CalendarMoving by) {
-    SendModuleEvent(
-        CorvaneAnalytics::Create("dc_calendar_month_show").AddParam("month", MonthUnderscore(month)).AddParam("by", by),
-        "DailyChallengeAnalytics.CalendarMonthShow");
+    SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_month_show")
+                        .AddParam("month", MonthUnderscore(month))
+                        .AddParam("by", by),
+                    "DailyChallengeAnalytics.CalendarMonthShow");
 }
 
 void CalendarPlay(const CalendarPlayReport& report, std::string_view decimalSign) {
@@ -76,29 +87,32 @@ void CalendarPlay(const CalendarPlayReport& report, std::string_view decimalSign
     const Core::DateTime day = report.Date.Date();
     const int daysInMonth = DateTimeExtensions::DaysInMonth(day);
     const bool complete = Constants::IsComplete(report.Progress);
-    const SelectedDayState state = report.Progress > 0.0f && report.Progress < 1.0f ? SelectedDayState::inprogress
-                                   : complete                                     ? SelectedDayState::completed
-                                                                                  : SelectedDayState::new_;
-    const double available = DateTimeExtensions::SameMonth(day, today)
-                                 ? static_cast<double>(today.Day()) / daysInMonth
-                                 : 1.0;
-    auto& event = CorvaneAnalytics::Create("dc_calendar_play")
-                      .AddParam("day", day == today ? SelectedDay::current : SelectedDay::past)
-                      .AddParam("day_diff", std::to_string(WholeDaysFromToday(day)))
-                      .AddParam("month", MonthUnderscore(day) + "-01")
-                      .AddParam("month_diff", std::to_string(-DailyChallengeTimeManager::MonthDifference(today, day)))
-                      .AddParam("state", state)
-                      .AddParam("progress", FormatF2(static_cast<double>(report.CompletedDays) / daysInMonth, decimalSign))
-                      .AddParam("available", FormatF2(available, decimalSign))
-                      .AddParam("user_level", report.UserLevel)
-                      .AddParam("level_id", report.LevelId)
-                      .AddParam("source", report.Source)
-                      .AddParam("type", complete ? PlayClickType::restart : PlayClickType::start);
+    const SelectedDayState state = report.Progress > 0.0f && report.Progress < 1.0f
+                                       ? SelectedDayState::inprogress
+                                   : complete ? SelectedDayState::completed
+                                              : SelectedDayState::new_;
+    const double available =
+        DateTimeExtensions::SameMonth(day, today) ? static_cast<double>(today.Day()) / daysInMonth : 1.0;
+    auto& event =
+        CorvaneAnalytics::Create("dc_calendar_play")
+            .AddParam("day", day == today ? SelectedDay::current : SelectedDay::past)
+            .AddParam("day_diff", std::to_string(WholeDaysFromToday(day)))
+            .AddParam("month", MonthUnderscore(day) + "-01")
+            .AddParam("month_diff", std::to_string(-DailyChallengeTimeManager::MonthDifference(today, day)))
+            .AddParam("state", state)
+            .AddParam("progress",
+                      FormatF2(static_cast<double>(report.CompletedDays) / daysInMonth, decimalSign))
+            .AddParam("available", FormatF2(available, decimalSign))
+            .AddParam("user_level", report.UserLevel)
+            .AddParam("level_id", report.LevelId)
+            .AddParam("source", report.Source)
+            .AddParam("type", complete ? PlayClickType::restart : PlayClickType::start);
     SendModuleEvent(event, "DailyChallengeAnalytics.CalendarPlay");
 }
 
 void CalendarCupGot(int receivedCups, const Core::DateTime& cupMonth, std::string_view userLevel) {
-    const int monthDiff = -DailyChallengeTimeManager::MonthDifference(DailyChallengeTimeManager::Today(), cupMonth);
+    const int monthDiff =
+        -DailyChallengeTimeManager::MonthDifference(DailyChallengeTimeManager::Today(), cupMonth);
     SendModuleEvent(CorvaneAnalytics::Create("dc_calendar_cupGot")
                         .AddParam("count", std::to_string(receivedCups))
                         .AddParam("month_diff", std::to_string(monthDiff))
@@ -107,7 +121,8 @@ void CalendarCupGot(int receivedCups, const Core::DateTime& cupMonth, std::strin
                     "DailyChallengeAnalytics.CalendarCupGot");
 }
 
-void DownloadCatalogFinish(const Core::DateTime& from, const Core::DateTime& to, bool success, std::string_view error) {
+void DownloadCatalogFinish(const Core::DateTime& from, const Core::DateTime& to, bool success,
+                           std::string_view error) {
     SendModuleEvent(CorvaneAnalytics::Create("dc_download_catalog_finish")
                         .AddParam("from", MonthUnderscore(from))
                         .AddParam("to", MonthUnderscore(to))
@@ -143,9 +158,10 @@ void Error(ErrorType type, ErrorCode code, std::string_view context) {
     std::u32string message =
         Base::Utf8::ToCodePoints(std::to_string(static_cast<int>(code)) + ":" + std::string(context));
     message.resize(std::min(message.size(), ErrorMessageLength));
-    SendModuleEvent(
-        CorvaneAnalytics::Create("dc_error").AddParam("type", type).AddParam("message", Base::Utf8::FromCodePoints(message)),
-        "DailyChallengeAnalytics.Error");
+    SendModuleEvent(CorvaneAnalytics::Create("dc_error")
+                        .AddParam("type", type)
+                        .AddParam("message", Base::Utf8::FromCodePoints(message)),
+                    "DailyChallengeAnalytics.Error");
 }
 
 void LoseScreen(const ResultScreenReport& report) {
@@ -162,18 +178,21 @@ void WinScreen(const ResultScreenReport& report) {
 }
 
 void LoseScreenClose(bool withWidgets, LoseScreenAction action) {
-    SendModuleEvent(
-        CorvaneAnalytics::Create("dc_lose_screen_close").AddParam("type", ScreenType(withWidgets)).AddParam("action", action),
-        "DailyChallengeAnalytics.LoseScreenClose");
+    SendModuleEvent(CorvaneAnalytics::Create("dc_lose_screen_close")
+                        .AddParam("type", ScreenType(withWidgets))
+                        .AddParam("action", action),
+                    "DailyChallengeAnalytics.LoseScreenClose");
 }
 
 void ToastShow(ToastScreen screen, DailyChallengeToastType type) {
-    SendModuleEvent(CorvaneAnalytics::Create("dc_toast_show").AddParam("screen", screen).AddParam("type", type),
-                    "DailyChallengeAnalytics.ToastShow");
+    SendModuleEvent(
+        CorvaneAnalytics::Create("dc_toast_show").AddParam("screen", screen).AddParam("type", type),
+        "DailyChallengeAnalytics.ToastShow");
 }
 
 void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message) {
     CorvaneAnalytics::Create("game_handled_exception")
         .AddParam("module", Constants::PackageName)
         .AddParam("version", Constants::PackageVersion)

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/api/PlayClickSource.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "base/EnumNames.h"
-#include "core/runtime/DateTime.h"
-#include "daily_challenge/api/PlayClickSource.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -50,35 +50,36 @@ enum class ErrorCode {
 
 constexpr auto EnumNames(LoadingState) {
     return std::to_array<Base::EnumName<LoadingState>>({{LoadingState::loading, "loading"},
-                                                         {LoadingState::ready, "ready"},
-                                                         {LoadingState::local, "local"},
-                                                         {LoadingState::error, "error"}});
+                                                        {LoadingState::ready, "ready"},
+                                                        {LoadingState::local, "local"},
+                                                        {LoadingState::error, "error"}});
 }
 constexpr auto EnumNames(PopupReason) {
     return std::to_array<Base::EnumName<PopupReason>>({{PopupReason::no_internet, "no_internet"},
-                                                        {PopupReason::no_content, "no_content"},
-                                                        {PopupReason::incorrect_date, "incorrect_date"}});
+                                                       {PopupReason::no_content, "no_content"},
+                                                       {PopupReason::incorrect_date, "incorrect_date"}});
 }
 constexpr auto EnumNames(ShowCalendarPlacement) {
     using P = ShowCalendarPlacement;
     return std::to_array<Base::EnumName<P>>({{P::banner, "banner"},
-                                              {P::start_screen, "start_screen"},
-                                              {P::game_screen, "game_screen"},
-                                              {P::win_screen, "win_screen"},
-                                              {P::awards, "awards"}});
+                                             {P::start_screen, "start_screen"},
+                                             {P::game_screen, "game_screen"},
+                                             {P::win_screen, "win_screen"},
+                                             {P::awards, "awards"}});
 }
 constexpr auto EnumNames(CalendarMoving) {
     return std::to_array<Base::EnumName<CalendarMoving>>({{CalendarMoving::swipe, "swipe"},
-                                                           {CalendarMoving::arrow_tap, "arrow_tap"},
-                                                           {CalendarMoving::show_calendar, "show_calendar"}});
+                                                          {CalendarMoving::arrow_tap, "arrow_tap"},
+                                                          {CalendarMoving::show_calendar, "show_calendar"}});
 }
 constexpr auto EnumNames(SelectedDay) {
-    return std::to_array<Base::EnumName<SelectedDay>>({{SelectedDay::current, "current"}, {SelectedDay::past, "past"}});
+    return std::to_array<Base::EnumName<SelectedDay>>(
+        {{SelectedDay::current, "current"}, {SelectedDay::past, "past"}});
 }
 constexpr auto EnumNames(SelectedDayState) {
     return std::to_array<Base::EnumName<SelectedDayState>>({{SelectedDayState::new_, "new"},
-                                                             {SelectedDayState::inprogress, "inprogress"},
-                                                             {SelectedDayState::completed, "completed"}});
+                                                            {SelectedDayState::inprogress, "inprogress"},
+                                                            {SelectedDayState::completed, "completed"}});
 }
 constexpr auto EnumNames(PlayClickType) {
     return std::to_array<Base::EnumName<PlayClickType>>(
@@ -86,17 +87,18 @@ constexpr auto EnumNames(PlayClickType) {
 }
 constexpr auto EnumNames(LoseScreenAction) {
     return std::to_array<Base::EnumName<LoseScreenAction>>({{LoseScreenAction::restart, "restart"},
-                                                             {LoseScreenAction::calendar, "calendar"},
-                                                             {LoseScreenAction::back, "back"}});
+                                                            {LoseScreenAction::calendar, "calendar"},
+                                                            {LoseScreenAction::back, "back"}});
 }
 constexpr auto EnumNames(ErrorType) {
     return std::to_array<Base::EnumName<ErrorType>>({{ErrorType::dc_content, "dc_content"},
-                                                      {ErrorType::cup, "cup"},
-                                                      {ErrorType::os, "os"},
-                                                      {ErrorType::dc_content_local, "dc_content_local"}});
+                                                     {ErrorType::cup, "cup"},
+                                                     {ErrorType::os, "os"},
+                                                     {ErrorType::dc_content_local, "dc_content_local"}});
 }
 constexpr auto EnumNames(ToastScreen) {
-    return std::to_array<Base::EnumName<ToastScreen>>({{ToastScreen::cup, "cup"}, {ToastScreen::calendar, "calendar"}});
+    return std::to_array<Base::EnumName<ToastScreen>>(
+        {{ToastScreen::cup, "cup"}, {ToastScreen::calendar, "calendar"}});
 }
 constexpr auto EnumNames(DailyChallengeToastType) {
     return std::to_array<Base::EnumName<DailyChallengeToastType>>(
@@ -105,13 +107,13 @@ constexpr auto EnumNames(DailyChallengeToastType) {
 constexpr auto EnumNames(GameHandledException) {
     using G = GameHandledException;
     return std::to_array<Base::EnumName<G>>({{G::no_data, "no_data"},
-                                              {G::invalid_value, "invalid_value"},
-                                              {G::parse_error, "parse_error"},
-                                              {G::serialize_error, "serialize_error"},
-                                              {G::no_file, "no_file"},
-                                              {G::read_exception, "read_exception"},
-                                              {G::write_exception, "write_exception"},
-                                              {G::download_error, "download_error"}});
+                                             {G::invalid_value, "invalid_value"},
+                                             {G::parse_error, "parse_error"},
+                                             {G::serialize_error, "serialize_error"},
+                                             {G::no_file, "no_file"},
+                                             {G::read_exception, "read_exception"},
+                                             {G::write_exception, "write_exception"},
+                                             {G::download_error, "download_error"}});
 }
 
 // The game's report of a started daily level and what the module knows of
@@ -142,7 +144,8 @@ void CalendarMonthShow(const Core::DateTime& month, CalendarMoving by);
 void CalendarPlay(const CalendarPlayReport& report, std::string_view decimalSign);
 void CalendarCupGot(int receivedCups, const Core::DateTime& cupMonth, std::string_view userLevel);
 // `error` empty on success.
-void DownloadCatalogFinish(const Core::DateTime& from, const Core::DateTime& to, bool success, std::string_view error);
+void DownloadCatalogFinish(const Core::DateTime& from, const Core::DateTime& to, bool success,
+                           std::string_view error);
 void DownloadPackStart(std::uint32_t fileId);
 void DownloadPackFinish(std::uint32_t fileId, bool success, std::string_view error);
 void Banner(std::optional<LoadingState> state);
@@ -155,7 +158,7 @@ struct ResultScreenReport {
     bool WithWidgets = false;
     std::string Widgets; // names joined by "/"
     std::string LevelId;
-    Core::DateTime Day;  // the played day at 00:00
+    Core::DateTime Day; // the played day at 00:00
     SelectedDay Selected = SelectedDay::current;
     float Progress = 0.0f; // the lose screen's level progress, 0 to 1
 };

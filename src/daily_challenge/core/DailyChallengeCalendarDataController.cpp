@@ -1,10 +1,10 @@
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 
-#include <algorithm>
-
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -12,9 +12,13 @@ using Core::DateTime;
 
 namespace {
 
-DateTime FirstOfMonth(const DateTime& date) { return DateTime(date.Year(), date.Month(), 1); }
+DateTime FirstOfMonth(const DateTime& date) {
+    return DateTime(date.Year(), date.Month(), 1);
+}
 
-std::uint32_t MonthKey(const DateTime& date) { return DateTimeExtensions::ToUnixTimestamp(FirstOfMonth(date)); }
+std::uint32_t MonthKey(const DateTime& date) {
+    return DateTimeExtensions::ToUnixTimestamp(FirstOfMonth(date));
+}
 
 } // namespace
 
@@ -34,10 +38,11 @@ void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataControll
     }));
     _subscriptions.push_back(dataController.UpdateAwardState().Subscribe(
         [this](const DailyChallengeMonthDataModel&, const DateTime& date) { UpdateCurrentMonth(date); }));
-    _subscriptions.push_back(dataController.LevelComplete().Subscribe([this](const DateTime& date, float value) {
-        _currentLevelDate = date;
-        _isLevelCompleted = Constants::IsComplete(value);
-    }));
+    _subscriptions.push_back(
+        dataController.LevelComplete().Subscribe([this](const DateTime& date, float value) {
+            _currentLevelDate = date;
+            _isLevelCompleted = Constants::IsComplete(value);
+        }));
     UpdateAllData();
     UpdateSelectedMonth(DailyChallengeTimeManager::Today());
 }
@@ -53,7 +58,8 @@ int DailyChallengeCalendarDataController::GetCompletedDaysForMonth(const DateTim
     return _dataController->GetCompletedDaysForMonth(date);
 }
 
-std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(const DateTime& startDate, const DateTime& endDate) {
+std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(const DateTime& startDate,
+                                                                          const DateTime& endDate) {
     DateTime month = FirstOfMonth(std::min(startDate, endDate));
     const DateTime last = FirstOfMonth(std::max(startDate, endDate));
     std::vector<DateTime> months;
@@ -65,7 +71,8 @@ std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(const 
 
 void DailyChallengeCalendarDataController::UpdateAllData() {
     _months.clear();
-    for (const DateTime& month : MonthsBetween(_dataController->Data().FirstMonthDateTime(), DailyChallengeTimeManager::Today())) {
+    for (const DateTime& month :
+         MonthsBetween(_dataController->Data().FirstMonthDateTime(), DailyChallengeTimeManager::Today())) {
         UpdateCurrentMonth(month);
     }
 }
@@ -73,21 +80,23 @@ void DailyChallengeCalendarDataController::UpdateAllData() {
 void DailyChallengeCalendarDataController::UpdateCurrentMonth(const DateTime& monthDate) {
     const DailyChallengeMonthDataModel& record = _dataController->GetProgressForMonth(monthDate);
     const DateTime first = FirstOfMonth(monthDate);
-    const int firstDayOfWeek = (static_cast<int>(first.DayOfWeek()) - static_cast<int>(_firstDayOfWeek) + 7) % 7;
+    const int firstDayOfWeek =
+        (static_cast<int>(first.DayOfWeek()) - static_cast<int>(_firstDayOfWeek) + 7) % 7;
     UpdateColorConfig();
     std::vector<DailyChallengeCalendarDayData> days;
     days.reserve(record.Days.size());
     for (std::size_t i = 0; i < record.Days.size(); ++i) {
         const DateTime date = first.AddDays(static_cast<double>(i));
-        days.push_back(
-            {date, monthDate, record.Days[i], _colorConfig, _isLevelCompleted && date == _currentLevelDate.Date()});
+        days.push_back({date, monthDate, record.Days[i], _colorConfig,
+                        _isLevelCompleted && date == _currentLevelDate.Date()});
     }
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
     if (!allAvailable && DateTimeExtensions::SameMonth(first, today)) {
         const auto upTo = std::min(record.Days.size(), static_cast<std::size_t>(today.Day()));
-        allAvailable = std::all_of(record.Days.begin(), record.Days.begin() + static_cast<std::ptrdiff_t>(upTo),
-                                   Constants::IsComplete);
+        allAvailable =
+            std::all_of(record.Days.begin(), record.Days.begin() + static_cast<std::ptrdiff_t>(upTo),
+                        Constants::IsComplete);
     }
     const std::uint32_t key = MonthKey(monthDate);
     auto month = std::ranges::find(_months, key, &DailyChallengeCalendarMonthData::MonthDateUnix);
@@ -111,7 +120,8 @@ void DailyChallengeCalendarDataController::UpdateColorConfig() {
 }
 
 int DailyChallengeCalendarDataController::IndexOfMonth(const DateTime& date) const {
-    const auto found = std::ranges::find(_months, MonthKey(date), &DailyChallengeCalendarMonthData::MonthDateUnix);
+    const auto found =
+        std::ranges::find(_months, MonthKey(date), &DailyChallengeCalendarMonthData::MonthDateUnix);
     return found == _months.end() ? -1 : static_cast<int>(found - _months.begin());
 }
 
@@ -138,8 +148,8 @@ void DailyChallengeCalendarDataController::SetCalendarSelectedMonth(const DateTi
     _monthIndicesForAnimation.clear();
     const std::uint32_t key = DateTimeExtensions::ToUnixTimestamp(monthDate);
     const auto found = std::ranges::find(_months, key, &DailyChallengeCalendarMonthData::MonthDateUnix);
-    _openingMonthIndex =
-        found != _months.end() ? static_cast<int>(found - _months.begin()) : static_cast<int>(_months.size()) - 1;
+    _openingMonthIndex = found != _months.end() ? static_cast<int>(found - _months.begin())
+                                                : static_cast<int>(_months.size()) - 1;
 }
 
 void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {

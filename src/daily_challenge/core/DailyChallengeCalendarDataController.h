@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/CultureWeek.h"
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -22,8 +22,9 @@ class DailyChallengeDataController;
 // build; without a source its colours stay white. Main thread only.
 class DailyChallengeCalendarDataController {
 public:
-    explicit DailyChallengeCalendarDataController(Core::DayOfWeek firstDayOfWeek = CultureWeek::FirstDayOfWeek(),
-                                                  DailyChallengeCalendarDayColorConfig::ColorSource colors = {})
+    explicit DailyChallengeCalendarDataController(
+        Core::DayOfWeek firstDayOfWeek = CultureWeek::FirstDayOfWeek(),
+        DailyChallengeCalendarDayColorConfig::ColorSource colors = {})
         : _firstDayOfWeek(firstDayOfWeek), _colors(std::move(colors)) {}
 
     // Subscribes, builds the months and opens on today's month.
@@ -31,12 +32,15 @@ public:
     void Initialize(DailyChallengeDataController& dataController);
 
     const std::vector<DailyChallengeCalendarMonthData>& GetMonthsData() const { return _months; }
-    const DailyChallengeCalendarMonthData& GetMonthByIndex(int index) const { return _months.at(static_cast<std::size_t>(index)); }
+    const DailyChallengeCalendarMonthData& GetMonthByIndex(int index) const {
+        return _months.at(static_cast<std::size_t>(index));
+    }
     int GetCompletedDaysForMonth(const Core::DateTime& date);
     Core::DayOfWeek GetFirstDayOfWeek() const { return _firstDayOfWeek; }
     // The 1st of every month from the earlier date's month to the later's,
     // both included, oldest first.
-    static std::vector<Core::DateTime> MonthsBetween(const Core::DateTime& startDate, const Core::DateTime& endDate);
+    static std::vector<Core::DateTime> MonthsBetween(const Core::DateTime& startDate,
+                                                     const Core::DateTime& endDate);
 
     void UpdateAllData();
     void UpdateCurrentMonth(const Core::DateTime& monthDate);

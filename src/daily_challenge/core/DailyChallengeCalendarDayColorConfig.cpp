@@ -6,9 +6,15 @@ void DailyChallengeCalendarDayColorConfig::UpdateColors(const ColorSource& sourc
     if (!source) {
         return;
     }
-    Color* const colors[] = {&ColorProgressBarBackSelected, &ColorProgressBarBackDefault, &ColorProgressBarSelected,
-                             &ColorProgressBarDefault,      &ColorDaySelected,            &ColorDayLocked,
-                             &ColorDayUnlocked,             &ColorCalendarBackground,     &TextCalendarDayShort};
+    Color* const colors[] = {&ColorProgressBarBackSelected,
+                             &ColorProgressBarBackDefault,
+                             &ColorProgressBarSelected,
+                             &ColorProgressBarDefault,
+                             &ColorDaySelected,
+                             &ColorDayLocked,
+                             &ColorDayUnlocked,
+                             &ColorCalendarBackground,
+                             &TextCalendarDayShort};
     static_assert(std::size(colors) == Keys.size());
     for (std::size_t i = 0; i < Keys.size(); ++i) {
         if (const std::optional<Color> color = source(Keys[i])) {

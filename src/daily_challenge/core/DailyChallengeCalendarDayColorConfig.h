@@ -25,12 +25,15 @@ public:
     using ColorSource = std::function<std::optional<Color>(std::string_view key)>;
 
     // The theme key of each colour, in the order of the members below.
-    static constexpr std::array<std::string_view, 9> Keys = {
-        "calendar_day_progress_bar_back_selected", "calendar_day_progress_bar_back_default",
-        "calendar_day_progress_bar_select",        "calendar_day_progress_bar_default",
-        "text_calendar_day_selected",              "text_calendar_day_locked",
-        "text_calendar_day_unlocked",              "back_calendar_month",
-        "text_calendar_day_short"};
+    static constexpr std::array<std::string_view, 9> Keys = {"calendar_day_progress_bar_back_selected",
+                                                             "calendar_day_progress_bar_back_default",
+                                                             "calendar_day_progress_bar_select",
+                                                             "calendar_day_progress_bar_default",
+                                                             "text_calendar_day_selected",
+                                                             "text_calendar_day_locked",
+                                                             "text_calendar_day_unlocked",
+                                                             "back_calendar_month",
+                                                             "text_calendar_day_short"};
 
     Color ColorProgressBarBackSelected;
     Color ColorProgressBarBackDefault;

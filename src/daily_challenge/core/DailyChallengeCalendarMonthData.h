@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeCalendarDayColorConfig.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -24,7 +24,8 @@ struct DailyChallengeCalendarDayData {
 
 // One month page of the calendar.
 struct DailyChallengeCalendarMonthData {
-    DailyChallengeCalendarMonthData(const Core::DateTime& monthDate, std::vector<DailyChallengeCalendarDayData> days,
+    DailyChallengeCalendarMonthData(const Core::DateTime& monthDate,
+                                    std::vector<DailyChallengeCalendarDayData> days,
                                     std::shared_ptr<const DailyChallengeCalendarDayColorConfig> colorConfig)
         : MonthDateUnix(DateTimeExtensions::GetMonthUnixDate(monthDate)),
           MonthDate(Core::DateTime(monthDate.Year(), monthDate.Month(), 1)), Days(std::move(days)),

@@ -1,13 +1,13 @@
 #include "daily_challenge/core/DailyChallengeDataController.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -29,13 +29,16 @@ int CompleteDays(const DailyChallengeMonthDataModel& month, std::size_t upTo) {
     return static_cast<int>(std::count_if(month.Days.begin(), end, Constants::IsComplete));
 }
 
-int CompleteDays(const DailyChallengeMonthDataModel& month) { return CompleteDays(month, month.Days.size()); }
+int CompleteDays(const DailyChallengeMonthDataModel& month) {
+    return CompleteDays(month, month.Days.size());
+}
 
 } // namespace
 
 DailyChallengeDataController::DailyChallengeDataController(const DailyChallengeSettings& settings,
                                                            DailyChallengeDataProvider& provider)
-    : _settings(settings), _provider(provider), _packExists([](const DailyChallengeBackendFileModel&) { return false; }) {}
+    : _settings(settings), _provider(provider),
+      _packExists([](const DailyChallengeBackendFileModel&) { return false; }) {}
 
 void DailyChallengeDataController::Initialize() {
     if (std::optional<DailyChallengeModuleDataModel> read = _provider.GetModuleData()) {
@@ -148,8 +151,9 @@ std::vector<DateTime> DailyChallengeDataController::GetCompletedMonthsDates() co
 std::vector<std::pair<DateTime, int>> DailyChallengeDataController::GetAllMonthProgress() const {
     std::vector<std::pair<DateTime, int>> progress;
     for (const auto& [key, month] : _data.Months) {
-        progress.emplace_back(FromUnixTimestamp(key),
-                              month.IsCompletedMonth ? static_cast<int>(month.Days.size()) : CompleteDays(month));
+        progress.emplace_back(FromUnixTimestamp(key), month.IsCompletedMonth
+                                                          ? static_cast<int>(month.Days.size())
+                                                          : CompleteDays(month));
     }
     return progress;
 }
@@ -169,7 +173,8 @@ int DailyChallengeDataController::GetAvailableDays() const {
 }
 
 int DailyChallengeDataController::GetCompletedCupsCount() const {
-    return static_cast<int>(std::ranges::count_if(_data.Months, [](const auto& entry) { return entry.second.IsAwardReceived; }));
+    return static_cast<int>(
+        std::ranges::count_if(_data.Months, [](const auto& entry) { return entry.second.IsAwardReceived; }));
 }
 
 void DailyChallengeDataController::UpdateAwardStateForMonth(const DateTime& date, bool state) {
@@ -179,8 +184,10 @@ void DailyChallengeDataController::UpdateAwardStateForMonth(const DateTime& date
     SaveModuleData();
 }
 
-std::optional<DailyChallengeBackendContentModel> DailyChallengeDataController::GetContentByDate(const DateTime& date) const {
-    if (const DailyChallengeBackendContentModel* content = _cacheManagerData.CachedContent.Find(GetMonthUnixDate(date.Date()))) {
+std::optional<DailyChallengeBackendContentModel>
+DailyChallengeDataController::GetContentByDate(const DateTime& date) const {
+    if (const DailyChallengeBackendContentModel* content =
+            _cacheManagerData.CachedContent.Find(GetMonthUnixDate(date.Date()))) {
         return *content;
     }
     return std::nullopt;
@@ -195,7 +202,8 @@ bool DailyChallengeDataController::HasPackOnDisk(const DailyChallengeBackendCont
     return file != nullptr && _packExists(*file);
 }
 
-std::optional<DailyChallengeBackendFileModel> DailyChallengeDataController::GetFileByDate(const DateTime& date) const {
+std::optional<DailyChallengeBackendFileModel>
+DailyChallengeDataController::GetFileByDate(const DateTime& date) const {
     const std::optional<DailyChallengeBackendContentModel> content = GetContentByDate(date);
     if (!content) {
         return std::nullopt;
@@ -249,8 +257,12 @@ void DailyChallengeDataController::SetModuleData(DailyChallengeModuleDataModel d
     _migrationCompleted();
 }
 
-void DailyChallengeDataController::SaveModuleData() { Save(_provider, _data, Constants::ModuleDataFile); }
-void DailyChallengeDataController::SaveBackendData() { Save(_provider, _backendData, Constants::ResourcesManagerDataFile); }
+void DailyChallengeDataController::SaveModuleData() {
+    Save(_provider, _data, Constants::ModuleDataFile);
+}
+void DailyChallengeDataController::SaveBackendData() {
+    Save(_provider, _backendData, Constants::ResourcesManagerDataFile);
+}
 void DailyChallengeDataController::SaveCacheManagerData() {
     Save(_provider, _cacheManagerData, Constants::CacheManagerDataFile);
 }

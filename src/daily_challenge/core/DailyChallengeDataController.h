@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/core/DailyChallengeDataProvider.h"
+#include "daily_challenge/core/DailyChallengeSettings.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/runtime/DateTime.h"
-#include "daily_challenge/core/DailyChallengeDataProvider.h"
-#include "daily_challenge/core/DailyChallengeSettings.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -28,7 +28,8 @@ public:
     // Whether a pack file is on disk; none are until the pack cache says so.
     using PackExists = std::function<bool(const DailyChallengeBackendFileModel&)>;
 
-    DailyChallengeDataController(const DailyChallengeSettings& settings, DailyChallengeDataProvider& provider);
+    DailyChallengeDataController(const DailyChallengeSettings& settings,
+                                 DailyChallengeDataProvider& provider);
     virtual ~DailyChallengeDataController() = default;
     DailyChallengeDataController(const DailyChallengeDataController&) = delete;
     DailyChallengeDataController& operator=(const DailyChallengeDataController&) = delete;
@@ -72,7 +73,8 @@ public:
     // The file a day is played from; with a repeatable reply a month without
     // a pack of its own uses the same calendar month of another year,
     // preferring a pack on disk.
-    std::optional<DailyChallengeBackendFileModel> GetFileByDateWithRepeatableReplacement(const Core::DateTime& date) const;
+    std::optional<DailyChallengeBackendFileModel>
+    GetFileByDateWithRepeatableReplacement(const Core::DateTime& date) const;
 
     // A new player's first month: the settings' install month (UseStaticData)
     // but not after today, else MonthBeforeInstallDate months before now.
@@ -84,14 +86,20 @@ public:
     void SaveBackendData();
     void SaveCacheManagerData();
 
-    Base::Event<const DailyChallengeMonthDataModel&, const Core::DateTime&>& ProgressChanged() { return _progressChanged; }
+    Base::Event<const DailyChallengeMonthDataModel&, const Core::DateTime&>& ProgressChanged() {
+        return _progressChanged;
+    }
     Base::Event<>& MigrationCompleted() { return _migrationCompleted; }
     Base::Event<const Core::DateTime&, float>& LevelComplete() { return _levelComplete; }
-    Base::Event<const DailyChallengeMonthDataModel&, const Core::DateTime&>& UpdateAwardState() { return _updateAwardState; }
+    Base::Event<const DailyChallengeMonthDataModel&, const Core::DateTime&>& UpdateAwardState() {
+        return _updateAwardState;
+    }
     Base::Event<const Core::DateTime&>& CompletedMonth() { return _completedMonth; }
 
 protected:
-    virtual void OnLevelComplete(const Core::DateTime& date, float progress) { _levelComplete(date, progress); }
+    virtual void OnLevelComplete(const Core::DateTime& date, float progress) {
+        _levelComplete(date, progress);
+    }
     virtual void OnCompletedMonth(const Core::DateTime& date) { _completedMonth(date); }
     void OnProgressChanged(const DailyChallengeMonthDataModel& data, const Core::DateTime& date) {
         _progressChanged(data, date);

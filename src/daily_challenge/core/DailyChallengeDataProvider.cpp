@@ -1,9 +1,5 @@
 #include "daily_challenge/core/DailyChallengeDataProvider.h"
 
-#include <exception>
-#include <string>
-#include <system_error>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
 #include "core/data/RegularFile.h"
@@ -12,13 +8,18 @@
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
+#include <exception>
+#include <string>
+#include <system_error>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace fs = std::filesystem;
 using DataManagement::RegularFile::ReadFailure;
 
 DailyChallengeDataProvider::DailyChallengeDataProvider()
-    : DailyChallengeDataProvider(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / Constants::PackageId) {}
+    : DailyChallengeDataProvider(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
+                                 Constants::PackageId) {}
 
 DailyChallengeDataProvider::DailyChallengeDataProvider(fs::path folder) : _folder(std::move(folder)) {}
 
@@ -28,22 +29,26 @@ std::optional<fs::path> DailyChallengeDataProvider::GetPath(std::string_view nam
 
 bool DailyChallengeDataProvider::CheckDirectory() const {
     std::error_code error;
-    if (fs::is_directory(_folder, error) || fs::create_directories(_folder, error) || fs::is_directory(_folder, error)) {
+    if (fs::is_directory(_folder, error) || fs::create_directories(_folder, error) ||
+        fs::is_directory(_folder, error)) {
         return true;
     }
-    DailyChallengeAnalytics::SendGameHandledException(Constants::PackageId, GameHandledException::write_exception,
-                                                      std::nullopt, "Can't create module directory");
+    DailyChallengeAnalytics::SendGameHandledException(Constants::PackageId,
+                                                      GameHandledException::write_exception, std::nullopt,
+                                                      "Can't create module directory");
     return false;
 }
 
-std::optional<std::vector<std::uint8_t>> DailyChallengeDataProvider::ReadDataFromFile(std::string_view name) const {
+std::optional<std::vector<std::uint8_t>>
+DailyChallengeDataProvider::ReadDataFromFile(std::string_view name) const {
     const std::optional<fs::path> path = GetPath(name);
     std::error_code error;
     // Without its folder there is no file either.
     if (!path || !fs::is_directory(_folder, error)) {
         return std::nullopt;
     }
-    auto read = DataManagement::RegularFile::TryReadAll(*path, DataManagement::RegularFile::Limits::SavedFile);
+    auto read =
+        DataManagement::RegularFile::TryReadAll(*path, DataManagement::RegularFile::Limits::SavedFile);
     if (!read && read.Error().reason == ReadFailure::Missing) {
         return std::nullopt;
     }
@@ -55,7 +60,8 @@ std::optional<std::vector<std::uint8_t>> DailyChallengeDataProvider::ReadDataFro
     return std::move(*read);
 }
 
-bool DailyChallengeDataProvider::SetDataToFile(std::span<const std::uint8_t> bytes, std::string_view name) const {
+bool DailyChallengeDataProvider::SetDataToFile(std::span<const std::uint8_t> bytes,
+                                               std::string_view name) const {
     const std::optional<fs::path> path = GetPath(name);
     if (_readOnly || !path || !CheckDirectory() || bytes.empty()) {
         return false;
@@ -91,8 +97,7 @@ void DailyChallengeDataProvider::SetAside(const fs::path& path) const {
     fs::rename(path, fs::path(path).concat(CorruptPostfix), ignored);
 }
 
-template <class T>
-std::optional<T> DailyChallengeDataProvider::Decode(std::string_view name) const {
+template <class T> std::optional<T> DailyChallengeDataProvider::Decode(std::string_view name) const {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadDataFromFile(name);
     if (!bytes) {
         return std::nullopt;

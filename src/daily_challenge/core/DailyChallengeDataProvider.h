@@ -1,5 +1,9 @@
 #pragma once
 
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+#include "daily_challenge/content/records/DailyChallengeCacheManagerDataModel.h"
+#include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,10 +11,6 @@
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
-#include "daily_challenge/content/records/DailyChallengeCacheManagerDataModel.h"
-#include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -58,8 +58,7 @@ public:
     void SetWriteFault(std::function<int(int call)> fault) { _writeFault = std::move(fault); }
 
 private:
-    template <class T>
-    std::optional<T> Decode(std::string_view name) const;
+    template <class T> std::optional<T> Decode(std::string_view name) const;
     void SetAside(const std::filesystem::path& path) const;
 
     std::filesystem::path _folder;

@@ -1,12 +1,12 @@
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 
-#include <string>
-
 #include "core/runtime/TimeSpan.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "l10n/api/ILocalizationController.h"
 #include "storage/packages/HashValue.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -16,7 +16,8 @@ constexpr std::string_view BodyKey = "dc_notification_body";
 } // namespace
 
 DailyChallengeNotificationController::DailyChallengeNotificationController(
-    DailyChallengeNotificationAdapter& notificationAdapter, const Localization::ILocalizationController& localization)
+    DailyChallengeNotificationAdapter& notificationAdapter,
+    const Localization::ILocalizationController& localization)
     : _notificationAdapter(notificationAdapter), _localization(localization),
       _request(notificationAdapter.NotificationsRequest().Subscribe([this] { OnNotificationRequest(); })) {}
 
@@ -30,17 +31,20 @@ std::vector<NotificationData> DailyChallengeNotificationController::BuildNotific
     for (int i = 0; i < Constants::NotificationsCount; ++i) {
         const Core::DateTime time = GetNotificationTime(now.AddDays(i + 1));
         NotificationData notification;
-        notification.Id = static_cast<std::int32_t>(CVR::HashValue::Hash(std::string(TitleKey) + std::to_string(i)));
+        notification.Id =
+            static_cast<std::int32_t>(CVR::HashValue::Hash(std::string(TitleKey) + std::to_string(i)));
         notification.Title = _localization.GetValueByKey(TitleKey);
         notification.Body = _localization.GetValueByKey(BodyKey);
-        notification.LargeIcon = std::string(Constants::NotificationLargeIconName) + std::to_string(time.Month());
+        notification.LargeIcon =
+            std::string(Constants::NotificationLargeIconName) + std::to_string(time.Month());
         notification.TimeToShow = time;
         notifications.push_back(std::move(notification));
     }
     return notifications;
 }
 
-Core::DateTime DailyChallengeNotificationController::GetNotificationTime(const Core::DateTime& notificationTime) {
+Core::DateTime
+DailyChallengeNotificationController::GetNotificationTime(const Core::DateTime& notificationTime) {
     const int hour = notificationTime.Hour();
     if (hour >= Constants::NotificationsMinHour && hour < Constants::NotificationsMaxHour) {
         return notificationTime;

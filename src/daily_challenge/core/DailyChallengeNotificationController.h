@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/api/DailyChallengeNotificationAdapter.h"
+
+#include <vector>
 
 namespace Corvane::Localization {
 class ILocalizationController;

@@ -1,10 +1,10 @@
 #include "daily_challenge/core/DailyChallengeSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/json/JsonForm.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -14,8 +14,7 @@ constexpr std::string_view Source = "DailyChallengeSettings";
 
 // A key of another kind than its member (or a number out of its range) keeps
 // the default.
-template <class T>
-void ReadKey(const nlohmann::json& object, const char* key, T& value) {
+template <class T> void ReadKey(const nlohmann::json& object, const char* key, T& value) {
     if (const auto found = object.find(key); found != object.end()) {
         try {
             value = Json::JsonForm<T>::Read(*found);

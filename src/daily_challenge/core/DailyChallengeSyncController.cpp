@@ -1,14 +1,14 @@
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 
-#include <algorithm>
-#include <exception>
-#include <string>
-
 #include "base/Exceptions.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -16,8 +16,8 @@ std::optional<std::vector<std::uint8_t>> DailyChallengeSyncController::GetSyncDa
     auto bytes = DailyChallengeSerializer().TrySerialize(_dataController.Data());
     if (!bytes) {
         const std::string message = Base::ExceptionMessage(bytes.Error().exception);
-        DailyChallengeAnalytics::SendGameHandledException("GetSyncData", GameHandledException::serialize_error,
-                                                          "GetSyncData", message);
+        DailyChallengeAnalytics::SendGameHandledException(
+            "GetSyncData", GameHandledException::serialize_error, "GetSyncData", message);
         return std::nullopt;
     }
     return std::move(*bytes);
@@ -43,12 +43,14 @@ void DailyChallengeSyncController::SetModuleData(const DailyChallengeModuleDataM
     _dataController.SetModuleData(MergeData(externalData));
 }
 
-DailyChallengeModuleDataModel DailyChallengeSyncController::MergeData(const DailyChallengeModuleDataModel& externalData) const {
+DailyChallengeModuleDataModel
+DailyChallengeSyncController::MergeData(const DailyChallengeModuleDataModel& externalData) const {
     return Merge(_dataController.Data(), externalData);
 }
 
-DailyChallengeModuleDataModel DailyChallengeSyncController::Merge(const DailyChallengeModuleDataModel& current,
-                                                                  const DailyChallengeModuleDataModel& externalData) {
+DailyChallengeModuleDataModel
+DailyChallengeSyncController::Merge(const DailyChallengeModuleDataModel& current,
+                                    const DailyChallengeModuleDataModel& externalData) {
     DailyChallengeModuleDataModel merged;
     const bool externalFirst = externalData.FirstMonthDate < current.FirstMonthDate;
     merged.FirstMonthDate = std::min(externalData.FirstMonthDate, current.FirstMonthDate);
@@ -66,10 +68,12 @@ DailyChallengeModuleDataModel DailyChallengeSyncController::Merge(const DailyCha
     return merged;
 }
 
-DailyChallengeMonthDataModel DailyChallengeSyncController::MergeMonthData(std::uint32_t monthKey,
-                                                                          const DailyChallengeMonthDataModel& data1,
-                                                                          const DailyChallengeMonthDataModel& data2) {
-    const Core::DateTime month = DateTimeExtensions::GetMonthDate(DateTimeExtensions::FromUnixTimestamp(monthKey));
+DailyChallengeMonthDataModel
+DailyChallengeSyncController::MergeMonthData(std::uint32_t monthKey,
+                                             const DailyChallengeMonthDataModel& data1,
+                                             const DailyChallengeMonthDataModel& data2) {
+    const Core::DateTime month =
+        DateTimeExtensions::GetMonthDate(DateTimeExtensions::FromUnixTimestamp(monthKey));
     const auto days = static_cast<std::size_t>(DateTimeExtensions::DaysInMonth(month));
     DailyChallengeMonthDataModel merged;
     merged.Key = DateTimeExtensions::ToUnixTimestamp(Core::DateTime(month.Year(), month.Month(), 1));

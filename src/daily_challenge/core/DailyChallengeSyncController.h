@@ -1,11 +1,11 @@
 #pragma once
 
+#include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -36,7 +36,8 @@ public:
                                                const DailyChallengeModuleDataModel& externalData);
     // The month's day count of values, each the larger of the two (0 where a
     // list is short), either cup flag, complete when every day is at least 1.
-    static DailyChallengeMonthDataModel MergeMonthData(std::uint32_t monthKey, const DailyChallengeMonthDataModel& data1,
+    static DailyChallengeMonthDataModel MergeMonthData(std::uint32_t monthKey,
+                                                       const DailyChallengeMonthDataModel& data1,
                                                        const DailyChallengeMonthDataModel& data2);
 
 private:

@@ -5,9 +5,13 @@
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeTimeManager {
 
-Core::DateTime Now() { return Core::CTime::Now(); }
+Core::DateTime Now() {
+    return Core::CTime::Now();
+}
 
-Core::DateTime Today() { return Now().Date(); }
+Core::DateTime Today() {
+    return Now().Date();
+}
 
 std::int32_t GetTime1S(const Core::DateTime& startTime) {
     return static_cast<std::int32_t>((Now() - startTime).Ticks() / Core::TimeSpan::TicksPerSecond);

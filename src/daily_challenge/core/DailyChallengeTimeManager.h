@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/runtime/DateTime.h"
+
+#include <cstdint>
 
 // "Now" and "today" for every date decision of the module: the device's
 // local clock (CTime), never the server's.

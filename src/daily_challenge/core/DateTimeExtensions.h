@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "core/runtime/DateTime.h"
 
 // The module's date stamps: whole seconds from 1970-01-01 00:00 to a local
 // calendar date and time, read as if it were UTC (no zone shift), in 32

@@ -28,17 +28,39 @@ std::string Colored(std::string_view color, std::string_view text) {
 
 } // namespace
 
-bool Logs::IsLog() { return Log::CLog::IsLog(std::string(Tag)); }
-void Logs::LogD(std::string_view subTag, std::string_view message) { Write(Log::LogType::Log, subTag, message); }
-void Logs::LogW(std::string_view subTag, std::string_view message) { Write(Log::LogType::Warning, subTag, message); }
-void Logs::LogE(std::string_view subTag, std::string_view message) { Write(Log::LogType::Error, subTag, message); }
+bool Logs::IsLog() {
+    return Log::CLog::IsLog(std::string(Tag));
+}
+void Logs::LogD(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Log, subTag, message);
+}
+void Logs::LogW(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Warning, subTag, message);
+}
+void Logs::LogE(std::string_view subTag, std::string_view message) {
+    Write(Log::LogType::Error, subTag, message);
+}
 
-std::string DebugStringExtension::Red(std::string_view text) { return Colored("red", text); }
-std::string DebugStringExtension::Green(std::string_view text) { return Colored("green", text); }
-std::string DebugStringExtension::Yellow(std::string_view text) { return Colored("yellow", text); }
-std::string DebugStringExtension::Blue(std::string_view text) { return Colored("blue", text); }
-std::string DebugStringExtension::Pink(std::string_view text) { return Colored("magenta", text); }
-std::string DebugStringExtension::Orange(std::string_view text) { return Colored("orange", text); }
-std::string DebugStringExtension::Bold(std::string_view text) { return Tagged("<b>", "</b>", text); }
+std::string DebugStringExtension::Red(std::string_view text) {
+    return Colored("red", text);
+}
+std::string DebugStringExtension::Green(std::string_view text) {
+    return Colored("green", text);
+}
+std::string DebugStringExtension::Yellow(std::string_view text) {
+    return Colored("yellow", text);
+}
+std::string DebugStringExtension::Blue(std::string_view text) {
+    return Colored("blue", text);
+}
+std::string DebugStringExtension::Pink(std::string_view text) {
+    return Colored("magenta", text);
+}
+std::string DebugStringExtension::Orange(std::string_view text) {
+    return Colored("orange", text);
+}
+std::string DebugStringExtension::Bold(std::string_view text) {
+    return Tagged("<b>", "</b>", text);
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -46,7 +46,8 @@ public:
     int SessionNumber() const override { return 1; }
     std::string UserLevel() const override { return ""; }
     std::string LevelId() const override { return ""; }
-    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource, bool isLocal) override {
+    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource,
+                           bool isLocal) override {
         std::ostringstream line;
         line << "play " << date.Year() << '-' << date.Month() << '-' << date.Day() << " progress " << progress
              << (isLocal ? " local" : "");
@@ -134,20 +135,20 @@ public:
 
         const auto print = run.Printer();
         DailyChallengeCalendarWindowSettings settings;
-        settings.TabBarButtons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::DailyChallenge,
+        settings.TabBarButtons = {UiElements::TabBarButtonType::Main,
+                                  UiElements::TabBarButtonType::DailyChallenge,
                                   UiElements::TabBarButtonType::Me};
         settings.OnTabBarClick = [print](UiElements::TabBarButtonType tab) {
             print("tab " + std::string(tab == UiElements::TabBarButtonType::Me     ? "me"
                                        : tab == UiElements::TabBarButtonType::Main ? "main"
-                                                                                    : "daily"));
+                                                                                   : "daily"));
         };
         settings.OnBackEscape = [print] { print("back"); };
         DailyChallengeCalendarOpener::OpenCalendar(*_windows, *_root, std::move(settings));
         if (shown == "cup") {
             const DailyChallengeCupWindowSettings cup(
-                Core::DateTime(2024, 2, 1), {Engine::Vector2{0.34f, 0.7f}, Engine::Vector2{0.66f, 0.88f}}, [print] {
-                    print("cup hidden");
-                }, [print] { print("cup closed"); });
+                Core::DateTime(2024, 2, 1), {Engine::Vector2{0.34f, 0.7f}, Engine::Vector2{0.66f, 0.88f}},
+                [print] { print("cup hidden"); }, [print] { print("cup closed"); });
             static_cast<VaneUI::IWindowsManager&>(*_windows).Open<DailyChallengeCupWindow>(cup, true);
         }
     }
@@ -178,11 +179,12 @@ GalleryPageState BuildCalendarPage(const GalleryPageRun& run) {
 void RegisterCalendarGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     Corvane::Gallery::GalleryPage page = Corvane::Gallery::MakeGalleryPage(
         "dc_calendar", BuildCalendarPage, "--headless --script tests/data/dc_calendar.script");
-    page.Options.push_back({"--dc-calendar",
-                            "What the dc_calendar page shows: four months, one month only (no arrows) or offline (the cup's "
-                            "offline icon and toast), the first visit's tutorial, or the cup window of February",
-                            {"months", "one-month", "offline", "tutorial", "cup"},
-                            "months"});
+    page.Options.push_back(
+        {"--dc-calendar",
+         "What the dc_calendar page shows: four months, one month only (no arrows) or offline (the cup's "
+         "offline icon and toast), the first visit's tutorial, or the cup window of February",
+         {"months", "one-month", "offline", "tutorial", "cup"},
+         "months"});
     pages.Register(std::move(page));
 }
 

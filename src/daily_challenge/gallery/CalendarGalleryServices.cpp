@@ -27,9 +27,13 @@ public:
     void SetDisposeDownloadHandlerOnDispose(bool) override {}
     void SetTimeout(int) override {}
     const std::optional<std::vector<std::uint8_t>>& uploadHandler() const override { return _upload; }
-    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override { _upload = std::move(bytes); }
+    void SetUploadHandler(std::optional<std::vector<std::uint8_t>> bytes) override {
+        _upload = std::move(bytes);
+    }
     std::shared_ptr<Engine::DownloadHandler> downloadHandler() const override { return _download; }
-    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override { _download = std::move(handler); }
+    void SetDownloadHandler(std::shared_ptr<Engine::DownloadHandler> handler) override {
+        _download = std::move(handler);
+    }
     void SetRequestHeader(const std::string&, const std::string&) override {}
     std::string GetRequestHeader(const std::string&) const override { return ""; }
     void SendWebRequest() override {}
@@ -72,15 +76,18 @@ std::unique_ptr<Net::CNetwork> UnansweredRequests(bool internet) {
     return std::make_unique<Net::CNetwork>(7, options);
 }
 
-std::shared_ptr<CGAS::IRequestsHeadersProvider> MakeGalleryDevice() { return std::make_shared<GalleryDevice>(); }
+std::shared_ptr<CGAS::IRequestsHeadersProvider> MakeGalleryDevice() {
+    return std::make_shared<GalleryDevice>();
+}
 
 OfflineGalleryAwards::OfflineGalleryAwards(const std::filesystem::path& assets,
                                            Localization::ILocalizationController& texts, bool internet)
-    : _network(UnansweredRequests(internet)),
-      _routines(Engine::GameObject::Create("GalleryAwardsRoutines")->AddComponent<Corvane::Utils::RoutineManager>()),
+    : _network(UnansweredRequests(internet)), _routines(Engine::GameObject::Create("GalleryAwardsRoutines")
+                                                            ->AddComponent<Corvane::Utils::RoutineManager>()),
       Manager(std::make_shared<Awards::AwardsManager>()) {
-    Manager->Init({_data, _json, _app, *_network, texts, {}, _ab, Awards::AwardsServiceLinks{}, _content, *_routines},
-                  Awards::AwardsManagerSettings::Read(assets / "settings" / "AwardsManagerSettings.json"));
+    Manager->Init(
+        {_data, _json, _app, *_network, texts, {}, _ab, Awards::AwardsServiceLinks{}, _content, *_routines},
+        Awards::AwardsManagerSettings::Read(assets / "settings" / "AwardsManagerSettings.json"));
 }
 
 OfflineGalleryAwards::~OfflineGalleryAwards() {

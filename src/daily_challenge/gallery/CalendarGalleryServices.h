@@ -22,7 +22,7 @@ class ILocalizationController;
 namespace Corvane::Net {
 class CNetwork;
 class IWebRequest;
-}
+} // namespace Corvane::Net
 namespace Corvane::Utils {
 class RoutineManager;
 }

@@ -1,8 +1,5 @@
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
 
-#include <cmath>
-#include <utility>
-
 #include "app/api/IGlobalParametersController.h"
 #include "base/Exceptions.h"
 #include "board/model/BoardModel.h"
@@ -13,6 +10,9 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/IGamePreparation.h"
+
+#include <cmath>
+#include <utility>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -26,7 +26,9 @@ template <typename T> void Require(const T& service, const char* name) {
     }
 }
 
-bool IsComplete(float progress) { return std::abs(1.0 - progress) < IDailyChallengeAppStateSender::Epsilon; }
+bool IsComplete(float progress) {
+    return std::abs(1.0 - progress) < IDailyChallengeAppStateSender::Epsilon;
+}
 
 } // namespace
 
@@ -67,10 +69,12 @@ void DailyChallengeAppStateSender::OnLevelFailed(Core::DateTime date, float prog
     OnLevelProgressChanged(date, 0);
 }
 
-int DailyChallengeAppStateSender::SessionNumber() const { return _services.SessionNumber(); }
+int DailyChallengeAppStateSender::SessionNumber() const {
+    return _services.SessionNumber();
+}
 
-void DailyChallengeAppStateSender::RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source,
-                                                     bool) {
+void DailyChallengeAppStateSender::RequestLevelStart(const Core::DateTime& date, float progress,
+                                                     PlayClickSource source, bool) {
     _playClickSource = source;
     _requestSource = source;
     _currentDate = date;
@@ -93,8 +97,8 @@ Core::Tasks::Task<> DailyChallengeAppStateSender::StartRoutine(Core::Tasks::Canc
     DailyChallengeDataController* data = root ? root->DataController() : nullptr;
     std::shared_ptr<DcGameData> gameData;
     if (resources && data) {
-        gameData = DcLevels::GetGameData({*resources, *data, *_services.Errors, _services.IsDcLoTypeNew()}, date,
-                                         _currentProgress, _playClickSource, std::move(board));
+        gameData = DcLevels::GetGameData({*resources, *data, *_services.Errors, _services.IsDcLoTypeNew()},
+                                         date, _currentProgress, _playClickSource, std::move(board));
     }
     if (!gameData) {
         _services.ShowSomethingWrongPopup();
@@ -145,10 +149,12 @@ bool DailyChallengeAppStateSender::PreparedGameWasPlayed(const std::shared_ptr<D
     return false;
 }
 
-void DailyChallengeAppStateSender::Start(const std::shared_ptr<DcGameData>& gameData, bool hasSavedGame, bool restart) {
+void DailyChallengeAppStateSender::Start(const std::shared_ptr<DcGameData>& gameData, bool hasSavedGame,
+                                         bool restart) {
     _services.GameManager->PrepareGame(GameType::Daily, gameData, false);
     // The placement is the request's: a sheet's continue still starts from the calendar.
-    _services.StartGameWithInterstitial(GameType::Daily, PlacementOf(_requestSource), gameData, hasSavedGame, restart);
+    _services.StartGameWithInterstitial(GameType::Daily, PlacementOf(_requestSource), gameData, hasSavedGame,
+                                        restart);
 }
 
 void DailyChallengeAppStateSender::Restart(const std::shared_ptr<DcGameData>& gameData) {
@@ -161,7 +167,8 @@ void DailyChallengeAppStateSender::Restart(const std::shared_ptr<DcGameData>& ga
     Start(gameData, false, true);
 }
 
-void DailyChallengeAppStateSender::OpenActionSheet(const std::shared_ptr<DcGameData>& gameData, bool hasSavedGame) {
+void DailyChallengeAppStateSender::OpenActionSheet(const std::shared_ptr<DcGameData>& gameData,
+                                                   bool hasSavedGame) {
     gameData->SetPlayClickSource(PlayClickSource::action_sheet);
     _playClickSource = PlayClickSource::action_sheet;
     std::weak_ptr<DailyChallengeAppStateSender> weak = weak_from_this();

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "app/api/GameStartPlacement.h"
 #include "core/runtime/DateTime.h"
 #include "core/tasks/CancellationToken.h"
@@ -13,6 +8,11 @@
 #include "daily_challenge/api/IBoardDataProvider.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "session/api/GameType.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Platform {
 class IGameErrorsAndExceptionsAnalyticsSender;
@@ -48,8 +48,8 @@ struct DailyChallengeAppStateSenderServices {
     std::function<int()> SessionNumber;
     // Counts the attempt, shows "game_restart" (restart) or "game_start",
     // then prepares the game and loads the game scene.
-    std::function<void(Gameplay::GameType, GameStartPlacement, std::shared_ptr<Gameplay::IGameData>, bool hasProgress,
-                       bool restart)>
+    std::function<void(Gameplay::GameType, GameStartPlacement, std::shared_ptr<Gameplay::IGameData>,
+                       bool hasProgress, bool restart)>
         StartGameWithInterstitial;
     // The continue-or-restart sheet, anchored to the calendar's play button
     // when the calendar is on top.
@@ -83,7 +83,8 @@ public:
     std::string UserLevel() const override { return ""; }
     std::string LevelId() const override { return _levelId.value_or(""); }
     // A newer request cancels one still waiting for its board; isLocal is ignored.
-    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source, bool isLocal) override;
+    void RequestLevelStart(const Core::DateTime& date, float progress, PlayClickSource source,
+                           bool isLocal) override;
     void OnMonthProgressChanged(const Core::DateTime&, int) override {}
     void OnCompletedMonth(const Core::DateTime&) override {}
 

@@ -1,9 +1,5 @@
 #include "daily_challenge/game/DailyChallengeWrapper.h"
 
-#include "daily_challenge/core/root/DailyChallengeContext.h"
-
-#include <utility>
-
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
 #include "core/data/IDataProvider.h"
@@ -11,7 +7,10 @@
 #include "core/log/Logging.h"
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/core/Logs.h"
+#include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/game/DailyChallengeContentConfig.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -24,8 +23,9 @@ void ClearCache(const DailyChallengeInitializationData& data) {
         DailyChallengeController::ClearCacheManagerData(data.ModuleFolder, data.PacksFolder);
     }
     // Said in every build: packs fetched again after a switch flip are no fault.
-    Log::Write(Log::LogType::Log,
-               "[dailychallenge] the remote board switches changed: the content cache was cleared, the days kept");
+    Log::Write(
+        Log::LogType::Log,
+        "[dailychallenge] the remote board switches changed: the content cache was cleared, the days kept");
 }
 
 // A failure (false, or an error) leaves the marker unset, so the next start
@@ -46,7 +46,8 @@ void MigrateOnce(const DailyChallengeWrapperSetup& setup) {
         if (!setup.Initialization.PacksFolder.empty()) {
             folders.Packs = setup.Initialization.PacksFolder;
         }
-        const bool migrated = DailyChallengeMigrator(*preferences, setup.Initialization.Settings, folders).Migrate();
+        const bool migrated =
+            DailyChallengeMigrator(*preferences, setup.Initialization.Settings, folders).Migrate();
         setup.Text->SetValue(DailyChallengeWrapper::MigrationKey, migrated);
     } catch (const std::exception& error) {
         Logs::LogE("DailyChallengeWrapper", error.what());
@@ -59,11 +60,16 @@ void MigrateOnce(const DailyChallengeWrapperSetup& setup) {
 } // namespace
 
 DailyChallengeWrapper::DailyChallengeWrapper(DailyChallengeWrapperSetup setup) {
-    if (!setup.Binary) throw Base::ArgumentNullException("binary");
-    if (!setup.Text) throw Base::ArgumentNullException("text");
-    if (!setup.Params) throw Base::ArgumentNullException("params");
-    if (!setup.Preferences) throw Base::ArgumentNullException("preferences");
-    if (!setup.Initialization.AwardsManager) throw Base::ArgumentNullException("awardsManager");
+    if (!setup.Binary)
+        throw Base::ArgumentNullException("binary");
+    if (!setup.Text)
+        throw Base::ArgumentNullException("text");
+    if (!setup.Params)
+        throw Base::ArgumentNullException("params");
+    if (!setup.Preferences)
+        throw Base::ArgumentNullException("preferences");
+    if (!setup.Initialization.AwardsManager)
+        throw Base::ArgumentNullException("awardsManager");
     DailyChallengeContentConfig::Check(*setup.Binary, *setup.Params,
                                        [&setup] { ClearCache(setup.Initialization); });
     MigrateOnce(setup);
@@ -77,6 +83,8 @@ DailyChallengeWrapper::DailyChallengeWrapper(DailyChallengeWrapperSetup setup) {
     _root->Initialize(std::move(setup.Initialization), _root);
 }
 
-DailyChallengeWrapper::~DailyChallengeWrapper() { DailyChallengeContext::Clear(); }
+DailyChallengeWrapper::~DailyChallengeWrapper() {
+    DailyChallengeContext::Clear();
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/game/DailyChallengeAppStateSender.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
-
-#include "daily_challenge/core/root/DailyChallengeController.h"
-#include "daily_challenge/game/DailyChallengeAppStateSender.h"
 
 namespace Corvane::DataManagement {
 class IBinaryDataProvider;

@@ -1,15 +1,14 @@
 #include "daily_challenge/game/DcLevels.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "daily_challenge/content/cache/DailyChallengeResourcesProvider.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::DailyChallenge::DcLevels {
 
@@ -18,12 +17,14 @@ namespace {
 constexpr int DailyMode = 2;
 using Platform::ExceptionReason;
 
-void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, ExceptionReason reason, std::string_view object,
-            const std::string& message) {
+void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, ExceptionReason reason,
+            std::string_view object, const std::string& message) {
     errors.SendGameDataError("content_file", DailyMode, reason, object, message);
 }
 
-std::string DayText(const Core::DateTime& date) { return fmt::format("{}-{}-{}", date.Year(), date.Month(), date.Day()); }
+std::string DayText(const Core::DateTime& date) {
+    return fmt::format("{}-{}-{}", date.Year(), date.Month(), date.Day());
+}
 
 // The member whose name equals `key` regardless of letter case.
 const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
@@ -31,7 +32,8 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view key)
         return nullptr;
     }
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (std::ranges::equal(it.key(), key, [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+        if (std::ranges::equal(it.key(), key,
+                               [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
             return &it.value();
         }
     }
@@ -80,9 +82,15 @@ std::optional<Core::DateTime> PackMonth(DailyChallengeDataController& data, cons
 
 } // namespace
 
-std::string AssetName(const Core::DateTime& date) { return fmt::format("{:04}-{:02}", date.Year(), date.Month()); }
-std::string LevelKey(const Core::DateTime& date) { return fmt::format("{:02}.{:02}", date.Month(), date.Day()); }
-std::string SaveKey(const Core::DateTime& date) { return fmt::format("dc_{}.{}.{}", date.Year(), date.Month(), date.Day()); }
+std::string AssetName(const Core::DateTime& date) {
+    return fmt::format("{:04}-{:02}", date.Year(), date.Month());
+}
+std::string LevelKey(const Core::DateTime& date) {
+    return fmt::format("{:02}.{:02}", date.Month(), date.Day());
+}
+std::string SaveKey(const Core::DateTime& date) {
+    return fmt::format("dc_{}.{}.{}", date.Year(), date.Month(), date.Day());
+}
 std::string BoardPackName(const Core::DateTime& date) {
     return fmt::format("dc_{:04}_{:02}.cvr", date.Year(), date.Month());
 }
@@ -109,7 +117,8 @@ DcLevelData GetLevelData(const DcLevelsData& levels, const Core::DateTime& date,
     const std::string wanted = LevelKey(date);
     const auto found = std::ranges::find(levels.Levels, wanted, &DcLevelData::id);
     if (found == levels.Levels.end()) {
-        Report(errors, ExceptionReason::invalid_value, "String", "Cannot find requested level data for " + DayText(date));
+        Report(errors, ExceptionReason::invalid_value, "String",
+               "Cannot find requested level data for " + DayText(date));
         DcLevelData empty;
         empty.score = DefaultScoreTarget;
         return empty;
@@ -123,7 +132,8 @@ DcLevelData GetLevelData(const DcLevelsData& levels, const Core::DateTime& date,
 }
 
 std::shared_ptr<DcGameData> GetGameData(const Sources& sources, const Core::DateTime& date, float progress,
-                                        PlayClickSource source, std::shared_ptr<const Gameplay::IBoardData> board) {
+                                        PlayClickSource source,
+                                        std::shared_ptr<const Gameplay::IBoardData> board) {
     std::optional<std::string> text = sources.Resources.GetResourceString(date, AssetName(date));
     if (text && text->empty()) {
         if (const auto month = PackMonth(sources.Data, date); month && AssetName(*month) != AssetName(date)) {
@@ -131,15 +141,18 @@ std::shared_ptr<DcGameData> GetGameData(const Sources& sources, const Core::Date
         }
     }
     if (!text || text->empty()) {
-        Report(sources.Errors, ExceptionReason::no_data, "String", "Resource string is empty for " + DayText(date));
+        Report(sources.Errors, ExceptionReason::no_data, "String",
+               "Resource string is empty for " + DayText(date));
         return nullptr;
     }
     const auto levels = Parse(*text);
     if (!levels) {
-        Report(sources.Errors, ExceptionReason::converting_exception, "String", "Cannot parse string for " + DayText(date));
+        Report(sources.Errors, ExceptionReason::converting_exception, "String",
+               "Cannot parse string for " + DayText(date));
         return nullptr;
     }
-    auto level = std::make_shared<DcLevelData>(GetLevelData(*levels, date, sources.DcloTypeNew, sources.Errors));
+    auto level =
+        std::make_shared<DcLevelData>(GetLevelData(*levels, date, sources.DcloTypeNew, sources.Errors));
     auto data = std::make_shared<DcGameData>(std::move(level), date, source, std::move(board), SaveKey(date));
     data->SetLevelProgress(progress);
     return data;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/api/DcGameData.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/runtime/DateTime.h"
-#include "daily_challenge/api/DcGameData.h"
 
 namespace Corvane::Platform {
 class IGameErrorsAndExceptionsAnalyticsSender;
@@ -56,7 +56,8 @@ struct Sources {
 // A repeated month's pack holds the list under its own month's name, which
 // is asked when the day's month gives none.
 std::shared_ptr<DcGameData> GetGameData(const Sources& sources, const Core::DateTime& date, float progress,
-                                        PlayClickSource source, std::shared_ptr<const Gameplay::IBoardData> board);
+                                        PlayClickSource source,
+                                        std::shared_ptr<const Gameplay::IBoardData> board);
 
 } // namespace DcLevels
 

@@ -20,15 +20,17 @@ Json ToJson(const DailyChallengeMonthDataModel& month) {
 }
 
 Json ToJson(const DailyChallengeBackendContentModel& content) {
-    return Json{{"Date", content.Date}, {"FileId", content.FileId}, {"AwardId", content.AwardId}, {"UpdatedAt", content.UpdatedAt}};
+    return Json{{"Date", content.Date},
+                {"FileId", content.FileId},
+                {"AwardId", content.AwardId},
+                {"UpdatedAt", content.UpdatedAt}};
 }
 
 Json ToJson(const DailyChallengeBackendFileModel& file) {
     return Json{{"FileId", file.FileId}, {"Url", file.Url}, {"Crc", file.Crc}, {"UpdatedAt", file.UpdatedAt}};
 }
 
-template <class V>
-Json TableJson(const Serialization::Dictionary<std::uint32_t, V>& table) {
+template <class V> Json TableJson(const Serialization::Dictionary<std::uint32_t, V>& table) {
     Json object = Json::object();
     for (const auto& [key, value] : table) {
         object[std::to_string(key)] = ToJson(value);
@@ -36,8 +38,7 @@ Json TableJson(const Serialization::Dictionary<std::uint32_t, V>& table) {
     return object;
 }
 
-template <class T>
-Json ListJson(const std::vector<T>& items) {
+template <class T> Json ListJson(const std::vector<T>& items) {
     Json list = Json::array();
     for (const T& item : items) {
         list.push_back(ToJson(item));

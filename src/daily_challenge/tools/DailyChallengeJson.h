@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeCacheManagerDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
+
+#include <nlohmann/json.hpp>
 
 // The module's records as readable JSON: members by their names, in wire
 // order; table keys as texts.

@@ -1,10 +1,5 @@
 #include "daily_challenge/tools/DailyChallengePacks.h"
 
-#include <algorithm>
-#include <exception>
-#include <string>
-#include <vector>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/CrcCalculator.h"
 #include "core/data/RegularFile.h"
@@ -13,6 +8,11 @@
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
@@ -55,15 +55,17 @@ Base::Result<int, PackFailure> BuildShippedPacks(const fs::path& source, const f
     const std::uint32_t updatedAt = DateTimeExtensions::ToUnixTimestamp(Core::DateTime(PackYear, 1, 1));
     try {
         for (int month = 1; month <= 12; ++month) {
-            const fs::path folder = source / (month < 10 ? "0" + std::to_string(month) : std::to_string(month));
+            const fs::path folder =
+                source / (month < 10 ? "0" + std::to_string(month) : std::to_string(month));
             if (!fs::is_directory(folder)) {
                 continue;
             }
             CVR::CvrPackageWriter writer(true);
             int count = 0;
             for (const fs::path& list : Lists(folder)) {
-                auto bytes = DataManagement::RegularFile::TryReadAll(list, DataManagement::RegularFile::Limits::SavedFile,
-                                                                     DataManagement::RegularFile::Links::Follow);
+                auto bytes = DataManagement::RegularFile::TryReadAll(
+                    list, DataManagement::RegularFile::Limits::SavedFile,
+                    DataManagement::RegularFile::Links::Follow);
                 if (!bytes) {
                     return Base::Fail(PackFailure::BadSource, "cannot read " + list.string());
                 }
@@ -71,14 +73,16 @@ Base::Result<int, PackFailure> BuildShippedPacks(const fs::path& source, const f
                 ++count;
             }
             if (count == 0) {
-                return Base::Fail(PackFailure::BadSource, "no level list (YYYY-MM.json) in " + folder.string());
+                return Base::Fail(PackFailure::BadSource,
+                                  "no level list (YYYY-MM.json) in " + folder.string());
             }
             const Bytes pack = writer.Build();
             const auto id = static_cast<std::uint32_t>(month);
             Write(packs / std::to_string(id), pack);
             settings.Response.Content.push_back(
                 {DateTimeExtensions::ToUnixTimestamp(Core::DateTime(PackYear, month, 1)), id, id, updatedAt});
-            settings.Response.Files.push_back({id, std::to_string(id), DataManagement::CrcCalculator::GetCrc(pack), updatedAt});
+            settings.Response.Files.push_back(
+                {id, std::to_string(id), DataManagement::CrcCalculator::GetCrc(pack), updatedAt});
         }
         if (settings.Response.Content.empty()) {
             return Base::Fail(PackFailure::BadSource, "no month folders (01 … 12) in " + source.string());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "base/Result.h"
+
+#include <filesystem>
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
@@ -17,6 +17,7 @@ enum class PackFailure { BadSource, WriteFailed };
 // (repeatable, no hosts, each pack's CRC-32). The same sources always give
 // the same bytes. The message says what is missing or cannot be written.
 // Gives the number of packs.
-Base::Result<int, PackFailure> BuildShippedPacks(const std::filesystem::path& source, const std::filesystem::path& assets);
+Base::Result<int, PackFailure> BuildShippedPacks(const std::filesystem::path& source,
+                                                 const std::filesystem::path& assets);
 
 } // namespace Corvane::Tallyrun::DailyChallenge::Tools

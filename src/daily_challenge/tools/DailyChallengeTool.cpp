@@ -10,17 +10,6 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <iostream>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/PreferencesDataProvider.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LibraryJsonProvider.h"
@@ -31,14 +20,24 @@
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/Constants.h"
-#include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
+#include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/tools/DailyChallengeJson.h"
 #include "daily_challenge/tools/DailyChallengePacks.h"
 #include "daily_challenge/tools/DailyChallengeUpdate.h"
 #include "tools/common/ToolCli.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
@@ -66,26 +65,34 @@ int Dump(const std::string& file) {
         return Common::ExitUsage;
     }
     // The payload type follows the version byte.
-    const std::uint16_t payload = bytes->size() >= 3 ? static_cast<std::uint16_t>((*bytes)[1] | ((*bytes)[2] << 8)) : 0;
+    const std::uint16_t payload =
+        bytes->size() >= 3 ? static_cast<std::uint16_t>((*bytes)[1] | ((*bytes)[2] << 8)) : 0;
     switch (payload) {
-    case 1: return Print<DailyChallengeModuleDataModel>(*bytes, file, "progress (ModuleData)");
-    case 4: return Print<DailyChallengeBackendDataModel>(*bytes, file, "catalogue (ResourcesManagerData)");
-    case 6: return Print<DailyChallengeCacheManagerDataModel>(*bytes, file, "pack cache (CacheManagerData)");
-    case 100: return Print<DailyChallengeBackendResponseModel>(*bytes, file, "content reply");
+    case 1:
+        return Print<DailyChallengeModuleDataModel>(*bytes, file, "progress (ModuleData)");
+    case 4:
+        return Print<DailyChallengeBackendDataModel>(*bytes, file, "catalogue (ResourcesManagerData)");
+    case 6:
+        return Print<DailyChallengeCacheManagerDataModel>(*bytes, file, "pack cache (CacheManagerData)");
+    case 100:
+        return Print<DailyChallengeBackendResponseModel>(*bytes, file, "content reply");
     default:
         std::cerr << "tallyrun-dc: " << file
-                  << " is no daily challenge file (ModuleData, ResourcesManagerData, CacheManagerData or a content reply)\n";
+                  << " is no daily challenge file (ModuleData, ResourcesManagerData, CacheManagerData or a "
+                     "content reply)\n";
         return Common::ExitFailed;
     }
 }
 
 void PrintMonth(const DailyChallengeCalendarMonthData& month, int completeDays) {
-    std::cout << DailyChallengeAnalytics::MonthUnderscore(month.MonthDate).replace(4, 1, "-") << "  " << completeDays
-              << "/" << month.Days.size() << " days complete" << (month.IsCompletedMonth ? ", month complete" : "")
+    std::cout << DailyChallengeAnalytics::MonthUnderscore(month.MonthDate).replace(4, 1, "-") << "  "
+              << completeDays << "/" << month.Days.size() << " days complete"
+              << (month.IsCompletedMonth ? ", month complete" : "")
               << (month.IsAwardReceived ? ", cup received" : "") << "\n";
     for (std::size_t i = 0; i < month.Days.size(); ++i) {
         std::cout << "  " << (i + 1 < 10 ? " " : "") << i + 1 << " "
-                  << DailyChallengeAnalytics::FormatF2(month.Days[i].Progress, ".") << (i % 7 == 6 ? "\n" : "");
+                  << DailyChallengeAnalytics::FormatF2(month.Days[i].Progress, ".")
+                  << (i % 7 == 6 ? "\n" : "");
     }
     std::cout << (month.Days.size() % 7 == 0 ? "" : "\n");
 }
@@ -109,7 +116,8 @@ int Calendar(const std::string& dataDir, const std::optional<std::string>& today
     provider.SetReadOnly(true);
     std::optional<DailyChallengeModuleDataModel> data = provider.GetModuleData();
     if (!data) {
-        std::cerr << "tallyrun-dc: no readable daily challenge progress in " << provider.CachePath().string() << "\n";
+        std::cerr << "tallyrun-dc: no readable daily challenge progress in " << provider.CachePath().string()
+                  << "\n";
         return Common::ExitFailed;
     }
     const DailyChallengeSettings settings;
@@ -145,7 +153,8 @@ int Update(const std::string& dataDir, const std::string& assets) {
         return Common::ExitUsage;
     }
     if (!std::filesystem::is_directory(std::filesystem::path(assets) / "settings", error)) {
-        std::cerr << "tallyrun-dc: " << assets << " holds no shipped settings (give the game's assets with --assets)\n";
+        std::cerr << "tallyrun-dc: " << assets
+                  << " holds no shipped settings (give the game's assets with --assets)\n";
         return Common::ExitUsage;
     }
     const UpdateOutcome outcome = RunContentUpdate(dataDir, assets, std::cerr);
@@ -174,15 +183,17 @@ int Migrate(const std::string& prefs, const std::string& dataDir) {
         return Common::ExitUsage;
     }
     Utils::ApplicationUtils::SetPersistentDirectory((std::filesystem::path(dataDir) / "persistent").string());
-    DataManagement::PreferencesDataProvider provider(std::make_shared<Json::LibraryJsonProvider>(),
-                                                     std::make_shared<DataManagement::PreferencesStore>(prefs));
+    DataManagement::PreferencesDataProvider provider(
+        std::make_shared<Json::LibraryJsonProvider>(),
+        std::make_shared<DataManagement::PreferencesStore>(prefs));
     const DailyChallengeSettings settings;
     DailyChallengeMigrator migrator(provider, settings);
     const bool migrated = migrator.Migrate();
     provider.ForceSave();
     PrintFiles();
     if (!migrated) {
-        std::cerr << "tallyrun-dc: the progress (ModuleData) could not be written; the next run tries again\n";
+        std::cerr
+            << "tallyrun-dc: the progress (ModuleData) could not be written; the next run tries again\n";
         return Common::ExitFailed;
     }
     return Common::ExitOk;
@@ -195,36 +206,50 @@ int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
     using namespace Corvane::Tallyrun::DailyChallenge::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar, runs a content update, builds its shipped packs, migrates older data.", "tallyrun-dc");
-    line.SetFooter("Example:\n"
-                   "  tallyrun-dc dump ~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData\n"
-                   "  tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10\n"
-                   "  tallyrun-dc update ~/.local/share/tallyrun\n"
-                   "  tallyrun-dc pack assets/packages/daily_challenge build/assets\n"
-                   "  tallyrun-dc migrate old-prefs.json ~/.local/share/tallyrun\n"
-                   "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one, packs or\n"
-                   "progress not written, a content service that gave no usable catalogue or packs), 2 usage\n"
-                   "or bad input (a file or folder that cannot be read, a bad date).");
+    Common::CommandLine line("Prints the daily challenge's files and the months of its calendar, runs a "
+                             "content update, builds its shipped packs, migrates older data.",
+                             "tallyrun-dc");
+    line.SetFooter(
+        "Example:\n"
+        "  tallyrun-dc dump "
+        "~/.local/share/tallyrun/persistent/save/ops/com.corvane.dailychallenge/ModuleData\n"
+        "  tallyrun-dc calendar ~/.local/share/tallyrun --today 2024-03-10\n"
+        "  tallyrun-dc update ~/.local/share/tallyrun\n"
+        "  tallyrun-dc pack assets/packages/daily_challenge build/assets\n"
+        "  tallyrun-dc migrate old-prefs.json ~/.local/share/tallyrun\n"
+        "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one, packs or\n"
+        "progress not written, a content service that gave no usable catalogue or packs), 2 usage\n"
+        "or bad input (a file or folder that cannot be read, a bad date).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string dataDir;
     std::optional<std::string> today;
     auto& dump = line.Subcommand("dump", "Print a daily challenge file as JSON, named by its kind");
-    dump.Add("FILE", file, "ModuleData, ResourcesManagerData, CacheManagerData or a content reply").Required();
-    auto& calendar = line.Subcommand("calendar", "Print the months the calendar shows, each day with its value");
-    calendar.Add("DATA_DIR", dataDir, "The game's data folder (~/.local/share/tallyrun by default)").Required();
+    dump.Add("FILE", file, "ModuleData, ResourcesManagerData, CacheManagerData or a content reply")
+        .Required();
+    auto& calendar =
+        line.Subcommand("calendar", "Print the months the calendar shows, each day with its value");
+    calendar.Add("DATA_DIR", dataDir, "The game's data folder (~/.local/share/tallyrun by default)")
+        .Required();
     calendar.Add("--today", today, "The day to take as today, YYYY-MM-DD (the clock's by default)");
     std::string assets = TALLYRUN_DEFAULT_ASSETS;
-    auto& update = line.Subcommand("update", "Run one content update as the game does and print the module's files");
-    update.Add("DATA_DIR", dataDir, "The game's data folder; native/server_settings.json may name \"dailychallenge\"").Required();
+    auto& update =
+        line.Subcommand("update", "Run one content update as the game does and print the module's files");
+    update
+        .Add("DATA_DIR", dataDir,
+             "The game's data folder; native/server_settings.json may name \"dailychallenge\"")
+        .Required();
     update.Add("--assets", assets, "The game's shipped files (the build's by default)");
     std::string source;
     std::string out;
-    auto& pack = line.Subcommand("pack", "Build the shipped month packs and their settings from the month folders");
-    pack.Add("SRC", source, "The folder of month folders 01 … 12, each with its YYYY-MM.json level list").Required();
+    auto& pack =
+        line.Subcommand("pack", "Build the shipped month packs and their settings from the month folders");
+    pack.Add("SRC", source, "The folder of month folders 01 … 12, each with its YYYY-MM.json level list")
+        .Required();
     pack.Add("OUT", out, "The assets folder to write the packs and settings into").Required();
     std::string prefs;
-    auto& migrate = line.Subcommand("migrate", "Migrate an older version's daily challenge data and print what was written");
+    auto& migrate = line.Subcommand(
+        "migrate", "Migrate an older version's daily challenge data and print what was written");
     migrate.Add("PREFS", prefs, "The older version's preferences file (JSON)").Required();
     migrate.Add("DATA_DIR", dataDir, "The game's data folder to write the module files into").Required();
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {

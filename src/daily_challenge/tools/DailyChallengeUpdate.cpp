@@ -1,13 +1,5 @@
 #include "daily_challenge/tools/DailyChallengeUpdate.h"
 
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/utils/ApplicationUtils.h"
@@ -27,6 +19,13 @@
 #include "platform/api/NoAbTests.h"
 #include "platform/api/NoVaneApp.h"
 
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
 namespace {
@@ -42,8 +41,9 @@ std::string ReadCuid(const fs::path& ids) {
         return {};
     }
     const nlohmann::json read = Json::ParseLimited(*text);
-    return read.is_object() && read.contains("cuid") && read["cuid"].is_string() ? read["cuid"].get<std::string>()
-                                                                                : std::string();
+    return read.is_object() && read.contains("cuid") && read["cuid"].is_string()
+               ? read["cuid"].get<std::string>()
+               : std::string();
 }
 
 // The request headers' device values, as the game's headers provider reads
@@ -68,8 +68,7 @@ private:
 
 // Frames at the pace of the wall clock, as the game's loop runs them,
 // until `done` holds; false after `limit` of wall time.
-template <class Done>
-bool StepUntil(Engine::Gamehost& host, Done done, std::chrono::seconds limit) {
+template <class Done> bool StepUntil(Engine::Gamehost& host, Done done, std::chrono::seconds limit) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limit;
     auto last = Clock::now();
@@ -105,28 +104,33 @@ UpdateOutcome RunContentUpdate(const fs::path& dataDir, const fs::path& assets, 
     Platform::NoAbTests ab;
     const ToolDevice device(app);
     DailyChallengeBackendApi api({settings, network, app, ab, device});
-    DailyChallengeResourceManager manager({settings, data, cache, api, endpoint, Engine::Application::version(),
-                                           DailyChallengeLocalContentSettings::Read(assets), assets,
-                                           [] { return true; }, nullptr});
+    DailyChallengeResourceManager manager(
+        {settings, data, cache, api, endpoint, Engine::Application::version(),
+         DailyChallengeLocalContentSettings::Read(assets), assets, [] { return true; }, nullptr});
     bool updated = false;
     std::shared_ptr<Core::IFallbackData> failure;
     int packsFailed = 0;
     const Base::Subscription onUpdated = manager.ContentUpdated().Subscribe([&] { updated = true; });
     const Base::Subscription onError = manager.DownloadError().Subscribe(
-        [&](PopupReason, const std::shared_ptr<Core::IFallbackData>& error) { failure = error ? error : failure; });
-    const Base::Subscription onPack = manager.CvrDownloaded().Subscribe(
-        [&](const DailyChallengeBackendFileModel& file, bool saved) {
+        [&](PopupReason, const std::shared_ptr<Core::IFallbackData>& error) {
+            failure = error ? error : failure;
+        });
+    const Base::Subscription onPack =
+        manager.CvrDownloaded().Subscribe([&](const DailyChallengeBackendFileModel& file, bool saved) {
             if (!saved) {
                 ++packsFailed;
-                err << "tallyrun-dc: pack " << file.FileId << " (" << file.Url << ") could not be downloaded\n";
+                err << "tallyrun-dc: pack " << file.FileId << " (" << file.Url
+                    << ") could not be downloaded\n";
             }
         });
     manager.StartUpdate();
     const auto idle = [&] { return network.RequestsInProcessNow() == 0 && network.WaitingCount() == 0; };
-    const bool ended = StepUntil(host, [&] { return (updated || failure) && idle() && !manager.IsDownloading(); },
-                                 std::chrono::seconds(300));
+    const bool ended = StepUntil(
+        host, [&] { return (updated || failure) && idle() && !manager.IsDownloading(); },
+        std::chrono::seconds(300));
     // The packs a completed catalogue asks for are queued a frame later.
-    StepUntil(host, [&, frames = 0]() mutable { return idle() && ++frames > 10; }, std::chrono::seconds(300));
+    StepUntil(
+        host, [&, frames = 0]() mutable { return idle() && ++frames > 10; }, std::chrono::seconds(300));
     if (!ended) {
         err << "tallyrun-dc: the content update did not end within 5 minutes\n";
         return UpdateOutcome::Failed;

@@ -16,7 +16,9 @@ VaneUI::IWindowsManager* DailyChallengeAdapterUi::GetWindowsManager() {
     return _services.WindowsManager ? _services.WindowsManager() : nullptr;
 }
 
-void DailyChallengeAdapterUi::OnBackEscape() { Call(_services.OpenMainMenu); }
+void DailyChallengeAdapterUi::OnBackEscape() {
+    Call(_services.OpenMainMenu);
+}
 
 void DailyChallengeAdapterUi::OnTabBarClick(UiElements::TabBarButtonType button) {
     switch (button) {
@@ -39,6 +41,8 @@ void DailyChallengeAdapterUi::ShowLoadingScreen(std::function<void()> onLoadingS
     Call(_services.ShowLoadingScreen, std::move(onLoadingScreenClosed));
 }
 
-void DailyChallengeAdapterUi::CloseLoadingScreen() { Call(_services.CloseLoadingScreen); }
+void DailyChallengeAdapterUi::CloseLoadingScreen() {
+    Call(_services.CloseLoadingScreen);
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/elements/TabBarButtonType.h"
+
 #include <functional>
 #include <vector>
-
-#include "ui/elements/TabBarButtonType.h"
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -42,7 +42,8 @@ struct DailyChallengeAdapterUiServices {
 // player's window, on Main the main menu alone, on any other tab nothing.
 class DailyChallengeAdapterUi final : public IDailyChallengeAdapterUi {
 public:
-    explicit DailyChallengeAdapterUi(DailyChallengeAdapterUiServices services) : _services(std::move(services)) {}
+    explicit DailyChallengeAdapterUi(DailyChallengeAdapterUiServices services)
+        : _services(std::move(services)) {}
 
     VaneUI::IWindowsManager* GetWindowsManager() override;
     void OnBackEscape() override;

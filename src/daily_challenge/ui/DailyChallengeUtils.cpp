@@ -1,13 +1,13 @@
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 
-#include <algorithm>
-#include <exception>
-#include <vector>
-
 #include "core/engine/PVRGamehostExtensions.h"
 #include "core/pvr/PVRImage.h"
 #include "engine/image/TextureLoader.h"
 #include "ui/elements/UiTweenUtils.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeUtils {
 
@@ -24,7 +24,8 @@ std::shared_ptr<Engine::Texture2D> ToTexture(std::span<const std::uint8_t> bytes
     return loaded ? *loaded : nullptr;
 }
 
-std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> bytes, Engine::FilterMode filterMode) {
+std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> bytes,
+                                                Engine::FilterMode filterMode) {
     try {
         const Rivezus::PVRImage image(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         auto loaded = Rivezus::PVRGamehostExtensions::LoadDrawableTexture(image);
@@ -39,16 +40,20 @@ std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> by
     }
 }
 
-std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr, float pixelsPerUnit) {
-    return ToSprite(isPvr ? ToTexturePvr(bytes, Engine::FilterMode::Bilinear) : ToTexture(bytes), pixelsPerUnit);
+std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr,
+                                         float pixelsPerUnit) {
+    return ToSprite(isPvr ? ToTexturePvr(bytes, Engine::FilterMode::Bilinear) : ToTexture(bytes),
+                    pixelsPerUnit);
 }
 
-std::shared_ptr<Engine::Sprite> ToSprite(const std::shared_ptr<Engine::Texture2D>& texture, float pixelsPerUnit) {
+std::shared_ptr<Engine::Sprite> ToSprite(const std::shared_ptr<Engine::Texture2D>& texture,
+                                         float pixelsPerUnit) {
     if (!texture) {
         return nullptr;
     }
     return Engine::Sprite::Create(
-        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        texture,
+        Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
         {0.5f, 0.5f}, pixelsPerUnit);
 }
 

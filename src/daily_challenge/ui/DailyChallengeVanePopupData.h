@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "ui/elements/popups/VanePopupData.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -13,7 +13,8 @@ namespace Corvane::Tallyrun::DailyChallenge {
 struct DailyChallengeVanePopupData : UiElements::VanePopupData {
     DailyChallengeVanePopupData(std::string titleKey, std::string textKey, std::string screenId,
                                 std::optional<UiElements::VanePopupButtonData> button1Data,
-                                std::optional<UiElements::VanePopupButtonData> button2Data, PopupReason reason)
+                                std::optional<UiElements::VanePopupButtonData> button2Data,
+                                PopupReason reason)
         : VanePopupData(std::move(titleKey), std::move(textKey), std::move(screenId), std::move(button1Data),
                         std::move(button2Data)),
           Reason(reason) {}

@@ -13,7 +13,8 @@ ThemeSettingsDaily::Make(Localization::ThemeAssets::SettingSource source) {
         }
     }
     if (!source.Sprites.empty() || !source.States.empty()) {
-        return Base::Fail(Localization::ThemeAssetsError::Invalid, "the daily challenge's setting holds colours only");
+        return Base::Fail(Localization::ThemeAssetsError::Invalid,
+                          "the daily challenge's setting holds colours only");
     }
     return std::shared_ptr<Localization::AbstractThemeSettingBase>(
         std::make_shared<ThemeSettingsDaily>(std::move(source.Colors), std::move(source.Sprites)));

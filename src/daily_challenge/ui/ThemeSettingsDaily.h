@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-
 #include "base/EnumNames.h"
 #include "daily_challenge/core/DailyChallengeCalendarDayColorConfig.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
+
+#include <array>
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -249,8 +249,9 @@ public:
 
     // Makes the setting from a theme file's "DailyChallenge" entry; a key
     // that is not one of the module's, a sprite or a state fails.
-    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError> Make(
-        Localization::ThemeAssets::SettingSource source);
+    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>,
+                        Localization::ThemeAssetsError>
+    Make(Localization::ThemeAssets::SettingSource source);
     // The theme file maker of the module's setting.
     static Localization::ThemeAssets::SettingMakers Makers();
     // The calendar day cells' colours from the current theme.

@@ -40,10 +40,14 @@ struct InteractionParams {
         }
         InteractionParams params;
         const std::pair<const char*, std::int32_t InteractionParams::*> members[] = {
-            {"is_clear_on", &InteractionParams::is_clear_on}, {"delay_clear", &InteractionParams::delay_clear},
-            {"is_add_on", &InteractionParams::is_add_on},     {"delay_add", &InteractionParams::delay_add},
-            {"is_row_on", &InteractionParams::is_row_on},     {"delay_row", &InteractionParams::delay_row},
-            {"is_match_on", &InteractionParams::is_match_on}, {"delay_match", &InteractionParams::delay_match},
+            {"is_clear_on", &InteractionParams::is_clear_on},
+            {"delay_clear", &InteractionParams::delay_clear},
+            {"is_add_on", &InteractionParams::is_add_on},
+            {"delay_add", &InteractionParams::delay_add},
+            {"is_row_on", &InteractionParams::is_row_on},
+            {"delay_row", &InteractionParams::delay_row},
+            {"is_match_on", &InteractionParams::is_match_on},
+            {"delay_match", &InteractionParams::delay_match},
         };
         for (const auto& [name, field] : members) {
             const auto it = record.find(name);

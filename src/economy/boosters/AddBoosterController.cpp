@@ -1,16 +1,18 @@
 #include "economy/boosters/AddBoosterController.h"
 
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "session/api/ISignalsToGameplaySender.h"
 #include "session/api/ISignalsToViewReceiver.h"
 
 namespace Corvane::Tallyrun::Boosters {
 
-void AddBoosterController::OnClick() { Services.GameplaySender->SendAddPointsClick(); }
+void AddBoosterController::OnClick() {
+    Services.GameplaySender->SendAddPointsClick();
+}
 
 void AddBoosterController::Init(std::shared_ptr<IBoosterViewController> button,
                                 std::shared_ptr<IBoosterButtonAnimator> animator) {

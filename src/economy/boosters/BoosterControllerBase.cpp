@@ -104,7 +104,8 @@ std::int32_t BoosterControllerWithAdsBase::OnRewarded() {
     }
     const std::int32_t added = DataProvider->GetAddedCount();
     buyer->SetCurrentAmountChangeable(buyer->CurrentAmountChangeable() + added);
-    Services.Analytics->SendHintAdd(static_cast<std::int32_t>(Type()), added, DataProvider->CurrentAmount(), "ad");
+    Services.Analytics->SendHintAdd(static_cast<std::int32_t>(Type()), added, DataProvider->CurrentAmount(),
+                                    "ad");
     UpdateView();
     return added;
 }

@@ -30,7 +30,9 @@ void BoosterFacade::AttachHost(Gameplay::IBoosterHost* host) {
     _hammer->AttachHost(host);
 }
 
-void BoosterFacade::TryAddBonusHints() { _hint->TryAddBonusHints(_isSubscribed); }
+void BoosterFacade::TryAddBonusHints() {
+    _hint->TryAddBonusHints(_isSubscribed);
+}
 
 void BoosterFacade::Subscribe() {
     _isSubscribed = true;
@@ -46,9 +48,13 @@ void BoosterFacade::Unsubscribe() {
     _hammer->Unsubscribe();
 }
 
-void BoosterFacade::HammerDeactivate() { _hammer->HammerDeactivate(); }
+void BoosterFacade::HammerDeactivate() {
+    _hammer->HammerDeactivate();
+}
 
-void BoosterFacade::OnEndGame(bool isWin) { _add->OnEndGame(isWin); }
+void BoosterFacade::OnEndGame(bool isWin) {
+    _add->OnEndGame(isWin);
+}
 
 BoosterControllerBase* BoosterFacade::Find(BoosterType type) const {
     switch (type) {

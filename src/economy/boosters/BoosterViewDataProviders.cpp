@@ -2,8 +2,8 @@
 
 #include "core/data/RequiredArgument.h"
 #include "economy/api/ICoinsFacade.h"
-#include "economy/params/ExtendedParamsProvider.h"
 #include "economy/api/IStoreRepository.h"
+#include "economy/params/ExtendedParamsProvider.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/user/UserProfileManager.h"

@@ -3,10 +3,10 @@
 #include "base/Subscription.h"
 #include "economy/api/BoosterType.h"
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
 

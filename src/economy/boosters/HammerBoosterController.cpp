@@ -1,12 +1,12 @@
 #include "economy/boosters/HammerBoosterController.h"
 
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HintBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
@@ -72,7 +72,8 @@ void HammerBoosterController::EnableHammerMode() {
     Facade.SetActiveBooster(BoosterType::Hammer);
     HammerActivate();
     Host().UnselectCells(Gameplay::UnselectReason::Hammer);
-    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(), true);
+    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer),
+                                    DataProvider->CurrentAmount(), true);
 }
 
 void HammerBoosterController::HammerActivate() {
@@ -107,8 +108,9 @@ void HammerBoosterController::OnBoosterUsed() {
                 ", coins: " + std::to_string(Services.Coins->GetActualCount()) + ")");
     }
     const Gameplay::BoardModel* board = Host().Board();
-    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(),
-                                    BoosterGameQueries::PairsCount(board), reason);
+    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hammer),
+                                    DataProvider->CurrentAmount(), BoosterGameQueries::PairsCount(board),
+                                    reason);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
     Facade.SetActiveBooster(std::nullopt);
     Services.ViewSender->SendHammerDeactivate();
@@ -119,7 +121,8 @@ bool HammerBoosterController::UseBooster(bool) {
     Facade.SetActiveBooster(BoosterType::Hammer);
     Services.UserProfile->Set(&UserData::UserProfileData::WasHammerUsed, true);
     HammerActivate();
-    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer), DataProvider->CurrentAmount(), true);
+    Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hammer),
+                                    DataProvider->CurrentAmount(), true);
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/tasks/DetachedTasks.h"
 #include "economy/api/ICoinsFacade.h"
+#include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/boosters/BoosterGameQueries.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HammerBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/api/IStoreRepository.h"
 #include "platform/api/IConfigController.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
@@ -18,9 +18,13 @@
 
 namespace Corvane::Tallyrun::Boosters {
 
-void HintBoosterController::HideHints() { Services.ViewSender->SendHintUnhighlightAll(); }
+void HintBoosterController::HideHints() {
+    Services.ViewSender->SendHintUnhighlightAll();
+}
 
-bool HintBoosterController::HasHints() const { return Services.UserProfile->Hints() >= 1; }
+bool HintBoosterController::HasHints() const {
+    return Services.UserProfile->Hints() >= 1;
+}
 
 HintBoosterController::HintBoosterController(BoosterServices services, BoosterFacade& facade)
     : BoosterControllerWithAdsBase(std::move(services), facade) {}
@@ -93,7 +97,8 @@ bool HintBoosterController::UseBooster(bool usedCoins) {
     }
     TryPlayHintAnimation(pair.has_value(), nullptr, false);
     const Gameplay::BoardModel* board = Host().Board();
-    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hint), held, BoosterGameQueries::PairsCount(board),
+    Services.Analytics->SendHintUse(static_cast<std::int32_t>(BoosterType::Hint), held,
+                                    BoosterGameQueries::PairsCount(board),
                                     usedCoins ? std::optional<std::string_view>("coins") : std::nullopt);
     Services.Analytics->SendHintTap(static_cast<std::int32_t>(BoosterType::Hint), held, pair.has_value());
     return pair.has_value();

@@ -42,7 +42,8 @@ std::int32_t GetTarget(Base::Random& random, float mean, float variance) {
     return std::max(1, static_cast<std::int32_t>(target));
 }
 
-std::int32_t GetPrize(std::int32_t price, std::int32_t target, float averageStagesComplete, float reduceFactor) {
+std::int32_t GetPrize(std::int32_t price, std::int32_t target, float averageStagesComplete,
+                      float reduceFactor) {
     const float x = static_cast<float>(target) / averageStagesComplete;
     const float d = 0.00768F * x * x + 0.0000431F * x * x * x - 0.141F * x + 0.635F;
     const float multiplier = reduceFactor / d;

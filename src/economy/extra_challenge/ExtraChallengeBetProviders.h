@@ -21,7 +21,8 @@ std::int32_t GetPrice(Base::Random& random, std::int32_t coins, float minFactor,
 // ceiling(mean) for u < 0.9, else ceiling(mean + sqrt(variance / 0.3)); at least 1.
 std::int32_t GetTarget(Base::Random& random, float mean, float variance);
 // Always above `price`.
-std::int32_t GetPrize(std::int32_t price, std::int32_t target, float averageStagesComplete, float reduceFactor);
+std::int32_t GetPrize(std::int32_t price, std::int32_t target, float averageStagesComplete,
+                      float reduceFactor);
 
 } // namespace ExtraChallengeBetProviders
 

@@ -38,7 +38,9 @@ ExtraChallengeController::ExtraChallengeController(Services services) : _service
     _services.Data->SetCurrentBet(std::make_shared<ExtraChallengeBetData>());
 }
 
-std::int32_t ExtraChallengeController::Clears() const { return _services.GameProfile->Data().Clears; }
+std::int32_t ExtraChallengeController::Clears() const {
+    return _services.GameProfile->Data().Clears;
+}
 
 bool ExtraChallengeController::IsAvailableInGameMode() const {
     return _services.GameModel->GameType() == Gameplay::GameType::Default;
@@ -76,8 +78,8 @@ std::shared_ptr<ExtraChallengeBetData> ExtraChallengeController::CreateBet() {
     bet->Price = ExtraChallengeBetProviders::GetPrice(*_services.Random, _services.Coins->GetActualCount(),
                                                       p.BetMinFactor(), p.BetMaxFactor(), p.MaxBet());
     const float mean = _services.Data->GetAverageCompletedStages();
-    bet->Target =
-        ExtraChallengeBetProviders::GetTarget(*_services.Random, mean, _services.Data->GetCompletedStagesStdSqr(mean));
+    bet->Target = ExtraChallengeBetProviders::GetTarget(*_services.Random, mean,
+                                                        _services.Data->GetCompletedStagesStdSqr(mean));
     bet->Prize = ExtraChallengeBetProviders::GetPrize(bet->Price, bet->Target, std::max(mean, 1.0F),
                                                       p.RtpReduceFactor());
     bet->IsRestartAvailable = p.RestartEnabled();
@@ -104,7 +106,8 @@ void ExtraChallengeController::TryToShowOffer() {
     data.Agreed = [this, bet] { Accept(bet); };
     data.Denied = [this, bet] { Refuse(bet); };
     data.UseParentCoinsCounter = true;
-    views->ShowOfferWhenGameWindowOnTop(std::move(data), [this, bet] { SendShown("ec_suggest", 0, bet->Target); });
+    views->ShowOfferWhenGameWindowOnTop(std::move(data),
+                                        [this, bet] { SendShown("ec_suggest", 0, bet->Target); });
 }
 
 void ExtraChallengeController::Accept(const std::shared_ptr<ExtraChallengeBetData>& bet) {
@@ -213,7 +216,9 @@ bool ExtraChallengeController::TryToShowCompletePopup() {
     const std::string_view action = reached ? "collect" : "continue";
     ExtraChallengePopupData data;
     data.Bet = bet;
-    data.Agreed = [this, type, action, clears, target = bet->Target] { SendAction(type, clears, action, target); };
+    data.Agreed = [this, type, action, clears, target = bet->Target] {
+        SendAction(type, clears, action, target);
+    };
     if (_services.Views) {
         if (reached) {
             _prizeClaimedOnGameFinish = false;
@@ -279,8 +284,8 @@ void ExtraChallengeController::SendShown(std::string_view type, std::int32_t sta
     _services.Analytics->SendMessageExtraChallengeShown(type, stageIdx, NoPercent, target);
 }
 
-void ExtraChallengeController::SendAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
-                                          std::int32_t target) {
+void ExtraChallengeController::SendAction(std::string_view type, std::int32_t stageIdx,
+                                          std::string_view action, std::int32_t target) {
     _services.Analytics->SendMessageAction(type, stageIdx, action, NoPercent, target);
 }
 

@@ -85,7 +85,8 @@ private:
     void Accept(const std::shared_ptr<ExtraChallengeBetData>& bet);
     void Refuse(const std::shared_ptr<ExtraChallengeBetData>& bet);
     void SendShown(std::string_view type, std::int32_t stageIdx, std::int32_t target);
-    void SendAction(std::string_view type, std::int32_t stageIdx, std::string_view action, std::int32_t target);
+    void SendAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
+                    std::int32_t target);
     void SetState(ExtraChallengeBetState state);
 
     Services _services;

@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
-ExtraChallengeDataManager::ExtraChallengeDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+ExtraChallengeDataManager::ExtraChallengeDataManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : DataManagerBase(dataProvider), _dev(dataProvider) {
     LoadData();
     Normalize();

@@ -2,7 +2,8 @@
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
-ExtraChallengeDevDataManager::ExtraChallengeDevDataManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+ExtraChallengeDevDataManager::ExtraChallengeDevDataManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : DataManagerBase(std::move(dataProvider)) {}
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -4,8 +4,8 @@
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
-ExtraChallengeParameters::ExtraChallengeParameters(std::shared_ptr<const Economy::ExtendedParamsProvider> params,
-                                                   bool enabled)
+ExtraChallengeParameters::ExtraChallengeParameters(
+    std::shared_ptr<const Economy::ExtendedParamsProvider> params, bool enabled)
     : _params(DataManagement::RequiredArgument(std::move(params), "params")), _enabled(enabled) {}
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

@@ -19,8 +19,8 @@ Params Install(Core::ContextBase& context, const ParamsInstallDeps& deps) {
     return made;
 }
 
-std::shared_ptr<Coins::CoinsParamsWrapper> InstallCoinsParams(Core::ContextBase& context,
-                                                              std::shared_ptr<ExtendedParamsProvider> params) {
+std::shared_ptr<Coins::CoinsParamsWrapper>
+InstallCoinsParams(Core::ContextBase& context, std::shared_ptr<ExtendedParamsProvider> params) {
     auto coins = std::make_shared<Coins::CoinsParamsWrapper>(std::move(params));
     BindService<Coins::CoinsParamsWrapper>(context, coins);
     return coins;

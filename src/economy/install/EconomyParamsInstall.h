@@ -7,7 +7,7 @@
 namespace Corvane::Platform {
 class IConfigController;
 class IGameErrorsAndExceptionsAnalyticsSender;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Coins {
 class CoinsParamsWrapper;
 }

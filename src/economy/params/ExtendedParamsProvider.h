@@ -193,7 +193,9 @@ public:
     float GetExtraChallengeBetMinFactor() const;
     float GetExtraChallengeBetMaxFactor() const;
     float GetExtraChallengeRtpReduceFactor() const;
-    std::int32_t GetExtraChallengeDenialsForBlock() const { return ReadInt(Param::ExtraChallengeDenialsForBlock); }
+    std::int32_t GetExtraChallengeDenialsForBlock() const {
+        return ReadInt(Param::ExtraChallengeDenialsForBlock);
+    }
     bool GetExtraChallengeRestartEnabled() const { return ReadBool(Param::ExtraChallengeRestartEnabled); }
 
 private:

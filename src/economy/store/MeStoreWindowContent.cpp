@@ -10,33 +10,40 @@ void MeStoreWindowContent::DescribeCopy(Engine::CopyDescription<MeStoreWindowCon
 }
 
 void MeStoreWindowContent::OnInit(const std::any& data) {
-    if (Store) Store->OnInit(data);
+    if (Store)
+        Store->OnInit(data);
 }
 
 void MeStoreWindowContent::OnSubscribe() {
-    if (Store) Store->OnSubscribe();
+    if (Store)
+        Store->OnSubscribe();
 }
 
 void MeStoreWindowContent::OnUnsubscribe() {
-    if (Store) Store->OnUnsubscribe();
+    if (Store)
+        Store->OnUnsubscribe();
 }
 
 void MeStoreWindowContent::ShowLogic() {
     gameObject()->SetActive(true);
-    if (Store) Store->ShowLogic();
+    if (Store)
+        Store->ShowLogic();
 }
 
 void MeStoreWindowContent::HideLogic() {
-    if (Store) Store->HideLogic();
+    if (Store)
+        Store->HideLogic();
     gameObject()->SetActive(false);
 }
 
 void MeStoreWindowContent::OnUnload() {
-    if (Store) Store->OnUnload();
+    if (Store)
+        Store->OnUnload();
 }
 
 void MeStoreWindowContent::OnOrientationChanged() {
-    if (Store) Store->OnOrientationChanged();
+    if (Store)
+        Store->OnOrientationChanged();
 }
 
 } // namespace Corvane::Tallyrun::Economy

@@ -9,10 +9,11 @@ namespace Corvane::Tallyrun::Economy::StoreAnalytics {
 
 std::int32_t AvailableItems(const StoreConfig::Category& category, const Coins::ICoinsFacade& coins,
                             const UI::Store::StoreUserData* data) {
-    return static_cast<std::int32_t>(std::ranges::count_if(category.Items, [&](const StoreConfig::Item& item) {
-        const bool owned = data && data->BoughtItems.ContainsKey(item.ID);
-        return !owned && coins.HasEnoughCoinsFor(item.Price);
-    }));
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(category.Items, [&](const StoreConfig::Item& item) {
+            const bool owned = data && data->BoughtItems.ContainsKey(item.ID);
+            return !owned && coins.HasEnoughCoinsFor(item.Price);
+        }));
 }
 
 void SendGScreenStore(Platform::GScreenAnalyticsController& screens, const StoreConfig::Category& category,

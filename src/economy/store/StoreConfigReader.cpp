@@ -2,9 +2,8 @@
 
 #include "storage/packages/ContentFileReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -68,7 +67,8 @@ std::int32_t Int32(const json& object, std::string_view name) {
         WrongType(name, "a whole number");
     }
     const auto number = value->get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max()) {
         WrongType(name, "a 32-bit number");
     }
     return static_cast<std::int32_t>(number);
@@ -153,7 +153,9 @@ Base::Result<StoreConfig::Config, ReadFailure> ReadJson(std::string_view text) {
     }
 }
 
-Base::Result<StoreConfig::Config, ReadFailure> ReadPackage(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+Base::Result<StoreConfig::Config, ReadFailure>
+ReadPackage(std::span<const std::uint8_t> package,
+            Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, ResourceName, errors);
     if (!text) {
         return Base::Fail(ReadFailure::NoResource, "File does not contain resource store_config");

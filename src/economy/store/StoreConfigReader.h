@@ -25,7 +25,7 @@ inline constexpr const char* ResourceName = "store_config";
 // empty; a value of the wrong type fails with a message naming it.
 Base::Result<StoreConfig::Config, ReadFailure> ReadJson(std::string_view text);
 // The catalogue of a store package's bytes.
-Base::Result<StoreConfig::Config, ReadFailure> ReadPackage(std::span<const std::uint8_t> package,
-                                                          Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
+Base::Result<StoreConfig::Config, ReadFailure>
+ReadPackage(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 } // namespace Corvane::Tallyrun::Economy::StoreConfigReader

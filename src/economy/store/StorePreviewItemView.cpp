@@ -3,8 +3,8 @@
 #include "economy/store/FieldPreview.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "l10n/LocalizedTextTextField.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "ui/helpers/VaneButton.h"
 
 #include <string>
@@ -41,8 +41,8 @@ void StorePreviewItemView::DescribeCopy(Engine::CopyDescription<StorePreviewItem
 }
 
 std::uint32_t StorePreviewItemView::GetState() const {
-    return (IsShown(PriceObject) ? AvailableForPurchase : None) | (IsShown(SelectedBackground) ? Selected : None) |
-           (IsShown(CheckMark) ? Applied : None);
+    return (IsShown(PriceObject) ? AvailableForPurchase : None) |
+           (IsShown(SelectedBackground) ? Selected : None) | (IsShown(CheckMark) ? Applied : None);
 }
 
 void StorePreviewItemView::SetState(std::uint32_t state, std::int32_t price, bool hasEnoughCoins) {

@@ -43,12 +43,13 @@ std::shared_ptr<DataManagement::IDataProvider> CheckedProvider(const StoreReposi
 // A package name, never a path: the value names a file in the store folder.
 bool IsConfigFileName(std::string_view name) {
     constexpr std::string_view extension = ".cvr";
-    if (name.size() <= extension.size() || !name.ends_with(extension) || name.find("..") != std::string_view::npos) {
+    if (name.size() <= extension.size() || !name.ends_with(extension) ||
+        name.find("..") != std::string_view::npos) {
         return false;
     }
     return std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
     });
 }
 
@@ -68,14 +69,15 @@ const Item* FindItem(const Category& category, std::string_view id) {
 
 void ReportHandled(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object,
                    const std::string& message) {
-    errors.SendGameHandledException(StoreRepository::OperationId, Platform::ExceptionReason::invalid_value, object,
-                                    message);
+    errors.SendGameHandledException(StoreRepository::OperationId, Platform::ExceptionReason::invalid_value,
+                                    object, message);
 }
 
 Core::Tasks::Task<> LoadConfig(std::shared_ptr<StoreRepository*> self,
                                std::shared_ptr<Net::IResourceProviderFacade> provider,
-                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors, std::string object,
-                               bool overwriteExisting, Core::Tasks::CancellationToken token) {
+                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+                               std::string object, bool overwriteExisting,
+                               Core::Tasks::CancellationToken token) {
     std::optional<Net::LoadResult> loaded;
     try {
         loaded = co_await provider->Load(StoreRepository::ResourceId, token);
@@ -148,7 +150,8 @@ void StoreRepository::Initialize() {
     if (const std::optional<std::string> name = _services.Params->GetStoreConfigName();
         name && !name->empty() && !IsConfigFileName(*name)) {
         // Once per run: the value stays until the next start.
-        ReportHandled(*_services.Errors, *name, "store_config is not a package file name; the shipped catalogue is used");
+        ReportHandled(*_services.Errors, *name,
+                      "store_config is not a package file name; the shipped catalogue is used");
     }
     _resourceUpdated =
         _services.Resources->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
@@ -171,7 +174,8 @@ void StoreRepository::Initialize() {
 void StoreRepository::StartLoad(bool overwriteExisting) {
     Utils::AsyncOperationManager::ExecuteSingle(
         [self = _self, provider = _services.Resources, errors = _services.Errors,
-         object = RemoteConfigPath().value_or(ShippedPath), overwriteExisting](Core::Tasks::CancellationToken token) {
+         object = RemoteConfigPath().value_or(ShippedPath),
+         overwriteExisting](Core::Tasks::CancellationToken token) {
             return LoadConfig(self, provider, errors, object, overwriteExisting, std::move(token));
         },
         OperationId, Utils::AsyncOperationManager::Mode::CancelPrevious);
@@ -204,8 +208,8 @@ void StoreRepository::ApplyPackage(std::span<const std::uint8_t> package, const 
     _configName = std::move(name);
     if (!_runtimeData.IsSelectedCategoryInitialized) {
         _runtimeData.IsSelectedCategoryInitialized = true;
-        _runtimeData.SelectedCategory =
-            _config->Categories.empty() ? StoreConfig::CategoryKey::NumberColor : _config->Categories.front().Key;
+        _runtimeData.SelectedCategory = _config->Categories.empty() ? StoreConfig::CategoryKey::NumberColor
+                                                                    : _config->Categories.front().Key;
     }
 }
 
@@ -324,8 +328,8 @@ std::string StoreRepository::PopupTitleKey(const Category& category, const Item&
 }
 
 std::string StoreRepository::GetPopupTitleLocale(const Category& category, const Item& item) const {
-    return UI::StringExtensions::FixArabic(*_services.Localization,
-        _services.Localization->GetValueByKey(PopupTitleKey(category, item)), false);
+    return UI::StringExtensions::FixArabic(
+        *_services.Localization, _services.Localization->GetValueByKey(PopupTitleKey(category, item)), false);
 }
 
 std::int32_t StoreRepository::SelectedCategoryIdx() const {

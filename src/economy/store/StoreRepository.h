@@ -18,7 +18,7 @@
 namespace Corvane::Platform {
 class IConfigController;
 class IGameErrorsAndExceptionsAnalyticsSender;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Net {
 class IResourceProviderFacade;
 }
@@ -89,7 +89,8 @@ public:
     void UpdateSelection(StoreConfig::CategoryKey categoryKey, const std::string& itemId);
     // Owns the item; saves when it was new.
     void ItemPurchased(const std::string& itemId);
-    std::shared_ptr<GameUi::IBoardStyle> CreateThemedStyle(std::shared_ptr<GameUi::IBoardStyle> defaultStyle) override;
+    std::shared_ptr<GameUi::IBoardStyle>
+    CreateThemedStyle(std::shared_ptr<GameUi::IBoardStyle> defaultStyle) override;
 
     // The store on and "store_boosters_for_coins".
     bool CanBuyBoostersWithStore() const;
@@ -103,7 +104,8 @@ public:
 
     // The purchase popup's title: "theme_store_popup_title_{item's last
     // word}_{category's last word}" ("fonts" becomes "font"), translated.
-    std::string GetPopupTitleLocale(const StoreConfig::Category& category, const StoreConfig::Item& item) const;
+    std::string GetPopupTitleLocale(const StoreConfig::Category& category,
+                                    const StoreConfig::Item& item) const;
     static std::string PopupTitleKey(const StoreConfig::Category& category, const StoreConfig::Item& item);
     // The first category whose key is the open tab's: its index (0 when none)
     // and itself (the first category when none; null without categories).
@@ -112,7 +114,8 @@ public:
 
     // Takes a loaded package: read, checked, the record brought up to date
     // and cached. A failure is reported and keeps what was cached.
-    void ApplyPackage(std::span<const std::uint8_t> package, const std::string& loadedName, bool overwriteExisting);
+    void ApplyPackage(std::span<const std::uint8_t> package, const std::string& loadedName,
+                      bool overwriteExisting);
 
 private:
     std::string DataKey() const override { return UI::Store::StoreUserDataKey; }

@@ -7,23 +7,23 @@
 #include "economy/store/StoreWindowViewController.h"
 #include "economy/views/coins/CoinsCounter.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
-#include "game_ui/window/components/TabBarController.h"
-#include "engine/ContentSizeFitter.h"
-#include "engine/HorizontalLayoutGroup.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game_ui/window/components/TabBarController.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
@@ -46,9 +46,9 @@ using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::Palette::Blue;
 using UI::TemplateParts::Palette::Ink;
 using UI::TemplateParts::Palette::Muted;
-using UI::TemplateParts::Palette::Blue;
 using UI::TemplateParts::Palette::Paper;
 
 const Color Red = Color::FromBytes(0xEB, 0x57, 0x57);
@@ -83,15 +83,17 @@ void CoinIcon(GameObject* object, const Sprites& sprites) {
 
 FieldPreview* BuildPreview(Transform* parent, Engine::Vector2 position) {
     const float width = PreviewCells * (PreviewCell + 2) + 6;
-    GameObject* border = Node("FieldPreview", parent, {0, 0.5f}, {0, 0.5f}, {width, PreviewCell + 8}, position);
+    GameObject* border =
+        Node("FieldPreview", parent, {0, 0.5f}, {0, 0.5f}, {width, PreviewCell + 8}, position);
     auto* preview = border->AddComponent<FieldPreview>();
     preview->Border = Fill(border, Color::black());
     GameObject* background = Node("Background", border->transform(), {0, 0}, {1, 1}, {-2, -2});
     preview->Background = Fill(background, Color::white());
     static constexpr const char* Digits[PreviewCells] = {"1", "9", "5", "5", "3"};
     for (int i = 0; i < PreviewCells; ++i) {
-        GameObject* cell = Node("Cell", background->transform(), {0, 0.5f}, {0, 0.5f}, {PreviewCell, PreviewCell},
-                                {3 + PreviewCell / 2 + static_cast<float>(i) * (PreviewCell + 2), 0});
+        GameObject* cell =
+            Node("Cell", background->transform(), {0, 0.5f}, {0, 0.5f}, {PreviewCell, PreviewCell},
+                 {3 + PreviewCell / 2 + static_cast<float>(i) * (PreviewCell + 2), 0});
         preview->CellBackgrounds.emplace_back(Fill(cell, Color::white()));
         GameObject* digit = Node("Digit", cell->transform(), {0, 0}, {1, 1});
         preview->CellDigits.emplace_back(
@@ -139,9 +141,11 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
 
 // The categories' tab bar: a row of toggles under a horizontal scroll view,
 // the selected one blue.
-UI::Components::TabBarController* BuildTabBar(Transform* parent, std::shared_ptr<Sound::IPlaybackController> sounds) {
+UI::Components::TabBarController* BuildTabBar(Transform* parent,
+                                              std::shared_ptr<Sound::IPlaybackController> sounds) {
     constexpr float Width = 84;
-    GameObject* tabs = Node("Tabs", parent, {0, 1}, {1, 1}, {0, TabsHeight}, {0, -TopBarHeight - TabsHeight / 2 - 4});
+    GameObject* tabs =
+        Node("Tabs", parent, {0, 1}, {1, 1}, {0, TabsHeight}, {0, -TopBarHeight - TabsHeight / 2 - 4});
     Fill(tabs, Color(1, 1, 1, 0), true);
     tabs->AddComponent<Engine::RectMask2D>();
     auto* bar = tabs->AddComponent<UI::Components::TabBarController>();
@@ -158,7 +162,8 @@ UI::Components::TabBarController* BuildTabBar(Transform* parent, std::shared_ptr
     row->SetChildControlHeight(false);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetViewport(tabs->rectTransform());
     scroll->SetContent(content->rectTransform());
 
@@ -206,7 +211,8 @@ GameObject* BuildPurchasePopup(Transform* parent, const Sprites& sprites) {
     const auto makeButton = [&](const char* name, const char* key, float y, Color fill, Color text) {
         GameObject* object = Node(name, card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 44}, {0, y});
         Engine::Image* background = Panel(object, fill, sprites.Panel);
-        Engine::TextComponent* label = KeyedLabel(Node("Label", object->transform(), {0, 0}, {1, 1}), key, 17, text);
+        Engine::TextComponent* label =
+            KeyedLabel(Node("Label", object->transform(), {0, 0}, {1, 1}), key, 17, text);
         return std::pair{object, UiElements::AddAnimatedButton(object, background, label)};
     };
     view->_button1 = makeButton("Buy", "theme_store_buy", 84, Blue, Color::white()).second;
@@ -238,14 +244,16 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     StoreWindowContent::Parts parts;
     parts.BackgroundImage = Fill(root, Paper, true);
 
-    GameObject* bar = Node("TopBar", root->transform(), {0, 1}, {1, 1}, {0, TopBarHeight}, {0, -TopBarHeight / 2});
+    GameObject* bar =
+        Node("TopBar", root->transform(), {0, 1}, {1, 1}, {0, TopBarHeight}, {0, -TopBarHeight / 2});
     Fill(bar, Color::white());
     GameObject* back = Node("Back", bar->transform(), {0, 0.5f}, {0, 0.5f}, {48, 40}, {36, 0});
     Fill(back, Color::FromBytes(0xE3, 0xE8, 0xF0), true);
     if (sprites.Back) {
         // Drawn as the game window's back is; the store's mirroring for a
         // right-to-left language turns it to point right.
-        Engine::Image* arrow = Fill(Node("Icon", back->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}), Ink);
+        Engine::Image* arrow =
+            Fill(Node("Icon", back->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}), Ink);
         arrow->SetSprite(sprites.Back);
         arrow->SetPreserveAspect(true);
         parts.Back = MakeButton(back, nullptr);
@@ -253,7 +261,8 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
         parts.Back = MakeButton(back, Label(Node("Label", back->transform(), {0, 0}, {1, 1}), 18, Ink,
                                             TextAlignmentOptions::Center, "<"));
     }
-    KeyedLabel(Node("Title", bar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 32}), "theme_store_title", 19, Ink)
+    KeyedLabel(Node("Title", bar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 32}), "theme_store_title",
+               19, Ink)
         ->SetFontStyle(Engine::FontStyles::Bold);
     Coins::CoinsCounter* counter = Coins::BuildCoinsCounter(bar->transform(), sprites.Coin, sprites.Panel);
     counter->rectTransform()->SetAnchoredPosition({-12, -10});
@@ -263,8 +272,9 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     parts.CoinsCounter = counter;
 
     parts.TabBar = BuildTabBar(root->transform(), services.Sounds);
-    GameObject* viewport = Node("Viewport", root->transform(), {0, 0}, {1, 1},
-                                {0, -(TopBarHeight + TabsHeight + 20)}, {0, -(TopBarHeight + TabsHeight + 20) / 2});
+    GameObject* viewport =
+        Node("Viewport", root->transform(), {0, 0}, {1, 1}, {0, -(TopBarHeight + TabsHeight + 20)},
+             {0, -(TopBarHeight + TabsHeight + 20) / 2});
     Fill(viewport, Color(1, 1, 1, 0), true);
     viewport->AddComponent<Engine::RectMask2D>();
     parts.ListFade = viewport->AddComponent<Engine::CanvasGroup>();
@@ -285,7 +295,8 @@ GameObject* BuildContent(Transform* parent, const Sprites& sprites, const StoreS
     Fill(popover, Color(0, 0, 0, 0), true);
     GameObject* note = Node("Note", popover->transform(), {0.5f, 0}, {0.5f, 0}, {280, 56}, {0, 80});
     Panel(note, Ink, sprites.Panel, false);
-    KeyedLabel(Node("Label", note->transform(), {0, 0}, {1, 1}), "theme_store_not_enough_coins", 16, Color::white());
+    KeyedLabel(Node("Label", note->transform(), {0, 0}, {1, 1}), "theme_store_not_enough_coins", 16,
+               Color::white());
     parts.Popover = popover;
 
     parts.MakeCard = [sprites](Transform* into) { return BuildCard(into, sprites); };
@@ -299,7 +310,8 @@ void Register(Sprites sprites, StoreServices services) {
         StoreWindowView::TemplateName,
         [sprites, services](Transform* parent) { return BuildWindow(parent, sprites, services); });
     Engine::TemplateRegistry::Register<StorePurchasePopupView>(
-        StorePurchasePopupView::TemplateName, [sprites](Transform* parent) { return BuildPurchasePopup(parent, sprites); });
+        StorePurchasePopupView::TemplateName,
+        [sprites](Transform* parent) { return BuildPurchasePopup(parent, sprites); });
     // The manager makes the controllers by their types.
     (void)Core::TypeKey::Of<StoreWindowViewController>();
     (void)Core::TypeKey::Of<StorePurchasePopupController>();

@@ -25,7 +25,8 @@ struct Sprites {
 
 // The store's page (a StoreWindowContent) over the whole of `parent`,
 // with its services; its host drives it.
-Engine::GameObject* BuildContent(Engine::Transform* parent, const Sprites& sprites, const StoreServices& services);
+Engine::GameObject* BuildContent(Engine::Transform* parent, const Sprites& sprites,
+                                 const StoreServices& services);
 
 // Registers the window and the popup (StoreWindowView::TemplateName,
 // StorePurchasePopupView::TemplateName) over `services`.

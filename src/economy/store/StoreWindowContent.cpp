@@ -1,12 +1,13 @@
 #include "economy/store/StoreWindowContent.h"
 
 #include "base/Exceptions.h"
+#include "core/engine/ScreenUtils.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/store/FieldPreview.h"
 #include "economy/store/StoreAnalytics.h"
+#include "economy/store/StorePreviewItemView.h"
 #include "economy/store/StorePurchasePopupController.h"
 #include "economy/store/StorePurchasePopupData.h"
-#include "economy/store/StorePreviewItemView.h"
 #include "economy/store/StoreRepository.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
@@ -19,16 +20,15 @@
 #include "engine/Time.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Toggle.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
 #include "game_ui/board/style/IBoardStyleOverride.h"
+#include "game_ui/window/components/TabBarController.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/IPlaybackController.h"
-#include "engine/ui/Toggle.h"
-#include "game_ui/window/components/TabBarController.h"
 #include "l10n/sound/SoundId.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
-#include "core/engine/ScreenUtils.h"
 #include "ui/elements/ModalWindowTransition.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/helpers/VaneButton.h"
@@ -49,10 +49,10 @@ constexpr float CoinsCountTime = 0.5f;
 std::shared_ptr<VaneUI::IWindowTransition> BackTransition() {
     if (Corvane::Utils::ScreenUtils::IsTablet()) {
         return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Back,
-                                                                    UiElements::ModalOpenType::New);
+                                                                   UiElements::ModalOpenType::New);
     }
     return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Back,
-                                                         UiElements::VaneTransitionDirection::UpToDown);
+                                                        UiElements::VaneTransitionDirection::UpToDown);
 }
 
 const Item* FindItem(const Category& category, std::string_view id) {
@@ -91,9 +91,12 @@ void StoreWindowContent::DescribeCopy(Engine::CopyDescription<StoreWindowContent
 }
 
 void StoreWindowContent::Setup(StoreServices services, Parts parts) {
-    if (!services.Store) throw Base::ArgumentNullException("_storeRepository");
-    if (!services.Coins) throw Base::ArgumentNullException("_coinsFacade");
-    if (!services.DefaultStyle) throw Base::ArgumentNullException("DefaultStyle");
+    if (!services.Store)
+        throw Base::ArgumentNullException("_storeRepository");
+    if (!services.Coins)
+        throw Base::ArgumentNullException("_coinsFacade");
+    if (!services.DefaultStyle)
+        throw Base::ArgumentNullException("DefaultStyle");
     _services = std::move(services);
     _parts = std::move(parts);
 }
@@ -187,7 +190,8 @@ void StoreWindowContent::OnSubscribe() {
         counter->OnSubscribe();
     }
     for (const auto& card : _cards) {
-        if (card) card->SetInteractable(true);
+        if (card)
+            card->SetInteractable(true);
     }
     SubscribeTabs();
     if (auto* scroll = _parts.Scroll.Get()) {
@@ -200,7 +204,8 @@ void StoreWindowContent::OnSubscribe() {
 
 void StoreWindowContent::OnUnsubscribe() {
     if (_pendingScroll) {
-        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first, _pendingScroll->second);
+        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first,
+                                                                _pendingScroll->second);
     }
     if (_parts.Back) {
         _parts.Back->UnsubscribeAll();
@@ -213,7 +218,8 @@ void StoreWindowContent::OnUnsubscribe() {
         counter->OnUnsubscribe();
     }
     for (const auto& card : _cards) {
-        if (card) card->SetInteractable(false);
+        if (card)
+            card->SetInteractable(false);
     }
     if (auto* bar = _parts.TabBar.Get()) {
         bar->Unsubscribe();
@@ -252,7 +258,8 @@ void StoreWindowContent::PrepareTabs() {
         bar->Init(ids);
         // Named by category, so scripts and trees find each tab.
         for (const auto& tab : bar->Tabs()) {
-            if (tab.tab) tab.tab->gameObject()->SetName("Tab_" + tab.name);
+            if (tab.tab)
+                tab.tab->gameObject()->SetName("Tab_" + tab.name);
         }
         const int selected = _services.Store->SelectedCategoryIdx();
         if (selected >= 0 && selected < static_cast<int>(ids.size())) {
@@ -292,24 +299,27 @@ void StoreWindowContent::PrepareList(const Category& category) {
     const std::int32_t coins = _services.Coins->GetActualCount();
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         StorePreviewItemView* card = _cards[i].Get();
-        if (!card) continue;
+        if (!card)
+            continue;
         if (i >= category.Items.size()) {
             card->gameObject()->SetActive(false);
             continue;
         }
         const Item& item = category.Items[i];
         card->gameObject()->SetActive(true);
-        card->SetClick([this, key = category.Key, id = item.ID, handle = Engine::Handle<StorePreviewItemView>(card)] {
-            const Category* open = OpenCategory();
-            const Item* clicked = open && open->Key == key ? FindItem(*open, id) : nullptr;
-            if (clicked && handle) {
-                OnItemClick(*open, *clicked, *handle.Get());
-            }
-            PlayClick();
-        });
+        card->SetClick(
+            [this, key = category.Key, id = item.ID, handle = Engine::Handle<StorePreviewItemView>(card)] {
+                const Category* open = OpenCategory();
+                const Item* clicked = open && open->Key == key ? FindItem(*open, id) : nullptr;
+                if (clicked && handle) {
+                    OnItemClick(*open, *clicked, *handle.Get());
+                }
+                PlayClick();
+            });
         const bool selected = selectedId && *selectedId == item.ID;
         const bool owned = data && data->BoughtItems.ContainsKey(item.ID);
-        const std::uint32_t state = selected ? (StorePreviewItemView::Selected | StorePreviewItemView::Applied)
+        const std::uint32_t state = selected
+                                        ? (StorePreviewItemView::Selected | StorePreviewItemView::Applied)
                                     : !owned ? StorePreviewItemView::AvailableForPurchase
                                              : StorePreviewItemView::None;
         card->SetState(state, item.Price, coins >= item.Price);
@@ -329,7 +339,8 @@ void StoreWindowContent::PrepareList(const Category& category) {
         list->SetSizeDelta({list->sizeDelta().x, static_cast<float>(category.Items.size()) * CardStep});
     }
     if (auto* scroll = _parts.Scroll.Get()) {
-        scroll->SetNormalizedPosition({0, _services.Store->RuntimeData().GetNormalizedScrollValue(category.Key)});
+        scroll->SetNormalizedPosition(
+            {0, _services.Store->RuntimeData().GetNormalizedScrollValue(category.Key)});
     }
 }
 
@@ -428,7 +439,8 @@ void StoreWindowContent::RefreshPrices() {
 std::vector<StorePreviewItemView*> StoreWindowContent::Cards() const {
     std::vector<StorePreviewItemView*> cards;
     for (const auto& card : _cards) {
-        if (card && card->gameObject()->activeSelf()) cards.push_back(card.Get());
+        if (card && card->gameObject()->activeSelf())
+            cards.push_back(card.Get());
     }
     return cards;
 }
@@ -461,9 +473,11 @@ void StoreWindowContent::HidePopover() {
         return;
     }
     Engine::Tweens::KillTarget(group);
-    Engine::Tweens::Alpha(group, 0, FadeTime).OnComplete([handle = Engine::Handle<Engine::GameObject>(popover)] {
-        if (handle) handle->SetActive(false);
-    });
+    Engine::Tweens::Alpha(group, 0, FadeTime)
+        .OnComplete([handle = Engine::Handle<Engine::GameObject>(popover)] {
+            if (handle)
+                handle->SetActive(false);
+        });
 }
 
 void StoreWindowContent::OnTabEnabled(const std::string& tabId) {
@@ -475,16 +489,19 @@ void StoreWindowContent::OnTabEnabled(const std::string& tabId) {
         return;
     }
     if (_pendingScroll) {
-        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first, _pendingScroll->second);
+        _services.Store->RuntimeData().SetNormalizedScrollValue(_pendingScroll->first,
+                                                                _pendingScroll->second);
         _pendingScroll.reset();
     }
     _services.Store->RuntimeData().SelectedCategory = it->Key;
     Engine::CanvasGroup* fade = _parts.ListFade.Get();
     const auto prepare = [self = Engine::Handle<StoreWindowContent>(this), key = it->Key] {
         StoreWindowContent* content = self.Get();
-        if (!content || !content->_config) return;
+        if (!content || !content->_config)
+            return;
         const auto found = std::ranges::find(content->_config->Categories, key, &Category::Key);
-        if (found == content->_config->Categories.end()) return;
+        if (found == content->_config->Categories.end())
+            return;
         content->PrepareList(*found);
         content->SendScreen("");
     };
@@ -516,7 +533,8 @@ void StoreWindowContent::SendAction(std::string_view action, const std::string& 
     if (!_services.Analytics || !category) {
         return;
     }
-    _services.Analytics->SendGScreenAction(PopupPlacement, action, std::nullopt, category->Locale, item, "", "");
+    _services.Analytics->SendGScreenAction(PopupPlacement, action, std::nullopt, category->Locale, item, "",
+                                           "");
 }
 
 void StoreWindowContent::PlayClick() {

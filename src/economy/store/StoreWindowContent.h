@@ -77,7 +77,9 @@ public:
     void Setup(StoreServices services, Parts parts);
     // The manager the purchase popup opens in and back goes through; null
     // leaves the popup and back out.
-    void SetWindowsManager(std::function<VaneUI::IWindowsManager*()> windows) { _windows = std::move(windows); }
+    void SetWindowsManager(std::function<VaneUI::IWindowsManager*()> windows) {
+        _windows = std::move(windows);
+    }
     // What the back button does besides hiding the popover; by default the
     // manager's back.
     void SetOnBack(std::function<void()> onBack) { _onBack = std::move(onBack); }
@@ -105,7 +107,8 @@ private:
     void PrepareTabs();
     void PrepareList(const StoreConfig::Category& category);
     std::shared_ptr<GameUi::IBoardStyle> PreviewStyle(const StoreConfig::Item& item) const;
-    void OnItemClick(const StoreConfig::Category& category, const StoreConfig::Item& item, StorePreviewItemView& card);
+    void OnItemClick(const StoreConfig::Category& category, const StoreConfig::Item& item,
+                     StorePreviewItemView& card);
     void OpenPurchase(const StoreConfig::Category& category, const StoreConfig::Item& item);
     void Purchase(StoreConfig::CategoryKey category, const std::string& itemId);
     void RefreshPrices();

@@ -71,26 +71,28 @@ Engine::GameObject* Badge(const char* name, Engine::GameObject* body, float size
 
 std::shared_ptr<Engine::Sprite> LoadIcon(const std::filesystem::path& assets, const char* name) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()), name);
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
+        name);
 }
 
 } // namespace
 
 const std::shared_ptr<Engine::Sprite>& BoosterIcons::For(Kind kind) const {
     switch (kind) {
-        case Kind::Hint:
-            return Hint;
-        case Kind::Hammer:
-            return Hammer;
-        case Kind::Add:
-        case Kind::AddOnBoard:
-            break;
+    case Kind::Hint:
+        return Hint;
+    case Kind::Hammer:
+        return Hammer;
+    case Kind::Add:
+    case Kind::AddOnBoard:
+        break;
     }
     return Add;
 }
 
 BoosterIcons LoadIcons(const std::filesystem::path& assets) {
-    return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"), LoadIcon(assets, "booster_add")};
+    return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"),
+            LoadIcon(assets, "booster_add")};
 }
 
 BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-
 #include "economy/ui/AddOnBoardBoosterViewController.h"
 #include "economy/ui/BoosterAnimationController.h"
 #include "economy/ui/BoosterViewController.h"
 #include "ui/elements/VaneBoosterButton.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace Corvane::Engine {
 class Sprite;

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/Sprite.h"
+#include "engine/Vector2.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Sprite.h"
-#include "engine/Vector2.h"
-
 namespace Corvane::Engine {
 
 // One key of a track: a value at a time. (The keys of an EaseCurve, with
 // their tangents, are Keyframe.)
-template <typename T>
-struct TrackKey {
+template <typename T> struct TrackKey {
     float time = 0;
     T value{};
 };

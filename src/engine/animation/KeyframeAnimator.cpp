@@ -1,13 +1,13 @@
 #include "engine/animation/KeyframeAnimator.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Engine {
 
@@ -25,7 +25,8 @@ Transform* FindPart(Transform* root, const std::string& path) {
     std::size_t start = 0;
     while (t && start < path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         t = t->Find(name);
         start = slash == std::string::npos ? path.size() : slash + 1;
     }
@@ -67,14 +68,20 @@ void KeyframeAnimator::ClearTrack(int track) {
     }
 }
 
-void KeyframeAnimator::ClearTracks() { _tracks.clear(); }
+void KeyframeAnimator::ClearTracks() {
+    _tracks.clear();
+}
 
 std::shared_ptr<const AnimationClip> KeyframeAnimator::Current(int track) const {
-    return track >= 0 && static_cast<std::size_t>(track) < _tracks.size() ? _tracks[static_cast<std::size_t>(track)].clip : nullptr;
+    return track >= 0 && static_cast<std::size_t>(track) < _tracks.size()
+               ? _tracks[static_cast<std::size_t>(track)].clip
+               : nullptr;
 }
 
 float KeyframeAnimator::TrackTime(int track) const {
-    return track >= 0 && static_cast<std::size_t>(track) < _tracks.size() ? _tracks[static_cast<std::size_t>(track)].time : 0.0f;
+    return track >= 0 && static_cast<std::size_t>(track) < _tracks.size()
+               ? _tracks[static_cast<std::size_t>(track)].time
+               : 0.0f;
 }
 
 void KeyframeAnimator::ApplyPose(const std::string& path, const PartPose& pose) const {
@@ -110,7 +117,9 @@ void KeyframeAnimator::ApplyPose(const std::string& path, const PartPose& pose) 
     }
 }
 
-void KeyframeAnimator::Apply(const PartTrack& track, float time) const { ApplyPose(track.path, AnimationClip::Sample(track, time)); }
+void KeyframeAnimator::Apply(const PartTrack& track, float time) const {
+    ApplyPose(track.path, AnimationClip::Sample(track, time));
+}
 
 void KeyframeAnimator::SetToSetupPose() {
     // Later clips fill in only what earlier ones leave unkeyed: walk them in
@@ -173,8 +182,8 @@ void KeyframeAnimator::Update() {
     // A clip may hold still for a while and move again: it asks for frames
     // until it has ended.
     const bool running = !_freeze && std::any_of(_tracks.begin(), _tracks.end(), [](const Track& t) {
-                             return t.clip && (t.loop || !t.completed);
-                         });
+        return t.clip && (t.loop || !t.completed);
+    });
     if (running) {
         host.RequestFrame();
     }

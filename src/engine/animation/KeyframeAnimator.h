@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/animation/AnimationClip.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 

@@ -1,14 +1,13 @@
 #include "engine/assets/AssetBundle.h"
 
 #include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include "core/log/EngineConsole.h"
 
 namespace Corvane::Engine {
 
@@ -22,7 +21,8 @@ public:
 
     std::optional<std::vector<std::uint8_t>> Read(const std::string& name) const override {
         namespace RegularFile = DataManagement::RegularFile;
-        auto bytes = RegularFile::TryReadAll(_root / name, RegularFile::Limits::Package, RegularFile::Links::Follow);
+        auto bytes =
+            RegularFile::TryReadAll(_root / name, RegularFile::Limits::Package, RegularFile::Links::Follow);
         if (!bytes) {
             return std::nullopt;
         }
@@ -32,8 +32,8 @@ public:
     std::vector<std::string> List() const override {
         std::vector<std::string> names;
         std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(_root, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = std::filesystem::recursive_directory_iterator(_root, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (it->is_regular_file(ec)) {
                 names.push_back(std::filesystem::relative(it->path(), _root, ec).generic_string());
             }
@@ -47,14 +47,15 @@ private:
 };
 
 Base::Failure<AssetBundleError> BadName(const std::string& name) {
-    return Fail(AssetBundleError::BadName, "The asset name \"" + name + "\" is not a name inside the bundle.");
+    return Fail(AssetBundleError::BadName,
+                "The asset name \"" + name + "\" is not a name inside the bundle.");
 }
 
 } // namespace
 
 bool AssetBundle::IsSafeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos ||
-        name.find(':') != std::string::npos) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos || name.find(':') != std::string::npos) {
         return false;
     }
     std::size_t start = 0;
@@ -69,12 +70,14 @@ bool AssetBundle::IsSafeName(const std::string& name) {
     return true;
 }
 
-Base::Result<std::shared_ptr<AssetBundle>, AssetBundleError> AssetBundle::LoadFromFolder(const std::string& folder) {
+Base::Result<std::shared_ptr<AssetBundle>, AssetBundleError>
+AssetBundle::LoadFromFolder(const std::string& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         return Fail(AssetBundleError::Missing, "No asset folder at " + folder + ".");
     }
-    return FromSource(std::filesystem::path(folder).filename().string(), std::make_unique<FolderSource>(folder));
+    return FromSource(std::filesystem::path(folder).filename().string(),
+                      std::make_unique<FolderSource>(folder));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::FromSource(std::string name, std::unique_ptr<IAssetSource> source) {
@@ -89,20 +92,25 @@ bool AssetBundle::Contains(const std::string& assetName) const {
     return std::binary_search(names.begin(), names.end(), assetName);
 }
 
-std::vector<std::string> AssetBundle::GetAllAssetNames() const { return _source->List(); }
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    return _source->List();
+}
 
-Base::Result<std::vector<std::uint8_t>, AssetBundleError> AssetBundle::LoadBytes(const std::string& assetName) const {
+Base::Result<std::vector<std::uint8_t>, AssetBundleError>
+AssetBundle::LoadBytes(const std::string& assetName) const {
     if (!IsSafeName(assetName)) {
         return BadName(assetName);
     }
     auto bytes = _source->Read(assetName);
     if (!bytes) {
-        return Fail(AssetBundleError::Missing, "The bundle \"" + _name + "\" has no asset \"" + assetName + "\".");
+        return Fail(AssetBundleError::Missing,
+                    "The bundle \"" + _name + "\" has no asset \"" + assetName + "\".");
     }
     return std::move(*bytes);
 }
 
-Base::Result<std::shared_ptr<Texture2D>, AssetBundleError> AssetBundle::LoadTexture(const std::string& assetName) {
+Base::Result<std::shared_ptr<Texture2D>, AssetBundleError>
+AssetBundle::LoadTexture(const std::string& assetName) {
     if (auto it = _textures.find(assetName); it != _textures.end() && !it->second->IsDestroyed()) {
         return it->second;
     }
@@ -112,27 +120,32 @@ Base::Result<std::shared_ptr<Texture2D>, AssetBundleError> AssetBundle::LoadText
     }
     auto texture = TextureLoader::FromPngBytes(bytes.Value());
     if (!texture) {
-        return Fail(AssetBundleError::BadAsset, "The asset \"" + assetName + "\" is no picture: " + texture.Error().message);
+        return Fail(AssetBundleError::BadAsset,
+                    "The asset \"" + assetName + "\" is no picture: " + texture.Error().message);
     }
     texture.Value()->SetName(assetName);
     _textures[assetName] = texture.Value();
     return texture.Value();
 }
 
-std::shared_ptr<Sprite> AssetBundle::LoadSprite(const std::string& assetName, float pixelsPerUnit, Vector4 border) {
+std::shared_ptr<Sprite> AssetBundle::LoadSprite(const std::string& assetName, float pixelsPerUnit,
+                                                Vector4 border) {
     auto texture = LoadTexture(assetName);
     if (!texture) {
-        Log::EngineConsole::LogError("The picture \"" + assetName + "\" cannot be shown: " + texture.Error().message);
+        Log::EngineConsole::LogError("The picture \"" + assetName +
+                                     "\" cannot be shown: " + texture.Error().message);
         return Sprite::Placeholder();
     }
     const auto& t = texture.Value();
-    auto sprite = Sprite::Create(t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())), {0.5f, 0.5f},
-                                 pixelsPerUnit, border);
+    auto sprite =
+        Sprite::Create(t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())),
+                       {0.5f, 0.5f}, pixelsPerUnit, border);
     sprite->SetName(assetName);
     return sprite;
 }
 
-Base::Result<std::shared_ptr<SpriteAtlas>, AssetBundleError> AssetBundle::LoadAtlas(const std::string& assetName) {
+Base::Result<std::shared_ptr<SpriteAtlas>, AssetBundleError>
+AssetBundle::LoadAtlas(const std::string& assetName) {
     auto texture = LoadTexture(assetName);
     if (!texture) {
         return texture.Error();

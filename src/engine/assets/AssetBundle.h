@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Result.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/image/SpriteAtlas.h"
+#include "engine/image/TextureLoader.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/image/SpriteAtlas.h"
-#include "engine/image/TextureLoader.h"
 
 namespace Corvane::Engine {
 
@@ -28,9 +28,9 @@ public:
 };
 
 enum class AssetBundleError {
-    BadName,   // absolute, with "..", a backslash or an empty part
-    Missing,   // no such folder or file
-    BadAsset,  // the file is there but is no picture (or no atlas)
+    BadName,  // absolute, with "..", a backslash or an empty part
+    Missing,  // no such folder or file
+    BadAsset, // the file is there but is no picture (or no atlas)
 };
 
 // Pictures and atlases by name from one source. A loaded texture is kept
@@ -41,7 +41,8 @@ enum class AssetBundleError {
 class AssetBundle {
 public:
     // Files under `folder` (which must exist).
-    static Base::Result<std::shared_ptr<AssetBundle>, AssetBundleError> LoadFromFolder(const std::string& folder);
+    static Base::Result<std::shared_ptr<AssetBundle>, AssetBundleError>
+    LoadFromFolder(const std::string& folder);
     static std::shared_ptr<AssetBundle> FromSource(std::string name, std::unique_ptr<IAssetSource> source);
 
     // Whether a name stays inside its bundle: relative, no "." or ".." part,
@@ -55,13 +56,15 @@ public:
     Base::Result<std::shared_ptr<Texture2D>, AssetBundleError> LoadTexture(const std::string& assetName);
     // A sprite of the whole picture, or the placeholder sprite with one
     // logged error.
-    std::shared_ptr<Sprite> LoadSprite(const std::string& assetName, float pixelsPerUnit = 100, Vector4 border = {});
+    std::shared_ptr<Sprite> LoadSprite(const std::string& assetName, float pixelsPerUnit = 100,
+                                       Vector4 border = {});
     Base::Result<std::shared_ptr<SpriteAtlas>, AssetBundleError> LoadAtlas(const std::string& assetName);
     // Forgets the loaded textures; with `unloadAllLoadedObjects` also
     // destroys them (sprites drawing them then show the placeholder).
     void Unload(bool unloadAllLoadedObjects);
 
-    AssetBundle(std::string name, std::unique_ptr<IAssetSource> source) : _name(std::move(name)), _source(std::move(source)) {}
+    AssetBundle(std::string name, std::unique_ptr<IAssetSource> source)
+        : _name(std::move(name)), _source(std::move(source)) {}
 
 private:
     std::string _name;

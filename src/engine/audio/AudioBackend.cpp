@@ -12,10 +12,14 @@ struct Installed {
 };
 
 // The current runtime's: silent until one is installed.
-std::unique_ptr<IAudioBackend>& Slot() { return Core::Runtime::Current().GetOrCreate<Installed>().Backend; }
+std::unique_ptr<IAudioBackend>& Slot() {
+    return Core::Runtime::Current().GetOrCreate<Installed>().Backend;
+}
 } // namespace
 
-IAudioBackend& Current() { return *Slot(); }
+IAudioBackend& Current() {
+    return *Slot();
+}
 
 std::unique_ptr<IAudioBackend> Install(std::unique_ptr<IAudioBackend> backend) {
     auto old = std::move(Slot());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/IAudioBackend.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 

@@ -1,17 +1,16 @@
 #include "engine/audio/AudioClip.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <span>
-#include <vector>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
-
 #include "base/Exceptions.h"
 #include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
 #include "engine/audio/SoundDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <algorithm>
+#include <filesystem>
+#include <span>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -21,7 +20,8 @@ AudioClip::AudioClip(Token, std::string name, int frames, int channels, int freq
     _name = std::move(name);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
     if (lengthSamples < 0) {
         throw Base::ArgumentOutOfRangeException("lengthSamples");
     }
@@ -47,17 +47,19 @@ bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
 namespace {
 
 // Decoded samples in `format` as a clip of float samples.
-std::shared_ptr<AudioClip> FromSamples(const std::string& name, const Uint8* bytes, Uint32 length, Uint16 format,
-                                       int channels, int frequency) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_F32SYS,
-                                                 static_cast<Uint8>(channels), frequency);
+std::shared_ptr<AudioClip> FromSamples(const std::string& name, const Uint8* bytes, Uint32 length,
+                                       Uint16 format, int channels, int frequency) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency,
+                                                 AUDIO_F32SYS, static_cast<Uint8>(channels), frequency);
     if (!stream) {
         return nullptr;
     }
     std::vector<float> samples;
-    if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+    if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(length)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
         samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-        const int got = SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+        const int got =
+            SDL_AudioStreamGet(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
         samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
     }
     SDL_FreeAudioStream(stream);
@@ -81,8 +83,8 @@ std::shared_ptr<AudioClip> FromWavFile(const std::string& name, std::span<const 
     SDL_AudioSpec spec{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &bytes, &length) ==
-        nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &bytes,
+                       &length) == nullptr) {
         return nullptr;
     }
     auto clip = FromSamples(name, bytes, length, spec.format, spec.channels, spec.freq);

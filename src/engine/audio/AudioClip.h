@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Object.h"
+
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 
@@ -17,7 +17,8 @@ public:
     // Silence of `lengthSamples` sample frames; ArgumentOutOfRangeException
     // for a negative length, a channel count outside 1 to 8 or a frequency
     // below 1.
-    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                             int frequency);
     // A WAV or OGG file, decoded by the sound device (opened on first use);
     // without a device a WAV file is decoded as stored, so the clip keeps
     // its length. A missing or unreadable file, or an OGG file without a
@@ -29,7 +30,9 @@ public:
     int channels() const { return _channels; }
     int frequency() const { return _frequency; }
     // Seconds at pitch 1.
-    float length() const { return _frequency > 0 ? static_cast<float>(_frames) / static_cast<float>(_frequency) : 0.0f; }
+    float length() const {
+        return _frequency > 0 ? static_cast<float>(_frames) / static_cast<float>(_frequency) : 0.0f;
+    }
     const std::vector<float>& data() const { return _data; }
     // Writes interleaved samples from sample frame `offsetSamples` on; what
     // goes past the end is dropped. Answers false for an offset outside the clip.

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "core/runtime/Runtime.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -25,8 +25,12 @@ struct Listener {
     bool Pause = false;
     std::vector<AudioSource*> Sources;
 };
-Listener& TheListener() { return Core::Runtime::Current().GetOrCreate<Listener>(); }
-std::vector<AudioSource*>& Sources() { return TheListener().Sources; }
+Listener& TheListener() {
+    return Core::Runtime::Current().GetOrCreate<Listener>();
+}
+std::vector<AudioSource*>& Sources() {
+    return TheListener().Sources;
+}
 } // namespace
 
 void RefreshSourceVolumes() {
@@ -35,12 +39,16 @@ void RefreshSourceVolumes() {
     }
 }
 
-float AudioListener::volume() { return TheListener().Volume; }
+float AudioListener::volume() {
+    return TheListener().Volume;
+}
 void AudioListener::SetVolume(float value) {
     TheListener().Volume = std::clamp(value, 0.0f, 1.0f);
     RefreshSourceVolumes();
 }
-bool AudioListener::pause() { return TheListener().Pause; }
+bool AudioListener::pause() {
+    return TheListener().Pause;
+}
 void AudioListener::SetPause(bool value) {
     TheListener().Pause = value;
     for (AudioSource* s : Sources()) {
@@ -48,7 +56,9 @@ void AudioListener::SetPause(bool value) {
     }
 }
 
-float AudioSource::EffectiveVolume(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f) * TheListener().Volume; }
+float AudioSource::EffectiveVolume(float scale) const {
+    return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f) * TheListener().Volume;
+}
 
 void AudioSource::ApplyVolume() {
     IAudioBackend& b = AudioBackend::Current();
@@ -101,14 +111,17 @@ void AudioSource::PlayDelayed(float delay) {
         b.Stop(_voice);
     }
     _paused = false;
-    _voice = _clip ? b.Play(_clip, _loop, _pitch, EffectiveVolume(), AudioBackend::Now() + std::max(0.0f, delay)) : -1;
+    _voice =
+        _clip ? b.Play(_clip, _loop, _pitch, EffectiveVolume(), AudioBackend::Now() + std::max(0.0f, delay))
+              : -1;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!isActiveAndEnabled() || !clip) {
         return;
     }
-    const int voice = AudioBackend::Current().Play(std::move(clip), false, _pitch, EffectiveVolume(volumeScale), AudioBackend::Now());
+    const int voice = AudioBackend::Current().Play(std::move(clip), false, _pitch,
+                                                   EffectiveVolume(volumeScale), AudioBackend::Now());
     if (voice >= 0) {
         _oneShots.push_back({voice, volumeScale});
     }
@@ -157,10 +170,13 @@ bool AudioSource::isPlaying() const {
     if (_voice >= 0 && b.IsPlaying(_voice)) {
         return true;
     }
-    return std::any_of(_oneShots.begin(), _oneShots.end(), [&b](const OneShot& s) { return b.IsPlaying(s.voice); });
+    return std::any_of(_oneShots.begin(), _oneShots.end(),
+                       [&b](const OneShot& s) { return b.IsPlaying(s.voice); });
 }
 
-float AudioSource::time() const { return _voice >= 0 ? AudioBackend::Current().Time(_voice) : 0.0f; }
+float AudioSource::time() const {
+    return _voice >= 0 ? AudioBackend::Current().Time(_voice) : 0.0f;
+}
 
 void AudioSource::OnEnable() {
     Sources().push_back(this);

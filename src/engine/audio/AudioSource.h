@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 

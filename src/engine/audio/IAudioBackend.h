@@ -15,7 +15,8 @@ public:
     virtual ~IAudioBackend() = default;
     // Starts `clip` at `startAt` (now or later), `pitch` above 0; answers the
     // voice, or -1 when it cannot play.
-    virtual int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) = 0;
+    virtual int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume,
+                     double startAt) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     // 0 to 1, the listener's volume already applied.

@@ -1,27 +1,29 @@
 #include "engine/audio/MixerAudioBackend.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioClip.h"
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Engine {
 
 namespace {
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // `clip` resampled for `pitch` into the device's format.
 std::vector<std::uint8_t> Convert(const AudioClip& clip, float pitch) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    const int from = std::max(1, static_cast<int>(std::lround(static_cast<double>(clip.frequency()) * pitch)));
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), from, format,
-                                                 static_cast<Uint8>(channels), frequency);
+    const int from =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(clip.frequency()) * pitch)));
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), from,
+                                                 format, static_cast<Uint8>(channels), frequency);
     std::vector<std::uint8_t> out;
     if (!stream) {
         return out;
@@ -103,7 +105,8 @@ bool MixerAudioBackend::Start(Voice& v) {
     return true;
 }
 
-int MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) {
+int MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume,
+                            double startAt) {
     if (!clip || clip->length() <= 0) {
         return -1;
     }
@@ -195,7 +198,8 @@ void MixerAudioBackend::Update(double now) {
         }
     }
     std::erase_if(_voices, [](const std::unique_ptr<Voice>& v) {
-        const bool ended = v->startAt < 0 || (v->chunk && !(Mix_Playing(v->channel) && Mix_GetChunk(v->channel) == v->chunk));
+        const bool ended = v->startAt < 0 ||
+                           (v->chunk && !(Mix_Playing(v->channel) && Mix_GetChunk(v->channel) == v->chunk));
         if (ended) {
             Release(*v);
         }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "base/Result.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
+
+#include <memory>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -27,7 +27,8 @@ public:
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) override;
+    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume,
+             double startAt) override;
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
     void SetVolume(int voice, float volume) override;

@@ -1,10 +1,10 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Engine {
 
@@ -30,7 +30,8 @@ void NullAudioBackend::Advance(double now) {
     std::erase_if(_voices, [](const Voice& v) { return !v.loop && v.position >= v.length; });
 }
 
-int NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) {
+int NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume,
+                           double startAt) {
     Advance(AudioBackend::Now());
     if (!clip || clip->length() <= 0) {
         return -1;
@@ -67,7 +68,9 @@ void NullAudioBackend::SetLoop(int voice, bool loop) {
     }
 }
 
-bool NullAudioBackend::IsPlaying(int voice) { return Find(voice) != nullptr; }
+bool NullAudioBackend::IsPlaying(int voice) {
+    return Find(voice) != nullptr;
+}
 
 float NullAudioBackend::Time(int voice) {
     const Voice* v = Find(voice);
@@ -77,6 +80,8 @@ float NullAudioBackend::Time(int voice) {
     return static_cast<float>(v->loop ? std::fmod(v->position, static_cast<double>(v->length)) : v->position);
 }
 
-void NullAudioBackend::Update(double now) { Advance(now); }
+void NullAudioBackend::Update(double now) {
+    Advance(now);
+}
 
 } // namespace Corvane::Engine

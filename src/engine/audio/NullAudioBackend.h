@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/IAudioBackend.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/audio/IAudioBackend.h"
 
 namespace Corvane::Engine {
 
@@ -12,7 +12,8 @@ namespace Corvane::Engine {
 // keeps its place. For tests, and where no sound device opens.
 class NullAudioBackend final : public IAudioBackend {
 public:
-    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume, double startAt) override;
+    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float pitch, float volume,
+             double startAt) override;
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
     void SetVolume(int voice, float volume) override;

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
 #include <optional>
 #include <string>
 
@@ -36,7 +35,9 @@ Base::Result<void, SoundDeviceFailure> Open() {
     return {};
 }
 
-bool IsOpen() { return g_open; }
+bool IsOpen() {
+    return g_open;
+}
 
 void KeepClosed() {
     if (!g_open) {

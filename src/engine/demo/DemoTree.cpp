@@ -8,10 +8,10 @@
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/VerticalLayoutGroup.h"
 
 namespace Corvane::Engine::Demo {
 
@@ -89,9 +89,11 @@ GameObject* BuildDemoTree() {
     grid->SetPadding({12, 12, 12, 12});
     grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(3);
-    const Color cells[9] = {Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0xF2, 0x99, 0x4A), Color::FromBytes(0xF2, 0xC9, 0x4C),
-                            Color::FromBytes(0x6F, 0xCF, 0x97), Color::FromBytes(0x27, 0xAE, 0x60), Color::FromBytes(0x56, 0xCC, 0xF2),
-                            Color::FromBytes(0x2D, 0x9C, 0xDB), Color::FromBytes(0x9B, 0x51, 0xE0), Color::FromBytes(0xBB, 0x6B, 0xD9)};
+    const Color cells[9] = {Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0xF2, 0x99, 0x4A),
+                            Color::FromBytes(0xF2, 0xC9, 0x4C), Color::FromBytes(0x6F, 0xCF, 0x97),
+                            Color::FromBytes(0x27, 0xAE, 0x60), Color::FromBytes(0x56, 0xCC, 0xF2),
+                            Color::FromBytes(0x2D, 0x9C, 0xDB), Color::FromBytes(0x9B, 0x51, 0xE0),
+                            Color::FromBytes(0xBB, 0x6B, 0xD9)};
     for (int i = 0; i < 9; ++i) {
         Node("Cell", board, cells[i])->gameObject()->AddComponent<CellToggle>();
     }
@@ -152,7 +154,9 @@ GameObject* BuildLargeTree(int count) {
             auto* row = rowNode->gameObject()->AddComponent<HorizontalLayoutGroup>();
             row->SetSpacing(1);
         }
-        RectTransform* cell = Node("Cell", rowNode, Color::FromBytes(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11), 200));
+        RectTransform* cell =
+            Node("Cell", rowNode,
+                 Color::FromBytes(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11), 200));
         cell->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(4);
     }
     return canvas->gameObject();

@@ -3,7 +3,7 @@
 namespace Corvane::Engine {
 class GameObject;
 class ScrollRect;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Engine::Demo {
 

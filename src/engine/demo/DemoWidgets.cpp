@@ -1,9 +1,5 @@
 #include "engine/demo/DemoWidgets.h"
 
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/EventSystem.h"
@@ -16,6 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine::Demo {
 
@@ -60,7 +60,8 @@ public:
 
     void OnPointerClick(PointerEventData& e) override {
         if (_particles) {
-            const Vector3 local = _particles->transform()->parent()->worldToLocalMatrix().MultiplyPoint3x4({e.position.x, e.position.y, 0});
+            const Vector3 local = _particles->transform()->parent()->worldToLocalMatrix().MultiplyPoint3x4(
+                {e.position.x, e.position.y, 0});
             _particles->transform()->SetLocalPosition(local);
             _particles->Emit(24);
         }
@@ -92,23 +93,28 @@ GameObject* BuildWidgetsDemo() {
     colors.fadeDuration = 0.1f;
     std::vector<Button*> buttons;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* b = Box("Button", background, Color::FromBytes(0x2F, 0x80, 0xED), {100, 48}, {-116.0f + 116.0f * static_cast<float>(i), 250});
+        RectTransform* b = Box("Button", background, Color::FromBytes(0x2F, 0x80, 0xED), {100, 48},
+                               {-116.0f + 116.0f * static_cast<float>(i), 250});
         auto* button = b->gameObject()->AddComponent<Button>();
         button->SetColors(colors);
         buttons.push_back(button);
     }
     buttons[2]->SetInteractable(false);
     Handle<Button> third(buttons[2]);
-    buttons[0]->onClick().Subscribe([third] {
-        if (Button* b = third.Get()) {
-            b->SetInteractable(!b->interactable());
-        }
-    }).Detach();
+    buttons[0]
+        ->onClick()
+        .Subscribe([third] {
+            if (Button* b = third.Get()) {
+                b->SetInteractable(!b->interactable());
+            }
+        })
+        .Detach();
 
     // A toggle group: one of three on.
     auto* group = background->gameObject()->AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-        RectTransform* t = Box("Toggle", background, Color::FromBytes(0x33, 0x3A, 0x4D), {56, 56}, {-80.0f + 80.0f * static_cast<float>(i), 160});
+        RectTransform* t = Box("Toggle", background, Color::FromBytes(0x33, 0x3A, 0x4D), {56, 56},
+                               {-80.0f + 80.0f * static_cast<float>(i), 160});
         RectTransform* mark = Box("Check", t, Color::FromBytes(0x6F, 0xCF, 0x97), {32, 32}, {0, 0});
         mark->GetComponent<Graphic>()->SetRaycastTarget(false);
         auto* toggle = t->gameObject()->AddComponent<Toggle>();
@@ -118,7 +124,8 @@ GameObject* BuildWidgetsDemo() {
     }
 
     // The play area: particles and a speaker.
-    RectTransform* area = Box("PlayArea", background, Color::FromBytes(0x1E, 0x24, 0x33), {343, 360}, {0, -110});
+    RectTransform* area =
+        Box("PlayArea", background, Color::FromBytes(0x1E, 0x24, 0x33), {343, 360}, {0, -110});
     area->gameObject()->AddComponent<RectMask2D>(); // sparks stay inside
     GameObject* sparks = GameObject::Create("Sparks", area);
     sparks->rectTransform()->SetSizeDelta({343, 360});
@@ -133,7 +140,8 @@ GameObject* BuildWidgetsDemo() {
     particles->shape().radius = 6;
     particles->emission().rateOverTime = 0;
     particles->colorOverLifetime().enabled = true;
-    particles->colorOverLifetime().color.SetKeys({{Color(1, 0.95f, 0.5f), 0}, {Color(1, 0.35f, 0.2f), 1}}, {{1, 0}, {0, 1}});
+    particles->colorOverLifetime().color.SetKeys({{Color(1, 0.95f, 0.5f), 0}, {Color(1, 0.35f, 0.2f), 1}},
+                                                 {{1, 0}, {0, 1}});
     auto* tap = area->gameObject()->AddComponent<TapArea>();
     tap->_particles = particles;
     tap->_speaker = area->gameObject()->AddComponent<AudioSource>();

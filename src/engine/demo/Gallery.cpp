@@ -1,9 +1,5 @@
 #include "engine/demo/Gallery.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -17,6 +13,10 @@
 #include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/render/RenderCapture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace Corvane::Engine::Demo {
 
@@ -84,8 +84,7 @@ private:
     int _frames = 0;
 };
 
-template <typename Paint>
-std::shared_ptr<Texture2D> Painted(int w, int h, Paint paint) {
+template <typename Paint> std::shared_ptr<Texture2D> Painted(int w, int h, Paint paint) {
     auto t = Texture2D::Create(w, h, TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -145,7 +144,9 @@ std::shared_ptr<Sprite> DiscSprite() {
     return sprite;
 }
 
-RectTransform* Node(const char* name, Transform* parent) { return GameObject::Create(name, parent)->rectTransform(); }
+RectTransform* Node(const char* name, Transform* parent) {
+    return GameObject::Create(name, parent)->rectTransform();
+}
 
 RectTransform* Box(const char* name, Transform* parent, Vector2 position, Vector2 size) {
     RectTransform* rt = Node(name, parent);
@@ -162,7 +163,8 @@ Graphic* Fill(RectTransform* rt, Color c) {
     return g;
 }
 
-Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Image::Type type, Color c = Color::white()) {
+Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Image::Type type,
+                Color c = Color::white()) {
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->SetSprite(std::move(sprite));
     image->SetType(type);
@@ -177,7 +179,8 @@ void SlicedPanels(RectTransform* area) {
 }
 
 void RadialFill(RectTransform* area) {
-    AddImage(Box("Track", area, {0, 0}, {240, 240}), DiscSprite(), Image::Type::Simple, Color::FromBytes(0x3A, 0x40, 0x52));
+    AddImage(Box("Track", area, {0, 0}, {240, 240}), DiscSprite(), Image::Type::Simple,
+             Color::FromBytes(0x3A, 0x40, 0x52));
     Image* fill = AddImage(Box("Fill", area, {0, 0}, {240, 240}), QuarterSprite(), Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Radial360);
     fill->SetFillOrigin(static_cast<int>(Image::Origin360::Top));
@@ -244,7 +247,9 @@ void GradientLine(RectTransform* area) {
     line->SetStartWidth(4);
     line->SetEndWidth(22);
     Gradient g;
-    g.SetKeys({{Color::FromBytes(0xEB, 0x57, 0x57), 0}, {Color::FromBytes(0xF2, 0xC9, 0x4C), 0.5f}, {Color::FromBytes(0x2F, 0x80, 0xED), 1}},
+    g.SetKeys({{Color::FromBytes(0xEB, 0x57, 0x57), 0},
+               {Color::FromBytes(0xF2, 0xC9, 0x4C), 0.5f},
+               {Color::FromBytes(0x2F, 0x80, 0xED), 1}},
               {{1, 0}, {0.6f, 1}});
     line->SetColorGradient(g);
 }
@@ -263,10 +268,14 @@ void CameraBoard(RectTransform* area) {
     Fill(cells, Color::FromBytes(0x26, 0x32, 0x38));
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            RectTransform* cell = Box("Cell", cells, {-128.0f + 32.0f * static_cast<float>(col), -128.0f + 32.0f * static_cast<float>(row)}, {30, 30});
+            RectTransform* cell =
+                Box("Cell", cells,
+                    {-128.0f + 32.0f * static_cast<float>(col), -128.0f + 32.0f * static_cast<float>(row)},
+                    {30, 30});
             const int digit = (row * 9 + col * 7) % 9 + 1;
-            AddImage(cell, PanelSprite(), Image::Type::Sliced, Color::Lerp(Color::FromBytes(0xFF, 0xFF, 0xFF), Color::FromBytes(0x56, 0xCC, 0xF2),
-                                                                           static_cast<float>(digit) / 9.0f));
+            AddImage(cell, PanelSprite(), Image::Type::Sliced,
+                     Color::Lerp(Color::FromBytes(0xFF, 0xFF, 0xFF), Color::FromBytes(0x56, 0xCC, 0xF2),
+                                 static_cast<float>(digit) / 9.0f));
         }
     }
     // A highlight the picture leaves out: it sits on the TransparentFX layer.
@@ -287,8 +296,8 @@ void ShapeMask(RectTransform* area) {
     RectTransform* disc = Box("Disc", area, {0, 0}, {240, 240});
     AddImage(disc, DiscSprite(), Image::Type::Simple, Color::FromBytes(0x33, 0x3A, 0x4A));
     disc->gameObject()->AddComponent<Mask>();
-    const Color stripes[4] = {Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0xF2, 0xC9, 0x4C), Color::FromBytes(0x6F, 0xCF, 0x97),
-                              Color::FromBytes(0x2F, 0x80, 0xED)};
+    const Color stripes[4] = {Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0xF2, 0xC9, 0x4C),
+                              Color::FromBytes(0x6F, 0xCF, 0x97), Color::FromBytes(0x2F, 0x80, 0xED)};
     for (int i = 0; i < 6; ++i) {
         RectTransform* stripe = Box("Stripe", disc, {0, -100.0f + 40.0f * static_cast<float>(i)}, {300, 22});
         Fill(stripe, stripes[i % 4]);
@@ -312,14 +321,30 @@ const std::vector<GallerySceneInfo>& GalleryScenes() {
 
 void BuildGalleryScene(GalleryScene scene, RectTransform* area) {
     switch (scene) {
-    case GalleryScene::SlicedPanels: SlicedPanels(area); break;
-    case GalleryScene::RadialFill: RadialFill(area); break;
-    case GalleryScene::TiledGrid: TiledGrid(area); break;
-    case GalleryScene::GradientMesh: GradientMesh(area); break;
-    case GalleryScene::NestedMasks: NestedMasks(area); break;
-    case GalleryScene::GradientLine: GradientLine(area); break;
-    case GalleryScene::CameraBoard: CameraBoard(area); break;
-    case GalleryScene::ShapeMask: ShapeMask(area); break;
+    case GalleryScene::SlicedPanels:
+        SlicedPanels(area);
+        break;
+    case GalleryScene::RadialFill:
+        RadialFill(area);
+        break;
+    case GalleryScene::TiledGrid:
+        TiledGrid(area);
+        break;
+    case GalleryScene::GradientMesh:
+        GradientMesh(area);
+        break;
+    case GalleryScene::NestedMasks:
+        NestedMasks(area);
+        break;
+    case GalleryScene::GradientLine:
+        GradientLine(area);
+        break;
+    case GalleryScene::CameraBoard:
+        CameraBoard(area);
+        break;
+    case GalleryScene::ShapeMask:
+        ShapeMask(area);
+        break;
     }
 }
 
@@ -369,7 +394,8 @@ GameObject* BuildImageLoad(int images, int masked) {
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});
         rt->SetSizeDelta({22, 18});
-        rt->SetAnchoredPosition({12.0f + 24.0f * static_cast<float>(i % 40), 10.0f + 20.0f * static_cast<float>(i / 40)});
+        rt->SetAnchoredPosition(
+            {12.0f + 24.0f * static_cast<float>(i % 40), 10.0f + 20.0f * static_cast<float>(i / 40)});
         AddImage(rt, PanelSprite(), Image::Type::Sliced);
     }
     for (int m = 0; m < (masked + 9) / 10; ++m) {

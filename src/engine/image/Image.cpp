@@ -1,11 +1,11 @@
 #include "engine/image/Image.h"
 
+#include "engine/RectTransform.h"
+#include "engine/TextureImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "engine/RectTransform.h"
-#include "engine/TextureImage.h"
 
 namespace Corvane::Engine {
 
@@ -37,7 +37,8 @@ struct UVMap {
     }
 };
 
-void AddQuad(VertexHelper& vh, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c) {
+void AddQuad(VertexHelper& vh, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+             Color c) {
     if (x1 <= x0 || y1 <= y0) {
         return;
     }
@@ -51,7 +52,8 @@ void AddQuad(VertexHelper& vh, float x0, float y0, float x1, float y1, float u0,
 // Covers [x0, x1] × [y0, y1] with tiles of `tileW` × `tileH` each showing
 // the texture range `uv`; the last tile of a row or column is cut, with its
 // texture range cut to match.
-void AddTiles(VertexHelper& vh, float x0, float x1, float y0, float y1, float tileW, float tileH, Vector4 uv, Color c) {
+void AddTiles(VertexHelper& vh, float x0, float x1, float y0, float y1, float tileW, float tileH, Vector4 uv,
+              Color c) {
     if (x1 <= x0 || y1 <= y0 || tileW <= 0 || tileH <= 0) {
         return;
     }
@@ -100,10 +102,14 @@ Vector2 RayExit(Vector2 c, float degrees, Rect r) {
     const float dx = std::cos(degrees * Pi / 180);
     const float dy = std::sin(degrees * Pi / 180);
     float t = 1e30f;
-    if (dx > 1e-6f) t = std::min(t, (r.xMax() - c.x) / dx);
-    if (dx < -1e-6f) t = std::min(t, (r.x - c.x) / dx);
-    if (dy > 1e-6f) t = std::min(t, (r.yMax() - c.y) / dy);
-    if (dy < -1e-6f) t = std::min(t, (r.y - c.y) / dy);
+    if (dx > 1e-6f)
+        t = std::min(t, (r.xMax() - c.x) / dx);
+    if (dx < -1e-6f)
+        t = std::min(t, (r.x - c.x) / dx);
+    if (dy > 1e-6f)
+        t = std::min(t, (r.yMax() - c.y) / dy);
+    if (dy < -1e-6f)
+        t = std::min(t, (r.y - c.y) / dy);
     return {c.x + dx * t, c.y + dy * t};
 }
 
@@ -114,17 +120,39 @@ void Image::SetSprite(std::shared_ptr<Sprite> s) {
     SetVerticesDirty();
     SetLayoutDirty();
 }
-void Image::SetType(Type v) { _type = v; SetVerticesDirty(); }
-void Image::SetFillMethod(FillMethod v) { _fillMethod = v; _fillOrigin = 0; SetVerticesDirty(); }
-void Image::SetFillOrigin(int v) { _fillOrigin = v; SetVerticesDirty(); }
-void Image::SetFillClockwise(bool v) { _fillClockwise = v; SetVerticesDirty(); }
+void Image::SetType(Type v) {
+    _type = v;
+    SetVerticesDirty();
+}
+void Image::SetFillMethod(FillMethod v) {
+    _fillMethod = v;
+    _fillOrigin = 0;
+    SetVerticesDirty();
+}
+void Image::SetFillOrigin(int v) {
+    _fillOrigin = v;
+    SetVerticesDirty();
+}
+void Image::SetFillClockwise(bool v) {
+    _fillClockwise = v;
+    SetVerticesDirty();
+}
 void Image::SetFillAmount(float v) {
     _fillAmount = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
     SetVerticesDirty();
 }
-void Image::SetFillCenter(bool v) { _fillCenter = v; SetVerticesDirty(); }
-void Image::SetPreserveAspect(bool v) { _preserveAspect = v; SetVerticesDirty(); }
-void Image::SetPixelsPerUnitMultiplier(float v) { _pixelsPerUnitMultiplier = std::max(0.01f, v); SetVerticesDirty(); }
+void Image::SetFillCenter(bool v) {
+    _fillCenter = v;
+    SetVerticesDirty();
+}
+void Image::SetPreserveAspect(bool v) {
+    _preserveAspect = v;
+    SetVerticesDirty();
+}
+void Image::SetPixelsPerUnitMultiplier(float v) {
+    _pixelsPerUnitMultiplier = std::max(0.01f, v);
+    SetVerticesDirty();
+}
 
 float Image::multipliedPixelsPerUnit() const {
     const float ppu = _sprite ? _sprite->pixelsPerUnit() : 100.0f;
@@ -153,7 +181,8 @@ const Sprite* Image::DrawnSprite() const {
 
 Rect Image::DrawingRect(const Sprite* s) const {
     Rect r = rectTransform()->rect();
-    if (!_preserveAspect || !s || s->rect().height <= 0 || r.height <= 0 || (_type != Type::Simple && _type != Type::Filled)) {
+    if (!_preserveAspect || !s || s->rect().height <= 0 || r.height <= 0 ||
+        (_type != Type::Simple && _type != Type::Filled)) {
         return r;
     }
     const float spriteRatio = s->rect().width / s->rect().height;
@@ -179,7 +208,9 @@ void Image::PopulateMesh(VertexHelper& vh) const {
         vh.SetTexture(s->texture()->image());
     }
     switch (_type) {
-    case Type::Simple: AddSimple(vh, s, r, c); break;
+    case Type::Simple:
+        AddSimple(vh, s, r, c);
+        break;
     case Type::Sliced:
         if (s && s->border() != Vector4{}) {
             AddSliced(vh, *s, r, c);
@@ -194,7 +225,9 @@ void Image::PopulateMesh(VertexHelper& vh) const {
             AddSimple(vh, s, r, c);
         }
         break;
-    case Type::Filled: AddFilled(vh, s, r, c); break;
+    case Type::Filled:
+        AddFilled(vh, s, r, c);
+        break;
     }
     if (s) {
         vh.SetTexture(nullptr);
@@ -236,7 +269,8 @@ void Image::AddSliced(VertexHelper& vh, const Sprite& s, Rect r, Color c) const 
             if (!_fillCenter && i == 1 && j == 1) {
                 continue;
             }
-            AddQuad(vh, g.xs[i], g.ys[j], g.xs[i + 1], g.ys[j + 1], g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1], c);
+            AddQuad(vh, g.xs[i], g.ys[j], g.xs[i + 1], g.ys[j + 1], g.us[i], g.vs[j], g.us[i + 1],
+                    g.vs[j + 1], c);
         }
     }
 }
@@ -256,7 +290,8 @@ void Image::AddTiled(VertexHelper& vh, const Sprite& s, Rect r, Color c) const {
             }
             const float w = i == 1 ? tileW : g.xs[i + 1] - g.xs[i];
             const float h = j == 1 ? tileH : g.ys[j + 1] - g.ys[j];
-            AddTiles(vh, g.xs[i], g.xs[i + 1], g.ys[j], g.ys[j + 1], w, h, {g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1]}, c);
+            AddTiles(vh, g.xs[i], g.xs[i + 1], g.ys[j], g.ys[j + 1], w, h,
+                     {g.us[i], g.vs[j], g.us[i + 1], g.vs[j + 1]}, c);
         }
     }
 }
@@ -299,7 +334,8 @@ void Image::AddFilled(VertexHelper& vh, const Sprite* s, Rect r, Color c) const 
         range = 180;
         // Centre at the middle of the origin edge; clockwise starts at the
         // edge's end that a clockwise turn leaves first.
-        const Vector2 centres[4] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 centres[4] = {
+            {r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
         const float cwStarts[4] = {180, 90, 0, 270};
         centre = centres[o];
         start = _fillClockwise ? cwStarts[o] : Wrap360(cwStarts[o] + 180);
@@ -316,7 +352,8 @@ void Image::AddFilled(VertexHelper& vh, const Sprite* s, Rect r, Color c) const 
         float rel;
         Vector2 p;
     };
-    std::vector<Point> points{{0, RayExit(centre, start, r)}, {sweep, RayExit(centre, start + dir * sweep, r)}};
+    std::vector<Point> points{{0, RayExit(centre, start, r)},
+                              {sweep, RayExit(centre, start + dir * sweep, r)}};
     const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
     for (const Vector2& k : corners) {
         if (std::abs(k.x - centre.x) < 1e-4f && std::abs(k.y - centre.y) < 1e-4f) {

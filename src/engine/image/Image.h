@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Graphic.h"
 #include "engine/Sprite.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
@@ -33,7 +33,9 @@ public:
     void SetSprite(std::shared_ptr<Sprite> s);
     // Drawn instead of `sprite` while set (a selectable's state sprite);
     // not copied.
-    const std::shared_ptr<Sprite>& overrideSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    const std::shared_ptr<Sprite>& overrideSprite() const {
+        return _overrideSprite ? _overrideSprite : _sprite;
+    }
     void SetOverrideSprite(std::shared_ptr<Sprite> s) { _overrideSprite = std::move(s); }
     Type type() const { return _type; }
     void SetType(Type v);

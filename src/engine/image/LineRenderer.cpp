@@ -1,8 +1,8 @@
 #include "engine/image/LineRenderer.h"
 
-#include <cmath>
-
 #include "engine/Transform.h"
+
+#include <cmath>
 
 namespace Corvane::Engine {
 
@@ -17,7 +17,9 @@ void LineRenderer::DescribeCopy(CopyDescription<LineRenderer>& d) {
         .Field(&LineRenderer::_gradient);
 }
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<std::size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    _positions.resize(static_cast<std::size_t>(std::max(0, count)));
+}
 
 Gradient LineRenderer::colorGradient() const {
     if (_gradient) {

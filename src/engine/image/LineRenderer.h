@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/Vector3.h"
+
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -34,9 +34,15 @@ public:
     float endWidth() const { return _endWidth; }
     void SetEndWidth(float v) { _endWidth = v; }
     Color startColor() const { return _startColor; }
-    void SetStartColor(Color v) { _startColor = v; _gradient.reset(); }
+    void SetStartColor(Color v) {
+        _startColor = v;
+        _gradient.reset();
+    }
     Color endColor() const { return _endColor; }
-    void SetEndColor(Color v) { _endColor = v; _gradient.reset(); }
+    void SetEndColor(Color v) {
+        _endColor = v;
+        _gradient.reset();
+    }
     // The gradient along the line, or the start and end colours as one.
     Gradient colorGradient() const;
     void SetColorGradient(Gradient g) { _gradient = std::move(g); }

@@ -1,11 +1,11 @@
 #include "engine/image/RawImage.h"
 
-#include <cmath>
-#include <vector>
-
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/TextureImage.h"
+
+#include <cmath>
+#include <vector>
 
 namespace Corvane::Engine {
 

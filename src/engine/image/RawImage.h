@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Graphic.h"
 #include "engine/Rect.h"
 #include "engine/Texture2D.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 
@@ -19,9 +19,15 @@ public:
 
     Texture2D* texture() const { return _texture.get(); }
     const std::shared_ptr<Texture2D>& sharedTexture() const { return _texture; }
-    void SetTexture(std::shared_ptr<Texture2D> t) { _texture = std::move(t); SetVerticesDirty(); }
+    void SetTexture(std::shared_ptr<Texture2D> t) {
+        _texture = std::move(t);
+        SetVerticesDirty();
+    }
     Rect uvRect() const { return _uvRect; }
-    void SetUvRect(Rect r) { _uvRect = r; SetVerticesDirty(); }
+    void SetUvRect(Rect r) {
+        _uvRect = r;
+        SetVerticesDirty();
+    }
     // Sizes the rect to the texture's pixels times the uv rect.
     void SetNativeSize();
 

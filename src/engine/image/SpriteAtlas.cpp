@@ -2,8 +2,8 @@
 
 namespace Corvane::Engine {
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Create(std::shared_ptr<Texture2D> texture, std::map<std::string, Entry> entries,
-                                                 float pixelsPerUnit) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Create(std::shared_ptr<Texture2D> texture,
+                                                 std::map<std::string, Entry> entries, float pixelsPerUnit) {
     auto atlas = std::make_shared<SpriteAtlas>(Token{}, texture);
     for (auto& [name, e] : entries) {
         auto sprite = Sprite::Create(texture, e.rect, e.pivot, pixelsPerUnit, e.border);

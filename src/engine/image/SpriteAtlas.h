@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Object.h"
+#include "engine/Sprite.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Object.h"
-#include "engine/Sprite.h"
 
 namespace Corvane::Engine {
 
@@ -19,7 +19,8 @@ public:
         Vector2 pivot{0.5f, 0.5f};
         Vector4 border{};
     };
-    static std::shared_ptr<SpriteAtlas> Create(std::shared_ptr<Texture2D> texture, std::map<std::string, Entry> entries,
+    static std::shared_ptr<SpriteAtlas> Create(std::shared_ptr<Texture2D> texture,
+                                               std::map<std::string, Entry> entries,
                                                float pixelsPerUnit = 100);
 
     int spriteCount() const { return static_cast<int>(_sprites.size()); }
@@ -29,7 +30,9 @@ public:
     const std::shared_ptr<Texture2D>& texture() const { return _texture; }
 
     struct Token {};
-    SpriteAtlas(Token, std::shared_ptr<Texture2D> texture) : _texture(std::move(texture)) { _name = "SpriteAtlas"; }
+    SpriteAtlas(Token, std::shared_ptr<Texture2D> texture) : _texture(std::move(texture)) {
+        _name = "SpriteAtlas";
+    }
 
 protected:
     void DestroyNow() override { MarkDestroyed(); }

@@ -1,16 +1,14 @@
 #include "engine/image/TextureLoader.h"
 
 #include "core/data/RegularFile.h"
+#include "core/log/EngineConsole.h"
+#include "engine/TextureImage.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include "core/log/EngineConsole.h"
-#include "engine/TextureImage.h"
 
 namespace Corvane::Engine::TextureLoader {
 
@@ -31,17 +29,20 @@ Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngBytes(std::spa
     SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     if (!decoded) {
-        return Fail(TextureLoadError::Unreadable, std::string("The PNG picture cannot be decoded: ") + IMG_GetError());
+        return Fail(TextureLoadError::Unreadable,
+                    std::string("The PNG picture cannot be decoded: ") + IMG_GetError());
     }
     if (decoded->w > MaxSide || decoded->h > MaxSide) {
         const std::string size = std::to_string(decoded->w) + " x " + std::to_string(decoded->h);
         SDL_FreeSurface(decoded);
-        return Fail(TextureLoadError::TooLarge, "The picture is " + size + " pixels; at most 16384 on a side are taken.");
+        return Fail(TextureLoadError::TooLarge,
+                    "The picture is " + size + " pixels; at most 16384 on a side are taken.");
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!argb) {
-        return Fail(TextureLoadError::Unreadable, std::string("The PNG picture cannot be converted: ") + SDL_GetError());
+        return Fail(TextureLoadError::Unreadable,
+                    std::string("The PNG picture cannot be converted: ") + SDL_GetError());
     }
     auto texture = Texture2D::Create(argb->w, argb->h, TextureFormat::RGBA32, 1, false);
     auto pixels = texture->image()->pixels();
@@ -71,15 +72,18 @@ Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngFile(const std
     return loaded;
 }
 
-std::shared_ptr<Sprite> SpriteOrPlaceholder(const Base::Result<std::shared_ptr<Texture2D>, TextureLoadError>& loaded,
-                                            const std::string& what, float pixelsPerUnit, Vector4 border) {
+std::shared_ptr<Sprite>
+SpriteOrPlaceholder(const Base::Result<std::shared_ptr<Texture2D>, TextureLoadError>& loaded,
+                    const std::string& what, float pixelsPerUnit, Vector4 border) {
     if (!loaded) {
-        Log::EngineConsole::LogError("The picture \"" + what + "\" cannot be shown: " + loaded.Error().message);
+        Log::EngineConsole::LogError("The picture \"" + what +
+                                     "\" cannot be shown: " + loaded.Error().message);
         return Sprite::Placeholder();
     }
     const auto& texture = loaded.Value();
-    auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                                 {0.5f, 0.5f}, pixelsPerUnit, border);
+    auto sprite = Sprite::Create(
+        texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        {0.5f, 0.5f}, pixelsPerUnit, border);
     sprite->SetName(what);
     return sprite;
 }

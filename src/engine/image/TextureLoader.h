@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-
-#include "base/Result.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 
 namespace Corvane::Engine {
 
@@ -28,8 +28,9 @@ Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngBytes(std::spa
 Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngFile(const std::string& path);
 // A sprite over the whole texture (pivot in the centre), or the placeholder
 // sprite with the reason logged once as an error naming `what`.
-std::shared_ptr<Sprite> SpriteOrPlaceholder(const Base::Result<std::shared_ptr<Texture2D>, TextureLoadError>& loaded,
-                                            const std::string& what, float pixelsPerUnit = 100, Vector4 border = {});
+std::shared_ptr<Sprite>
+SpriteOrPlaceholder(const Base::Result<std::shared_ptr<Texture2D>, TextureLoadError>& loaded,
+                    const std::string& what, float pixelsPerUnit = 100, Vector4 border = {});
 
 } // namespace TextureLoader
 } // namespace Corvane::Engine

@@ -1,13 +1,13 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/GameObject.h"
+#include "engine/Gamehost.h"
+#include "engine/Transform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
-
-#include "engine/GameObject.h"
-#include "engine/Gamehost.h"
-#include "engine/Transform.h"
 
 namespace Corvane::Engine {
 
@@ -26,15 +26,20 @@ namespace {
 constexpr float Gravity = 9.81f;
 constexpr float Pi = std::numbers::pi_v<float>;
 
-std::int32_t SeedFor(std::uint32_t seed) { return static_cast<std::int32_t>(seed & 0x7FFFFFFF); }
+std::int32_t SeedFor(std::uint32_t seed) {
+    return static_cast<std::int32_t>(seed & 0x7FFFFFFF);
+}
 } // namespace
 
-ParticleSystem::ParticleSystem() { SetRaycastTarget(false); }
+ParticleSystem::ParticleSystem() {
+    SetRaycastTarget(false);
+}
 
-int ParticleSystem::effectiveMaxParticles() const { return std::clamp(_main.maxParticles, 0, MaxParticlesLimit); }
+int ParticleSystem::effectiveMaxParticles() const {
+    return std::clamp(_main.maxParticles, 0, MaxParticlesLimit);
+}
 
-template <typename Fn>
-void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
+template <typename Fn> void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
     if (!withChildren) {
         fn(*this);
         return;

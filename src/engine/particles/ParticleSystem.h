@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "base/Random.h"
 #include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/Sprite.h"
 #include "engine/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -73,9 +73,9 @@ public:
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
         float radius = 1;
-        float angle = 25;        // cone: half the opening, degrees from +y
+        float angle = 25; // cone: half the opening, degrees from +y
         Vector3 boxSize{1, 1, 1};
-        Vector3 scale{1, 1, 1};  // multiplies where particles start
+        Vector3 scale{1, 1, 1}; // multiplies where particles start
         // Sprite: particles start on the sprite's pixels whose alpha is above
         // one half, in sprite units (pixels / pixels per unit) around its
         // pivot, times `scale`, moving outwards from the pivot. A sprite
@@ -117,7 +117,8 @@ public:
     // With children: every particle system below too.
     void Play(bool withChildren = true);
     void Pause(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
     // Emits `count` particles now (capped like any emission).
     void Emit(int count);
@@ -150,8 +151,7 @@ private:
         float size;
         Color color;
     };
-    template <typename Fn>
-    void ForSelfAndChildren(bool withChildren, Fn&& fn);
+    template <typename Fn> void ForSelfAndChildren(bool withChildren, Fn&& fn);
     float Draw(const MinMax& v);
     void EmitOne();
     Vector3 SpritePoint();

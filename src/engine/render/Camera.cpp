@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasSystem.h"
-#include "engine/Gamehost.h"
 #include "engine/GameObject.h"
+#include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -26,7 +26,9 @@ struct EnabledCameras {
 
 // The current runtime's enabled cameras in the order they were enabled. Main
 // thread only.
-std::vector<Camera*>& Enabled() { return Core::Runtime::Current().GetOrCreate<EnabledCameras>().List; }
+std::vector<Camera*>& Enabled() {
+    return Core::Runtime::Current().GetOrCreate<EnabledCameras>().List;
+}
 void Forget(Camera* c) {
     auto& all = Enabled();
     all.erase(std::remove(all.begin(), all.end(), c), all.end());
@@ -48,7 +50,9 @@ void Camera::OnDisable() {
     }
 }
 
-void Camera::OnDestroy() { Forget(this); }
+void Camera::OnDestroy() {
+    Forget(this);
+}
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
@@ -57,7 +61,8 @@ std::vector<Camera*> Camera::allCameras() {
             out.push_back(c);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return out;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Vector3.h"
 #include "engine/render/RenderTexture.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 

@@ -5,7 +5,8 @@
 namespace Corvane::Engine::LayerMask {
 
 namespace {
-constexpr std::array<const char*, 6> Names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<const char*, 6> Names = {"Default", "TransparentFX", "Ignore Raycast",
+                                              "",        "Water",         "UI"};
 } // namespace
 
 int NameToLayer(const std::string& name) {

@@ -7,7 +7,8 @@
 namespace Corvane::Engine {
 
 RenderTexture::RenderTexture(Token, int width, int height)
-    : _width(width), _height(height), _texture(Texture2D::Create(width, height, TextureFormat::RGBA32, 1, false)) {
+    : _width(width), _height(height),
+      _texture(Texture2D::Create(width, height, TextureFormat::RGBA32, 1, false)) {
     _name = "RenderTexture";
 }
 

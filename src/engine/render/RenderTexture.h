@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Object.h"
 #include "engine/Texture2D.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 

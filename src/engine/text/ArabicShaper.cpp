@@ -1,12 +1,11 @@
 #include "engine/text/ArabicShaper.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
+#include <fribidi/fribidi.h>
 #include <optional>
 #include <vector>
-
-#include <fribidi/fribidi.h>
-
-#include "base/Utf8.h"
 
 namespace Corvane::Engine::ArabicShaper {
 
@@ -14,18 +13,27 @@ namespace {
 
 constexpr char32_t Shadda = 0x0651;
 
-bool IsTashkeel(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+bool IsTashkeel(char32_t c) {
+    return (c >= 0x064B && c <= 0x065F) || c == 0x0670;
+}
 
 // The combined form of shadda with one vowel, or nothing.
 std::optional<char32_t> CombinedWithShadda(char32_t vowel) {
     switch (vowel) {
-    case 0x064C: return 0xFC5E;
-    case 0x064D: return 0xFC5F;
-    case 0x064E: return 0xFC60;
-    case 0x064F: return 0xFC61;
-    case 0x0650: return 0xFC62;
-    case 0x0670: return 0xFC63;
-    default: return std::nullopt;
+    case 0x064C:
+        return 0xFC5E;
+    case 0x064D:
+        return 0xFC5F;
+    case 0x064E:
+        return 0xFC60;
+    case 0x064F:
+        return 0xFC61;
+    case 0x0650:
+        return 0xFC62;
+    case 0x0670:
+        return 0xFC63;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -53,7 +61,9 @@ std::u32string StripTags(const std::u32string& line, std::vector<Tag>& tags) {
                 t.closing = line[i + 1] == U'/';
                 std::size_t k = i + (t.closing ? 2 : 1);
                 while (k < j && line[k] != U'=' && line[k] != U' ') {
-                    t.name.push_back(line[k] < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(line[k]))) : line[k]);
+                    t.name.push_back(line[k] < 0x80
+                                         ? static_cast<char32_t>(std::tolower(static_cast<int>(line[k])))
+                                         : line[k]);
                     ++k;
                 }
                 t.position = static_cast<int>(out.size());
@@ -121,8 +131,8 @@ std::u32string ShapeLine(const std::u32string& line, const Options& o, std::vect
     }
     fribidi_get_joining_types(str.data(), len, props.data());
     fribidi_join_arabic(types.data(), len, levels.data(), props.data());
-    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES | FRIBIDI_FLAG_SHAPE_ARAB_LIGA, levels.data(), len,
-                  props.data(), str.data());
+    fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES | FRIBIDI_FLAG_SHAPE_ARAB_LIGA,
+                  levels.data(), len, props.data(), str.data());
     if (o.showTashkeel && o.combineTashkeel) {
         for (std::size_t i = 0; i + 1 < str.size(); ++i) {
             const bool shaddaFirst = str[i] == Shadda;
@@ -139,7 +149,8 @@ std::u32string ShapeLine(const std::u32string& line, const Options& o, std::vect
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = static_cast<FriBidiStrIndex>(i);
     }
-    if (o.reverse && fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), len, 0, base, levels.data(), str.data(), order.data()) == 0) {
+    if (o.reverse && fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), len, 0, base, levels.data(),
+                                          str.data(), order.data()) == 0) {
         // Out of memory inside the library: the line stays in logical order.
         for (std::size_t i = 0; i < order.size(); ++i) {
             order[i] = static_cast<FriBidiStrIndex>(i);
@@ -158,7 +169,9 @@ std::u32string ShapeLine(const std::u32string& line, const Options& o, std::vect
     return out;
 }
 
-void Append(std::u32string& out, const std::u32string& s) { out.append(s); }
+void Append(std::u32string& out, const std::u32string& s) {
+    out.append(s);
+}
 
 std::u32string ShapeWithTags(const std::u32string& line, const Options& o) {
     std::vector<Tag> tags;
@@ -194,7 +207,8 @@ std::u32string ShapeWithTags(const std::u32string& line, const Options& o) {
     const int n = static_cast<int>(plain.size());
     auto standaloneBefore = [&](int logical) {
         for (const Tag& t : tags) {
-            const bool pairedAroundSomething = t.partner >= 0 && tags[static_cast<std::size_t>(t.partner)].position != t.position;
+            const bool pairedAroundSomething =
+                t.partner >= 0 && tags[static_cast<std::size_t>(t.partner)].position != t.position;
             if (!pairedAroundSomething && t.position == logical) {
                 Append(out, t.text);
             }
@@ -218,7 +232,8 @@ std::u32string ShapeWithTags(const std::u32string& line, const Options& o) {
     std::vector<int> pairs; // indexes of opening tags with a partner around something
     for (int i = 0; i < static_cast<int>(tags.size()); ++i) {
         const Tag& t = tags[static_cast<std::size_t>(i)];
-        if (!t.closing && t.partner >= 0 && tags[static_cast<std::size_t>(t.partner)].position != t.position) {
+        if (!t.closing && t.partner >= 0 &&
+            tags[static_cast<std::size_t>(t.partner)].position != t.position) {
             pairs.push_back(i);
         }
     }
@@ -226,7 +241,8 @@ std::u32string ShapeWithTags(const std::u32string& line, const Options& o) {
     std::vector<int> wanted;
     auto closeTo = [&](std::size_t keep) {
         while (stack.size() > keep) {
-            Append(out, tags[static_cast<std::size_t>(tags[static_cast<std::size_t>(stack.back())].partner)].text);
+            Append(out,
+                   tags[static_cast<std::size_t>(tags[static_cast<std::size_t>(stack.back())].partner)].text);
             stack.pop_back();
         }
     };
@@ -276,6 +292,8 @@ std::string Shape(std::string_view text, const Options& options) {
     return Base::Utf8::FromCodePoints(out);
 }
 
-bool IsRightToLeft(char32_t c) { return FRIBIDI_IS_RTL(fribidi_get_bidi_type(static_cast<FriBidiChar>(c))); }
+bool IsRightToLeft(char32_t c) {
+    return FRIBIDI_IS_RTL(fribidi_get_bidi_type(static_cast<FriBidiChar>(c)));
+}
 
 } // namespace Corvane::Engine::ArabicShaper

@@ -1,18 +1,19 @@
 #include "engine/text/DefaultFonts.h"
 
-#include <filesystem>
-#include <map>
-#include <optional>
-
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
 #include "engine/text/FontAsset.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
 
 namespace Corvane::Engine::DefaultFonts {
 
 namespace {
 
-const char* const Folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto", "/usr/share/fonts/truetype"};
+const char* const Folders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",
+                               "/usr/share/fonts/truetype"};
 
 // The fonts loaded so far, one cache per runtime: a font file is read once,
 // a missing one is warned about once.
@@ -52,7 +53,8 @@ std::shared_ptr<FontAsset> LoadExact(const std::string& fileName) {
 } // namespace
 
 std::string FindFile(const std::string& fileName) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.find("..") != std::string::npos) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos ||
+        fileName.find("..") != std::string::npos) {
         return {};
     }
     for (const char* folder : Folders) {
@@ -72,7 +74,8 @@ std::shared_ptr<FontAsset> Load(const std::string& fileName) {
     auto& warned = Cache().Warned;
     if (!warned[fileName]) {
         warned[fileName] = true;
-        Log::EngineConsole::LogWarning("Font " + fileName + " is not installed; drawing with " + FallbackFileName + " instead.");
+        Log::EngineConsole::LogWarning("Font " + fileName + " is not installed; drawing with " +
+                                       FallbackFileName + " instead.");
     }
     return LoadExact(FallbackFileName);
 }
@@ -85,9 +88,12 @@ std::shared_ptr<FontAsset> Sans() {
     sans = [] {
         auto f = LoadExact("DejaVuSans.ttf");
         if (f) {
-            if (auto b = LoadExact("DejaVuSans-Bold.ttf")) f->SetStyleVariant(true, false, b);
-            if (auto i = LoadExact("DejaVuSans-Oblique.ttf")) f->SetStyleVariant(false, true, i);
-            if (auto bi = LoadExact("DejaVuSans-BoldOblique.ttf")) f->SetStyleVariant(true, true, bi);
+            if (auto b = LoadExact("DejaVuSans-Bold.ttf"))
+                f->SetStyleVariant(true, false, b);
+            if (auto i = LoadExact("DejaVuSans-Oblique.ttf"))
+                f->SetStyleVariant(false, true, i);
+            if (auto bi = LoadExact("DejaVuSans-BoldOblique.ttf"))
+                f->SetStyleVariant(true, true, bi);
         }
         return f;
     }();
@@ -104,8 +110,10 @@ std::shared_ptr<FontAsset> Arabic() {
         if (!f) {
             return Sans(); // DejaVu Sans has the Arabic presentation forms too
         }
-        if (auto b = LoadExact("NotoSansArabic-Bold.ttf")) f->SetStyleVariant(true, false, b);
-        if (auto latin = LoadExact("DejaVuSans.ttf")) f->AddFallbackFontAsset(latin);
+        if (auto b = LoadExact("NotoSansArabic-Bold.ttf"))
+            f->SetStyleVariant(true, false, b);
+        if (auto latin = LoadExact("DejaVuSans.ttf"))
+            f->AddFallbackFontAsset(latin);
         return f;
     }();
     Cache().Arabic = arabic;

@@ -1,21 +1,19 @@
 #include "engine/text/FontAsset.h"
 
+#include "base/Exceptions.h"
+#include "base/Utf8.h"
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
+#include "engine/TextureImage.h"
+#include "engine/text/FontFace.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
-#include "base/Exceptions.h"
-#include "base/Utf8.h"
-#include "engine/TextureImage.h"
-#include "engine/text/FontFace.h"
 
 namespace Corvane::Engine {
 
@@ -23,14 +21,17 @@ namespace {
 
 void EnsureTtf() {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        throw Base::InvalidOperationException(std::string("Cannot start the font renderer: ") + TTF_GetError());
+        throw Base::InvalidOperationException(std::string("Cannot start the font renderer: ") +
+                                              TTF_GetError());
     }
 }
 
 // Quarter pixels: FreeType takes sizes in points at a resolution, and 18 dpi
 // makes one point a quarter pixel.
 constexpr int QuarterPixelDpi = 18;
-int QuarterPixels(float pixelSize) { return std::clamp(static_cast<int>(std::lround(pixelSize * 4)), 4, 2000); }
+int QuarterPixels(float pixelSize) {
+    return std::clamp(static_cast<int>(std::lround(pixelSize * 4)), 4, 2000);
+}
 
 _TTF_Font* Open(const std::vector<std::uint8_t>& bytes, int quarterPixels) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -50,7 +51,7 @@ FontAsset::LoadResult FontAsset::LoadFromFile(const std::string& path) {
     if (!read) {
         return Base::Fail(FontLoadFailureReason::FileMissing,
                           read.Error().reason == RegularFile::ReadFailure::Missing ? "No font file at " + path
-                                                                                  : read.Error().message);
+                                                                                   : read.Error().message);
     }
     std::vector<std::uint8_t> bytes = std::move(*read);
     const auto slash = path.find_last_of('/');
@@ -65,7 +66,8 @@ FontAsset::LoadResult FontAsset::LoadFromMemory(std::vector<std::uint8_t> bytes,
     }
     _TTF_Font* probe = Open(*shared, 64);
     if (!probe) {
-        return Base::Fail(FontLoadFailureReason::NotAFont, name + " is not a font file the renderer can read");
+        return Base::Fail(FontLoadFailureReason::NotAFont,
+                          name + " is not a font file the renderer can read");
     }
     auto asset = std::make_shared<FontAsset>(Token{}, std::move(shared), std::move(name));
     asset->_faces.emplace(64 * 4, std::make_unique<FontFace>(probe, 16));
@@ -107,7 +109,8 @@ FontFace& FontAsset::Face(float pixelSize, bool syntheticBold, bool syntheticIta
     _TTF_Font* font = Open(*_bytes, q);
     if (!font) {
         // The bytes opened once, so this is out of memory or a size FreeType refuses.
-        throw Base::InvalidOperationException("Cannot open " + _name + " at size " + std::to_string(q / 4.0) + ": " + TTF_GetError());
+        throw Base::InvalidOperationException("Cannot open " + _name + " at size " + std::to_string(q / 4.0) +
+                                              ": " + TTF_GetError());
     }
     TTF_SetFontStyle(font, (syntheticBold ? TTF_STYLE_BOLD : 0) | (syntheticItalic ? TTF_STYLE_ITALIC : 0));
     return *_faces.emplace(key, std::make_unique<FontFace>(font, q / 4.0f)).first->second;
@@ -119,9 +122,13 @@ FontFace::FontFace(_TTF_Font* font, float pixelSize)
     : _font(font), _pixelSize(pixelSize), _ascent(TTF_FontAscent(font)), _descent(-TTF_FontDescent(font)),
       _lineSkip(TTF_FontLineSkip(font)) {}
 
-FontFace::~FontFace() { TTF_CloseFont(_font); }
+FontFace::~FontFace() {
+    TTF_CloseFont(_font);
+}
 
-bool FontFace::HasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(_font, c) != 0; }
+bool FontFace::HasGlyph(char32_t c) const {
+    return TTF_GlyphIsProvided32(_font, c) != 0;
+}
 
 namespace {
 // The cached value for `key`, made by `make` on first use.
@@ -139,7 +146,8 @@ const FontFace::Metrics& FontFace::GlyphMetrics(char32_t c) {
     return Cached(_metrics, c, [&] {
         Metrics m;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphIsProvided32(_font, c) && TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        if (TTF_GlyphIsProvided32(_font, c) &&
+            TTF_GlyphMetrics32(_font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
             m.provided = true;
             m.advance = advance;
         }
@@ -180,8 +188,7 @@ void CountRunShape() {
 }
 
 // The renderer's shaper joins Arabic only when told the script and direction.
-template <typename Fn>
-auto AsArabic(_TTF_Font* font, Fn fn) {
+template <typename Fn> auto AsArabic(_TTF_Font* font, Fn fn) {
     TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
     TTF_SetFontScriptName(font, "Arab");
     auto result = fn();
@@ -210,7 +217,9 @@ const FontFace::Bitmap& FontFace::RunBitmap(std::u32string_view run) {
     return Cached(_runBitmaps, std::u32string(run), [&] {
         CountRunShape();
         const std::string utf8 = Base::Utf8::FromCodePoints(run);
-        SDL_Surface* drawn = AsArabic(_font, [&] { return TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255}); });
+        SDL_Surface* drawn = AsArabic(_font, [&] {
+            return TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        });
         return Crop(drawn, 0, _ascent);
     });
 }
@@ -222,7 +231,8 @@ FontFace::Bitmap FontFace::Crop(SDL_Surface* drawn, int originX, int originY) {
     if (argb) {
         int l = argb->w, r = -1, t = argb->h, bottom = -1;
         for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
             for (int x = 0; x < argb->w; ++x) {
                 if (row[x] >> 24) {
                     l = std::min(l, x);
@@ -246,10 +256,12 @@ FontFace::Bitmap FontFace::Crop(SDL_Surface* drawn, int originX, int originY) {
             auto pixels = slot.page->pixels();
             const int pageWidth = slot.page->width();
             for (int y = 0; y < b.height; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + (t + y) * argb->pitch);
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + (t + y) * argb->pitch);
                 for (int x = 0; x < b.width; ++x) {
                     // White with the glyph's coverage: the vertex colour tints it.
-                    pixels[static_cast<std::size_t>((slot.y + y) * pageWidth + slot.x + x)] = (row[l + x] & 0xFF000000u) | 0x00FFFFFFu;
+                    pixels[static_cast<std::size_t>((slot.y + y) * pageWidth + slot.x + x)] =
+                        (row[l + x] & 0xFF000000u) | 0x00FFFFFFu;
                 }
             }
             slot.page->MarkChanged();

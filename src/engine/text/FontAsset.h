@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
 
 namespace Corvane::Engine {
 

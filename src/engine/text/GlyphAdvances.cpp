@@ -1,9 +1,9 @@
 #include "engine/text/GlyphAdvances.h"
 
-#include <algorithm>
-
 #include "engine/text/FontAsset.h"
 #include "engine/text/FontFace.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -31,6 +31,8 @@ GlyphAdvances::GlyphAdvances(const std::shared_ptr<FontAsset>& font, float size,
     _face = &_font->Face(std::max(size, 1.0f), styled.syntheticBold, styled.syntheticItalic);
 }
 
-int GlyphAdvances::Advance(char32_t c) { return _face ? _face->GlyphMetrics(c).advance : 0; }
+int GlyphAdvances::Advance(char32_t c) {
+    return _face ? _face->GlyphMetrics(c).advance : 0;
+}
 
 } // namespace Corvane::Engine

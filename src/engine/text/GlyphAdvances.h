@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/text/TextAlignmentOptions.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 

@@ -20,10 +20,14 @@ TextAlignmentOptions ToAlignment(TextAnchor a) {
 
 FontStyles ToStyles(FontStyle s) {
     switch (s) {
-    case FontStyle::Bold: return FontStyles::Bold;
-    case FontStyle::Italic: return FontStyles::Italic;
-    case FontStyle::BoldAndItalic: return FontStyles::Bold | FontStyles::Italic;
-    default: return FontStyles::Normal;
+    case FontStyle::Bold:
+        return FontStyles::Bold;
+    case FontStyle::Italic:
+        return FontStyles::Italic;
+    case FontStyle::BoldAndItalic:
+        return FontStyles::Bold | FontStyles::Italic;
+    default:
+        return FontStyles::Normal;
     }
 }
 } // namespace
@@ -74,7 +78,8 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode v) {
 }
 
 VerticalWrapMode Text::verticalOverflow() const {
-    return settings().overflow == TextOverflowModes::Truncate ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
+    return settings().overflow == TextOverflowModes::Truncate ? VerticalWrapMode::Truncate
+                                                              : VerticalWrapMode::Overflow;
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode v) {

@@ -27,7 +27,9 @@ public:
     void SetLineSpacing(float value);
     bool supportRichText() const { return settings().richText; }
     void SetSupportRichText(bool value);
-    HorizontalWrapMode horizontalOverflow() const { return settings().wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow; }
+    HorizontalWrapMode horizontalOverflow() const {
+        return settings().wordWrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+    }
     void SetHorizontalOverflow(HorizontalWrapMode value);
     VerticalWrapMode verticalOverflow() const;
     void SetVerticalOverflow(VerticalWrapMode value);

@@ -6,10 +6,9 @@ namespace Corvane::Engine {
 
 // The rich text component. Code points are drawn one glyph each, as given,
 // except runs of Arabic letters not yet in presentation forms, which the
-// font renderer joins (text from ArabicShaper is drawn as it is). Tags b, i, u, s, color=#RRGGBB[AA] (or a colour
-// name) and size=N, N%, Nem, +N, -N (each with its closing tag) style the
-// text and are not drawn; any other "<...>" is drawn as it stands. An
-// unclosed tag lasts to the end; a closing tag with no opening one is
+// font renderer joins (text from ArabicShaper is drawn as it is). Tags b, i, u, s, color=#RRGGBB[AA] (or a
+// colour name) and size=N, N%, Nem, +N, -N (each with its closing tag) style the text and are not drawn; any
+// other "<...>" is drawn as it stands. An unclosed tag lasts to the end; a closing tag with no opening one is
 // dropped. Sizes and spacings are in the rect's units.
 class TextComponent : public TextGraphic {
 public:

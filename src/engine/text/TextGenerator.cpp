@@ -1,14 +1,4 @@
 #include "engine/text/TextGenerator.h"
-#include "engine/text/GlyphAdvances.h"
-
-#include <algorithm>
-#include <atomic>
-#include <cmath>
-#include <limits>
-#include <map>
-#include <optional>
-
-#include <fribidi/fribidi.h>
 
 #include "base/Utf8.h"
 #include "core/runtime/Runtime.h"
@@ -16,6 +6,15 @@
 #include "engine/VertexHelper.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/FontFace.h"
+#include "engine/text/GlyphAdvances.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fribidi/fribidi.h>
+#include <limits>
+#include <map>
+#include <optional>
 
 namespace Corvane::Engine {
 
@@ -49,8 +48,12 @@ constexpr float Unbounded = 1e7f;
 } // namespace
 
 namespace TextStats {
-std::uint64_t ShapeCount() { return Read(&Counts::Shapes); }
-std::uint64_t LayoutCount() { return Read(&Counts::Layouts); }
+std::uint64_t ShapeCount() {
+    return Read(&Counts::Shapes);
+}
+std::uint64_t LayoutCount() {
+    return Read(&Counts::Layouts);
+}
 } // namespace TextStats
 
 // ---- rich text ----
@@ -78,16 +81,22 @@ std::string Ascii(std::u32string_view s) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
 std::optional<Color> ParseColor(const std::string& v) {
-    static const std::map<std::string, Color> names = {
-        {"black", Color::black()}, {"white", Color::white()}, {"red", Color::red()}, {"green", Color::green()},
-        {"blue", Color::blue()}, {"yellow", Color(1, 0.92f, 0.016f)}, {"orange", Color::FromBytes(255, 128, 0)},
-        {"purple", Color::FromBytes(160, 32, 240)}};
+    static const std::map<std::string, Color> names = {{"black", Color::black()},
+                                                       {"white", Color::white()},
+                                                       {"red", Color::red()},
+                                                       {"green", Color::green()},
+                                                       {"blue", Color::blue()},
+                                                       {"yellow", Color(1, 0.92f, 0.016f)},
+                                                       {"orange", Color::FromBytes(255, 128, 0)},
+                                                       {"purple", Color::FromBytes(160, 32, 240)}};
     if (auto it = names.find(v); it != names.end()) {
         return it->second;
     }
@@ -104,11 +113,16 @@ std::optional<Color> ParseColor(const std::string& v) {
     }
     auto byte = [&](std::size_t i, bool doubled) { return doubled ? d[i] * 17 : d[i] * 16 + d[i + 1]; };
     switch (d.size()) {
-    case 3: return Color::FromBytes(byte(0, true), byte(1, true), byte(2, true));
-    case 4: return Color::FromBytes(byte(0, true), byte(1, true), byte(2, true), byte(3, true));
-    case 6: return Color::FromBytes(byte(0, false), byte(2, false), byte(4, false));
-    case 8: return Color::FromBytes(byte(0, false), byte(2, false), byte(4, false), byte(6, false));
-    default: return std::nullopt;
+    case 3:
+        return Color::FromBytes(byte(0, true), byte(1, true), byte(2, true));
+    case 4:
+        return Color::FromBytes(byte(0, true), byte(1, true), byte(2, true), byte(3, true));
+    case 6:
+        return Color::FromBytes(byte(0, false), byte(2, false), byte(4, false));
+    case 8:
+        return Color::FromBytes(byte(0, false), byte(2, false), byte(4, false), byte(6, false));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -137,25 +151,36 @@ struct TagState {
     float alpha = 1;
 
     bool Apply(const std::string& tag) {
-        if (tag == "b") return ++bold, true;
-        if (tag == "/b") return bold = std::max(0, bold - 1), true;
-        if (tag == "i") return ++italic, true;
-        if (tag == "/i") return italic = std::max(0, italic - 1), true;
-        if (tag == "u") return ++underline, true;
-        if (tag == "/u") return underline = std::max(0, underline - 1), true;
-        if (tag == "s") return ++strike, true;
-        if (tag == "/s") return strike = std::max(0, strike - 1), true;
+        if (tag == "b")
+            return ++bold, true;
+        if (tag == "/b")
+            return bold = std::max(0, bold - 1), true;
+        if (tag == "i")
+            return ++italic, true;
+        if (tag == "/i")
+            return italic = std::max(0, italic - 1), true;
+        if (tag == "u")
+            return ++underline, true;
+        if (tag == "/u")
+            return underline = std::max(0, underline - 1), true;
+        if (tag == "s")
+            return ++strike, true;
+        if (tag == "/s")
+            return strike = std::max(0, strike - 1), true;
         if (tag == "/color") {
-            if (!colors.empty()) colors.pop_back();
+            if (!colors.empty())
+                colors.pop_back();
             return true;
         }
         if (tag == "/size") {
-            if (sizes.size() > 1) sizes.pop_back();
+            if (sizes.size() > 1)
+                sizes.pop_back();
             return true;
         }
         if (tag.rfind("color=", 0) == 0) {
             std::string v = tag.substr(6);
-            if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+            if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+                v = v.substr(1, v.size() - 2);
             if (auto c = ParseColor(v)) {
                 colors.push_back(*c);
                 return true;
@@ -163,9 +188,12 @@ struct TagState {
             return false;
         }
         if (tag.rfind("alpha=#", 0) == 0 && tag.size() == 9) {
-            const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+            const auto digit = [](char c) {
+                return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            };
             const int high = digit(tag[7]), low = digit(tag[8]);
-            if (high < 0 || low < 0) return false;
+            if (high < 0 || low < 0)
+                return false;
             alpha = static_cast<float>(high * 16 + low) / 255.0f;
             return true;
         }
@@ -175,19 +203,23 @@ struct TagState {
             SizeState next;
             if (v.size() > 1 && v.back() == '%') {
                 auto p = ParseNumber(v.substr(0, v.size() - 1));
-                if (!p || *p < 0) return false;
+                if (!p || *p < 0)
+                    return false;
                 next = {cur.scale * *p / 100, cur.offset * *p / 100};
             } else if (v.size() > 2 && v.substr(v.size() - 2) == "em") {
                 auto p = ParseNumber(v.substr(0, v.size() - 2));
-                if (!p || *p < 0) return false;
+                if (!p || *p < 0)
+                    return false;
                 next = {cur.scale * *p, cur.offset * *p};
             } else if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
                 auto p = ParseNumber(v);
-                if (!p) return false;
+                if (!p)
+                    return false;
                 next = {cur.scale, cur.offset + *p};
             } else {
                 auto p = ParseNumber(v);
-                if (!p || *p < 0) return false;
+                if (!p || *p < 0)
+                    return false;
                 next = {0, *p};
             }
             sizes.push_back(next);
@@ -201,10 +233,11 @@ std::vector<StyledChar> Parse(const std::u32string& text, bool rich, FontStyles 
     std::vector<StyledChar> out;
     out.reserve(text.size());
     TagState state;
-    const std::uint8_t base = static_cast<std::uint8_t>((HasStyle(baseStyle, FontStyles::Bold) ? Bold : 0) |
-                                                        (HasStyle(baseStyle, FontStyles::Italic) ? Italic : 0) |
-                                                        (HasStyle(baseStyle, FontStyles::Underline) ? Underline : 0) |
-                                                        (HasStyle(baseStyle, FontStyles::Strikethrough) ? Strike : 0));
+    const std::uint8_t base =
+        static_cast<std::uint8_t>((HasStyle(baseStyle, FontStyles::Bold) ? Bold : 0) |
+                                  (HasStyle(baseStyle, FontStyles::Italic) ? Italic : 0) |
+                                  (HasStyle(baseStyle, FontStyles::Underline) ? Underline : 0) |
+                                  (HasStyle(baseStyle, FontStyles::Strikethrough) ? Strike : 0));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (rich && text[i] == U'<') {
             const std::size_t close = text.find_first_of(U"<>", i + 1);
@@ -215,11 +248,13 @@ std::vector<StyledChar> Parse(const std::u32string& text, bool rich, FontStyles 
                 }
             }
         }
-        const std::uint8_t style = static_cast<std::uint8_t>(base | (state.bold ? Bold : 0) | (state.italic ? Italic : 0) |
-                                                             (state.underline ? Underline : 0) | (state.strike ? Strike : 0));
+        const std::uint8_t style =
+            static_cast<std::uint8_t>(base | (state.bold ? Bold : 0) | (state.italic ? Italic : 0) |
+                                      (state.underline ? Underline : 0) | (state.strike ? Strike : 0));
         const SizeState size = state.sizes.back();
         out.push_back({text[i], static_cast<int>(i), style, size.scale, size.offset,
-                       state.colors.empty() ? Color::white() : state.colors.back(), !state.colors.empty(), state.alpha});
+                       state.colors.empty() ? Color::white() : state.colors.back(), !state.colors.empty(),
+                       state.alpha});
     }
     return out;
 }
@@ -230,8 +265,8 @@ std::vector<StyledChar> Parse(const std::u32string& text, bool rich, FontStyles 
 
 struct TextGenerator::Shaped {
     struct Char {
-        char32_t c;       // as drawn (a missing one replaced)
-        char32_t source;  // as written
+        char32_t c;      // as drawn (a missing one replaced)
+        char32_t source; // as written
         int index;
         std::uint8_t style;
         float size;
@@ -252,10 +287,18 @@ struct TextGenerator::Shaped {
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0; }
-bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool IsLineBreak(char32_t c) { return c == U'\n'; }
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x00A0;
+}
+bool IsBreakingSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+bool IsLineBreak(char32_t c) {
+    return c == U'\n';
+}
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B;
+}
 
 using FontChoice = StyledFont;
 
@@ -307,8 +350,9 @@ void ShapeRuns(TextGenerator::Shaped& out, const TextSettings& s) {
             continue;
         }
         std::size_t b = a + 1;
-        while (b < chars.size() && NeedsJoining(chars[b].c) && chars[b].font == chars[a].font && chars[b].size == chars[a].size &&
-               chars[b].syntheticBold == chars[a].syntheticBold && chars[b].syntheticItalic == chars[a].syntheticItalic) {
+        while (b < chars.size() && NeedsJoining(chars[b].c) && chars[b].font == chars[a].font &&
+               chars[b].size == chars[a].size && chars[b].syntheticBold == chars[a].syntheticBold &&
+               chars[b].syntheticItalic == chars[a].syntheticItalic) {
             ++b;
         }
         if (b - a >= 2) {
@@ -317,8 +361,10 @@ void ShapeRuns(TextGenerator::Shaped& out, const TextSettings& s) {
                 run.push_back(chars[i].c);
             }
             auto& first = chars[a];
-            FontFace& face = first.font->Face(std::max(first.size, 1.0f), first.syntheticBold, first.syntheticItalic);
-            first.advance = static_cast<float>(face.RunAdvance(run)) * first.size / face.pixelSize() + s.characterSpacing * first.size / 100;
+            FontFace& face =
+                first.font->Face(std::max(first.size, 1.0f), first.syntheticBold, first.syntheticItalic);
+            first.advance = static_cast<float>(face.RunAdvance(run)) * first.size / face.pixelSize() +
+                            s.characterSpacing * first.size / 100;
             first.runLength = static_cast<int>(b - a);
             for (std::size_t i = a + 1; i < b; ++i) {
                 chars[i].advance = 0;
@@ -330,7 +376,8 @@ void ShapeRuns(TextGenerator::Shaped& out, const TextSettings& s) {
     }
 }
 
-std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>& parsed, const TextSettings& s, float baseSize) {
+std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>& parsed,
+                                                   const TextSettings& s, float baseSize) {
     Add(&Counts::Shapes);
     auto out = std::make_shared<TextGenerator::Shaped>();
     out->baseSize = baseSize;
@@ -378,7 +425,8 @@ std::shared_ptr<const TextGenerator::Shaped> Shape(const std::vector<StyledChar>
         ch.syntheticItalic = found->syntheticItalic;
         FontFace& face = ch.font->Face(std::max(ch.size, 1.0f), ch.syntheticBold, ch.syntheticItalic);
         const float fk = ch.size / face.pixelSize();
-        ch.advance = static_cast<float>(face.GlyphMetrics(ch.c).advance) * fk + s.characterSpacing * ch.size / 100;
+        ch.advance =
+            static_cast<float>(face.GlyphMetrics(ch.c).advance) * fk + s.characterSpacing * ch.size / 100;
         ch.ink = !IsSpace(ch.c);
         if (!out->chars.empty()) {
             const auto& prev = out->chars.back();
@@ -433,8 +481,9 @@ std::vector<int> VisualOrder(const TextInfo& info, int first, int end) {
     fribidi_get_bidi_types(str.data(), len, types.data());
     fribidi_get_bracket_types(str.data(), len, types.data(), brackets.data());
     FriBidiParType base = FRIBIDI_PAR_RTL;
-    bool ordered = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) != 0 &&
-                   fribidi_reorder_line(0, types.data(), len, 0, base, levels.data(), nullptr, map.data()) != 0;
+    bool ordered =
+        fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) != 0 &&
+        fribidi_reorder_line(0, types.data(), len, 0, base, levels.data(), nullptr, map.data()) != 0;
     std::vector<int> out(str.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = first + (ordered ? map[i] : static_cast<int>(out.size() - 1 - i));
@@ -489,7 +538,8 @@ std::vector<Line> BreakLines(const TextGenerator::Shaped& s, float width, bool w
         x += step;
         ++i;
     }
-    if (lineStart < n || lines.empty() || (n > 0 && IsLineBreak(s.chars[static_cast<std::size_t>(n - 1)].source))) {
+    if (lineStart < n || lines.empty() ||
+        (n > 0 && IsLineBreak(s.chars[static_cast<std::size_t>(n - 1)].source))) {
         if (n > 0 || lines.empty()) {
             lines.push_back({lineStart, n});
         }
@@ -534,7 +584,8 @@ bool LettersFitHeight(const TextGenerator::Shaped& s, const TextInfo& info, floa
     return true;
 }
 
-std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator::Shaped> shaped, const TextSettings& st, Vector2 size) {
+std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator::Shaped> shaped,
+                                            const TextSettings& st, Vector2 size) {
     Add(&Counts::Layouts);
     auto laid = std::make_unique<TextGenerator::Laid>();
     const TextGenerator::Shaped& s = *shaped;
@@ -598,11 +649,13 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
     const bool cuts = Cuts(st.overflow);
     if (cuts && y > size.y + 0.01f) {
         std::size_t kept = 0;
-        while (kept < info.lineInfo.size() && info.lineInfo[kept].ascender + info.lineInfo[kept].lineHeight <= size.y + 0.01f) {
+        while (kept < info.lineInfo.size() &&
+               info.lineInfo[kept].ascender + info.lineInfo[kept].lineHeight <= size.y + 0.01f) {
             ++kept;
         }
         for (std::size_t li = kept; li < info.lineInfo.size(); ++li) {
-            for (int i = info.lineInfo[li].firstCharacterIndex; i <= info.lineInfo[li].lastCharacterIndex; ++i) {
+            for (int i = info.lineInfo[li].firstCharacterIndex; i <= info.lineInfo[li].lastCharacterIndex;
+                 ++i) {
                 info.characterInfo[static_cast<std::size_t>(i)].isVisible = false;
             }
         }
@@ -612,8 +665,10 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
             int from = last.lastCharacterIndex;
             if (from >= 0) {
                 const auto& style = s.chars[static_cast<std::size_t>(from)];
-                FontFace& face = style.font->Face(std::max(style.size, 1.0f), style.syntheticBold, style.syntheticItalic);
-                const float dots = static_cast<float>(face.GlyphMetrics(Ellipsis).advance) * style.size / face.pixelSize();
+                FontFace& face =
+                    style.font->Face(std::max(style.size, 1.0f), style.syntheticBold, style.syntheticItalic);
+                const float dots =
+                    static_cast<float>(face.GlyphMetrics(Ellipsis).advance) * style.size / face.pixelSize();
                 // Drop characters from the end until the ellipsis fits.
                 int end = last.lastCharacterIndex;
                 while (end >= last.firstCharacterIndex) {
@@ -626,7 +681,8 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
                     --end;
                 }
                 const float at = end >= last.firstCharacterIndex
-                                     ? info.characterInfo[static_cast<std::size_t>(end)].originX + info.characterInfo[static_cast<std::size_t>(end)].xAdvance
+                                     ? info.characterInfo[static_cast<std::size_t>(end)].originX +
+                                           info.characterInfo[static_cast<std::size_t>(end)].xAdvance
                                      : 0;
                 laid->ellipsis = true;
                 laid->ellipsisX = at;
@@ -642,13 +698,23 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
     float top = 0;
     const float firstAsc = info.lineInfo.empty() ? 0 : info.lineInfo[0].baseline - info.lineInfo[0].ascender;
     switch (VerticalPart(st.alignment)) {
-    case VerticalAlignmentOptions::Top: top = 0; break;
-    case VerticalAlignmentOptions::Bottom: top = size.y - y; break;
-    case VerticalAlignmentOptions::Baseline: top = size.y / 2 - firstAsc; break;
-    case VerticalAlignmentOptions::Capline: top = size.y / 2 - firstAsc * 0.36f; break;
+    case VerticalAlignmentOptions::Top:
+        top = 0;
+        break;
+    case VerticalAlignmentOptions::Bottom:
+        top = size.y - y;
+        break;
+    case VerticalAlignmentOptions::Baseline:
+        top = size.y / 2 - firstAsc;
+        break;
+    case VerticalAlignmentOptions::Capline:
+        top = size.y / 2 - firstAsc * 0.36f;
+        break;
     case VerticalAlignmentOptions::Middle:
     case VerticalAlignmentOptions::Geometry:
-    default: top = (size.y - y) / 2; break;
+    default:
+        top = (size.y - y) / 2;
+        break;
     }
     const HorizontalAlignmentOptions h = HorizontalPart(st.alignment);
     for (std::size_t li = 0; li < info.lineInfo.size(); ++li) {
@@ -656,12 +722,18 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
         const float free = size.x - l.width;
         float offset = 0;
         float perSpace = 0;
-        const bool lastOfParagraph = li + 1 == lines.size() ||
-                                     (l.characterCount > 0 && IsLineBreak(info.characterInfo[static_cast<std::size_t>(l.lastCharacterIndex)].character));
+        const bool lastOfParagraph =
+            li + 1 == lines.size() ||
+            (l.characterCount > 0 &&
+             IsLineBreak(info.characterInfo[static_cast<std::size_t>(l.lastCharacterIndex)].character));
         switch (h) {
         case HorizontalAlignmentOptions::Center:
-        case HorizontalAlignmentOptions::Geometry: offset = free / 2; break;
-        case HorizontalAlignmentOptions::Right: offset = free; break;
+        case HorizontalAlignmentOptions::Geometry:
+            offset = free / 2;
+            break;
+        case HorizontalAlignmentOptions::Right:
+            offset = free;
+            break;
         case HorizontalAlignmentOptions::Justified:
         case HorizontalAlignmentOptions::Flush:
             if (h == HorizontalAlignmentOptions::Flush || !lastOfParagraph) {
@@ -673,7 +745,8 @@ std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator:
                 perSpace = spaces > 0 && free > 0 ? free / static_cast<float>(spaces) : 0;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         float spread = 0;
         for (int i = l.firstCharacterIndex; i <= l.lastCharacterIndex; ++i) {
@@ -781,7 +854,8 @@ bool TextGenerator::SetSettings(const TextSettings& settings) {
 void TextGenerator::EnsureShaped() {
     if (!_shaped) {
         const float base = _settings.enableAutoSizing ? _settings.fontSizeMax : _settings.fontSize;
-        _shaped = Shape(Parse(Base::Utf8::ToCodePoints(_text), _settings.richText, _settings.fontStyle), _settings, base);
+        _shaped = Shape(Parse(Base::Utf8::ToCodePoints(_text), _settings.richText, _settings.fontStyle),
+                        _settings, base);
     }
 }
 
@@ -805,7 +879,9 @@ void TextGenerator::EnsureLaid(Vector2 size) {
     const int lo0 = static_cast<int>(std::ceil(std::max(_settings.fontSizeMin, 0.25f) * 4));
     const int hi0 = std::max(lo0, static_cast<int>(std::floor(_settings.fontSizeMax * 4)));
     auto at = [&](int q) {
-        auto shaped = q == hi0 && _shaped->baseSize == static_cast<float>(q) / 4 ? _shaped : Shape(parsed, _settings, static_cast<float>(q) / 4);
+        auto shaped = q == hi0 && _shaped->baseSize == static_cast<float>(q) / 4
+                          ? _shaped
+                          : Shape(parsed, _settings, static_cast<float>(q) / 4);
         return LayOut(std::move(shaped), _settings, size);
     };
     std::unique_ptr<Laid> best = at(hi0);
@@ -813,8 +889,8 @@ void TextGenerator::EnsureLaid(Vector2 size) {
     // whole when its letters stay inside: a tall script's font (Arabic) has
     // far more line height than its letters use. The cutting modes drop such
     // a line, so for them the lines decide.
-    const bool lettersFit =
-        best->fits || (best->fitsWidth && !Cuts(_settings.overflow) && LettersFitHeight(*best->shaped, best->info, size.y));
+    const bool lettersFit = best->fits || (best->fitsWidth && !Cuts(_settings.overflow) &&
+                                           LettersFitHeight(*best->shaped, best->info, size.y));
     if (!lettersFit) {
         int lo = lo0, hi = hi0 - 1;
         std::unique_ptr<Laid> found;
@@ -869,7 +945,8 @@ Vector2 TextGenerator::PreferredValues(const std::string& text, float width) {
     TextSettings open = _settings;
     open.overflow = TextOverflowModes::Overflow;
     const float base = _settings.enableAutoSizing ? _settings.fontSizeMax : _settings.fontSize;
-    auto shaped = Shape(Parse(Base::Utf8::ToCodePoints(text), _settings.richText, _settings.fontStyle), _settings, base);
+    auto shaped = Shape(Parse(Base::Utf8::ToCodePoints(text), _settings.richText, _settings.fontStyle),
+                        _settings, base);
     auto laid = LayOut(shaped, open, {width, Unbounded});
     return {laid->maxWidth, laid->blockHeight};
 }
@@ -894,7 +971,8 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         _mesh = std::make_unique<Mesh>();
     }
     std::vector<Quad>& quads = _mesh->quads;
-    if (_mesh->laidVersion == _laidVersion && _mesh->rect == rect && _mesh->scale == scale && _mesh->tint == tint) {
+    if (_mesh->laidVersion == _laidVersion && _mesh->rect == rect && _mesh->scale == scale &&
+        _mesh->tint == tint) {
         EmitQuads(vh, quads);
         return;
     }
@@ -905,10 +983,13 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     _mesh->tint = tint;
     auto snap = [scale](float v) { return std::round(v * scale) / scale; };
     auto colorOf = [&](const Shaped::Char& c) {
-        const Color base = c.hasColor && !_settings.overrideColorTags ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a) : tint;
+        const Color base = c.hasColor && !_settings.overrideColorTags
+                               ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a)
+                               : tint;
         return Color(base.r, base.g, base.b, base.a * c.alpha);
     };
-    auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline, std::u32string_view run = {}) {
+    auto glyph = [&](const Shaped::Char& c, char32_t cp, float penX, float baseline,
+                     std::u32string_view run = {}) {
         FontFace& face = c.font->Face(std::max(c.size * scale, 1.0f), c.syntheticBold, c.syntheticItalic);
         const FontFace::Bitmap& b = run.empty() ? face.GlyphBitmap(cp) : face.RunBitmap(run);
         if (!b.page) {
@@ -924,7 +1005,10 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         const float v0 = 1 - static_cast<float>(b.y) / p, v1 = 1 - static_cast<float>(b.y + b.height) / p;
         const Color col = colorOf(c);
         quads.push_back({b.page,
-                         {{{x0, y1, 0}, col, {u0, v1}}, {{x0, yTop, 0}, col, {u0, v0}}, {{x1, yTop, 0}, col, {u1, v0}}, {{x1, y1, 0}, col, {u1, v1}}}});
+                         {{{x0, y1, 0}, col, {u0, v1}},
+                          {{x0, yTop, 0}, col, {u0, v0}},
+                          {{x1, yTop, 0}, col, {u1, v0}},
+                          {{x1, y1, 0}, col, {u1, v1}}}});
     };
     auto bar = [&](const Shaped::Char& c, float x0, float x1, float yDown, float thickness) {
         const GlyphAtlas::Slot w = GlyphAtlas::WhiteBlock();
@@ -933,8 +1017,10 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         const float top = rect.yMax() - yDown;
         const Color col = colorOf(c);
         quads.push_back({w.page,
-                         {{{rect.x + x0, top - thickness, 0}, col, uv}, {{rect.x + x0, top, 0}, col, uv},
-                          {{rect.x + x1, top, 0}, col, uv}, {{rect.x + x1, top - thickness, 0}, col, uv}}});
+                         {{{rect.x + x0, top - thickness, 0}, col, uv},
+                          {{rect.x + x0, top, 0}, col, uv},
+                          {{rect.x + x1, top, 0}, col, uv},
+                          {{rect.x + x1, top - thickness, 0}, col, uv}}});
     };
     const auto& ci = laid.info.characterInfo;
     for (std::size_t i = 0; i < s.chars.size(); ++i) {
@@ -954,17 +1040,21 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         if (c.style & (Underline | Strike)) {
             const float thickness = std::max(1.0f / scale, c.size / 14);
             if (c.style & Underline) {
-                bar(c, ci[i].originX, ci[i].originX + ci[i].xAdvance, ci[i].baseline + c.descent * 0.35f, thickness);
+                bar(c, ci[i].originX, ci[i].originX + ci[i].xAdvance, ci[i].baseline + c.descent * 0.35f,
+                    thickness);
             }
             if (c.style & Strike) {
-                bar(c, ci[i].originX, ci[i].originX + ci[i].xAdvance, ci[i].baseline - c.ascent * 0.3f, thickness);
+                bar(c, ci[i].originX, ci[i].originX + ci[i].xAdvance, ci[i].baseline - c.ascent * 0.3f,
+                    thickness);
             }
         }
     }
     if (laid.ellipsis && laid.ellipsisFrom >= 0) {
-        glyph(s.chars[static_cast<std::size_t>(laid.ellipsisFrom)], Ellipsis, laid.ellipsisX, laid.ellipsisBaseline);
+        glyph(s.chars[static_cast<std::size_t>(laid.ellipsisFrom)], Ellipsis, laid.ellipsisX,
+              laid.ellipsisBaseline);
     }
-    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.page.get() < b.page.get(); });
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const Quad& a, const Quad& b) { return a.page.get() < b.page.get(); });
     EmitQuads(vh, quads);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Color.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/text/TextAlignmentOptions.h"
 #include "engine/text/TextInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -93,7 +93,7 @@ private:
 
     std::string _text;
     TextSettings _settings;
-    std::shared_ptr<const Shaped> _shaped;  // at the base size
+    std::shared_ptr<const Shaped> _shaped; // at the base size
     std::unique_ptr<Laid> _laid;
     std::uint64_t _laidVersion = 0; // counts layouts, so the mesh knows when its layout is gone
     bool _laidValid = false;

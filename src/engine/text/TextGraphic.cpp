@@ -72,13 +72,21 @@ void TextGraphic::MarkDirty() {
     }
 }
 
-void TextGraphic::ForceMeshUpdate() { _generator.Info(rectTransform()->rect().size()); }
+void TextGraphic::ForceMeshUpdate() {
+    _generator.Info(rectTransform()->rect().size());
+}
 
-const TextInfo& TextGraphic::textInfo() const { return _generator.Info(rectTransform()->rect().size()); }
+const TextInfo& TextGraphic::textInfo() const {
+    return _generator.Info(rectTransform()->rect().size());
+}
 
-TextInfo TextGraphic::GetTextInfo(const std::string& text) const { return _generator.InfoOf(text, rectTransform()->rect().size()); }
+TextInfo TextGraphic::GetTextInfo(const std::string& text) const {
+    return _generator.InfoOf(text, rectTransform()->rect().size());
+}
 
-float TextGraphic::FontSizeUsed() const { return _generator.FontSizeUsed(rectTransform()->rect().size()); }
+float TextGraphic::FontSizeUsed() const {
+    return _generator.FontSizeUsed(rectTransform()->rect().size());
+}
 
 Vector2 TextGraphic::GetPreferredValues(const std::string& text) const {
     const Vector2 unwrapped = _generator.PreferredValues(text, Unbounded);
@@ -90,7 +98,9 @@ Vector2 TextGraphic::GetPreferredValues(const std::string& text, float width, fl
     return _generator.PreferredValues(text, settings().wordWrap ? width : Unbounded);
 }
 
-float TextGraphic::preferredWidth() const { return _generator.PreferredWidth(); }
+float TextGraphic::preferredWidth() const {
+    return _generator.PreferredWidth();
+}
 
 float TextGraphic::preferredHeight() const {
     return _generator.PreferredHeight(settings().wordWrap ? rectTransform()->rect().width : Unbounded);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "engine/Graphic.h"
 #include "engine/ILayoutElement.h"
 #include "engine/text/TextGenerator.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Color.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -18,14 +18,14 @@ struct TextLineInfo {
     int visibleCharacterCount = 0; // characters with ink
     float width = 0;               // from the first character to the end of the last one that is not a space
     float lineHeight = 0;
-    float ascender = 0;  // top of the line
+    float ascender = 0; // top of the line
     float baseline = 0;
     float descender = 0; // bottom of the line's glyphs
 };
 
 struct TextCharacterInfo {
     char32_t character = 0;
-    int index = 0;      // code point index in the source text, tags included
+    int index = 0; // code point index in the source text, tags included
     int lineNumber = 0;
     bool isVisible = false; // drawn: has ink and its line was kept
     float originX = 0;      // pen position, from the rect's left edge

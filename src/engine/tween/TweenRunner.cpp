@@ -1,7 +1,7 @@
 #include "engine/tween/TweenRunner.h"
-#include "core/log/Logging.h"
 
 #include "base/Exceptions.h"
+#include "core/log/Logging.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Mathf.h"
@@ -224,8 +224,9 @@ void TweenRunner::Report(const char* where) {
     if (_report) {
         _report(std::current_exception(), where);
     } else {
-        Log::Write(Log::LogType::Exception, std::string("[engine] ") + where + ": " +
-                                                Base::ExceptionMessage(std::current_exception(), "unknown error"));
+        Log::Write(Log::LogType::Exception,
+                   std::string("[engine] ") + where + ": " +
+                       Base::ExceptionMessage(std::current_exception(), "unknown error"));
     }
 }
 

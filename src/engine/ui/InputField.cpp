@@ -10,7 +10,9 @@ void InputField::DescribeCopy(CopyDescription<InputField>& d) {
 }
 
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t PreviousBoundary(const std::string& text, std::size_t at) {
     if (at == 0) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Selectable.h"
 
-namespace Corvane::Engine {
+#include <string>
 
+namespace Corvane::Engine {
 
 // A one-line text input. A click on it (while interactable) starts an edit:
 // typed text goes in at the caret, Backspace and Delete remove the

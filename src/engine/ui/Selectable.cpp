@@ -31,7 +31,9 @@ void Selectable::SetInteractable(bool value) {
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::IsInteractable(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::IsInteractable(gameObject());
+}
 
 void Selectable::DescribeFacts(ObjectFacts& facts) const {
     facts.Interactable = facts.Interactable.value_or(false) || (enabled() && IsInteractable());
@@ -183,13 +185,24 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     case Transition::ColorTint: {
         Color tint = _colors.normalColor;
         switch (state) {
-        case SelectionState::Normal: tint = _colors.normalColor; break;
-        case SelectionState::Highlighted: tint = _colors.highlightedColor; break;
-        case SelectionState::Pressed: tint = _colors.pressedColor; break;
-        case SelectionState::Selected: tint = _colors.selectedColor; break;
-        case SelectionState::Disabled: tint = _colors.disabledColor; break;
+        case SelectionState::Normal:
+            tint = _colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = _colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = _colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            tint = _colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = _colors.disabledColor;
+            break;
         }
-        graphic->CrossFadeColor(tint * _colors.colorMultiplier, instant ? 0 : _colors.fadeDuration, true, true);
+        graphic->CrossFadeColor(tint * _colors.colorMultiplier, instant ? 0 : _colors.fadeDuration, true,
+                                true);
         break;
     }
     case Transition::SpriteSwap: {
@@ -198,11 +211,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         switch (state) {
-        case SelectionState::Normal: swap->SetOverrideSprite(nullptr); break;
-        case SelectionState::Highlighted: swap->SetOverrideSprite(_spriteState.highlightedSprite); break;
-        case SelectionState::Pressed: swap->SetOverrideSprite(_spriteState.pressedSprite); break;
-        case SelectionState::Selected: swap->SetOverrideSprite(_spriteState.selectedSprite); break;
-        case SelectionState::Disabled: swap->SetOverrideSprite(_spriteState.disabledSprite); break;
+        case SelectionState::Normal:
+            swap->SetOverrideSprite(nullptr);
+            break;
+        case SelectionState::Highlighted:
+            swap->SetOverrideSprite(_spriteState.highlightedSprite);
+            break;
+        case SelectionState::Pressed:
+            swap->SetOverrideSprite(_spriteState.pressedSprite);
+            break;
+        case SelectionState::Selected:
+            swap->SetOverrideSprite(_spriteState.selectedSprite);
+            break;
+        case SelectionState::Disabled:
+            swap->SetOverrideSprite(_spriteState.disabledSprite);
+            break;
         }
         break;
     }

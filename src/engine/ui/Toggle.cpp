@@ -61,8 +61,8 @@ void Toggle::Set(bool value, bool notify) {
     }
     ToggleGroup* g = _group.Get();
     // The last one on in a group that allows no switch-off stays on.
-    if (!value && g && isActiveAndEnabled() && !g->allowSwitchOff() && g->AnyTogglesOn() && g->ActiveToggles().size() == 1 &&
-        g->ActiveToggles().front() == this) {
+    if (!value && g && isActiveAndEnabled() && !g->allowSwitchOff() && g->AnyTogglesOn() &&
+        g->ActiveToggles().size() == 1 && g->ActiveToggles().front() == this) {
         return;
     }
     _isOn = value;

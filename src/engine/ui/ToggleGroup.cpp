@@ -1,8 +1,8 @@
 #include "engine/ui/ToggleGroup.h"
 
-#include <algorithm>
-
 #include "engine/ui/Toggle.h"
+
+#include <algorithm>
 
 namespace Corvane::Engine {
 
@@ -21,7 +21,8 @@ std::vector<Toggle*> ToggleGroup::Live() const {
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (toggle && std::none_of(_toggles.begin(), _toggles.end(), [toggle](const Handle<Toggle>& h) { return h.Get() == toggle; })) {
+    if (toggle && std::none_of(_toggles.begin(), _toggles.end(),
+                               [toggle](const Handle<Toggle>& h) { return h.Get() == toggle; })) {
         _toggles.emplace_back(toggle);
     }
 }
@@ -42,7 +43,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;

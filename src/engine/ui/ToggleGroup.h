@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 

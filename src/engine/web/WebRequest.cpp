@@ -1,18 +1,17 @@
 #include "engine/web/WebRequest.h"
 
-#include <curl/curl.h>
+#include "base/Exceptions.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <curl/curl.h>
 #include <list>
 #include <system_error>
 #include <thread>
-
-#include "base/Exceptions.h"
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Engine {
 
@@ -104,7 +103,9 @@ bool DownloadHandlerBuffer::Write(std::span<const std::uint8_t> bytes) {
 
 DownloadHandlerFile::DownloadHandlerFile(std::filesystem::path path) : _path(std::move(path)) {}
 
-DownloadHandlerFile::~DownloadHandlerFile() { DropPart(); }
+DownloadHandlerFile::~DownloadHandlerFile() {
+    DropPart();
+}
 
 std::filesystem::path DownloadHandlerFile::partPath() const {
     std::filesystem::path part = _path;
@@ -157,7 +158,9 @@ void DownloadHandlerFile::Finish(bool whole) {
     }
 }
 
-void DownloadHandlerFile::Release() { DropPart(); }
+void DownloadHandlerFile::Release() {
+    DropPart();
+}
 
 void DownloadHandlerFile::DropPart() {
     if (_file) {
@@ -193,13 +196,16 @@ struct CurrentLimits {
     std::mutex Lock;
     WebRequestLimits Value;
 };
-CurrentLimits& TheLimits() { return Core::Runtime::Current().GetOrCreate<CurrentLimits>(); }
+CurrentLimits& TheLimits() {
+    return Core::Runtime::Current().GetOrCreate<CurrentLimits>();
+}
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -258,7 +264,9 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
 }
 
 // The statuses curl follows a Location of.
-bool IsFollowedRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool IsFollowedRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 // Whether `location`, resolved against the URL being fetched, keeps its
 // scheme and host (names compared ignoring case, the port left free).
@@ -280,9 +288,11 @@ bool SameOrigin(const Transfer& t, const std::string& location) {
     CURLU* to = curl_url();
     bool same = false;
     if (from && to && curl_url_set(from, CURLUPART_URL, current, 0) == CURLUE_OK &&
-        curl_url_set(to, CURLUPART_URL, current, 0) == CURLUE_OK && curl_url_set(to, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK) {
+        curl_url_set(to, CURLUPART_URL, current, 0) == CURLUE_OK &&
+        curl_url_set(to, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK) {
         same = SameName(part(from, CURLUPART_SCHEME), part(to, CURLUPART_SCHEME)) &&
-               SameName(part(from, CURLUPART_HOST), part(to, CURLUPART_HOST)) && !part(from, CURLUPART_HOST).empty();
+               SameName(part(from, CURLUPART_HOST), part(to, CURLUPART_HOST)) &&
+               !part(from, CURLUPART_HOST).empty();
     }
     curl_url_cleanup(from);
     curl_url_cleanup(to);
@@ -313,7 +323,8 @@ std::size_t OnHeader(char* ptr, std::size_t size, std::size_t count, void* user)
         ++start;
     }
     std::string value = line.substr(start);
-    if (SameName(name, "location") && IsFollowedRedirect(t->status) && !t->redirectsToOtherHosts && !SameOrigin(*t, value)) {
+    if (SameName(name, "location") && IsFollowedRedirect(t->status) && !t->redirectsToOtherHosts &&
+        !SameOrigin(*t, value)) {
         // Stopping here keeps curl from ever connecting to the other host.
         t->redirectRefused = true;
         return 0;
@@ -331,10 +342,12 @@ std::size_t OnHeader(char* ptr, std::size_t size, std::size_t count, void* user)
 int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
     auto* t = static_cast<Transfer*>(user);
     if (downTotal > 0) {
-        t->shared->downloadProgress.store(static_cast<float>(static_cast<double>(downNow) / static_cast<double>(downTotal)));
+        t->shared->downloadProgress.store(
+            static_cast<float>(static_cast<double>(downNow) / static_cast<double>(downTotal)));
     }
     if (upTotal > 0) {
-        t->shared->uploadProgress.store(static_cast<float>(static_cast<double>(upNow) / static_cast<double>(upTotal)));
+        t->shared->uploadProgress.store(
+            static_cast<float>(static_cast<double>(upNow) / static_cast<double>(upTotal)));
     }
     return t->shared->aborted.load() ? 1 : 0;
 }
@@ -424,7 +437,8 @@ private:
                 if (message->msg != CURLMSG_DONE) {
                     continue;
                 }
-                auto it = std::find_if(active.begin(), active.end(), [message](const auto& t) { return t->easy == message->easy_handle; });
+                auto it = std::find_if(active.begin(), active.end(),
+                                       [message](const auto& t) { return t->easy == message->easy_handle; });
                 if (it == active.end()) {
                     continue;
                 }
@@ -480,14 +494,14 @@ private:
             result = WebRequest::Result::ProtocolError;
             error = "HTTP/1.1 " + std::to_string(status);
         }
-        Core::GamehostMainThreadDispatcher::EnqueueStatic(
-            [owner = t.owner, shared = t.shared, result, error = std::move(error), status,
-             headers = std::move(t.responseHeaders)]() mutable {
-                std::shared_ptr<WebRequest> request = owner.lock();
-                if (request && !shared->aborted.load()) {
-                    WebRequestTransfer::Finish(*request, result, std::move(error), status, std::move(headers));
-                }
-            });
+        Core::GamehostMainThreadDispatcher::EnqueueStatic([owner = t.owner, shared = t.shared, result,
+                                                           error = std::move(error), status,
+                                                           headers = std::move(t.responseHeaders)]() mutable {
+            std::shared_ptr<WebRequest> request = owner.lock();
+            if (request && !shared->aborted.load()) {
+                WebRequestTransfer::Finish(*request, result, std::move(error), status, std::move(headers));
+            }
+        });
     }
 
     std::mutex _lock;
@@ -524,7 +538,9 @@ WebRequest::WebRequest(Method method, std::string url)
     : _method(method), _url(std::move(url)), _handler(std::make_shared<DownloadHandlerBuffer>()),
       _shared(std::make_shared<Shared>()) {}
 
-WebRequest::~WebRequest() { Abort(); }
+WebRequest::~WebRequest() {
+    Abort();
+}
 
 void WebRequest::RequireNotSent() const {
     if (_sent) {
@@ -534,7 +550,8 @@ void WebRequest::RequireNotSent() const {
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     RequireNotSent();
-    auto same = std::find_if(_headers.begin(), _headers.end(), [&name](const auto& h) { return SameName(h.first, name); });
+    auto same = std::find_if(_headers.begin(), _headers.end(),
+                             [&name](const auto& h) { return SameName(h.first, name); });
     if (same != _headers.end()) {
         same->second = std::move(value);
     } else {
@@ -543,7 +560,8 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 }
 
 std::string WebRequest::GetRequestHeader(const std::string& name) const {
-    auto same = std::find_if(_headers.begin(), _headers.end(), [&name](const auto& h) { return SameName(h.first, name); });
+    auto same = std::find_if(_headers.begin(), _headers.end(),
+                             [&name](const auto& h) { return SameName(h.first, name); });
     return same == _headers.end() ? std::string{} : same->second;
 }
 
@@ -589,9 +607,11 @@ void WebRequest::SendWebRequest() {
     for (const auto& [name, value] : _headers) {
         callerContentType = callerContentType || SameName(name, "content-type");
         // "Name;" is curl's way to send a header with an empty value.
-        t->headerList = curl_slist_append(t->headerList, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        t->headerList =
+            curl_slist_append(t->headerList, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
-    const bool hasBody = _method == Method::Post || _method == Method::Put || (_method == Method::Delete && _upload);
+    const bool hasBody =
+        _method == Method::Post || _method == Method::Put || (_method == Method::Delete && _upload);
     if (hasBody) {
         // Only what the caller asked for: no form content type, no 100-continue round trip.
         if (!callerContentType) {
@@ -641,12 +661,14 @@ void WebRequest::SendWebRequest() {
     }
     if (hasBody) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->upload.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->upload.empty() ? "" : reinterpret_cast<const char*>(t->upload.data()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         t->upload.empty() ? "" : reinterpret_cast<const char*>(t->upload.data()));
     }
     thread.Start(std::move(t));
 }
 
-void WebRequest::OnFinished(Result result, std::string error, long code, std::vector<std::pair<std::string, std::string>> headers) {
+void WebRequest::OnFinished(Result result, std::string error, long code,
+                            std::vector<std::pair<std::string, std::string>> headers) {
     if (_done) {
         return;
     }
@@ -664,13 +686,23 @@ void WebRequest::OnFinished(Result result, std::string error, long code, std::ve
     }
 }
 
-std::uint64_t WebRequest::downloadedBytes() const { return _shared->received.load(); }
-float WebRequest::downloadProgress() const { return _shared->downloadProgress.load(std::memory_order_relaxed); }
-float WebRequest::uploadProgress() const { return _shared->uploadProgress.load(std::memory_order_relaxed); }
+std::uint64_t WebRequest::downloadedBytes() const {
+    return _shared->received.load();
+}
+float WebRequest::downloadProgress() const {
+    return _shared->downloadProgress.load(std::memory_order_relaxed);
+}
+float WebRequest::uploadProgress() const {
+    return _shared->uploadProgress.load(std::memory_order_relaxed);
+}
 
-std::vector<std::uint8_t> WebRequest::downloadedData() const { return _handler ? _handler->data() : std::vector<std::uint8_t>{}; }
+std::vector<std::uint8_t> WebRequest::downloadedData() const {
+    return _handler ? _handler->data() : std::vector<std::uint8_t>{};
+}
 
-std::string WebRequest::text() const { return _handler ? _handler->text() : std::string{}; }
+std::string WebRequest::text() const {
+    return _handler ? _handler->text() : std::string{};
+}
 
 void WebRequest::Abort() {
     if (!_sent || _done) {

@@ -178,7 +178,9 @@ public:
     const std::string& error() const { return _error; }
     long responseCode() const { return _responseCode; }
     // Names in lower case, as received; a repeated header keeps its last value.
-    const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return _responseHeaders; }
+    const std::vector<std::pair<std::string, std::string>>& responseHeaders() const {
+        return _responseHeaders;
+    }
     std::vector<std::uint8_t> downloadedData() const;
     std::string text() const;
     const std::vector<std::pair<std::string, std::string>>& requestHeaders() const { return _headers; }
@@ -195,7 +197,8 @@ private:
     friend class WebRequestTransfer;
     WebRequest(Method method, std::string url);
     void RequireNotSent() const;
-    void OnFinished(Result result, std::string error, long code, std::vector<std::pair<std::string, std::string>> headers);
+    void OnFinished(Result result, std::string error, long code,
+                    std::vector<std::pair<std::string, std::string>> headers);
 
     Method _method;
     std::string _url;

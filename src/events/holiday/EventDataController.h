@@ -19,7 +19,8 @@ public:
     // A byte outside the known states (a newer or damaged file) reads as New.
     PreparationEventState State() {
         const auto state = Record().state;
-        return static_cast<std::uint8_t>(state) > static_cast<std::uint8_t>(PreparationEventState::DisappearedFromConfig)
+        return static_cast<std::uint8_t>(state) >
+                       static_cast<std::uint8_t>(PreparationEventState::DisappearedFromConfig)
                    ? PreparationEventState::New
                    : state;
     }

@@ -26,7 +26,8 @@ void ReminderPlanner::Add(const Event& event) {
 void ReminderPlanner::AddAt(const Event& event, const Kind& kind, DateTime time, DateTime day) {
     const auto held = _days.find(day.Date().Ticks());
     if (held != _days.end()) {
-        const bool takes = kind.Priority < held->second.Priority || (kind.TakesSame && kind.Priority == held->second.Priority);
+        const bool takes = kind.Priority < held->second.Priority ||
+                           (kind.TakesSame && kind.Priority == held->second.Priority);
         if (!takes) {
             return;
         }

@@ -73,14 +73,16 @@ public:
     void Add(const Event& event);
     // Plans one reminder the module timed itself into the slot of `day`
     // (which may differ from the time's own date), by the same rule.
-    void AddAt(const Event& event, const Kind& kind, Corvane::Core::DateTime time, Corvane::Core::DateTime day);
+    void AddAt(const Event& event, const Kind& kind, Corvane::Core::DateTime time,
+               Corvane::Core::DateTime day);
     // The plan, in the order the reminders were made.
     std::vector<EventNotificationData> Take();
 
 private:
     std::optional<Corvane::Core::DateTime> StartTime(const Event& event) const;
     std::optional<Corvane::Core::DateTime> DayTime(const Event& event, const Kind& kind) const;
-    void Place(const Event& event, const Kind& kind, Corvane::Core::DateTime time, Corvane::Core::DateTime day);
+    void Place(const Event& event, const Kind& kind, Corvane::Core::DateTime time,
+               Corvane::Core::DateTime day);
 
     const Parameters& _parameters;
     Translate _translate;

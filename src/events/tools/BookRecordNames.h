@@ -18,7 +18,9 @@ namespace Book = Tallyrun::Events::BookStory;
 template <> struct FieldNames<Book::CommonModuleModel> {
     static constexpr std::array Names = {"IsTutorialPopUpShown", "CachedEvents", "Version", "Flags"};
 };
-template <> struct FieldNames<Book::CachedEventModel> { static constexpr std::array Names = {"EventId", "State"}; };
+template <> struct FieldNames<Book::CachedEventModel> {
+    static constexpr std::array Names = {"EventId", "State"};
+};
 template <> struct FieldNames<Book::EventProgressModel> {
     static constexpr std::array Names = {"State",
                                          "StartTime",
@@ -43,14 +45,17 @@ template <> struct FieldNames<Book::EventProgressModel> {
                                          "VariantProgress"};
 };
 template <> struct FieldNames<Book::EventProgressVariantModel> {
-    static constexpr std::array Names = {"CurrentLevelProgress",  "CurrentLevelId", "CurrentStage",     "CurrentChapter",
-                                         "LastAwardedLevelIndex", "Flags",          "CurrentLevelIndex"};
+    static constexpr std::array Names = {"CurrentLevelProgress", "CurrentLevelId",        "CurrentStage",
+                                         "CurrentChapter",       "LastAwardedLevelIndex", "Flags",
+                                         "CurrentLevelIndex"};
 };
 template <> struct FieldNames<Book::EventPackagesModel> {
     static constexpr std::array Names = {"PackagesCurrent", "PackagesUpdate"};
 };
 template <> struct FieldNames<Book::EventBalance> { static constexpr std::array Names = {"LevelsMode"}; };
-template <> struct FieldNames<Book::SegmentBalance> { static constexpr std::array Names = {"Levels", "Rewards"}; };
+template <> struct FieldNames<Book::SegmentBalance> {
+    static constexpr std::array Names = {"Levels", "Rewards"};
+};
 template <> struct FieldNames<Book::LevelBalance> {
     static constexpr std::array Names = {"LevelId", "Difficulty", "OpenPiece", "OpenChapter"};
 };

@@ -23,8 +23,9 @@ template <> struct FieldNames<Croco::CrocoQuestFinishData> {
     static constexpr std::array Names = {"FinishedEvents"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventMetaData> {
-    static constexpr std::array Names = {"EventId", "StartDate",          "Duration",    "GeneralState", "Flags",
-                                         "FinishReason", "MarkedFinishedDate", "AnalyticsId", "Segment", "PackagesData"};
+    static constexpr std::array Names = {"EventId", "StartDate",    "Duration",           "GeneralState",
+                                         "Flags",   "FinishReason", "MarkedFinishedDate", "AnalyticsId",
+                                         "Segment", "PackagesData"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventPackagesData> {
     static constexpr std::array Names = {"Current", "Update"};
@@ -37,10 +38,9 @@ template <> struct FieldNames<Croco::CrocoQuestEventTotalProgressData> {
     static constexpr std::array Names = {"PlayersAliveCount", "EnemiesAlive", "LevelsFinished"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventCurrentProgressData> {
-    static constexpr std::array Names = {"PlayersFailedCount",        "EnemiesFailed",     "LevelsFinished",
-                                         "IsPlayerFailed",            "HasProgressToShowOnScreen",
-                                         "IsLockedForUpdate",         "HasProgressToApply",
-                                         "HasProgressToShowOnWidget"};
+    static constexpr std::array Names = {
+        "PlayersFailedCount",        "EnemiesFailed",     "LevelsFinished",     "IsPlayerFailed",
+        "HasProgressToShowOnScreen", "IsLockedForUpdate", "HasProgressToApply", "HasProgressToShowOnWidget"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventGameplayData> {
     static constexpr std::array Names = {"EnemiesEliminationPercentFrom",
@@ -58,8 +58,9 @@ template <> struct FieldNames<Croco::CrocoQuestEventBalanceData> {
     static constexpr std::array Names = {"Meta", "Rewards"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventBalanceMeta> {
-    static constexpr std::array Names = {"LevelsCount",  "BotsCount",  "BotsEliminationPercentFrom",
-                                         "BotsEliminationPercentTo", "NextTryDelay", "UseSequence"};
+    static constexpr std::array Names = {
+        "LevelsCount",  "BotsCount",  "BotsEliminationPercentFrom", "BotsEliminationPercentTo",
+        "NextTryDelay", "UseSequence"};
 };
 template <> struct FieldNames<Croco::CrocoQuestEventBalanceReward> {
     static constexpr std::array Names = {"RewardType", "Amount"};

@@ -8,12 +8,11 @@
 #include "events/framework/records/PackagesCachingControllerData.h"
 #include "events/tools/EventsPack.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Tools {
 namespace {
@@ -31,9 +30,9 @@ struct Module {
     const char* Name;
 };
 constexpr Module Modules[] = {{101, "holiday", "holiday"},
-                             {103, "book", "book story"},
-                             {106, "croco", "croco quest"},
-                             {107, "postcard", "postcard"}};
+                              {103, "book", "book story"},
+                              {106, "croco", "croco quest"},
+                              {107, "postcard", "postcard"}};
 
 const Module* FindModule(std::uint32_t type) {
     for (const auto& module : Modules) {
@@ -44,7 +43,9 @@ const Module* FindModule(std::uint32_t type) {
     return nullptr;
 }
 
-Base::Failure<InstallFailure> Bad(const std::string& message) { return Base::Fail(InstallFailure::BadSource, message); }
+Base::Failure<InstallFailure> Bad(const std::string& message) {
+    return Base::Fail(InstallFailure::BadSource, message);
+}
 
 std::optional<std::uint32_t> Unsigned(const nlohmann::json& json, const char* name) {
     const auto found = json.find(name);
@@ -71,26 +72,32 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     }
     const auto* module = FindModule(Unsigned(json, "EventType").value_or(Modules[0].Type));
     if (!module) {
-        return Bad(path.string() + ": EventType must be 101 (holiday), 103 (book story), 106 (croco quest) or 107 (postcard)");
+        return Bad(
+            path.string() +
+            ": EventType must be 101 (holiday), 103 (book story), 106 (croco quest) or 107 (postcard)");
     }
     Records::MasterConfigEvent event;
     event.Meta = std::make_shared<Records::MasterConfigEventMeta>();
     event.Meta->EventType = module->Type;
     event.Meta->EventId = *id;
     event.Meta->UpdatedAtUnix = PackageVersion;
-    event.Meta->AnalyticsId = json.value("AnalyticsId", std::string(module->Prefix) + "_" + std::to_string(*id));
+    event.Meta->AnalyticsId =
+        json.value("AnalyticsId", std::string(module->Prefix) + "_" + std::to_string(*id));
     const auto days = options.Days ? options.Days : Unsigned(json, "DurationDays").value_or(7);
     if (*days == 0 || *days > 3650) {
         return Bad("the event's days must be from 1 to 3650");
     }
     event.Meta->DurationSec = *days * 86'400;
-    if (const auto conditions = json.find("StartConditions"); conditions != json.end() && conditions->is_object()) {
+    if (const auto conditions = json.find("StartConditions");
+        conditions != json.end() && conditions->is_object()) {
         for (const auto& [key, value] : conditions->items()) {
-            if (!value.is_number_unsigned() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos ||
-                key.size() > 9) {
-                return Bad(path.string() + ": start condition " + key + " must map a number to a whole number");
+            if (!value.is_number_unsigned() || key.empty() ||
+                key.find_first_not_of("0123456789") != std::string::npos || key.size() > 9) {
+                return Bad(path.string() + ": start condition " + key +
+                           " must map a number to a whole number");
             }
-            event.Meta->StartConditions.Add(static_cast<std::uint32_t>(std::stoul(key)), value.get<std::uint32_t>());
+            event.Meta->StartConditions.Add(static_cast<std::uint32_t>(std::stoul(key)),
+                                            value.get<std::uint32_t>());
         }
     }
     if (options.StartUnix) {
@@ -130,7 +137,8 @@ std::optional<std::uint32_t> ParseStart(const std::string& text, std::uint32_t n
     if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &tail) != 3) {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(day)};
     if (!date.ok() || year < 1970 || year > 2105) {
         return std::nullopt;
     }
@@ -180,15 +188,19 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
         package.PackageId = event->Meta->EventId * 10 + type;
         package.UpdatedAtUnix = PackageVersion;
         package.SizeBytes = static_cast<std::uint32_t>(bytes->size());
-        package.Url = std::string(FindModule(event->Meta->EventType)->Prefix) + "/" + std::to_string(package.PackageId) + ".cvr";
+        package.Url = std::string(FindModule(event->Meta->EventType)->Prefix) + "/" +
+                      std::to_string(package.PackageId) + ".cvr";
         packages.emplace_back(package, std::move(*bytes));
     }
     // The framework's paths follow the game's: its persistent folder is
     // DataDir/persistent, the live-ops folders sit beside it.
     Utils::ApplicationUtils::SetPersistentDirectory((options.DataDir / "persistent").string());
     Records::PackagesCachingControllerData registry;
-    if (const auto saved = Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile)) {
-        if (auto read = Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*saved)) {
+    if (const auto saved =
+            Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile)) {
+        if (auto read =
+                Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(
+                    *saved)) {
             registry = std::move(*read);
         }
     }
@@ -210,10 +222,12 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
     const auto registryBytes = Records::EventsCoreSerializer().TrySerialize(registry);
     const auto configBytes = Records::EventsCoreSerializer().TrySerialize(config);
     if (!registryBytes || !configBytes) {
-        return Base::Fail(InstallFailure::NotWritten, "the registry or the master config could not be encoded");
+        return Base::Fail(InstallFailure::NotWritten,
+                          "the registry or the master config could not be encoded");
     }
     const std::pair<const char*, const std::vector<std::uint8_t>*> files[] = {
-        {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes}, {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
+        {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes},
+        {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
     for (const auto& [name, bytes] : files) {
         if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(name, *bytes); !written) {
             return Base::Fail(InstallFailure::NotWritten, std::string(name) + ": " + written.Error().message);

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-// A holiday, book story, croco quest or postcard event fixture put into a game's data folder, as if the live-ops
-// service had sent it and its packages had been downloaded.
+// A holiday, book story, croco quest or postcard event fixture put into a game's data folder, as if the
+// live-ops service had sent it and its packages had been downloaded.
 namespace Corvane::Tallyrun::Events::Tools {
 
 enum class InstallFailure {

@@ -53,7 +53,8 @@ inline bool IsSegmentName(std::string_view name) {
     }
     name.remove_prefix(1);
     const auto split = name.find('_');
-    return split != std::string_view::npos && IsNumber(name.substr(0, split)) && IsNumber(name.substr(split + 1));
+    return split != std::string_view::npos && IsNumber(name.substr(0, split)) &&
+           IsNumber(name.substr(split + 1));
 }
 
 // `check` gives the record's failure text, empty when the game would take it.
@@ -87,7 +88,8 @@ using Encoder = std::optional<Packed> (*)(std::string_view name, const nlohmann:
 // The book story module's balance[_V], segmentS and segment_V_S: the
 // holiday's names, told apart by their members (the book's "LevelsMode";
 // "Levels" and "Rewards"). Goes before the holiday's.
-std::optional<Packed> BookResource(std::string_view name, const nlohmann::ordered_json& json, const std::string& file);
+std::optional<Packed> BookResource(std::string_view name, const nlohmann::ordered_json& json,
+                                   const std::string& file);
 // The holiday module's and the level pack's: balance[_V], segmentS,
 // segment_V_S, variants_table and levels.
 std::optional<Packed> HolidayResource(std::string_view name, const nlohmann::ordered_json& json,

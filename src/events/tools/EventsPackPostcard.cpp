@@ -1,5 +1,5 @@
-#include "events/tools/EventsPackLevels.h"
 #include "events/postcard/records/PostcardBalanceChecks.h"
+#include "events/tools/EventsPackLevels.h"
 #include "events/tools/PostcardRecordNames.h"
 
 namespace Corvane::Tallyrun::Events::Tools::PackLevels {

@@ -21,11 +21,11 @@
 
 #include <cstdint>
 #include <ctime>
-#include <optional>
-#include <utility>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::Tools {
 
@@ -55,8 +55,8 @@ int Dump(const std::string& file) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
     // A package's resources are the book's, the croco quest's or the postcard's before the holiday's.
-    const ModuleResourceDump moduleResources = [](const std::string& name, std::span<const std::uint8_t> resource)
-        -> std::optional<DumpedRecord> {
+    const ModuleResourceDump moduleResources =
+        [](const std::string& name, std::span<const std::uint8_t> resource) -> std::optional<DumpedRecord> {
         if (auto book = DumpBookRecord({}, resource); book && book->Record) {
             return std::move(book->Record);
         }
@@ -81,11 +81,13 @@ int Dump(const std::string& file) {
             continue;
         }
         if (!dumped->Record) {
-            std::cerr << "tallyrun-events: " << file << " is a damaged " << module << " record: " << dumped->Error
-                      << "\n";
+            std::cerr << "tallyrun-events: " << file << " is a damaged " << module
+                      << " record: " << dumped->Error << "\n";
             return Common::ExitFailed;
         }
-        std::cout << nlohmann::ordered_json{{"record", dumped->Record->Kind}, {"content", dumped->Record->Json}}.dump(2)
+        std::cout << nlohmann::ordered_json{{"record", dumped->Record->Kind},
+                                            {"content", dumped->Record->Json}}
+                         .dump(2)
                   << "\n";
         return Common::ExitOk;
     }
@@ -105,7 +107,8 @@ int Install(InstallOptions options, const std::optional<std::string>& start) {
         const auto now = static_cast<std::uint32_t>(std::time(nullptr));
         options.StartUnix = ParseStart(*start, now);
         if (!options.StartUnix) {
-            std::cerr << "tallyrun-events: --start takes now or a date such as 2026-12-24, not " << *start << "\n";
+            std::cerr << "tallyrun-events: --start takes now or a date such as 2026-12-24, not " << *start
+                      << "\n";
             return Common::ExitUsage;
         }
     }
@@ -114,7 +117,8 @@ int Install(InstallOptions options, const std::optional<std::string>& start) {
         std::cerr << "tallyrun-events: " << installed.Error().message << "\n";
         return installed.Error().reason == InstallFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
-    std::cout << "installed " << installed->Module << " event " << installed->EventId << " in " << installed->Folder.string() << "\n";
+    std::cout << "installed " << installed->Module << " event " << installed->EventId << " in "
+              << installed->Folder.string() << "\n";
     return Common::ExitOk;
 }
 
@@ -170,12 +174,14 @@ int main(int argc, char** argv) {
     std::optional<int> installDays;
     std::optional<std::string> start;
     auto& installing =
-        line.Subcommand("install", "Put a holiday, book story, croco quest or postcard event fixture into a game's data folder, as if it had been downloaded");
+        line.Subcommand("install", "Put a holiday, book story, croco quest or postcard event fixture into a "
+                                   "game's data folder, as if it had been downloaded");
     installing.Add("SRC", installSource, "The fixture folder (event.json, banner/, resources/, levels/)")
         .Required()
         .With(Common::ExistingFolder());
     installing.Add("--data-dir", dataDir, "The game's data folder (tallyrun --data-dir)").Required();
-    installing.Add("--id", installId, "The event id, instead of the fixture's").With(Common::Between(1, 429496729));
+    installing.Add("--id", installId, "The event id, instead of the fixture's")
+        .With(Common::Between(1, 429496729));
     installing.Add("--start", start, "The start condition: now or a date YYYY-MM-DD (UTC)");
     installing.Add("--days", installDays, "How many days the event runs").With(Common::Between(1, 3650));
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {

@@ -96,8 +96,9 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                 }
                 entry["variants"] = std::move(json);
             }
-        } else if (auto module = modules ? modules(name != names.end() ? name->second : std::string(), *content)
-                                         : std::nullopt) {
+        } else if (auto module = modules
+                                     ? modules(name != names.end() ? name->second : std::string(), *content)
+                                     : std::nullopt) {
             entry["record"] = module->Kind;
             entry["content"] = std::move(module->Json);
         } else if (auto record = DumpHolidayRecord(*content)) {

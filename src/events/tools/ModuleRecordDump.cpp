@@ -38,7 +38,8 @@ std::string ModuleRecordDetail::MessageOf(const std::exception_ptr& error, const
 }
 
 std::optional<ModuleDump> DumpModuleRecord(const std::string& path, std::span<const std::uint8_t> bytes,
-                                           std::string_view moduleFolder, const std::vector<ContainerKind>& kinds) {
+                                           std::string_view moduleFolder,
+                                           const std::vector<ContainerKind>& kinds) {
     if (bytes.size() < PayloadAt + 2) {
         return std::nullopt;
     }

@@ -38,18 +38,21 @@ template <class T> ContainerKind KindOf() {
     using Container = Serialization::GeneratedContainer<T>;
     const auto& description = Container::Info().Description();
     return {Serialization::ContainerTraits<T>::ContainerId,
-            {description.begin(), description.end()}, [](std::span<const std::uint8_t> bytes) {
+            {description.begin(), description.end()},
+            [](std::span<const std::uint8_t> bytes) {
                 auto read = Container::DeserializeContainerSafe(bytes);
                 if (!read) {
-                    return ModuleDump{std::nullopt,
-                                      ModuleRecordDetail::MessageOf(read.Error().exception, read.Error().message)};
+                    return ModuleDump{std::nullopt, ModuleRecordDetail::MessageOf(read.Error().exception,
+                                                                                  read.Error().message)};
                 }
-                return ModuleDump{DumpedRecord{Serialization::RecordTraits<T>::Name, Serialization::ToJson(*read)}, {}};
+                return ModuleDump{
+                    DumpedRecord{Serialization::RecordTraits<T>::Name, Serialization::ToJson(*read)}, {}};
             }};
 }
 
 // None when the file is none of the kinds' under those rules.
 std::optional<ModuleDump> DumpModuleRecord(const std::string& path, std::span<const std::uint8_t> bytes,
-                                           std::string_view moduleFolder, const std::vector<ContainerKind>& kinds);
+                                           std::string_view moduleFolder,
+                                           const std::vector<ContainerKind>& kinds);
 
 } // namespace Corvane::Tallyrun::Events::Tools

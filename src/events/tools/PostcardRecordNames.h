@@ -37,14 +37,16 @@ template <> struct FieldNames<PostcardNames::PostcardEventBalanceAvatar> {
     static constexpr std::array Names = {"AvatarValue", "Level"};
 };
 template <> struct FieldNames<PostcardNames::PostcardCommonData> {
-    static constexpr std::array Names = {"Version", "CachedEvents", "PreRemovedEvents", "Flags", "MigrationComplete"};
+    static constexpr std::array Names = {"Version", "CachedEvents", "PreRemovedEvents", "Flags",
+                                         "MigrationComplete"};
 };
 template <> struct FieldNames<PostcardNames::PostcardFinishData> {
     static constexpr std::array Names = {"FinishedEvents"};
 };
 template <> struct FieldNames<PostcardNames::PostcardEventMetaBase> {
-    static constexpr std::array Names = {"EventId", "StartDate",          "Duration",    "GeneralState", "Flags",
-                                         "FinishReason", "MarkedFinishedDate", "AnalyticsId", "Segment"};
+    static constexpr std::array Names = {"EventId", "StartDate",    "Duration",           "GeneralState",
+                                         "Flags",   "FinishReason", "MarkedFinishedDate", "AnalyticsId",
+                                         "Segment"};
 };
 template <> struct FieldNames<PostcardNames::PostcardEventMetaData> {
     static constexpr std::array Names = {"PackagesData", "Avatars"};
@@ -56,25 +58,23 @@ template <> struct FieldNames<PostcardNames::PostcardEventData> {
     static constexpr std::array Names = {"Onboarding", "ProgressData", "StagesCount"};
 };
 template <> struct FieldNames<PostcardNames::PostcardEventProgressData> {
-    static constexpr std::array Names = {"IsCompleted",
-                                         "LevelsTotalCached",
-                                         "CurrentStageCompletedCounter",
-                                         "CurrentStageIndex",
-                                         "CompletedLevelGlobalCounter",
-                                         "HasUnwatchedStep",
-                                         "LevelsProgress"};
+    static constexpr std::array Names = {
+        "IsCompleted",       "LevelsTotalCached",           "CurrentStageCompletedCounter",
+        "CurrentStageIndex", "CompletedLevelGlobalCounter", "HasUnwatchedStep",
+        "LevelsProgress"};
 };
 template <> struct FieldNames<PostcardNames::PostcardLevelProgressData> {
-    static constexpr std::array Names = {"StageIndex", "LocalLevelIndex",  "LevelId",     "LevelProgress",
-                                         "Difficulty", "StateValue", "GlobalLevelIndex", "BackgroundId"};
+    static constexpr std::array Names = {"StageIndex", "LocalLevelIndex", "LevelId",          "LevelProgress",
+                                         "Difficulty", "StateValue",      "GlobalLevelIndex", "BackgroundId"};
 };
 template <> struct FieldNames<PostcardNames::SyncData::PostcardSyncData> {
     static constexpr std::array Names = {"TutorialShown", "FinishedEvents", "CurrentEvents"};
 };
 template <> struct FieldNames<PostcardNames::SyncData::PostcardCurrentEventSyncData> {
-    static constexpr std::array Names = {"EventId",      "Segment",     "StartDate",      "Duration",
-                                         "GeneralState", "Flags",       "FinishReason",   "Onboarding",
-                                         "IsCompleted",  "LevelsProgress", "CurrentStageIndex", "HasUnwatchedStep"};
+    static constexpr std::array Names = {"EventId",        "Segment",           "StartDate",
+                                         "Duration",       "GeneralState",      "Flags",
+                                         "FinishReason",   "Onboarding",        "IsCompleted",
+                                         "LevelsProgress", "CurrentStageIndex", "HasUnwatchedStep"};
 };
 
 } // namespace Corvane::Serialization

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
+#include "game_ui/window/api/IWindowContentController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -2,11 +2,12 @@
 
 #include "app/api/IHapticProvider.h"
 #include "app/api/QueueConstants.h"
-#include "core/async/VaneQueueManager.h"
 #include "base/Format.h"
+#include "core/async/VaneQueueManager.h"
+#include "core/di/TypeKey.h"
 #include "core/engine/RoutineManager.h"
+#include "core/engine/ScreenUtils.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "economy/api/IGameWindowBoosters.h"
 #include "economy/api/IStoreRepository.h"
 #include "engine/GameObject.h"
@@ -15,8 +16,9 @@
 #include "game_ui/board/api/IBoardScrollController.h"
 #include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
-#include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "game_ui/board/emoji/EmojiPopupContainerView.h"
+#include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/WindowRoutines.h"
@@ -24,6 +26,7 @@
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
 #include "l10n/api/ILocalizationController.h"
+#include "menus/api/SettingsWindowSettings.h"
 #include "platform/api/IBannerAdverts.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
@@ -36,16 +39,13 @@
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameModeInfo.h"
 #include "session/api/IGameUiLocker.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
+#include "ui/helpers/EmptyTransition.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"
-#include "core/di/TypeKey.h"
-#include "core/engine/ScreenUtils.h"
-#include "menus/api/SettingsWindowSettings.h"
-#include "ui/elements/ModalWindowTransition.h"
-#include "ui/elements/VaneTransition.h"
-#include "ui/helpers/EmptyTransition.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -179,7 +179,8 @@ void GameWindowController::OnInit() {
     view->InitGameScreenWidget(_services->ScreenWidgets);
     // The settings button shows once the menus' settings window is there.
     if (UI::VaneButton* settings = view->Parts().Settings) {
-        settings->gameObject()->SetActive(Core::TypeKey::ForName(Menus::SettingsWindowControllerName).has_value());
+        settings->gameObject()->SetActive(
+            Core::TypeKey::ForName(Menus::SettingsWindowControllerName).has_value());
     }
     _unreadMessages = _services->SupportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) {
         if (GameWindowView* current = View()) {
@@ -264,7 +265,8 @@ void GameWindowController::SubscribeEmojiPopups(bool subscribe) {
         emoji->Unsubscribe();
         return;
     }
-    emoji->Init(_settings && _settings->SignalsReceiver ? _settings->SignalsReceiver : _services->SignalsReceiver,
+    emoji->Init(_settings && _settings->SignalsReceiver ? _settings->SignalsReceiver
+                                                        : _services->SignalsReceiver,
                 _services->EmojiEvents);
     emoji->Subscribe();
 }
@@ -395,10 +397,10 @@ void GameWindowController::BlockUi(bool isBlocking) {
 std::shared_ptr<VaneUI::IWindowTransition> FullWindowTransition(bool tablet) {
     if (tablet) {
         return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
-                                                                    UiElements::ModalOpenType::New);
+                                                                   UiElements::ModalOpenType::New);
     }
     return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
-                                                         UiElements::VaneTransitionDirection::DownToUp);
+                                                        UiElements::VaneTransitionDirection::DownToUp);
 }
 
 // ---- the store ----
@@ -634,7 +636,9 @@ void GameWindowController::SetStageIndex(std::int32_t clears) {
     }
     const auto gameData = _services->GameProfile->CurrentGameData();
     const bool show = !gameData || !gameData->BoardData();
-    view->SetStage(UI::StringExtensions::FixArabic(*_services->Localization, Localized(StageLocalizationKey), false), std::to_string(clears + 1), show);
+    view->SetStage(
+        UI::StringExtensions::FixArabic(*_services->Localization, Localized(StageLocalizationKey), false),
+        std::to_string(clears + 1), show);
 }
 
 void GameWindowController::UpdateMultiplier() {
@@ -649,7 +653,9 @@ Core::Tasks::Task<> GameWindowController::OnFieldCleaned(Core::Tasks::Cancellati
     }
     std::string title;
     try {
-        title = UI::StringExtensions::FixArabic(*_services->Localization, Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1), false);
+        title = UI::StringExtensions::FixArabic(
+            *_services->Localization, Base::Format(Localized(StageCenterLocalizationKey), Clears() + 1),
+            false);
     } catch (const std::exception&) {
         // A broken text in a language file shows no title rather than stop
         // the stage change.
@@ -699,11 +705,10 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
                 *started = true;
                 if (locker) {
                     locker->Lock(this);
-                    _services->Routines->StartCor(
-                        WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
-                            if (!alive.expired())
-                                locker->Unlock(this);
-                        }));
+                    _services->Routines->StartCor(WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
+                        if (!alive.expired())
+                            locker->Unlock(this);
+                    }));
                 }
                 return;
             }
@@ -744,12 +749,15 @@ void GameWindowController::OpenSettingsWindow(bool instantly) {
         settings.RestartTutorialInGame = [gameplay = _settings->SignalsToGameplay,
                                           view = _settings->SignalsToViewSender,
                                           board = _services->BoardViewController] {
-            if (!board || !board->View()) return;
+            if (!board || !board->View())
+                return;
             gameplay->SendTutorialRestart();
-            if (view) view->SendHideBoard();
+            if (view)
+                view->SendHideBoard();
         };
     }
-    Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition), tablet);
+    Manager()->OpenWithArgument(*type, VaneUI::IWindowsManager::HandOver(settings), std::move(transition),
+                                tablet);
 }
 
 void GameWindowController::Back() {

@@ -5,8 +5,8 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/window/api/IWindowContentController.h"
 #include "game_ui/window/WindowContentPage.h"
+#include "game_ui/window/api/IWindowContentController.h"
 #include "l10n/api/NoLocalization.h"
 
 #include <memory>

@@ -12,12 +12,12 @@
 #include "game_ui/board/api/NoBoardViewController.h"
 #include "game_ui/board/api/NoEmojiData.h"
 #include "game_ui/board/api/NoScreenImprovements.h"
+#include "l10n/api/NoLocalization.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/NoBannerAdverts.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "platform/api/NoSupportDesk.h"
-#include "l10n/api/NoLocalization.h"
 #include "session/api/NoGameMode.h"
 #include "ui/runtime/SceneHelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 #include "core/di/Bindable.h"
+#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 
 #include <functional>
 #include <memory>
@@ -117,7 +117,8 @@ public:
     // Makes the board's scroll buttons over the view's page when the window
     // opens (the page is never null); empty: the page keeps its hidden
     // buttons.
-    std::function<std::unique_ptr<BoardScrollButtonsController>(BoardScrollButtonsContent*)> MakeScrollButtons;
+    std::function<std::unique_ptr<BoardScrollButtonsController>(BoardScrollButtonsContent*)>
+        MakeScrollButtons;
     // Opens the developer page from the settings window; set only in a
     // developer run, empty: the settings window has no developer entry.
     std::function<void()> OpenDeveloperPage;

@@ -353,8 +353,10 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(topBackground, Paper);
     m.TopBackground = topBackground->gameObject();
     // The coin bet's progress, a band under the header while a bet runs.
-    RectTransform* betBand = Band("ExtraChallengeBand", rootRect, BetBandHeight, true, TopBarHeight + HeaderHeight);
-    m.BetProgress = ExtraChallenge::ExtraChallengeTemplates::BuildGameWindowContent(betBand, {sprites.Coin, nullptr}, false);
+    RectTransform* betBand =
+        Band("ExtraChallengeBand", rootRect, BetBandHeight, true, TopBarHeight + HeaderHeight);
+    m.BetProgress = ExtraChallenge::ExtraChallengeTemplates::BuildGameWindowContent(
+        betBand, {sprites.Coin, nullptr}, false);
     m.BetProgress->rectTransform()->Stretch();
     Fill(m.BetProgress->rectTransform(), Paper);
     m.TopBackground->SetActive(false);
@@ -416,7 +418,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     RectTransform* handsRect = Node("Hands", rootRect);
     handsRect->Stretch();
     auto* hands = handsRect->gameObject()->AddComponent<GameWindowHandAnimations>();
-    hands->SetHands(Hand("Hand", handsRect, sprites.Hand), Hand("Hand2", handsRect, sprites.Hand), m.BoardSize);
+    hands->SetHands(Hand("Hand", handsRect, sprites.Hand), Hand("Hand2", handsRect, sprites.Hand),
+                    m.BoardSize);
     hands->SetTooltip(m.HintTooltipRoot->gameObject(), tooltipText);
     m.Hands = hands;
     RectTransform* overlay = Node("EndGameOverlay", rootRect);
@@ -425,7 +428,8 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.EndGameOverlay->SetRaycastTarget(false);
     overlay->gameObject()->SetActive(false);
     // Last, so that the developer menu made in it draws over the window.
-    m.RuntimeDebugMenuContainer = Box("RuntimeDebugMenuContainer", rootRect, {1, 1}, {0, 0}, {-4, -(TopBarHeight + 4)});
+    m.RuntimeDebugMenuContainer =
+        Box("RuntimeDebugMenuContainer", rootRect, {1, 1}, {0, 0}, {-4, -(TopBarHeight + 4)});
 
     view->SetMembers(m);
     // The banner's services come with the view's (GameWindowView::Init): the

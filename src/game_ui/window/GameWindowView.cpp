@@ -155,7 +155,9 @@ void GameWindowView::Init() {
     if (_m.Banner) {
         _m.Banner->SetServices(BannerServices());
     }
-    _layoutType = _services->Params->IsAddOnGameboardType() ? 2 : _services->Params->IsHintToolbarType() ? 1 : 0;
+    _layoutType = _services->Params->IsAddOnGameboardType() ? 2
+                  : _services->Params->IsHintToolbarType()  ? 1
+                                                            : 0;
     if (_m.BoardSize) {
         _boardAreaLayoutHeight = -_m.BoardSize->offsetMin().y;
     }
@@ -607,7 +609,8 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         const float rise = (bannerDrawn ? height : 0.f) - at.y;
         _m.Toolbar->SetAnchoredPosition({at.x, at.y + rise});
         if (_m.HintTooltipRoot) {
-            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() + Engine::Vector2{0, rise});
+            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
+                                                    Engine::Vector2{0, rise});
         }
     }
     // The board clears the toolbar where it stands: on a drawn banner, else

@@ -188,7 +188,9 @@ public:
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     BoardScrollButtonsContent* ScrollButtons() const { return _m.ScrollButtons; }
-    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const { return _m.BonusTags; }
+    Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const {
+        return _m.BonusTags;
+    }
     ExtraChallenge::ExtraChallengeGameWindowContent* BetProgress() const { return _m.BetProgress; }
     bool UseStarFill() const { return _currentGameType == Gameplay::GameType::Daily; }
     int GetOnboardingState() const;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/runtime/Runtime.h"
+
 #include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Localization {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <functional>
 #include <string>
-
-#include "base/Event.h"
 
 namespace Corvane::Localization {
 

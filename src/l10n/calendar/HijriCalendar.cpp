@@ -1,7 +1,6 @@
 #include "l10n/calendar/HijriCalendar.h"
 
 #include <memory>
-
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -24,7 +23,8 @@ HijriDate ToHijri(int year, int month, int day) {
         return {};
     }
     islamic->setTime(noon, status);
-    HijriDate date{islamic->get(UCAL_DATE, status), islamic->get(UCAL_MONTH, status) + 1, islamic->get(UCAL_YEAR, status)};
+    HijriDate date{islamic->get(UCAL_DATE, status), islamic->get(UCAL_MONTH, status) + 1,
+                   islamic->get(UCAL_YEAR, status)};
     return U_FAILURE(status) ? HijriDate{} : date;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/serialization/List.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "storage/serialization/List.h"
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Localization {
 
@@ -34,16 +34,14 @@ struct LocalizationData {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Localization::LocalizationItem> {
+template <> struct RecordTraits<Localization::LocalizationItem> {
     static constexpr std::string_view Name = "LocalizationItem";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Localization::LocalizationItem::Key), Field(2, &Localization::LocalizationItem::Value));
+    static constexpr auto Fields = FieldList(Field(1, &Localization::LocalizationItem::Key),
+                                             Field(2, &Localization::LocalizationItem::Value));
 };
 
-template <>
-struct RecordTraits<Localization::LocalizationData> {
+template <> struct RecordTraits<Localization::LocalizationData> {
     static constexpr std::string_view Name = "LocalizationData";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &Localization::LocalizationData::LocalizationList));

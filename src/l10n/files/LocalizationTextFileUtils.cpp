@@ -1,11 +1,10 @@
 #include "l10n/files/LocalizationTextFileUtils.h"
 
-#include <exception>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Format.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Localization {
 
@@ -95,7 +94,8 @@ std::vector<std::uint8_t> LocalizationDataSerializerFacade::Serialize(const Loca
     return Serialization::GeneratedContainer<LocalizationData>::SerializeContainer(data);
 }
 
-std::optional<LocalizationData> LocalizationDataSerializerFacade::TryDeserialize(std::span<const std::uint8_t> bytes) {
+std::optional<LocalizationData>
+LocalizationDataSerializerFacade::TryDeserialize(std::span<const std::uint8_t> bytes) {
     auto read = Serialization::GeneratedContainer<LocalizationData>::DeserializeContainerSafe(bytes);
     // A count of 0 is a list written as none: the file has no data.
     if (!read || read->LocalizationList.empty()) {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Result.h"
+#include "l10n/files/LocalizationData.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Result.h"
-#include "l10n/files/LocalizationData.h"
 
 namespace Corvane::Localization {
 

@@ -1,10 +1,10 @@
 #include "l10n/sound/BaseMixerController.h"
 
-#include <algorithm>
-#include <set>
-
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+
+#include <algorithm>
+#include <set>
 
 namespace Corvane::Tallyrun::Sound {
 
@@ -18,7 +18,7 @@ float BaseMixerController::GetRandomPitchBetweenMinAndMax(const AudioClipModel& 
 }
 
 std::shared_ptr<ExtendedAudioSource> BaseMixerController::TakeSource(const std::string& soundId,
-                                                                      AudioCategory category) {
+                                                                     AudioCategory category) {
     std::shared_ptr<ExtendedAudioSource> source;
     if (!_availableAudioSources.empty()) {
         source = std::move(_availableAudioSources.back());
@@ -37,8 +37,9 @@ std::shared_ptr<ExtendedAudioSource> BaseMixerController::TakeSource(const std::
 }
 
 void BaseMixerController::Play(const std::string& soundId, const AudioClipModel& audioClipModel, bool muted,
-                               AudioCategory audioCategory, float firstPlayDelaySeconds, std::uint32_t repeatTime,
-                               std::function<void()> onPlaySoundFinished, float fadeInDurationSeconds) {
+                               AudioCategory audioCategory, float firstPlayDelaySeconds,
+                               std::uint32_t repeatTime, std::function<void()> onPlaySoundFinished,
+                               float fadeInDurationSeconds) {
     auto source = TakeSource(soundId, audioCategory);
     _playingSounds[soundId].push_back(source);
     Engine::AudioSource* engineSource = source->AudioSource.Get();
@@ -54,8 +55,8 @@ void BaseMixerController::Play(const std::string& soundId, const AudioClipModel&
     }
     if (repeatTime != 0) {
         const std::uint64_t generation = source->Generation;
-        auto wait = [](BaseMixerController* mixer, std::shared_ptr<ExtendedAudioSource> played, std::uint64_t gen,
-                       float delay, std::function<void()> callback) -> Routine {
+        auto wait = [](BaseMixerController* mixer, std::shared_ptr<ExtendedAudioSource> played,
+                       std::uint64_t gen, float delay, std::function<void()> callback) -> Routine {
             if (delay > 0) {
                 co_yield Engine::WaitForSecondsRealtime{delay};
             }
@@ -170,7 +171,8 @@ int BaseMixerController::GetPlayingSounds(const std::string& soundId) const {
     return it == _playingSounds.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-std::vector<std::shared_ptr<ExtendedAudioSource>> BaseMixerController::Playing(const std::string& soundId) const {
+std::vector<std::shared_ptr<ExtendedAudioSource>>
+BaseMixerController::Playing(const std::string& soundId) const {
     auto it = _playingSounds.find(soundId);
     return it == _playingSounds.end() ? std::vector<std::shared_ptr<ExtendedAudioSource>>{} : it->second;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/Random.h"
+#include "engine/Behaviour.h"
+#include "engine/audio/AudioSource.h"
+#include "l10n/sound/SoundModels.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "base/Random.h"
-#include "engine/Behaviour.h"
-#include "engine/audio/AudioSource.h"
-#include "l10n/sound/SoundModels.h"
 
 namespace Corvane::Tallyrun::Sound {
 
@@ -39,9 +39,9 @@ public:
 
     // Plays once, or in a loop for `repeatTime` 0 (then never calls back).
     // `onPlaySoundFinished` runs when a one-shot play ends by itself.
-    void Play(const std::string& soundId, const AudioClipModel& audioClipModel, bool muted, AudioCategory audioCategory,
-              float firstPlayDelaySeconds, std::uint32_t repeatTime, std::function<void()> onPlaySoundFinished,
-              float fadeInDurationSeconds);
+    void Play(const std::string& soundId, const AudioClipModel& audioClipModel, bool muted,
+              AudioCategory audioCategory, float firstPlayDelaySeconds, std::uint32_t repeatTime,
+              std::function<void()> onPlaySoundFinished, float fadeInDurationSeconds);
     void StopLast(const std::string& soundId);
     void StopAll(const std::string& soundId);
     // Fades every source of the id to silence, then releases it and runs

@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Sound {
 
-BaseMusicController::BaseMusicController(BaseMixerController& mixerController, bool mute, Base::Random& random)
+BaseMusicController::BaseMusicController(BaseMixerController& mixerController, bool mute,
+                                         Base::Random& random)
     : _mixer(mixerController), _random(random), _mute(mute) {}
 
 void BaseMusicController::UpdateMute(bool mute) {
@@ -56,7 +57,8 @@ void BaseMusicController::RunPendingSwitch() {
     }
 }
 
-void BaseMusicController::FadeOutCurrentMusicPlaylist(float fadeOutDurationSeconds, std::function<void()> callback) {
+void BaseMusicController::FadeOutCurrentMusicPlaylist(float fadeOutDurationSeconds,
+                                                      std::function<void()> callback) {
     if (!_currentMusicPlaylist || _mixer.GetPlayingSounds(_currentMusicPlaylist->Id) == 0) {
         // Nothing to fade (none current, or between two clips): the switch
         // happens now rather than never.
@@ -100,7 +102,8 @@ void BaseMusicController::SetCurrentMusicPlaylist(const MusicPlaylist& playlist,
         while (true) {
             const AudioClipModel clip = order->Next();
             auto playing = std::make_shared<bool>(true);
-            self->_mixer.Play(list.Id, clip, self->_mute, Category, 0, 1, [playing] { *playing = false; }, fade);
+            self->_mixer.Play(
+                list.Id, clip, self->_mute, Category, 0, 1, [playing] { *playing = false; }, fade);
             while (*playing) {
                 co_yield nullptr;
             }

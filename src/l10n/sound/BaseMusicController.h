@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/Routine.h"
 #include "l10n/sound/BaseMixerController.h"
 #include "l10n/sound/PlaylistPlayback.h"
+
+#include <functional>
+#include <optional>
 
 namespace Corvane::Tallyrun::Sound {
 
@@ -24,14 +24,17 @@ public:
     void UpdateMute(bool mute);
     // A playlist without clips is ignored.
     void PlayPlaylist(const MusicPlaylist& musicPlaylist);
-    void PlayPlaylist(const MusicPlaylist& musicPlaylist, SwitchPlaylistsTransitionType switchPlaylistsTransitionType,
+    void PlayPlaylist(const MusicPlaylist& musicPlaylist,
+                      SwitchPlaylistsTransitionType switchPlaylistsTransitionType,
                       float fadeInDurationSeconds, float fadeOutDurationSeconds);
     void StopCurrentMusicPlaylist();
     // Fades the current playlist's clips out; `callback` runs when a faded
     // clip ends, or at once when nothing of the playlist plays.
     void FadeOutCurrentMusicPlaylist(float fadeOutDurationSeconds, std::function<void()> callback);
 
-    const MusicPlaylist* CurrentMusicPlaylist() const { return _currentMusicPlaylist ? &*_currentMusicPlaylist : nullptr; }
+    const MusicPlaylist* CurrentMusicPlaylist() const {
+        return _currentMusicPlaylist ? &*_currentMusicPlaylist : nullptr;
+    }
     bool FadingOut() const { return _fadingOutCurrentMusic; }
 
 private:
@@ -41,7 +44,8 @@ private:
 
     BaseMixerController& _mixer;
     Base::Random& _random;
-    SwitchPlaylistsTransitionType _defaultSwitchPlaylistsTransitionType = DefaultSwitchPlaylistsTransitionType;
+    SwitchPlaylistsTransitionType _defaultSwitchPlaylistsTransitionType =
+        DefaultSwitchPlaylistsTransitionType;
     std::optional<MusicPlaylist> _currentMusicPlaylist;
     Engine::Coroutine _currentMusicPlaylistRoutine;
     std::function<void()> _currentMusicFadedOutCallback;

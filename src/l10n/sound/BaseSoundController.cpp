@@ -2,7 +2,8 @@
 
 namespace Corvane::Tallyrun::Sound {
 
-BaseSoundController::BaseSoundController(BaseMixerController& mixerController, bool mute, Base::Random& random)
+BaseSoundController::BaseSoundController(BaseMixerController& mixerController, bool mute,
+                                         Base::Random& random)
     : _mixer(mixerController), _mute(mute), _random(random) {}
 
 void BaseSoundController::UpdateMute(bool mute) {
@@ -10,8 +11,8 @@ void BaseSoundController::UpdateMute(bool mute) {
     _mixer.SetCategoryMute(Category, mute);
 }
 
-void BaseSoundController::PlaySound(const SoundModel& model, float firstPlayDelaySeconds, std::uint32_t repeatTime,
-                                    std::function<void()> onPlaySoundFinished) {
+void BaseSoundController::PlaySound(const SoundModel& model, float firstPlayDelaySeconds,
+                                    std::uint32_t repeatTime, std::function<void()> onPlaySoundFinished) {
     if (model.AudioClipModels.empty()) {
         return;
     }
@@ -21,7 +22,8 @@ void BaseSoundController::PlaySound(const SoundModel& model, float firstPlayDela
     }
     const auto count = static_cast<std::int32_t>(model.AudioClipModels.size());
     const AudioClipModel& clip = model.AudioClipModels[static_cast<std::size_t>(_random.Next(count))];
-    _mixer.Play(model.Id, clip, _mute, Category, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished), 0);
+    _mixer.Play(model.Id, clip, _mute, Category, firstPlayDelaySeconds, repeatTime,
+                std::move(onPlaySoundFinished), 0);
 }
 
 } // namespace Corvane::Tallyrun::Sound

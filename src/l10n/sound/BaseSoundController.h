@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Random.h"
+#include "l10n/sound/BaseMixerController.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "base/Random.h"
-#include "l10n/sound/BaseMixerController.h"
 
 namespace Corvane::Tallyrun::Sound {
 

@@ -1,16 +1,16 @@
 #include "l10n/sound/PlaybackController.h"
 
-#include <algorithm>
-#include <map>
-#include <set>
-#include <unordered_map>
-#include <vector>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/BaseSoundController.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace Corvane::Tallyrun::Sound::PlaybackController {
 
@@ -37,11 +37,17 @@ struct Engine {
     Base::Subscription MusicMuteHandler;
 };
 
-Engine& State() { return Core::Runtime::Current().GetOrCreate<Engine>(); }
+Engine& State() {
+    return Core::Runtime::Current().GetOrCreate<Engine>();
+}
 
-Base::Event<bool>& SoundMuteEvent() { return State().SoundMuteChanged; }
+Base::Event<bool>& SoundMuteEvent() {
+    return State().SoundMuteChanged;
+}
 
-Base::Event<bool>& MusicMuteEvent() { return State().MusicMuteChanged; }
+Base::Event<bool>& MusicMuteEvent() {
+    return State().MusicMuteChanged;
+}
 
 // Makes the mixer object and the controllers when there are none (first
 // use, or the object was destroyed with its host).
@@ -55,8 +61,10 @@ Engine& Ready() {
     BaseMixerController* mixer = object->AddComponent<BaseMixerController>();
     mixer->SetRandom(state.Random.get());
     state.Mixer = mixer;
-    state.Music = std::make_unique<BaseMusicController>(*mixer, !state.MusicMuteReasons.empty(), *state.Random);
-    state.Sounds = std::make_unique<BaseSoundController>(*mixer, !state.SoundMuteReasons.empty(), *state.Random);
+    state.Music =
+        std::make_unique<BaseMusicController>(*mixer, !state.MusicMuteReasons.empty(), *state.Random);
+    state.Sounds =
+        std::make_unique<BaseSoundController>(*mixer, !state.SoundMuteReasons.empty(), *state.Random);
     if (!state.SoundMuteHandler.Active()) {
         state.SoundMuteHandler = SoundMuteEvent().Subscribe([](bool mute) {
             if (State().Sounds) {
@@ -142,10 +150,18 @@ void PlaySound(const std::string& id, float firstPlayDelaySeconds, std::uint32_t
     state.Sounds->PlaySound(model, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished));
 }
 
-void StopLastSound(const std::string& soundId) { Ready().Sounds->StopLast(soundId); }
-void StopAllSounds(const std::string& soundId) { Ready().Sounds->StopAll(soundId); }
-void StopAllSounds() { Ready().Sounds->StopAll(); }
-int GetPlayingSounds(const std::string& soundId) { return Ready().Sounds->GetPlayingSounds(soundId); }
+void StopLastSound(const std::string& soundId) {
+    Ready().Sounds->StopLast(soundId);
+}
+void StopAllSounds(const std::string& soundId) {
+    Ready().Sounds->StopAll(soundId);
+}
+void StopAllSounds() {
+    Ready().Sounds->StopAll();
+}
+int GetPlayingSounds(const std::string& soundId) {
+    return Ready().Sounds->GetPlayingSounds(soundId);
+}
 
 void PlayCustom(const std::shared_ptr<Corvane::Engine::AudioClip>& clip) {
     if (!clip) {
@@ -165,18 +181,30 @@ void PlayCustom(const std::shared_ptr<Corvane::Engine::AudioClip>& clip) {
     PlaySound(it->second, 0, 1, nullptr);
 }
 
-void AddSoundMuteReason(const std::string& reason) { AddReason(State().SoundMuteReasons, reason, SoundMuteEvent()); }
+void AddSoundMuteReason(const std::string& reason) {
+    AddReason(State().SoundMuteReasons, reason, SoundMuteEvent());
+}
 void RemoveSoundMuteReason(const std::string& reason) {
     RemoveReason(State().SoundMuteReasons, reason, SoundMuteEvent());
 }
-void AddMusicMuteReason(const std::string& reason) { AddReason(State().MusicMuteReasons, reason, MusicMuteEvent()); }
+void AddMusicMuteReason(const std::string& reason) {
+    AddReason(State().MusicMuteReasons, reason, MusicMuteEvent());
+}
 void RemoveMusicMuteReason(const std::string& reason) {
     RemoveReason(State().MusicMuteReasons, reason, MusicMuteEvent());
 }
-bool SoundMute() { return !State().SoundMuteReasons.empty(); }
-bool MusicMute() { return !State().MusicMuteReasons.empty(); }
-Base::Event<bool>& OnSoundMuteChanged() { return SoundMuteEvent(); }
-Base::Event<bool>& OnMusicMuteChanged() { return MusicMuteEvent(); }
+bool SoundMute() {
+    return !State().SoundMuteReasons.empty();
+}
+bool MusicMute() {
+    return !State().MusicMuteReasons.empty();
+}
+Base::Event<bool>& OnSoundMuteChanged() {
+    return SoundMuteEvent();
+}
+Base::Event<bool>& OnMusicMuteChanged() {
+    return MusicMuteEvent();
+}
 
 void PlayPlaylist(const std::string& id) {
     Engine& state = Ready();
@@ -188,9 +216,13 @@ void PlayPlaylist(const std::string& id) {
     state.Music->PlayPlaylist(playlist);
 }
 
-void StopCurrentMusicPlaylist() { Ready().Music->StopCurrentMusicPlaylist(); }
+void StopCurrentMusicPlaylist() {
+    Ready().Music->StopCurrentMusicPlaylist();
+}
 
-BaseMixerController& Mixer() { return *Ready().Mixer.Get(); }
+BaseMixerController& Mixer() {
+    return *Ready().Mixer.Get();
+}
 
 void SetRandom(std::unique_ptr<Base::Random> random) {
     Engine& state = State();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "base/EnumNames.h"
 #include "base/Event.h"
 #include "base/Random.h"
 #include "l10n/sound/BaseMixerController.h"
 #include "l10n/sound/SoundModels.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Sound {
 
@@ -32,7 +32,8 @@ void PlaySound(const std::string& id, float firstPlayDelaySeconds = 0, std::uint
 template <Base::NamedEnum E>
 void PlaySound(E id, float firstPlayDelaySeconds = 0, std::uint32_t repeatTime = 1,
                std::function<void()> onPlaySoundFinished = nullptr) {
-    PlaySound(std::string(Base::NameOf(id)), firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished));
+    PlaySound(std::string(Base::NameOf(id)), firstPlayDelaySeconds, repeatTime,
+              std::move(onPlaySoundFinished));
 }
 void StopLastSound(const std::string& soundId);
 void StopAllSounds(const std::string& soundId);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "l10n/api/IPlaybackController.h"
 #include "l10n/api/IPlaybackMuteReasons.h"
 #include "l10n/sound/PlaybackController.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Sound {
 
 // The static playback controller behind the interfaces that lower
 // subsystems (the player profile, the game screen) are given.
-class PlaybackControllerService final : public IPlaybackController, public Localization::IPlaybackMuteReasons {
+class PlaybackControllerService final : public IPlaybackController,
+                                        public Localization::IPlaybackMuteReasons {
 public:
     void PlaySound(std::string_view id, float firstPlayDelaySeconds) override {
         PlaybackController::PlaySound(std::string(id), firstPlayDelaySeconds);

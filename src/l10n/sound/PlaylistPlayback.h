@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "base/Random.h"
 #include "l10n/sound/SoundModels.h"
+
+#include <deque>
+#include <vector>
 
 namespace Corvane::Tallyrun::Sound {
 
@@ -46,8 +46,7 @@ namespace IListExtensions {
 // Shuffles in place so that the result is one cycle through every element:
 // position i swaps with one drawn from 0 to i - 1, never itself, so with two
 // or more elements none keeps its place.
-template <typename T>
-void Shuffle(std::vector<T>& list, Base::Random& random) {
+template <typename T> void Shuffle(std::vector<T>& list, Base::Random& random) {
     for (std::size_t i = list.size(); i-- > 1;) {
         const auto j = static_cast<std::size_t>(random.Next(0, static_cast<std::int32_t>(i)));
         std::swap(list[i], list[j]);

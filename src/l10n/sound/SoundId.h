@@ -31,9 +31,24 @@ inline constexpr std::string_view CoinsRewardExtraAdd = "CoinsRewardExtraAdd";
 inline constexpr std::string_view CoinsCounterAdd = "CoinsCounterAdd";
 
 inline constexpr std::string_view All[] = {
-    UIMainButtonsPressed, UISecondaryButtonsPressed, UIGameScreenButtons, HintAddPoints, AddingPointsSuccess,
-    CellSelected, Match, RowDestroy, NextStage, NewRecordReached, HintShowing, Win, Lose, NoMoves,
-    CoinsRewardPopupOpenBox, CoinsRewardPopupOpen, CoinsRewardExtraAdd, CoinsCounterAdd,
+    UIMainButtonsPressed,
+    UISecondaryButtonsPressed,
+    UIGameScreenButtons,
+    HintAddPoints,
+    AddingPointsSuccess,
+    CellSelected,
+    Match,
+    RowDestroy,
+    NextStage,
+    NewRecordReached,
+    HintShowing,
+    Win,
+    Lose,
+    NoMoves,
+    CoinsRewardPopupOpenBox,
+    CoinsRewardPopupOpen,
+    CoinsRewardExtraAdd,
+    CoinsCounterAdd,
 };
 
 // The button feedback kinds (declared apart so that their members do not

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace Corvane::Tallyrun::Sound {
 

@@ -2,13 +2,11 @@
 
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
+#include "core/log/EngineConsole.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
-
-#include "core/log/EngineConsole.h"
+#include <sstream>
 
 namespace Corvane::Tallyrun::Sound::SoundSettingsAssets {
 
@@ -37,7 +35,8 @@ std::string Text(const Json& object, const char* name, const std::string& where)
     return object[name].get<std::string>();
 }
 
-std::vector<AudioClipModel> ReadClips(const std::filesystem::path& assets, const Json& owner, const std::string& where) {
+std::vector<AudioClipModel> ReadClips(const std::filesystem::path& assets, const Json& owner,
+                                      const std::string& where) {
     std::vector<AudioClipModel> clips;
     if (!owner.contains("Clips")) {
         return clips;
@@ -53,13 +52,15 @@ std::vector<AudioClipModel> ReadClips(const std::filesystem::path& assets, const
         model.VolumeFactor = Number(entry, "VolumeFactor", 1, where);
         const auto path = assets / file;
         if (!std::filesystem::is_regular_file(path)) {
-            Log::EngineConsole::LogError("[Sound] " + where + ": the clip " + file + " is missing and is left out");
+            Log::EngineConsole::LogError("[Sound] " + where + ": the clip " + file +
+                                         " is missing and is left out");
             continue;
         }
         model.AudioClip = Engine::AudioClip::Load(path.string());
         if (!model.AudioClip || model.AudioClip->samples() == 0) {
             // The clip loader has logged why.
-            Log::EngineConsole::LogError("[Sound] " + where + ": the clip " + file + " cannot be played and is left out");
+            Log::EngineConsole::LogError("[Sound] " + where + ": the clip " + file +
+                                         " cannot be played and is left out");
             continue;
         }
         clips.push_back(std::move(model));
@@ -69,23 +70,27 @@ std::vector<AudioClipModel> ReadClips(const std::filesystem::path& assets, const
 
 } // namespace
 
-Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Load(
-    const std::filesystem::path& assets, const std::filesystem::path& file) {
+Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError>
+Load(const std::filesystem::path& assets, const std::filesystem::path& file) {
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(SoundSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
+        return Base::Fail(SoundSettingsError::Unreadable,
+                          text.Error().reason == RegularFile::ReadFailure::Missing
+                              ? "cannot read " + file.string()
+                              : text.Error().message);
     }
     return Parse(assets, *text, file.filename().string());
 }
 
-Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError> Parse(
-    const std::filesystem::path& assets, std::string_view text, const std::string& where) {
+Base::Result<std::shared_ptr<SoundEngineSettingsScriptable>, SoundSettingsError>
+Parse(const std::filesystem::path& assets, std::string_view text, const std::string& where) {
     try {
         Json document;
         try {
             if (Corvane::Json::NestsDeeperThan(text)) {
-                throw Invalid{where + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) + " levels"};
+                throw Invalid{where + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) +
+                              " levels"};
             }
             document = Json::parse(text);
         } catch (const Json::exception&) {

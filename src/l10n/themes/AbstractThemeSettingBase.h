@@ -1,10 +1,10 @@
 #pragma once
 
+#include "l10n/themes/ThemeValues.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "l10n/themes/ThemeValues.h"
 
 namespace Corvane::Localization {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "base/EnumNames.h"
+
+#include <array>
 
 namespace Corvane::Localization {
 
@@ -38,14 +38,29 @@ enum class CommonThemeColor {
 constexpr auto EnumNames(CommonThemeColor) {
     using C = CommonThemeColor;
     return std::to_array<Base::EnumName<C>>({
-        {C::None, "None"},           {C::MainColor, "MainColor"},     {C::Separator, "Separator"},
-        {C::Background, "Background"}, {C::Background2, "Background2"}, {C::Label, "Label"},
-        {C::Label2, "Label2"},       {C::Label3, "Label3"},           {C::Label4, "Label4"},
-        {C::CalloutText, "CalloutText"}, {C::VaneBlue, "VaneBlue"},   {C::VaneGray, "VaneGray"},
-        {C::VaneOrange, "VaneOrange"}, {C::VaneGreen, "VaneGreen"},   {C::VaneRed, "VaneRed"},
-        {C::VanePink, "VanePink"},   {C::VaneIndigo, "VaneIndigo"},   {C::VaneYellow, "VaneYellow"},
-        {C::VaneGray1, "VaneGray1"}, {C::VaneGray2, "VaneGray2"},     {C::VaneGray3, "VaneGray3"},
-        {C::VaneGray4, "VaneGray4"}, {C::VaneGray5, "VaneGray5"},
+        {C::None, "None"},
+        {C::MainColor, "MainColor"},
+        {C::Separator, "Separator"},
+        {C::Background, "Background"},
+        {C::Background2, "Background2"},
+        {C::Label, "Label"},
+        {C::Label2, "Label2"},
+        {C::Label3, "Label3"},
+        {C::Label4, "Label4"},
+        {C::CalloutText, "CalloutText"},
+        {C::VaneBlue, "VaneBlue"},
+        {C::VaneGray, "VaneGray"},
+        {C::VaneOrange, "VaneOrange"},
+        {C::VaneGreen, "VaneGreen"},
+        {C::VaneRed, "VaneRed"},
+        {C::VanePink, "VanePink"},
+        {C::VaneIndigo, "VaneIndigo"},
+        {C::VaneYellow, "VaneYellow"},
+        {C::VaneGray1, "VaneGray1"},
+        {C::VaneGray2, "VaneGray2"},
+        {C::VaneGray3, "VaneGray3"},
+        {C::VaneGray4, "VaneGray4"},
+        {C::VaneGray5, "VaneGray5"},
         {C::BackgroundTransparent, "BackgroundTransparent"},
     });
 }
@@ -54,7 +69,8 @@ enum class CommonThemeSprite { None = 0, Background = 30, Background2 = 31 };
 
 constexpr auto EnumNames(CommonThemeSprite) {
     using S = CommonThemeSprite;
-    return std::to_array<Base::EnumName<S>>({{S::None, "None"}, {S::Background, "Background"}, {S::Background2, "Background2"}});
+    return std::to_array<Base::EnumName<S>>(
+        {{S::None, "None"}, {S::Background, "Background"}, {S::Background2, "Background2"}});
 }
 
 } // namespace Corvane::Localization

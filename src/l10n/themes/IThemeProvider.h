@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "l10n/themes/ThemeValues.h"
+
+#include <string>
 
 namespace Corvane::Localization {
 

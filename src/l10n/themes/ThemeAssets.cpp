@@ -1,22 +1,21 @@
 #include "l10n/themes/ThemeAssets.h"
 
+#include "base/EnumNames.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
-
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "base/EnumNames.h"
 #include "engine/ColorUtility.h"
 #include "engine/image/TextureLoader.h"
 #include "l10n/themes/ThemeStringKeysSetting.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 namespace Corvane::Core {
 constexpr auto EnumNames(StatusBarStyle) {
-    return std::to_array<Base::EnumName<StatusBarStyle>>(
-        {{StatusBarStyle::Default, "Default"}, {StatusBarStyle::Light, "Light"}, {StatusBarStyle::Dark, "Dark"}});
+    return std::to_array<Base::EnumName<StatusBarStyle>>({{StatusBarStyle::Default, "Default"},
+                                                          {StatusBarStyle::Light, "Light"},
+                                                          {StatusBarStyle::Dark, "Dark"}});
 }
 } // namespace Corvane::Core
 
@@ -36,11 +35,13 @@ Json ReadJson(const std::filesystem::path& file) {
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        throw Invalid{text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message};
+        throw Invalid{text.Error().reason == RegularFile::ReadFailure::Missing
+                          ? "cannot read " + file.string()
+                          : text.Error().message};
     }
     if (Corvane::Json::NestsDeeperThan(*text)) {
-        throw Invalid{file.filename().string() + " nests deeper than " + std::to_string(Corvane::Json::MaxDepth) +
-                      " levels"};
+        throw Invalid{file.filename().string() + " nests deeper than " +
+                      std::to_string(Corvane::Json::MaxDepth) + " levels"};
     }
     try {
         return Json::parse(*text);
@@ -90,8 +91,8 @@ std::vector<ThemeDataSprite> ReadSprites(const std::filesystem::path& assets, co
         Engine::Vector4 border;
         if (value.contains("Border")) {
             const Json& b = value["Border"];
-            if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number() ||
-                !b[3].is_number()) {
+            if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() ||
+                !b[2].is_number() || !b[3].is_number()) {
                 throw Invalid{where + " " + key + ": \"Border\" is four numbers (left, bottom, right, top)"};
             }
             border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
@@ -99,8 +100,8 @@ std::vector<ThemeDataSprite> ReadSprites(const std::filesystem::path& assets, co
         ThemeDataSprite sprite;
         sprite.Key = key;
         sprite.Value = Engine::TextureLoader::SpriteOrPlaceholder(
-            Engine::TextureLoader::FromPngFile((assets / file.get<std::string>()).string()), file.get<std::string>(), 100,
-            border);
+            Engine::TextureLoader::FromPngFile((assets / file.get<std::string>()).string()),
+            file.get<std::string>(), 100, border);
         if (value.contains("PPUMultiplier")) {
             if (!value["PPUMultiplier"].is_number()) {
                 throw Invalid{where + " " + key + ": \"PPUMultiplier\" is not a number"};
@@ -153,8 +154,8 @@ SettingSource ReadSource(const std::filesystem::path& assets, const Json& entry,
     return source;
 }
 
-std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, const std::filesystem::path& file,
-                                         const SettingMakers& makers) {
+std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets,
+                                         const std::filesystem::path& file, const SettingMakers& makers) {
     const Json theme = ReadJson(file);
     const std::string where = file.filename().string();
     auto settings = std::make_shared<ThemeSettings>();
@@ -186,7 +187,8 @@ std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, co
                 settings->Settings.push_back(std::move(*made));
             } else {
                 settings->Settings.push_back(std::make_shared<ThemeStringKeysSetting>(
-                    source.Name, std::move(source.Colors), std::move(source.Sprites), std::move(source.States)));
+                    source.Name, std::move(source.Colors), std::move(source.Sprites),
+                    std::move(source.States)));
             }
         }
     }
@@ -195,8 +197,8 @@ std::shared_ptr<ThemeSettings> ReadTheme(const std::filesystem::path& assets, co
 
 } // namespace
 
-Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets, const Json& entry,
-                                                                const std::string& where) {
+Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets,
+                                                                const Json& entry, const std::string& where) {
     try {
         return ReadSource(assets, entry, where);
     } catch (const Invalid& invalid) {
@@ -224,12 +226,14 @@ Base::Result<ThemesCatalog, ThemeAssetsError> LoadCatalog(const std::filesystem:
             if (entry.is_null()) {
                 result.Themes.push_back(nullptr);
             } else if (entry.is_string()) {
-                result.Themes.push_back(ReadTheme(assets, catalogFile.parent_path() / entry.get<std::string>(), makers));
+                result.Themes.push_back(
+                    ReadTheme(assets, catalogFile.parent_path() / entry.get<std::string>(), makers));
             } else {
                 throw Invalid{where + ": a theme entry is a file name or null"};
             }
         }
-        if (!result.Contains(result.DefaultThemeIndex) || !result.Themes[static_cast<std::size_t>(result.DefaultThemeIndex)]) {
+        if (!result.Contains(result.DefaultThemeIndex) ||
+            !result.Themes[static_cast<std::size_t>(result.DefaultThemeIndex)]) {
             throw Invalid{where + ": \"DefaultThemeIndex\" names no theme"};
         }
         return result;

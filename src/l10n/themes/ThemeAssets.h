@@ -1,15 +1,14 @@
 #pragma once
 
+#include "base/Result.h"
+#include "l10n/themes/ThemeSettings.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
-
-#include "base/Result.h"
-#include "l10n/themes/ThemeSettings.h"
+#include <string>
 
 namespace Corvane::Localization {
 
@@ -23,8 +22,9 @@ enum class ThemeAssetsError { Unreadable, Invalid };
 //
 //   {"ThemeName": "Light", "DefaultStatusBarStyle": "Dark", "AlternativeStatusBarStyle": "Light",
 //    "CommonColors": {"Label": "#202430"},
-//    "CommonSprites": {"Background": {"File": "sprites/panel.png", "PPUMultiplier": 1, "Border": [16, 16, 16, 16]}},
-//    "Settings": [{"Setting": "UiElements", "Colors": {...}, "Sprites": {...}, "States": {"key": true}}]}
+//    "CommonSprites": {"Background": {"File": "sprites/panel.png", "PPUMultiplier": 1, "Border": [16, 16, 16,
+//    16]}}, "Settings": [{"Setting": "UiElements", "Colors": {...}, "Sprites": {...}, "States": {"key":
+//    true}}]}
 //
 // with colours as "#RRGGBB" or "#RRGGBBAA" and sprite files relative to the
 // assets folder. An empty theme entry is written null.
@@ -46,7 +46,8 @@ using SettingMakers = std::map<std::string, SettingMaker, std::less<>>;
 
 // One entry of a theme's "Settings" list (its sprites read now, relative to
 // `assets`); `where` names it in a failure's message.
-Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets, const nlohmann::ordered_json& entry,
+Base::Result<SettingSource, ThemeAssetsError> ReadSettingSource(const std::filesystem::path& assets,
+                                                                const nlohmann::ordered_json& entry,
                                                                 const std::string& where);
 
 Base::Result<ThemesCatalog, ThemeAssetsError> LoadCatalog(const std::filesystem::path& assets,

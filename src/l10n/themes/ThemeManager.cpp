@@ -1,12 +1,12 @@
 #include "l10n/themes/ThemeManager.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Corvane::Localization {
 
@@ -18,11 +18,17 @@ struct Themes {
     std::shared_ptr<ThemeManager> Instance;
     std::vector<std::shared_ptr<IThemeProvider>> Providers;
 };
-Themes& TheThemes() { return Core::Runtime::Current().GetOrCreate<Themes>(); }
+Themes& TheThemes() {
+    return Core::Runtime::Current().GetOrCreate<Themes>();
+}
 
-std::shared_ptr<ThemeManager>& InstanceSlot() { return TheThemes().Instance; }
+std::shared_ptr<ThemeManager>& InstanceSlot() {
+    return TheThemes().Instance;
+}
 
-std::vector<std::shared_ptr<IThemeProvider>>& Providers() { return TheThemes().Providers; }
+std::vector<std::shared_ptr<IThemeProvider>>& Providers() {
+    return TheThemes().Providers;
+}
 
 // The static lookup: the manager's theme, then the providers in order.
 template <typename T, typename ManagerLookup, typename ProviderLookup>
@@ -75,9 +81,13 @@ void ThemeManager::LoadData() {
     }
 }
 
-void ThemeManager::Save() { _dataProvider->SetValue(DATA_KEY, _data); }
+void ThemeManager::Save() {
+    _dataProvider->SetValue(DATA_KEY, _data);
+}
 
-void ThemeManager::InvokeThemeChange() { OnThemeChanged().Invoke(); }
+void ThemeManager::InvokeThemeChange() {
+    OnThemeChanged().Invoke();
+}
 
 void ThemeManager::SetTheme(int value) {
     if (value == _data.CurrentTheme) {
@@ -161,9 +171,13 @@ int ThemeManager::ThemeCount() {
     return manager ? manager->_catalog->Count() : -1;
 }
 
-std::shared_ptr<ThemeManager> ThemeManager::Instance() { return InstanceSlot(); }
+std::shared_ptr<ThemeManager> ThemeManager::Instance() {
+    return InstanceSlot();
+}
 
-Base::Event<>& ThemeManager::OnThemeChanged() { return TheThemes().Changed; }
+Base::Event<>& ThemeManager::OnThemeChanged() {
+    return TheThemes().Changed;
+}
 
 void ThemeManager::RegisterThemeProvider(std::shared_ptr<IThemeProvider> provider) {
     auto& providers = Providers();

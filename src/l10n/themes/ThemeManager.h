@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "base/EnumNames.h"
 #include "base/Event.h"
 #include "core/data/IDataProvider.h"
 #include "l10n/themes/IThemeProvider.h"
 #include "l10n/themes/ThemeManagerData.h"
 #include "l10n/themes/ThemeSettings.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Localization {
 
@@ -29,7 +29,8 @@ public:
     // ArgumentNullException. Reads the saved choice (a fresh record when none is stored; an
     // unreadable one is logged, deleted and read as fresh) and becomes the
     // static instance, replacing an earlier one. Raises nothing.
-    void Init(std::shared_ptr<DataManagement::IDataProvider> dataProvider, std::shared_ptr<const ThemesCatalog> catalog);
+    void Init(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+              std::shared_ptr<const ThemesCatalog> catalog);
 
     int Theme() const { return _data.CurrentTheme; }
     // A new value is saved at once, told to the providers by the theme's
@@ -46,8 +47,7 @@ public:
     std::optional<bool> GetState(std::string_view key) const;
 
     static std::optional<Engine::Color> GetColorStatic(std::string_view key);
-    template <Base::NamedEnum E>
-    static std::optional<Engine::Color> GetColorStatic(E key) {
+    template <Base::NamedEnum E> static std::optional<Engine::Color> GetColorStatic(E key) {
         return GetColorStatic(Base::NameOf(key));
     }
     static std::optional<std::shared_ptr<Engine::Sprite>> GetSpriteStatic(std::string_view key);

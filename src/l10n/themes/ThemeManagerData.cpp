@@ -1,7 +1,6 @@
 #include "l10n/themes/ThemeManagerData.h"
 
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Localization {

@@ -2,7 +2,8 @@
 
 namespace Corvane::Localization {
 
-ThemeSettingEnumBased::ThemeSettingEnumBased(std::vector<ThemeDataColor> colors, std::vector<ThemeDataSprite> sprites)
+ThemeSettingEnumBased::ThemeSettingEnumBased(std::vector<ThemeDataColor> colors,
+                                             std::vector<ThemeDataSprite> sprites)
     : _colors(std::move(colors)), _sprites(std::move(sprites)) {}
 
 const ThemeSettingEnumBased::ColorTable& ThemeSettingEnumBased::ColorsPerKey() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "l10n/themes/AbstractThemeSettingBase.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "l10n/themes/AbstractThemeSettingBase.h"
 
 namespace Corvane::Localization {
 

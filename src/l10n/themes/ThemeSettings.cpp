@@ -31,7 +31,8 @@ std::optional<ThemeSprite> ThemeSettings::GetSpriteExtended(std::string_view key
         }
     }
     auto it = std::ranges::find(CommonSprites, key, &ThemeDataSprite::Key);
-    return it != CommonSprites.end() ? std::optional(ThemeSprite{it->Value, it->PPUMultiplier}) : std::nullopt;
+    return it != CommonSprites.end() ? std::optional(ThemeSprite{it->Value, it->PPUMultiplier})
+                                     : std::nullopt;
 }
 
 std::optional<bool> ThemeSettings::GetState(std::string_view key) const {
@@ -52,7 +53,8 @@ std::pair<const ThemeSettings*, bool> ThemesCatalog::Resolve(int currentTheme) c
     const ThemeSettings* theme = Themes[static_cast<std::size_t>(currentTheme)].get();
     bool isDefault = currentTheme == DefaultThemeIndex;
     if (!theme && !isDefault) {
-        theme = Contains(DefaultThemeIndex) ? Themes[static_cast<std::size_t>(DefaultThemeIndex)].get() : nullptr;
+        theme =
+            Contains(DefaultThemeIndex) ? Themes[static_cast<std::size_t>(DefaultThemeIndex)].get() : nullptr;
         isDefault = true;
     }
     return {theme, isDefault};
@@ -78,19 +80,23 @@ std::optional<Engine::Color> ThemesCatalog::GetColor(int currentTheme, std::stri
     return Find<Engine::Color>(currentTheme, [key](const ThemeSettings& t) { return t.GetColor(key); });
 }
 
-std::optional<std::shared_ptr<Engine::Sprite>> ThemesCatalog::GetSprite(int currentTheme, std::string_view key) const {
-    return Find<std::shared_ptr<Engine::Sprite>>(currentTheme, [key](const ThemeSettings& t) { return t.GetSprite(key); });
+std::optional<std::shared_ptr<Engine::Sprite>> ThemesCatalog::GetSprite(int currentTheme,
+                                                                        std::string_view key) const {
+    return Find<std::shared_ptr<Engine::Sprite>>(currentTheme,
+                                                 [key](const ThemeSettings& t) { return t.GetSprite(key); });
 }
 
 std::optional<ThemeSprite> ThemesCatalog::GetSpriteExtended(int currentTheme, std::string_view key) const {
-    return Find<ThemeSprite>(currentTheme, [key](const ThemeSettings& t) { return t.GetSpriteExtended(key); });
+    return Find<ThemeSprite>(currentTheme,
+                             [key](const ThemeSettings& t) { return t.GetSpriteExtended(key); });
 }
 
 std::optional<bool> ThemesCatalog::GetState(int currentTheme, std::string_view key) const {
     return Find<bool>(currentTheme, [key](const ThemeSettings& t) { return t.GetState(key); });
 }
 
-std::optional<Core::StatusBarStyle> ThemesCatalog::GetStatusBarStyle(int currentTheme, bool useDefault) const {
+std::optional<Core::StatusBarStyle> ThemesCatalog::GetStatusBarStyle(int currentTheme,
+                                                                     bool useDefault) const {
     const auto [theme, isDefault] = Resolve(currentTheme);
     if (!theme) {
         return std::nullopt;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/runtime/StatusBarStyle.h"
+#include "l10n/themes/AbstractThemeSettingBase.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/runtime/StatusBarStyle.h"
-#include "l10n/themes/AbstractThemeSettingBase.h"
 
 namespace Corvane::Localization {
 
@@ -50,8 +50,7 @@ struct ThemesCatalog {
 private:
     // The theme to ask for `currentTheme` and whether it is the default one.
     std::pair<const ThemeSettings*, bool> Resolve(int currentTheme) const;
-    template <typename T, typename Lookup>
-    std::optional<T> Find(int currentTheme, Lookup lookup) const;
+    template <typename T, typename Lookup> std::optional<T> Find(int currentTheme, Lookup lookup) const;
 };
 
 } // namespace Corvane::Localization

@@ -7,9 +7,7 @@ namespace Corvane::Localization {
 ThemeStringKeysSetting::ThemeStringKeysSetting(std::string settingName, std::vector<ThemeDataColor> colors,
                                                std::vector<ThemeDataSprite> sprites,
                                                std::vector<ThemeDataBool> states)
-    : _settingName(std::move(settingName)),
-      _colors(std::move(colors)),
-      _sprites(std::move(sprites)),
+    : _settingName(std::move(settingName)), _colors(std::move(colors)), _sprites(std::move(sprites)),
       _states(std::move(states)) {}
 
 std::optional<Engine::Color> ThemeStringKeysSetting::GetColor(std::string_view key) const {

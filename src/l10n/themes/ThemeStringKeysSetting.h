@@ -1,9 +1,9 @@
 #pragma once
 
+#include "l10n/themes/AbstractThemeSettingBase.h"
+
 #include <string>
 #include <vector>
-
-#include "l10n/themes/AbstractThemeSettingBase.h"
 
 namespace Corvane::Localization {
 

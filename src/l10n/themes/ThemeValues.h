@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/Sprite.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Localization {
 

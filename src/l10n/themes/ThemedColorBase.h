@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/Graphic.h"
 #include "engine/image/Image.h"
 #include "l10n/themes/ThemedComponent.h"
+
+#include <string>
+#include <vector>
 
 namespace Corvane::Localization {
 
@@ -73,6 +73,8 @@ public:
 };
 
 // 0 is no usable multiplier: it reads as 1.
-inline float UsableMultiplier(float ppu) { return ppu == 0 ? 1.0f : ppu; }
+inline float UsableMultiplier(float ppu) {
+    return ppu == 0 ? 1.0f : ppu;
+}
 
 } // namespace Corvane::Localization

@@ -12,7 +12,8 @@ void ThemedColorPropertyList::DescribeCopy(Engine::CopyDescription<ThemedColorPr
         .Field(&ThemedColorPropertyList::_properties);
 }
 
-bool ThemedColorPropertyList::SetColorProperty(Engine::Component& target, std::string_view name, Engine::Color color) {
+bool ThemedColorPropertyList::SetColorProperty(Engine::Component& target, std::string_view name,
+                                               Engine::Color color) {
     if (auto* graphic = dynamic_cast<Engine::Graphic*>(&target)) {
         if (name == "color") {
             graphic->SetColor(color);

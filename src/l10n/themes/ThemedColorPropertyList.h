@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "l10n/themes/ThemedComponent.h"
+
+#include <string>
+#include <vector>
 
 namespace Corvane::Localization {
 

@@ -26,9 +26,13 @@ void ThemedComponent::OnEnable() {
     Apply();
 }
 
-void ThemedComponent::OnDisable() { Unsubscribe(); }
+void ThemedComponent::OnDisable() {
+    Unsubscribe();
+}
 
-void ThemedComponent::OnDestroy() { Unsubscribe(); }
+void ThemedComponent::OnDestroy() {
+    Unsubscribe();
+}
 
 void ThemedComponent::Subscribe() {
     if (!_subscription.Active()) {
@@ -36,6 +40,8 @@ void ThemedComponent::Subscribe() {
     }
 }
 
-void ThemedComponent::Unsubscribe() { _subscription.Reset(); }
+void ThemedComponent::Unsubscribe() {
+    _subscription.Reset();
+}
 
 } // namespace Corvane::Localization

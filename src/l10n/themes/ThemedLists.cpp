@@ -7,7 +7,8 @@ namespace Corvane::Localization {
 
 namespace ThemedListApply {
 
-void Color(ThemedColorData& element, const std::function<std::optional<Engine::Color>(std::string_view)>& find) {
+void Color(ThemedColorData& element,
+           const std::function<std::optional<Engine::Color>(std::string_view)>& find) {
     Engine::Graphic* graphic = element.Graphic.Get();
     if (!graphic) {
         return;
@@ -22,7 +23,8 @@ void Color(ThemedColorData& element, const std::function<std::optional<Engine::C
     graphic->SetColor(*color);
 }
 
-void Sprite(ThemedSpriteData& element, const std::function<std::optional<ThemeSprite>(std::string_view)>& find) {
+void Sprite(ThemedSpriteData& element,
+            const std::function<std::optional<ThemeSprite>(std::string_view)>& find) {
     Engine::Image* image = element.Image.Get();
     if (!image) {
         return;
@@ -57,7 +59,8 @@ void ThemedColorList::Apply(ThemedColorData& element) {
 }
 
 void ThemedSpriteList::Apply(ThemedSpriteData& element) {
-    ThemedListApply::Sprite(element, [](std::string_view key) { return ThemeManager::GetSpriteExtendedStatic(key); });
+    ThemedListApply::Sprite(element,
+                            [](std::string_view key) { return ThemeManager::GetSpriteExtendedStatic(key); });
 }
 
 void ThemedStateList::Apply(ThemedStateData& element) {

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string_view>
-#include <string>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/image/Image.h"
 #include "l10n/themes/ThemeValues.h"
 #include "l10n/themes/ThemedComponent.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Corvane::Localization {
 
 // A themed component over a list of elements, each applied in list order.
 // Elements whose target is gone or whose key finds nothing are skipped.
-template <typename T>
-class ThemedListBase : public ThemedComponent {
+template <typename T> class ThemedListBase : public ThemedComponent {
 public:
     static void DescribeCopy(Engine::CopyDescription<ThemedListBase<T>>& d) {
         d.template Base<ThemedComponent>().Field(&ThemedListBase<T>::_elements);
@@ -89,14 +88,18 @@ struct ThemedComponentStateData {
 // (`find` maps a key to an optional value): nothing without a target or a
 // value. A colour without UseAlpha keeps the graphic's alpha.
 namespace ThemedListApply {
-void Color(ThemedColorData& element, const std::function<std::optional<Engine::Color>(std::string_view)>& find);
-void Sprite(ThemedSpriteData& element, const std::function<std::optional<ThemeSprite>(std::string_view)>& find);
+void Color(ThemedColorData& element,
+           const std::function<std::optional<Engine::Color>(std::string_view)>& find);
+void Sprite(ThemedSpriteData& element,
+            const std::function<std::optional<ThemeSprite>(std::string_view)>& find);
 void State(ThemedStateData& element, const std::function<std::optional<bool>(std::string_view)>& find);
 } // namespace ThemedListApply
 
 class ThemedColorList : public ThemedListBase<ThemedColorData> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedColorList>& d) { d.Base<ThemedListBase<ThemedColorData>>(); }
+    static void DescribeCopy(Engine::CopyDescription<ThemedColorList>& d) {
+        d.Base<ThemedListBase<ThemedColorData>>();
+    }
 
 protected:
     void Apply(ThemedColorData& element) override;
@@ -104,7 +107,9 @@ protected:
 
 class ThemedSpriteList : public ThemedListBase<ThemedSpriteData> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteList>& d) { d.Base<ThemedListBase<ThemedSpriteData>>(); }
+    static void DescribeCopy(Engine::CopyDescription<ThemedSpriteList>& d) {
+        d.Base<ThemedListBase<ThemedSpriteData>>();
+    }
 
 protected:
     void Apply(ThemedSpriteData& element) override;
@@ -112,7 +117,9 @@ protected:
 
 class ThemedStateList : public ThemedListBase<ThemedStateData> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<ThemedStateList>& d) { d.Base<ThemedListBase<ThemedStateData>>(); }
+    static void DescribeCopy(Engine::CopyDescription<ThemedStateList>& d) {
+        d.Base<ThemedListBase<ThemedStateData>>();
+    }
 
 protected:
     void Apply(ThemedStateData& element) override;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "l10n/themes/ThemedComponent.h"
+
+#include <string>
 
 namespace Corvane::Localization {
 
 // A themed component over one target of kind T: the one on its object, or
 // with FindInChildren the first among the descendants (inactive included).
-template <typename T>
-class ThemedSingleBase : public ThemedComponent {
+template <typename T> class ThemedSingleBase : public ThemedComponent {
 public:
     const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }

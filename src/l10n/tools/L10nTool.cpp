@@ -7,18 +7,6 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
@@ -26,12 +14,22 @@
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace fs = std::filesystem;
 namespace Tools = Corvane::Tallyrun::Tools;
 using namespace Corvane::Localization;
 
 namespace {
-
 
 enum class JsonSyntax { Malformed };
 
@@ -39,8 +37,9 @@ enum class JsonSyntax { Malformed };
 // a user: "line 3, column 14".
 Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text) {
     if (Corvane::Json::NestsDeeperThan(text)) {
-        return Corvane::Base::Fail(JsonSyntax::Malformed,
-                                   "nested deeper than " + std::to_string(Corvane::Json::MaxDepth) + " levels");
+        return Corvane::Base::Fail(JsonSyntax::Malformed, "nested deeper than " +
+                                                              std::to_string(Corvane::Json::MaxDepth) +
+                                                              " levels");
     }
     if (nlohmann::json::accept(text)) {
         return {};
@@ -50,11 +49,14 @@ Corvane::Base::Result<void, JsonSyntax> CheckJsonSyntax(const std::string& text)
         return {};
     } catch (const nlohmann::json::parse_error& e) {
         // `byte` counts from 1 up to the character that made no sense.
-        const std::string_view head(text.data(), std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size()));
+        const std::string_view head(text.data(),
+                                    std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size()));
         const auto line = 1 + std::count(head.begin(), head.end(), '\n');
         const std::size_t lastBreak = head.rfind('\n');
-        const std::size_t column = head.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
-        return Corvane::Base::Fail(JsonSyntax::Malformed, "line " + std::to_string(line) + ", column " + std::to_string(column));
+        const std::size_t column =
+            head.size() - (lastBreak == std::string_view::npos ? 0 : lastBreak + 1) + 1;
+        return Corvane::Base::Fail(JsonSyntax::Malformed,
+                                   "line " + std::to_string(line) + ", column " + std::to_string(column));
     } catch (const nlohmann::json::exception&) {
         return Corvane::Base::Fail(JsonSyntax::Malformed, "a number too large");
     }
@@ -69,7 +71,8 @@ int Compile(const fs::path& source, const fs::path& output) {
         return Tools::ExitUsage;
     }
     if (const auto syntax = CheckJsonSyntax(*text); !syntax) {
-        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << syntax.Error().message << ")\n";
+        std::cerr << "tallyrun-l10n: " << source.string() << " is not valid JSON (" << syntax.Error().message
+                  << ")\n";
         return Tools::ExitUsage;
     }
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(std::string_view(*text), false, false);
@@ -96,7 +99,8 @@ int Dump(const fs::path& file) {
         std::cerr << "tallyrun-l10n: " << content.Error().message << "\n";
         return Tools::ExitUsage;
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                              content->size());
     LanguageFileResult parsed = LocalizationTextFileUtils::TryParse(bytes, false, false);
     if (!parsed) {
         // The reader's own words name its container format, not the file.
@@ -118,7 +122,8 @@ int Dump(const fs::path& file) {
 
 int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
-    Tools::CommandLine line("Compiles language files for the game and prints compiled ones.", "tallyrun-l10n");
+    Tools::CommandLine line("Compiles language files for the game and prints compiled ones.",
+                            "tallyrun-l10n");
     line.SetFooter("Example:\n"
                    "  tallyrun-l10n compile assets/l10n/texts/en.json en.bytes\n"
                    "  tallyrun-l10n dump en.bytes\n"

@@ -9,7 +9,8 @@
 
 namespace Corvane::Tallyrun::UI::Banners {
 
-BannerAnimationWithCallbacks::BannerAnimationWithCallbacks(Engine::GameObject* banner, Engine::CanvasGroup* canvasGroup,
+BannerAnimationWithCallbacks::BannerAnimationWithCallbacks(Engine::GameObject* banner,
+                                                           Engine::CanvasGroup* canvasGroup,
                                                            BannerScrolling::IBannerContainer& container)
     : _banner(banner), _canvasGroup(canvasGroup), _container(container) {
     if (!_canvasGroup && _banner) {
@@ -41,7 +42,8 @@ void BannerAnimationWithCallbacks::Show(bool animated, std::function<void()> cal
         sequence.Insert(0, Engine::Tweens::Alpha(_canvasGroup, 1, ShowAnimationTime));
     }
     sequence.Insert(0, Engine::Tweens::LocalScale(transform, 1.05f, ShowAnimationTime * 0.7f));
-    sequence.Insert(ShowAnimationTime * 0.7f, Engine::Tweens::LocalScale(transform, 1.0f, ShowAnimationTime * 0.3f));
+    sequence.Insert(ShowAnimationTime * 0.7f,
+                    Engine::Tweens::LocalScale(transform, 1.0f, ShowAnimationTime * 0.3f));
     sequence.SetEase(Engine::Ease::Linear);
     sequence.SetLink(_banner);
     sequence.OnComplete([this] { CompleteShow(); });

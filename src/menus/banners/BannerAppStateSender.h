@@ -14,7 +14,8 @@ namespace Corvane::Tallyrun::UI::Banners {
 // one, nothing.
 class BannerAppStateSender final : public BannerScrolling::IBannerAppStateSender {
 public:
-    explicit BannerAppStateSender(std::shared_ptr<Platform::IAdsManagerTallyrun> ads) : _ads(std::move(ads)) {}
+    explicit BannerAppStateSender(std::shared_ptr<Platform::IAdsManagerTallyrun> ads)
+        : _ads(std::move(ads)) {}
     void TrackUserAction() override;
 
 private:

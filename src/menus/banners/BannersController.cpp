@@ -5,8 +5,8 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
-#include "events/framework/api/IClientEventsBannersController.h"
 #include "engine/Routine.h"
+#include "events/framework/api/IClientEventsBannersController.h"
 #include "menus/banners/BannerAppStateSender.h"
 #include "menus/banners/BannerSources.h"
 #include "menus/banners/MainMenuBannerSettings.h"
@@ -38,7 +38,8 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
         return;
     }
     const auto settings = MainMenuBannerSettings();
-    const BannerScrolling::BannerStripParts strip = BannerScrolling::MakeBannerStrip(transform(), settings, settings);
+    const BannerScrolling::BannerStripParts strip =
+        BannerScrolling::MakeBannerStrip(transform(), settings, settings);
     const float height = settings.Value().BannerHeight + BannerRowMargin;
     const auto openRow = [this, height] {
         if (auto* row = gameObject()->GetComponent<Engine::LayoutElement>()) {
@@ -52,7 +53,8 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
     } else if (sources.EventsArea) {
         // The events alone: the row takes room only once a module shows a banner.
         _firstEventBanner = sources.EventsArea->OnBannerShown().Subscribe(
-            [this, openRow](std::int32_t, std::int32_t, std::uint32_t, Tallyrun::Events::IEventBannerHolder&) {
+            [this, openRow](std::int32_t, std::int32_t, std::uint32_t,
+                            Tallyrun::Events::IEventBannerHolder&) {
                 openRow();
                 _firstEventBanner.Reset();
             });
@@ -65,10 +67,11 @@ void BannersController::Initialize(const BannerSources& sources, IBannerHistory&
     if (!sources.DailyChallenge && tournaments) {
         // A tournament's slot stays off until it has one to show (a pending
         // tournament may never), so the row waits for it as for the events.
-        _firstTournamentBanner = _bannerController->BannerShown().Subscribe([this, openRow](BannerScrolling::IBannerContainer&) {
-            openRow();
-            _firstTournamentBanner.Reset();
-        });
+        _firstTournamentBanner =
+            _bannerController->BannerShown().Subscribe([this, openRow](BannerScrolling::IBannerContainer&) {
+                openRow();
+                _firstTournamentBanner.Reset();
+            });
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace Corvane::Tallyrun::UI::Banners {
 
-DefaultBannerShowLogic::DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller, IBannerHistory& history,
+DefaultBannerShowLogic::DefaultBannerShowLogic(BannerScrolling::BannerScroller& scroller,
+                                               IBannerHistory& history,
                                                const Localization::ILocalizationController& localization)
     : _scroller(scroller), _history(history), _localization(localization) {}
 

@@ -37,10 +37,10 @@ template <class T> T* MakeSlot(const char* name, Engine::RectTransform* content)
 
 } // namespace
 
-void TallyrunBannerController::Initialize(const BannerSources& sources, IBannerHistory& history,
-                                          std::shared_ptr<const Platform::IBannerTypeProvider> types,
-                                          std::unique_ptr<BannerScrolling::IBannerAppStateSender> appStateSender,
-                                          Engine::RectTransform* content) {
+void TallyrunBannerController::Initialize(
+    const BannerSources& sources, IBannerHistory& history,
+    std::shared_ptr<const Platform::IBannerTypeProvider> types,
+    std::unique_ptr<BannerScrolling::IBannerAppStateSender> appStateSender, Engine::RectTransform* content) {
     if (IsInitialized()) {
         return;
     }
@@ -64,7 +64,8 @@ void TallyrunBannerController::CreateBanners() {
     }
     if (_sources->TournamentsBanner && _sources->Tournaments) {
         auto* adapter = MakeSlot<Tournament::TournamentBannerAdapter>("TournamentBanner", _content);
-        adapter->Initialize(CreateTimedBannerData(), *_sources->TournamentsBanner, *_sources->Tournaments, this);
+        adapter->Initialize(CreateTimedBannerData(), *_sources->TournamentsBanner, *_sources->Tournaments,
+                            this);
         Register(*adapter);
     }
     if (_sources->EventsArea) {

@@ -1,10 +1,10 @@
 #include "menus/kit/BadgeCounters.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "platform/api/IVaneZendesk.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::UI {
 
@@ -15,21 +15,28 @@ void BadgeCounter::DescribeCopy(Engine::CopyDescription<BadgeCounter>& d) {
         .Reference(&BadgeCounter::_text);
 }
 
-void BadgeCounter::OnEnable() { Subscribe(); }
-void BadgeCounter::OnDisable() { Unsubscribe(); }
+void BadgeCounter::OnEnable() {
+    Subscribe();
+}
+void BadgeCounter::OnDisable() {
+    Unsubscribe();
+}
 
 void BadgeCounter::Rebind() {
     Unsubscribe();
-    if (isActiveAndEnabled()) Subscribe();
+    if (isActiveAndEnabled())
+        Subscribe();
 }
 
 void BadgeCounter::Apply(std::int32_t value) {
     Engine::GameObject* counter = _counter.Get();
     Engine::GameObject* full = _counterFull.Get();
     Engine::TextComponent* text = _text.Get();
-    if (!counter || !full || !text) return;
+    if (!counter || !full || !text)
+        return;
     if (_skipsUnchanged) {
-        if (value == _lastCount) return;
+        if (value == _lastCount)
+            return;
         _lastCount = value;
     }
     if (value < 1) {
@@ -45,7 +52,9 @@ void BadgeCounter::Apply(std::int32_t value) {
     }
 }
 
-void AwardsCounter::DescribeCopy(Engine::CopyDescription<AwardsCounter>& d) { d.Base<BadgeCounter>(); }
+void AwardsCounter::DescribeCopy(Engine::CopyDescription<AwardsCounter>& d) {
+    d.Base<BadgeCounter>();
+}
 
 void AwardsCounter::Bind(std::shared_ptr<IBadgeCountSource> awards) {
     _awards = std::move(awards);
@@ -53,12 +62,15 @@ void AwardsCounter::Bind(std::shared_ptr<IBadgeCountSource> awards) {
 }
 
 void AwardsCounter::Subscribe() {
-    if (!_awards) return;
+    if (!_awards)
+        return;
     _changed = _awards->CountChanged().Subscribe([this] { Apply(_awards->Count()); });
     Apply(_awards->Count());
 }
 
-void ZendeskCounter::DescribeCopy(Engine::CopyDescription<ZendeskCounter>& d) { d.Base<BadgeCounter>(); }
+void ZendeskCounter::DescribeCopy(Engine::CopyDescription<ZendeskCounter>& d) {
+    d.Base<BadgeCounter>();
+}
 
 void ZendeskCounter::Bind(std::shared_ptr<Platform::IVaneZendesk> supportDesk) {
     _supportDesk = std::move(supportDesk);
@@ -66,7 +78,8 @@ void ZendeskCounter::Bind(std::shared_ptr<Platform::IVaneZendesk> supportDesk) {
 }
 
 void ZendeskCounter::Subscribe() {
-    if (!_supportDesk) return;
+    if (!_supportDesk)
+        return;
     _updated = _supportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) { Apply(count); });
     _supportDesk->RequestUnreadMessagesCount();
     Apply(_supportDesk->MessagesCount());
@@ -84,7 +97,8 @@ void AwardsAndZendeskCounter::Bind(std::shared_ptr<IBadgeCountSource> awards,
 }
 
 void AwardsAndZendeskCounter::Subscribe() {
-    if (_awards) _awardsChanged = _awards->CountChanged().Subscribe([this] { Refresh(); });
+    if (_awards)
+        _awardsChanged = _awards->CountChanged().Subscribe([this] { Refresh(); });
     if (_supportDesk) {
         _updated = _supportDesk->UpdateMessagesCount().Subscribe([this](std::int32_t) { Refresh(); });
         _supportDesk->RequestUnreadMessagesCount();
@@ -98,7 +112,8 @@ void AwardsAndZendeskCounter::Unsubscribe() {
 }
 
 void AwardsAndZendeskCounter::Refresh() {
-    if (!_awards && !_supportDesk) return;
+    if (!_awards && !_supportDesk)
+        return;
     const std::int32_t awards = _awards ? _awards->Count() : 0;
     const std::int32_t replies = _supportDesk ? _supportDesk->MessagesCount() : 0;
     Apply(awards + replies);

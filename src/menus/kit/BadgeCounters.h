@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "menus/kit/IBadgeCountSource.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Corvane::Engine {
 class TextComponent;

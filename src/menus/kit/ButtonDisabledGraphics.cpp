@@ -74,7 +74,8 @@ void ButtonDisabledGraphics::Apply(bool interactable) {
             label->SetOverrideColorTags(_textOverrides[i] && !interactable);
         }
         Engine::Image* icon = _textIcons[i].Get();
-        const std::shared_ptr<Engine::Sprite>& asset = interactable ? _textAssets[i].first : _textAssets[i].second;
+        const std::shared_ptr<Engine::Sprite>& asset =
+            interactable ? _textAssets[i].first : _textAssets[i].second;
         if (_textTargets[i].Get() && icon && asset) {
             icon->SetSprite(asset);
         }

@@ -39,7 +39,8 @@ TextAnchor LocalizedFont::InvertHorizontalTextAlignment(TextAnchor alignment) {
 }
 
 void LocalizedFont::Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse,
-                          bool needInversePosition, std::shared_ptr<Localization::ILocalizationController> localization,
+                          bool needInversePosition,
+                          std::shared_ptr<Localization::ILocalizationController> localization,
                           std::shared_ptr<Localization::TextFontsControllerBase> fonts) {
     _localization = std::move(localization);
     _fonts = std::move(fonts);

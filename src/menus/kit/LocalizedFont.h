@@ -33,8 +33,8 @@ public:
 
     // Authored in templates, with the controllers it follows (either may be
     // null: no mirroring, or no font change).
-    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse, bool needInversePosition,
-               std::shared_ptr<Localization::ILocalizationController> localization,
+    void Setup(Localization::ProjectFontStyle fontStyle, bool needArabicScaleInverse,
+               bool needInversePosition, std::shared_ptr<Localization::ILocalizationController> localization,
                std::shared_ptr<Localization::TextFontsControllerBase> fonts);
 
 protected:

@@ -50,7 +50,9 @@ std::vector<Engine::RectTransform*> ScrollSnap::ActiveSlides() const {
     return slides;
 }
 
-float ScrollSnap::SlideWidth() const { return _contentElement ? _contentElement->rect().width : 0; }
+float ScrollSnap::SlideWidth() const {
+    return _contentElement ? _contentElement->rect().width : 0;
+}
 
 void ScrollSnap::UpdateContent(bool animated) {
     if (!_contentRect || !_viewPortRect) {
@@ -58,18 +60,17 @@ void ScrollSnap::UpdateContent(bool animated) {
     }
     const int count = static_cast<int>(ActiveSlides().size());
     const float spacing = _contentLayout ? _contentLayout->spacing() : 0;
-    const float width = std::max(_viewPortRect->rect().width,
-                                 SlideWidth() * static_cast<float>(count) + spacing * static_cast<float>(count - 1));
+    const float width = std::max(_viewPortRect->rect().width, SlideWidth() * static_cast<float>(count) +
+                                                                  spacing * static_cast<float>(count - 1));
     const Engine::Vector2 size = _contentRect->sizeDelta();
     if (count < _slidesCount && _currentSlideIndex > 0) {
         if (_scrollAnimationOnBannerDisable.IsActive()) {
             _scrollAnimationOnBannerDisable.Kill();
         }
         Engine::RectTransform* content = _contentRect;
-        _scrollAnimationOnBannerDisable =
-            Engine::Tweens::SizeDelta(content, {width, size.y}, MoveDuration)
-                .SetIgnoreTimeScale(true)
-                .OnComplete([this] { _currentSlideIndex = 0; });
+        _scrollAnimationOnBannerDisable = Engine::Tweens::SizeDelta(content, {width, size.y}, MoveDuration)
+                                              .SetIgnoreTimeScale(true)
+                                              .OnComplete([this] { _currentSlideIndex = 0; });
     } else if (std::abs(width) > 1e-5f) {
         _contentRect->SetSizeDelta({width, size.y});
     }
@@ -110,9 +111,15 @@ void ScrollSnap::MoveToSlide(int target) {
                            .SetLink(gameObject());
 }
 
-void ScrollSnap::MoveToNextSlide() { MoveToSlide(_currentSlideIndex + 1); }
-void ScrollSnap::MoveToPreviousSlide() { MoveToSlide(_currentSlideIndex - 1); }
-void ScrollSnap::MoveToNewBanner(int slidesCount) { MoveToSlide(slidesCount - 2); }
+void ScrollSnap::MoveToNextSlide() {
+    MoveToSlide(_currentSlideIndex + 1);
+}
+void ScrollSnap::MoveToPreviousSlide() {
+    MoveToSlide(_currentSlideIndex - 1);
+}
+void ScrollSnap::MoveToNewBanner(int slidesCount) {
+    MoveToSlide(slidesCount - 2);
+}
 
 void ScrollSnap::OnDragStarted() {
     if (_contentRect) {

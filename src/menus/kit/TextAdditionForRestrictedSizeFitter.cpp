@@ -12,7 +12,8 @@ void TextAdditionForRestrictedSizeFitter::DescribeCopy(
     d.Base<Engine::Behaviour>().Reference(&TextAdditionForRestrictedSizeFitter::_localizedTmpComponent);
 }
 
-void TextAdditionForRestrictedSizeFitter::SetLocalizedComponent(Localization::LocalizedTextComponent* component) {
+void TextAdditionForRestrictedSizeFitter::SetLocalizedComponent(
+    Localization::LocalizedTextComponent* component) {
     _localizedTmpComponent = component;
 }
 

@@ -211,10 +211,10 @@ GameObject* Build(Transform* parent, const Sprites& sprites, VaneUI::VaneScreenO
     // sits on the screen's bottom edge as theirs do, below the safe area's
     // inset, so that it stays still when the player switches tabs.
     Row("TabBarSpace", rows, 56);
-    m.TabBar =
-        UiElements::BuildTabBar(root->transform(), {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
-                                       {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
-                                       {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
+    m.TabBar = UiElements::BuildTabBar(root->transform(),
+                                       {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
+                                        {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
+                                        {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
     m.TabBar->gameObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     m.TabBar->gameObject()->SetActive(false);
 

@@ -1,8 +1,8 @@
 #include "menus/main_menu/MainMenuWindowController.h"
 
 #include "avatars/api/IAvatarsController.h"
-
 #include "base/Exceptions.h"
+#include "core/engine/ScreenUtils.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "menus/api/IMeWindowWrapper.h"
 #include "menus/main_menu/IMenuGame.h"
@@ -10,13 +10,12 @@
 #include "menus/main_menu/MenuServices.h"
 #include "menus/windows/AreYouSureRestartWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
-#include "core/engine/ScreenUtils.h"
 #include "menus/windows/SettingsServices.h"
 #include "menus/windows/SettingsTransitions.h"
 #include "menus/windows/SettingsWindowController.h"
 #include "platform/api/IVaneAppController.h"
-#include "ui/helpers/EmptyTransition.h"
 #include "tournaments/api/ITournamentsWrapper.h"
+#include "ui/helpers/EmptyTransition.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
 

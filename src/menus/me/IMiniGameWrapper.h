@@ -1,15 +1,21 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "base/Event.h"
-
 namespace Corvane::Tallyrun::MiniGame {
 
 // The states the mini-games plugin reports, by the texts it sends.
-enum class MiniGameState : std::int32_t { started = 0, completed = 1, continued = 2, closed = 3, unknown = 4 };
+enum class MiniGameState : std::int32_t {
+    started = 0,
+    completed = 1,
+    continued = 2,
+    closed = 3,
+    unknown = 4
+};
 
 // The mini-games plugin as the game sees it: a page shown over the app,
 // whose state changes (with the points scored) arrive on the main thread.

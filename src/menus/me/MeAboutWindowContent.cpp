@@ -22,7 +22,8 @@ void MeAboutWindowContent::OnInit(const std::any& data) {
 }
 
 void MeAboutWindowContent::OnSubscribe() {
-    if (!Links) return;
+    if (!Links)
+        return;
     if (_services) {
         Links->Subscribe(_services->Links, _services->Analytics, _services->PlayClickSound);
     } else {
@@ -31,20 +32,26 @@ void MeAboutWindowContent::OnSubscribe() {
 }
 
 void MeAboutWindowContent::OnUnsubscribe() {
-    if (Links) Links->Unsubscribe();
+    if (Links)
+        Links->Unsubscribe();
 }
 
 void MeAboutWindowContent::ShowLogic() {
     gameObject()->SetActive(true);
-    if (!VersionText) return;
+    if (!VersionText)
+        return;
     const MePageServices none;
     const MePageServices& services = _services ? *_services : none;
     // A language without the key still shows the number.
     std::string format = services.Localization->GetValueByKey(VersionKey);
-    if (format.find("{0}") == std::string::npos) format = "{0}";
-    VersionText->SetText(UI::StringExtensions::FixArabic(*services.Localization, Base::Format(format, services.Version), false));
+    if (format.find("{0}") == std::string::npos)
+        format = "{0}";
+    VersionText->SetText(UI::StringExtensions::FixArabic(*services.Localization,
+                                                         Base::Format(format, services.Version), false));
 }
 
-void MeAboutWindowContent::HideLogic() { gameObject()->SetActive(false); }
+void MeAboutWindowContent::HideLogic() {
+    gameObject()->SetActive(false);
+}
 
 } // namespace Corvane::Tallyrun::ModulesImplementation

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "l10n/api/NoLocalization.h"
+#include "menus/windows/AboutContent.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "l10n/api/NoLocalization.h"
-#include "menus/windows/AboutContent.h"
 
 namespace Corvane::Localization {
 class IPlaybackMuteReasons;

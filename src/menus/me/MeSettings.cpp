@@ -1,8 +1,8 @@
 #include "menus/me/MeSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ColorUtility.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
@@ -10,16 +10,19 @@ namespace {
 
 using Json = nlohmann::json;
 
-template <typename T>
-void Read(const Json& object, const char* key, T& field) {
+template <typename T> void Read(const Json& object, const char* key, T& field) {
     const auto found = object.find(key);
-    if (found == object.end()) return;
+    if (found == object.end())
+        return;
     if constexpr (std::is_same_v<T, std::string>) {
-        if (found->is_string()) field = found->get<std::string>();
+        if (found->is_string())
+            field = found->get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (found->is_boolean()) field = found->get<bool>();
+        if (found->is_boolean())
+            field = found->get<bool>();
     } else {
-        if (found->is_number()) field = found->get<T>();
+        if (found->is_number())
+            field = found->get<T>();
     }
 }
 
@@ -34,7 +37,8 @@ void ReadElement(const Json& json, UiElements::MeWindowElementSettingsBase& sett
     Read(json, "Height", settings.Height);
     std::string color;
     Read(json, "SpriteBackColor", color);
-    if (auto parsed = Engine::ColorUtility::TryParseHtmlString(color)) settings.SpriteBackColor = *parsed;
+    if (auto parsed = Engine::ColorUtility::TryParseHtmlString(color))
+        settings.SpriteBackColor = *parsed;
     Read(json, "LocalizationKeyTitle", settings.LocalizationKeyTitle);
     Read(json, "LocalizationKeySubtitile", settings.LocalizationKeySubtitile);
     Read(json, "GroupId", settings.GroupId);
@@ -47,7 +51,8 @@ void ReadElement(const Json& json, UiElements::MeWindowElementSettingsBase& sett
 
 Base::Result<MeSettings, MeSettingsFailure> ReadMeSettings(std::string_view json) {
     const Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded()) return Base::Fail(MeSettingsFailure::NotJson, "the Me list is not JSON");
+    if (root.is_discarded())
+        return Base::Fail(MeSettingsFailure::NotJson, "the Me list is not JSON");
     if (!root.is_object() || !root.value("Elements", Json::array()).is_array() ||
         !root.value("Templates", Json::array()).is_array()) {
         return Base::Fail(MeSettingsFailure::BadShape, "the Me list needs the lists Elements and Templates");
@@ -65,7 +70,8 @@ Base::Result<MeSettings, MeSettingsFailure> ReadMeSettings(std::string_view json
     }
     for (const Json& entry : root.value("Templates", Json::array())) {
         if (!entry.is_object() || !entry.contains("Type") || !entry["Type"].is_number_integer()) {
-            return Base::Fail(MeSettingsFailure::BadShape, "every Me page template needs a whole-number Type");
+            return Base::Fail(MeSettingsFailure::BadShape,
+                              "every Me page template needs a whole-number Type");
         }
         settings.Templates.push_back({static_cast<MeSettingsElementType>(entry["Type"].get<std::int32_t>()),
                                       Template(entry, "ContentPhone"), Template(entry, "ContentTablet")});

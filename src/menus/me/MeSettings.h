@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Result.h"
+#include "ui/elements/me_window/MeWindowElementSettings.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Result.h"
-#include "ui/elements/me_window/MeWindowElementSettings.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 

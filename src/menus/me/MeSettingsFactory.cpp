@@ -1,12 +1,12 @@
 #include "menus/me/MeSettingsFactory.h"
 
-#include <string>
-
 #include "core/engine/ScreenUtils.h"
 #include "core/log/EngineConsole.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
@@ -41,17 +41,21 @@ UiElements::MeWindowElementsSettings MeSettingsFactory::Create(UiElements::MeWin
     UiElements::MeWindowElementSettingsPtr defaultElement;
     for (std::size_t index = 0; index < _settings.Elements.size(); ++index) {
         MeSettingsElement& element = _settings.Elements[index];
-        if (!FillSettings(element, index)) continue;
+        if (!FillSettings(element, index))
+            continue;
         result.ElementsList.push_back(element.Settings);
-        if (element.Type == DefaultElement) defaultElement = element.Settings;
+        if (element.Type == DefaultElement)
+            defaultElement = element.Settings;
     }
-    if (Utils::ScreenUtils::IsTablet()) result.DefaultElement = defaultElement;
+    if (Utils::ScreenUtils::IsTablet())
+        result.DefaultElement = defaultElement;
     return result;
 }
 
 Engine::TemplateReference MeSettingsFactory::ContentTemplate(Type type) const {
     for (const MeTemplateSetting& entry : _settings.Templates) {
-        if (entry.Type == type) return Utils::ScreenUtils::IsTablet() ? entry.ContentTablet : entry.ContentPhone;
+        if (entry.Type == type)
+            return Utils::ScreenUtils::IsTablet() ? entry.ContentTablet : entry.ContentPhone;
     }
     return {};
 }
@@ -59,28 +63,34 @@ Engine::TemplateReference MeSettingsFactory::ContentTemplate(Type type) const {
 bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t index) {
     if (!IsKnown(element.Type)) {
         Log::EngineConsole::LogError("Me list entry " + std::to_string(index) + ": type " +
-                                     std::to_string(static_cast<std::int32_t>(element.Type)) + " is out of range");
+                                     std::to_string(static_cast<std::int32_t>(element.Type)) +
+                                     " is out of range");
         return false;
     }
     UiElements::MeWindowElementSettingsBase& settings = *element.Settings;
     // A type without a page template opens no page: its press action alone runs.
     const Engine::TemplateReference page = ContentTemplate(element.Type);
     settings.GetContentTemplateFunc = nullptr;
-    if (page.IsSet()) settings.GetContentTemplateFunc = [page](Model&) { return page; };
+    if (page.IsSet())
+        settings.GetContentTemplateFunc = [page](Model&) { return page; };
     settings.GetControlAvailabilityFunc = nullptr;
     settings.PressActionDefault = nullptr;
     settings.PressActionContentBack = nullptr;
     // Leaving a page shows the Me window again, for the screen analytics.
     const auto sendBackAction = [report = _services.ReportWindowOpen](Model&) {
-        if (report) report("MeWindowControllerExtended", false);
+        if (report)
+            report("MeWindowControllerExtended", false);
     };
     const bool tablet = Utils::ScreenUtils::IsTablet();
     const MeSettingsServices& s = _services;
     switch (element.Type) {
     case Type::EmptySpace:
-        if (index == 0) settings.Height = tablet ? 24 : 32;
-        if (index == 2) settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
-        if (index == 4) settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
+        if (index == 0)
+            settings.Height = tablet ? 24 : 32;
+        if (index == 2)
+            settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);
+        if (index == 4)
+            settings.GetControlAvailabilityFunc = ShownWhile(s.IsStoreReady);
         break;
     case Type::ThemeStore:
         settings.PressActionContentBack = sendBackAction;
@@ -94,7 +104,8 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.OpenAwards));
         if (!tablet) {
             settings.PressActionDefault = [open = s.OpenAwards](Model&) {
-                if (open) open();
+                if (open)
+                    open();
             };
         }
         settings.ShowContentHeaderSeparator = tablet;
@@ -103,7 +114,8 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         settings.PressActionContentBack = sendBackAction;
         settings.ContentSettings = s.Pages;
         settings.PressActionDefault = [report = s.ReportWindowOpen](Model&) {
-            if (report) report("SettingsWindowController", false);
+            if (report)
+                report("SettingsWindowController", false);
         };
         break;
     case Type::AboutGame:
@@ -114,26 +126,33 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
     case Type::HowToPlay:
         settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.OpenHowToPlay));
         settings.PressActionDefault = [open = s.OpenHowToPlay](Model&) {
-            if (open) open();
+            if (open)
+                open();
         };
         break;
     case Type::Help:
         settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (desk) desk->ShowHelpCenter(0);
-            if (analytics) analytics->SendSettingHelpButtonClicked();
+            if (desk)
+                desk->ShowHelpCenter(0);
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
         };
         break;
     case Type::Tickets:
         settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
         settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (analytics) analytics->SendSettingHelpButtonClicked();
-            if (desk) desk->ShowUserTickets(0);
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (desk)
+                desk->ShowUserTickets(0);
         };
         break;
     case Type::PrivacyRights:
         settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics) analytics->SendSettingHelpButtonClicked();
-            if (app) app->ShowPrivacyRights();
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyRights();
         };
         break;
     case Type::PrivacyPreferences:
@@ -141,20 +160,25 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
                                             ? "common_do_not_sell"
                                             : "common_privacy_preferences";
         settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics) analytics->SendSettingHelpButtonClicked();
-            if (app) app->ShowPrivacyPreferences();
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyPreferences();
         };
         break;
     case Type::MiniGame:
         settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.StartMiniGame));
         settings.PressActionDefault = [start = s.StartMiniGame, analytics = s.Analytics](Model&) {
-            if (analytics) analytics->SendSettingMiniGameButtonClicked();
-            if (start) start();
+            if (analytics)
+                analytics->SendSettingMiniGameButtonClicked();
+            if (start)
+                start();
         };
         break;
     case Type::Avatars:
         settings.PressActionContentBack = [sendBackAction, back = s.OnAvatarsBack](Model& model) {
-            if (back) back();
+            if (back)
+                back();
             sendBackAction(model);
         };
         settings.GetControlAvailabilityFunc = ShownWhile(s.IsAvatarsEnabled);

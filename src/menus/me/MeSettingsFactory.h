@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <string_view>
-
 #include "base/Event.h"
 #include "menus/me/MePageServices.h"
 #include "menus/me/MeSettings.h"
 #include "ui/elements/me_window/MeWindowElementSettings.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;

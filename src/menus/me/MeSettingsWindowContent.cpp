@@ -9,7 +9,9 @@ namespace Corvane::Tallyrun::ModulesImplementation {
 
 namespace {
 
-bool Read(const std::function<bool()>& getter) { return getter && getter(); }
+bool Read(const std::function<bool()>& getter) {
+    return getter && getter();
+}
 
 } // namespace
 
@@ -24,36 +26,56 @@ void MeSettingsWindowContent::DescribeCopy(Engine::CopyDescription<MeSettingsWin
 }
 
 void MeSettingsWindowContent::OnInit(const std::any& data) {
-    if (const auto* services = std::any_cast<std::shared_ptr<MePageServices>>(&data)) _services = *services;
-    if (!_services) return;
-    if (SoundToggle) SoundToggle->SetStartValue(Read(_services->IsSound));
-    if (VibrationToggle) VibrationToggle->SetStartValue(Read(_services->IsVibration));
-    if (AutoLockToggle) AutoLockToggle->SetStartValue(Read(_services->IsAutoLock));
-    if (VibrationRow) VibrationRow->SetActive(Read(_services->IsHapticSupported));
+    if (const auto* services = std::any_cast<std::shared_ptr<MePageServices>>(&data))
+        _services = *services;
+    if (!_services)
+        return;
+    if (SoundToggle)
+        SoundToggle->SetStartValue(Read(_services->IsSound));
+    if (VibrationToggle)
+        VibrationToggle->SetStartValue(Read(_services->IsVibration));
+    if (AutoLockToggle)
+        AutoLockToggle->SetStartValue(Read(_services->IsAutoLock));
+    if (VibrationRow)
+        VibrationRow->SetActive(Read(_services->IsHapticSupported));
 }
 
 void MeSettingsWindowContent::OnSubscribe() {
-    if (SoundToggle) SoundToggle->Subscribe([this](bool isOn) { OnSoundToggle(isOn); });
-    if (VibrationToggle) VibrationToggle->Subscribe([this](bool isOn) { OnVibrationToggle(isOn); });
-    if (AutoLockToggle) AutoLockToggle->Subscribe([this](bool isOn) { OnAutoLockToggle(isOn); });
+    if (SoundToggle)
+        SoundToggle->Subscribe([this](bool isOn) { OnSoundToggle(isOn); });
+    if (VibrationToggle)
+        VibrationToggle->Subscribe([this](bool isOn) { OnVibrationToggle(isOn); });
+    if (AutoLockToggle)
+        AutoLockToggle->Subscribe([this](bool isOn) { OnAutoLockToggle(isOn); });
 }
 
 void MeSettingsWindowContent::OnUnsubscribe() {
-    if (SoundToggle) SoundToggle->Unsubscribe();
-    if (VibrationToggle) VibrationToggle->Unsubscribe();
-    if (AutoLockToggle) AutoLockToggle->Unsubscribe();
+    if (SoundToggle)
+        SoundToggle->Unsubscribe();
+    if (VibrationToggle)
+        VibrationToggle->Unsubscribe();
+    if (AutoLockToggle)
+        AutoLockToggle->Unsubscribe();
 }
 
-void MeSettingsWindowContent::ShowLogic() { gameObject()->SetActive(true); }
+void MeSettingsWindowContent::ShowLogic() {
+    gameObject()->SetActive(true);
+}
 
-void MeSettingsWindowContent::HideLogic() { gameObject()->SetActive(false); }
+void MeSettingsWindowContent::HideLogic() {
+    gameObject()->SetActive(false);
+}
 
 void MeSettingsWindowContent::OnSoundToggle(bool isOn) {
-    if (!_services) return;
-    if (_services->SetSound) _services->SetSound(isOn);
-    if (_services->Analytics) _services->Analytics->SendSettingsOptionChanged(Platform::SettingsOption::sound, isOn);
+    if (!_services)
+        return;
+    if (_services->SetSound)
+        _services->SetSound(isOn);
+    if (_services->Analytics)
+        _services->Analytics->SendSettingsOptionChanged(Platform::SettingsOption::sound, isOn);
     Localization::IPlaybackMuteReasons* reasons = _services->MuteReasons.get();
-    if (!reasons) return;
+    if (!reasons)
+        return;
     if (!isOn) {
         reasons->AddSoundMuteReason(SoundMuteReason);
         reasons->AddMusicMuteReason(SoundMuteReason);
@@ -64,17 +86,22 @@ void MeSettingsWindowContent::OnSoundToggle(bool isOn) {
 }
 
 void MeSettingsWindowContent::OnVibrationToggle(bool isOn) {
-    if (!_services) return;
-    if (_services->SetVibration) _services->SetVibration(isOn);
-    if (_services->SetHapticEnabled) _services->SetHapticEnabled(isOn);
+    if (!_services)
+        return;
+    if (_services->SetVibration)
+        _services->SetVibration(isOn);
+    if (_services->SetHapticEnabled)
+        _services->SetHapticEnabled(isOn);
     if (_services->Analytics) {
         _services->Analytics->SendSettingsOptionChanged(Platform::SettingsOption::vibration, isOn);
     }
 }
 
 void MeSettingsWindowContent::OnAutoLockToggle(bool isOn) {
-    if (!_services) return;
-    if (_services->SetAutoLock) _services->SetAutoLock(isOn);
+    if (!_services)
+        return;
+    if (_services->SetAutoLock)
+        _services->SetAutoLock(isOn);
     if (_services->Analytics) {
         _services->Analytics->SendSettingsOptionChanged(Platform::SettingsOption::autolock, isOn);
     }

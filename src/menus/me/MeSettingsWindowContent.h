@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Object.h"
 #include "menus/me/MePageServices.h"
 #include "ui/windows/AbstractWindowContent.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::UI {
 class VaneToggle;

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
-#include "engine/VerticalLayoutGroup.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "menus/kit/DesignConstants.h"
@@ -137,9 +137,10 @@ GameObject* BuildAboutPage(Transform* parent) {
 }
 
 GameObject* BuildTabBar(Transform* parent) {
-    return UiElements::BuildTabBar(parent, {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
-                                            {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
-                                            {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}})
+    return UiElements::BuildTabBar(parent,
+                                   {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
+                                    {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
+                                    {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}})
         ->gameObject();
 }
 

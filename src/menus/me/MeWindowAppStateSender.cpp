@@ -9,14 +9,16 @@
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
-MeWindowAppStateSender::MeWindowAppStateSender(std::shared_ptr<MeSettingsFactory> factory, MeWindowHooks hooks)
+MeWindowAppStateSender::MeWindowAppStateSender(std::shared_ptr<MeSettingsFactory> factory,
+                                               MeWindowHooks hooks)
     : _factory(std::move(factory)), _hooks(std::move(hooks)) {
-    if (!_factory) throw Base::ArgumentNullException("factory");
+    if (!_factory)
+        throw Base::ArgumentNullException("factory");
     _factoryUpdate = _factory->RequestUpdate().Subscribe([this] { _requestUpdate.Invoke(); });
 }
 
-UiElements::MeWindowElementsSettings MeWindowAppStateSender::GetElementsSettings(
-    UiElements::MeWindowController& controller) {
+UiElements::MeWindowElementsSettings
+MeWindowAppStateSender::GetElementsSettings(UiElements::MeWindowController& controller) {
     return _factory->Create(&controller);
 }
 
@@ -24,14 +26,16 @@ void MeWindowAppStateSender::OnTabBarClick(UiElements::TabBarButtonType type) {
     switch (type) {
     case UiElements::TabBarButtonType::Main:
         if (VaneUI::IWindowsManager* windows = _hooks.Windows ? _hooks.Windows() : nullptr) {
-            if (auto* manager = dynamic_cast<VaneUI::WindowsManager*>(windows)) manager->CloseAll();
+            if (auto* manager = dynamic_cast<VaneUI::WindowsManager*>(windows))
+                manager->CloseAll();
             windows->Open<Menus::MainMenuWindowController>(std::make_shared<UI::EmptyTransition>(), false);
         }
         break;
     case UiElements::TabBarButtonType::DailyChallenge:
         if (_hooks.OpenDailyChallengeCalendar) {
             if (VaneUI::IWindowsManager* windows = _hooks.Windows ? _hooks.Windows() : nullptr) {
-                if (auto* manager = dynamic_cast<VaneUI::WindowsManager*>(windows)) manager->CloseAll();
+                if (auto* manager = dynamic_cast<VaneUI::WindowsManager*>(windows))
+                    manager->CloseAll();
             }
             _hooks.OpenDailyChallengeCalendar();
         }
@@ -41,9 +45,13 @@ void MeWindowAppStateSender::OnTabBarClick(UiElements::TabBarButtonType type) {
     }
 }
 
-void MeWindowAppStateSender::OnClickSound() { Sound::PlaybackController::PlaySound(ClickSound); }
+void MeWindowAppStateSender::OnClickSound() {
+    Sound::PlaybackController::PlaySound(ClickSound);
+}
 
-void MeWindowAppStateSender::OnBack() { OpenMainMenu(); }
+void MeWindowAppStateSender::OnBack() {
+    OpenMainMenu();
+}
 
 void MeWindowAppStateSender::OpenMainMenu() {
     if (VaneUI::IWindowsManager* windows = _hooks.Windows ? _hooks.Windows() : nullptr) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "ui/elements/me_window/IMeWindowAppStateSender.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Platform {
 class IVaneAppController;
@@ -48,7 +48,8 @@ public:
     MeWindowAppStateSender(std::shared_ptr<MeSettingsFactory> factory, MeWindowHooks hooks);
 
     Base::Event<>& RequestUpdate() override { return _requestUpdate; }
-    UiElements::MeWindowElementsSettings GetElementsSettings(UiElements::MeWindowController& controller) override;
+    UiElements::MeWindowElementsSettings
+    GetElementsSettings(UiElements::MeWindowController& controller) override;
     // Main closes every window and opens the main menu; DailyChallenge
     // opens its calendar; Me does nothing.
     void OnTabBarClick(UiElements::TabBarButtonType type) override;

@@ -2,17 +2,18 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/GameObject.h"
 #include "menus/me/MeWindowAppStateSender.h"
 #include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
-#include "engine/GameObject.h"
 #include "ui/windows/AbstractWindowContent.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 
 void MeWindowControllerExtended::Open(const UiElements::MeWindowSettings& settings) {
     _gameSender = std::dynamic_pointer_cast<MeWindowAppStateSender>(settings.AppStateSender);
-    if (!_gameSender) throw Base::ArgumentNullException("AppStateSender");
+    if (!_gameSender)
+        throw Base::ArgumentNullException("AppStateSender");
     MeWindowController::Open(settings);
 }
 
@@ -36,13 +37,15 @@ void MeWindowControllerExtended::OnSubscribe() {
         _unreadCount = hooks.SupportDesk->UpdateMessagesCount().Subscribe(
             [this, alive = std::weak_ptr<int>(_alive)](std::int32_t count) {
                 Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive, count] {
-                    if (alive.lock()) OnUnreadMessagesCount(count);
+                    if (alive.lock())
+                        OnUnreadMessagesCount(count);
                 });
             });
     }
     if (hooks.App) {
         _contactSupport = hooks.App->ContactSupport().Subscribe([desk = hooks.SupportDesk] {
-            if (desk) desk->ShowHelpCenter(0);
+            if (desk)
+                desk->ShowHelpCenter(0);
         });
     }
 }
@@ -55,8 +58,10 @@ void MeWindowControllerExtended::OnUnsubscribe() {
 
 void MeWindowControllerExtended::OnUnreadMessagesCount(std::int32_t count) {
     const MeWindowHooks& hooks = _gameSender->Hooks();
-    if (count <= 0 || !hooks.HasReceivedZendeskMessages || hooks.HasReceivedZendeskMessages()) return;
-    if (hooks.SetReceivedZendeskMessages) hooks.SetReceivedZendeskMessages();
+    if (count <= 0 || !hooks.HasReceivedZendeskMessages || hooks.HasReceivedZendeskMessages())
+        return;
+    if (hooks.SetReceivedZendeskMessages)
+        hooks.SetReceivedZendeskMessages();
     _gameSender->RequestUpdateInvoke();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "ui/elements/me_window/MeWindowController.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 

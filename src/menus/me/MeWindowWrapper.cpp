@@ -9,23 +9,29 @@
 namespace Corvane::Tallyrun::ModulesImplementation {
 
 MeWindowWrapper::MeWindowWrapper(std::shared_ptr<MeWindowAppStateSender> sender,
-                                 Engine::TemplateReference tabBarTemplate, Engine::TemplateReference toastTemplate,
+                                 Engine::TemplateReference tabBarTemplate,
+                                 Engine::TemplateReference toastTemplate,
                                  std::vector<UiElements::TabBarButtonType> tabBarButtons)
     : _sender(std::move(sender)), _tabBarTemplate(std::move(tabBarTemplate)),
       _toastTemplate(std::move(toastTemplate)), _tabBarButtons(std::move(tabBarButtons)) {
-    if (!_sender) throw Base::ArgumentNullException("sender");
+    if (!_sender)
+        throw Base::ArgumentNullException("sender");
 }
 
 void MeWindowWrapper::OpenMeWindow() {
     const MeWindowHooks& hooks = _sender->Hooks();
     VaneUI::IWindowsManager* windows = hooks.Windows ? hooks.Windows() : nullptr;
-    if (!windows) return;
+    if (!windows)
+        return;
     UiElements::MeWindowSettings settings(_sender, _tabBarTemplate, _toastTemplate, _tabBarButtons, false,
                                           UiElements::MeWindowLayoutSettings{});
-    if (hooks.ReportWindowOpen) hooks.ReportWindowOpen("MeWindowControllerExtended", true);
+    if (hooks.ReportWindowOpen)
+        hooks.ReportWindowOpen("MeWindowControllerExtended", true);
     windows->Open<MeWindowControllerExtended, UiElements::MeWindowSettings>(settings, false);
 }
 
-void MeWindowWrapper::RequestUpdateInvoke() { _sender->RequestUpdateInvoke(); }
+void MeWindowWrapper::RequestUpdateInvoke() {
+    _sender->RequestUpdateInvoke();
+}
 
 } // namespace Corvane::Tallyrun::ModulesImplementation

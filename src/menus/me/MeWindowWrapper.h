@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/TemplateReference.h"
 #include "menus/api/IMeWindowWrapper.h"
 #include "ui/elements/TabBarButtonType.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "menus/me/IMiniGameWrapper.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
@@ -32,7 +32,8 @@ public:
     // naming them); `localization` null: the texts read as their keys.
     MiniGameController(std::shared_ptr<IMiniGameWrapper> wrapper,
                        std::shared_ptr<const Localization::ILocalizationController> localization,
-                       std::shared_ptr<Platform::IGameAnalyticsSender> analyticsSender, std::string miniGameUrl);
+                       std::shared_ptr<Platform::IGameAnalyticsSender> analyticsSender,
+                       std::string miniGameUrl);
 
     void StartMiniGame();
     // Raised on the main thread for every state the plugin reports.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "menus/me/IMiniGameWrapper.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "menus/me/IMiniGameWrapper.h"
 
 namespace Corvane::Platform {
 class IAndroidNativeInvoker;

@@ -7,14 +7,18 @@
 namespace Corvane::Tallyrun::ModulesImplementation {
 
 VaneZendeskParametersSetter::VaneZendeskParametersSetter(
-    std::shared_ptr<Platform::IVaneZendesk> vaneZendesk, std::shared_ptr<Platform::IVaneAppController> vaneAppController)
+    std::shared_ptr<Platform::IVaneZendesk> vaneZendesk,
+    std::shared_ptr<Platform::IVaneAppController> vaneAppController)
     : _vaneZendesk(std::move(vaneZendesk)), _vaneAppController(std::move(vaneAppController)) {
-    if (!_vaneZendesk) throw Base::ArgumentNullException("vaneZendesk");
-    if (!_vaneAppController) throw Base::ArgumentNullException("vaneAppController");
+    if (!_vaneZendesk)
+        throw Base::ArgumentNullException("vaneZendesk");
+    if (!_vaneAppController)
+        throw Base::ArgumentNullException("vaneAppController");
 }
 
 void VaneZendeskParametersSetter::Initialize() {
-    if (_initialized) return;
+    if (_initialized)
+        return;
     _initialized = true;
     _vaneZendesk->SetCustomParameter(CuidKey, _vaneAppController->Cuid());
 }

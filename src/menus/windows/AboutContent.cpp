@@ -1,17 +1,19 @@
 #include "menus/windows/AboutContent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/utils/ApplicationUtils.h"
 #include "engine/GameObject.h"
 #include "platform/api/IGameAnalyticsSender.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Menus {
 
 Base::Result<AboutLinks, AboutLinksFailure> ReadAboutLinks(std::string_view json) {
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded()) return Base::Fail(AboutLinksFailure::NotJson, "the about links are not JSON");
-    if (!root.is_object()) return Base::Fail(AboutLinksFailure::BadShape, "the about links need a JSON object");
+    if (root.is_discarded())
+        return Base::Fail(AboutLinksFailure::NotJson, "the about links are not JSON");
+    if (!root.is_object())
+        return Base::Fail(AboutLinksFailure::BadShape, "the about links need a JSON object");
     AboutLinks links;
     const std::pair<const char*, std::string AboutLinks::*> fields[] = {
         {"StoreLink", &AboutLinks::StoreLink},
@@ -24,9 +26,11 @@ Base::Result<AboutLinks, AboutLinksFailure> ReadAboutLinks(std::string_view json
     };
     for (const auto& [key, field] : fields) {
         const auto found = root.find(key);
-        if (found == root.end()) continue;
+        if (found == root.end())
+            continue;
         if (!found->is_string()) {
-            return Base::Fail(AboutLinksFailure::BadShape, std::string("the about link ") + key + " is not a text");
+            return Base::Fail(AboutLinksFailure::BadShape,
+                              std::string("the about link ") + key + " is not a text");
         }
         links.*field = found->get<std::string>();
     }
@@ -43,7 +47,8 @@ void AboutContent::DescribeCopy(Engine::CopyDescription<AboutContent>& d) {
         .Reference(&AboutContent::LicensesButton);
 }
 
-void AboutContent::Subscribe(const AboutLinks& links, std::shared_ptr<Platform::IGameAnalyticsSender> analytics,
+void AboutContent::Subscribe(const AboutLinks& links,
+                             std::shared_ptr<Platform::IGameAnalyticsSender> analytics,
                              std::function<void()> clickSound) {
     struct Entry {
         UI::VaneButton* button;
@@ -60,15 +65,19 @@ void AboutContent::Subscribe(const AboutLinks& links, std::shared_ptr<Platform::
         {LicensesButton.Get(), {}, links.LicensesUrl, "licenses"},
     };
     for (const Entry& entry : entries) {
-        if (!entry.button) continue;
+        if (!entry.button)
+            continue;
         entry.button->gameObject()->SetActive(!entry.webLink.empty());
-        if (entry.webLink.empty()) continue;
+        if (entry.webLink.empty())
+            continue;
         const bool licenses = entry.button == LicensesButton.Get();
-        entry.button->Subscribe([this, analytics, clickSound, licenses, app = entry.appLink, web = entry.webLink,
-                                 action = std::string(entry.action)] {
-            if (clickSound) clickSound();
+        entry.button->Subscribe([this, analytics, clickSound, licenses, app = entry.appLink,
+                                 web = entry.webLink, action = std::string(entry.action)] {
+            if (clickSound)
+                clickSound();
             if (analytics) {
-                if (licenses) analytics->SendSettingsLicensesButtonClicked();
+                if (licenses)
+                    analytics->SendSettingsLicensesButtonClicked();
                 analytics->SendGScreenAction(Placement, action, std::nullopt, {}, {}, {}, {});
             }
             StartCoroutine(OpenNextFrame(app, web));
@@ -79,7 +88,8 @@ void AboutContent::Subscribe(const AboutLinks& links, std::shared_ptr<Platform::
 void AboutContent::Unsubscribe() {
     for (UI::VaneButton* button : {MoreGamesButton.Get(), VisitCorvaneButton.Get(), FacebookButton.Get(),
                                    TermsButton.Get(), PrivacyPolicyButton.Get(), LicensesButton.Get()}) {
-        if (button) button->UnsubscribeAll();
+        if (button)
+            button->UnsubscribeAll();
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "base/Result.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/helpers/VaneButton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;

@@ -29,12 +29,11 @@ using Engine::GameObject;
 using Engine::Transform;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedButton;
-using UI::TemplateParts::Panel;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
+using UI::TemplateParts::Panel;
 using UI::TemplateParts::Palette::Paper;
-
 
 // A full-screen view root with its own canvas and the raycaster the window
 // switches with its input.

@@ -11,7 +11,8 @@
 namespace Corvane::Tallyrun::Menus {
 
 std::shared_ptr<const SettingsServices> SettingsServices::Find() {
-    if (!Core::DI::ProjectContext::IsProjectContext()) return nullptr;
+    if (!Core::DI::ProjectContext::IsProjectContext())
+        return nullptr;
     return Core::DI::ProjectContext::TryGetInstance<SettingsServices>();
 }
 
@@ -22,7 +23,8 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
     services->SupportDesk = parts.SupportDesk;
     services->Analytics = parts.Analytics;
     services->Version = parts.Version;
-    if (parts.Localization) services->Localization = parts.Localization;
+    if (parts.Localization)
+        services->Localization = parts.Localization;
     services->PlayClickSound = [] { Sound::PlaybackController::PlaySound("UIMainButtonsPressed"); };
     auto pages = std::make_shared<ModulesImplementation::MePageServices>();
     if (parts.Profile) {
@@ -35,7 +37,8 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
         };
         const auto setter = [weak](bool Profile::*field) {
             return [weak, field](bool value) {
-                if (const auto p = weak.lock()) p->Set(field, value);
+                if (const auto p = weak.lock())
+                    p->Set(field, value);
             };
         };
         pages->IsSound = getter(&Profile::IsSound);
@@ -44,13 +47,15 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
         // The profile's own sound setter holds the same mute reason as the
         // page; a reason added twice or removed when absent changes nothing.
         pages->SetSound = [weak](bool value) {
-            if (const auto p = weak.lock()) p->SetIsSound(value);
+            if (const auto p = weak.lock())
+                p->SetIsSound(value);
         };
         pages->SetVibration = setter(&Profile::IsVibration);
         pages->SetAutoLock = setter(&Profile::IsAutoLock);
         services->HasReceivedZendeskMessages = getter(&Profile::HasReceivedZendeskMessages);
         services->SetReceivedZendeskMessages = [weak] {
-            if (const auto p = weak.lock()) p->Set(&Profile::HasReceivedZendeskMessages, true);
+            if (const auto p = weak.lock())
+                p->Set(&Profile::HasReceivedZendeskMessages, true);
         };
     }
     pages->MuteReasons = std::dynamic_pointer_cast<Localization::IPlaybackMuteReasons>(parts.Sounds);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "core/di/Bindable.h"
 #include "l10n/api/NoLocalization.h"
 #include "menus/windows/AboutContent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Platform {
 class IGameAnalyticsSender;

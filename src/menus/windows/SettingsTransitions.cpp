@@ -23,23 +23,29 @@ std::shared_ptr<VaneUI::IWindowTransition> Modal(VaneTransitionType type, ModalO
 } // namespace
 
 std::shared_ptr<VaneUI::IWindowTransition> OpenSettings() {
-    if (Utils::ScreenUtils::IsTablet()) return Modal(VaneTransitionType::Forward, ModalOpenType::New);
-    return std::make_shared<UiElements::VaneTransition>(VaneTransitionType::Forward, VaneTransitionDirection::DownToUp);
+    if (Utils::ScreenUtils::IsTablet())
+        return Modal(VaneTransitionType::Forward, ModalOpenType::New);
+    return std::make_shared<UiElements::VaneTransition>(VaneTransitionType::Forward,
+                                                        VaneTransitionDirection::DownToUp);
 }
 
 std::shared_ptr<VaneUI::IWindowTransition> Done() {
-    if (Utils::ScreenUtils::IsTablet()) return Modal(VaneTransitionType::Back, ModalOpenType::New);
-    return std::make_shared<UiElements::VaneTransition>(VaneTransitionType::Back, VaneTransitionDirection::UpToDown);
+    if (Utils::ScreenUtils::IsTablet())
+        return Modal(VaneTransitionType::Back, ModalOpenType::New);
+    return std::make_shared<UiElements::VaneTransition>(VaneTransitionType::Back,
+                                                        VaneTransitionDirection::UpToDown);
 }
 
 std::shared_ptr<VaneUI::IWindowTransition> Forward() {
-    if (Utils::ScreenUtils::IsTablet()) return Modal(VaneTransitionType::Forward, ModalOpenType::Change);
+    if (Utils::ScreenUtils::IsTablet())
+        return Modal(VaneTransitionType::Forward, ModalOpenType::Change);
     return std::make_shared<UiElements::VaneTransitionWithFading>(VaneTransitionType::Forward,
                                                                   VaneTransitionDirection::FromRightToLeft);
 }
 
 std::shared_ptr<VaneUI::IWindowTransition> Back() {
-    if (Utils::ScreenUtils::IsTablet()) return Modal(VaneTransitionType::Back, ModalOpenType::Change);
+    if (Utils::ScreenUtils::IsTablet())
+        return Modal(VaneTransitionType::Back, ModalOpenType::Change);
     return std::make_shared<UiElements::VaneTransitionWithFading>(VaneTransitionType::Back,
                                                                   VaneTransitionDirection::FromLeftToRight);
 }

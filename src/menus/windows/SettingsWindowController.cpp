@@ -23,15 +23,18 @@ namespace Corvane::Tallyrun::Menus {
 namespace {
 
 void Hook(UI::VaneButton* button, std::function<void()> action) {
-    if (button && button->gameObject()->activeSelf()) button->Subscribe(std::move(action));
+    if (button && button->gameObject()->activeSelf())
+        button->Subscribe(std::move(action));
 }
 
 void SetShown(UI::VaneButton* button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
+    if (button)
+        button->gameObject()->SetActive(shown);
 }
 
 void ClickSound(const SettingsServices& services) {
-    if (services.PlayClickSound) services.PlayClickSound();
+    if (services.PlayClickSound)
+        services.PlayClickSound();
 }
 
 } // namespace
@@ -39,44 +42,57 @@ void ClickSound(const SettingsServices& services) {
 // ---- settings ----
 
 SettingsWindowController::SettingsWindowController() : _services(SettingsServices::Find()) {
-    if (!_services) throw Base::InvalidOperationException("The settings' services are not bound.");
+    if (!_services)
+        throw Base::InvalidOperationException("The settings' services are not bound.");
 }
 
 void SettingsWindowController::Open(const SettingsWindowSettings& settings) {
     _settings = settings;
-    if (_services->App) _services->App->AppSettingsPressed();
+    if (_services->App)
+        _services->App->AppSettingsPressed();
 }
 
 void SettingsWindowController::OnSubscribe() {
     SettingsWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const SettingsServices& s = *_services;
-    Hook(view->SubSettingsButton.Get(), [this] {
-        Manager()->Open<SubSettingsWindowController>(SettingsTransitions::Forward(), false);
-    });
+    Hook(view->SubSettingsButton.Get(),
+         [this] { Manager()->Open<SubSettingsWindowController>(SettingsTransitions::Forward(), false); });
     Hook(view->HelpButton.Get(), [services = _services] {
-        if (services->SupportDesk) services->SupportDesk->ShowHelpCenter(0);
-        if (services->Analytics) services->Analytics->SendSettingHelpButtonClicked();
+        if (services->SupportDesk)
+            services->SupportDesk->ShowHelpCenter(0);
+        if (services->Analytics)
+            services->Analytics->SendSettingHelpButtonClicked();
     });
     Hook(view->MyTicketsButton.Get(), [services = _services] {
-        if (services->SupportDesk) services->SupportDesk->ShowUserTickets(0);
-        if (services->Analytics) services->Analytics->SendSettingHelpButtonClicked();
+        if (services->SupportDesk)
+            services->SupportDesk->ShowUserTickets(0);
+        if (services->Analytics)
+            services->Analytics->SendSettingHelpButtonClicked();
     });
     Hook(view->MiniGameButton.Get(), [services = _services] {
-        if (services->Analytics) services->Analytics->SendSettingMiniGameButtonClicked();
-        if (services->StartMiniGame) services->StartMiniGame();
+        if (services->Analytics)
+            services->Analytics->SendSettingMiniGameButtonClicked();
+        if (services->StartMiniGame)
+            services->StartMiniGame();
     });
     Hook(view->AboutGameButton.Get(), [this] {
-        if (_services->App) _services->App->AppSettingsAboutPressed();
+        if (_services->App)
+            _services->App->AppSettingsAboutPressed();
         Manager()->Open<AboutWindowController>(SettingsTransitions::Forward(), false);
     });
     Hook(view->PrivacyPreferencesButton.Get(), [services = _services] {
-        if (services->App) services->App->ShowPrivacyPreferences();
-        if (services->Analytics) services->Analytics->SendSettingHelpButtonClicked();
+        if (services->App)
+            services->App->ShowPrivacyPreferences();
+        if (services->Analytics)
+            services->Analytics->SendSettingHelpButtonClicked();
     });
     Hook(view->PrivacyRightsButton.Get(), [services = _services] {
-        if (services->App) services->App->ShowPrivacyRights();
-        if (services->Analytics) services->Analytics->SendSettingHelpButtonClicked();
+        if (services->App)
+            services->App->ShowPrivacyRights();
+        if (services->Analytics)
+            services->Analytics->SendSettingHelpButtonClicked();
     });
     Hook(view->HowToButton.Get(), [this] { HowToPlay(); });
     SetShown(view->DeveloperButton.Get(), static_cast<bool>(_settings.OpenDeveloperPage));
@@ -90,25 +106,29 @@ void SettingsWindowController::OnSubscribe() {
         _unreadCount = s.SupportDesk->UpdateMessagesCount().Subscribe(
             [this, alive = std::weak_ptr<int>(_alive)](std::int32_t count) {
                 Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive, count] {
-                    if (alive.lock()) OnUnreadMessagesCount(count);
+                    if (alive.lock())
+                        OnUnreadMessagesCount(count);
                 });
             });
     }
     if (s.App) {
         _contactSupport = s.App->ContactSupport().Subscribe([desk = s.SupportDesk] {
-            if (desk) desk->ShowHelpCenter(0);
+            if (desk)
+                desk->ShowHelpCenter(0);
         });
         // Away from the app the player may have written to support or
         // changed the privacy choices.
         _focus = s.App->GamehostFocusChanged().Subscribe([this](bool hasFocus) {
-            if (hasFocus) OnFocusReturned();
+            if (hasFocus)
+                OnFocusReturned();
         });
     }
 }
 
 void SettingsWindowController::OnFocusReturned() {
     SettingsWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const SettingsServices& s = *_services;
     SetShown(view->MyTicketsButton.Get(), s.HasReceivedZendeskMessages && s.HasReceivedZendeskMessages());
     UpdatePrivacyButtons();
@@ -124,7 +144,8 @@ void SettingsWindowController::OnUnsubscribe() {
 void SettingsWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     if (SettingsWindowView* view = View()) {
         const SettingsServices& s = *_services;
-        if (s.SupportDesk) s.SupportDesk->RequestUnreadMessagesCount();
+        if (s.SupportDesk)
+            s.SupportDesk->RequestUnreadMessagesCount();
         SetShown(view->MyTicketsButton.Get(), s.HasReceivedZendeskMessages && s.HasReceivedZendeskMessages());
         OnUnreadMessagesCount(s.SupportDesk ? s.SupportDesk->MessagesCount() : 0);
         SetShown(view->HowToButton.Get(), static_cast<bool>(s.OpenHowToPlay));
@@ -136,10 +157,12 @@ void SettingsWindowController::OnShow(bool playAnimation, std::function<void()> 
 
 void SettingsWindowController::OnUnreadMessagesCount(std::int32_t count) {
     SettingsWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const SettingsServices& s = *_services;
     if (count > 0 && s.HasReceivedZendeskMessages && !s.HasReceivedZendeskMessages()) {
-        if (s.SetReceivedZendeskMessages) s.SetReceivedZendeskMessages();
+        if (s.SetReceivedZendeskMessages)
+            s.SetReceivedZendeskMessages();
         SetShown(view->MyTicketsButton.Get(), true);
     }
     view->SetZendeskUnreadMessageCount(count);
@@ -147,27 +170,34 @@ void SettingsWindowController::OnUnreadMessagesCount(std::int32_t count) {
 
 void SettingsWindowController::UpdatePrivacyButtons() {
     SettingsWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const bool doNotSell = _services->App && _services->App->GetRegion() == Platform::VaneRegion::US_CA;
     view->SetPrivacyPreferencesKey(doNotSell ? "common_do_not_sell" : "common_privacy_preferences");
 }
 
 void SettingsWindowController::HowToPlay() {
-    if (!_services->OpenHowToPlay) return;
+    if (!_services->OpenHowToPlay)
+        return;
     // The running game hears of the tutorial before its scene goes.
     _services->OpenHowToPlay(_settings.RestartTutorialInGame);
 }
 
-void SettingsWindowController::OnDoneButton() { Manager()->Back(SettingsTransitions::Done()); }
+void SettingsWindowController::OnDoneButton() {
+    Manager()->Back(SettingsTransitions::Done());
+}
 
 // ---- sub-settings ----
 
 void SubSettingsWindowController::OnSubscribe() {
     SubSettingsWindowView* view = View();
-    if (!view) return;
-    if (view->Content) view->Content->OnSubscribe();
+    if (!view)
+        return;
+    if (view->Content)
+        view->Content->OnSubscribe();
     const auto back = [this] {
-        if (const auto services = SettingsServices::Find()) ClickSound(*services);
+        if (const auto services = SettingsServices::Find())
+            ClickSound(*services);
         Manager()->Back(SettingsTransitions::Back());
     };
     Hook(view->BackButton.Get(), back);
@@ -175,15 +205,19 @@ void SubSettingsWindowController::OnSubscribe() {
     Manager()->SetOnEscape(back);
 }
 
-void SubSettingsWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
+void SubSettingsWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape(nullptr);
+}
 
 // ---- about ----
 
 void AboutWindowController::OnSubscribe() {
     AboutWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     const auto back = [this] {
-        if (const auto services = SettingsServices::Find()) ClickSound(*services);
+        if (const auto services = SettingsServices::Find())
+            ClickSound(*services);
         Manager()->Back(SettingsTransitions::Back());
     };
     Hook(view->BackButton.Get(), back);
@@ -196,7 +230,9 @@ void AboutWindowController::OnSubscribe() {
     }
 }
 
-void AboutWindowController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
+void AboutWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape(nullptr);
+}
 
 void AboutWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     if (AboutWindowView* view = View(); view && view->VersionText) {
@@ -204,8 +240,8 @@ void AboutWindowController::OnShow(bool playAnimation, std::function<void()> onC
         const SettingsServices none;
         const SettingsServices& services = found ? *found : none;
         const std::string format = services.Localization->GetValueByKey(VersionKey);
-        view->VersionText->SetText(
-            UI::StringExtensions::FixArabic(*services.Localization, Base::Format(format, services.Version), false));
+        view->VersionText->SetText(UI::StringExtensions::FixArabic(
+            *services.Localization, Base::Format(format, services.Version), false));
     }
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
 }

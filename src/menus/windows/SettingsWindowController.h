@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "menus/api/SettingsWindowSettings.h"
 #include "menus/windows/SettingsWindowViews.h"
 #include "ui/windows/WindowControllerBase.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Menus {
 

@@ -1,7 +1,5 @@
 #include "menus/windows/SettingsWindowViews.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
@@ -10,6 +8,8 @@
 #include "menus/me/MeSettingsWindowContent.h"
 #include "menus/windows/AboutContent.h"
 #include "menus/windows/SettingsServices.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Menus {
 
@@ -31,14 +31,18 @@ void SettingsWindowView::DescribeCopy(Engine::CopyDescription<SettingsWindowView
 }
 
 void SettingsWindowView::SetZendeskUnreadMessageCount(int count) {
-    if (TicketsCounterText) TicketsCounterText->SetText(count < 1 ? std::string() : std::to_string(count));
-    if (TicketsCounter) TicketsCounter->SetActive(count >= 1);
+    if (TicketsCounterText)
+        TicketsCounterText->SetText(count < 1 ? std::string() : std::to_string(count));
+    if (TicketsCounter)
+        TicketsCounter->SetActive(count >= 1);
 }
 
 void SettingsWindowView::SetPrivacyPreferencesKey(const std::string& key) {
     Localization::LocalizedTextTextField* field = PrivacyPreferencesText.Get();
-    if (!field || !gameObject()->activeInHierarchy()) return;
-    if (field->Key != key) field->SetKeyProperty(key);
+    if (!field || !gameObject()->activeInHierarchy())
+        return;
+    if (field->Key != key)
+        field->SetKeyProperty(key);
     StartCoroutine(FitPrivacyEntry());
 }
 
@@ -47,13 +51,15 @@ Engine::Routine SettingsWindowView::FitPrivacyEntry() {
     UI::VaneButton* entry = PrivacyPreferencesButton.Get();
     Localization::LocalizedTextTextField* field = PrivacyPreferencesText.Get();
     auto* text = field ? field->GetComponent<Engine::TextComponent>() : nullptr;
-    if (!entry || !text) co_return;
+    if (!entry || !text)
+        co_return;
     // The text's own preferred height, not its rect's: the label fills the
     // entry, so its rect would grow the entry at every show.
     const float height = text->preferredHeight() + PrivacyEntryMargins;
     Engine::RectTransform* rect = entry->rectTransform();
     rect->SetSizeDelta({rect->sizeDelta().x, height});
-    if (auto* layout = entry->GetComponent<Engine::LayoutElement>()) layout->SetPreferredHeight(height);
+    if (auto* layout = entry->GetComponent<Engine::LayoutElement>())
+        layout->SetPreferredHeight(height);
 }
 
 void SettingsWindowView::OnUnsubscribe() {
@@ -61,7 +67,8 @@ void SettingsWindowView::OnUnsubscribe() {
          {SubSettingsButton.Get(), HelpButton.Get(), MyTicketsButton.Get(), HowToButton.Get(),
           MiniGameButton.Get(), AboutGameButton.Get(), PrivacyPreferencesButton.Get(),
           PrivacyRightsButton.Get(), DeveloperButton.Get(), DoneButton.Get()}) {
-        if (button) button->UnsubscribeAll();
+        if (button)
+            button->UnsubscribeAll();
     }
 }
 
@@ -74,7 +81,8 @@ void SubSettingsWindowView::DescribeCopy(Engine::CopyDescription<SubSettingsWind
 
 void SubSettingsWindowView::Init() {
     AbstractWindowView::Init();
-    if (!Content) return;
+    if (!Content)
+        return;
     // The window's switches are the Me page's, over the same services.
     const auto services = SettingsServices::Find();
     Content->OnInit(services ? std::any(services->Pages) : std::any());
@@ -82,23 +90,28 @@ void SubSettingsWindowView::Init() {
 
 void SubSettingsWindowView::ShowLogic(std::function<void()> onComplete) {
     AbstractWindowView::ShowLogic(std::move(onComplete));
-    if (Content) Content->ShowLogic();
+    if (Content)
+        Content->ShowLogic();
 }
 
 void SubSettingsWindowView::HideLogic(std::function<void()> onComplete) {
-    if (Content) Content->HideLogic();
+    if (Content)
+        Content->HideLogic();
     AbstractWindowView::HideLogic(std::move(onComplete));
 }
 
 void SubSettingsWindowView::OnUnsubscribe() {
-    if (Content) Content->OnUnsubscribe();
+    if (Content)
+        Content->OnUnsubscribe();
     for (UI::VaneButton* button : {BackButton.Get(), DoneButton.Get()}) {
-        if (button) button->UnsubscribeAll();
+        if (button)
+            button->UnsubscribeAll();
     }
 }
 
 void SubSettingsWindowView::OnUnload() {
-    if (Content) Content->OnUnload();
+    if (Content)
+        Content->OnUnload();
 }
 
 void AboutWindowView::DescribeCopy(Engine::CopyDescription<AboutWindowView>& d) {
@@ -109,8 +122,10 @@ void AboutWindowView::DescribeCopy(Engine::CopyDescription<AboutWindowView>& d) 
 }
 
 void AboutWindowView::OnUnsubscribe() {
-    if (BackButton) BackButton->UnsubscribeAll();
-    if (Links) Links->Unsubscribe();
+    if (BackButton)
+        BackButton->UnsubscribeAll();
+    if (Links)
+        Links->Unsubscribe();
 }
 
 } // namespace Corvane::Tallyrun::Menus

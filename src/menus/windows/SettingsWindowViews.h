@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class GameObject;

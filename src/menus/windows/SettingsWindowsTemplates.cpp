@@ -39,7 +39,8 @@ constexpr float RowHeight = 48;
 
 // A full-screen view on paper with a header: its title and the header's
 // object, for the back and done buttons.
-template <typename V> V* Window(const char* name, Transform* parent, const char* titleKey, GameObject** header) {
+template <typename V>
+V* Window(const char* name, Transform* parent, const char* titleKey, GameObject** header) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -55,8 +56,8 @@ template <typename V> V* Window(const char* name, Transform* parent, const char*
 }
 
 UI::VaneButton* HeaderButton(const char* name, GameObject* header, bool right, const char* key) {
-    GameObject* object = Node(name, header->transform(), {right ? 1.0f : 0.0f, 0.5f}, {right ? 1.0f : 0.0f, 0.5f},
-                              {72, 40}, {right ? -44.0f : 44.0f, 0});
+    GameObject* object = Node(name, header->transform(), {right ? 1.0f : 0.0f, 0.5f},
+                              {right ? 1.0f : 0.0f, 0.5f}, {72, 40}, {right ? -44.0f : 44.0f, 0});
     return KeyedButton(object, Color(1, 1, 1, 0), UI::DesignConstants::VaneBlue, key, 17);
 }
 
@@ -111,7 +112,8 @@ GameObject* BuildSettings(Transform* parent) {
     view->MiniGameButton = Entry("MiniGame", rows, "me_mini_game");
     view->AboutGameButton = Entry("About", rows, "me_about");
     Localization::LocalizedTextTextField* privacyText = nullptr;
-    view->PrivacyPreferencesButton = Entry("PrivacyPreferences", rows, "common_privacy_preferences", &privacyText);
+    view->PrivacyPreferencesButton =
+        Entry("PrivacyPreferences", rows, "common_privacy_preferences", &privacyText);
     view->PrivacyPreferencesText = privacyText;
     view->PrivacyRightsButton = Entry("PrivacyRights", rows, "common_privacy_rights");
     view->DeveloperButton = DeveloperEntry(rows);
@@ -123,7 +125,8 @@ GameObject* BuildSubSettings(Transform* parent) {
     auto* view = Window<SubSettingsWindowView>("SubSettings", parent, "settings_sub_settings", &header);
     view->BackButton = HeaderButton("Back", header, false, "common_back");
     view->DoneButton = HeaderButton("Done", header, true, "common_done");
-    GameObject* page = Node("Page", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    GameObject* page =
+        Node("Page", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
     GameObject* content = ModulesImplementation::MeTemplates::BuildSettingsPage(page->transform());
     view->Content = content->GetComponent<ModulesImplementation::MeSettingsWindowContent>();
     return view->gameObject();
@@ -133,7 +136,8 @@ GameObject* BuildAbout(Transform* parent) {
     GameObject* header = nullptr;
     auto* view = Window<AboutWindowView>("About", parent, "me_about", &header);
     view->BackButton = HeaderButton("Back", header, false, "common_back");
-    GameObject* body = Node("Body", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    GameObject* body =
+        Node("Body", view->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
     const ModulesImplementation::MeTemplates::AboutBody about =
         ModulesImplementation::MeTemplates::BuildAboutBody(body->transform());
     view->VersionText = about.Version;
@@ -151,7 +155,8 @@ template <typename V> void Add(VaneUI::UiSceneSettings& settings) {
 void Register() {
     ModulesImplementation::MeTemplates::Register();
     Engine::TemplateRegistry::Register<SettingsWindowView>(SettingsWindowView::TemplateName, BuildSettings);
-    Engine::TemplateRegistry::Register<SubSettingsWindowView>(SubSettingsWindowView::TemplateName, BuildSubSettings);
+    Engine::TemplateRegistry::Register<SubSettingsWindowView>(SubSettingsWindowView::TemplateName,
+                                                              BuildSubSettings);
     Engine::TemplateRegistry::Register<AboutWindowView>(AboutWindowView::TemplateName, BuildAbout);
     // The game window opens the settings by their class name.
     (void)Core::TypeKey::Of<SettingsWindowController>();

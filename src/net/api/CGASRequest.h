@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "net/api/IResourcesProvider.h"
+
+#include <cstdint>
 
 namespace Corvane::Net {
 

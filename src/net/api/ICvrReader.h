@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,7 +28,8 @@ public:
                                                   std::string_view resName) const = 0;
     // The resource parsed as JSON; none, reported under `typeName`, when it
     // is missing or does not parse.
-    virtual std::optional<nlohmann::json> ReadJson(std::span<const std::uint8_t> fileBytes, std::string_view resName,
+    virtual std::optional<nlohmann::json> ReadJson(std::span<const std::uint8_t> fileBytes,
+                                                   std::string_view resName,
                                                    std::string_view typeName) const = 0;
 };
 

@@ -41,10 +41,10 @@ public:
     // The resource's bytes, from the cache (in a later frame) or the service.
     // onSuccess or onFailed runs; onRetrySuccess when a later silent retry
     // downloads it.
-    virtual std::shared_ptr<CGASRequest>
-    GetResourceAsBytesArray(std::string_view resourceId, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
-                            std::function<void()> onFailed,
-                            std::function<void(const std::vector<std::uint8_t>&)> onRetrySuccess, int priority) = 0;
+    virtual std::shared_ptr<CGASRequest> GetResourceAsBytesArray(
+        std::string_view resourceId, std::function<void(const std::vector<std::uint8_t>&)> onSuccess,
+        std::function<void()> onFailed, std::function<void(const std::vector<std::uint8_t>&)> onRetrySuccess,
+        int priority) = 0;
     // Several resources (distinct ids): onSuccess may run more than once,
     // each time with every resource delivered so far; onFailed with the ids
     // that failed.
@@ -52,7 +52,8 @@ public:
         const std::vector<std::string>& resourceIds,
         std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)> onSuccess,
         std::function<void(const std::vector<std::string>&)> onFailed,
-        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)> onRetrySuccess, int priority) = 0;
+        std::function<void(const std::map<std::string, std::vector<std::uint8_t>>&)> onRetrySuccess,
+        int priority) = 0;
     // Forgets the cached copy, so that the next request downloads it again.
     virtual void InvalidateResource(std::string_view resourceId) = 0;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "net/BaseServerLink.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/BaseServerLink.h"
 
 namespace Corvane::CGAS {
 

@@ -1,8 +1,8 @@
 #include "net/cgas/CacheActions.h"
 
-#include <exception>
-
 #include "core/log/EngineConsole.h"
+
+#include <exception>
 
 namespace Corvane::CGAS::CacheActions {
 

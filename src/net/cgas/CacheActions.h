@@ -1,10 +1,10 @@
 #pragma once
 
+#include "net/cgas/CgasAnalytics.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "net/cgas/CgasAnalytics.h"
 
 // The cache's guard around file work: a failure becomes a handled-exception
 // report (queued for the main thread) and an error-log line, never an

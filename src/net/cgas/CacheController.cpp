@@ -1,10 +1,5 @@
 #include "net/cgas/CacheController.h"
 
-#include <atomic>
-#include <cstdio>
-#include <mutex>
-#include <set>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/CrcCalculator.h"
 #include "core/data/RegularFile.h"
@@ -20,6 +15,11 @@
 #include "net/cgas/Migration.h"
 #include "storage/serialization/GeneratedContainer.h"
 
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
 namespace Corvane::CGAS {
 
 namespace {
@@ -33,12 +33,15 @@ namespace RegularFile = DataManagement::RegularFile;
 // a huge file is refused instead of filling memory.
 constexpr std::size_t MaxResourceBytes = std::size_t{1} << 30;
 
-void OnMainThread(std::function<void()> action) { Core::GamehostMainThreadDispatcher::EnqueueStatic(std::move(action)); }
+void OnMainThread(std::function<void()> action) {
+    Core::GamehostMainThreadDispatcher::EnqueueStatic(std::move(action));
+}
 
 std::optional<Core::DateTime> ParseAccessTime(const std::string& text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second, &rest) != 6) {
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second,
+                    &rest) != 6) {
         return std::nullopt;
     }
     try {
@@ -68,10 +71,12 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
     mutable std::mutex MetaLock;
     std::atomic<std::size_t> Jobs{0};
 
-    void Report(GameHandledException reason, const std::string& object, std::optional<std::string> message) const {
+    void Report(GameHandledException reason, const std::string& object,
+                std::optional<std::string> message) const {
         CacheActions::Report(*Reports, reason, object, std::move(message));
     }
-    bool DoSafely(const std::function<void()>& action, GameHandledException reason, const std::string& object) const {
+    bool DoSafely(const std::function<void()>& action, GameHandledException reason,
+                  const std::string& object) const {
         return CacheActions::DoSafely(*Reports, action, reason, object);
     }
 
@@ -141,7 +146,8 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
             if (bytes.empty()) {
                 return std::nullopt;
             }
-            auto meta = Serialization::GeneratedContainer<CachedResourceMetaV2>::DeserializeContainerSafe(bytes);
+            auto meta =
+                Serialization::GeneratedContainer<CachedResourceMetaV2>::DeserializeContainerSafe(bytes);
             if (!meta) {
                 return std::nullopt;
             }
@@ -165,7 +171,8 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
         const fs::path metaPath = CachePaths::GetMetaPath(resourcePath);
         DoSafely(
             [&] {
-                const Bytes bytes = Serialization::GeneratedContainer<CachedResourceMetaV2>::SerializeContainer(meta);
+                const Bytes bytes =
+                    Serialization::GeneratedContainer<CachedResourceMetaV2>::SerializeContainer(meta);
                 DataManagement::AtomicFile::WriteAllBytes(metaPath, bytes);
             },
             write_exception, metaPath.filename().string());
@@ -179,7 +186,8 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
     }
 
     // On a worker, holding the store lock throughout.
-    bool Store(const std::string& id, const Bytes& bytes, const CachedResourceMetaV2& meta, const fs::path& path) {
+    bool Store(const std::string& id, const Bytes& bytes, const CachedResourceMetaV2& meta,
+               const fs::path& path) {
         const std::lock_guard store(StoreLock);
         {
             const std::lock_guard lock(CachingLock);
@@ -195,7 +203,8 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
         } else {
             const fs::path metaPath = CachePaths::GetMetaPath(path);
             bool existed = false;
-            DoSafely([&] { existed |= fs::remove(metaPath); }, delete_exception, id + std::string(CachePaths::CorvaneMetaFormat));
+            DoSafely([&] { existed |= fs::remove(metaPath); }, delete_exception,
+                     id + std::string(CachePaths::CorvaneMetaFormat));
             DoSafely([&] { existed |= fs::remove(path); }, delete_exception, id);
             if (existed) {
                 state = ResourceState::deleted_cache_failed;
@@ -220,10 +229,12 @@ struct CacheController::Impl : std::enable_shared_from_this<Impl> {
                 return std::nullopt;
             }
             if (meta->Crc != 0) {
-                const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes));
+                const std::uint32_t crc =
+                    DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes));
                 if (crc != meta->Crc) {
-                    Log::EngineConsole::LogError("[CGAS] CRC mismatch of cached resource " + id + ": stored " +
-                                                 std::to_string(meta->Crc) + ", file " + std::to_string(crc));
+                    Log::EngineConsole::LogError("[CGAS] CRC mismatch of cached resource " + id +
+                                                 ": stored " + std::to_string(meta->Crc) + ", file " +
+                                                 std::to_string(crc));
                     const fs::path metaPath = CachePaths::GetMetaPath(path);
                     DoSafely([&] { fs::remove(metaPath); }, delete_exception, metaPath.filename().string());
                     DoSafely([&] { fs::remove(path); }, delete_exception, id);
@@ -297,14 +308,17 @@ CacheController::CacheController(fs::path persistentFolder, std::shared_ptr<cons
 
 CacheController::~CacheController() = default;
 
-const fs::path& CacheController::CacheFolder() const { return _impl->Folder; }
+const fs::path& CacheController::CacheFolder() const {
+    return _impl->Folder;
+}
 
 void CacheController::CacheCoord(const CoordContentResponseModelV2& model) {
     const fs::path path = _impl->Folder / CachePaths::CoordCacheFileName;
     _impl->DoSafely(
         [&] {
             fs::create_directories(_impl->Folder);
-            const Bytes bytes = Serialization::GeneratedContainer<CoordContentResponseModelV2>::SerializeContainer(model);
+            const Bytes bytes =
+                Serialization::GeneratedContainer<CoordContentResponseModelV2>::SerializeContainer(model);
             DataManagement::AtomicFile::WriteAllBytes(path, bytes);
         },
         write_exception, path.string());
@@ -356,8 +370,9 @@ std::optional<CachedResourceMetaV2> CacheController::GetCachedResourceMeta(const
     return _impl->GetCachedResourceMeta(id);
 }
 
-void CacheController::ProvideResourcesAsDictionary(const std::vector<std::string>& ids, std::int32_t timeOutSeconds,
-                                                   std::function<void(std::map<std::string, Bytes>)> onComplete) {
+void CacheController::ProvideResourcesAsDictionary(
+    const std::vector<std::string>& ids, std::int32_t timeOutSeconds,
+    std::function<void(std::map<std::string, Bytes>)> onComplete) {
     struct Gathering {
         std::size_t Count = 0;
         std::map<std::string, Bytes> Result;
@@ -481,7 +496,9 @@ bool CacheController::IsResourceCached(const std::string& id) {
     return _impl->ValidateResourceId(id) && fs::exists(_impl->PathOf(id), error);
 }
 
-bool CacheController::IsCachingResource(const std::string& id) const { return _impl->IsCaching(id); }
+bool CacheController::IsCachingResource(const std::string& id) const {
+    return _impl->IsCaching(id);
+}
 
 void CacheController::UpdateResourceExpirationSeconds(const std::string& id, std::int32_t seconds) {
     _impl->DoSafely(
@@ -495,6 +512,8 @@ void CacheController::UpdateResourceExpirationSeconds(const std::string& id, std
         write_exception, id);
 }
 
-std::size_t CacheController::RunningJobs() const { return _impl->Jobs.load(); }
+std::size_t CacheController::RunningJobs() const {
+    return _impl->Jobs.load();
+}
 
 } // namespace Corvane::CGAS

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/cgas/CgasRecords.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/cgas/CgasRecords.h"
 
 namespace Corvane::Json {
 class IJsonProvider;

@@ -22,7 +22,8 @@ std::optional<std::string> PathProblem(std::string_view id) {
 
 std::string GetResourceIdByMetaPath(const std::filesystem::path& metaPath) {
     std::string name = metaPath.filename().string();
-    for (std::size_t at = name.find(CorvaneMetaFormat); at != std::string::npos; at = name.find(CorvaneMetaFormat)) {
+    for (std::size_t at = name.find(CorvaneMetaFormat); at != std::string::npos;
+         at = name.find(CorvaneMetaFormat)) {
         name.erase(at, CorvaneMetaFormat.size());
     }
     return name;

@@ -26,7 +26,8 @@ void Analytics::UpdateResourceStateAnalyticsEnabledParam() {
     _sendingResourceState.store(value == 1);
 }
 
-void Analytics::SendGameHandledExceptionMainTread(GameHandledException reason, std::optional<std::string> object,
+void Analytics::SendGameHandledExceptionMainTread(GameHandledException reason,
+                                                  std::optional<std::string> object,
                                                   std::optional<std::string> message) const {
     Core::GamehostMainThreadDispatcher::EnqueueStatic(
         [reason, object = std::move(object), message = std::move(message)] {
@@ -37,9 +38,12 @@ void Analytics::SendGameHandledExceptionMainTread(GameHandledException reason, s
 void Analytics::SendGameHandledException(std::string_view source, GameHandledException reason,
                                          const std::optional<std::string>& object,
                                          const std::optional<std::string>& message) {
-    Platform::CorvaneAnalytics& event = Platform::CorvaneAnalytics::Create(Platform::CorvaneAnalytics::HandledExceptionEvent);
-    event.AddParam("module", ModuleName).AddParam("version", PackageVersion).AddParam("source", source).AddParam(
-        "reason", NameOf(reason));
+    Platform::CorvaneAnalytics& event =
+        Platform::CorvaneAnalytics::Create(Platform::CorvaneAnalytics::HandledExceptionEvent);
+    event.AddParam("module", ModuleName)
+        .AddParam("version", PackageVersion)
+        .AddParam("source", source)
+        .AddParam("reason", NameOf(reason));
     if (object) {
         event.AddParam("object", std::string_view(*object));
     }
@@ -53,14 +57,15 @@ void Analytics::SendResourceStateChanged(std::string object, ResourceState state
     if (!_sendingResourceState.load()) {
         return;
     }
-    Core::GamehostMainThreadDispatcher::EnqueueStatic([version = _appVersion, object = std::move(object), state] {
-        Platform::CorvaneAnalytics::Create("cgas_resource_state")
-            .AddParam("module_ver", PackageVersion)
-            .AddParam("version", std::string_view(version))
-            .AddParam("object", std::string_view(object))
-            .AddParam("state", NameOf(state))
-            .Send(false, "SendResourceStateChanged");
-    });
+    Core::GamehostMainThreadDispatcher::EnqueueStatic(
+        [version = _appVersion, object = std::move(object), state] {
+            Platform::CorvaneAnalytics::Create("cgas_resource_state")
+                .AddParam("module_ver", PackageVersion)
+                .AddParam("version", std::string_view(version))
+                .AddParam("object", std::string_view(object))
+                .AddParam("state", NameOf(state))
+                .Send(false, "SendResourceStateChanged");
+        });
 }
 
 } // namespace Corvane::CGAS

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "base/Subscription.h"
+
 #include <array>
 #include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "base/EnumNames.h"
-#include "base/Subscription.h"
 
 namespace Corvane::Platform {
 class IConfigController;
@@ -43,17 +43,16 @@ enum class ResourceState {
 
 constexpr auto EnumNames(GameHandledException) {
     using enum GameHandledException;
-    return std::to_array<Base::EnumName<GameHandledException>>(
-        {{no_data, "no_data"},
-         {invalid_value, "invalid_value"},
-         {parse_error, "parse_error"},
-         {serialize_error, "serialize_error"},
-         {no_file, "no_file"},
-         {read_exception, "read_exception"},
-         {write_exception, "write_exception"},
-         {download_error, "download_error"},
-         {delete_exception, "delete_exception"},
-         {migration_exeption, "migration_exeption"}});
+    return std::to_array<Base::EnumName<GameHandledException>>({{no_data, "no_data"},
+                                                                {invalid_value, "invalid_value"},
+                                                                {parse_error, "parse_error"},
+                                                                {serialize_error, "serialize_error"},
+                                                                {no_file, "no_file"},
+                                                                {read_exception, "read_exception"},
+                                                                {write_exception, "write_exception"},
+                                                                {download_error, "download_error"},
+                                                                {delete_exception, "delete_exception"},
+                                                                {migration_exeption, "migration_exeption"}});
 }
 constexpr auto EnumNames(ResourceState) {
     using enum ResourceState;

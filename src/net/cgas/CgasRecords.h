@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
 
 // The records the content service client exchanges with its service and
 // keeps beside each cached resource. Empty texts and collections stand for
@@ -61,29 +61,25 @@ struct ResourcesRequest {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<CGAS::CachedResourceMetaV2> {
+template <> struct RecordTraits<CGAS::CachedResourceMetaV2> {
     using R = CGAS::CachedResourceMetaV2;
     static constexpr std::string_view Name = "CachedResourceMetaV2";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &R::ETag), Field(2, &R::ExpirationSeconds),
                                              Field(3, &R::LastAccessTimeUtc), Field(4, &R::Crc));
 };
-template <>
-struct ContainerTraits<CGAS::CachedResourceMetaV2> : Container<1, RecordProfile::ValueForm> {};
+template <> struct ContainerTraits<CGAS::CachedResourceMetaV2> : Container<1, RecordProfile::ValueForm> {};
 
-template <>
-struct RecordTraits<CGAS::CoordResponseModelV2> {
+template <> struct RecordTraits<CGAS::CoordResponseModelV2> {
     using R = CGAS::CoordResponseModelV2;
     static constexpr std::string_view Name = "CoordResponseModelV2";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields = FieldList(Field(1, &R::Errors), Field(2, &R::Success), Field(3, &R::Content));
+    static constexpr auto Fields =
+        FieldList(Field(1, &R::Errors), Field(2, &R::Success), Field(3, &R::Content));
 };
-template <>
-struct ContainerTraits<CGAS::CoordResponseModelV2> : Container<2, RecordProfile::ValueForm> {};
+template <> struct ContainerTraits<CGAS::CoordResponseModelV2> : Container<2, RecordProfile::ValueForm> {};
 
-template <>
-struct RecordTraits<CGAS::CoordContentResponseModelV2> {
+template <> struct RecordTraits<CGAS::CoordContentResponseModelV2> {
     using R = CGAS::CoordContentResponseModelV2;
     static constexpr std::string_view Name = "CoordContentResponseModelV2";
     static constexpr std::uint8_t ClassId = 3;
@@ -92,8 +88,7 @@ struct RecordTraits<CGAS::CoordContentResponseModelV2> {
 template <>
 struct ContainerTraits<CGAS::CoordContentResponseModelV2> : Container<3, RecordProfile::ValueForm> {};
 
-template <>
-struct RecordTraits<CGAS::ResourcesResponseModelV2> {
+template <> struct RecordTraits<CGAS::ResourcesResponseModelV2> {
     using R = CGAS::ResourcesResponseModelV2;
     static constexpr std::string_view Name = "ResourcesResponseModelV2";
     static constexpr std::uint8_t ClassId = 4;
@@ -102,8 +97,7 @@ struct RecordTraits<CGAS::ResourcesResponseModelV2> {
 template <>
 struct ContainerTraits<CGAS::ResourcesResponseModelV2> : Container<4, RecordProfile::ValueForm> {};
 
-template <>
-struct RecordTraits<CGAS::ResourceResponseModel> {
+template <> struct RecordTraits<CGAS::ResourceResponseModel> {
     using R = CGAS::ResourceResponseModel;
     static constexpr std::string_view Name = "ResourceResponseModel";
     static constexpr std::uint8_t ClassId = 5;
@@ -112,14 +106,12 @@ struct RecordTraits<CGAS::ResourceResponseModel> {
 };
 
 // Payload type 5, while the class id (and so the root marker) is 6.
-template <>
-struct RecordTraits<CGAS::ResourcesRequest> {
+template <> struct RecordTraits<CGAS::ResourcesRequest> {
     using R = CGAS::ResourcesRequest;
     static constexpr std::string_view Name = "ResourcesRequest";
     static constexpr std::uint8_t ClassId = 6;
     static constexpr auto Fields = FieldList(Field(1, &R::Resources));
 };
-template <>
-struct ContainerTraits<CGAS::ResourcesRequest> : Container<5, RecordProfile::ValueForm> {};
+template <> struct ContainerTraits<CGAS::ResourcesRequest> : Container<5, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -30,7 +30,9 @@ struct CoordController::State : std::enable_shared_from_this<State> {
 
     void RequestCdns() {
         if (const auto cached = Cache->GetCoordsContent()) {
-            auto model = Serialization::GeneratedContainer<CoordContentResponseModelV2>::DeserializeContainerSafe(*cached);
+            auto model =
+                Serialization::GeneratedContainer<CoordContentResponseModelV2>::DeserializeContainerSafe(
+                    *cached);
             if (model) {
                 if (!model.Value().Cdns.empty()) {
                     Cdns = std::vector<std::string>(model.Value().Cdns.begin(), model.Value().Cdns.end());
@@ -60,7 +62,10 @@ struct CoordController::State : std::enable_shared_from_this<State> {
             }
             const auto delays = self->ServerLink->GetRequestDelays().value_or(std::vector<std::int32_t>{});
             const std::size_t index =
-                delays.empty() ? 0 : std::min<std::size_t>(static_cast<std::size_t>(self->RequestCoordCooldownIndex), delays.size() - 1);
+                delays.empty()
+                    ? 0
+                    : std::min<std::size_t>(static_cast<std::size_t>(self->RequestCoordCooldownIndex),
+                                            delays.size() - 1);
             self->RequestCoordCooldown = delays.empty() ? 0.0f : static_cast<float>(delays[index]);
             ++self->RequestCoordCooldownIndex;
             Core::Tasks::Forget(WaitRequestCooldown(self));
@@ -87,8 +92,9 @@ struct CoordController::State : std::enable_shared_from_this<State> {
         const std::string url = ServerLink->GetLink() + _CoordApi;
         std::weak_ptr<State> weak = weak_from_this();
         auto model = std::make_shared<Net::CNetworkRequestModel>(
-            url, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), std::numeric_limits<std::int32_t>::max(),
-            Headers::CreateForCoord(*HeadersProvider), std::nullopt, static_cast<float>(ServerLink->GetTimeout()),
+            url, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(),
+            std::numeric_limits<std::int32_t>::max(), Headers::CreateForCoord(*HeadersProvider), std::nullopt,
+            static_cast<float>(ServerLink->GetTimeout()),
             [weak, callback, url](const Net::CNetworkRequestSucceedResult& result) {
                 const auto self = weak.lock();
                 if (!self) {
@@ -139,8 +145,8 @@ struct CoordController::State : std::enable_shared_from_this<State> {
 };
 
 CoordController::CoordController(std::shared_ptr<Net::CNetwork> network,
-                                 std::shared_ptr<const Net::BaseServerLink> serverLink, CacheController& cacheController,
-                                 std::function<bool()> hasInternet,
+                                 std::shared_ptr<const Net::BaseServerLink> serverLink,
+                                 CacheController& cacheController, std::function<bool()> hasInternet,
                                  std::shared_ptr<const IRequestsHeadersProvider> requestsHeadersProvider)
     : _state(std::make_shared<State>()) {
     _state->Network = std::move(network);
@@ -158,10 +164,18 @@ CoordController::~CoordController() {
     }
 }
 
-const std::optional<std::vector<std::string>>& CoordController::CDNs() const { return _state->Cdns; }
-bool CoordController::HasCDNs() const { return _state->Cdns && !_state->Cdns->empty(); }
-Base::Event<>& CoordController::OnCDNsUpdated() { return _state->CdnsUpdated; }
-void CoordController::RequestCoordUntilGot() { _state->RequestCoordUntilGot(); }
+const std::optional<std::vector<std::string>>& CoordController::CDNs() const {
+    return _state->Cdns;
+}
+bool CoordController::HasCDNs() const {
+    return _state->Cdns && !_state->Cdns->empty();
+}
+Base::Event<>& CoordController::OnCDNsUpdated() {
+    return _state->CdnsUpdated;
+}
+void CoordController::RequestCoordUntilGot() {
+    _state->RequestCoordUntilGot();
+}
 
 void CoordController::ResetRequestCoordCooldown() {
     _state->RequestCoordCooldownIndex = 0;

@@ -29,8 +29,9 @@ class CoordController {
 public:
     static constexpr const char* _CoordApi = "coord";
 
-    CoordController(std::shared_ptr<Net::CNetwork> network, std::shared_ptr<const Net::BaseServerLink> serverLink,
-                    CacheController& cacheController, std::function<bool()> hasInternet,
+    CoordController(std::shared_ptr<Net::CNetwork> network,
+                    std::shared_ptr<const Net::BaseServerLink> serverLink, CacheController& cacheController,
+                    std::function<bool()> hasInternet,
                     std::shared_ptr<const IRequestsHeadersProvider> requestsHeadersProvider);
     ~CoordController();
 

@@ -1,7 +1,5 @@
 #include "net/cgas/Migration.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/RegularFile.h"
 #include "core/json/IJsonProvider.h"
@@ -9,6 +7,8 @@
 #include "net/cgas/CachePaths.h"
 #include "net/cgas/CgasRecords.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::CGAS {
 
@@ -23,8 +23,7 @@ std::string ReadText(const fs::path& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-template <class T>
-void WriteRecord(const fs::path& path, const T& record) {
+template <class T> void WriteRecord(const fs::path& path, const T& record) {
     const std::vector<std::uint8_t> bytes = Serialization::GeneratedContainer<T>::SerializeContainer(record);
     DataManagement::AtomicFile::WriteAllBytes(path, bytes);
 }
@@ -51,7 +50,8 @@ std::optional<CachedResourceMetaV2> TryGetMetaV1(const fs::path& metaPath, const
     } catch (const std::exception& error) {
         CacheActions::Report(analytics, migration_exeption, id, error.what());
     }
-    CacheActions::DoSafely(analytics, [&] { fs::remove(metaPath); }, migration_exeption, metaPath.string());
+    CacheActions::DoSafely(
+        analytics, [&] { fs::remove(metaPath); }, migration_exeption, metaPath.string());
     return std::nullopt;
 }
 
@@ -93,7 +93,8 @@ void MigrateCoord(const fs::path& folder, const Json::IJsonProvider& json, const
 
 } // namespace
 
-void MigrateToBinary(const fs::path& cacheFolder, const Json::IJsonProvider& json, const Analytics& analytics) {
+void MigrateToBinary(const fs::path& cacheFolder, const Json::IJsonProvider& json,
+                     const Analytics& analytics) {
     fs::path marker = cacheFolder / CachePaths::MigrationFlagName;
     marker += CachePaths::CorvaneMetaFormat;
     std::error_code error;

@@ -1,9 +1,5 @@
 #include "net/cgas/ResourceRequests.h"
 
-#include <algorithm>
-#include <deque>
-#include <set>
-
 #include "base/EnumNames.h"
 #include "base/Subscription.h"
 #include "core/data/CrcCalculator.h"
@@ -19,6 +15,10 @@
 #include "net/cgas/Headers.h"
 #include "net/cgas/RequestHelper.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
 
 namespace Corvane::CGAS {
 namespace {
@@ -134,7 +134,8 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
         }
     }
 
-    static Engine::Routine TimeoutForRequestInWaitList(std::shared_ptr<State> self, ModelPtr model, float timeout) {
+    static Engine::Routine TimeoutForRequestInWaitList(std::shared_ptr<State> self, ModelPtr model,
+                                                       float timeout) {
         UnscaledWait wait{timeout};
         do {
             co_yield nullptr;
@@ -160,8 +161,9 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
             return;
         }
         // The highest priority; the earliest among equals.
-        const auto it = std::max_element(WaitList.begin(), WaitList.end(),
-                                         [](const ModelPtr& a, const ModelPtr& b) { return a->Priority < b->Priority; });
+        const auto it =
+            std::max_element(WaitList.begin(), WaitList.end(),
+                             [](const ModelPtr& a, const ModelPtr& b) { return a->Priority < b->Priority; });
         const ModelPtr model = *it;
         WaitList.erase(it);
         RequestResourceUrl(model);
@@ -200,15 +202,17 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
         try {
             bytes = Serialization::GeneratedContainer<ResourcesRequest>::SerializeContainer(body);
         } catch (const std::exception& e) {
-            Log::EngineConsole::LogError(std::string("CGAS: the content request cannot be encoded: ") + e.what());
+            Log::EngineConsole::LogError(std::string("CGAS: the content request cannot be encoded: ") +
+                                         e.what());
             Fail(model, model->ResourcesId);
             ReleasePlace();
             return;
         }
         const std::weak_ptr<State> weak = weak_from_this();
         auto request = std::make_shared<Net::CNetworkRequestModel>(
-            Data.ServerLink->GetLink() + ResourceApi, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(),
-            model->Priority, Headers::CreateForResource(*Data.RequestsHeadersProvider), std::move(bytes), Timeout(),
+            Data.ServerLink->GetLink() + ResourceApi,
+            Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), model->Priority,
+            Headers::CreateForResource(*Data.RequestsHeadersProvider), std::move(bytes), Timeout(),
             [weak, model](const Net::CNetworkRequestSucceedResult& result) {
                 if (const auto self = weak.lock(); self && !self->Disposed) {
                     self->OnContentReply(model, BodyOf(result));
@@ -243,7 +247,8 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
             ReleasePlace();
             return;
         }
-        auto reply = Serialization::GeneratedContainer<ResourcesResponseModelV2>::DeserializeContainerSafe(bytes);
+        auto reply =
+            Serialization::GeneratedContainer<ResourcesResponseModelV2>::DeserializeContainerSafe(bytes);
         if (!reply) {
             Fail(model, ids);
             Report(GameHandledException::parse_error, Joined(ids, ", "), reply.Error().message);
@@ -255,7 +260,8 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
         std::vector<ResourceResponseModel> entries;
         std::set<std::string> named;
         for (const auto& entry : reply.Value().Value) {
-            if (std::find(ids.begin(), ids.end(), entry.ResourceId) == ids.end() || !named.insert(entry.ResourceId).second) {
+            if (std::find(ids.begin(), ids.end(), entry.ResourceId) == ids.end() ||
+                !named.insert(entry.ResourceId).second) {
                 Report(GameHandledException::invalid_value, entry.ResourceId, "not requested");
                 continue;
             }
@@ -297,7 +303,8 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
         }
     }
 
-    static Engine::Routine RequestResourcesFromCdn(std::shared_ptr<State> self, std::shared_ptr<Batch> batch) {
+    static Engine::Routine RequestResourcesFromCdn(std::shared_ptr<State> self,
+                                                   std::shared_ptr<Batch> batch) {
         self->StartNextDownload(batch);
         while (batch->RequestCount <= batch->Entries.size()) {
             co_yield nullptr;
@@ -376,15 +383,16 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
             self->FinishDownload(batch, entry.ResourceId, true, true);
         };
         auto request = std::make_shared<Net::CNetworkRequestModel>(
-            url, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), batch->Model->Priority, std::nullopt,
-            std::nullopt, Timeout(),
+            url, Net::CNetworkDownloadHandlerProviders::BufferHandlerProvider(), batch->Model->Priority,
+            std::nullopt, std::nullopt, Timeout(),
             [weak, batch, entry, nextHostOr](const Net::CNetworkRequestSucceedResult& result) {
                 const auto self = weak.lock();
                 if (!self || self->Disposed) {
                     return;
                 }
                 Bytes bytes = BodyOf(result);
-                const std::uint32_t crc = DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes));
+                const std::uint32_t crc =
+                    DataManagement::CrcCalculator::GetCrc(std::span<const std::uint8_t>(bytes));
                 if (entry.Crc != 0 && entry.Crc != crc) {
                     nextHostOr("Crc failed");
                     return;
@@ -412,7 +420,8 @@ struct ResourceRequests::State : std::enable_shared_from_this<State> {
         Data.Network->Get(request);
     }
 
-    void Store(const std::shared_ptr<Batch>& batch, const ResourceResponseModel& entry, Bytes bytes, std::uint32_t crc) {
+    void Store(const std::shared_ptr<Batch>& batch, const ResourceResponseModel& entry, Bytes bytes,
+               std::uint32_t crc) {
         CachedResourceMetaV2 meta;
         meta.ETag = entry.Etag;
         meta.ExpirationSeconds = std::max(0, entry.ExpirationTime);
@@ -497,7 +506,8 @@ ResourceRequests::ResourceRequests(InitData data) : _state(std::make_shared<Stat
         });
     }
     if (!_state->Data.Coord->HasCDNs()) {
-        _state->CdnsUpdated = _state->Data.Coord->OnCDNsUpdated().Subscribe([state = _state.get()] { state->HandleCdnsUpdated(); });
+        _state->CdnsUpdated = _state->Data.Coord->OnCDNsUpdated().Subscribe(
+            [state = _state.get()] { state->HandleCdnsUpdated(); });
     }
 }
 
@@ -517,9 +527,15 @@ void ResourceRequests::RequestResource(const RequestResourceModel& model) {
     _state->RequestResource(std::make_shared<RequestResourceModel>(model));
 }
 
-std::int32_t ResourceRequests::RequestsInProcess() const { return _state->InProcess; }
-std::size_t ResourceRequests::WaitingRequests() const { return _state->WaitList.size(); }
-std::size_t ResourceRequests::RunningRetries() const { return _state->Retries.size(); }
+std::int32_t ResourceRequests::RequestsInProcess() const {
+    return _state->InProcess;
+}
+std::size_t ResourceRequests::WaitingRequests() const {
+    return _state->WaitList.size();
+}
+std::size_t ResourceRequests::RunningRetries() const {
+    return _state->Retries.size();
+}
 
 bool ResourceRequests::NeedRetryByCode(std::int64_t responseCode) {
     return responseCode != 200 && responseCode != 304 && responseCode != 404;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "net/cgas/RequestResourceModel.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "net/cgas/RequestResourceModel.h"
 
 namespace Corvane::Net {
 class BaseServerLink;

@@ -1,7 +1,5 @@
 #include "net/cgas/ResourcesProvider.h"
 
-#include <algorithm>
-
 #include "core/log/CLog.h"
 #include "core/log/Logging.h"
 #include "engine/Application.h"
@@ -12,6 +10,8 @@
 #include "net/cgas/CoordController.h"
 #include "net/cgas/RequestHelper.h"
 #include "net/cgas/ResourceRequests.h"
+
+#include <algorithm>
 
 namespace Corvane::CGAS {
 namespace {
@@ -30,7 +30,8 @@ std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
 
 // The caller's callback, silent once its handle is cancelled.
 template <typename... Args>
-std::function<void(Args...)> Guarded(const std::shared_ptr<Net::CGASRequest>& handle, std::function<void(Args...)> f) {
+std::function<void(Args...)> Guarded(const std::shared_ptr<Net::CGASRequest>& handle,
+                                     std::function<void(Args...)> f) {
     if (!f) {
         return {};
     }
@@ -83,7 +84,8 @@ struct ResourcesProvider::State : std::enable_shared_from_this<State> {
             return;
         }
         for (const auto& id : ids) {
-            if (std::find(ResourcesToUpdate.begin(), ResourcesToUpdate.end(), id) == ResourcesToUpdate.end()) {
+            if (std::find(ResourcesToUpdate.begin(), ResourcesToUpdate.end(), id) ==
+                ResourcesToUpdate.end()) {
                 ResourcesToUpdate.push_back(id);
             }
         }
@@ -109,7 +111,8 @@ struct ResourcesProvider::State : std::enable_shared_from_this<State> {
     }
 
     // Ends when the id's store is over, or after _FileExistsTimeoutSeconds.
-    static Engine::Routine WaitForResourceExists(std::shared_ptr<State> self, std::string id, std::function<void()> onWaitEnded) {
+    static Engine::Routine WaitForResourceExists(std::shared_ptr<State> self, std::string id,
+                                                 std::function<void()> onWaitEnded) {
         float waited = 0;
         while (!(self->Cache->IsResourceCached(id) && !self->Cache->IsCachingResource(id)) &&
                waited < _FileExistsTimeoutSeconds) {
@@ -124,7 +127,8 @@ struct ResourcesProvider::State : std::enable_shared_from_this<State> {
 
     // After a delivery of downloads: the paths of the delivered ids once
     // each store has ended; `done` gets the paths found and the ids without.
-    void WaitForPaths(const BytesById& assets, std::function<void(const Paths&, const std::vector<std::string>&)> done) {
+    void WaitForPaths(const BytesById& assets,
+                      std::function<void(const Paths&, const std::vector<std::string>&)> done) {
         if (assets.empty() || !Helper) {
             return;
         }
@@ -166,15 +170,16 @@ ResourcesProvider::ResourcesProvider(Platform::IConfigController& configControll
     State& s = *_state;
     s.Reports = std::make_shared<Analytics>(Engine::Application::version());
     s.Reports->Init(configController);
-    s.Cache = std::make_unique<CacheController>(environment.PersistentFolder, std::move(jsonProvider), s.Reports,
-                                                std::move(environment.WorkRunner));
+    s.Cache = std::make_unique<CacheController>(environment.PersistentFolder, std::move(jsonProvider),
+                                                s.Reports, std::move(environment.WorkRunner));
     s.ServerLink = std::move(serverLink);
     s.Helper = RequestHelper::Create();
     s.HelperDestroyed = s.Helper->Destroyed().Subscribe([state = _state.get()] { state->Helper = nullptr; });
     if (s.ServerLink->GetLink().empty()) {
         // Under the "[CGAS]" log switch, off by default: an offline start says nothing.
         if (Log::CLog::IsLog("[CGAS]")) {
-            Log::Write(Log::LogType::Log, "CGAS: no content service link set, resources come from the cache only");
+            Log::Write(Log::LogType::Log,
+                       "CGAS: no content service link set, resources come from the cache only");
         }
         return;
     }
@@ -202,18 +207,21 @@ ResourcesProvider::~ResourcesProvider() {
     }
 }
 
-bool ResourcesProvider::Offline() const { return !_state->Requests; }
-CacheController& ResourcesProvider::Cache() { return *_state->Cache; }
+bool ResourcesProvider::Offline() const {
+    return !_state->Requests;
+}
+CacheController& ResourcesProvider::Cache() {
+    return *_state->Cache;
+}
 
 bool ResourcesProvider::IsResourceCached(std::string_view resourceId) {
     return _state->Cache->IsResourceCached(std::string(resourceId));
 }
 
-std::shared_ptr<Net::CGASRequest>
-ResourcesProvider::GetResourcesAsBytesArrays(const std::vector<std::string>& resourceIds,
-                                             std::function<void(const BytesById&)> onSuccess,
-                                             std::function<void(const std::vector<std::string>&)> onFailed,
-                                             std::function<void(const BytesById&)> onRetrySuccess, int priority) {
+std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourcesAsBytesArrays(
+    const std::vector<std::string>& resourceIds, std::function<void(const BytesById&)> onSuccess,
+    std::function<void(const std::vector<std::string>&)> onFailed,
+    std::function<void(const BytesById&)> onRetrySuccess, int priority) {
     auto handle = _state->GenerateResourceRequest();
     onSuccess = Guarded(handle, std::move(onSuccess));
     onFailed = Guarded(handle, std::move(onFailed));
@@ -257,11 +265,9 @@ ResourcesProvider::GetResourcesAsBytesArrays(const std::vector<std::string>& res
     return handle;
 }
 
-std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourceAsBytesArray(std::string_view resourceId,
-                                                                             std::function<void(const Bytes&)> onSuccess,
-                                                                             std::function<void()> onFailed,
-                                                                             std::function<void(const Bytes&)> onRetrySuccess,
-                                                                             int priority) {
+std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourceAsBytesArray(
+    std::string_view resourceId, std::function<void(const Bytes&)> onSuccess, std::function<void()> onFailed,
+    std::function<void(const Bytes&)> onRetrySuccess, int priority) {
     const std::string id(resourceId);
     auto pick = [id](std::function<void(const Bytes&)> f) -> std::function<void(const BytesById&)> {
         if (!f) {
@@ -283,14 +289,15 @@ std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourceAsBytesArray(std
             }
         };
     }
-    return GetResourcesAsBytesArrays({id}, pick(std::move(onSuccess)), std::move(failed), pick(std::move(onRetrySuccess)),
-                                     priority);
+    return GetResourcesAsBytesArrays({id}, pick(std::move(onSuccess)), std::move(failed),
+                                     pick(std::move(onRetrySuccess)), priority);
 }
 
-std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourcesPathsAsync(
-    const std::vector<std::string>& resourceIds, std::function<void(const Paths&)> onSuccess,
-    std::function<void(const std::vector<std::string>&)> onFailed, std::function<void(const Paths&)> onRetrySuccess,
-    int priority) {
+std::shared_ptr<Net::CGASRequest>
+ResourcesProvider::GetResourcesPathsAsync(const std::vector<std::string>& resourceIds,
+                                          std::function<void(const Paths&)> onSuccess,
+                                          std::function<void(const std::vector<std::string>&)> onFailed,
+                                          std::function<void(const Paths&)> onRetrySuccess, int priority) {
     auto handle = _state->GenerateResourceRequest();
     onSuccess = Guarded(handle, std::move(onSuccess));
     onFailed = Guarded(handle, std::move(onFailed));
@@ -313,14 +320,15 @@ std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourcesPathsAsync(
     model.ResourcesId = resourceIds;
     model.OnSuccess = [weak, onSuccess, onFailed](const BytesById& assets) {
         if (const auto self = weak.lock()) {
-            self->WaitForPaths(assets, [onSuccess, onFailed](const Paths& paths, const std::vector<std::string>& failed) {
-                if (!paths.empty() && onSuccess) {
-                    onSuccess(paths);
-                }
-                if (!failed.empty() && onFailed) {
-                    onFailed(failed);
-                }
-            });
+            self->WaitForPaths(
+                assets, [onSuccess, onFailed](const Paths& paths, const std::vector<std::string>& failed) {
+                    if (!paths.empty() && onSuccess) {
+                        onSuccess(paths);
+                    }
+                    if (!failed.empty() && onFailed) {
+                        onFailed(failed);
+                    }
+                });
         }
     };
     model.OnFailed = onFailed;
@@ -340,13 +348,13 @@ std::shared_ptr<Net::CGASRequest> ResourcesProvider::GetResourcesPathsAsync(
     return handle;
 }
 
-std::shared_ptr<Net::IResourceRequest>
-ResourcesProvider::GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
-                                        std::function<void()> onFailed,
-                                        std::function<void(const std::string&)> onRetrySuccess, int priority) {
+std::shared_ptr<Net::IResourceRequest> ResourcesProvider::GetResourcePathAsync(
+    std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
+    std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess, int priority) {
     const std::string id(resourceId);
     auto shared = std::make_shared<std::function<void()>>(std::move(onFailed));
-    auto pick = [id, shared](std::function<void(const std::string&)> f, const char* batch) -> std::function<void(const Paths&)> {
+    auto pick = [id, shared](std::function<void(const std::string&)> f,
+                             const char* batch) -> std::function<void(const Paths&)> {
         return [id, shared, f = std::move(f), batch](const Paths& paths) {
             if (const auto it = paths.find(id); it != paths.end()) {
                 if (f) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "net/api/CGASRequest.h"
+#include "net/api/IResourcesProvider.h"
+#include "net/cgas/CacheController.h"
+#include "net/cgas/RequestResourceModel.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "net/api/CGASRequest.h"
-#include "net/api/IResourcesProvider.h"
-#include "net/cgas/CacheController.h"
-#include "net/cgas/RequestResourceModel.h"
 
 namespace Corvane::Json {
 class IJsonProvider;
@@ -52,10 +52,12 @@ public:
     // The configuration, the network and the headers provider must outlive
     // the provider. Creates the "[CGAS]RequestHelper" object, and, with a
     // link, asks the coordinator at once.
-    ResourcesProvider(Platform::IConfigController& configController, std::shared_ptr<const CGASServerLink> serverLink,
+    ResourcesProvider(Platform::IConfigController& configController,
+                      std::shared_ptr<const CGASServerLink> serverLink,
                       std::shared_ptr<const Json::IJsonProvider> jsonProvider,
                       std::shared_ptr<const IRequestsHeadersProvider> requestsHeadersProvider,
-                      std::shared_ptr<Net::CNetwork> network, std::int32_t requestsQueueSize, Environment environment);
+                      std::shared_ptr<Net::CNetwork> network, std::int32_t requestsQueueSize,
+                      Environment environment);
     ~ResourcesProvider() override;
     ResourcesProvider(const ResourcesProvider&) = delete;
     ResourcesProvider& operator=(const ResourcesProvider&) = delete;
@@ -66,21 +68,23 @@ public:
                             std::function<void()> onFailed, std::function<void(const Bytes&)> onRetrySuccess,
                             int priority) override;
     std::shared_ptr<Net::CGASRequest>
-    GetResourcesAsBytesArrays(const std::vector<std::string>& resourceIds, std::function<void(const BytesById&)> onSuccess,
+    GetResourcesAsBytesArrays(const std::vector<std::string>& resourceIds,
+                              std::function<void(const BytesById&)> onSuccess,
                               std::function<void(const std::vector<std::string>&)> onFailed,
                               std::function<void(const BytesById&)> onRetrySuccess, int priority) override;
     // Found: the path, and an update check; else a request without callbacks.
     std::optional<std::string> GetResourcePath(std::string_view resourceId) override;
     std::shared_ptr<Net::IResourceRequest>
     GetResourcePathAsync(std::string_view resourceId, std::function<void(const std::string&)> onSuccess,
-                         std::function<void()> onFailed, std::function<void(const std::string&)> onRetrySuccess,
-                         int priority) override;
+                         std::function<void()> onFailed,
+                         std::function<void(const std::string&)> onRetrySuccess, int priority) override;
     // onSuccess may run more than once, each time with every path found so far.
     std::shared_ptr<Net::CGASRequest>
     GetResourcesPathsAsync(const std::vector<std::string>& resourceIds,
                            std::function<void(const std::map<std::string, std::string>&)> onSuccess,
                            std::function<void(const std::vector<std::string>&)> onFailed,
-                           std::function<void(const std::map<std::string, std::string>&)> onRetrySuccess, int priority);
+                           std::function<void(const std::map<std::string, std::string>&)> onRetrySuccess,
+                           int priority);
     void InvalidateResource(std::string_view resourceId) override;
 
     bool Offline() const;

@@ -23,8 +23,8 @@ bool IsCancellation(const std::exception& error) {
 
 } // namespace
 
-CacheResourceProviderDecorator::CacheResourceProviderDecorator(std::shared_ptr<IResourceProvider> implementation,
-                                                               fs::path cachePath)
+CacheResourceProviderDecorator::CacheResourceProviderDecorator(
+    std::shared_ptr<IResourceProvider> implementation, fs::path cachePath)
     : _implementation(std::move(implementation)), _cachePath(std::move(cachePath)) {
     if (!_implementation) {
         throw Base::ArgumentNullException("implementation");
@@ -43,8 +43,8 @@ std::optional<fs::path> CacheResourceProviderDecorator::FileOf(const std::string
     return _cachePath / fs::path(resourceName);
 }
 
-Core::Tasks::Task<std::optional<LoadResult>> CacheResourceProviderDecorator::Load(const std::string& resourceName,
-                                                                                 Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+CacheResourceProviderDecorator::Load(const std::string& resourceName, Core::Tasks::CancellationToken token) {
     const auto file = FileOf(resourceName);
     if (!file) {
         Report(Source, ExceptionReason::invalid_value, resourceName, "Resource name is not a relative path");
@@ -62,7 +62,8 @@ Core::Tasks::Task<std::optional<LoadResult>> CacheResourceProviderDecorator::Loa
 
 namespace {
 
-Core::Tasks::Task<std::vector<std::uint8_t>> ReadCacheFile(fs::path file, Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::vector<std::uint8_t>> ReadCacheFile(fs::path file,
+                                                           Core::Tasks::CancellationToken token) {
     return Core::Tasks::RunOnWorker([file = std::move(file), token = std::move(token)] {
         token.ThrowIfCancellationRequested();
         return DataManagement::RegularFile::ReadAll(file, DataManagement::RegularFile::Limits::Package);
@@ -72,25 +73,29 @@ Core::Tasks::Task<std::vector<std::uint8_t>> ReadCacheFile(fs::path file, Core::
 // A download named as a package is kept only when it reads whole: a reply of
 // anything else, once cached, would be answered at every later start, offline
 // too, in place of the shipped or previous package.
-bool IsPackageName(const std::string& name) { return fs::path(name).extension() == ".cvr"; }
+bool IsPackageName(const std::string& name) {
+    return fs::path(name).extension() == ".cvr";
+}
 
 // Through a temporary file, so that a load never reads a torn download. The
 // package's fault instead when it is one that does not read; nothing is
 // written then.
 Core::Tasks::Task<std::optional<std::string>> WriteCacheFile(fs::path file, std::vector<std::uint8_t> bytes,
-                                                             bool package, Core::Tasks::CancellationToken token) {
-    return Core::Tasks::RunOnWorker([file = std::move(file), bytes = std::move(bytes), package, token = std::move(token)] {
-        if (package) {
-            if (std::optional<std::string> fault = CVR::FindPackageFault(bytes)) {
-                return fault;
+                                                             bool package,
+                                                             Core::Tasks::CancellationToken token) {
+    return Core::Tasks::RunOnWorker(
+        [file = std::move(file), bytes = std::move(bytes), package, token = std::move(token)] {
+            if (package) {
+                if (std::optional<std::string> fault = CVR::FindPackageFault(bytes)) {
+                    return fault;
+                }
             }
-        }
-        fs::create_directories(file.parent_path());
-        DataManagement::AtomicFile::WriteOptions options;
-        options.Cancellation = token;
-        DataManagement::AtomicFile::WriteAllBytes(file, bytes, options);
-        return std::optional<std::string>();
-    });
+            fs::create_directories(file.parent_path());
+            DataManagement::AtomicFile::WriteOptions options;
+            options.Cancellation = token;
+            DataManagement::AtomicFile::WriteAllBytes(file, bytes, options);
+            return std::optional<std::string>();
+        });
 }
 
 } // namespace
@@ -125,7 +130,8 @@ CacheResourceProviderDecorator::CachedLoad(std::shared_ptr<IResourceProvider> im
             } else if (result) {
                 auto write = WriteCacheFile(file, result->Data, IsPackageName(name), token);
                 if (const std::optional<std::string> fault = co_await write) {
-                    Report(Source, ExceptionReason::invalid_value, name, "The download is dropped: " + *fault);
+                    Report(Source, ExceptionReason::invalid_value, name,
+                           "The download is dropped: " + *fault);
                     result.reset();
                 }
             }

@@ -25,7 +25,8 @@ public:
     static constexpr const char* Source = "CacheResourceProviderDecorator";
 
     // Creates the cache folder when missing.
-    CacheResourceProviderDecorator(std::shared_ptr<IResourceProvider> implementation, std::filesystem::path cachePath);
+    CacheResourceProviderDecorator(std::shared_ptr<IResourceProvider> implementation,
+                                   std::filesystem::path cachePath);
 
     Core::Tasks::Task<std::optional<LoadResult>> Load(const std::string& resourceName,
                                                       Core::Tasks::CancellationToken token) override;
@@ -36,10 +37,9 @@ public:
 
 private:
     using Loads = std::map<std::string, Core::Tasks::Task<std::optional<LoadResult>>>;
-    static Core::Tasks::Task<std::optional<LoadResult>> CachedLoad(std::shared_ptr<IResourceProvider> implementation,
-                                                                   std::shared_ptr<Loads> loads,
-                                                                   std::filesystem::path file, std::string name,
-                                                                   Core::Tasks::CancellationToken token);
+    static Core::Tasks::Task<std::optional<LoadResult>>
+    CachedLoad(std::shared_ptr<IResourceProvider> implementation, std::shared_ptr<Loads> loads,
+               std::filesystem::path file, std::string name, Core::Tasks::CancellationToken token);
     std::optional<std::filesystem::path> FileOf(const std::string& resourceName) const;
 
     std::shared_ptr<IResourceProvider> _implementation;

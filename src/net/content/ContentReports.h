@@ -4,7 +4,6 @@
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <memory>
-
 #include <optional>
 #include <string_view>
 
@@ -21,8 +20,7 @@ void Report(std::string_view source, Platform::ExceptionReason reason, std::opti
 bool IsSafeRelativeName(std::string_view name);
 
 // A constructor's collaborator; a missing one throws, naming the parameter.
-template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
+template <typename T> std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
     if (!value) {
         throw Base::ArgumentNullException(name);
     }

@@ -23,8 +23,8 @@ std::optional<std::string> CvrReader::ReadString(std::span<const std::uint8_t> f
     return CVR::ContentFileReader::ReadString(fileBytes, resName, *_errors);
 }
 
-std::optional<nlohmann::json> CvrReader::ReadJson(std::span<const std::uint8_t> fileBytes, std::string_view resName,
-                                                  std::string_view typeName) const {
+std::optional<nlohmann::json> CvrReader::ReadJson(std::span<const std::uint8_t> fileBytes,
+                                                  std::string_view resName, std::string_view typeName) const {
     const std::string prefix = "Cannot parse json [" + std::string(resName) + "]: ";
     const auto text = ReadString(fileBytes, resName);
     if (!text) {

@@ -22,7 +22,8 @@ struct FallbackWebResourceProvider::State : FallbackParts {
 
 namespace {
 
-Core::Tasks::Task<> PreloadOne(std::shared_ptr<FallbackWebResourceProvider::State> state, ResourceDescriptor resource) {
+Core::Tasks::Task<> PreloadOne(std::shared_ptr<FallbackWebResourceProvider::State> state,
+                               ResourceDescriptor resource) {
     const std::string name = resource.Name.value_or(resource.Key());
     if (state->CacheProvider->HasCached(name)) {
         state->PreloadFinished.Invoke(PreloadResult{resource, false});
@@ -54,18 +55,18 @@ Core::Tasks::Task<> PreloadOne(std::shared_ptr<FallbackWebResourceProvider::Stat
             }
         }
     } catch (const std::exception& e) {
-        Report("FallbackWebResourceProvider.Preload", Platform::ExceptionReason::download_error, *resource.Name,
-               e.what());
+        Report("FallbackWebResourceProvider.Preload", Platform::ExceptionReason::download_error,
+               *resource.Name, e.what());
     }
     state->PreloadFinished.Invoke(PreloadResult{resource, hasValidationErrors});
 }
 
 } // namespace
 
-FallbackWebResourceProvider::FallbackWebResourceProvider(std::shared_ptr<IResourceProvider> webProvider,
-                                                         std::shared_ptr<IResourceProvider> streamingAssetsProvider,
-                                                         std::shared_ptr<ICacheProvider> cacheProvider,
-                                                         std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+FallbackWebResourceProvider::FallbackWebResourceProvider(
+    std::shared_ptr<IResourceProvider> webProvider,
+    std::shared_ptr<IResourceProvider> streamingAssetsProvider, std::shared_ptr<ICacheProvider> cacheProvider,
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : _state(std::make_shared<State>(std::move(webProvider), std::move(streamingAssetsProvider),
                                      std::move(cacheProvider), std::move(dataProvider), TagsKey)) {}
 
@@ -75,8 +76,8 @@ FallbackWebResourceProvider::~FallbackWebResourceProvider() {
     }
 }
 
-Core::Tasks::Task<std::optional<LoadResult>> FallbackWebResourceProvider::Load(const std::string& resourceName,
-                                                                              Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+FallbackWebResourceProvider::Load(const std::string& resourceName, Core::Tasks::CancellationToken token) {
     const State& state = *_state;
     if (state.CacheProvider->HasCached(resourceName)) {
         return state.WebProvider->Load(resourceName, std::move(token));

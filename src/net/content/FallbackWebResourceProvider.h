@@ -17,7 +17,9 @@ namespace Corvane::Net::Content {
 // the same resource answers, and before any the shipped copy. Which download
 // last passed validation is saved per key ("save/resource_provider_tags.bin");
 // the older file is deleted once a newer one is validated. Main thread only.
-class FallbackWebResourceProvider final : public IResourceProvider, public IPreloadProvider, public ICacheProvider {
+class FallbackWebResourceProvider final : public IResourceProvider,
+                                          public IPreloadProvider,
+                                          public ICacheProvider {
 public:
     static constexpr const char* TagsKey = "save/resource_provider_tags.bin";
 

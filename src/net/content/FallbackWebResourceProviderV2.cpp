@@ -43,7 +43,8 @@ struct FallbackWebResourceProviderV2::State : FallbackParts {
 
 namespace {
 
-Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State> state, ResourceDescriptorV2 resource) {
+Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State> state,
+                            ResourceDescriptorV2 resource) {
     if (!resource.RemotePath || resource.RemotePath->empty()) {
         state->RemoveTag(resource.Id);
         state->Raise(resource, false);
@@ -56,7 +57,8 @@ Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State
     }
     // Listeners load what is there now: an older download or the shipped copy.
     state->Raise(resource, false);
-    if (const auto running = state->LoadInProgress.find(resource.Id); running != state->LoadInProgress.end()) {
+    if (const auto running = state->LoadInProgress.find(resource.Id);
+        running != state->LoadInProgress.end()) {
         running->second.Cancel.Cancel();
         state->LoadInProgress.erase(running);
     }
@@ -80,20 +82,22 @@ Core::Tasks::Task<> Preload(std::shared_ptr<FallbackWebResourceProviderV2::State
     } catch (const Core::Tasks::OperationCanceledException&) {
         state->DropOwn(resource.Id, generation);
     } catch (const std::exception& e) {
-        Report("FallbackWebResourceProviderV2.PreloadAsync", Platform::ExceptionReason::download_error, remote,
-               e.what());
+        Report("FallbackWebResourceProviderV2.PreloadAsync", Platform::ExceptionReason::download_error,
+               remote, e.what());
         state->DropOwn(resource.Id, generation);
     }
 }
 
-Core::Tasks::Task<std::optional<LoadResult>> LoadBest(std::shared_ptr<FallbackWebResourceProviderV2::State> state,
-                                                      std::string id, Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+LoadBest(std::shared_ptr<FallbackWebResourceProviderV2::State> state, std::string id,
+         Core::Tasks::CancellationToken token) {
     const auto found = state->Resources.find(id);
     if (found == state->Resources.end()) {
         co_return std::nullopt;
     }
     const ResourceDescriptorV2 resource = found->second;
-    if (resource.RemotePath && !resource.RemotePath->empty() && state->CacheProvider->HasCached(*resource.RemotePath)) {
+    if (resource.RemotePath && !resource.RemotePath->empty() &&
+        state->CacheProvider->HasCached(*resource.RemotePath)) {
         auto load = state->WebProvider->Load(*resource.RemotePath, token);
         std::optional<LoadResult> loaded = co_await load;
         if (!loaded) {
@@ -114,10 +118,10 @@ Core::Tasks::Task<std::optional<LoadResult>> LoadBest(std::shared_ptr<FallbackWe
 
 } // namespace
 
-FallbackWebResourceProviderV2::FallbackWebResourceProviderV2(std::shared_ptr<IResourceProvider> webProvider,
-                                                             std::shared_ptr<IResourceProvider> streamingAssetsProvider,
-                                                             std::shared_ptr<ICacheProvider> cacheProvider,
-                                                             std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+FallbackWebResourceProviderV2::FallbackWebResourceProviderV2(
+    std::shared_ptr<IResourceProvider> webProvider,
+    std::shared_ptr<IResourceProvider> streamingAssetsProvider, std::shared_ptr<ICacheProvider> cacheProvider,
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : _state(std::make_shared<State>(std::move(webProvider), std::move(streamingAssetsProvider),
                                      std::move(cacheProvider), std::move(dataProvider), TagsKey)) {}
 
@@ -139,13 +143,13 @@ Core::Tasks::Task<> FallbackWebResourceProviderV2::PreloadAsync(ResourceDescript
     return Preload(_state, std::move(resource));
 }
 
-Core::Tasks::Task<std::optional<LoadResult>> FallbackWebResourceProviderV2::Load(std::string id,
-                                                                                Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+FallbackWebResourceProviderV2::Load(std::string id, Core::Tasks::CancellationToken token) {
     return LoadBest(_state, std::move(id), std::move(token));
 }
 
-Base::Subscription
-FallbackWebResourceProviderV2::SubscribeResourceUpdated(std::function<void(const ResourceUpdateArgs&)> handler) {
+Base::Subscription FallbackWebResourceProviderV2::SubscribeResourceUpdated(
+    std::function<void(const ResourceUpdateArgs&)> handler) {
     return _state->ResourceUpdated.Subscribe(std::move(handler));
 }
 

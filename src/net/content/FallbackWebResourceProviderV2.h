@@ -35,7 +35,8 @@ public:
     // and cancels its running download.
     void RegisterResource(ResourceDescriptorV2 resource) override;
     // Faults only when a provider faults; nothing is reported here.
-    Core::Tasks::Task<std::optional<LoadResult>> Load(std::string id, Core::Tasks::CancellationToken token) override;
+    Core::Tasks::Task<std::optional<LoadResult>> Load(std::string id,
+                                                      Core::Tasks::CancellationToken token) override;
     [[nodiscard]] Base::Subscription
     SubscribeResourceUpdated(std::function<void(const ResourceUpdateArgs&)> handler) override;
     bool HasCached(const std::string& fileName) override;

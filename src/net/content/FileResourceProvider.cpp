@@ -11,8 +11,8 @@ constexpr const char* Source = "FileResourceProvider.Load";
 
 FileResourceProvider::FileResourceProvider(std::filesystem::path basePath) : _basePath(std::move(basePath)) {}
 
-Core::Tasks::Task<std::optional<LoadResult>> FileResourceProvider::Load(const std::string& resourceName,
-                                                                       Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+FileResourceProvider::Load(const std::string& resourceName, Core::Tasks::CancellationToken token) {
     using Platform::ExceptionReason;
     namespace RegularFile = DataManagement::RegularFile;
     std::optional<LoadResult> result;

@@ -5,10 +5,11 @@
 
 namespace Corvane::Net::Content {
 
-StreamingAssetsFileProvider::StreamingAssetsFileProvider(std::filesystem::path assets) : _assets(std::move(assets)) {}
+StreamingAssetsFileProvider::StreamingAssetsFileProvider(std::filesystem::path assets)
+    : _assets(std::move(assets)) {}
 
-Core::Tasks::Task<std::optional<LoadResult>> StreamingAssetsFileProvider::Load(const std::string& resourceName,
-                                                                              Core::Tasks::CancellationToken token) {
+Core::Tasks::Task<std::optional<LoadResult>>
+StreamingAssetsFileProvider::Load(const std::string& resourceName, Core::Tasks::CancellationToken token) {
     std::optional<LoadResult> result;
     if (!token.IsCancellationRequested() && IsSafeRelativeName(resourceName)) {
         namespace RegularFile = DataManagement::RegularFile;

@@ -26,7 +26,7 @@ WebResourceProvider::WebResourceProvider(std::shared_ptr<CNetwork> network, std:
     : _network(std::move(network)), _serverUrl(std::move(serverUrl)) {}
 
 Core::Tasks::Task<std::optional<LoadResult>> WebResourceProvider::Load(const std::string& resourceName,
-                                                                      Core::Tasks::CancellationToken token) {
+                                                                       Core::Tasks::CancellationToken token) {
     if (_serverUrl.empty() || !_network) {
         return Core::Tasks::Task<std::optional<LoadResult>>::FromResult(std::optional<LoadResult>());
     }
@@ -46,11 +46,13 @@ Core::Tasks::Task<std::optional<LoadResult>> WebResourceProvider::Load(const std
 }
 
 Core::Tasks::Task<std::optional<LoadResult>>
-WebResourceProvider::Download(std::shared_ptr<CNetwork> network, std::shared_ptr<Loads> loads, std::string url,
-                              std::string resourceName, Core::Tasks::CancellationToken token) {
+WebResourceProvider::Download(std::shared_ptr<CNetwork> network, std::shared_ptr<Loads> loads,
+                              std::string url, std::string resourceName,
+                              Core::Tasks::CancellationToken token) {
     auto outcome = std::make_shared<Outcome>();
     auto model = std::make_shared<CNetworkRequestModel>(
-        url, CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt, _Timeout,
+        url, CNetworkDownloadHandlerProviders::BufferHandlerProvider(), 0, std::nullopt, std::nullopt,
+        _Timeout,
         [outcome, url, resourceName](const CNetworkRequestSucceedResult& success) {
             outcome->Finished = true;
             std::vector<std::uint8_t> body;

@@ -36,8 +36,8 @@ public:
 private:
     using Loads = std::map<std::string, Core::Tasks::Task<std::optional<LoadResult>>>;
     static Core::Tasks::Task<std::optional<LoadResult>> Download(std::shared_ptr<CNetwork> network,
-                                                                 std::shared_ptr<Loads> loads, std::string url,
-                                                                 std::string resourceName,
+                                                                 std::shared_ptr<Loads> loads,
+                                                                 std::string url, std::string resourceName,
                                                                  Core::Tasks::CancellationToken token);
 
     std::shared_ptr<CNetwork> _network;

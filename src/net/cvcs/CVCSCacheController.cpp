@@ -25,8 +25,7 @@ void Report(GameHandledException reason, std::string_view object, std::string_vi
 
 // Runs `work` on a worker after `previous` has ended, whichever way.
 // Awaited tasks are named locals: GCC 12 mishandles temporaries in co_await.
-template <typename T, typename F>
-Core::Tasks::Task<T> After(Core::Tasks::Task<> previous, F work) {
+template <typename T, typename F> Core::Tasks::Task<T> After(Core::Tasks::Task<> previous, F work) {
     if (previous.Valid()) {
         try {
             co_await previous;
@@ -53,7 +52,8 @@ CVCSCacheController::CVCSCacheController(std::shared_ptr<CachedContentProvider> 
     }
 }
 
-std::optional<std::string> CVCSCacheController::GetContentAbsolutePath(const std::string& contentRelativePath) const {
+std::optional<std::string>
+CVCSCacheController::GetContentAbsolutePath(const std::string& contentRelativePath) const {
     if (contentRelativePath.empty() || contentRelativePath.find('\\') != std::string::npos) {
         return std::nullopt;
     }
@@ -116,16 +116,17 @@ Core::Tasks::Task<bool> CVCSCacheController::CacheContent(std::string contentRel
         Report(GameHandledException::invalid_value, contentRelativePath, "The path leaves the cache folder");
         co_return false;
     }
-    auto write = After<bool>(FileWorkDone(contentRelativePath), [file = fs::path(*path), data = std::move(data), crc] {
-        fs::create_directories(file.parent_path());
-        DataManagement::AtomicFile::WriteAllBytes(file, data);
-        if (crc != 0 && DataManagement::CrcCalculator::GetCrc(file) != crc) {
-            std::error_code ignored;
-            fs::remove(file, ignored);
-            return false;
-        }
-        return true;
-    });
+    auto write =
+        After<bool>(FileWorkDone(contentRelativePath), [file = fs::path(*path), data = std::move(data), crc] {
+            fs::create_directories(file.parent_path());
+            DataManagement::AtomicFile::WriteAllBytes(file, data);
+            if (crc != 0 && DataManagement::CrcCalculator::GetCrc(file) != crc) {
+                std::error_code ignored;
+                fs::remove(file, ignored);
+                return false;
+            }
+            return true;
+        });
     _fileWork[contentRelativePath] = Ignore(write);
     // The controller may be gone when the worker's answer arrives (a
     // teardown drains the queue): after the wait only the shared list is used.

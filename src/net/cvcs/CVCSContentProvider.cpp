@@ -38,10 +38,12 @@ struct CVCSContentProvider::Model {
     float TimeOutSeconds = 0;
 
     bool IsSilent() const {
-        return std::none_of(Requests.begin(), Requests.end(), [](const Request& r) { return static_cast<bool>(r.OnSuccess); });
+        return std::none_of(Requests.begin(), Requests.end(),
+                            [](const Request& r) { return static_cast<bool>(r.OnSuccess); });
     }
     bool AnyRequestUsesCache() const {
-        return std::any_of(Requests.begin(), Requests.end(), [](const Request& r) { return r.CacheAvailable; });
+        return std::any_of(Requests.begin(), Requests.end(),
+                           [](const Request& r) { return r.CacheAvailable; });
     }
 };
 
@@ -107,13 +109,15 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
             bundle = load();
         } catch (const std::exception& e) {
             if (fromFile) {
-                Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
+                Analytics::SendGameHandledException(Analytics::ModuleName,
+                                                    GameHandledException::read_exception,
                                                     model->ContentRelativePath, e.what());
             }
         }
         if (!bundle && fromFile) {
             Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::read_exception,
-                                                model->ContentRelativePath, "error on load asset bundle from file");
+                                                model->ContentRelativePath,
+                                                "error on load asset bundle from file");
         }
         Deliver(model, bundle);
     }
@@ -127,8 +131,9 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
     }
 
     void SendCrcFailed(const Model& model, std::uint32_t calculated) const {
-        const std::string cdn = model.CdnIndex < model.CdnCollection.size() ? model.CdnCollection[model.CdnIndex]
-                                                                             : std::to_string(model.CdnIndex);
+        const std::string cdn = model.CdnIndex < model.CdnCollection.size()
+                                    ? model.CdnCollection[model.CdnIndex]
+                                    : std::to_string(model.CdnIndex);
         Analytics::SendCrcFailed(model.ContentRelativePath, model.Crc, calculated, cdn);
     }
 
@@ -142,8 +147,9 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
         if (toFile) {
             const auto file = Cache->GetContentAbsolutePath(model->ContentRelativePath);
             if (!file) {
-                Analytics::SendGameHandledException(Analytics::ModuleName, GameHandledException::invalid_value,
-                                                    model->ContentRelativePath, "The path leaves the cache folder");
+                Analytics::SendGameHandledException(
+                    Analytics::ModuleName, GameHandledException::invalid_value, model->ContentRelativePath,
+                    "The path leaves the cache folder");
                 Fail(model, false);
                 return;
             }
@@ -200,7 +206,8 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
         if (model->Crc != 0) {
             std::uint32_t calculated = 0;
             try {
-                auto crc = Core::Tasks::RunOnWorker([path = fs::path(file)] { return DataManagement::CrcCalculator::GetCrc(path); });
+                auto crc = Core::Tasks::RunOnWorker(
+                    [path = fs::path(file)] { return DataManagement::CrcCalculator::GetCrc(path); });
                 calculated = co_await crc;
             } catch (const std::exception&) {
             }
@@ -214,10 +221,12 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
         }
         self->Cache->MarkContentCached(model->ContentRelativePath);
         self->CallOnCached(*model);
-        self->LoadAndDeliver(model, [&file] { return Engine::PackageAssetBundle::LoadFromFile(file); }, true);
+        self->LoadAndDeliver(
+            model, [&file] { return Engine::PackageAssetBundle::LoadFromFile(file); }, true);
     }
 
-    static Core::Tasks::Task<> MemorySuccess(std::shared_ptr<State> self, ModelPtr model, std::vector<std::uint8_t> body) {
+    static Core::Tasks::Task<> MemorySuccess(std::shared_ptr<State> self, ModelPtr model,
+                                             std::vector<std::uint8_t> body) {
         if (body.empty()) {
             self->Fail(model, true);
             co_return;
@@ -238,7 +247,10 @@ struct CVCSContentProvider::State : std::enable_shared_from_this<State> {
             }
         }
         self->LoadAndDeliver(
-            model, [&body, &model] { return Engine::PackageAssetBundle::LoadFromMemory(body, model->ContentRelativePath); },
+            model,
+            [&body, &model] {
+                return Engine::PackageAssetBundle::LoadFromMemory(body, model->ContentRelativePath);
+            },
             false);
     }
 };
@@ -252,7 +264,8 @@ std::shared_ptr<CVCSCacheController> CacheOver(std::shared_ptr<DataManagement::I
 } // namespace
 
 CVCSContentProvider::CVCSContentProvider(std::shared_ptr<Platform::IVaneAppController> appController,
-                                         std::shared_ptr<Net::CNetwork> network, DataManagement::FileDataType contentType,
+                                         std::shared_ptr<Net::CNetwork> network,
+                                         DataManagement::FileDataType contentType,
                                          const std::string& subfolder)
     : CVCSContentProvider(std::move(appController), std::move(network),
                           std::make_shared<DataManagement::FileBinaryDataProvider>(
@@ -267,12 +280,14 @@ CVCSContentProvider::CVCSContentProvider(std::shared_ptr<Platform::IVaneAppContr
     _state->Cache = _cacheController;
 }
 
-CVCSContentProvider::~CVCSContentProvider() { _state->Disposed = true; }
+CVCSContentProvider::~CVCSContentProvider() {
+    _state->Disposed = true;
+}
 
 void CVCSContentProvider::RequestContent(ContentRequest request) {
     State& state = *_state;
-    Model::Request entry{++state.ContentRequestsCreated, std::move(request.OnCached), std::move(request.OnSuccess),
-                         std::move(request.OnFailed), request.CacheAvailable};
+    Model::Request entry{++state.ContentRequestsCreated, std::move(request.OnCached),
+                         std::move(request.OnSuccess), std::move(request.OnFailed), request.CacheAvailable};
     const std::uint64_t id = entry.ContentRequestId;
     for (const auto& [running, model] : state.ContentRequestsInProcess) {
         if (model->ContentRelativePath == request.ContentRelativePath) {

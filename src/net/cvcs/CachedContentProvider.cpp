@@ -11,7 +11,8 @@ namespace Corvane::CVCS {
 
 using Analytics::GameHandledException;
 
-CachedContentProvider::CachedContentProvider(std::shared_ptr<DataManagement::IBinaryDataProvider> binaryDataProvider)
+CachedContentProvider::CachedContentProvider(
+    std::shared_ptr<DataManagement::IBinaryDataProvider> binaryDataProvider)
     : _binaryDataProvider(std::move(binaryDataProvider)) {
     if (!_binaryDataProvider) {
         throw Base::ArgumentNullException("binaryDataProvider");
@@ -27,7 +28,8 @@ CachedContentProvider::CachedContentProvider(std::shared_ptr<DataManagement::IBi
             return;
         }
         // A record that does not read is reported by the record format.
-        auto record = Serialization::GeneratedContainer<CVCSCachedContentData>::DeserializeContainerSafe(*bytes);
+        auto record =
+            Serialization::GeneratedContainer<CVCSCachedContentData>::DeserializeContainerSafe(*bytes);
         if (!record) {
             return;
         }
@@ -76,7 +78,8 @@ void CachedContentProvider::Save() {
         record.CachedData.push_back(path);
     }
     try {
-        const auto bytes = Serialization::GeneratedContainer<CVCSCachedContentData>::SerializeContainer(record);
+        const auto bytes =
+            Serialization::GeneratedContainer<CVCSCachedContentData>::SerializeContainer(record);
         if (_binaryDataProvider->SaveData(ListFileName, bytes)) {
             return;
         }

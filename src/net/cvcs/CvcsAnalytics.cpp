@@ -5,8 +5,10 @@
 namespace Corvane::CVCS::Analytics {
 
 void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
-    Platform::CorvaneAnalytics& event = Platform::CorvaneAnalytics::Create(Platform::CorvaneAnalytics::HandledExceptionEvent);
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message) {
+    Platform::CorvaneAnalytics& event =
+        Platform::CorvaneAnalytics::Create(Platform::CorvaneAnalytics::HandledExceptionEvent);
     event.AddParam("module", ModuleName)
         .AddParam("version", Version)
         .AddParam("source", source)
@@ -20,7 +22,8 @@ void SendGameHandledException(std::string_view source, GameHandledException reas
     event.Send(false, "SendGameHandledException");
 }
 
-void SendCrcFailed(std::string_view path, std::uint32_t expectedCrc, std::uint32_t calculatedCrc, std::string_view cdn) {
+void SendCrcFailed(std::string_view path, std::uint32_t expectedCrc, std::uint32_t calculatedCrc,
+                   std::string_view cdn) {
     Platform::CorvaneAnalytics::Create("cvcs_crcfail")
         .AddParam("module", ModuleName)
         .AddParam("version", Version)

@@ -15,7 +15,14 @@ namespace Corvane::CVCS::Analytics {
 inline constexpr std::string_view ModuleName = "cvcs";
 inline constexpr std::string_view Version = "1.3.0";
 
-enum class GameHandledException { no_data, invalid_value, parse_error, no_file, read_exception, write_exception };
+enum class GameHandledException {
+    no_data,
+    invalid_value,
+    parse_error,
+    no_file,
+    read_exception,
+    write_exception
+};
 
 constexpr auto EnumNames(GameHandledException) {
     using enum GameHandledException;
@@ -29,8 +36,10 @@ constexpr auto EnumNames(GameHandledException) {
 
 // "game_handled_exception"; `object` and `message` only when given.
 void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message);
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message);
 // "cvcs_crcfail" for the content host that served the file.
-void SendCrcFailed(std::string_view path, std::uint32_t expectedCrc, std::uint32_t calculatedCrc, std::string_view cdn);
+void SendCrcFailed(std::string_view path, std::uint32_t expectedCrc, std::uint32_t calculatedCrc,
+                   std::string_view cdn);
 
 } // namespace Corvane::CVCS::Analytics

@@ -18,14 +18,12 @@ struct CVCSCachedContentData {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<CVCS::CVCSCachedContentData> {
+template <> struct RecordTraits<CVCS::CVCSCachedContentData> {
     using R = CVCS::CVCSCachedContentData;
     static constexpr std::string_view Name = "CVCSCachedContentData";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &R::CachedData));
 };
-template <>
-struct ContainerTraits<CVCS::CVCSCachedContentData> : Container<1> {};
+template <> struct ContainerTraits<CVCS::CVCSCachedContentData> : Container<1> {};
 
 } // namespace Corvane::Serialization

@@ -45,7 +45,8 @@ std::shared_ptr<ServerSettingsScrObj> Install(const ServerSettingsInstallDeps& d
         std::filesystem::absolute(deps.Persistent).parent_path() / "native" / ServerSettingsScrObj::AssetName;
     namespace RegularFile = DataManagement::RegularFile;
     if (auto localText = RegularFile::TryReadText(local, RegularFile::Limits::NativeJson)) {
-        auto shippedText = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
+        auto shippedText =
+            RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
         auto merged = shippedText ? ServerSettingsScrObj::FromJson(*shippedText, *localText)
                                   : ServerSettingsScrObj::LoadResult(loaded);
         if (merged) {
@@ -93,7 +94,8 @@ ContentChain Install(Core::ContextBase& context, const ContentInstallDeps& deps)
     auto first = std::make_shared<Content::FallbackWebResourceProvider>(cache, shipped, cache, deps.Binary);
     BindService<IResourceProvider>(context, first);
     BindService<IPreloadProvider>(context, first);
-    auto facade = std::make_shared<Content::FallbackWebResourceProviderV2>(cache, shipped, cache, deps.Binary);
+    auto facade =
+        std::make_shared<Content::FallbackWebResourceProviderV2>(cache, shipped, cache, deps.Binary);
     made.Facade = facade;
     BindService<IResourceProviderFacade>(context, facade);
     BindService<ICvrReader>(context, std::make_shared<Content::CvrReader>(deps.Errors));

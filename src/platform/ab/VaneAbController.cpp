@@ -74,7 +74,9 @@ public:
     bool boolean(bool value) override { return Value(std::string(value ? "True" : "False")); }
     bool number_integer(number_integer_t value) override { return Value(nlohmann::json(value).dump()); }
     bool number_unsigned(number_unsigned_t value) override { return Value(nlohmann::json(value).dump()); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(nlohmann::json(value).dump()); }
+    bool number_float(number_float_t value, const string_t&) override {
+        return Value(nlohmann::json(value).dump());
+    }
     bool string(string_t& value) override { return Value(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override {
@@ -94,7 +96,9 @@ public:
     }
     bool start_array(std::size_t) override { return false; }
     bool end_array() override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     bool Value(std::optional<std::string> group) {

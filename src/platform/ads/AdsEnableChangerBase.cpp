@@ -12,8 +12,8 @@ void AdsEnableChangerBase::SetAdState(std::function<void()> action, KeptAction& 
 
 void AdsEnableChangerBase::OnInitialized() {
     _isInitialized = true;
-    for (KeptAction* kept : {&SetBannerStateAfterInit, &SetInterstitialStateAfterInit, &SetRewardedStateAfterInit,
-                             &SetCrossPromoStateAfterInit}) {
+    for (KeptAction* kept : {&SetBannerStateAfterInit, &SetInterstitialStateAfterInit,
+                             &SetRewardedStateAfterInit, &SetCrossPromoStateAfterInit}) {
         if (*kept) {
             const auto action = std::move(**kept);
             kept->reset();

@@ -48,12 +48,18 @@ void AdsManager::AfterSdkInitialized() {
     }
 }
 
-bool AdsManager::IsBannerEnable() const { return _adsEnableChanger && _adsEnableChanger->IsBannerEnable(); }
+bool AdsManager::IsBannerEnable() const {
+    return _adsEnableChanger && _adsEnableChanger->IsBannerEnable();
+}
 bool AdsManager::IsInterstitialEnable() const {
     return _adsEnableChanger && _adsEnableChanger->IsInterstitialEnable();
 }
-bool AdsManager::IsRewardedEnable() const { return _adsEnableChanger && _adsEnableChanger->IsRewardedEnable(); }
-bool AdsManager::IsCrossPromoEnable() const { return _adsEnableChanger && _adsEnableChanger->IsCrossPromoEnable(); }
+bool AdsManager::IsRewardedEnable() const {
+    return _adsEnableChanger && _adsEnableChanger->IsRewardedEnable();
+}
+bool AdsManager::IsCrossPromoEnable() const {
+    return _adsEnableChanger && _adsEnableChanger->IsCrossPromoEnable();
+}
 
 void AdsManager::SetIsBannerEnable(bool value) {
     if (_adsEnableChanger) {
@@ -89,7 +95,9 @@ void AdsManager::SetBannerNormalizedRect(const BannerRect& rect, bool force) {
     }
 }
 
-std::int32_t AdsManager::GetBannerHeight() { return _provider ? _provider->GetBannerHeight() : 0; }
+std::int32_t AdsManager::GetBannerHeight() {
+    return _provider ? _provider->GetBannerHeight() : 0;
+}
 
 void AdsManager::ShowBanner(VaneBannerPosition position, const std::string& placement) {
     if (!IsInitialized()) {
@@ -265,7 +273,9 @@ void AdsManager::OnCrossPromoStateChanged(CrossPromoState state) {
     }
 }
 
-void AdsManager::OnBannerShowHideCall(bool show) { _bannerShowHideCall.Invoke(show); }
+void AdsManager::OnBannerShowHideCall(bool show) {
+    _bannerShowHideCall.Invoke(show);
+}
 
 BannerRect AdsManager::GetNativeAdPos(const Engine::RectTransform& rectTransform) {
     const auto corners = rectTransform.GetWorldCorners();

@@ -6,9 +6,8 @@
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 
@@ -166,8 +165,8 @@ void AdsProviderAndroid::SetIsCrossPromoEnable(bool value) {
 
 void AdsProviderAndroid::SetBannerNormalizedRect(const BannerRect& rect, bool force) {
     // Half to even, the default rounding mode.
-    const auto pixels =
-        static_cast<std::int32_t>(std::nearbyint(static_cast<double>(rect.height) * Engine::Screen::height()));
+    const auto pixels = static_cast<std::int32_t>(
+        std::nearbyint(static_cast<double>(rect.height) * Engine::Screen::height()));
     if (IsSdkInitialized()) {
         _maxBannerHeight =
             AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", Tag, {pixels});
@@ -181,8 +180,9 @@ std::int32_t AdsProviderAndroid::GetBannerHeight() {
     if (_maxBannerHeight) {
         return *_maxBannerHeight;
     }
-    return IsSdkInitialized() ? AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", Tag)
-                              : 0;
+    return IsSdkInitialized()
+               ? AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", Tag)
+               : 0;
 }
 
 void AdsProviderAndroid::ShowBanner(VaneBannerPosition position, const std::string& placement) {
@@ -193,7 +193,8 @@ void AdsProviderAndroid::ShowBanner(VaneBannerPosition position, const std::stri
     ShowBanner(position, placement, inset);
 }
 
-void AdsProviderAndroid::ShowBanner(VaneBannerPosition position, const std::string& placement, std::int32_t insetPx) {
+void AdsProviderAndroid::ShowBanner(VaneBannerPosition position, const std::string& placement,
+                                    std::int32_t insetPx) {
     std::string name(Base::NameOf(position));
     for (char& c : name) {
         c = static_cast<char>(c - 'a' + 'A');
@@ -227,10 +228,14 @@ bool AdsProviderAndroid::ShowCrossPromo() {
     return AndroidInvoker::CallStatic<bool>(AndroidModule::CrossPromo, "CrossPromoShow", Tag);
 }
 
-void AdsProviderAndroid::SetLevelAttempt(std::int32_t levelAttempt) { CallAds("SetLevelAttempt", {levelAttempt}); }
+void AdsProviderAndroid::SetLevelAttempt(std::int32_t levelAttempt) {
+    CallAds("SetLevelAttempt", {levelAttempt});
+}
 void AdsProviderAndroid::TrackUserAction() {
     AndroidInvoker::CallStatic(AndroidModule::Ads, "TrackUserAction", "_");
 }
-void AdsProviderAndroid::ShowMaxMediationDebugger() { CallAds("ShowMaxMediationDebugger"); }
+void AdsProviderAndroid::ShowMaxMediationDebugger() {
+    CallAds("ShowMaxMediationDebugger");
+}
 
 } // namespace Corvane::Platform

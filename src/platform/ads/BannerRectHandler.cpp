@@ -6,7 +6,9 @@
 
 namespace Corvane::Platform {
 
-void BannerRectHandler::DescribeCopy(Engine::CopyDescription<BannerRectHandler>& d) { d.Base<Engine::Behaviour>(); }
+void BannerRectHandler::DescribeCopy(Engine::CopyDescription<BannerRectHandler>& d) {
+    d.Base<Engine::Behaviour>();
+}
 
 void BannerRectHandler::Apply(IAdsImplementation& adsManager) const {
     adsManager.SetBannerNormalizedRect(AdsManager::GetNativeAdPos(*rectTransform()), false);

@@ -243,7 +243,9 @@ void AnalyticsAndroid::SetFirebaseCustomValue(std::string_view key, std::string_
 namespace Analytics {
 
 namespace {
-std::atomic<std::shared_ptr<EventsPool>>& Installed() { return Core::ServiceSlot<EventsPool>(); }
+std::atomic<std::shared_ptr<EventsPool>>& Installed() {
+    return Core::ServiceSlot<EventsPool>();
+}
 IAnalytics& Implementation() {
     if (std::shared_ptr<EventsPool> pool = InstalledPool()) {
         return pool->Implementation();

@@ -27,14 +27,13 @@ std::string GameErrorsAndExceptionsAnalyticsSender::TrimString(std::optional<std
     return std::string(*text);
 }
 
-void GameErrorsAndExceptionsAnalyticsSender::SendGameHandledException(std::string_view source,
-                                                                      ExceptionReason reason,
-                                                                      std::optional<std::string_view> object,
-                                                                      std::optional<std::string_view> message) {
+void GameErrorsAndExceptionsAnalyticsSender::SendGameHandledException(
+    std::string_view source, ExceptionReason reason, std::optional<std::string_view> object,
+    std::optional<std::string_view> message) {
     const std::optional<std::string> shortMessage =
         message ? std::optional<std::string>(TrimString(message)) : std::nullopt;
-    CorvaneAnalytics::HandledException("game", TrimString(source), Base::NameOf(reason, "logic_error"), std::nullopt,
-                                       object, shortMessage);
+    CorvaneAnalytics::HandledException("game", TrimString(source), Base::NameOf(reason, "logic_error"),
+                                       std::nullopt, object, shortMessage);
 }
 
 } // namespace Corvane::Platform

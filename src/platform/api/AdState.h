@@ -6,7 +6,16 @@ namespace Corvane::Platform {
 
 // The states the adverts manager reports for an interstitial or rewarded
 // advert; the native side sends them by name.
-enum class AdState { noads = 0, showing = 1, shown = 2, cached = 3, clicked = 4, completed = 5, closed = 6, idle = 7 };
+enum class AdState {
+    noads = 0,
+    showing = 1,
+    shown = 2,
+    cached = 3,
+    clicked = 4,
+    completed = 5,
+    closed = 6,
+    idle = 7
+};
 
 constexpr auto EnumNames(AdState) {
     return std::to_array<Base::EnumName<AdState>>({{AdState::noads, "noads"},

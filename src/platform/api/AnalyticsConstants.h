@@ -112,8 +112,14 @@ inline constexpr std::int32_t ModeMapUnlockLevels = 8;
 inline constexpr std::int32_t ModeBookStory = 9;
 
 // The milestone events' names: every{N}game, solved{N}, score{N}.
-inline std::string EventEveryXGame(std::int32_t count) { return "every" + std::to_string(count) + "game"; }
-inline std::string EventSolvedX(std::int32_t count) { return "solved" + std::to_string(count); }
-inline std::string EventScoreX(std::int32_t score) { return "score" + std::to_string(score); }
+inline std::string EventEveryXGame(std::int32_t count) {
+    return "every" + std::to_string(count) + "game";
+}
+inline std::string EventSolvedX(std::int32_t count) {
+    return "solved" + std::to_string(count);
+}
+inline std::string EventScoreX(std::int32_t score) {
+    return "score" + std::to_string(score);
+}
 
 } // namespace Corvane::Platform::AnalyticsConstants

@@ -34,7 +34,8 @@ public:
     virtual std::int32_t GetBannerHeight() = 0;
     // `placement` names the screen for the adverts' analytics.
     virtual void ShowBanner(VaneBannerPosition position, const std::string& placement) = 0;
-    virtual void ShowBanner(VaneBannerPosition position, const std::string& placement, std::int32_t insetPx) = 0;
+    virtual void ShowBanner(VaneBannerPosition position, const std::string& placement,
+                            std::int32_t insetPx) = 0;
     virtual void HideBanner() = 0;
 
     virtual bool IsInterstitialReady(const std::string& placement) const = 0;

@@ -26,9 +26,9 @@ public:
     // Interstitial and rewarded callbacks share one pending slot: while one
     // waits, a second is refused with `noads`; the waiting one receives both
     // kinds' states, and only `closed` frees the slot (after reaching it).
+    using IAdsImplementation::ShowCrossPromo;
     using IAdsImplementation::ShowInterstitial;
     using IAdsImplementation::ShowRewardedVideo;
-    using IAdsImplementation::ShowCrossPromo;
     virtual void ShowInterstitial(const std::string& placement, AdStateEventHandler callback) = 0;
     virtual void ShowRewardedVideo(const std::string& placement, AdStateEventHandler callback) = 0;
     // Its own pending slot; a refusal calls back `noAds`.

@@ -89,14 +89,15 @@ public:
                                         const std::vector<std::string>& rewardedModifiers) = 0;
     // The theme store's "g_screen"; an empty `itemName` is left out.
     virtual void SendGScreenStore(std::string_view screen, std::optional<std::string_view> screenFrom,
-                                  std::string_view tabName, std::int32_t itemsCount, std::int32_t itemsAvailable,
-                                  std::string_view configName, std::string_view itemName) = 0;
+                                  std::string_view tabName, std::int32_t itemsCount,
+                                  std::int32_t itemsAvailable, std::string_view configName,
+                                  std::string_view itemName) = 0;
     // "g_screen_action": `scroll`, when given, is joined with ", "; empty
     // texts are left out.
     virtual void SendGScreenAction(std::string_view placement, std::string_view action,
-                                   const std::optional<std::vector<std::string>>& scroll, std::string_view tabName,
-                                   std::string_view itemName, std::string_view modifier,
-                                   std::string_view rewardedModifier) = 0;
+                                   const std::optional<std::vector<std::string>>& scroll,
+                                   std::string_view tabName, std::string_view itemName,
+                                   std::string_view modifier, std::string_view rewardedModifier) = 0;
 };
 
 } // namespace Corvane::Platform

@@ -32,16 +32,17 @@ enum class ExceptionReason {
 };
 
 constexpr auto EnumNames(ExceptionReason) {
-    return std::to_array<Base::EnumName<ExceptionReason>>({{ExceptionReason::no_data, "no_data"},
-                                                           {ExceptionReason::invalid_value, "invalid_value"},
-                                                           {ExceptionReason::converting_exception, "converting_exception"},
-                                                           {ExceptionReason::no_file, "no_file"},
-                                                           {ExceptionReason::read_exception, "read_exception"},
-                                                           {ExceptionReason::write_exception, "write_exception"},
-                                                           {ExceptionReason::download_error, "download_error"},
-                                                           {ExceptionReason::invalid_usage, "invalid_usage"},
-                                                           {ExceptionReason::threading_exception, "threading_exception"},
-                                                           {ExceptionReason::logic_error, "logic_error"}});
+    return std::to_array<Base::EnumName<ExceptionReason>>(
+        {{ExceptionReason::no_data, "no_data"},
+         {ExceptionReason::invalid_value, "invalid_value"},
+         {ExceptionReason::converting_exception, "converting_exception"},
+         {ExceptionReason::no_file, "no_file"},
+         {ExceptionReason::read_exception, "read_exception"},
+         {ExceptionReason::write_exception, "write_exception"},
+         {ExceptionReason::download_error, "download_error"},
+         {ExceptionReason::invalid_usage, "invalid_usage"},
+         {ExceptionReason::threading_exception, "threading_exception"},
+         {ExceptionReason::logic_error, "logic_error"}});
 }
 
 // The game's sender of handled-error reports (the "game_handled_exception"
@@ -87,9 +88,9 @@ public:
                 return;
             }
         }
-        SendGameHandledException(source, isReadException ? ExceptionReason::read_exception
-                                                         : ExceptionReason::write_exception,
-                                 path, message);
+        SendGameHandledException(
+            source, isReadException ? ExceptionReason::read_exception : ExceptionReason::write_exception,
+            path, message);
     }
 
     // Bad game data: a handled exception whose source is "[GameDataError]

@@ -43,7 +43,8 @@ public:
     virtual void RegisterChannel(const NotificationChannelSpec& channel) = 0;
     // Posts on the channel; the device's id of the notification, or none
     // when the device did not take it.
-    virtual std::optional<std::int32_t> Post(const LocalNotification& notification, const std::string& channelId) = 0;
+    virtual std::optional<std::int32_t> Post(const LocalNotification& notification,
+                                             const std::string& channelId) = 0;
     // Cancels one, pending or shown.
     virtual void Cancel(std::int32_t id) = 0;
     // Cancels every notification of the app, pending or shown.

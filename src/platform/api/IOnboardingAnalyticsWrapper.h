@@ -19,8 +19,8 @@ public:
     // A match made on the board: `matchType` and `matchKind` are the numbers
     // of the board's MatchType and MatchKind, `digitB` the digit of the
     // second cell (none when it is absent), at (rowB, columnB).
-    virtual void OnMatch(std::int32_t matchType, std::int32_t matchKind, std::optional<std::int32_t> digitB, int rowB,
-                         int columnB) = 0;
+    virtual void OnMatch(std::int32_t matchType, std::int32_t matchKind, std::optional<std::int32_t> digitB,
+                         int rowB, int columnB) = 0;
     // The add and hint buttons started their attention animations.
     virtual void OnAddButtonAnimation() = 0;
     virtual void OnHintAnimation() = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Platform {
 
@@ -29,14 +29,14 @@ enum class RewardedState : std::int32_t {
 constexpr auto EnumNames(RewardedState) {
     using S = RewardedState;
     return std::to_array<Base::EnumName<S>>({{S::SceneLoaded, "SceneLoaded"},
-                                            {S::PopupShown, "PopupShown"},
-                                            {S::ShownAd, "ShownAd"},
-                                            {S::CompletedAd, "CompletedAd"},
-                                            {S::ClosedAd, "ClosedAd"},
-                                            {S::ClosedPopup, "ClosedPopup"},
-                                            {S::SceneUnloaded, "SceneUnloaded"},
-                                            {S::FinallyDone, "FinallyDone"},
-                                            {S::Error, "Error"}});
+                                             {S::PopupShown, "PopupShown"},
+                                             {S::ShownAd, "ShownAd"},
+                                             {S::CompletedAd, "CompletedAd"},
+                                             {S::ClosedAd, "ClosedAd"},
+                                             {S::ClosedPopup, "ClosedPopup"},
+                                             {S::SceneUnloaded, "SceneUnloaded"},
+                                             {S::FinallyDone, "FinallyDone"},
+                                             {S::Error, "Error"}});
 }
 
 // The rewarded-advert flow: asks for a reward under a key and reports each

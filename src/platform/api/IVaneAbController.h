@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "base/Event.h"
 #include "core/di/ICInitialize.h"
-#include "base/EnumNames.h"
 
 #include <optional>
 #include <string>

@@ -26,7 +26,9 @@ public:
     static std::shared_ptr<IVaneCrashlytics> Instance() { return TheSlot().load(); }
 
 private:
-    static std::atomic<std::shared_ptr<IVaneCrashlytics>>& TheSlot() { return Core::ServiceSlot<IVaneCrashlytics>(); }
+    static std::atomic<std::shared_ptr<IVaneCrashlytics>>& TheSlot() {
+        return Core::ServiceSlot<IVaneCrashlytics>();
+    }
 };
 
 } // namespace Corvane::Platform

@@ -16,12 +16,10 @@ class IVaneMetrics : public virtual Core::ICInitialize {
 public:
     virtual void RegisterMetrics(std::span<const Metric> metrics) = 0;
     virtual void UnregisterMetric(const std::string& key) = 0;
-    template <MetricValue T>
-    void IncrementMetric(const std::string& key, const T& increment) {
+    template <MetricValue T> void IncrementMetric(const std::string& key, const T& increment) {
         IncrementMetricText(key, MetricValueText(increment));
     }
-    template <MetricValue T>
-    void SetMetric(const std::string& key, const T& value) {
+    template <MetricValue T> void SetMetric(const std::string& key, const T& value) {
         SetMetricText(key, MetricValueText(value));
     }
     virtual void ResetMetrics() = 0;

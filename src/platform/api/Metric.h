@@ -18,30 +18,33 @@ enum class MetricType : std::uint8_t { Session = 0, SessionNs = 1, Lifetime = 2 
 
 constexpr auto EnumNames(MetricType) {
     using enum MetricType;
-    return std::to_array<Base::EnumName<MetricType>>({{Session, "Session"}, {SessionNs, "SessionNs"}, {Lifetime, "Lifetime"}});
+    return std::to_array<Base::EnumName<MetricType>>(
+        {{Session, "Session"}, {SessionNs, "SessionNs"}, {Lifetime, "Lifetime"}});
 }
 
 // The lifetimes as the plugin reads them (the "ttl" member).
-inline constexpr auto MetricTtls = std::to_array<Base::EnumName<MetricType>>(
-    {{MetricType::Session, "session"}, {MetricType::SessionNs, "sessionNs"}, {MetricType::Lifetime, "lifetime"}});
+inline constexpr auto MetricTtls =
+    std::to_array<Base::EnumName<MetricType>>({{MetricType::Session, "session"},
+                                               {MetricType::SessionNs, "sessionNs"},
+                                               {MetricType::Lifetime, "lifetime"}});
 
 // The kind of value a metric was made from, named as the plugin reads it.
 enum class MetricValueType { Int, Float, String };
 
 constexpr auto EnumNames(MetricValueType) {
     using enum MetricValueType;
-    return std::to_array<Base::EnumName<MetricValueType>>({{Int, "Int"}, {Float, "Float"}, {String, "String"}});
+    return std::to_array<Base::EnumName<MetricValueType>>(
+        {{Int, "Int"}, {Float, "Float"}, {String, "String"}});
 }
 
 // What a metric may hold: a bool (kept as the int 0 or 1), an integer, a
 // floating-point number or a text.
 template <typename T>
-concept MetricValue = std::same_as<std::remove_cvref_t<T>, bool> ||
-                      (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, char>) ||
-                      std::floating_point<std::remove_cvref_t<T>> || std::convertible_to<T, std::string_view>;
+concept MetricValue = std::same_as < std::remove_cvref_t<T>,
+bool > || (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, char>) ||
+    std::floating_point<std::remove_cvref_t<T>> || std::convertible_to<T, std::string_view>;
 
-template <MetricValue T>
-constexpr MetricValueType MetricValueTypeOf() {
+template <MetricValue T> constexpr MetricValueType MetricValueTypeOf() {
     using V = std::remove_cvref_t<T>;
     if constexpr (std::same_as<V, bool> || std::integral<V>) {
         return MetricValueType::Int;
@@ -55,8 +58,7 @@ constexpr MetricValueType MetricValueTypeOf() {
 // The value's text as the plugin gets it: a bool as 1 or 0, integers in
 // decimal, floating-point numbers in their shortest invariant form ("0.5"),
 // texts unchanged.
-template <MetricValue T>
-std::string MetricValueText(const T& value) {
+template <MetricValue T> std::string MetricValueText(const T& value) {
     using V = std::remove_cvref_t<T>;
     if constexpr (std::same_as<V, bool>) {
         return value ? "1" : "0";
@@ -78,8 +80,7 @@ struct Metric {
     MetricValueType ValueType = MetricValueType::Int;
     MetricType Type = MetricType::Session;
 
-    template <MetricValue T>
-    static Metric Create(std::string key, const T& value, MetricType type) {
+    template <MetricValue T> static Metric Create(std::string key, const T& value, MetricType type) {
         return Metric{std::move(key), MetricValueText(value), MetricValueTypeOf<T>(), type};
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/api/IVaneAppController.h"
+
+#include <string>
 
 namespace Corvane::Platform {
 

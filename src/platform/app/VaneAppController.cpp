@@ -1,9 +1,9 @@
 #include "platform/app/VaneAppController.h"
-#include "core/json/LimitedJson.h"
 
-#include "core/utils/ApplicationUtils.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
 #include "platform/api/CorvaneAnalytics.h"

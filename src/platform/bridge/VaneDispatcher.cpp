@@ -30,7 +30,9 @@ struct DispatcherState {
 };
 
 // The current runtime's: a new runtime registers its handler afresh.
-DispatcherState& State() { return Core::Runtime::Current().GetOrCreate<DispatcherState>(); }
+DispatcherState& State() {
+    return Core::Runtime::Current().GetOrCreate<DispatcherState>();
+}
 
 // The proxy that stands for "com.corvane.gamehost.JavaMessageHandler".
 class MessageHandlerProxy final : public INativeMessageHandler {

@@ -10,6 +10,8 @@ struct WrapperSlot {
 };
 } // namespace
 
-Core::ContextBase& Context() { return *Core::Runtime::Current().GetOrCreate<WrapperSlot>().Context; }
+Core::ContextBase& Context() {
+    return *Core::Runtime::Current().GetOrCreate<WrapperSlot>().Context;
+}
 
 } // namespace Corvane::Platform::WrapperContext

@@ -1,10 +1,10 @@
 #include "platform/config/VaneConfig.h"
-#include "core/json/LimitedJson.h"
 
 #include "core/engine/RoutineManager.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "engine/Gamehost.h"
 #include "engine/Application.h"
+#include "engine/Gamehost.h"
 #include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/bridge/AndroidInvoker.h"
@@ -134,8 +134,8 @@ void VaneConfig::OnConfigUpdated(const std::string& configJson) {
         std::string error;
         try {
             if (Json::NestsDeeperThan(configJson)) {
-                throw std::runtime_error("The configuration nests deeper than " + std::to_string(Json::MaxDepth) +
-                                         " levels.");
+                throw std::runtime_error("The configuration nests deeper than " +
+                                         std::to_string(Json::MaxDepth) + " levels.");
             }
             auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(configJson));
             if (!document->is_object()) {

@@ -9,9 +9,15 @@ namespace {
 
 constexpr std::size_t None = std::string_view::npos;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c == '/' || c == '|' || c == '\\'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+    return c == '/' || c == '|' || c == '\\';
+}
 
 // What follows the method: the "(" after it must come before OpenBefore.
 // For WithFileInfo the greedy ".*" parts settle on the last ":<digit>" (the
@@ -26,8 +32,7 @@ struct Tail {
 
 // The last index below `end` that has a character after it and whose
 // character, with that next one, passes `test`; None when there is none.
-template <typename Test>
-std::size_t LastBefore(std::string_view line, std::size_t end, Test test) {
+template <typename Test> std::size_t LastBefore(std::string_view line, std::size_t end, Test test) {
     for (std::size_t i = std::min(end, line.size() - 1); i-- > 0;) {
         if (test(line[i], line[i + 1])) {
             return i;
@@ -64,7 +69,8 @@ std::optional<Tail> FindTail(FramePattern pattern, std::string_view line) {
     while (digits < line.size() && IsDigit(line[digits])) {
         ++digits;
     }
-    return Tail{close, line.substr(separator + 1, colon - separator - 1), line.substr(colon + 1, digits - colon - 1)};
+    return Tail{close, line.substr(separator + 1, colon - separator - 1),
+                line.substr(colon + 1, digits - colon - 1)};
 }
 
 struct Match {

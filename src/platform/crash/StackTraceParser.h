@@ -33,7 +33,8 @@ namespace StackTraceParser {
 // and for WithFileInfo file and line.
 inline constexpr std::string_view FrameArgsRegex = R"(\s?\(.*\))";
 inline constexpr std::string_view FrameRegexWithoutFileInfo = R"(([^\s]+)\.([^\s\.]+)\s?\(.*\))";
-inline constexpr std::string_view FrameRegexWithFileInfo = R"(([^\s]+)\.([^\s\.]+)\s?\(.*\) .*[/|\\](.+):(\d+))";
+inline constexpr std::string_view FrameRegexWithFileInfo =
+    R"(([^\s]+)\.([^\s\.]+)\s?\(.*\) .*[/|\\](.+):(\d+))";
 inline constexpr std::string_view FileNamePlaceholder = "<filename unknown>";
 
 // The frame of one line: none when the pattern does not match. Without a

@@ -87,8 +87,9 @@ bool VaneCrashReporter::AttachLogHook(std::int32_t spamCount, bool errorAsNonFat
         _mainThread = std::this_thread::get_id();
     }
     _spamCount.store(spamCount);
-    _logHook = Log::LineWritten().Subscribe(
-        [weak = weak_from_this()](Log::LogType level, const std::string& text, const std::string& stackTrace) {
+    _logHook =
+        Log::LineWritten().Subscribe([weak = weak_from_this()](Log::LogType level, const std::string& text,
+                                                               const std::string& stackTrace) {
             if (const auto reporter = weak.lock()) {
                 reporter->OnLogLine(level, text, stackTrace);
             }
@@ -101,7 +102,8 @@ bool VaneCrashReporter::IsLogHookAttached() const {
     return _attached;
 }
 
-void VaneCrashReporter::OnLogLine(Log::LogType level, const std::string& text, const std::string& stackTrace) {
+void VaneCrashReporter::OnLogLine(Log::LogType level, const std::string& text,
+                                  const std::string& stackTrace) {
     if (level != Log::LogType::Exception && !(_errorAsNonFatal && level == Log::LogType::Error)) {
         return;
     }
@@ -119,7 +121,9 @@ void VaneCrashReporter::OnLogLine(Log::LogType level, const std::string& text, c
 namespace CrashReports {
 
 namespace {
-std::atomic<std::shared_ptr<VaneCrashReporter>>& Slot() { return Core::ServiceSlot<VaneCrashReporter>(); }
+std::atomic<std::shared_ptr<VaneCrashReporter>>& Slot() {
+    return Core::ServiceSlot<VaneCrashReporter>();
+}
 } // namespace
 
 std::shared_ptr<VaneCrashReporter> InstallAtAppLoad() {
@@ -129,7 +133,9 @@ std::shared_ptr<VaneCrashReporter> InstallAtAppLoad() {
     return reporter;
 }
 
-std::shared_ptr<VaneCrashReporter> Installed() { return Slot().load(); }
+std::shared_ptr<VaneCrashReporter> Installed() {
+    return Slot().load();
+}
 
 } // namespace CrashReports
 

@@ -23,7 +23,8 @@ namespace Corvane::Platform {
 // "[spam] " in front when its count reaches the spam limit (2 unless the
 // crash component sets it), and never again in the run. Any thread; what
 // the logger throws is written to the log as a warning, never thrown.
-class VaneCrashReporter final : public IVaneCrashlytics, public std::enable_shared_from_this<VaneCrashReporter> {
+class VaneCrashReporter final : public IVaneCrashlytics,
+                                public std::enable_shared_from_this<VaneCrashReporter> {
 public:
     static constexpr std::string_view SpamTag = "[spam] ";
     static constexpr std::int32_t DefaultSpamCount = 2;

@@ -32,7 +32,8 @@ VaneExceptionLoggerAndroid::NameAndReason VaneExceptionLoggerAndroid::SplitMessa
 std::string VaneExceptionLoggerAndroid::FramesJson(std::span<const StackFrame> frames) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const StackFrame& frame : frames) {
-        list.push_back({{"class", frame.Class}, {"method", frame.Method}, {"file", frame.File}, {"line", frame.Line}});
+        list.push_back(
+            {{"class", frame.Class}, {"method", frame.Method}, {"file", frame.File}, {"line", frame.Line}});
     }
     return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

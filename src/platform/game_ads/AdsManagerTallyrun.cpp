@@ -87,7 +87,9 @@ Core::Tasks::Task<> AdsManagerTallyrun::ShowInterstitialAdAsync(const std::strin
     return finished.GetTask();
 }
 
-bool AdsManagerTallyrun::ShowCrossPromo() { return IsInitialized() && AdsManager::ShowCrossPromo(); }
+bool AdsManagerTallyrun::ShowCrossPromo() {
+    return IsInitialized() && AdsManager::ShowCrossPromo();
+}
 
 void AdsManagerTallyrun::OnInterstitialStateChanged(AdState state) {
     AdsManager::OnInterstitialStateChanged(state);

@@ -58,7 +58,8 @@ public:
     void ShowBanner(VaneBannerPosition position, const std::string& placement) override {
         AdsManager::ShowBanner(position, placement);
     }
-    void ShowBanner(VaneBannerPosition position, const std::string& placement, std::int32_t insetPx) override {
+    void ShowBanner(VaneBannerPosition position, const std::string& placement,
+                    std::int32_t insetPx) override {
         AdsManager::ShowBanner(position, placement, insetPx);
     }
     void HideBanner() override { AdsManager::HideBanner(); }

@@ -8,10 +8,9 @@
 
 namespace Corvane::Platform {
 
-AdsStatusBarVisibilityController::AdsStatusBarVisibilityController(std::shared_ptr<IAdsManager> ads,
-                                                                   std::shared_ptr<IVaneUtils> utils,
-                                                                   std::shared_ptr<IVaneAppController> app,
-                                                                   std::shared_ptr<Utils::ISafeAreaDetector> safeArea)
+AdsStatusBarVisibilityController::AdsStatusBarVisibilityController(
+    std::shared_ptr<IAdsManager> ads, std::shared_ptr<IVaneUtils> utils,
+    std::shared_ptr<IVaneAppController> app, std::shared_ptr<Utils::ISafeAreaDetector> safeArea)
     : _adsManager(std::move(ads)), _vaneUtils(std::move(utils)), _appController(std::move(app)),
       _safeArea(std::move(safeArea)) {
     // The reactions are empty on this game's platforms: the status bar is
@@ -24,10 +23,13 @@ AdsStatusBarVisibilityController::AdsStatusBarVisibilityController(std::shared_p
     if (_appController) {
         _focus = _appController->GamehostFocusChanged().Subscribe([](bool) {});
     }
-    _orientation = VaneUI::WindowsManager::OrientationChangedStatic().Subscribe([](VaneUI::VaneScreenOrientation) {});
+    _orientation =
+        VaneUI::WindowsManager::OrientationChangedStatic().Subscribe([](VaneUI::VaneScreenOrientation) {});
 }
 
-AdsStatusBarVisibilityController::~AdsStatusBarVisibilityController() { Dispose(); }
+AdsStatusBarVisibilityController::~AdsStatusBarVisibilityController() {
+    Dispose();
+}
 
 void AdsStatusBarVisibilityController::HideStatusBar() {
     if (_statusBarHiddenAndSafeAreaUpdatesDisabled) {

@@ -11,12 +11,10 @@
 
 namespace Corvane::Platform {
 
-CrossPromoController::CrossPromoController(std::shared_ptr<IVaneUtils> utils,
-                                           std::shared_ptr<Tallyrun::Data::UserProfileManager> profile,
-                                           std::shared_ptr<AdsManagerTallyrun> ads,
-                                           std::shared_ptr<IVaneAppController> app,
-                                           std::shared_ptr<Tallyrun::Data::IGameModelManager> gameModelManager,
-                                           Hooks hooks)
+CrossPromoController::CrossPromoController(
+    std::shared_ptr<IVaneUtils> utils, std::shared_ptr<Tallyrun::Data::UserProfileManager> profile,
+    std::shared_ptr<AdsManagerTallyrun> ads, std::shared_ptr<IVaneAppController> app,
+    std::shared_ptr<Tallyrun::Data::IGameModelManager> gameModelManager, Hooks hooks)
     : _adsManager(std::move(ads)), _userProfileManager(std::move(profile)), _utils(std::move(utils)),
       _gameModelManager(std::move(gameModelManager)), _hooks(std::move(hooks)) {
     if (!_gameModelManager) {
@@ -41,7 +39,9 @@ CrossPromoController::CrossPromoController(std::shared_ptr<IVaneUtils> utils,
     }
 }
 
-CrossPromoController::~CrossPromoController() { _crossPromoTween.Kill(); }
+CrossPromoController::~CrossPromoController() {
+    _crossPromoTween.Kill();
+}
 
 void CrossPromoController::ShowCrossPromo() {
     if (_hooks.IsQuitting && _hooks.IsQuitting()) {
@@ -49,7 +49,8 @@ void CrossPromoController::ShowCrossPromo() {
     }
     _crossPromoTween.Kill();
     // Real time: a paused game still shows it.
-    _crossPromoTween = Engine::Tweens::DelayedCall(1.f, [this] { OnDelayedCall(); }, true);
+    _crossPromoTween = Engine::Tweens::DelayedCall(
+        1.f, [this] { OnDelayedCall(); }, true);
 }
 
 void CrossPromoController::OnDelayedCall() {

@@ -10,7 +10,7 @@
 namespace Corvane::Tallyrun::Data {
 class IGameModelManager;
 class UserProfileManager;
-}
+} // namespace Corvane::Tallyrun::Data
 
 namespace Corvane::Platform {
 
@@ -34,7 +34,8 @@ public:
     // Throws ArgumentException naming "GameModelManager" without a game
     // model manager, ArgumentNullException for a null `ads`, `profile` or
     // `utils`. `app` may be null (no session starts are seen).
-    CrossPromoController(std::shared_ptr<IVaneUtils> utils, std::shared_ptr<Tallyrun::Data::UserProfileManager> profile,
+    CrossPromoController(std::shared_ptr<IVaneUtils> utils,
+                         std::shared_ptr<Tallyrun::Data::UserProfileManager> profile,
                          std::shared_ptr<AdsManagerTallyrun> ads, std::shared_ptr<IVaneAppController> app,
                          std::shared_ptr<Tallyrun::Data::IGameModelManager> gameModelManager, Hooks hooks);
     ~CrossPromoController() override;

@@ -12,18 +12,21 @@ constexpr const char* InterstitialPlacement = "watersort_win";
 
 } // namespace
 
-WaterSortAdvertiseController::WaterSortAdvertiseController(IBannerAdverts& banner,
-                                                           std::function<void(const BannerRect&)> setBannerRect,
-                                                           IAdsManagerTallyrun& interstitials,
-                                                           std::function<WaterSortScreenMetrics()> screen)
+WaterSortAdvertiseController::WaterSortAdvertiseController(
+    IBannerAdverts& banner, std::function<void(const BannerRect&)> setBannerRect,
+    IAdsManagerTallyrun& interstitials, std::function<WaterSortScreenMetrics()> screen)
     : _banner(&banner), _setBannerRect(std::move(setBannerRect)), _interstitials(&interstitials),
       _screen(std::move(screen)) {}
 
-std::unique_ptr<WaterSortAdvertiseController> WaterSortAdvertiseController::Create(AdsManagerTallyrun& adsManager) {
+std::unique_ptr<WaterSortAdvertiseController>
+WaterSortAdvertiseController::Create(AdsManagerTallyrun& adsManager) {
     return std::make_unique<WaterSortAdvertiseController>(
-        adsManager, [&adsManager](const BannerRect& rect) { adsManager.SetBannerNormalizedRect(rect, false); },
-        adsManager, [] {
-            return WaterSortScreenMetrics{Utils::ScreenUtils::IsTablet(), static_cast<float>(Engine::Screen::height()),
+        adsManager,
+        [&adsManager](const BannerRect& rect) { adsManager.SetBannerNormalizedRect(rect, false); },
+        adsManager,
+        [] {
+            return WaterSortScreenMetrics{Utils::ScreenUtils::IsTablet(),
+                                          static_cast<float>(Engine::Screen::height()),
                                           Utils::ScreenUtils::SafeArea().y};
         });
 }

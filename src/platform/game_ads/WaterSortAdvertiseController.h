@@ -28,7 +28,8 @@ public:
     using BannerAreaSize = Tallyrun::Events::WaterSort::WaterSortBannerAreaSize;
 
     WaterSortAdvertiseController(IBannerAdverts& banner, std::function<void(const BannerRect&)> setBannerRect,
-                                 IAdsManagerTallyrun& interstitials, std::function<WaterSortScreenMetrics()> screen);
+                                 IAdsManagerTallyrun& interstitials,
+                                 std::function<WaterSortScreenMetrics()> screen);
     // Over the game's manager and the engine's screen.
     static std::unique_ptr<WaterSortAdvertiseController> Create(AdsManagerTallyrun& adsManager);
 
@@ -39,7 +40,8 @@ public:
     void ShowInterstitial() override;
 
     // In screen fractions from the top; all zero on a tablet.
-    static BannerRect GetNormalizedBannerRect(BannerAreaSize bannerAreaSize, const WaterSortScreenMetrics& screen);
+    static BannerRect GetNormalizedBannerRect(BannerAreaSize bannerAreaSize,
+                                              const WaterSortScreenMetrics& screen);
 
 private:
     IBannerAdverts* _banner;

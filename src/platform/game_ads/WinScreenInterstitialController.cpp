@@ -10,7 +10,9 @@ WinScreenInterstitialController::WinScreenInterstitialController(std::shared_ptr
     : _adsManager(std::move(ads)), _isRateUsDue(std::move(isRateUsDue)),
       _isGameSceneActive(std::move(isGameSceneActive)) {}
 
-WinScreenInterstitialController::~WinScreenInterstitialController() { Dispose(); }
+WinScreenInterstitialController::~WinScreenInterstitialController() {
+    Dispose();
+}
 
 void WinScreenInterstitialController::ShowAdIfNeeded(std::function<void()> onFinish, bool isDailyChallenge) {
     _onFinish = std::move(onFinish);

@@ -16,7 +16,8 @@ public:
     // `isRateUsDue`: the rate-us prompt will show now (empty: never).
     // `isGameSceneActive`: the game scene is still the active one (empty:
     // always). `ads` may be null: no interstitial ever shows.
-    WinScreenInterstitialController(std::shared_ptr<AdsManagerTallyrun> ads, std::function<bool()> isRateUsDue,
+    WinScreenInterstitialController(std::shared_ptr<AdsManagerTallyrun> ads,
+                                    std::function<bool()> isRateUsDue,
                                     std::function<bool()> isGameSceneActive);
     ~WinScreenInterstitialController();
     WinScreenInterstitialController(const WinScreenInterstitialController&) = delete;

@@ -7,7 +7,8 @@ namespace Corvane::Platform {
 
 namespace Names = AnalyticsConstants;
 
-void CoinsAnalyticsSender::SendGotCurrency(std::int32_t amount, std::int32_t totalCount, std::string_view type) {
+void CoinsAnalyticsSender::SendGotCurrency(std::int32_t amount, std::int32_t totalCount,
+                                           std::string_view type) {
     auto& event = CorvaneAnalytics::Create(Names::EventGotCurrency);
     event.AddParam(Names::ParameterCoinsGet, amount).AddParam(Names::ParameterCoinsVolume, totalCount);
     if (!type.empty()) {

@@ -48,7 +48,8 @@ GScreenAnalyticsController::GScreenAnalyticsController(std::shared_ptr<IGameAnal
     }
 }
 
-std::optional<std::string_view> GScreenAnalyticsController::GetAnalyticsScreenName(std::string_view windowType) {
+std::optional<std::string_view>
+GScreenAnalyticsController::GetAnalyticsScreenName(std::string_view windowType) {
     const WindowTrackData* entry = Find(windowType);
     return entry ? std::optional(entry->Name) : std::nullopt;
 }

@@ -14,18 +14,17 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Corvane::Platform {
 
 namespace {
 
 namespace Names = AnalyticsConstants;
-using Tallyrun::Gameplay::GameType;
-using Tallyrun::Boosters::BoosterType;
 using DataManagement::RequiredArgument;
+using Tallyrun::Boosters::BoosterType;
+using Tallyrun::Gameplay::GameType;
 
 constexpr std::array EveryGames{5, 10, 30, 50, 75, 100};
 
@@ -60,7 +59,8 @@ constexpr auto SettingsOptions = std::to_array<Base::EnumName<SettingsOption>>({
     {SettingsOption::pets, "pets"},
 });
 
-void ReportInvalid(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view source, std::string_view object) {
+void ReportInvalid(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view source,
+                   std::string_view object) {
     errors.SendGameHandledException(source, ExceptionReason::invalid_value, object, std::nullopt);
 }
 
@@ -143,11 +143,17 @@ void GameAnalyticsSender::IncrementMetrics(std::initializer_list<const char*> na
     }
 }
 
-const Tallyrun::Data::GameProfileData& GameAnalyticsSender::Profile() const { return _services.GameProfile->Data(); }
+const Tallyrun::Data::GameProfileData& GameAnalyticsSender::Profile() const {
+    return _services.GameProfile->Data();
+}
 
-std::int32_t GameAnalyticsSender::LevelNum() const { return _services.UserProfile->TotalStartedLevels(); }
+std::int32_t GameAnalyticsSender::LevelNum() const {
+    return _services.UserProfile->TotalStartedLevels();
+}
 
-std::int32_t GameAnalyticsSender::BestScore() const { return _highScores ? _highScores->GetAllTimeHighScore() : 0; }
+std::int32_t GameAnalyticsSender::BestScore() const {
+    return _highScores ? _highScores->GetAllTimeHighScore() : 0;
+}
 
 std::int32_t GameAnalyticsSender::CurrentType() const {
     return static_cast<std::int32_t>(_services.GameModel->GameType());
@@ -155,7 +161,9 @@ std::int32_t GameAnalyticsSender::CurrentType() const {
 
 std::int32_t GameAnalyticsSender::ClearSeconds() const {
     const std::int32_t clears = Profile().Clears;
-    return clears >= 1 ? static_cast<std::int32_t>(std::ceil(_data.AllGameClearTimes / static_cast<float>(clears))) : 0;
+    return clears >= 1
+               ? static_cast<std::int32_t>(std::ceil(_data.AllGameClearTimes / static_cast<float>(clears)))
+               : 0;
 }
 
 void GameAnalyticsSender::AddBalance(CorvaneAnalytics& event) const {
@@ -213,7 +221,8 @@ void GameAnalyticsSender::AddCustomization(CorvaneAnalytics& event) const {
     // The selections' JSON as the text of a JSON string, without its quotes:
     // every quote and backslash gets one more backslash.
     constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
-    const std::string text = nlohmann::ordered_json(selection.dump(-1, ' ', false, replace)).dump(-1, ' ', false, replace);
+    const std::string text =
+        nlohmann::ordered_json(selection.dump(-1, ' ', false, replace)).dump(-1, ' ', false, replace);
     event.AddParam("customization", std::string_view(text).substr(1, text.size() - 2));
 }
 
@@ -236,7 +245,8 @@ void GameAnalyticsSender::AddBonuses(CorvaneAnalytics& event) const {
 
 void GameAnalyticsSender::AddMatchCounters(
     CorvaneAnalytics& event, const std::optional<Tallyrun::Gameplay::GameMatchesAnalyticsData>& counters) {
-    const Tallyrun::Gameplay::GameMatchesAnalyticsData c = counters.value_or(Tallyrun::Gameplay::GameMatchesAnalyticsData{});
+    const Tallyrun::Gameplay::GameMatchesAnalyticsData c =
+        counters.value_or(Tallyrun::Gameplay::GameMatchesAnalyticsData{});
     event.AddParam("clear_rows_count", c.ClearRowsCount)
         .AddParam("horizontal_match_count", c.HorizontalMatchCount)
         .AddParam("vertical_match_count", c.VerticalMatchCount)
@@ -259,7 +269,9 @@ void GameAnalyticsSender::AddGameTotals(CorvaneAnalytics& event) const {
         .AddParam("best_score", BestScore());
 }
 
-void GameAnalyticsSender::Save() { _services.DataProvider->SetValue(SaveKey, _data); }
+void GameAnalyticsSender::Save() {
+    _services.DataProvider->SetValue(SaveKey, _data);
+}
 
 void GameAnalyticsSender::SendGameStart(std::string_view placement) {
     if (ModeOrReport(CurrentType())) {
@@ -357,7 +369,8 @@ void GameAnalyticsSender::SendGameFinishEvent(GameFinishStatus status, std::int3
     AddGameTotals(event);
     event.AddParam("hint", p.HintsUsed)
         .AddParam("clear_1s", ClearSeconds())
-        .AddParam("status", status == GameFinishStatus::level_completed ? "level_completed" : "level_restarted");
+        .AddParam("status",
+                  status == GameFinishStatus::level_completed ? "level_completed" : "level_restarted");
     AddGameMode(event, gameType);
     event.AddParam("target_score", p.EventScoreTarget)
         .AddParam("misclick_count", p.Misclicks)
@@ -480,8 +493,8 @@ void GameAnalyticsSender::SendGameClear() {
     _services.Times->SetLevelTimeClear(0);
 }
 
-void GameAnalyticsSender::SendHintAdd(std::int32_t boosterType, std::int32_t addedCount, std::int32_t totalCount,
-                                      std::string_view reason) {
+void GameAnalyticsSender::SendHintAdd(std::int32_t boosterType, std::int32_t addedCount,
+                                      std::int32_t totalCount, std::string_view reason) {
     const auto type = BoosterOrReport(boosterType);
     if (!type || !ModeOrReport(CurrentType())) {
         return;
@@ -505,8 +518,8 @@ void GameAnalyticsSender::SendHintAdd(std::int32_t boosterType, std::int32_t add
     event.Send(false, "SendHintAdd");
 }
 
-void GameAnalyticsSender::SendHintUse(std::int32_t boosterType, std::int32_t countRemaining, std::int32_t pairsCount,
-                                      std::optional<std::string_view> reason) {
+void GameAnalyticsSender::SendHintUse(std::int32_t boosterType, std::int32_t countRemaining,
+                                      std::int32_t pairsCount, std::optional<std::string_view> reason) {
     const auto type = BoosterOrReport(boosterType);
     if (!type || !ModeOrReport(CurrentType())) {
         return;
@@ -536,7 +549,8 @@ void GameAnalyticsSender::SendHintUse(std::int32_t boosterType, std::int32_t cou
     event.Send(false, "SendHintUse");
 }
 
-void GameAnalyticsSender::SendHintTap(std::int32_t boosterType, std::int32_t countRemaining, bool isHaveMatch) {
+void GameAnalyticsSender::SendHintTap(std::int32_t boosterType, std::int32_t countRemaining,
+                                      bool isHaveMatch) {
     const auto type = BoosterOrReport(boosterType);
     if (!type) {
         return;
@@ -582,8 +596,8 @@ void GameAnalyticsSender::SendNoPairsGameMessage() {
     CreateGameMessage("no_pairs_emotion", Profile().Clears, 0).Send(false, "SendNoPairsGameMessage");
 }
 
-void GameAnalyticsSender::SendMessageExtraChallengeShown(std::string_view type, std::int32_t stageIdx, float percent,
-                                                         std::int32_t target) {
+void GameAnalyticsSender::SendMessageExtraChallengeShown(std::string_view type, std::int32_t stageIdx,
+                                                         float percent, std::int32_t target) {
     if (!ModeOrReport(CurrentType())) {
         return;
     }
@@ -644,8 +658,8 @@ void GameAnalyticsSender::SendMessageNeeded(std::string_view type, std::int32_t 
     event.Send(false, "SendMessageNeeded");
 }
 
-void GameAnalyticsSender::SendMessageAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
-                                            float percent, std::int32_t target) {
+void GameAnalyticsSender::SendMessageAction(std::string_view type, std::int32_t stageIdx,
+                                            std::string_view action, float percent, std::int32_t target) {
     if (!ModeOrReport(CurrentType())) {
         return;
     }
@@ -669,18 +683,19 @@ void GameAnalyticsSender::SendMessageAction(std::string_view type, std::int32_t 
     event.Send(false, "SendMessageAction");
 }
 
-void GameAnalyticsSender::SendNumberSelection(bool isFirstClick, std::string_view result, std::string_view type,
-                                              std::string_view pairType, std::int32_t number, std::int32_t column,
-                                              std::int32_t row) {
+void GameAnalyticsSender::SendNumberSelection(bool isFirstClick, std::string_view result,
+                                              std::string_view type, std::string_view pairType,
+                                              std::int32_t number, std::int32_t column, std::int32_t row) {
     if (LevelNum() > 5 || !ModeOrReport(CurrentType())) {
         return;
     }
     const auto& p = Profile();
     const std::int32_t type_ = CurrentType();
     auto& event = CorvaneAnalytics::Create(Names::EventNumberSelection);
-    event.AddParam("action", isFirstClick             ? Names::ActionFirstClick
-                             : _services.IsDragging() ? Names::ActionDragToSecondNumber
-                                                      : Names::ActionSecondClick)
+    event
+        .AddParam("action", isFirstClick             ? Names::ActionFirstClick
+                            : _services.IsDragging() ? Names::ActionDragToSecondNumber
+                                                     : Names::ActionSecondClick)
         .AddParam("field_size", p.StageStartFieldSize);
     AddGameMode(event, type_);
     for (const auto& [key, value] : {std::pair{"result", result}, {"type", type}, {"pair_type", pairType}}) {
@@ -738,7 +753,8 @@ void GameAnalyticsSender::SendScore(std::int32_t score) {
 void GameAnalyticsSender::SendSettingsOptionChanged(SettingsOption option, bool isEnabled) {
     const auto name = Base::NameIn(SettingsOptions, option);
     if (!name) {
-        ReportInvalid(*_services.Errors, "SendSettingsOptionChanged", std::to_string(static_cast<std::int32_t>(option)));
+        ReportInvalid(*_services.Errors, "SendSettingsOptionChanged",
+                      std::to_string(static_cast<std::int32_t>(option)));
         return;
     }
     const std::string_view state = isEnabled ? Names::On : Names::Off;
@@ -756,8 +772,8 @@ void GameAnalyticsSender::SendSettingsOptionChanged(SettingsOption option, bool 
     event.AddParam("change_count", counter)
         .AddParam("level_count", _data.CompletedLevelsCount)
         .Send(false, "SendSettingsOptionChanged");
-    SendGScreenAction(Names::ParameterPlacementSettings, std::string(*name) + "_" + std::string(state), std::nullopt,
-                      {}, {}, {}, {});
+    SendGScreenAction(Names::ParameterPlacementSettings, std::string(*name) + "_" + std::string(state),
+                      std::nullopt, {}, {}, {}, {});
 }
 
 void GameAnalyticsSender::SendSettingHelpButtonClicked() {
@@ -799,7 +815,8 @@ void GameAnalyticsSender::SendGScreen(std::string_view screen, std::string_view 
         .Send(false, "SendGScreen");
 }
 
-void GameAnalyticsSender::SendGScreenChooseBonus(std::string_view screen, const std::vector<std::string>& modifiers,
+void GameAnalyticsSender::SendGScreenChooseBonus(std::string_view screen,
+                                                 const std::vector<std::string>& modifiers,
                                                  const std::vector<std::string>& rewardedModifiers) {
     auto& event = CorvaneAnalytics::Create(Names::EventScreen);
     event.AddParam("screen", screen);
@@ -812,7 +829,8 @@ void GameAnalyticsSender::SendGScreenChooseBonus(std::string_view screen, const 
     event.Send(false, "SendGScreenChooseBonus");
 }
 
-void GameAnalyticsSender::SendGScreenStore(std::string_view screen, std::optional<std::string_view> screenFrom,
+void GameAnalyticsSender::SendGScreenStore(std::string_view screen,
+                                           std::optional<std::string_view> screenFrom,
                                            std::string_view tabName, std::int32_t itemsCount,
                                            std::int32_t itemsAvailable, std::string_view configName,
                                            std::string_view itemName) {

@@ -79,7 +79,8 @@ public:
     // "g_number_selection" for the first five started games; `result`,
     // `type` and `pairType` are left out when empty. Position from 0.
     void SendNumberSelection(bool isFirstClick, std::string_view result, std::string_view type,
-                             std::string_view pairType, std::int32_t number, std::int32_t column, std::int32_t row);
+                             std::string_view pairType, std::int32_t number, std::int32_t column,
+                             std::int32_t row);
 
     // The add and hint buttons' attention animations, remembered for five
     // seconds as the "visible" of "g_game_add", "g_hint_use" (the add button)
@@ -114,8 +115,8 @@ public:
     void SendEmojiWithAdsShownGameMessage() override;
     void SendEmojiWithoutAdsShownGameMessage() override;
     void SendMessageNeeded(std::string_view type, std::int32_t stageIdx) override;
-    void SendMessageAction(std::string_view type, std::int32_t stageIdx, std::string_view action, float percent,
-                           std::int32_t target) override;
+    void SendMessageAction(std::string_view type, std::int32_t stageIdx, std::string_view action,
+                           float percent, std::int32_t target) override;
     void SendSettingsOptionChanged(SettingsOption option, bool isEnabled) override;
     void SendSettingHelpButtonClicked() override;
     void SendSettingMiniGameButtonClicked() override;

@@ -26,9 +26,9 @@ constexpr auto MatchTypeNames = std::to_array<Base::EnumName<MatchType>>({
 
 } // namespace
 
-OnboardingAnalyticsWrapper::OnboardingAnalyticsWrapper(std::shared_ptr<Tallyrun::Data::GameProfileManager> gameProfile,
-                                                       std::shared_ptr<Tallyrun::Data::GameModelManager> gameModel,
-                                                       std::shared_ptr<GameAnalyticsSender> sender)
+OnboardingAnalyticsWrapper::OnboardingAnalyticsWrapper(
+    std::shared_ptr<Tallyrun::Data::GameProfileManager> gameProfile,
+    std::shared_ptr<Tallyrun::Data::GameModelManager> gameModel, std::shared_ptr<GameAnalyticsSender> sender)
     : _gameProfile(std::move(gameProfile)), _gameModel(std::move(gameModel)), _sender(std::move(sender)) {
     DataManagement::RequiredArgument(_gameProfile, "gameProfileManager");
     DataManagement::RequiredArgument(_gameModel, "gameModelManager");

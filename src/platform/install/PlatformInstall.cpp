@@ -38,7 +38,8 @@ Base::Subscription TrackSupportDeskLanguage(std::shared_ptr<IVaneZendesk> desk,
                                             std::weak_ptr<Localization::ILocalizationController> texts) {
     const auto tell = [desk = std::move(desk), texts] {
         if (const auto localization = texts.lock()) {
-            desk->SetCustomParameter(std::string(VaneZendesk::GameplayLanguageKey), localization->GetActual());
+            desk->SetCustomParameter(std::string(VaneZendesk::GameplayLanguageKey),
+                                     localization->GetActual());
         }
     };
     const auto controller = texts.lock();
@@ -54,9 +55,12 @@ void InstallMetrics(Core::ContextBase& context) {
     auto metrics = std::make_shared<VaneMetrics>();
     context.BindWithImplementation<IVaneMetrics>(metrics);
     const Metric counters[] = {
-        Metric::Create("p_lev_start_s", 0, MetricType::Session),    Metric::Create("p_lev_start_ns", 0, MetricType::SessionNs),
-        Metric::Create("p_lev_finish_s", 0, MetricType::Session),   Metric::Create("p_lev_finish_ns", 0, MetricType::SessionNs),
-        Metric::Create("p_lev_start", 0, MetricType::Lifetime),     Metric::Create("p_lev_finish", 0, MetricType::Lifetime),
+        Metric::Create("p_lev_start_s", 0, MetricType::Session),
+        Metric::Create("p_lev_start_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_finish_s", 0, MetricType::Session),
+        Metric::Create("p_lev_finish_ns", 0, MetricType::SessionNs),
+        Metric::Create("p_lev_start", 0, MetricType::Lifetime),
+        Metric::Create("p_lev_finish", 0, MetricType::Lifetime),
     };
     metrics->RegisterMetrics(counters);
 }

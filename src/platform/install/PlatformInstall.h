@@ -41,8 +41,9 @@ std::shared_ptr<IVaneZendesk> InstallSupportDesk(Core::ContextBase& context);
 
 // Tells the support desk the player's language now and at each change,
 // while the subscription lives.
-[[nodiscard]] Base::Subscription TrackSupportDeskLanguage(std::shared_ptr<IVaneZendesk> desk,
-                                                          std::weak_ptr<Localization::ILocalizationController> texts);
+[[nodiscard]] Base::Subscription
+TrackSupportDeskLanguage(std::shared_ptr<IVaneZendesk> desk,
+                         std::weak_ptr<Localization::ILocalizationController> texts);
 
 // Binds the metrics plugin and registers the level counters, once per start.
 void InstallMetrics(Core::ContextBase& context);

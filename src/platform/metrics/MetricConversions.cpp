@@ -8,8 +8,8 @@ namespace Corvane::Platform::MetricConversions {
 std::string ConvertMetricToJson(const Metric& metric) {
     const auto ttl = Base::NameIn(MetricTtls, metric.Type);
     if (!ttl) {
-        throw Base::ArgumentException(
-            "Unknown metric type: " + std::to_string(static_cast<int>(metric.Type)), "type");
+        throw Base::ArgumentException("Unknown metric type: " + std::to_string(static_cast<int>(metric.Type)),
+                                      "type");
     }
     std::string json = "{\"key\": " + JsonQuote(metric.Key) + ",\"value\": ";
     json += metric.ValueType == MetricValueType::String ? JsonQuote(metric.Value) : metric.Value;

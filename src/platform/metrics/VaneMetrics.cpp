@@ -22,9 +22,13 @@ void VaneMetrics::RegisterMetrics(std::span<const Metric> metrics) {
     Implementation().RegisterMetrics(MetricConversions::ConvertMetricsToJson(metrics));
 }
 
-void VaneMetrics::UnregisterMetric(const std::string& key) { Implementation().UnregisterMetric(key); }
+void VaneMetrics::UnregisterMetric(const std::string& key) {
+    Implementation().UnregisterMetric(key);
+}
 
-void VaneMetrics::ResetMetrics() { Implementation().ResetMetrics(); }
+void VaneMetrics::ResetMetrics() {
+    Implementation().ResetMetrics();
+}
 
 void VaneMetrics::IncrementMetricText(const std::string& key, const std::string& increment) {
     Implementation().IncrementMetric(key, increment);

@@ -8,8 +8,8 @@
 namespace Corvane::Platform {
 
 NativeValue INativeRuntime::GetStaticField(std::string_view className, std::string_view field) {
-    throw Base::InvalidOperationException("The native runtime reads no static field " + std::string(className) +
-                                          "." + std::string(field));
+    throw Base::InvalidOperationException("The native runtime reads no static field " +
+                                          std::string(className) + "." + std::string(field));
 }
 
 } // namespace Corvane::Platform
@@ -17,7 +17,9 @@ NativeValue INativeRuntime::GetStaticField(std::string_view className, std::stri
 namespace Corvane::Platform::NativeRuntime {
 
 namespace {
-std::atomic<std::shared_ptr<INativeRuntime>>& Installed() { return Core::ServiceSlot<INativeRuntime>(); }
+std::atomic<std::shared_ptr<INativeRuntime>>& Installed() {
+    return Core::ServiceSlot<INativeRuntime>();
+}
 } // namespace
 
 std::shared_ptr<INativeRuntime> Get() {

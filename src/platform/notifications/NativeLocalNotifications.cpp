@@ -1,15 +1,15 @@
 #include "platform/notifications/NativeLocalNotifications.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 
 namespace {
 
 std::int64_t UnixMilliseconds(const Core::DateTime& time) {
-    return (time.ToUniversalTime().Ticks() - Core::DateTime::UnixEpochTicks) / Core::TimeSpan::TicksPerMillisecond;
+    return (time.ToUniversalTime().Ticks() - Core::DateTime::UnixEpochTicks) /
+           Core::TimeSpan::TicksPerMillisecond;
 }
 
 // A member of the kind asked for, else the fallback: a reply of the wrong
@@ -35,11 +35,13 @@ std::string TextOf(const NativeValue& value) {
 } // namespace
 
 NativeLocalNotifications::NativeLocalNotifications(std::shared_ptr<IAndroidNativeInvoker> invoker)
-    : _invoker(invoker ? std::move(invoker) : std::make_shared<AndroidNativeInvoker>(std::string(ClassName))) {}
+    : _invoker(invoker ? std::move(invoker)
+                       : std::make_shared<AndroidNativeInvoker>(std::string(ClassName))) {}
 
 std::optional<NotificationChannelSpec> NativeLocalNotifications::FindChannel(const std::string& id) {
     const std::array<NativeArg, 1> args{id};
-    const nlohmann::json reply = nlohmann::json::parse(TextOf(_invoker->CallStatic("GetChannel", args)), nullptr, false);
+    const nlohmann::json reply =
+        nlohmann::json::parse(TextOf(_invoker->CallStatic("GetChannel", args)), nullptr, false);
     if (!reply.is_object() || !reply.contains("id") || !reply["id"].is_string()) {
         return std::nullopt;
     }
@@ -53,12 +55,12 @@ std::optional<NotificationChannelSpec> NativeLocalNotifications::FindChannel(con
 }
 
 void NativeLocalNotifications::RegisterChannel(const NotificationChannelSpec& channel) {
-    const std::array<NativeArg, 1> args{nlohmann::json{{"id", channel.Id},
-                                                       {"name", channel.Name},
-                                                       {"description", channel.Description},
-                                                       {"importance", static_cast<std::int32_t>(channel.Importance)},
-                                                       {"badge", channel.ShowBadge}}
-                                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+    const std::array<NativeArg, 1> args{nlohmann::json{
+        {"id", channel.Id},
+        {"name", channel.Name},
+        {"description", channel.Description},
+        {"importance", static_cast<std::int32_t>(channel.Importance)},
+        {"badge", channel.ShowBadge}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
     _invoker->CallStatic("RegisterChannel", args);
 }
 
@@ -83,7 +85,9 @@ void NativeLocalNotifications::Cancel(std::int32_t id) {
     _invoker->CallStatic("Cancel", args);
 }
 
-void NativeLocalNotifications::CancelAll() { _invoker->CallStatic("CancelAll", {}); }
+void NativeLocalNotifications::CancelAll() {
+    _invoker->CallStatic("CancelAll", {});
+}
 
 std::optional<std::string> NativeLocalNotifications::LaunchIntent() {
     std::string intent = TextOf(_invoker->CallStatic("GetLaunchIntent", {}));

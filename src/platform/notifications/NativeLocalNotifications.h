@@ -20,7 +20,8 @@ public:
 
     std::optional<NotificationChannelSpec> FindChannel(const std::string& id) override;
     void RegisterChannel(const NotificationChannelSpec& channel) override;
-    std::optional<std::int32_t> Post(const LocalNotification& notification, const std::string& channelId) override;
+    std::optional<std::int32_t> Post(const LocalNotification& notification,
+                                     const std::string& channelId) override;
     void Cancel(std::int32_t id) override;
     void CancelAll() override;
     std::optional<std::string> LaunchIntent() override;

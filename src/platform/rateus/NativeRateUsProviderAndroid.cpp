@@ -21,7 +21,8 @@ Core::TimeSpan SinceSeconds(std::int64_t seconds) {
 
 Core::Tasks::Task<> ShowAfter(double seconds) {
     co_await Core::Tasks::Delay(seconds);
-    AndroidNativeInvoker(std::string(NativeRateUsProviderAndroid::HelperClass)).CallStatic("ShowRateUsDialog", {});
+    AndroidNativeInvoker(std::string(NativeRateUsProviderAndroid::HelperClass))
+        .CallStatic("ShowRateUsDialog", {});
 }
 
 } // namespace
@@ -33,7 +34,9 @@ NativeRateUsProviderAndroid::NativeRateUsProviderAndroid(std::shared_ptr<IVaneUt
     }
 }
 
-Core::TimeSpan NativeRateUsProviderAndroid::GetLastAnrDateTime() { return SinceSeconds(_vaneUtils->SecondsFromLastAnr()); }
+Core::TimeSpan NativeRateUsProviderAndroid::GetLastAnrDateTime() {
+    return SinceSeconds(_vaneUtils->SecondsFromLastAnr());
+}
 
 Core::TimeSpan NativeRateUsProviderAndroid::GetLastCrashDateTime() {
     return SinceSeconds(_vaneUtils->SecondsFromLastCrash());

@@ -10,7 +10,9 @@ using Base::NameOf;
 
 namespace {
 
-std::string Decimal(std::int32_t value) { return std::to_string(value); }
+std::string Decimal(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace
 
@@ -55,7 +57,8 @@ void SendActionEvent(std::int32_t successCounter, Type type, Placement placement
         .Send(false, "SendActionEvent");
 }
 
-void SendLocalizationFailure(LocalizationFailedReason reason, std::string_view source, std::string_view message) {
+void SendLocalizationFailure(LocalizationFailedReason reason, std::string_view source,
+                             std::string_view message) {
     const bool unreadable = reason == LocalizationFailedReason::read_exception;
     CorvaneAnalytics::Create(unreadable ? CorvaneAnalytics::HandledExceptionEvent : "download_error")
         .AddParam("module", ModuleName)

@@ -17,7 +17,14 @@ inline constexpr std::string_view ModuleVersion = "1.9.0";
 
 // The names are the ones the analytics dashboards know, spelling included.
 enum class Type : std::int32_t { custom = 0, standart = 1, filtred = 2 };
-enum class Placement : std::int32_t { core = 0, dc = 1, liveops = 2, todaysgoals = 3, custom_2 = 4, custom_3 = 5 };
+enum class Placement : std::int32_t {
+    core = 0,
+    dc = 1,
+    liveops = 2,
+    todaysgoals = 3,
+    custom_2 = 4,
+    custom_3 = 5
+};
 enum class RateFailedReason : std::int32_t {
     level_failed = 0,
     previous_level_failed = 1,
@@ -37,31 +44,32 @@ constexpr auto EnumNames(Type) {
 }
 constexpr auto EnumNames(Placement) {
     return std::to_array<Base::EnumName<Placement>>({{Placement::core, "core"},
-                                                    {Placement::dc, "dc"},
-                                                    {Placement::liveops, "liveops"},
-                                                    {Placement::todaysgoals, "todaysgoals"},
-                                                    {Placement::custom_2, "custom_2"},
-                                                    {Placement::custom_3, "custom_3"}});
+                                                     {Placement::dc, "dc"},
+                                                     {Placement::liveops, "liveops"},
+                                                     {Placement::todaysgoals, "todaysgoals"},
+                                                     {Placement::custom_2, "custom_2"},
+                                                     {Placement::custom_3, "custom_3"}});
 }
 constexpr auto EnumNames(RateFailedReason) {
-    return std::to_array<Base::EnumName<RateFailedReason>>({{RateFailedReason::level_failed, "level_failed"},
-                                                           {RateFailedReason::previous_level_failed,
-                                                            "previous_level_failed"},
-                                                           {RateFailedReason::days_after_rate, "days_after_rate"},
-                                                           {RateFailedReason::crash, "crash"},
-                                                           {RateFailedReason::anr, "anr"},
-                                                           {RateFailedReason::no_internet, "no_internet"},
-                                                           {RateFailedReason::other, "other"}});
+    return std::to_array<Base::EnumName<RateFailedReason>>(
+        {{RateFailedReason::level_failed, "level_failed"},
+         {RateFailedReason::previous_level_failed, "previous_level_failed"},
+         {RateFailedReason::days_after_rate, "days_after_rate"},
+         {RateFailedReason::crash, "crash"},
+         {RateFailedReason::anr, "anr"},
+         {RateFailedReason::no_internet, "no_internet"},
+         {RateFailedReason::other, "other"}});
 }
 constexpr auto EnumNames(PopupAction) {
     return std::to_array<Base::EnumName<PopupAction>>({{PopupAction::yes, "yes"},
-                                                      {PopupAction::no, "no"},
-                                                      {PopupAction::close, "close"},
-                                                      {PopupAction::stars1, "1-4 stars"},
-                                                      {PopupAction::stars5, "5 stars"}});
+                                                       {PopupAction::no, "no"},
+                                                       {PopupAction::close, "close"},
+                                                       {PopupAction::stars1, "1-4 stars"},
+                                                       {PopupAction::stars5, "5 stars"}});
 }
 constexpr auto EnumNames(Reason) {
-    return std::to_array<Base::EnumName<Reason>>({{Reason::planned, "planned"}, {Reason::extended, "extended"}});
+    return std::to_array<Base::EnumName<Reason>>(
+        {{Reason::planned, "planned"}, {Reason::extended, "extended"}});
 }
 constexpr auto EnumNames(LocalizationFailedReason) {
     return std::to_array<Base::EnumName<LocalizationFailedReason>>(
@@ -78,6 +86,7 @@ void SendFailedEvent(std::int32_t successCounter, Type type, Placement placement
 void SendActionEvent(std::int32_t successCounter, Type type, Placement placement, PopupAction action);
 // A failure of the module's texts or fonts: "game_handled_exception" for an
 // unreadable file, "download_error" for one that did not arrive.
-void SendLocalizationFailure(LocalizationFailedReason reason, std::string_view source, std::string_view message);
+void SendLocalizationFailure(LocalizationFailedReason reason, std::string_view source,
+                             std::string_view message);
 
 } // namespace Corvane::Platform::RateUsAnalytics

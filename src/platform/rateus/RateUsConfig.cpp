@@ -17,11 +17,13 @@ void Warn(const std::filesystem::path& file, const std::string& what) {
 }
 
 bool IsInt32(const nlohmann::json& value) {
-    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+    return value.is_number_integer() &&
+           value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
            value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
 }
 
-void ReadInt(const nlohmann::json& json, const char* key, std::int32_t& into, const std::filesystem::path& file) {
+void ReadInt(const nlohmann::json& json, const char* key, std::int32_t& into,
+             const std::filesystem::path& file) {
     const auto found = json.find(key);
     if (found == json.end()) {
         return;
@@ -38,9 +40,11 @@ void ReadInt(const nlohmann::json& json, const char* key, std::int32_t& into, co
 RateUsConfig RateUsConfig::Read(const std::filesystem::path& file) {
     RateUsConfig config;
     namespace RegularFile = DataManagement::RegularFile;
-    const auto text = RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    const auto text =
+        RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
     if (!text) {
-        Log::Write(Log::LogType::Warning, "tallyrun: " + text.Error().message + " The rate-us defaults are used.");
+        Log::Write(Log::LogType::Warning,
+                   "tallyrun: " + text.Error().message + " The rate-us defaults are used.");
         return config;
     }
     const nlohmann::json json = Json::ParseLimited(*text);

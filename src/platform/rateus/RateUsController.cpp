@@ -43,7 +43,9 @@ void RateUsController::Initialize() {
     _facade->Initialize();
 }
 
-bool RateUsController::NeedShowRateUs() { return _logic && _logic->NeedShowRateUs().Result; }
+bool RateUsController::NeedShowRateUs() {
+    return _logic && _logic->NeedShowRateUs().Result;
+}
 
 bool RateUsController::ShowRateDialog(Placement placement) {
     if (!_logic) {

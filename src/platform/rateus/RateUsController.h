@@ -76,7 +76,8 @@ public:
     RateUsAnalytics::Type GetRateType(RateUsMode mode) const;
 
 private:
-    void ShowRateUs(const RateUsConfig& config, RateUsAnalytics::Placement placement, RateUsAnalytics::Reason reason);
+    void ShowRateUs(const RateUsConfig& config, RateUsAnalytics::Placement placement,
+                    RateUsAnalytics::Reason reason);
     void OpenRateWindow(RateUsAnalytics::Placement placement);
     void OpenFilteredRateWindow(RateUsAnalytics::Placement placement);
     RateUsWindowSettings MakeSettings(RateUsAnalytics::Placement placement);

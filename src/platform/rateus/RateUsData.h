@@ -31,8 +31,7 @@ struct RateUsData {
 
 } // namespace Corvane::Platform
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Platform::RateUsData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Platform::RateUsData> {
     using Record = Corvane::Platform::RateUsData;
     static constexpr std::string_view Name = "RateUsData";
     static constexpr std::uint8_t ClassId = 1;

@@ -1,14 +1,13 @@
 #include "platform/rateus/RateUsFontsController.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
 #include "l10n/FontBundle.h"
 #include "platform/rateus/RateUsAnalytics.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 
@@ -18,16 +17,19 @@ using RateUsAnalytics::LocalizationFailedReason;
 RateUsFontsSettings ReadRateUsFontsSettings(const std::filesystem::path& file) {
     RateUsFontsSettings settings;
     namespace RegularFile = DataManagement::RegularFile;
-    const auto text = RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    const auto text =
+        RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
     if (!text) {
-        Log::Write(Log::LogType::Warning, "tallyrun: " + text.Error().message + " The rate-us windows keep the project's fonts.");
+        Log::Write(Log::LogType::Warning,
+                   "tallyrun: " + text.Error().message + " The rate-us windows keep the project's fonts.");
         return settings;
     }
     const nlohmann::json json = Json::ParseLimited(*text);
     const auto fonts = json.is_object() ? json.find("Fonts") : json.end();
     if (json.is_discarded() || !json.is_object() || fonts == json.end() || !fonts->is_array()) {
         Log::Write(Log::LogType::Warning,
-                   "tallyrun: " + file.string() + ": not a font list; the rate-us windows keep the project's fonts.");
+                   "tallyrun: " + file.string() +
+                       ": not a font list; the rate-us windows keep the project's fonts.");
         return settings;
     }
     for (const nlohmann::json& entry : *fonts) {
@@ -46,10 +48,11 @@ RateUsFontsSettings ReadRateUsFontsSettings(const std::filesystem::path& file) {
     return settings;
 }
 
-RateUsFontsController::RateUsFontsController(std::shared_ptr<Localization::LocalizationControllerBase> localization,
-                                             RateUsFontsSettings settings,
-                                             std::shared_ptr<Net::IResourcesProvider> resources, BundleLoader loadBundle)
-    : _localization(std::move(localization)), _settings(std::move(settings)), _resources(std::move(resources)),
+RateUsFontsController::RateUsFontsController(
+    std::shared_ptr<Localization::LocalizationControllerBase> localization, RateUsFontsSettings settings,
+    std::shared_ptr<Net::IResourcesProvider> resources, BundleLoader loadBundle)
+    : _localization(std::move(localization)), _settings(std::move(settings)),
+      _resources(std::move(resources)),
       _loadBundle(loadBundle ? std::move(loadBundle) : BundleLoader(Localization::FontBundle::Load)),
       _downloaded(std::make_shared<std::function<void(const Meta&)>>()) {}
 
@@ -67,7 +70,8 @@ void RateUsFontsController::Initialize() {
     OnLanguageChanged();
 }
 
-std::optional<Localization::TextFont> RateUsFontsController::GetFont(Localization::ProjectFontStyle style) const {
+std::optional<Localization::TextFont>
+RateUsFontsController::GetFont(Localization::ProjectFontStyle style) const {
     if (!_currentFontFile) {
         return std::nullopt;
     }
@@ -120,7 +124,8 @@ bool RateUsFontsController::IsSameFonts(std::string_view code1, std::string_view
 }
 
 RateUsFontsController::Meta RateUsFontsController::SelectFontFileMeta(std::string_view code) const {
-    const auto found = std::ranges::find_if(_settings.Fonts, [code](const Meta& meta) { return meta->Serves(code); });
+    const auto found =
+        std::ranges::find_if(_settings.Fonts, [code](const Meta& meta) { return meta->Serves(code); });
     return found == _settings.Fonts.end() ? nullptr : *found;
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/TextFontFile.h"
+#include "l10n/TextFontsController.h"
+#include "net/api/IResourcesProvider.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,12 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "l10n/TextFontFile.h"
-#include "l10n/TextFontsController.h"
-#include "net/api/IResourcesProvider.h"
 
 namespace Corvane::Platform {
 

@@ -1,9 +1,5 @@
 #include "platform/rateus/RateUsLocalizationFacade.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "core/json/LimitedJson.h"
 #include "engine/packages/PackageAssetBundle.h"
 #include "l10n/LocalizationAssets.h"
@@ -11,6 +7,9 @@
 #include "l10n/LocalizationTextFileProviderBase.h"
 #include "platform/rateus/RateUsAnalytics.h"
 #include "platform/rateus/RateUsDataWrapper.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Platform {
 
@@ -22,7 +21,9 @@ RateUsLocalizationFacade::RateUsLocalizationFacade(Services services, std::share
     UseProjectLocalization();
 }
 
-RateUsLocalizationFacade::~RateUsLocalizationFacade() { *_self = nullptr; }
+RateUsLocalizationFacade::~RateUsLocalizationFacade() {
+    *_self = nullptr;
+}
 
 void RateUsLocalizationFacade::Initialize() {
     if (_requested || !_services.Resources) {
@@ -62,7 +63,8 @@ void RateUsLocalizationFacade::OnTextsLoaded(const std::vector<std::uint8_t>& by
         }
         _services.Resources->InvalidateResource(TextsResource);
         RateUsAnalytics::SendLocalizationFailure(LocalizationFailedReason::read_exception, TextsResource,
-                                                 std::string("Failed to read RateUs localization file ") + TextsResource);
+                                                 std::string("Failed to read RateUs localization file ") +
+                                                     TextsResource);
         UseProjectLocalization();
         return;
     }
@@ -90,7 +92,8 @@ void RateUsLocalizationFacade::OnTextsFailed() {
     UseProjectLocalization();
 }
 
-void RateUsLocalizationFacade::InitializeModuleLocalization(std::shared_ptr<Localization::LocalizationFiles> files) {
+void RateUsLocalizationFacade::InitializeModuleLocalization(
+    std::shared_ptr<Localization::LocalizationFiles> files) {
     // No settings checker: every code counts as having fonts here; the
     // module's fonts controller decides whether a window may use them.
     auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
@@ -98,8 +101,8 @@ void RateUsLocalizationFacade::InitializeModuleLocalization(std::shared_ptr<Loca
     provider->Initialize();
     auto controller = std::make_shared<Localization::LocalizationControllerBase>(provider);
     controller->Initialize();
-    auto fonts = std::make_shared<RateUsFontsController>(controller, _services.FontsSettings, _services.Resources,
-                                                         _services.LoadFontBundle);
+    auto fonts = std::make_shared<RateUsFontsController>(controller, _services.FontsSettings,
+                                                         _services.Resources, _services.LoadFontBundle);
     fonts->Initialize();
     _moduleController = std::move(controller);
     _moduleFonts = std::move(fonts);
@@ -123,9 +126,11 @@ void RateUsLocalizationFacade::SelectModuleLanguage() {
     std::string code = _data ? _data->Data()->PreferredLanguageCode : std::string();
     if (!HasLocalizationForCode(code)) {
         code.clear();
-        const std::vector<std::string> device =
-            _services.LanguageDetector ? _services.LanguageDetector->GetLocalizationCodes() : std::vector<std::string>{};
-        const auto found = std::ranges::find_if(device, [this](const std::string& c) { return HasLocalizationForCode(c); });
+        const std::vector<std::string> device = _services.LanguageDetector
+                                                    ? _services.LanguageDetector->GetLocalizationCodes()
+                                                    : std::vector<std::string>{};
+        const auto found =
+            std::ranges::find_if(device, [this](const std::string& c) { return HasLocalizationForCode(c); });
         if (found == device.end()) {
             _moduleHasSuchLanguage = false;
             return;
@@ -142,8 +147,11 @@ bool RateUsLocalizationFacade::HasLocalizationForCode(std::string_view code) {
     if (!_moduleCodes) {
         _moduleCodes = _moduleController->GetLanguagesList();
     }
-    const Localization::FormattedLangCode formatted = Localization::LocalizationTextFileProviderBase::FormatLangCode(code);
-    const auto listed = [this](std::string_view c) { return std::ranges::find(*_moduleCodes, c) != _moduleCodes->end(); };
+    const Localization::FormattedLangCode formatted =
+        Localization::LocalizationTextFileProviderBase::FormatLangCode(code);
+    const auto listed = [this](std::string_view c) {
+        return std::ranges::find(*_moduleCodes, c) != _moduleCodes->end();
+    };
     return listed(formatted.Code) || (!formatted.Parts.empty() && listed(formatted.Parts.front()));
 }
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -13,6 +7,12 @@
 #include "l10n/TextFontsController.h"
 #include "net/api/IResourcesProvider.h"
 #include "platform/rateus/RateUsFontsController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Platform {
 
@@ -58,7 +58,9 @@ public:
 
     // The project's pair until a choice picks the module's (null: the
     // program's instances).
-    const std::shared_ptr<Localization::LocalizationControllerBase>& CurrentController() const { return _current; }
+    const std::shared_ptr<Localization::LocalizationControllerBase>& CurrentController() const {
+        return _current;
+    }
     const std::shared_ptr<Localization::TextFontsControllerBase>& CurrentFontsController() const {
         return _currentFonts;
     }

@@ -37,7 +37,9 @@ DateTime AddClamped(DateTime at, TimeSpan span) {
     return at + span;
 }
 
-TimeSpan Days(std::int32_t days) { return TimeSpan::FromTicks(std::int64_t{days} * TimeSpan::TicksPerDay); }
+TimeSpan Days(std::int32_t days) {
+    return TimeSpan::FromTicks(std::int64_t{days} * TimeSpan::TicksPerDay);
+}
 
 // The instant until which a prompt stays blocked, `days` after an event
 // `since` ago; a duration under 0.1 s is no event at all.
@@ -58,7 +60,8 @@ std::string_view Trim(std::string_view text) {
 
 // "3,1,2" sorted; any piece that is not a decimal 32-bit number (an empty
 // one included) gives the default list.
-std::vector<std::int32_t> GetArrayFromString(const std::string& text, std::vector<std::int32_t> defaultArray) {
+std::vector<std::int32_t> GetArrayFromString(const std::string& text,
+                                             std::vector<std::int32_t> defaultArray) {
     std::vector<std::int32_t> result;
     bool valid = !text.empty();
     std::string_view rest = text;
@@ -124,12 +127,10 @@ std::vector<std::int32_t> ReadOldFailArray(const std::string& json) {
 RateUsLogicController::RateUsLogicController(std::shared_ptr<DataManagement::IDataProvider> data,
                                              std::shared_ptr<IConfigController> config,
                                              std::shared_ptr<INativeRateUsProvider> native,
-                                             RateUsConfig defaultConfig, std::shared_ptr<RateUsDataWrapper> wrapper)
-    : _data(std::move(data)),
-      _config(std::move(config)),
-      _native(std::move(native)),
-      _defaultConfig(std::move(defaultConfig)),
-      _wrapper(std::move(wrapper)) {
+                                             RateUsConfig defaultConfig,
+                                             std::shared_ptr<RateUsDataWrapper> wrapper)
+    : _data(std::move(data)), _config(std::move(config)), _native(std::move(native)),
+      _defaultConfig(std::move(defaultConfig)), _wrapper(std::move(wrapper)) {
     if (!_data) {
         throw Base::ArgumentNullException("dataProvider");
     }
@@ -145,9 +146,13 @@ RateUsLogicController::RateUsLogicController(std::shared_ptr<DataManagement::IDa
     MigrateToLocalStorage();
 }
 
-RateUsData& RateUsLogicController::Data() const { return *_wrapper->Data(); }
+RateUsData& RateUsLogicController::Data() const {
+    return *_wrapper->Data();
+}
 
-void RateUsLogicController::Save() { (void)_wrapper->Write(); }
+void RateUsLogicController::Save() {
+    (void)_wrapper->Write();
+}
 
 RateUsConfig RateUsLogicController::GetConfigFromNative(const RateUsConfig& defaultConfig) {
     RateUsConfig config;
@@ -158,7 +163,8 @@ RateUsConfig RateUsLogicController::GetConfigFromNative(const RateUsConfig& defa
         return remote ? _config->GetConfigValue(key, fallback) : fallback;
     };
     const std::int32_t enabled = readInt("rate_us_enabled", std::numeric_limits<std::int32_t>::min());
-    config.IsEnabled = enabled == std::numeric_limits<std::int32_t>::min() ? defaultConfig.IsEnabled : enabled > 0;
+    config.IsEnabled =
+        enabled == std::numeric_limits<std::int32_t>::min() ? defaultConfig.IsEnabled : enabled > 0;
     const std::string impressions =
         remote ? _config->GetConfigValue("rate_us_impression", Join(defaultConfig.Impressions))
                : Join(defaultConfig.Impressions);
@@ -170,7 +176,8 @@ RateUsConfig RateUsLogicController::GetConfigFromNative(const RateUsConfig& defa
     config.DaysAfterRate = readInt("rate_us_days_after_rate", defaultConfig.DaysAfterRate);
     config.DaysAfterCrash = readInt("rate_us_days_after_crash", defaultConfig.DaysAfterCrash);
     config.DaysAfterAnr = readInt("rate_us_days_after_anr", defaultConfig.DaysAfterAnr);
-    config.Mode = static_cast<RateUsMode>(readInt("rate_us_custom_ui", static_cast<std::int32_t>(defaultConfig.Mode)));
+    config.Mode =
+        static_cast<RateUsMode>(readInt("rate_us_custom_ui", static_cast<std::int32_t>(defaultConfig.Mode)));
 
     if (Data().RateLevelFail.empty()) {
         Data().RateLevelFail.assign(SlotCount(config), 0);
@@ -325,8 +332,8 @@ void RateUsLogicController::MigrateToLocalStorage() {
         return;
     }
     // "rate_already_rated" stays: older builds still read it.
-    for (const char* key :
-         {ShowingCountKey, ImpressionIndexKey, LastShowIndexKey, LevelFailArrayKey, TimeKey, PreferredLanguageKey}) {
+    for (const char* key : {ShowingCountKey, ImpressionIndexKey, LastShowIndexKey, LevelFailArrayKey, TimeKey,
+                            PreferredLanguageKey}) {
         _data->Delete(key);
     }
 }
@@ -345,14 +352,32 @@ void RateUsLogicController::MigrateFromCustomRate(const std::optional<RateUsMigr
     Save();
 }
 
-std::int32_t RateUsLogicController::SuccessCounter() const { return Data().SuccessCounter; }
-void RateUsLogicController::SetSuccessCounter(std::int32_t value) { Data().SuccessCounter = value; }
-bool RateUsLogicController::AlreadyRated() const { return Data().IsAlreadyRated; }
-void RateUsLogicController::SetAlreadyRated(bool value) { Data().IsAlreadyRated = value; }
-std::int32_t RateUsLogicController::ActualImpressionIndex() const { return Data().ActualImpressionIndex; }
-void RateUsLogicController::SetActualImpressionIndex(std::int32_t value) { Data().ActualImpressionIndex = value; }
-std::int32_t RateUsLogicController::LastShowSuccess() const { return Data().LastShowSuccess; }
-void RateUsLogicController::SetLastShowSuccess(std::int32_t value) { Data().LastShowSuccess = value; }
-const std::vector<std::int32_t>& RateUsLogicController::FailureArray() const { return Data().RateLevelFail; }
+std::int32_t RateUsLogicController::SuccessCounter() const {
+    return Data().SuccessCounter;
+}
+void RateUsLogicController::SetSuccessCounter(std::int32_t value) {
+    Data().SuccessCounter = value;
+}
+bool RateUsLogicController::AlreadyRated() const {
+    return Data().IsAlreadyRated;
+}
+void RateUsLogicController::SetAlreadyRated(bool value) {
+    Data().IsAlreadyRated = value;
+}
+std::int32_t RateUsLogicController::ActualImpressionIndex() const {
+    return Data().ActualImpressionIndex;
+}
+void RateUsLogicController::SetActualImpressionIndex(std::int32_t value) {
+    Data().ActualImpressionIndex = value;
+}
+std::int32_t RateUsLogicController::LastShowSuccess() const {
+    return Data().LastShowSuccess;
+}
+void RateUsLogicController::SetLastShowSuccess(std::int32_t value) {
+    Data().LastShowSuccess = value;
+}
+const std::vector<std::int32_t>& RateUsLogicController::FailureArray() const {
+    return Data().RateLevelFail;
+}
 
 } // namespace Corvane::Platform

@@ -60,8 +60,9 @@ public:
     // `data` gives them: the host prefixes "save/rate"). Throws
     // ArgumentNullException naming a missing service.
     RateUsLogicController(std::shared_ptr<DataManagement::IDataProvider> data,
-                          std::shared_ptr<IConfigController> config, std::shared_ptr<INativeRateUsProvider> native,
-                          RateUsConfig defaultConfig, std::shared_ptr<RateUsDataWrapper> wrapper);
+                          std::shared_ptr<IConfigController> config,
+                          std::shared_ptr<INativeRateUsProvider> native, RateUsConfig defaultConfig,
+                          std::shared_ptr<RateUsDataWrapper> wrapper);
 
     // A fresh effective configuration; also resizes the failure array,
     // recomputes the blocking instants and saves the record.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/rewarded/RewardedPopupVcSettings.h"
+
+#include <optional>
 
 namespace Corvane::Platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "base/EnumNames.h"
+
+#include <array>
 
 namespace Corvane::Platform {
 
@@ -17,11 +17,12 @@ enum class RewardedLocalizationKeys {
 
 constexpr auto EnumNames(RewardedLocalizationKeys) {
     using K = RewardedLocalizationKeys;
-    return std::to_array<Base::EnumName<K>>({{K::noads_title, "noads_title"},
-                                            {K::noads_tryagain_button, "noads_tryagain_button"},
-                                            {K::noads_cancel_button, "noads_cancel_button"},
-                                            {K::noads_loadingad_button, "noads_loadingad_button"},
-                                            {K::rewarded_rewards_count_mask, "rewarded_rewards_count_mask"}});
+    return std::to_array<Base::EnumName<K>>(
+        {{K::noads_title, "noads_title"},
+         {K::noads_tryagain_button, "noads_tryagain_button"},
+         {K::noads_cancel_button, "noads_cancel_button"},
+         {K::noads_loadingad_button, "noads_loadingad_button"},
+         {K::rewarded_rewards_count_mask, "rewarded_rewards_count_mask"}});
 }
 
 } // namespace Corvane::Platform

@@ -1,7 +1,5 @@
 #include "platform/rewarded/RewardedManager.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "core/utils/ApplicationUtils.h"
 #include "l10n/ArabicSupport.h"
@@ -12,22 +10,28 @@
 #include "platform/rewarded/RewardedConstants.h"
 #include "platform/rewarded/RewardedManagerContext.h"
 
+#include <algorithm>
+
 namespace Corvane::Platform {
 
 RewardedManager::~RewardedManager() = default;
 
 void RewardedManager::Init(RewardedManagerSetup setup, RewardedManagerSettings settings) {
-    if (!setup.Ads) throw Base::ArgumentNullException("Ads");
+    if (!setup.Ads)
+        throw Base::ArgumentNullException("Ads");
     _adsManager = setup.Ads;
     _uiAdapter = std::move(setup.UiAdapter);
     _configController = setup.ConfigController;
-    if (setup.Texts) _texts = std::move(setup.Texts);
+    if (setup.Texts)
+        _texts = std::move(setup.Texts);
     _settings = std::move(settings);
     _freeToGet.clear();
     RewardedManagerContext::Bind<RewardedManager>(shared_from_this());
 }
 
-void RewardedManager::SetSettings(RewardedManagerSettings settings) { _settings = std::move(settings); }
+void RewardedManager::SetSettings(RewardedManagerSettings settings) {
+    _settings = std::move(settings);
+}
 
 void RewardedManager::SetFreeStatus(std::string_view rewardKey, bool isFree) {
     const auto it = std::ranges::find(_freeToGet, rewardKey);
@@ -43,14 +47,14 @@ void RewardedManager::GetReward(std::string_view rewardKey, RewardCallback callb
     GetReward(rewardKey, 0, std::string(), std::move(callback), overrideSorting, sortingOrder);
 }
 
-void RewardedManager::GetReward(std::string_view rewardKey, std::int32_t countRewards, RewardCallback callback,
-                                bool overrideSorting, int sortingOrder) {
+void RewardedManager::GetReward(std::string_view rewardKey, std::int32_t countRewards,
+                                RewardCallback callback, bool overrideSorting, int sortingOrder) {
     GetReward(rewardKey, countRewards, std::string(), std::move(callback), overrideSorting, sortingOrder);
 }
 
 void RewardedManager::GetReward(std::string_view rewardKey, std::int32_t countRewards,
-                                std::string countRewardFormatted, RewardCallback callback, bool overrideSorting,
-                                int sortingOrder) {
+                                std::string countRewardFormatted, RewardCallback callback,
+                                bool overrideSorting, int sortingOrder) {
     IsAborted = false;
     _isAccepted = false;
     _isSpecial = false;
@@ -58,8 +62,8 @@ void RewardedManager::GetReward(std::string_view rewardKey, std::int32_t countRe
     const RewardedItem* item = _settings.GetItemByKey(rewardKey);
     if (!item) {
         _rewardedItem.reset();
-        InvokeError(std::make_shared<Core::MessageFallbackData>("[Rewarded] reward key \"" + std::string(rewardKey) +
-                                                                "\" not exist in settings"));
+        InvokeError(std::make_shared<Core::MessageFallbackData>(
+            "[Rewarded] reward key \"" + std::string(rewardKey) + "\" not exist in settings"));
         return;
     }
     _rewardedItem = *item;
@@ -79,17 +83,21 @@ void RewardedManager::GetReward(std::string_view rewardKey, std::int32_t countRe
 
 void RewardedManager::OpenPopup(OpenReason reason) {
     Reason = reason;
-    if (!_uiAdapter) return;
+    if (!_uiAdapter)
+        return;
     RewardedPopupVcSettings settings;
     std::weak_ptr<RewardedManager> self = weak_from_this();
     settings.CloseAction = [self] {
-        if (auto manager = self.lock()) manager->OnPopupClose();
+        if (auto manager = self.lock())
+            manager->OnPopupClose();
     };
     settings.BackAction = [self] {
-        if (auto manager = self.lock()) manager->OnPopupBack();
+        if (auto manager = self.lock())
+            manager->OnPopupBack();
     };
     settings.ClickCrossAction = [self] {
-        if (auto manager = self.lock()) manager->OnPopupCrossClick();
+        if (auto manager = self.lock())
+            manager->OnPopupCrossClick();
     };
     settings.MaskTargetGetter = [self]() -> std::optional<RewardedMaskTarget> {
         auto manager = self.lock();
@@ -101,7 +109,8 @@ void RewardedManager::OpenPopup(OpenReason reason) {
     _uiAdapter->OpenPopup(settings);
 }
 
-void RewardedManager::ShowReward(bool fromPopup, AdListener onCallback, bool overrideSorting, int sortingOrder) {
+void RewardedManager::ShowReward(bool fromPopup, AdListener onCallback, bool overrideSorting,
+                                 int sortingOrder) {
     _onAdCallback = std::move(onCallback);
     _isOpenedFromPopup = fromPopup;
     _overrideSorting = overrideSorting;
@@ -128,7 +137,8 @@ void RewardedManager::ShowBySpecial(AdListener onCallback) {
 
 void RewardedManager::ForceComplete() {
     _isAccepted = true;
-    if (_isOpenedFromPopup) PassToPopup(AdState::completed);
+    if (_isOpenedFromPopup)
+        PassToPopup(AdState::completed);
     InvokeCompleted(IsFree, false, _isSpecial);
     InvokeAdClosed();
     if (!_isOpenedFromPopup) {
@@ -147,7 +157,8 @@ void RewardedManager::PassToPopup(AdState state) const {
 }
 
 void RewardedManager::OnAdState(AdState state) {
-    if (IsAborted || !_rewardedItem) return;
+    if (IsAborted || !_rewardedItem)
+        return;
     switch (state) {
     case AdState::noads:
         _adStates.Reset();
@@ -198,10 +209,13 @@ bool RewardedManager::IsRewardedReady() const {
     return _adsManager && _rewardedItem && _adsManager->IsRewardedReady(_rewardedItem->Placement);
 }
 
-bool RewardedManager::IsReachable() const { return Utils::ApplicationUtils::IsInternetConnection(); }
+bool RewardedManager::IsReachable() const {
+    return Utils::ApplicationUtils::IsInternetConnection();
+}
 
 bool RewardedManager::NeedForceAttempt() const {
-    if (!_configController) return false;
+    if (!_configController)
+        return false;
     const auto value = _configController->TryGetInt(RewardedConstants::ImmediateShowAttemptKey);
     return value.value_or(RewardedConstants::ImmediateShowAttemptDefault) == 1;
 }
@@ -218,13 +232,15 @@ void RewardedManager::InvokeCompleted(bool isFreeKey, bool isFreeAfter, bool isS
     SendAnalyticsPopupStatus();
     if (_callback) {
         const RewardCallback callback = _callback;
-        const std::int32_t count = isSpecial && _rewardedItem ? _rewardedItem->SpecialCountReward : CountRewards;
+        const std::int32_t count =
+            isSpecial && _rewardedItem ? _rewardedItem->SpecialCountReward : CountRewards;
         callback(RewardedState::CompletedAd, count, nullptr, RewardedAdditionalData{isFreeKey, isFreeAfter});
     }
 }
 
 void RewardedManager::InvokeFinallyDone() {
-    if (!_isAccepted) SendAnalyticsPopupStatus();
+    if (!_isAccepted)
+        SendAnalyticsPopupStatus();
     Report(RewardedState::FinallyDone);
 }
 
@@ -236,7 +252,8 @@ void RewardedManager::InvokeError(const std::shared_ptr<Core::IFallbackData>& fa
 }
 
 void RewardedManager::InvokeSoundRequested(SoundPlacement placement) {
-    if (!_soundRequested.Empty()) _soundRequested.Invoke(placement);
+    if (!_soundRequested.Empty())
+        _soundRequested.Invoke(placement);
 }
 
 void RewardedManager::SendAnalyticsPopupOpen() {
@@ -295,24 +312,34 @@ void RewardedManager::SendAnalyticsPopupStatus() {
 }
 
 void RewardedManager::OnPopupClose() {
-    if (_uiAdapter) _uiAdapter->PopupClose();
+    if (_uiAdapter)
+        _uiAdapter->PopupClose();
 }
 void RewardedManager::OnPopupBack() {
-    if (_uiAdapter) _uiAdapter->PopupBack();
+    if (_uiAdapter)
+        _uiAdapter->PopupBack();
 }
 void RewardedManager::OnPopupCrossClick() {
-    if (_uiAdapter) _uiAdapter->PopupCrossClick();
+    if (_uiAdapter)
+        _uiAdapter->PopupCrossClick();
 }
 
-std::string RewardedManager::Raw(std::string_view key) const { return _texts->GetValueByKey(key); }
+std::string RewardedManager::Raw(std::string_view key) const {
+    return _texts->GetValueByKey(key);
+}
 
-std::string RewardedManager::GetTextLocalized(std::string_view key) const { return GetTextFixed(Raw(key)); }
+std::string RewardedManager::GetTextLocalized(std::string_view key) const {
+    return GetTextFixed(Raw(key));
+}
 
 std::string RewardedManager::GetTextFixed(const std::string& text) const {
-    if (!_texts->IsArabic()) return text;
+    if (!_texts->IsArabic())
+        return text;
     return Localization::ArabicSupport::Fix(text, false, _texts->UseHindu());
 }
 
-bool RewardedManager::IsArabic() const { return _texts->IsArabic(); }
+bool RewardedManager::IsArabic() const {
+    return _texts->IsArabic();
+}
 
 } // namespace Corvane::Platform

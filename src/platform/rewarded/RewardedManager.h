@@ -1,13 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Format.h"
 #include "base/Subscription.h"
@@ -18,6 +10,14 @@
 #include "platform/rewarded/RewardedLocalizationKeys.h"
 #include "platform/rewarded/RewardedManagerSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Platform {
 
@@ -69,7 +69,8 @@ public:
     void Abort();
 
     // For the popup and its buttons.
-    void ShowReward(bool fromPopup, AdListener onCallback, bool overrideSorting = false, int sortingOrder = 0);
+    void ShowReward(bool fromPopup, AdListener onCallback, bool overrideSorting = false,
+                    int sortingOrder = 0);
     void ShowBySpecial(AdListener onCallback);
     bool IsRewardedReady() const;
     bool IsReachable() const;
@@ -99,9 +100,10 @@ public:
 
     // Texts of the current language, shaped when it is Arabic.
     std::string GetTextLocalized(std::string_view key) const;
-    std::string GetTextLocalized(RewardedLocalizationKeys key) const { return GetTextLocalized(Base::NameOf(key)); }
-    template <typename TArg>
-    std::string GetTextLocalized(std::string_view key, const TArg& arg) const {
+    std::string GetTextLocalized(RewardedLocalizationKeys key) const {
+        return GetTextLocalized(Base::NameOf(key));
+    }
+    template <typename TArg> std::string GetTextLocalized(std::string_view key, const TArg& arg) const {
         return GetTextFixed(Base::Format(Raw(key), arg));
     }
     template <typename TArg>

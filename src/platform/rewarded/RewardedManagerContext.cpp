@@ -1,11 +1,11 @@
 #include "platform/rewarded/RewardedManagerContext.h"
 
+#include "base/TypeName.h"
+#include "core/runtime/Runtime.h"
+
 #include <map>
 #include <mutex>
 #include <string>
-
-#include "base/TypeName.h"
-#include "core/runtime/Runtime.h"
 
 namespace Corvane::Platform::RewardedManagerContext::Detail {
 
@@ -16,7 +16,9 @@ struct Registry {
     std::map<std::type_index, std::shared_ptr<void>> Objects;
 };
 
-Registry& TheRegistry() { return Core::Runtime::Current().GetOrCreate<Registry>(); }
+Registry& TheRegistry() {
+    return Core::Runtime::Current().GetOrCreate<Registry>();
+}
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Exceptions.h"
+
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Platform::RewardedManagerContext {
 
@@ -17,14 +17,12 @@ void Store(const std::type_info& type, std::shared_ptr<void> object);
 // Where the popup finds the manager: one object per type for the whole
 // runtime. A type is registered once; a second Bind throws
 // ArgumentException and keeps the first.
-template <typename T>
-void Bind(std::shared_ptr<T> object) {
+template <typename T> void Bind(std::shared_ptr<T> object) {
     Detail::Store(typeid(T), std::move(object));
 }
 
 // The object registered under T, or null.
-template <typename T>
-std::shared_ptr<T> GetInstance() {
+template <typename T> std::shared_ptr<T> GetInstance() {
     return std::static_pointer_cast<T>(Detail::Find(std::type_index(typeid(T))));
 }
 

@@ -1,14 +1,13 @@
 #include "platform/rewarded/RewardedManagerSettings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <string>
-#include <variant>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/EngineConsole.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
 
 namespace Corvane::Platform {
 
@@ -56,8 +55,10 @@ void Report(std::string_view source, const std::string& what) {
 }
 
 bool IsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT32_MAX;
-    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= INT32_MAX;
+    if (!value.is_number_integer())
+        return false;
     const auto n = value.get<std::int64_t>();
     return n >= INT32_MIN && n <= INT32_MAX;
 }
@@ -65,13 +66,16 @@ bool IsInt32(const nlohmann::json& value) {
 // Sets one field; false when the value is not of the field's kind.
 bool Assign(RewardedItem& item, const Field& field, const nlohmann::json& value) {
     if (const auto* text = std::get_if<std::string RewardedItem::*>(&field)) {
-        if (!value.is_string()) return false;
+        if (!value.is_string())
+            return false;
         item.*(*text) = value.get<std::string>();
     } else if (const auto* number = std::get_if<std::int32_t RewardedItem::*>(&field)) {
-        if (!IsInt32(value)) return false;
+        if (!IsInt32(value))
+            return false;
         item.*(*number) = value.get<std::int32_t>();
     } else {
-        if (!value.is_boolean()) return false;
+        if (!value.is_boolean())
+            return false;
         item.*std::get<bool RewardedItem::*>(field) = value.get<bool>();
     }
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/rewarded/RewardedItem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
-
-#include "platform/rewarded/RewardedItem.h"
 
 namespace Corvane::Platform {
 

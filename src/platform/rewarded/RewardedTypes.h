@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "core/runtime/FallbackData.h"
+#include "platform/api/IRewardedWrapper.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "base/EnumNames.h"
-#include "core/runtime/FallbackData.h"
-#include "platform/api/IRewardedWrapper.h"
 
 namespace Corvane::Platform {
 
@@ -42,24 +42,26 @@ enum class AnalyticsAction { close = 0, action = 1, custom_button = 2 };
 constexpr auto EnumNames(AnalyticsEvents) {
     using E = AnalyticsEvents;
     return std::to_array<Base::EnumName<E>>({{E::rewarded_popup_open, "rewarded_popup_open"},
-                                            {E::rewarded_popup_action, "rewarded_popup_action"},
-                                            {E::rewarded_popup_status, "rewarded_popup_status"}});
+                                             {E::rewarded_popup_action, "rewarded_popup_action"},
+                                             {E::rewarded_popup_status, "rewarded_popup_status"}});
 }
 constexpr auto EnumNames(AnalyticsShowReason) {
     using E = AnalyticsShowReason;
-    return std::to_array<Base::EnumName<E>>({{E::no_ads, "no_ads"}, {E::no_internet, "no_internet"}, {E::success, "success"}});
+    return std::to_array<Base::EnumName<E>>(
+        {{E::no_ads, "no_ads"}, {E::no_internet, "no_internet"}, {E::success, "success"}});
 }
 constexpr auto EnumNames(AnalyticsPopup) {
     using E = AnalyticsPopup;
     return std::to_array<Base::EnumName<E>>({{E::icon_based, "icon_based"},
-                                            {E::text_based, "text_based"},
-                                            {E::no_ads, "no_ads"},
-                                            {E::no_popup, "no_popup"},
-                                            {E::custom, "custom"}});
+                                             {E::text_based, "text_based"},
+                                             {E::no_ads, "no_ads"},
+                                             {E::no_popup, "no_popup"},
+                                             {E::custom, "custom"}});
 }
 constexpr auto EnumNames(AnalyticsAction) {
     using E = AnalyticsAction;
-    return std::to_array<Base::EnumName<E>>({{E::close, "close"}, {E::action, "action"}, {E::custom_button, "custom_button"}});
+    return std::to_array<Base::EnumName<E>>(
+        {{E::close, "close"}, {E::action, "action"}, {E::custom_button, "custom_button"}});
 }
 
 } // namespace RewardedAnalytics

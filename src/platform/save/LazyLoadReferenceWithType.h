@@ -27,8 +27,7 @@ public:
     // The type the name names, looked up once; none when no type has it.
     std::optional<Core::TypeKey> GetObjectType() const;
     // The template when it makes a T; null otherwise.
-    template <typename T>
-    std::shared_ptr<const Engine::ViewTemplate> GetAsset() const {
+    template <typename T> std::shared_ptr<const Engine::ViewTemplate> GetAsset() const {
         auto found = asset();
         return found && Core::TypeKey::Of<T>().IsAssignableFrom(found->Type) ? found : nullptr;
     }

@@ -4,8 +4,8 @@
 #include "core/data/AtomicFile.h"
 #include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
-#include "core/utils/ApplicationUtils.h"
 #include "core/runtime/CTime.h"
+#include "core/utils/ApplicationUtils.h"
 #include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>

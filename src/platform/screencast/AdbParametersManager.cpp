@@ -10,7 +10,8 @@ namespace Corvane::Platform {
 namespace {
 
 constexpr const char* Missing = "A required parameter is missing.";
-constexpr const char* BadMode = "The mode can be set to either the 'locale' or the 'screen' or the 'none' value.";
+constexpr const char* BadMode =
+    "The mode can be set to either the 'locale' or the 'screen' or the 'none' value.";
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> parts;
@@ -60,9 +61,11 @@ void AdbParametersManager::CheckLaunchParameters(const nlohmann::json& launchPar
     }
 }
 
-std::vector<std::string> AdbParametersManager::GetLaunchLocalizations(const std::vector<std::string>& localizations,
-                                                                      const std::string& launchLocalizations) {
-    std::vector<std::string> codes = launchLocalizations == "all" ? localizations : Split(launchLocalizations);
+std::vector<std::string>
+AdbParametersManager::GetLaunchLocalizations(const std::vector<std::string>& localizations,
+                                             const std::string& launchLocalizations) {
+    std::vector<std::string> codes =
+        launchLocalizations == "all" ? localizations : Split(launchLocalizations);
     for (const std::string& code : codes) {
         if (!IsSafeFolderName(code)) {
             throw ScreencasterException("The language '" + code + "' cannot name a folder.", "localizations");
@@ -71,9 +74,11 @@ std::vector<std::string> AdbParametersManager::GetLaunchLocalizations(const std:
     return codes;
 }
 
-std::optional<std::vector<std::string>> AdbParametersManager::GetActualScreenNames(const std::string& launchScreens) {
+std::optional<std::vector<std::string>>
+AdbParametersManager::GetActualScreenNames(const std::string& launchScreens) {
     std::string lower = launchScreens;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "all") {
         return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include "platform/screencast/ScreenCasterGroupByMode.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,8 @@ namespace Corvane::Platform {
 // folder and a file name).
 class AdbParametersManager {
 public:
-    AdbParametersManager(const nlohmann::json& launchParameters, const std::vector<std::string>& localizations);
+    AdbParametersManager(const nlohmann::json& launchParameters,
+                         const std::vector<std::string>& localizations);
 
     ScreenCasterGroupByMode actualMode = ScreenCasterGroupByMode::NoneGroupBy;
     std::vector<std::string> actualLocalizations;

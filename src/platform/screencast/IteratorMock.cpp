@@ -5,12 +5,11 @@
 #include "core/runtime/CTime.h"
 #include "platform/screencast/JpegCapture.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <memory>
 #include <system_error>
 #include <vector>
+#include <zip.h>
 
 namespace Corvane::Platform {
 
@@ -22,12 +21,15 @@ ScreencastResult MakeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        return Base::Fail(ScreencastFailure::CannotWrite, "cannot make " + folder.string() + ": " + error.message());
+        return Base::Fail(ScreencastFailure::CannotWrite,
+                          "cannot make " + folder.string() + ": " + error.message());
     }
     return {};
 }
 
-std::string TwoDigits(int value) { return Base::Format("{0:00}", value); }
+std::string TwoDigits(int value) {
+    return Base::Format("{0:00}", value);
+}
 
 } // namespace
 
@@ -96,7 +98,8 @@ ScreencastResult IteratorMock::OnScreenChanged(const std::string& screenName) {
 std::string IteratorMock::EscapePathCharacters(const std::string& fileName) {
     std::string escaped = fileName;
     for (char& c : escaped) {
-        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
             c = '_';
         }
     }
@@ -104,8 +107,8 @@ std::string IteratorMock::EscapePathCharacters(const std::string& fileName) {
 }
 
 ScreencastResult IteratorMock::ArchiveScreencasterResult() {
-    Log::EngineConsole::Log(Base::Format("All screens was captured: {0} ({1})", screencastName,
-                                         overallScreensNumberLocale));
+    Log::EngineConsole::Log(
+        Base::Format("All screens was captured: {0} ({1})", screencastName, overallScreensNumberLocale));
     const fs::path folder = PathToSave() / screencastName;
     std::error_code error;
     _archivePath = fs::absolute(PathToSave() / (screencastName + ".zip"), error).lexically_normal();
@@ -116,7 +119,8 @@ ScreencastResult IteratorMock::ArchiveScreencasterResult() {
         }
     }
     if (error) {
-        return Base::Fail(ScreencastFailure::CannotWrite, "cannot read " + folder.string() + ": " + error.message());
+        return Base::Fail(ScreencastFailure::CannotWrite,
+                          "cannot read " + folder.string() + ": " + error.message());
     }
     std::ranges::sort(files);
     int zipError = 0;
@@ -131,7 +135,8 @@ ScreencastResult IteratorMock::ArchiveScreencasterResult() {
             entry.erase(at, prefix.size());
         }
         zip_source_t* source = zip_source_file(archive, file.string().c_str(), 0, -1);
-        if (!source || zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (!source ||
+            zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (source) {
                 zip_source_free(source);
             }
@@ -143,7 +148,8 @@ ScreencastResult IteratorMock::ArchiveScreencasterResult() {
     if (zip_close(archive) != 0) {
         const std::string reason = zip_strerror(archive);
         zip_discard(archive);
-        return Base::Fail(ScreencastFailure::CannotWrite, "cannot write " + _archivePath.string() + ": " + reason);
+        return Base::Fail(ScreencastFailure::CannotWrite,
+                          "cannot write " + _archivePath.string() + ": " + reason);
     }
     return {};
 }

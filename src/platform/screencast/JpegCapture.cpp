@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <memory>
 
 namespace Corvane::Platform::JpegCapture {
@@ -24,7 +23,8 @@ ScreencastResult SaveLastFrame(const std::filesystem::path& file) {
                                            image.width() * 4, SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
     if (!surface || IMG_SaveJPG(surface.get(), file.string().c_str(), Quality) != 0) {
-        return Base::Fail(ScreencastFailure::CannotWrite, "cannot write " + file.string() + ": " + SDL_GetError());
+        return Base::Fail(ScreencastFailure::CannotWrite,
+                          "cannot write " + file.string() + ": " + SDL_GetError());
     }
     return {};
 }

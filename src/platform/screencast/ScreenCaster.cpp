@@ -13,7 +13,9 @@ namespace {
 
 using Wait = IterationDescription::Wait;
 
-Wait WaitFor(const std::function<Wait()>& step) { return step ? step() : Wait{}; }
+Wait WaitFor(const std::function<Wait()>& step) {
+    return step ? step() : Wait{};
+}
 Wait WaitFor(const std::function<Wait(const IterationDescription::Element&)>& step,
              const IterationDescription::Element& element) {
     return step ? step(element) : Wait{};
@@ -30,7 +32,8 @@ IIteratorProvider& ScreenCaster::GetProvider() {
 
 void ScreenCaster::ScreencastAllScenes(Instructions list, std::vector<std::string> localizations,
                                        SetLanguage setAppLanguage, ScreenCasterGroupByMode mode) {
-    ScreencastAllScenes(std::move(list), std::move(localizations), std::move(setAppLanguage), [] {}, mode);
+    ScreencastAllScenes(
+        std::move(list), std::move(localizations), std::move(setAppLanguage), [] {}, mode);
 }
 
 void ScreenCaster::ScreencastAllScenes(Instructions list, std::vector<std::string> localizations,
@@ -51,14 +54,14 @@ void ScreenCaster::ScreencastAllScenes(Instructions list, std::vector<std::strin
           parameters.actualMode, parameters.actualScreenNames);
 }
 
-void ScreenCaster::Begin(Instructions list, std::vector<std::string> localizations, SetLanguage setAppLanguage,
-                         std::function<void()> complition, ScreenCasterGroupByMode mode,
-                         std::optional<std::vector<std::string>> screenNames) {
+void ScreenCaster::Begin(Instructions list, std::vector<std::string> localizations,
+                         SetLanguage setAppLanguage, std::function<void()> complition,
+                         ScreenCasterGroupByMode mode, std::optional<std::vector<std::string>> screenNames) {
     Log::EngineConsole::Log("[ScreenCasterIterator]: Start Iteration!");
     _failure.reset();
     _running = true;
-    StartCoroutine(Run(std::move(list), std::move(localizations), std::move(setAppLanguage), std::move(complition),
-                       mode, std::move(screenNames)));
+    StartCoroutine(Run(std::move(list), std::move(localizations), std::move(setAppLanguage),
+                       std::move(complition), mode, std::move(screenNames)));
 }
 
 bool ScreenCaster::Check(ScreencastResult result) {
@@ -73,7 +76,8 @@ bool ScreenCaster::Check(ScreencastResult result) {
 
 Engine::Routine ScreenCaster::Run(Instructions list, std::vector<std::string> localizations,
                                   SetLanguage setAppLanguage, std::function<void()> complition,
-                                  ScreenCasterGroupByMode mode, std::optional<std::vector<std::string>> screenNames) {
+                                  ScreenCasterGroupByMode mode,
+                                  std::optional<std::vector<std::string>> screenNames) {
     IIteratorProvider& provider = GetProvider();
     provider.mode = mode;
     provider.PrepareFullScreenSet();
@@ -99,13 +103,15 @@ Engine::Routine ScreenCaster::Run(Instructions list, std::vector<std::string> lo
     DestroyInstance();
 }
 
-ScreencastResult ScreenCaster::CaptureFrame(const std::string& name) { return GetProvider().OnScreenChanged(name); }
+ScreencastResult ScreenCaster::CaptureFrame(const std::string& name) {
+    return GetProvider().OnScreenChanged(name);
+}
 
 Engine::Routine ScreenCaster::ProceedInstructions(Instructions instructions,
                                                   std::optional<std::vector<std::string>> actualScreenNames) {
     for (IterationDescription& instruction : instructions) {
-        if (actualScreenNames && std::ranges::find(*actualScreenNames, instruction.AdbFilterName) ==
-                                     actualScreenNames->end()) {
+        if (actualScreenNames &&
+            std::ranges::find(*actualScreenNames, instruction.AdbFilterName) == actualScreenNames->end()) {
             continue;
         }
         co_yield ProceedInstruction(std::move(instruction));
@@ -146,6 +152,8 @@ Engine::Coroutine ScreenCaster::DoInstruction(IterationDescription instruction) 
     return StartCoroutine(ProceedInstruction(std::move(instruction)));
 }
 
-void ScreenCaster::DestroyInstance() { Engine::Object::Destroy(gameObject()); }
+void ScreenCaster::DestroyInstance() {
+    Engine::Object::Destroy(gameObject());
+}
 
 } // namespace Corvane::Platform

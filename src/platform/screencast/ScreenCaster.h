@@ -5,10 +5,9 @@
 #include "platform/screencast/IterationDescription.h"
 #include "platform/screencast/ScreencastFailure.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,20 +24,23 @@ public:
     using Instructions = std::vector<IterationDescription>;
     using SetLanguage = std::function<void(const std::string&)>;
 
-    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations, SetLanguage setAppLanguage,
+    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations,
+                             SetLanguage setAppLanguage, ScreenCasterGroupByMode mode);
+    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations,
+                             SetLanguage setAppLanguage, std::function<void()> complition,
                              ScreenCasterGroupByMode mode);
-    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations, SetLanguage setAppLanguage,
-                             std::function<void()> complition, ScreenCasterGroupByMode mode);
     // Driven by the launch parameters (see AdbParametersManager): runs only
     // when "screencaster" is "on"; bad parameters throw ScreencasterException
     // here, before anything is captured.
-    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations, SetLanguage setAppLanguage,
-                             std::function<void()> complition, const nlohmann::json& launchParameters);
+    void ScreencastAllScenes(Instructions list, std::vector<std::string> localizations,
+                             SetLanguage setAppLanguage, std::function<void()> complition,
+                             const nlohmann::json& launchParameters);
 
     ScreencastResult CaptureFrame(const std::string& name);
     Engine::Routine ProceedInstruction(IterationDescription instruction);
-    Engine::Routine ProceedInstructions(Instructions instructions,
-                                        std::optional<std::vector<std::string>> actualScreenNames = std::nullopt);
+    Engine::Routine
+    ProceedInstructions(Instructions instructions,
+                        std::optional<std::vector<std::string>> actualScreenNames = std::nullopt);
     // The instruction as a routine of its own, for a host to wait on.
     Engine::Coroutine DoInstruction(IterationDescription instruction);
     void DestroyInstance();

@@ -20,7 +20,8 @@ public:
     virtual void ShowHelpCenter(const std::string& json, std::int32_t themeId) = 0;
     virtual void RequestUnreadMessagesCount() = 0;
     virtual void StartNewRequest(const std::string& json, std::int32_t themeId) = 0;
-    virtual void SendTicketWithoutUI(const std::string& json, std::int32_t themeId, const std::string& description) = 0;
+    virtual void SendTicketWithoutUI(const std::string& json, std::int32_t themeId,
+                                     const std::string& description) = 0;
 };
 
 } // namespace Corvane::Platform

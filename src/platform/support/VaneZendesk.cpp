@@ -30,8 +30,8 @@ VaneZendesk::~VaneZendesk() {
 
 std::string VaneZendesk::RoundTripText(const Core::DateTime& date) {
     char text[48];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", date.Year(), date.Month(), date.Day(),
-                  date.Hour(), date.Minute(), date.Second(),
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", date.Year(), date.Month(),
+                  date.Day(), date.Hour(), date.Minute(), date.Second(),
                   static_cast<long long>(date.Ticks() % Core::TimeSpan::TicksPerSecond));
     std::string result = text;
     if (date.Kind() == Core::DateTimeKind::Utc) {
@@ -40,7 +40,8 @@ std::string VaneZendesk::RoundTripText(const Core::DateTime& date) {
         const std::int64_t minutes =
             Core::LocalTimeZone::UtcOffsetAtLocal(date.Ticks()).Ticks() / Core::TimeSpan::TicksPerMinute;
         std::snprintf(text, sizeof(text), "%c%02lld:%02lld", minutes < 0 ? '-' : '+',
-                      static_cast<long long>(std::llabs(minutes) / 60), static_cast<long long>(std::llabs(minutes) % 60));
+                      static_cast<long long>(std::llabs(minutes) / 60),
+                      static_cast<long long>(std::llabs(minutes) % 60));
         result += text;
     }
     return result;
@@ -55,18 +56,20 @@ void VaneZendesk::OnInitialize() {
         [this] { OnZendeskClosed(); });
     SetInitialized();
 
-    _waits.push_back(WrapperContext::AddCallback<IVaneAbController>([this](std::shared_ptr<IVaneAbController> ab) {
-        _vaneAbController = std::move(ab);
-        _abGroupsUpdated = _vaneAbController->ActualGroupsUpdated().Subscribe(
-            [this](const std::vector<std::string>& groups) { SetAbGroups(groups); });
-        SetAbGroups(_vaneAbController->ActualGroups());
-    }));
-    _waits.push_back(WrapperContext::AddCallback<IConfigController>([this](std::shared_ptr<IConfigController> config) {
-        _configController = std::move(config);
-        _configUpdated = _configController->ConfigUpdated().Subscribe(
-            [this] { _zendeskRequestMessagesController->OnConfigUpdated(*_configController); });
-        _zendeskRequestMessagesController->OnConfigUpdated(*_configController);
-    }));
+    _waits.push_back(
+        WrapperContext::AddCallback<IVaneAbController>([this](std::shared_ptr<IVaneAbController> ab) {
+            _vaneAbController = std::move(ab);
+            _abGroupsUpdated = _vaneAbController->ActualGroupsUpdated().Subscribe(
+                [this](const std::vector<std::string>& groups) { SetAbGroups(groups); });
+            SetAbGroups(_vaneAbController->ActualGroups());
+        }));
+    _waits.push_back(
+        WrapperContext::AddCallback<IConfigController>([this](std::shared_ptr<IConfigController> config) {
+            _configController = std::move(config);
+            _configUpdated = _configController->ConfigUpdated().Subscribe(
+                [this] { _zendeskRequestMessagesController->OnConfigUpdated(*_configController); });
+            _zendeskRequestMessagesController->OnConfigUpdated(*_configController);
+        }));
     _waits.push_back(WrapperContext::AddCallback<IVaneUtils>(
         [this](std::shared_ptr<IVaneUtils> utils) { _vaneUtils = std::move(utils); }));
 
@@ -106,7 +109,8 @@ void VaneZendesk::SetCustomParameter(const std::string& key, const std::string& 
 
 std::string VaneZendesk::GetPayload() {
     if (_vaneUtils) {
-        SetCustomParameter(std::string(FreeStorageBytesKey), std::to_string(_vaneUtils->GetAvailableDiskMemoryBytes()));
+        SetCustomParameter(std::string(FreeStorageBytesKey),
+                           std::to_string(_vaneUtils->GetAvailableDiskMemoryBytes()));
     }
     std::string json = "{";
     for (const auto& [field, value] : _customKeys) {
@@ -118,7 +122,9 @@ std::string VaneZendesk::GetPayload() {
     return json + "}";
 }
 
-void VaneZendesk::OpenedNow() { _zendeskRequestMessagesController->SetLastZendeskOpened(Core::CTime::UtcNow()); }
+void VaneZendesk::OpenedNow() {
+    _zendeskRequestMessagesController->SetLastZendeskOpened(Core::CTime::UtcNow());
+}
 
 void VaneZendesk::ShowUserTickets(std::int32_t themeId) {
     ThrowIfNotInitialized();

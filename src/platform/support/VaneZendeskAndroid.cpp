@@ -13,7 +13,9 @@ namespace Corvane::Platform {
 namespace {
 constexpr std::string_view Tag = "[zendesk]";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 } // namespace
 
 VaneZendeskAndroid::~VaneZendeskAndroid() {
@@ -21,11 +23,13 @@ VaneZendeskAndroid::~VaneZendeskAndroid() {
     VaneDispatcher::UnregisterListener(this);
 }
 
-void VaneZendeskAndroid::Initialize(UnreadMessagesDelegate onCountChanged, std::function<void()> onZendeskClosed) {
+void VaneZendeskAndroid::Initialize(UnreadMessagesDelegate onCountChanged,
+                                    std::function<void()> onZendeskClosed) {
     _onCountChanged = std::move(onCountChanged);
     _onZendeskClosed = std::move(onZendeskClosed);
     if (Engine::Gamehost::CurrentOrNull()) {
-        _focus = Engine::Application::focusChanged().Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+        _focus = Engine::Application::focusChanged().Subscribe(
+            [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
     }
     VaneDispatcher::RegisterListener(
         this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
@@ -74,17 +78,24 @@ void VaneZendeskAndroid::OpenScreen(std::string_view method, const std::string& 
     AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, Tag, {json});
 }
 
-void VaneZendeskAndroid::ShowUserTickets(const std::string& json, std::int32_t) { OpenScreen("ShowUserTickets", json); }
+void VaneZendeskAndroid::ShowUserTickets(const std::string& json, std::int32_t) {
+    OpenScreen("ShowUserTickets", json);
+}
 
-void VaneZendeskAndroid::ShowHelpCenter(const std::string& json, std::int32_t) { OpenScreen("ShowHelpCenter", json); }
+void VaneZendeskAndroid::ShowHelpCenter(const std::string& json, std::int32_t) {
+    OpenScreen("ShowHelpCenter", json);
+}
 
-void VaneZendeskAndroid::StartNewRequest(const std::string& json, std::int32_t) { OpenScreen("StartNewRequest", json); }
+void VaneZendeskAndroid::StartNewRequest(const std::string& json, std::int32_t) {
+    OpenScreen("StartNewRequest", json);
+}
 
 void VaneZendeskAndroid::RequestUnreadMessagesCount() {
     AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", Tag);
 }
 
-void VaneZendeskAndroid::SendTicketWithoutUI(const std::string& json, std::int32_t, const std::string& description) {
+void VaneZendeskAndroid::SendTicketWithoutUI(const std::string& json, std::int32_t,
+                                             const std::string& description) {
     AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", Tag, {json, description});
 }
 

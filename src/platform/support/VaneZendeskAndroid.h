@@ -25,7 +25,8 @@ public:
     void ShowHelpCenter(const std::string& json, std::int32_t themeId) override;
     void RequestUnreadMessagesCount() override;
     void StartNewRequest(const std::string& json, std::int32_t themeId) override;
-    void SendTicketWithoutUI(const std::string& json, std::int32_t themeId, const std::string& description) override;
+    void SendTicketWithoutUI(const std::string& json, std::int32_t themeId,
+                             const std::string& description) override;
 
     // Main thread: the engine's focus change.
     void OnApplicationFocus(bool hasFocus);

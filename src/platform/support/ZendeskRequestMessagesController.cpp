@@ -24,7 +24,8 @@ Core::DateTime ZendeskRequestMessagesController::LastZendeskOpened() {
         if (const auto saved = _wrapperSaveHelper.TryToReadDate(key)) {
             _lastZendeskOpened = saved->Ticks() == 0 ? saved->AddSeconds(1) : *saved;
         } else {
-            _lastZendeskOpened = Core::CTime::UtcNow().AddSeconds(-(static_cast<double>(_requestInterval) + 1));
+            _lastZendeskOpened =
+                Core::CTime::UtcNow().AddSeconds(-(static_cast<double>(_requestInterval) + 1));
         }
     }
     return _lastZendeskOpened;

@@ -1,8 +1,8 @@
 #include "platform/utils/VaneUtils.h"
-#include "core/json/LimitedJson.h"
 
 #include "base/Exceptions.h"
 #include "core/extensions/CoreDictionaryExt.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Gamehost.h"
 #include "platform/bridge/AndroidInvoker.h"
@@ -291,7 +291,8 @@ void VaneStaticUtilsAndroid::ResetDeeplink() {
 bool VaneStaticUtilsAndroid::IsDebugBuild() {
     const std::shared_ptr<INativeRuntime> runtime = NativeRuntime::Get();
     if (!runtime) {
-        throw Base::InvalidOperationException("No native runtime is installed to read the build's DEBUG flag");
+        throw Base::InvalidOperationException(
+            "No native runtime is installed to read the build's DEBUG flag");
     }
     const NativeValue flag = runtime->GetStaticField(std::string(AppIdentifier) + ".BuildConfig", "DEBUG");
     const bool* debug = std::get_if<bool>(&flag);
@@ -306,7 +307,9 @@ struct Installed {
     std::mutex Mutex;
     std::shared_ptr<IVaneStaticUtils> Implementation;
 };
-Installed& TheInstalled() { return Core::Runtime::Current().GetOrCreate<Installed>(); }
+Installed& TheInstalled() {
+    return Core::Runtime::Current().GetOrCreate<Installed>();
+}
 } // namespace
 
 IVaneStaticUtils& Implementation() {

@@ -32,8 +32,8 @@ std::shared_ptr<BoardData> FromRecord(const Bytes& bytes) {
 
 void ReportUnreadableBoard(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& key,
                            const std::string& message) {
-    errors.SendGameHandledException("GameModelManager.PrepareData", Platform::ExceptionReason::converting_exception,
-                                    key, message);
+    errors.SendGameHandledException("GameModelManager.PrepareData",
+                                    Platform::ExceptionReason::converting_exception, key, message);
 }
 
 } // namespace
@@ -95,7 +95,8 @@ void GameModelManager::Save() {
     if (_gameType == Gameplay::GameType::Tutorial || !_model || _gameId.empty()) {
         return;
     }
-    _dataProvider->SetValue(GetDataKey(_gameType, _gameId), Gameplay::Data::BoardDataConverter::Convert(_model->GetData()));
+    _dataProvider->SetValue(GetDataKey(_gameType, _gameId),
+                            Gameplay::Data::BoardDataConverter::Convert(_model->GetData()));
 }
 
 void GameModelManager::SetModel(std::shared_ptr<Gameplay::BoardModel> model) {

@@ -34,7 +34,9 @@ public:
     // Holds the saves of its provider until the token goes, so that a step's
     // board and game profile reach the disk as one: the composition roots
     // give both managers the one binary provider.
-    DataManagement::WritesTogether SaveTogether() const { return DataManagement::WritesTogether(_dataProvider); }
+    DataManagement::WritesTogether SaveTogether() const {
+        return DataManagement::WritesTogether(_dataProvider);
+    }
     // Cells of the board that are not closed.
     int NumbersLeft() const;
 

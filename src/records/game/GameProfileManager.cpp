@@ -13,19 +13,24 @@ template <class F> struct Named {
     const char* Name;
     F GameProfileData::*Field;
 };
-template <class F> constexpr Named<F> N(const char* name, F GameProfileData::*field) { return {name, field}; }
+template <class F> constexpr Named<F> N(const char* name, F GameProfileData::*field) {
+    return {name, field};
+}
 
 // Every saved field with the property name its change announces.
 constexpr auto NamedFields = std::make_tuple(
     N("EventScoreTarget", &GameProfileData::EventScoreTarget), N("Clears", &GameProfileData::Clears),
-    N("UserScore", &GameProfileData::UserScore), N("UserScoreCurrentStage", &GameProfileData::UserScoreCurrentStage),
-    N("StageCountPairs", &GameProfileData::StageCountPairs), N("TotalCountPairs", &GameProfileData::TotalCountPairs),
+    N("UserScore", &GameProfileData::UserScore),
+    N("UserScoreCurrentStage", &GameProfileData::UserScoreCurrentStage),
+    N("StageCountPairs", &GameProfileData::StageCountPairs),
+    N("TotalCountPairs", &GameProfileData::TotalCountPairs),
     N("StageAddsUsed", &GameProfileData::StageAddsUsed), N("TotalAddsUsed", &GameProfileData::TotalAddsUsed),
     N("Misclicks", &GameProfileData::Misclicks), N("ActionsCount", &GameProfileData::ActionsCount),
     N("Seed", &GameProfileData::Seed), N("MaxAddsAllowed", &GameProfileData::MaxAddsAllowed),
     N("StageBonusAdds", &GameProfileData::StageBonusAdds),
-    N("WasSecondChanceUsed", &GameProfileData::WasSecondChanceUsed), N("HintsUsed", &GameProfileData::HintsUsed),
-    N("GameNumber", &GameProfileData::GameNumber), N("StageStartFieldSize", &GameProfileData::StageStartFieldSize),
+    N("WasSecondChanceUsed", &GameProfileData::WasSecondChanceUsed),
+    N("HintsUsed", &GameProfileData::HintsUsed), N("GameNumber", &GameProfileData::GameNumber),
+    N("StageStartFieldSize", &GameProfileData::StageStartFieldSize),
     N("FieldScrollsCount", &GameProfileData::FieldScrollsCount),
     N("IsShuffleEnabled", &GameProfileData::IsShuffleEnabled),
     N("IsCollapseEnabled", &GameProfileData::IsCollapseEnabled),
@@ -87,7 +92,9 @@ const GameProfileData& GameProfileManager::Data() const {
     return data ? *data : EmptyProfile();
 }
 
-void GameProfileManager::Change(const std::function<void(GameProfileData&)>& change) { Apply(change, false); }
+void GameProfileManager::Change(const std::function<void(GameProfileData&)>& change) {
+    Apply(change, false);
+}
 
 void GameProfileManager::Apply(const std::function<void(GameProfileData&)>& change, bool announceAddsLeft) {
     GameProfileData& data = MutableData();
@@ -96,7 +103,8 @@ void GameProfileManager::Apply(const std::function<void(GameProfileData&)>& chan
     bool changed = false;
     std::apply(
         [&](const auto&... named) {
-            ((Same(before.*named.Field, data.*named.Field) ? void() : (changed = true, OnPropertyChanged(named.Name))),
+            ((Same(before.*named.Field, data.*named.Field) ? void()
+                                                           : (changed = true, OnPropertyChanged(named.Name))),
              ...);
         },
         NamedFields);

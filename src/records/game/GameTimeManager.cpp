@@ -49,12 +49,24 @@ const GameData::GameTimeData& GameTimeManager::Times() const {
     return data ? *data : empty;
 }
 
-void GameTimeManager::SetLevelTimeClear(std::int32_t value) { SetField(MutableData().LevelTimeClear, value); }
-void GameTimeManager::SetLevelTimeAdd(std::int32_t value) { SetField(MutableData().LevelTimeAdd, value); }
-void GameTimeManager::SetLevelTimeAction(std::int32_t value) { SetField(MutableData().LevelTimeAction, value); }
-void GameTimeManager::SetTimeOnMatch(std::int32_t value) { SetField(MutableData().TimeOnMatch, value); }
-void GameTimeManager::SetLevelTime(std::int32_t value) { SetField(MutableData().LevelTime, value); }
-void GameTimeManager::SetLevelTimeOnBoard(std::int32_t value) { SetField(MutableData().LevelTimeOnBoard, value); }
+void GameTimeManager::SetLevelTimeClear(std::int32_t value) {
+    SetField(MutableData().LevelTimeClear, value);
+}
+void GameTimeManager::SetLevelTimeAdd(std::int32_t value) {
+    SetField(MutableData().LevelTimeAdd, value);
+}
+void GameTimeManager::SetLevelTimeAction(std::int32_t value) {
+    SetField(MutableData().LevelTimeAction, value);
+}
+void GameTimeManager::SetTimeOnMatch(std::int32_t value) {
+    SetField(MutableData().TimeOnMatch, value);
+}
+void GameTimeManager::SetLevelTime(std::int32_t value) {
+    SetField(MutableData().LevelTime, value);
+}
+void GameTimeManager::SetLevelTimeOnBoard(std::int32_t value) {
+    SetField(MutableData().LevelTimeOnBoard, value);
+}
 
 void GameTimeManager::AddSeconds(std::int32_t seconds) {
     auto& data = MutableData();

@@ -18,7 +18,8 @@ namespace Corvane::Tallyrun::Data {
 // LevelTime or LevelTimeOnBoard reaches a multiple of 30, and at the moments
 // the game may stop: quitting, losing focus, an advert shown, another game
 // selected.
-class GameTimeManager final : public IGameTimeManager, public DataSave::DataManagerBase<GameData::GameTimeData> {
+class GameTimeManager final : public IGameTimeManager,
+                              public DataSave::DataManagerBase<GameData::GameTimeData> {
 public:
     // The platform notifications that save unsaved times; each may be null.
     struct Notifications {

@@ -38,10 +38,10 @@ DataProviders Install(Core::ContextBase& context, const DataProvidersInstallDeps
             std::make_shared<FileDiskOperationsBinary>(deps.Persistent, made.StorageInfo), deps.Errors,
             deps.Failures),
         made.SaveQueue);
-    made.Binary =
-        std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk, deps.Errors);
-    made.BackupBinary =
-        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), binaryDisk, deps.Errors);
+    made.Binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(),
+                                                        binaryDisk, deps.Errors);
+    made.BackupBinary = std::make_shared<BackupDataProvider<Bytes>>(
+        std::make_shared<BinarySerializerTallyrun>(), binaryDisk, deps.Errors);
     BindService<DataProvider<Bytes>>(context, made.Binary);
     BindService<BackupDataProvider<Bytes>>(context, made.BackupBinary);
     BindService<IDiskOperations<Bytes>>(context, binaryDisk);

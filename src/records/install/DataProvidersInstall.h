@@ -11,7 +11,7 @@
 namespace Corvane::Platform {
 class IGameErrorsAndExceptionsAnalyticsSender;
 class IVaneUtils;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::DataSave {
 class IStorageInfoProvider;
 class SaveWriteQueue;

@@ -34,15 +34,18 @@ namespace {
 
 // Separate parameters, each copied into the frame: the coroutine holds what
 // it uses.
-Core::Tasks::Task<> RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web, GameBalanceFolders folders,
-                                     std::shared_ptr<DataManagement::IDataProvider> text,
-                                     std::shared_ptr<Platform::IConfigController> config,
-                                     std::shared_ptr<const Economy::IExtendedParamsProvider> params,
-                                     std::shared_ptr<GameProfileManager> profile, std::function<void()> done,
-                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors) {
-    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders, std::move(errors));
-    profile->LoadGameBalance(text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
-                                                         std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
+Core::Tasks::Task<>
+RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web, GameBalanceFolders folders,
+                 std::shared_ptr<DataManagement::IDataProvider> text,
+                 std::shared_ptr<Platform::IConfigController> config,
+                 std::shared_ptr<const Economy::IExtendedParamsProvider> params,
+                 std::shared_ptr<GameProfileManager> profile, std::function<void()> done,
+                 std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors) {
+    co_await GameBalanceUpdater::UpdateGameBalance(std::move(web), text, config, params, folders,
+                                                   std::move(errors));
+    profile->LoadGameBalance(
+        text->GetValue<std::string>(GameBalanceConstants::GameBalanceVersionKey,
+                                    std::string(GameBalanceConstants::DefaultGameBalanceCvr)));
     if (done) {
         done();
     }
@@ -51,8 +54,9 @@ Core::Tasks::Task<> RunBalanceUpdate(std::shared_ptr<Net::IResourceProvider> web
 } // namespace
 
 Core::Tasks::Task<> UpdateBalance(const BalanceUpdateDeps& deps) {
-    return RunBalanceUpdate(deps.Web, GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Text,
-                            deps.Config, deps.ExtendedParams, deps.GameProfile, deps.Done, deps.Errors);
+    return RunBalanceUpdate(deps.Web, GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent},
+                            deps.Text, deps.Config, deps.ExtendedParams, deps.GameProfile, deps.Done,
+                            deps.Errors);
 }
 
 std::shared_ptr<HighScoresFacade> Install(Core::ContextBase& context, const HighScoresInstallDeps& deps) {

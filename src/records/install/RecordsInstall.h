@@ -23,7 +23,7 @@ class IResourceProvider;
 namespace Corvane::Platform {
 class IConfigController;
 class IGameErrorsAndExceptionsAnalyticsSender;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Economy {
 class IExtendedParamsProvider;
 }

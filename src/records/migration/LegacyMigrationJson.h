@@ -2,9 +2,8 @@
 // The pieces both legacy state migrators share: the legacy preference keys
 // they read and the tolerant integer read of an old document.
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Data::LegacyMigration {
 

@@ -57,8 +57,10 @@ bool IsExpired(Gameplay::GameType type, Core::DateTime now, Core::DateTime lastW
 // Throws for a file that is no regular one, too large, or no JSON; the
 // migration step skips it.
 json ReadJsonFile(const fs::path& file) {
-    const auto bytes = DataManagement::RegularFile::ReadAll(file, DataManagement::RegularFile::Limits::SavedFile);
-    json document = Json::ParseLimited(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto bytes =
+        DataManagement::RegularFile::ReadAll(file, DataManagement::RegularFile::Limits::SavedFile);
+    json document =
+        Json::ParseLimited(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (document.is_discarded()) {
         throw Base::FormatException("'" + file.string() + "' is not a legacy JSON file.");
     }

@@ -42,7 +42,8 @@ std::optional<std::int32_t> ReadVersion(const DataManagement::IDataProvider& pro
 
 std::optional<std::string> VersionMigrationController::NewerSavesIn(const std::filesystem::path& persistent) {
     const std::filesystem::path file = persistent / VersionSaveDataKey;
-    auto text = DataManagement::RegularFile::TryReadText(file, DataManagement::RegularFile::Limits::SavedValue);
+    auto text =
+        DataManagement::RegularFile::TryReadText(file, DataManagement::RegularFile::Limits::SavedValue);
     if (!text) {
         return std::nullopt;
     }
@@ -55,9 +56,9 @@ std::optional<std::string> VersionMigrationController::NewerSavesIn(const std::f
     if (stored <= latest) {
         return std::nullopt;
     }
-    return "the saved game in " + persistent.parent_path().string() + " is from a newer Tallyrun (save layout " +
-           std::to_string(stored) + ", this one reads up to " + std::to_string(latest) +
-           "): play it with that version, or give another --data-dir";
+    return "the saved game in " + persistent.parent_path().string() +
+           " is from a newer Tallyrun (save layout " + std::to_string(stored) + ", this one reads up to " +
+           std::to_string(latest) + "): play it with that version, or give another --data-dir";
 }
 
 VersionMigrationController::VersionMigrationController(MigrationServices services)

@@ -35,7 +35,8 @@ void BackupDataProvider<TStorage>::SetEntry(const std::string& key, const DataVa
 }
 
 template <class TStorage>
-DataManagement::EntryRead BackupDataProvider<TStorage>::ReadEntry(const std::string& key, DataSlot& slot) const {
+DataManagement::EntryRead BackupDataProvider<TStorage>::ReadEntry(const std::string& key,
+                                                                  DataSlot& slot) const {
     IDiskOperations<TStorage>& disk = this->Disk();
     const std::string backupKey = BackupKey(key);
     std::optional<DataManagement::EntryRead> mainFailure;

@@ -23,7 +23,8 @@ public:
     static std::string BackupKey(const std::string& basePath);
 
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
 
 protected:

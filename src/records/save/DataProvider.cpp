@@ -34,9 +34,9 @@ bool IsValueType(const DataSlot& slot) {
 }
 
 template <class TStorage>
-DataProvider<TStorage>::DataProvider(std::shared_ptr<const ISerializer<TStorage>> serializer,
-                                     std::shared_ptr<IDiskOperations<TStorage>> disk,
-                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+DataProvider<TStorage>::DataProvider(
+    std::shared_ptr<const ISerializer<TStorage>> serializer, std::shared_ptr<IDiskOperations<TStorage>> disk,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _serializer(DataManagement::RequiredArgument(std::move(serializer), "serializer")),
       _disk(DataManagement::RequiredArgument(std::move(disk), "disk")),
       _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
@@ -56,7 +56,8 @@ void DataProvider<TStorage>::SetEntry(const std::string& key, const DataValue& v
         return;
     }
     if (_holds > 0) {
-        const auto same = std::find_if(_held.begin(), _held.end(), [&](const auto& held) { return held.first == key; });
+        const auto same =
+            std::find_if(_held.begin(), _held.end(), [&](const auto& held) { return held.first == key; });
         if (same != _held.end()) {
             same->second = std::move(*stored);
         } else {
@@ -78,8 +79,9 @@ template <class TStorage> void DataProvider<TStorage>::ReleaseWrites() {
 }
 
 template <class TStorage> void DataProvider<TStorage>::WriteHeld(const std::string& key) const {
-    if (_held.empty() || (!key.empty() && std::none_of(_held.begin(), _held.end(),
-                                                        [&](const auto& held) { return held.first == key; }))) {
+    if (_held.empty() || (!key.empty() && std::none_of(_held.begin(), _held.end(), [&](const auto& held) {
+            return held.first == key;
+        }))) {
         return;
     }
     auto files = std::exchange(_held, {});

@@ -6,10 +6,10 @@
 #include "records/save/ISerializer.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::DataSave {
 
@@ -39,7 +39,8 @@ public:
     void ReleaseWrites() final;
 
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const final;
 
@@ -57,7 +58,7 @@ protected:
     // Bytes that fail the store's checksum are damaged even if they decode.
     // A failure is reported here, once, and comes back Unreadable.
     DataManagement::EntryRead Convert(const std::string& key, const std::string& path, const TStorage& stored,
-                 DataManagement::DataSlot& slot) const;
+                                      DataManagement::DataSlot& slot) const;
 
     // Hands what is held to the disk, when `key` is one of it (any key
     // when empty).

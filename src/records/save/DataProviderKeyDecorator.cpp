@@ -19,7 +19,8 @@ void DataProviderKeyDecorator::SetEntry(const std::string& key, const DataManage
     _implementation->SetEntry(CombinedKey(key), value);
 }
 
-DataManagement::EntryRead DataProviderKeyDecorator::ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const {
+DataManagement::EntryRead DataProviderKeyDecorator::ReadEntry(const std::string& key,
+                                                              DataManagement::DataSlot& slot) const {
     return _implementation->ReadEntry(CombinedKey(key), slot);
 }
 

@@ -20,7 +20,8 @@ public:
     void HoldWrites() override { _implementation->HoldWrites(); }
     void ReleaseWrites() override { _implementation->ReleaseWrites(); }
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override;
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override;
     void DeleteEntry(const std::string& key) override;
     bool HasEntry(const std::string& key) const override;
 

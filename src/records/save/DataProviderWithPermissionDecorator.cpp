@@ -2,14 +2,14 @@
 
 #include "core/data/RequiredArgument.h"
 
-
 namespace Corvane::Tallyrun::DataSave {
 
 DataProviderWithPermissionDecorator::DataProviderWithPermissionDecorator(
     std::shared_ptr<DataManagement::IDataProvider> implementation)
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")) {}
 
-void DataProviderWithPermissionDecorator::SetEntry(const std::string& key, const DataManagement::DataValue& value) {
+void DataProviderWithPermissionDecorator::SetEntry(const std::string& key,
+                                                   const DataManagement::DataValue& value) {
     if (_isAllowed) {
         _implementation->SetEntry(key, value);
         return;

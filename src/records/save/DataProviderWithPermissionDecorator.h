@@ -18,9 +18,10 @@ namespace Corvane::Tallyrun::DataSave {
 // write reaches the caller of SetIsAllowed; the writes after it stay held.
 // Allowed from construction. Main thread only.
 class DataProviderWithPermissionDecorator final : public DataManagement::IDataProvider,
-                                                   public IDataProviderPermission {
+                                                  public IDataProviderPermission {
 public:
-    explicit DataProviderWithPermissionDecorator(std::shared_ptr<DataManagement::IDataProvider> implementation);
+    explicit DataProviderWithPermissionDecorator(
+        std::shared_ptr<DataManagement::IDataProvider> implementation);
 
     bool IsAllowed() const override { return _isAllowed; }
     void SetIsAllowed(bool allowed) override;
@@ -32,7 +33,8 @@ public:
     void HoldWrites() override { _implementation->HoldWrites(); }
     void ReleaseWrites() override { _implementation->ReleaseWrites(); }
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override {
         return _implementation->ReadEntry(key, slot);
     }
     void DeleteEntry(const std::string& key) override { _implementation->DeleteEntry(key); }

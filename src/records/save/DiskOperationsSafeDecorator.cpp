@@ -49,12 +49,12 @@ WriteErrorKind KindOf(std::exception_ptr error) {
     return WriteErrorKind::Other;
 }
 
-void LogException(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view path, std::exception_ptr error,
-                  bool isRead, std::string_view callerName) {
+void LogException(IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view path,
+                  std::exception_ptr error, bool isRead, std::string_view callerName) {
     const std::string message = Base::ExceptionMessage(error);
-    errors.SendGameHandledException(std::string("DiskOperationsSafeDecorator.").append(callerName),
-                                    isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception,
-                                    path, message);
+    errors.SendGameHandledException(
+        std::string("DiskOperationsSafeDecorator.").append(callerName),
+        isRead ? ExceptionReason::read_exception : ExceptionReason::write_exception, path, message);
 }
 
 } // namespace
@@ -65,8 +65,7 @@ DiskOperationsSafeDecorator<T>::DiskOperationsSafeDecorator(
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
     std::shared_ptr<SaveFailures> failures)
     : _implementation(DataManagement::RequiredArgument(std::move(implementation), "implementation")),
-      _errors(Platform::NoGameErrors::Or(std::move(errors))),
-      _failures(std::move(failures)) {}
+      _errors(Platform::NoGameErrors::Or(std::move(errors))), _failures(std::move(failures)) {}
 
 template <class T> void DiskOperationsSafeDecorator<T>::Move(const std::string& from, const std::string& to) {
     try {

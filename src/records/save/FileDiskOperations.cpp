@@ -101,8 +101,8 @@ template <class T> Bytes JournalOf(const std::vector<std::pair<std::string, T>>&
 
 // The files of a journal, or nullopt when it is not a whole one.
 std::optional<std::vector<std::pair<std::string, Bytes>>> FilesOf(std::span<const std::uint8_t> journal) {
-    if (journal.size() < 12 ||
-        Base::ReadUInt32At(journal, journal.size() - 4) != DataManagement::Crc32c::Of(journal.first(journal.size() - 4))) {
+    if (journal.size() < 12 || Base::ReadUInt32At(journal, journal.size() - 4) !=
+                                   DataManagement::Crc32c::Of(journal.first(journal.size() - 4))) {
         return std::nullopt;
     }
     try {
@@ -193,7 +193,8 @@ template <class T> void FileDiskOperationsBase<T>::Write(const std::string& path
     WriteUnsafe(full, data);
 }
 
-template <class T> void FileDiskOperationsBase<T>::WriteTogether(std::vector<std::pair<std::string, T>> files) {
+template <class T>
+void FileDiskOperationsBase<T>::WriteTogether(std::vector<std::pair<std::string, T>> files) {
     // The journal holds every new content before any file is touched, so a
     // kill at any later point is finished from it at the next start.
     const fs::path journal = _pathBase / JournalName;

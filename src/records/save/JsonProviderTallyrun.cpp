@@ -7,7 +7,8 @@
 
 namespace Corvane::Tallyrun::DataSave {
 
-JsonProviderTallyrun::JsonProviderTallyrun(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+JsonProviderTallyrun::JsonProviderTallyrun(
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 std::string JsonProviderTallyrun::Write(const nlohmann::json& document) const {

@@ -23,7 +23,8 @@ class JsonProviderTallyrun final : public virtual Core::Bindable,
                                    public ISerializer<std::string> {
 public:
     // Without `errors`, malformed text goes unreported.
-    explicit JsonProviderTallyrun(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+    explicit JsonProviderTallyrun(
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     std::string Write(const nlohmann::json& document) const override;
     nlohmann::json Parse(const std::string& text) const override;

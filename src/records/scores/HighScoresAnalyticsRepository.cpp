@@ -1,8 +1,8 @@
 #include "records/scores/HighScoresAnalyticsRepository.h"
 
-#include <vector>
-
 #include "core/json/JsonForm.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Data {
 

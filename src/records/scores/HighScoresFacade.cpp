@@ -17,8 +17,9 @@ HighScoresFacade::HighScoresFacade(std::shared_ptr<DataManagement::IDataProvider
       _dailyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_today",
                                                           "game_screen_animation_best_score_today",
                                                           localization, formatScore, fixArabic)),
-      _weeklyViewData(std::make_shared<HighScoresViewData>(
-          "game_screen_best_score_week", "game_screen_animation_best_score_week", localization, formatScore, fixArabic)),
+      _weeklyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_week",
+                                                           "game_screen_animation_best_score_week",
+                                                           localization, formatScore, fixArabic)),
       _monthlyViewData(std::make_shared<HighScoresViewData>("game_screen_best_score_month",
                                                             "game_screen_animation_best_score_month",
                                                             localization, formatScore, fixArabic)),

@@ -12,7 +12,8 @@ HighScoresViewData::HighScoresViewData(
     ArabicFixer fixArabic)
     : _scoreHeaderLocalizationKey(std::move(scoreHeaderLocalizationKey)),
       _newBestScoreLocalizationKey(std::move(newBestScoreLocalizationKey)),
-      _localization(std::move(localization)), _formatScore(std::move(formatScore)), _fixArabic(std::move(fixArabic)) {
+      _localization(std::move(localization)), _formatScore(std::move(formatScore)),
+      _fixArabic(std::move(fixArabic)) {
     Base::DefaultTo<Localization::NoLocalization>(_localization);
     Base::DefaultTo(_formatScore, [](std::int32_t score) { return Base::Format("{0:N0}", score); });
 }

@@ -29,14 +29,14 @@ template <class T> void ReadValue(const nlohmann::json& object, const char* name
 }
 
 void ReportUnreadable(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
-    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, "GameSettings",
-                             "Cannot parse game settings CVR. Replaced with default value.");
+    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception,
+                             "GameSettings", "Cannot parse game settings CVR. Replaced with default value.");
 }
 
 } // namespace
 
-GameBalanceLoader::GameBalanceLoader(GameBalanceFolders folders,
-                                     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+GameBalanceLoader::GameBalanceLoader(
+    GameBalanceFolders folders, std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _folders(std::move(folders)), _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
 std::optional<GameSettings> GameBalanceLoader::Parse(std::string_view json) {
@@ -82,11 +82,13 @@ BalanceRead GameBalanceLoader::Read(const std::string& name) const {
     parser.Dispose();
     if (!text) {
         return Base::Fail(BalanceReadFailure::NoSettings,
-                          path.string() + " holds no readable " + GameBalanceConstants::DefaultGameSettingsResName);
+                          path.string() + " holds no readable " +
+                              GameBalanceConstants::DefaultGameSettingsResName);
     }
     std::optional<GameSettings> settings = Parse(*text);
     if (!settings) {
-        return Base::Fail(BalanceReadFailure::BadSettings, "The settings of " + path.string() + " do not read");
+        return Base::Fail(BalanceReadFailure::BadSettings,
+                          "The settings of " + path.string() + " do not read");
     }
     return std::move(*settings);
 }

@@ -32,8 +32,9 @@ using BalanceRead = Base::Result<GameSettings, BalanceReadFailure>;
 class GameBalanceLoader {
 public:
     // Without `errors`, a broken package goes unreported.
-    explicit GameBalanceLoader(GameBalanceFolders folders,
-                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+    explicit GameBalanceLoader(
+        GameBalanceFolders folders,
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     // The balance of the package `name`, or why there is none, with a
     // message naming the file. Reports nothing.

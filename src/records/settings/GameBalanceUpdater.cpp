@@ -27,7 +27,8 @@ std::optional<std::string> TargetName(Platform::IConfigController& config,
     return std::to_string(version) + ".cvr";
 }
 
-void DeleteOldFiles(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const GameBalanceFolders& folders) {
+void DeleteOldFiles(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors,
+                    const GameBalanceFolders& folders) {
     for (const auto& path : folders.OldFileSavePaths()) {
         std::error_code error;
         if (std::filesystem::exists(path, error)) {
@@ -39,7 +40,8 @@ void DeleteOldFiles(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, c
     }
 }
 
-void EmptyFolder(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::filesystem::path& folder) {
+void EmptyFolder(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors,
+                 const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     if (!error) {
@@ -54,15 +56,17 @@ void EmptyFolder(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, cons
 
 void ReportException(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view message,
                      std::string_view obj) {
-    errors.SendGameHandledException("GameBalanceUpdater", Platform::ExceptionReason::write_exception, obj, message);
+    errors.SendGameHandledException("GameBalanceUpdater", Platform::ExceptionReason::write_exception, obj,
+                                    message);
 }
 
-Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
-                                      std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                                      std::shared_ptr<Platform::IConfigController> configController,
-                                      std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
-                                      GameBalanceFolders folders,
-                                      std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors) {
+Core::Tasks::Task<>
+UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
+                  std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                  std::shared_ptr<Platform::IConfigController> configController,
+                  std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+                  GameBalanceFolders folders,
+                  std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors) {
     errors = Platform::NoGameErrors::Or(std::move(errors));
     const std::optional<std::string> target = TargetName(*configController, *extendedParamsProvider);
     if (target && !IsPlainFileName(*target)) {
@@ -72,7 +76,8 @@ Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> we
     const std::string stored = dataProvider->GetValue<std::string>(GameBalanceVersionKey, std::string());
     std::error_code error;
     if (target && stored == *target &&
-        (*target == DefaultGameBalanceCvr || std::filesystem::is_regular_file(folders.FolderSavePath() / *target, error))) {
+        (*target == DefaultGameBalanceCvr ||
+         std::filesystem::is_regular_file(folders.FolderSavePath() / *target, error))) {
         co_return;
     }
     DeleteOldFiles(*errors, folders);

@@ -29,12 +29,13 @@ namespace GameBalanceUpdater {
 // plain file name is refused with a report. File failures are reported
 // (source "GameBalanceUpdater", write_exception) to `errors` (null: not
 // reported) and never stop the pass.
-Core::Tasks::Task<> UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
-                                      std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                                      std::shared_ptr<Platform::IConfigController> configController,
-                                      std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
-                                      GameBalanceFolders folders,
-                                      std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
+Core::Tasks::Task<>
+UpdateGameBalance(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
+                  std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+                  std::shared_ptr<Platform::IConfigController> configController,
+                  std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+                  GameBalanceFolders folders,
+                  std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
 
 void ReportException(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view message,
                      std::string_view obj);

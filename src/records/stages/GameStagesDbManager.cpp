@@ -1,8 +1,7 @@
 #include "records/stages/GameStagesDbManager.h"
 
-#include "core/data/RegularFile.h"
-
 #include "core/data/AtomicFile.h"
+#include "core/data/RegularFile.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
@@ -20,12 +19,14 @@ namespace {
 using namespace GameStagesDbConstants;
 using Bytes = std::vector<std::uint8_t>;
 
-void ReportParse(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const char* object, const std::string& message) {
+void ReportParse(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const char* object,
+                 const std::string& message) {
     errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object,
                              "Cannot parse cvr: " + message);
 }
 
-void ReportWrite(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& object, const std::string& message) {
+void ReportWrite(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const std::string& object,
+                 const std::string& message) {
     errors.SendGameHandledException("GameStagesDbManager", Platform::ExceptionReason::write_exception, object,
                                     message);
 }
@@ -55,12 +56,16 @@ void RemoveQuietly(const std::filesystem::path& path) {
 }
 
 template <class T> T Parse(const std::string& json);
-template <> GameStagesDb Parse(const std::string& json) { return GameStagesDb::FromJson(json); }
-template <> GameSeedsDb Parse(const std::string& json) { return GameSeedsDb::FromJson(json); }
+template <> GameStagesDb Parse(const std::string& json) {
+    return GameStagesDb::FromJson(json);
+}
+template <> GameSeedsDb Parse(const std::string& json) {
+    return GameSeedsDb::FromJson(json);
+}
 
 template <class T>
-std::optional<T> ReadOpened(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, CVR::CVRPackageParser& parser, const char* resName,
-                            const char* object) {
+std::optional<T> ReadOpened(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors,
+                            CVR::CVRPackageParser& parser, const char* resName, const char* object) {
     const auto text = parser.TryGetResourceString(resName);
     if (!text) {
         ReportParse(errors, object, std::string("Resource \"") + resName + "\" is missing or damaged");
@@ -76,8 +81,9 @@ std::optional<T> ReadOpened(Platform::IGameErrorsAndExceptionsAnalyticsSender& e
 
 } // namespace
 
-GameStagesDbManager::GameStagesDbManager(std::filesystem::path gameResources, std::filesystem::path shippedFiles,
-                                         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+GameStagesDbManager::GameStagesDbManager(
+    std::filesystem::path gameResources, std::filesystem::path shippedFiles,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : _gameResources(std::move(gameResources)), _shippedFiles(std::move(shippedFiles)),
       _errors(Platform::NoGameErrors::Or(std::move(errors))) {}
 
@@ -179,7 +185,7 @@ Core::Tasks::Task<> GameStagesDbManager::CheckAndDownloadStagesDb(std::vector<st
 }
 
 std::optional<StageSeeds> GameStagesDbManager::GetSeedsForStage(std::int32_t stage,
-                                                               const std::optional<std::string>& dbId) {
+                                                                const std::optional<std::string>& dbId) {
     if (dbId && !RefuseName(*_errors, *dbId)) {
         if (auto seeds = Lookup(FolderSavePath(), *dbId, stage, *dbId)) {
             return seeds;
@@ -193,8 +199,9 @@ std::optional<StageSeeds> GameStagesDbManager::GetSeedsForStage(std::int32_t sta
     return Lookup(FolderSavePathBuiltin(), BuiltinStagesDbName, stage, "Built-in");
 }
 
-std::optional<StageSeeds> GameStagesDbManager::Lookup(const std::filesystem::path& folder, const std::string& dbName,
-                                                      std::int32_t stage, const std::string& source) {
+std::optional<StageSeeds> GameStagesDbManager::Lookup(const std::filesystem::path& folder,
+                                                      const std::string& dbName, std::int32_t stage,
+                                                      const std::string& source) {
     const auto stages = ReadCvr<GameStagesDb>(DbFile(folder, dbName), StagesDbResName, "GameStagesDb");
     if (!stages || stages->Items.empty()) {
         return std::nullopt;
@@ -214,7 +221,8 @@ std::optional<StageSeeds> GameStagesDbManager::Lookup(const std::filesystem::pat
         return std::nullopt;
     }
     std::size_t at = *picked;
-    while (at > 0 && (RefuseName(*_errors, items[at].SeedsDb) || !Exists(DbFile(folder, items[at].SeedsDb)))) {
+    while (at > 0 &&
+           (RefuseName(*_errors, items[at].SeedsDb) || !Exists(DbFile(folder, items[at].SeedsDb)))) {
         --at;
     }
     if (RefuseName(*_errors, items[at].SeedsDb)) {
@@ -261,8 +269,8 @@ Core::Tasks::Task<> GameStagesDbManager::InstallBuiltin() {
     if (!stages || stages->Items.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        co_await CopyFromShippedFiles(std::string(RemoteContentDirectory) + "/" + BuiltinStagesDbName + ".cvr",
-                                      stagesFile);
+        co_await CopyFromShippedFiles(
+            std::string(RemoteContentDirectory) + "/" + BuiltinStagesDbName + ".cvr", stagesFile);
         stages = ReadCvr<GameStagesDb>(stagesFile, StagesDbResName, "GameStagesDb");
         if (!stages) {
             co_return;
@@ -281,7 +289,8 @@ Core::Tasks::Task<> GameStagesDbManager::CheckAndDownload(std::string name) {
     if (!_webResourceProvider || !_requested.insert(name).second || RefuseName(*_errors, name)) {
         co_return;
     }
-    const auto stages = ReadCvr<GameStagesDb>(DbFile(FolderSavePath(), name), StagesDbResName, "GameStagesDb");
+    const auto stages =
+        ReadCvr<GameStagesDb>(DbFile(FolderSavePath(), name), StagesDbResName, "GameStagesDb");
     if (!stages || stages->Items.empty()) {
         std::error_code error;
         std::filesystem::create_directories(FolderSavePath(), error);

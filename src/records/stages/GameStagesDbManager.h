@@ -46,9 +46,10 @@ public:
 
     // Keeps the services and starts copying the built-in set, one file a
     // frame. Returns that task.
-    Core::Tasks::Task<> Initialize(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
-                                   std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
-                                   std::shared_ptr<Platform::IConfigController> configController);
+    Core::Tasks::Task<>
+    Initialize(std::shared_ptr<Net::IResourceProvider> webResourceProvider,
+               std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+               std::shared_ptr<Platform::IConfigController> configController);
     // Checks and downloads the remote "stages_db" database, at once when the
     // configuration is loaded, else on its first update.
     void UpdateStagesDb();
@@ -58,7 +59,8 @@ public:
     // `stage` counts from 1. Tries `dbId`, then the remote database, then the
     // built-in one; none when all fail. A seeds file that does not read is
     // deleted so that a later download replaces it.
-    std::optional<StageSeeds> GetSeedsForStage(std::int32_t stage, const std::optional<std::string>& dbId = {});
+    std::optional<StageSeeds> GetSeedsForStage(std::int32_t stage,
+                                               const std::optional<std::string>& dbId = {});
     std::optional<std::string> GetStagesDb() const;
 
     std::filesystem::path FolderSavePath() const;
@@ -66,10 +68,12 @@ public:
 
     // A package file's JSON resource, or none (a missing file silently; an
     // unreadable one with the "Cannot parse cvr: ..." report naming `object`).
-    template <class T> std::optional<T> ReadCvr(const std::filesystem::path& file, const char* resName,
-                                                const char* object) const;
-    template <class T> std::optional<T> ReadCvr(std::span<const std::uint8_t> data, const char* resName,
-                                                const char* object, const std::string& source) const;
+    template <class T>
+    std::optional<T> ReadCvr(const std::filesystem::path& file, const char* resName,
+                             const char* object) const;
+    template <class T>
+    std::optional<T> ReadCvr(std::span<const std::uint8_t> data, const char* resName, const char* object,
+                             const std::string& source) const;
     // Whether the package's headers read; reported when not.
     bool CheckCvr(const std::filesystem::path& path) const;
 

@@ -17,7 +17,9 @@ template <class F> struct Named {
     const char* Name;
     F UserProfileData::*Field;
 };
-template <class F> constexpr Named<F> N(const char* name, F UserProfileData::*field) { return {name, field}; }
+template <class F> constexpr Named<F> N(const char* name, F UserProfileData::*field) {
+    return {name, field};
+}
 
 // The fields set through Set(), with the property name a change announces.
 constexpr auto NamedFields = std::make_tuple(
@@ -38,7 +40,8 @@ constexpr auto NamedFields = std::make_tuple(
     N("IsBoardPreviewOnboardingPopupFinished", &UserProfileData::IsBoardPreviewOnboardingPopupFinished),
     N("BoardPreviewOnboardingPopoverAttempts", &UserProfileData::BoardPreviewOnboardingPopoverAttempts),
     N("TotalFinishedLevels", &UserProfileData::TotalFinishedLevels),
-    N("IsLiveOpsMigrated", &UserProfileData::IsLiveOpsMigrated), N("IsSlowPlayer", &UserProfileData::IsSlowPlayer),
+    N("IsLiveOpsMigrated", &UserProfileData::IsLiveOpsMigrated),
+    N("IsSlowPlayer", &UserProfileData::IsSlowPlayer),
     N("CountClearsForAverage", &UserProfileData::CountClearsForAverage),
     N("AverageSecondOnMatchInClears", &UserProfileData::AverageSecondOnMatchInClears),
     N("LevelAttempt", &UserProfileData::LevelAttempt),
@@ -50,7 +53,8 @@ template <class F> const char* NameOf(F UserProfileData::*field) {
         [&](const auto&... named) {
             (
                 [&] {
-                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(named.Field)>, F UserProfileData::*>) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(named.Field)>,
+                                                 F UserProfileData::*>) {
                         if (named.Field == field) {
                             name = named.Name;
                         }
@@ -67,11 +71,12 @@ template <class F> const char* NameOf(F UserProfileData::*field) {
 
 } // namespace
 
-UserProfileManager::UserProfileManager(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                                       std::shared_ptr<DataManagement::IDataProvider> developDataProvider,
-                                       std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
-                                       std::shared_ptr<Platform::IConfigController> configController,
-                                       std::shared_ptr<Localization::IPlaybackMuteReasons> muteReasons)
+UserProfileManager::UserProfileManager(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+    std::shared_ptr<DataManagement::IDataProvider> developDataProvider,
+    std::shared_ptr<const Economy::IExtendedParamsProvider> extendedParamsProvider,
+    std::shared_ptr<Platform::IConfigController> configController,
+    std::shared_ptr<Localization::IPlaybackMuteReasons> muteReasons)
     : DataManagerBaseWithNotify(std::move(dataProvider)),
       _extendedParamsProvider(
           DataManagement::RequiredArgument(std::move(extendedParamsProvider), "extendedParamsProvider")),
@@ -135,7 +140,8 @@ void UserProfileManager::GrantHammers() {
     }
     Set(&UserProfileData::Hammers, hammers);
     _initialActions.push_back([hammers](Platform::IGameAnalyticsSender& sender) {
-        sender.SendHintAdd(static_cast<std::int32_t>(Boosters::BoosterType::Hammer), hammers, hammers, "free");
+        sender.SendHintAdd(static_cast<std::int32_t>(Boosters::BoosterType::Hammer), hammers, hammers,
+                           "free");
     });
     if (_analyticsSender) {
         SendInitialEvents(*_analyticsSender);
@@ -165,7 +171,8 @@ void UserProfileManager::SetIsSound(bool value) {
 }
 
 void UserProfileManager::SetAddButtonOnboarding(std::int32_t value) {
-    SetField(MutableData().AddButtonOnboarding, std::min(value, static_cast<std::int32_t>(AddButtonOnboardingState::Finished)),
+    SetField(MutableData().AddButtonOnboarding,
+             std::min(value, static_cast<std::int32_t>(AddButtonOnboardingState::Finished)),
              "AddButtonOnboarding");
 }
 

@@ -19,7 +19,13 @@
 namespace Corvane::Tallyrun::Data {
 
 // The states of the hint that points at the add button.
-enum class AddButtonOnboardingState : std::int32_t { NotShown = 0, FirstTime = 1, Waiting = 2, SecondTime = 3, Finished = 4 };
+enum class AddButtonOnboardingState : std::int32_t {
+    NotShown = 0,
+    FirstTime = 1,
+    Waiting = 2,
+    SecondTime = 3,
+    Finished = 4
+};
 
 // The player's profile across all games ("save/profile.bin", through the
 // binary provider with backups). A new profile gets the remote start hints

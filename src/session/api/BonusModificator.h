@@ -49,9 +49,8 @@ inline bool IsKnownKind(BonusModificatorType type) {
     return type >= BonusModificatorType::Score && type <= BonusModificatorType::Field;
 }
 
-
 inline BonusModificatorData MakeBonus(BonusModificatorType type, std::int32_t subType, bool isPermanent,
-                               bool isCanBeRewarded, bool isCanBeEnhanced, bool isRewarded) {
+                                      bool isCanBeRewarded, bool isCanBeEnhanced, bool isRewarded) {
     BonusModificatorData bonus;
     bonus.SavedType = static_cast<std::uint8_t>(type);
     bonus.SubType = subType;

@@ -176,7 +176,6 @@ inline std::span<const std::string_view> NamesOf(BonusModificatorType type) {
     return {};
 }
 
-
 inline std::int32_t VariantCount(BonusModificatorType type) {
     return static_cast<std::int32_t>(NamesOf(type).size());
 }

@@ -26,7 +26,8 @@ public:
     virtual Base::Event<std::int32_t>& BonusChosen() = 0;
     // Makes the card's view with `createView` at the first call and reuses it after.
     virtual void Setup(BonusModificatorViewState state, const ViewFactory& createView, std::int32_t id,
-                       const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog, bool isStage) = 0;
+                       const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog,
+                       bool isStage) = 0;
     // The transition, or none when the card refuses the state.
     virtual std::optional<Core::Tasks::Task<>> ShowState(BonusModificatorViewState state) = 0;
     virtual BonusModificatorViewState State() const = 0;

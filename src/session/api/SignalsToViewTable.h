@@ -25,9 +25,10 @@
 // The table in two halves, each defined in a unit of its own (each signal
 // instantiates its event and handler types: one unit was too slow to
 // compile).
-#define TALLYRUN_SIGNALS_TO_VIEW(SIGNAL) TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL) TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL)
+#define TALLYRUN_SIGNALS_TO_VIEW(SIGNAL)                                                                     \
+    TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL) TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL)
 
-#define TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL) \
+#define TALLYRUN_SIGNALS_TO_VIEW_FIRST(SIGNAL)                                                               \
     SIGNAL(BlockUi, SendBlockUi, (bool blocked), (blocked))                                                  \
     SIGNAL(UpdateProgress, SendUpdateProgressForEvents, (float progress), (progress))                        \
     SIGNAL(BoardChangedPos, SendBoardChangedPos, (ScrollPosition val, bool isScrollEnabled),                 \
@@ -53,7 +54,7 @@
     SIGNAL(InitModel, SendInitModel, (std::shared_ptr<IBoardInfo> boardInfo), (boardInfo))                   \
     SIGNAL(AddShowAnimation, SendAddShowAnimation, (float delay), (delay))
 
-#define TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL) \
+#define TALLYRUN_SIGNALS_TO_VIEW_SECOND(SIGNAL)                                                              \
     SIGNAL(AddCellsAnimationShown, SendAddCellsAnimationShown, (CellsAddedEventData cellsAddedData),         \
            (cellsAddedData))                                                                                 \
     SIGNAL(RowsRemovedAnimationShown, SendRowsRemovedAnimationShown, (RowsRemovedData data), (data))         \

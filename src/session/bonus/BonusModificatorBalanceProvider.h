@@ -4,8 +4,8 @@
 #include "base/Subscription.h"
 #include "net/api/IResourceProviderFacade.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "session/bonus/IBonusBalance.h"
 #include "session/api/BonusRecords.h"
+#include "session/bonus/IBonusBalance.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,9 +34,9 @@ public:
     // A null resource provider throws ArgumentNullException("IResourceProviderFacade").
     // Starts the first update at once. Without `errors`, a broken balance goes
     // unreported.
-    BonusModificatorBalanceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                                    std::string configUrl,
-                                    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+    BonusModificatorBalanceProvider(
+        std::shared_ptr<Net::IResourceProviderFacade> resourceProvider, std::string configUrl,
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
     BonusModificatorBalanceProvider(const BonusModificatorBalanceProvider&) = delete;
     BonusModificatorBalanceProvider& operator=(const BonusModificatorBalanceProvider&) = delete;
     ~BonusModificatorBalanceProvider();

@@ -2,9 +2,8 @@
 
 #include "core/log/Logging.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {

@@ -18,7 +18,6 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 // after a rewarded advert. Main thread only.
 class BonusModificatorController final : public IBonusModificatorController {
 public:
-
     // A null wrapper or provider throws ArgumentNullException naming it.
     BonusModificatorController(
         std::shared_ptr<Platform::IRewardedWrapper> rewardedWrapper,
@@ -34,7 +33,8 @@ public:
     // Makes the card's view with `createView` at the first call and reuses it
     // after; the reveal wheel waits 0.15 s per card id.
     void Setup(BonusModificatorViewState state, const ViewFactory& createView, std::int32_t id,
-               const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog, bool isStage) override;
+               const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog,
+               bool isStage) override;
     // The animated transition, or none when the request is refused: a chosen
     // card accepts only Hide, any other card refuses its current state
     // (except Hide).

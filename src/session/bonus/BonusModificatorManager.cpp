@@ -4,8 +4,8 @@
 #include "base/NullObject.h"
 #include "core/json/JsonForm.h"
 #include "platform/api/NoGameErrors.h"
-#include "session/api/StageMatchScoreInfo.h"
 #include "session/api/BonusModificator.h"
+#include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/NoBonusBalance.h"
 #include "storage/serialization/GeneratedContainer.h"
 

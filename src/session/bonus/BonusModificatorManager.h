@@ -4,10 +4,10 @@
 #include "base/Random.h"
 #include "core/data/IDataProvider.h"
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
 #include "session/api/IBonusModificatorRecords.h"
+#include "session/bonus/BonusModificatorBalanceProvider.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,7 +12,9 @@ class NoChooseBonusOffer final : public NoChooseBonusState<IChooseBonusOffer> {
 public:
     std::int32_t GetScoreMultiplier() const override { return 1; }
     void NewStageStarted() override {}
-    std::optional<ChooseBonusWindowSettings> TryShowChooseBonusWindow(std::int32_t) override { return std::nullopt; }
+    std::optional<ChooseBonusWindowSettings> TryShowChooseBonusWindow(std::int32_t) override {
+        return std::nullopt;
+    }
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

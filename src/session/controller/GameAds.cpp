@@ -50,7 +50,8 @@ void InterstitialClock::MarkShown(Data::UserProfileManager& profile) {
     _lastShow = _monotonicSeconds();
 }
 
-GameAds::GameAds(const Gameplay::GameControllerServices& services, std::shared_ptr<Gameplay::RuntimeGameData> data)
+GameAds::GameAds(const Gameplay::GameControllerServices& services,
+                 std::shared_ptr<Gameplay::RuntimeGameData> data)
     : _services(services), _data(std::move(data)) {
     UpdateParams();
     _configUpdated = _services.Config->ConfigUpdated().Subscribe([this] { UpdateParams(); });
@@ -99,28 +100,36 @@ bool GameAds::UseSlowParam() const {
 }
 
 bool GameAds::IsClearInterstitialEnabled() const {
-    return UseSlowParam() ? _interactionSlowParams.is_clear_on == 1 : RemoteBool("is_interaction_clear_on", true);
+    return UseSlowParam() ? _interactionSlowParams.is_clear_on == 1
+                          : RemoteBool("is_interaction_clear_on", true);
 }
 std::int32_t GameAds::ClearInterstitialDelay() const {
-    return UseSlowParam() ? _interactionSlowParams.delay_clear : RemoteDelay("delay_interaction_clear", 60, true);
+    return UseSlowParam() ? _interactionSlowParams.delay_clear
+                          : RemoteDelay("delay_interaction_clear", 60, true);
 }
 bool GameAds::IsRowInterstitialEnabled() const {
-    return UseSlowParam() ? _interactionSlowParams.is_row_on == 1 : RemoteBool("is_interaction_row_on", false);
+    return UseSlowParam() ? _interactionSlowParams.is_row_on == 1
+                          : RemoteBool("is_interaction_row_on", false);
 }
 std::int32_t GameAds::RowInterstitialDelay() const {
-    return UseSlowParam() ? _interactionSlowParams.delay_row : RemoteDelay("delay_interaction_row", 300, true);
+    return UseSlowParam() ? _interactionSlowParams.delay_row
+                          : RemoteDelay("delay_interaction_row", 300, true);
 }
 bool GameAds::IsMatchInterstitialOn() const {
-    return UseSlowParam() ? _interactionSlowParams.is_match_on == 1 : RemoteBool("is_interaction_match_on", false);
+    return UseSlowParam() ? _interactionSlowParams.is_match_on == 1
+                          : RemoteBool("is_interaction_match_on", false);
 }
 std::int32_t GameAds::MatchInterstitialDelay() const {
-    return UseSlowParam() ? _interactionSlowParams.delay_match : RemoteDelay("delay_interaction_match", 200, false);
+    return UseSlowParam() ? _interactionSlowParams.delay_match
+                          : RemoteDelay("delay_interaction_match", 200, false);
 }
 bool GameAds::IsAddInterstitialOn() const {
-    return UseSlowParam() ? _interactionSlowParams.is_add_on == 1 : RemoteBool("is_interaction_add_on", false);
+    return UseSlowParam() ? _interactionSlowParams.is_add_on == 1
+                          : RemoteBool("is_interaction_add_on", false);
 }
 std::int32_t GameAds::AddInterstitialDelay() const {
-    return UseSlowParam() ? _interactionSlowParams.delay_add : RemoteDelay("delay_interaction_add", 180, true);
+    return UseSlowParam() ? _interactionSlowParams.delay_add
+                          : RemoteDelay("delay_interaction_add", 180, true);
 }
 
 bool GameAds::CanShowAd(const std::string&, bool isPlacementAllowed, std::int32_t delay) const {
@@ -135,9 +144,9 @@ bool GameAds::IsAdReady(const std::string& placement) const {
 
 bool GameAds::ShouldShowOnboarding() const {
     const auto& board = _data->GetBoardModel();
-    const bool canGetHint = _services.UserProfileManager->Hints() >= 1 ||
-                            (_services.StoreRepository &&
-                             _services.StoreRepository->CanBuyBooster(Boosters::BoosterType::Hint));
+    const bool canGetHint =
+        _services.UserProfileManager->Hints() >= 1 ||
+        (_services.StoreRepository && _services.StoreRepository->CanBuyBooster(Boosters::BoosterType::Hint));
     return _services.UserProfileManager->Profile().AddButtonOnboarding <= 3 &&
            _services.GameProfileManager->AddsLeft() >= 1 && board && board->Height() >= 1 &&
            !board->Matches().TryFindFirstPair(false) && canGetHint;
@@ -164,7 +173,8 @@ std::optional<std::string> GameAds::PrepareAdOnMatch(const Gameplay::MatchInfo& 
     if (isGameFinished && isGameFinished()) {
         return std::nullopt;
     }
-    if (matchInfo.FieldCleared() && CanShowAd(PlacementClear, IsClearInterstitialEnabled(), ClearInterstitialDelay())) {
+    if (matchInfo.FieldCleared() &&
+        CanShowAd(PlacementClear, IsClearInterstitialEnabled(), ClearInterstitialDelay())) {
         return Earn(PlacementClear, EmojiPopupKind::StageClear);
     }
     if (matchInfo.LinesRemoved()) {
@@ -215,13 +225,14 @@ Task<> GameAds::ShowAd(std::optional<std::string> placement, float delayBeforeSh
 GameAdsAndEmojisFacade::GameAdsAndEmojisFacade(const Gameplay::GameControllerServices& services,
                                                std::shared_ptr<Gameplay::RuntimeGameData> data)
     : _services(services), _gameAds(services, std::move(data)) {
-    _subscriptions.push_back(_services.GameEvents->SubscribeMatch(
-        [this](CancellationToken token, Gameplay::MatchEventData match) {
+    _subscriptions.push_back(
+        _services.GameEvents->SubscribeMatch([this](CancellationToken token, Gameplay::MatchEventData match) {
             return GameEventsOnMatch(std::move(token), std::move(match));
         }));
     _subscriptions.push_back(_services.GameEvents->SubscribeAddClickedPrepare(
         [this](CancellationToken token) { return GameEventsOnAddClicked(std::move(token)); }));
-    _subscriptions.push_back(_services.GameEvents->SubscribeGameStarted([this] { GameEventsOnGameStarted(); }));
+    _subscriptions.push_back(
+        _services.GameEvents->SubscribeGameStarted([this] { GameEventsOnGameStarted(); }));
 }
 
 void GameAdsAndEmojisFacade::Dispose() {
@@ -237,13 +248,14 @@ Task<> GameAdsAndEmojisFacade::GameEventsOnMatch(CancellationToken token, Gamepl
         _services.EmojiDataProvider->ResetMask();
     }
     Queue::VaneQueue* queue =
-        _services.QueueManager ? &_services.QueueManager->GetQueue(Queue::Constants::GameScreenWidgetsQueue) : nullptr;
+        _services.QueueManager ? &_services.QueueManager->GetQueue(Queue::Constants::GameScreenWidgetsQueue)
+                               : nullptr;
     if (queue && queue->HasTakId(Queue::Constants::GameScreenWidgetId)) {
         co_await queue->Task();
     } else {
         auto emoji = _services.EmojiPopupController->RunOnMatchEmoji(
             data.MatchInfo, GameUi::EmojiMatchScores{data.ScoreInfo.ScoreBefore, data.ScoreInfo.ScoreAfter()},
-                                                                     data.GetIsGameFinished, isMatchPlacement);
+            data.GetIsGameFinished, isMatchPlacement);
         if (emoji && queue) {
             queue->AddTask([run = std::move(*emoji)](CancellationToken) { return run(); }, token, 0);
         } else if (emoji) {

@@ -32,7 +32,8 @@ public:
 
     // `services` must outlive this object, have passed FillOptionalDefaults
     // and hold the adverts manager.
-    GameAds(const Gameplay::GameControllerServices& services, std::shared_ptr<Gameplay::RuntimeGameData> data);
+    GameAds(const Gameplay::GameControllerServices& services,
+            std::shared_ptr<Gameplay::RuntimeGameData> data);
     GameAds(const GameAds&) = delete;
     GameAds& operator=(const GameAds&) = delete;
 

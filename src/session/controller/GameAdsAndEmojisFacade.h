@@ -31,7 +31,8 @@ public:
     void Dispose();
 
 private:
-    Core::Tasks::Task<> GameEventsOnMatch(Core::Tasks::CancellationToken token, Gameplay::MatchEventData data);
+    Core::Tasks::Task<> GameEventsOnMatch(Core::Tasks::CancellationToken token,
+                                          Gameplay::MatchEventData data);
     Core::Tasks::Task<> GameEventsOnAddClicked(Core::Tasks::CancellationToken token);
     void GameEventsOnGameStarted();
 

@@ -60,16 +60,15 @@ void GameBoardInitializer::PrepareBoardModel() {
 namespace {
 
 Data::SecondChanceMode SecondChanceModeOf(const GameControllerServices& services) {
-    return services.ScreenImprovements->UseEndGameSecondChance()
-               ? Data::SecondChanceMode::EndGame
-               : Data::SecondChanceMode::Disabled;
+    return services.ScreenImprovements->UseEndGameSecondChance() ? Data::SecondChanceMode::EndGame
+                                                                 : Data::SecondChanceMode::Disabled;
 }
 
 } // namespace
 
 bool GameBoardInitializer::IsCrocoGame() const {
-    const auto event =
-        std::dynamic_pointer_cast<Events::EventsCoreGameData>(_services.GameProfileManager->CurrentGameData());
+    const auto event = std::dynamic_pointer_cast<Events::EventsCoreGameData>(
+        _services.GameProfileManager->CurrentGameData());
     return event && event->Request().GameType() == GameType::CrocoQuest;
 }
 

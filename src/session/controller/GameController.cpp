@@ -71,10 +71,12 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     Require(_services.BoosterFacade, "boosterFacade");
     // Adverts between moves need all three services as given; the emoji
     // null objects below do not switch them on.
-    const bool withAdverts = _services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController;
+    const bool withAdverts =
+        _services.AdsManager && _services.EmojiDataProvider && _services.EmojiPopupController;
     FillOptionalDefaults(_services);
     if (!_services.Generator) {
-        _services.Generator = CreateGenerator(*_services.GeneratorWrapper, _services.GameModelManager->GameType());
+        _services.Generator =
+            CreateGenerator(*_services.GeneratorWrapper, _services.GameModelManager->GameType());
     }
 
     _tasks = std::make_shared<GameTasks>(_services.Quitting);
@@ -95,7 +97,8 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
     data.ExtendedParamsProvider = _services.ExtendedParamsProvider;
     data.Events = _services.GameEventsInvoker;
     data.SignalsToViewSender = _services.SignalsToViewSender;
-    _data = std::make_shared<RuntimeGameData>(std::move(data), std::move(uiLocker), std::move(boardAllowance));
+    _data =
+        std::make_shared<RuntimeGameData>(std::move(data), std::move(uiLocker), std::move(boardAllowance));
     if (withAdverts) {
         _adsAndEmojis = std::make_unique<Ads::GameAdsAndEmojisFacade>(_services, _data);
     }
@@ -124,7 +127,8 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
         _services.SignalsToGameplayReceiver->SubscribeForceClearField([this] { OnForceClearField(); }));
     _subscriptions.push_back(
         _services.SignalsToGameplayReceiver->SubscribeAddPointsClick([this] { OnAddButtonClicked(); }));
-    _countChanged = _tasks->CountChanged().Subscribe([this](std::int32_t count) { TasksOnCountChanged(count); });
+    _countChanged =
+        _tasks->CountChanged().Subscribe([this](std::int32_t count) { TasksOnCountChanged(count); });
 }
 
 GameController::~GameController() {
@@ -211,8 +215,8 @@ void GameController::SendLevelStarted() {
     }
     const auto gameData = _services.GameProfileManager->CurrentGameData();
     const std::optional<std::string> levelId = gameData ? gameData->LevelId() : std::nullopt;
-    _services.EventsCoreWrapper->AnyLevelStarted(levelId.value_or("default"),
-                                                 static_cast<std::int32_t>(_services.GameModelManager->GameType()), 0);
+    _services.EventsCoreWrapper->AnyLevelStarted(
+        levelId.value_or("default"), static_cast<std::int32_t>(_services.GameModelManager->GameType()), 0);
 }
 
 void GameController::SendUpdateProgress() {
@@ -361,8 +365,8 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
         std::vector<Task<>> both;
         both.push_back(_services.GameEventsInvoker->InvokeMatch(ct, std::move(data)));
         if (lines) {
-            both.push_back(RaiseRowsRemoved(ct, stepIdx, matchInfo, std::move(removed), std::move(displaced), events,
-                                            scoreInfo));
+            both.push_back(RaiseRowsRemoved(ct, stepIdx, matchInfo, std::move(removed), std::move(displaced),
+                                            events, scoreInfo));
         } else {
             both.push_back(RaiseBoardActionsLater(ct, stepIdx, events, scoreInfo));
         }
@@ -394,8 +398,8 @@ Task<> GameController::ProcessMatchAsync(CancellationToken ct, MatchInfo matchIn
 }
 
 Task<> GameController::RaiseRowsRemoved(CancellationToken ct, std::uint32_t stepIdx, MatchInfo matchInfo,
-                                        CellSequence removed, CellSequence displaced, BoardActionEvents events,
-                                        StageMatchScoreInfo scoreInfo) {
+                                        CellSequence removed, CellSequence displaced,
+                                        BoardActionEvents events, StageMatchScoreInfo scoreInfo) {
     _services.MatchesAnalyticsManager->OnRowRemoved();
     RowsRemovedData data;
     data.RuntimeStepIdx = stepIdx;
@@ -410,17 +414,19 @@ Task<> GameController::RaiseRowsRemoved(CancellationToken ct, std::uint32_t step
         // Only an error of the removal stops the board actions; the step's
         // own token decides about cancellation after both have run.
     }
-    co_await _services.GameEventsInvoker->InvokeBoardActions(ct, BoardActionEventsData{stepIdx, scoreInfo, events});
+    co_await _services.GameEventsInvoker->InvokeBoardActions(
+        ct, BoardActionEventsData{stepIdx, scoreInfo, events});
     PlaySound("RowDestroy");
     if (!_data->IsGameOverScheduled()) {
         _services.Haptics->OnRowDestroyed();
     }
 }
 
-Task<> GameController::RaiseBoardActionsLater(CancellationToken ct, std::uint32_t stepIdx, BoardActionEvents events,
-                                              StageMatchScoreInfo scoreInfo) {
+Task<> GameController::RaiseBoardActionsLater(CancellationToken ct, std::uint32_t stepIdx,
+                                              BoardActionEvents events, StageMatchScoreInfo scoreInfo) {
     co_await Utils::GamehostTask::Delay(BoardActionsDelayAfterMatch, ct);
-    co_await _services.GameEventsInvoker->InvokeBoardActions(ct, BoardActionEventsData{stepIdx, scoreInfo, events});
+    co_await _services.GameEventsInvoker->InvokeBoardActions(
+        ct, BoardActionEventsData{stepIdx, scoreInfo, events});
 }
 
 void GameController::UpdateModelOnMatch(bool withHammer, const MatchInfo& matchInfo,
@@ -431,10 +437,11 @@ void GameController::UpdateModelOnMatch(bool withHammer, const MatchInfo& matchI
     _boardScore->ApplyScore(scoreInfo);
     if (!withHammer) {
         const auto& cellB = matchInfo.CellB();
-        _services.OnboardingAnalytics->OnMatch(
-            static_cast<std::int32_t>(matchInfo.GetMatchType()), static_cast<std::int32_t>(matchInfo.GetMatchKind()),
-            cellB ? std::optional<std::int32_t>(cellB->Number()) : std::nullopt, matchInfo.CellPosB().Row,
-            matchInfo.CellPosB().Col);
+        _services.OnboardingAnalytics->OnMatch(static_cast<std::int32_t>(matchInfo.GetMatchType()),
+                                               static_cast<std::int32_t>(matchInfo.GetMatchKind()),
+                                               cellB ? std::optional<std::int32_t>(cellB->Number())
+                                                     : std::nullopt,
+                                               matchInfo.CellPosB().Row, matchInfo.CellPosB().Col);
         const std::int32_t timeOnMatch = _services.GameTimeManager->Times().TimeOnMatch;
         _services.GameProfileManager->Change([&](GameProfileData& profile) {
             const float pairs = static_cast<float>(profile.TotalCountPairs);
@@ -457,10 +464,12 @@ void GameController::UpdateModelOnMatch(bool withHammer, const MatchInfo& matchI
 
 void GameController::FieldCleaned() {
     const auto& board = _data->GetBoardModel();
-    _services.GameAnalyticsSender->SendStageFinish(static_cast<std::int32_t>(_services.GameModelManager->GameType()),
-                                                   true, board ? board->OpenCellsCount() : 0);
+    _services.GameAnalyticsSender->SendStageFinish(
+        static_cast<std::int32_t>(_services.GameModelManager->GameType()), true,
+        board ? board->OpenCellsCount() : 0);
     _services.GameAnalyticsSender->SendGameClear();
-    _services.GameProfileManager->Set(&GameProfileData::Clears, _services.GameProfileManager->Data().Clears + 1);
+    _services.GameProfileManager->Set(&GameProfileData::Clears,
+                                      _services.GameProfileManager->Data().Clears + 1);
     _services.MatchesAnalyticsManager->OnFieldCleaned();
 }
 
@@ -468,7 +477,9 @@ void GameController::FieldCleaned() {
 
 void GameController::OnUnsuccessfulMatch(CellId first, CellId second) {
     _tasks->ExecuteAsync(
-        [this, first, second](CancellationToken ct) { return OnUnsuccessfulMatchAsync(std::move(ct), first, second); },
+        [this, first, second](CancellationToken ct) {
+            return OnUnsuccessfulMatchAsync(std::move(ct), first, second);
+        },
         "OnUnsuccessfulMatch", weak_from_this().lock());
 }
 
@@ -496,8 +507,8 @@ void GameController::OnAddButtonClicked() {
 }
 
 Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
-    if (_data->IsUiBlocked() || _services.GameProfileManager->AddsLeft() < 1 || _data->IsGameOverScheduled() ||
-        _data->IsGameFinished()) {
+    if (_data->IsUiBlocked() || _services.GameProfileManager->AddsLeft() < 1 ||
+        _data->IsGameOverScheduled() || _data->IsGameFinished()) {
         co_return;
     }
     // The tutorial's add is one of its steps: its step rule decides, so an
@@ -520,14 +531,16 @@ Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
 
         const auto board = _data->GetBoardModel();
         const std::size_t countBefore = board->Cells().size();
-        const auto pairsAvailable = static_cast<std::int32_t>(board->Matches().EnumeratePairsNonIntersecting(false).size());
+        const auto pairsAvailable =
+            static_cast<std::int32_t>(board->Matches().EnumeratePairsNonIntersecting(false).size());
         const auto generatorType = static_cast<CellsGeneratorEnum>(GetConfigInt("number_generator_type", 0));
         std::optional<int> fixedCount;
         if (GetConfigBool("random_plus_fixed_count_enabled", false)) {
             fixedCount = GetConfigInt("random_plus_fixed_count", 20);
         }
         BoardActionEvents events;
-        CellSequence cells = CellsGenerator::Generate(generatorType, *board, fixedCount, IsTutorial(), events);
+        CellSequence cells =
+            CellsGenerator::Generate(generatorType, *board, fixedCount, IsTutorial(), events);
         {
             const auto together = _services.GameModelManager->SaveTogether();
             _utils->SaveGameModel();
@@ -609,9 +622,10 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
             strategy->OnNewStage(clears);
         }
         const Data::StageProfileData record = _services.StagesDataManager->Get(clears);
-        const StagePattern pattern = record.PatternString.empty()
-                                         ? _services.StartConditions->GetPatternInfo(_services.GameModelManager->GameType())
-                                         : StagePattern::FromRecord(record);
+        const StagePattern pattern =
+            record.PatternString.empty()
+                ? _services.StartConditions->GetPatternInfo(_services.GameModelManager->GameType())
+                : StagePattern::FromRecord(record);
         Generators::SeedInfo seed;
         if (!record.Seed.empty()) {
             seed = Generators::SeedInfo{record.Seed, record.SeedSource, record.SeedStage};
@@ -642,7 +656,8 @@ Task<std::optional<bool>> GameController::ClearField(CancellationToken ct, std::
     const bool bonusAfterCells = _services.ExtendedParamsProvider->GetChooseBonusAnimationEnabled();
     // No window to open: no offer is drawn.
     if (!bonusAfterCells && _services.OpenChooseBonusWindow) {
-        if (const auto settings = _services.ChooseBonusController->TryShowChooseBonusWindow(_utils->GetStageClearCount())) {
+        if (const auto settings =
+                _services.ChooseBonusController->TryShowChooseBonusWindow(_utils->GetStageClearCount())) {
             _services.OpenChooseBonusWindow(*settings);
             co_await _services.ChooseBonusController->WaitForBonusWindowEnd();
             check();
@@ -679,7 +694,8 @@ void GameController::TasksOnCountChanged(std::int32_t count) {
 }
 
 void GameController::EndIfNoMoveLeft() {
-    if (IsTutorial() || _data->IsGameOverScheduled() || _data->IsGameFinished() || !_utils->IsAutoGameOver()) {
+    if (IsTutorial() || _data->IsGameOverScheduled() || _data->IsGameFinished() ||
+        !_utils->IsAutoGameOver()) {
         return;
     }
     _data->SetIsGameOverScheduled(true);
@@ -699,11 +715,12 @@ void GameController::CallGameOver(bool isWin, bool isNeedToTrySecondChance) {
             return;
         }
         if (!_secondChanceController) {
-            _secondChanceController = _services.MakeSecondChanceController([this, weak](bool win, float delay) {
-                if (const auto self = weak.lock()) {
-                    OnEndGame(win, delay, EndGameSource::SecondChance);
-                }
-            });
+            _secondChanceController =
+                _services.MakeSecondChanceController([this, weak](bool win, float delay) {
+                    if (const auto self = weak.lock()) {
+                        OnEndGame(win, delay, EndGameSource::SecondChance);
+                    }
+                });
         }
         if (_secondChanceController && _secondChanceController->TryToShowSecondChance(isWin)) {
             return;
@@ -746,13 +763,15 @@ Task<> GameController::OnEndGameAsync(CancellationToken ct, bool isWin, float de
     const bool newAnimation = _services.ScreenImprovements->UseNewEndGameAnimation();
     if (newAnimation) {
         double popupDelay = 0.8;
-        if (isWin && !plain && _services.EmojiDataProvider->UseEmojiPopup(GameUi::EmojiPopupKind::StageClear)) {
+        if (isWin && !plain &&
+            _services.EmojiDataProvider->UseEmojiPopup(GameUi::EmojiPopupKind::StageClear)) {
             _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::StageClear, false,
                                                                 std::nullopt);
         } else if (source == EndGameSource::SecondChance) {
             popupDelay = 0.5;
         } else {
-            _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::NoMoves, false, std::nullopt);
+            _services.EmojiPopupController->ForceShowEmojiPopup(GameUi::EmojiPopupKind::NoMoves, false,
+                                                                std::nullopt);
         }
         _services.SignalsToViewSender->SendEndGameAnimation(static_cast<float>(popupDelay), isWin && !plain);
         delay = popupDelay + 1.0;
@@ -794,12 +813,13 @@ void GameController::UpdateModelOnGameFinish(bool isWin) {
         _services.EventsCoreWrapper->AnyLevelLose(true);
     }
     const std::int32_t score = _services.GameProfileManager->Data().UserScore;
-    if (strategy &&
-        (static_cast<std::int32_t>(strategy->GetScoreMode()) & static_cast<std::int32_t>(ScoreMode::SendToTournaments))) {
+    if (strategy && (static_cast<std::int32_t>(strategy->GetScoreMode()) &
+                     static_cast<std::int32_t>(ScoreMode::SendToTournaments))) {
         _services.TournamentsWrapper->OnLevelCompleted(score);
     }
     if (_services.AvatarsController->IsEnabled()) {
-        _services.AvatarsController->AddBasicAvatarProgress({{std::uint8_t{0}, static_cast<std::uint32_t>(score)}});
+        _services.AvatarsController->AddBasicAvatarProgress(
+            {{std::uint8_t{0}, static_cast<std::uint32_t>(score)}});
     }
     _services.ExtraChallengeController->OnGameFinished();
     _services.CoinsFacade->OnGameFinished();
@@ -817,10 +837,9 @@ void GameController::ChooseSegmentation() {
         user.Set(&UserProfileData::CountClearsForAverage, std::uint8_t{0});
         return;
     }
-    const float average =
-        (profile.AverageSecondOnMatchInClears * static_cast<float>(count) +
-         _services.GameProfileManager->Data().AverageSecondOnMatch) /
-        static_cast<float>(count + 1);
+    const float average = (profile.AverageSecondOnMatchInClears * static_cast<float>(count) +
+                           _services.GameProfileManager->Data().AverageSecondOnMatch) /
+                          static_cast<float>(count + 1);
     user.Set(&UserProfileData::AverageSecondOnMatchInClears, average);
     user.Set(&UserProfileData::CountClearsForAverage, static_cast<std::uint8_t>(count + 1));
     if (count + 1 == window) {

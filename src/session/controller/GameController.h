@@ -4,9 +4,9 @@
 #include "board/model/MatchInfo.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
+#include "session/api/IGameStartSetup.h"
 #include "session/controller/GameAdsAndEmojisFacade.h"
 #include "session/controller/GameBoardInitializer.h"
-#include "session/api/IGameStartSetup.h"
 #include "session/controller/GameControllerServices.h"
 #include "session/input/BoardAllowance.h"
 #include "session/input/GameUiLocker.h"
@@ -52,14 +52,16 @@ public:
 
     // The selection's pair (or hammered cell) as a step of the runner.
     void ProcessMatch(const MatchInfo& matchInfo, bool withHammer);
-    Core::Tasks::Task<> ProcessMatchAsync(Core::Tasks::CancellationToken ct, MatchInfo matchInfo, bool withHammer,
+    Core::Tasks::Task<> ProcessMatchAsync(Core::Tasks::CancellationToken ct, MatchInfo matchInfo,
+                                          bool withHammer,
                                           std::optional<Core::Tasks::Task<>> taskToWaitBeforeViewChange);
     void OnUnsuccessfulMatch(CellId first, CellId second);
     void OnAddButtonClicked();
     Core::Tasks::Task<> OnAddButtonClickedAsync(Core::Tasks::CancellationToken ct);
     // The end result when the clear ended the game (true won), none when a
     // new stage began.
-    Core::Tasks::Task<std::optional<bool>> ClearField(Core::Tasks::CancellationToken ct, std::uint32_t stepIdx);
+    Core::Tasks::Task<std::optional<bool>> ClearField(Core::Tasks::CancellationToken ct,
+                                                      std::uint32_t stepIdx);
     void OnForceClearField();
 
     // After the adds changed outside a step (the developer menu): a game left
@@ -95,15 +97,17 @@ public:
 private:
     void SendLevelStarted();
     void SendUpdateProgress();
-    void UpdateModelOnMatch(bool withHammer, const MatchInfo& matchInfo, const StageMatchScoreInfo& scoreInfo);
+    void UpdateModelOnMatch(bool withHammer, const MatchInfo& matchInfo,
+                            const StageMatchScoreInfo& scoreInfo);
     void FieldCleaned();
     void UpdateModelOnNewStage();
     void TasksOnCountChanged(std::int32_t count);
     void UpdateModelOnGameFinish(bool isWin);
     void ChooseSegmentation();
-    Core::Tasks::Task<> OnUnsuccessfulMatchAsync(Core::Tasks::CancellationToken ct, CellId first, CellId second);
-    Core::Tasks::Task<> OnEndGameAsync(Core::Tasks::CancellationToken ct, bool isWin, float delayBeforeWinScreen,
-                                       EndGameSource source);
+    Core::Tasks::Task<> OnUnsuccessfulMatchAsync(Core::Tasks::CancellationToken ct, CellId first,
+                                                 CellId second);
+    Core::Tasks::Task<> OnEndGameAsync(Core::Tasks::CancellationToken ct, bool isWin,
+                                       float delayBeforeWinScreen, EndGameSource source);
     Core::Tasks::Task<> RaiseRowsRemoved(Core::Tasks::CancellationToken ct, std::uint32_t stepIdx,
                                          MatchInfo matchInfo, CellSequence removed, CellSequence displaced,
                                          BoardActionEvents events, StageMatchScoreInfo scoreInfo);

@@ -4,9 +4,9 @@
 #include "board/model/MatchInfo.h"
 #include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IGameModelManager.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
-#include "session/api/IBoardDigitCounter.h"
 
 #include <array>
 #include <memory>

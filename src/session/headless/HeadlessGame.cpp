@@ -95,9 +95,10 @@ HeadlessGame::HeadlessGame(std::filesystem::path dataFolder,
                                                             DataManagement::AtomicFile::WriteOptions{});
     auto disk = std::make_shared<QueuedDiskOperations<Bytes>>(
         std::make_shared<DiskOperationsSafeDecorator<Bytes>>(files, errors), _queue);
-    _binary = std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
-    _binaryBackup =
-        std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
+    _binary =
+        std::make_shared<DataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(), disk, errors);
+    _binaryBackup = std::make_shared<BackupDataProvider<Bytes>>(std::make_shared<BinarySerializerTallyrun>(),
+                                                                disk, errors);
 
     if (!config) {
         config = std::make_shared<Platform::NoRemoteConfig>();
@@ -171,7 +172,8 @@ void HeadlessGame::PrepareDefaultGame(const std::string& seedText,
     // answers when none of them has a seed.
     auto firstSession = std::make_shared<Generators::FirstSessionProvider>(
         Generators::FirstSessionFlagOf(_services.UserProfileManager), [] { return 1; }, _seedsParams);
-    auto wrapper = std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider, _services.Errors);
+    auto wrapper =
+        std::make_shared<Generators::GeneratorWrapper>(_services.ExtendedParamsProvider, _services.Errors);
     wrapper->RegisterSeedSource(10, std::make_shared<Generators::FirstSessionSeedSource>(firstSession));
     wrapper->RegisterSeedSource(20, _services.GameStrategyManager);
     wrapper->RegisterSeedSource(SeedTextSeedSource::Priority, std::make_shared<SeedTextSeedSource>(seedText));

@@ -57,9 +57,9 @@ public:
     // service not built yet. Services() may then be changed before Start.
     // Handled errors of the records and the game go to `errors` (null: none
     // reported).
-    explicit HeadlessGame(std::filesystem::path dataFolder,
-                          std::shared_ptr<Platform::IConfigController> config = nullptr,
-                          std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = nullptr);
+    explicit HeadlessGame(
+        std::filesystem::path dataFolder, std::shared_ptr<Platform::IConfigController> config = nullptr,
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = nullptr);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
     ~HeadlessGame();

@@ -9,9 +9,7 @@
 #include <typeinfo>
 
 namespace Corvane::Tallyrun::Gameplay {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void BoardAllowance::AddRule(BoardAllowanceRulePtr rule) {
     if (!rule) {
@@ -24,8 +22,9 @@ void BoardAllowance::RemoveRule(const BoardAllowanceRulePtr& rule) {
     const auto it = std::find(_rules.begin(), _rules.end(), rule);
     if (it == _rules.end()) {
         const BoardAllowanceRuleBase* ruleObject = rule.get();
-        throw Base::ArgumentException("Trying to remove rule that's not added - " +
-                                      (ruleObject ? Base::TypeName(typeid(*ruleObject)) : std::string("null")));
+        throw Base::ArgumentException(
+            "Trying to remove rule that's not added - " +
+            (ruleObject ? Base::TypeName(typeid(*ruleObject)) : std::string("null")));
     }
     _rules.erase(it);
 }

@@ -1,18 +1,18 @@
 #include "session/install/GameRecordsInstall.h"
 
 #include "core/di/ServiceBinding.h"
+#include "economy/extra_challenge/ExtraChallengeDataManager.h"
+#include "platform/api/NoGameErrors.h"
+#include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
 #include "records/game/StagesDataManager.h"
-#include "economy/extra_challenge/ExtraChallengeDataManager.h"
-#include "records/balance/GameSettings.h"
 #include "records/settings/GameBalanceLoader.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/events/GameEvents.h"
 #include "session/modes/GameModeServices.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/preparation/GameManager.h"
 #include "session/signals/SignalsToView.h"
@@ -23,8 +23,8 @@ using Core::DI::BindService;
 
 GameRecords Install(Core::ContextBase& context, const GameRecordsInstallDeps& deps) {
     GameRecords made;
-    auto balanceLoader =
-        std::make_shared<GameBalanceLoader>(GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Errors);
+    auto balanceLoader = std::make_shared<GameBalanceLoader>(
+        GameBalanceFolders{deps.GameResources, deps.Assets, deps.Persistent}, deps.Errors);
     made.GameProfile = std::make_shared<Data::GameProfileManager>(deps.Binary, balanceLoader);
     made.GameProfile->SetGameSettings(std::make_shared<GameSettings>());
     BindService<Data::GameProfileManager>(context, made.GameProfile);

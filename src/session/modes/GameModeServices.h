@@ -28,7 +28,8 @@ struct GameModeServices {
     std::shared_ptr<const Localization::ILocalizationController> Localization =
         std::make_shared<Localization::NoLocalization>();
     // Where unusable seeds are reported; by default nowhere.
-    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors = std::make_shared<Platform::NoGameErrors>();
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors =
+        std::make_shared<Platform::NoGameErrors>();
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

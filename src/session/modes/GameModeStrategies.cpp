@@ -31,10 +31,11 @@ template <typename T> std::shared_ptr<T> CastGameData(const std::shared_ptr<IGam
     return typed;
 }
 
-void SendInvalidSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, int mode, const std::string& dataId,
-                     const std::optional<std::string>& seed, int stageIdx) {
+void SendInvalidSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, int mode,
+                     const std::string& dataId, const std::optional<std::string>& seed, int stageIdx) {
     errors.SendInvalidSeed(mode, dataId,
-                           seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(), stageIdx);
+                           seed ? std::optional<std::string_view>(*seed) : std::optional<std::string_view>(),
+                           stageIdx);
 }
 
 bool IsValidSeed(const std::optional<std::string>& seed) {
@@ -44,8 +45,9 @@ bool IsValidSeed(const std::optional<std::string>& seed) {
 // The seed of stage `stageIdx` when the level has that stage with a seed
 // text; an unusable text is reported and gives no seed.
 template <typename Stages, typename SeedOf>
-SeedInfo StageSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const Stages* stages, int stageIdx, SeedOf seedOf,
-                   const std::string& source, int mode, const std::string& dataId) {
+SeedInfo StageSeed(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const Stages* stages,
+                   int stageIdx, SeedOf seedOf, const std::string& source, int mode,
+                   const std::string& dataId) {
     if (!stages || stageIdx < 0 || static_cast<std::size_t>(stageIdx) >= stages->size()) {
         return {};
     }
@@ -150,7 +152,8 @@ void GameModeStrategyDailyChallenges::OnLevelStarted() {
         return;
     }
     if (const auto sender = Services().DailyChallenge.lock()) {
-        sender->OnLevelStarted(_gameData->DateTime(), _gameData->LevelProgress(), _gameData->GetPlayClickSource());
+        sender->OnLevelStarted(_gameData->DateTime(), _gameData->LevelProgress(),
+                               _gameData->GetPlayClickSource());
     }
     if (ShouldResetProgress(*_gameData)) {
         _gameData->SetLevelProgress(0);
@@ -200,8 +203,9 @@ SeedInfo GameModeStrategyDailyChallenges::GetSeed(GameType, int stageIdx, bool) 
     }
     const auto& level = *_gameData->LevelData();
     return StageSeed(
-        *Services().Errors, &level.stages, stageIdx, [](const DailyChallenge::DcStageData& s) -> const auto& { return s.seed; },
-        "DC '" + level.id + "'", ModeDailyChallenge, level.id);
+        *Services().Errors, &level.stages, stageIdx,
+        [](const DailyChallenge::DcStageData& s) -> const auto& { return s.seed; }, "DC '" + level.id + "'",
+        ModeDailyChallenge, level.id);
 }
 
 void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
@@ -218,7 +222,8 @@ void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
         if (level && !level->stages.empty() && IsValidSeed(level->stages.front().seed)) {
             singleStage = true;
         } else {
-            SendInvalidSeed(*Services().Errors, ModeDailyChallenge, gameData ? gameData->LevelId().value_or("null") : "null",
+            SendInvalidSeed(*Services().Errors, ModeDailyChallenge,
+                            gameData ? gameData->LevelId().value_or("null") : "null",
                             ReportedFirstSeed(level ? &level->stages : nullptr, seedOf), 0);
         }
     }
@@ -236,7 +241,9 @@ void GameModeStrategyDailyChallenges::OnStartGameInterstitialStateChanged(
 }
 
 std::string GameModeStrategyDailyChallenges::GetGameTitleLocalization() {
-    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(*Services().Localization, _gameData->DateTime()) : std::string();
+    return _gameData ? Utils::TimeProvider::GetMonthWithDayLocalized(*Services().Localization,
+                                                                     _gameData->DateTime())
+                     : std::string();
 }
 
 // -- Event level -------------------------------------------------------------
@@ -314,8 +321,9 @@ SeedInfo GameModeStrategyCoreEvent::GetSeed(GameType, int stageIdx, bool) {
         source = std::to_string(request.EventType) + " '" + level.Id + "'";
     }
     return StageSeed(
-        *Services().Errors, &level.Stages, stageIdx, [](const EventStage& s) -> const auto& { return s.Seed; },
-        source, ModeEvents, Base::Format("{0}.{1}", request.EventId, level.Id));
+        *Services().Errors, &level.Stages, stageIdx,
+        [](const EventStage& s) -> const auto& { return s.Seed; }, source, ModeEvents,
+        Base::Format("{0}.{1}", request.EventId, level.Id));
 }
 
 void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
@@ -329,13 +337,15 @@ void GameModeStrategyCoreEvent::OnStartGameInterstitialStateChanged(
         target = 0;
     } else {
         if (dcloType) {
-            SendInvalidSeed(*Services().Errors, ModeEvents, gameData ? gameData->LevelId().value_or("null") : "null",
+            SendInvalidSeed(*Services().Errors, ModeEvents,
+                            gameData ? gameData->LevelId().value_or("null") : "null",
                             ReportedFirstSeed(level ? &level->Stages : nullptr,
                                               [](const EventStage& s) { return s.Seed; }),
                             0);
         }
-        target = eventData && eventData->Request().Difficulty != 0 ? static_cast<std::int32_t>(eventData->Request().Difficulty)
-                                                                   : DefaultLevelScoreTarget;
+        target = eventData && eventData->Request().Difficulty != 0
+                     ? static_cast<std::int32_t>(eventData->Request().Difficulty)
+                     : DefaultLevelScoreTarget;
     }
     profile.Change([target](Data::GameProfileData& data) { data.EventScoreTarget = target; });
     if (hasProgress && eventData && Services().GameAnalyticsSender) {

@@ -84,9 +84,10 @@ GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings,
             // The board is still built from it (seed 0), as a stored stage
             // would rebuild it; the report keeps a bad remote seed from
             // going unnoticed.
-            _errors->SendGameDataError("content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
-                                       info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
-                                       "Invalid seed: " + *info.Seed);
+            _errors->SendGameDataError(
+                "content_file", ErrorMode(type), Platform::ExceptionReason::invalid_value,
+                info.Source ? std::optional<std::string_view>(*info.Source) : std::nullopt,
+                "Invalid seed: " + *info.Seed);
         }
         auto parameters = GeneratorParameters::FromSeed(*info.Seed, width, Pairs, MaxAttempts, mask);
         return {std::move(parameters), std::move(info)};

@@ -51,8 +51,7 @@ private:
 
     std::shared_ptr<const Economy::IExtendedParamsProvider> _extendedParamsProvider;
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> _errors;
-    std::map
-<int, std::shared_ptr<ISeedSource>> _seedSources;
+    std::map<int, std::shared_ptr<ISeedSource>> _seedSources;
     SeedInfo _nextSeedInfo;
 };
 

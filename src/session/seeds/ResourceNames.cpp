@@ -21,7 +21,8 @@ std::optional<std::string> CheckedRemoteName(const std::optional<std::string>& n
     if (IsSafeName(*name)) {
         return name;
     }
-    errors.SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, key, "Invalid resource name");
+    errors.SendGameDataError("api_params", 1, Platform::ExceptionReason::invalid_value, key,
+                             "Invalid resource name");
     return std::nullopt;
 }
 

@@ -11,8 +11,8 @@ SeedInfo SeedInfoFromStageSeeds(const std::optional<StageSeeds>& stages, Base::R
     if (!stages) {
         return {};
     }
-    return SeedInfo{Extensions::CoreListExt::Random(stages->Seeds, random, std::optional<std::string>()), stages->Source,
-                    static_cast<std::uint16_t>(stages->DbStage)};
+    return SeedInfo{Extensions::CoreListExt::Random(stages->Seeds, random, std::optional<std::string>()),
+                    stages->Source, static_cast<std::uint16_t>(stages->DbStage)};
 }
 
 FirstSessionSeedSource::FirstSessionSeedSource(std::shared_ptr<FirstSessionProvider> provider)

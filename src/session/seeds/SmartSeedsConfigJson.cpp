@@ -1,9 +1,9 @@
 #include "session/seeds/SmartSeedsConfigJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/json/LimitedJson.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds::ConfigJson {
 
@@ -43,9 +43,10 @@ Base::Result<Data::SeedsSequenceConfig, Failure> SequenceFromJson(const std::str
             }
             // The record holds texts of up to Limit bytes: say so here, not
             // as the writer's error.
-            if (seed.get_ref<const std::string&>().size() > static_cast<std::size_t>(Serialization::VaneSerializer::Limit)) {
-                return Invalid("a seed text is longer than " + std::to_string(Serialization::VaneSerializer::Limit) +
-                               " bytes");
+            if (seed.get_ref<const std::string&>().size() >
+                static_cast<std::size_t>(Serialization::VaneSerializer::Limit)) {
+                return Invalid("a seed text is longer than " +
+                               std::to_string(Serialization::VaneSerializer::Limit) + " bytes");
             }
             seeds.push_back(seed.get<std::string>());
         }

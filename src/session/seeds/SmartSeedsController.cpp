@@ -1,7 +1,7 @@
 #include "session/seeds/SmartSeedsController.h"
 
-#include "core/data/RequiredArgument.h"
 #include "base/NullObject.h"
+#include "core/data/RequiredArgument.h"
 #include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 
@@ -39,15 +39,15 @@ void SmartSeedsController::CreateProvider() {
                                             "SmartSeedsType", fmt::format("Invalid value: {}", type));
         return;
     }
-    auto balanceId =
-        Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(), "smart_seeds_balance",
-                                                     *_services.Errors);
+    auto balanceId = Generators::ResourceNames::CheckedRemoteName(params.GetSmartSeedsBalance(),
+                                                                  "smart_seeds_balance", *_services.Errors);
     if (type == 0) {
         _seedsProvider = std::make_unique<SeedsSequenceProvider>(_services.ResourceProvider, _dataManager,
                                                                  std::move(balanceId), _services.Errors);
     } else {
-        _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(
-            _services.ResourceProvider, _dataManager, std::move(balanceId), _services.AutoBalance, _services.Errors);
+        _seedsProvider = std::make_unique<AutoBalanceSeedsProvider>(_services.ResourceProvider, _dataManager,
+                                                                    std::move(balanceId),
+                                                                    _services.AutoBalance, _services.Errors);
     }
 }
 

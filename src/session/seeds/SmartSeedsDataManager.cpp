@@ -1,8 +1,8 @@
 #include "session/seeds/SmartSeedsDataManager.h"
 
-#include <algorithm>
-
 #include "core/json/JsonForm.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Gameplay::SmartSeeds {
 
@@ -11,9 +11,13 @@ SmartSeedsDataManager::SmartSeedsDataManager(std::shared_ptr<DataManagement::IDa
     LoadData();
 }
 
-void SmartSeedsDataManager::SetSequenceIdx(std::int16_t value) { SetField(MutableData().SequenceIdx, value); }
+void SmartSeedsDataManager::SetSequenceIdx(std::int16_t value) {
+    SetField(MutableData().SequenceIdx, value);
+}
 
-void SmartSeedsDataManager::SetLastBalanceId(const std::string& value) { SetField(MutableData().LastBalanceId, value); }
+void SmartSeedsDataManager::SetLastBalanceId(const std::string& value) {
+    SetField(MutableData().LastBalanceId, value);
+}
 
 int SmartSeedsDataManager::FirstStageCompleteHistoryLength() const {
     return static_cast<int>(Record().FirstStageCompleteHistory.size());

@@ -26,14 +26,15 @@ constexpr const char* SequenceOperationId = "SeedsSequenceProvider";
 constexpr const char* AutoBalanceOperationId = "AutoBalanceSeedsProvider";
 constexpr const char* FirstSessionSource = "First session";
 
-void SendConfigError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, ExceptionReason reason, std::string_view object,
-                     std::optional<std::string_view> message) {
+void SendConfigError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, ExceptionReason reason,
+                     std::string_view object, std::optional<std::string_view> message) {
     errors.SendGameDataError("game_config", 1, reason, object, message);
 }
 
 // The resource's bytes, or none (reported) when the package lacks it.
-std::optional<std::vector<std::uint8_t>> ReadResource(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors,
-                                                      std::span<const std::uint8_t> package, const char* name) {
+std::optional<std::vector<std::uint8_t>>
+ReadResource(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::span<const std::uint8_t> package,
+             const char* name) {
     std::optional<std::vector<std::uint8_t>> resource = CVR::ContentFileReader::Read(package, name, errors);
     if (!resource) {
         SendConfigError(errors, ExceptionReason::no_data, name, "File does not contain resource");
@@ -45,10 +46,10 @@ std::optional<std::vector<std::uint8_t>> ReadResource(Platform::IGameErrorsAndEx
 
 // ---- base ----
 
-SmartSeedsProviderBase::SmartSeedsProviderBase(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                                               std::shared_ptr<SmartSeedsDataManager> dataManager,
-                                               std::optional<std::string> balanceId,
-                                               std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+SmartSeedsProviderBase::SmartSeedsProviderBase(
+    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
+    std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : ResourceProvider(RequiredArgument(std::move(resourceProvider), "IResourceProviderFacade")),
       DataManager(RequiredArgument(std::move(dataManager), "dataManager")),
       Errors(Platform::NoGameErrors::Or(std::move(errors))), _balanceId(std::move(balanceId)),
@@ -119,14 +120,16 @@ std::string SmartSeedsProviderBase::GetResourceIdFromUrl(std::string_view url) {
 
 // ---- sequences ----
 
-SeedsSequenceProvider::SeedsSequenceProvider(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
-                                             std::shared_ptr<SmartSeedsDataManager> dataManager,
-                                             std::optional<std::string> balanceId,
-                                             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+SeedsSequenceProvider::SeedsSequenceProvider(
+    std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
+    std::shared_ptr<SmartSeedsDataManager> dataManager, std::optional<std::string> balanceId,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : SmartSeedsProviderBase(std::move(resourceProvider), std::move(dataManager), std::move(balanceId),
                              std::move(errors)) {
     Start(ResourceProviderId, _BuiltInConfigId, SequenceOperationId,
-          [errors = Errors](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes, *errors).has_value(); });
+          [errors = Errors](std::span<const std::uint8_t> bytes) {
+              return TryToParseConfig(bytes, *errors).has_value();
+          });
 }
 
 void SeedsSequenceProvider::ResourceProviderOnResourceUpdated(const Net::ResourceDescriptorV2& descriptor) {
@@ -149,7 +152,8 @@ Core::Tasks::Task<> SeedsSequenceProvider::Update(Self self,
 }
 
 std::optional<Data::SeedsSequenceConfig>
-SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package,
+                                        Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
         const auto resource = ReadResource(errors, package, ResourceProviderId);
         if (!resource) {
@@ -171,8 +175,8 @@ SeedsSequenceProvider::TryToParseConfig(std::span<const std::uint8_t> package, P
         }
         return std::move(read).Value();
     } catch (const std::exception& error) {
-        errors.SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value, ResourceProviderId,
-                                        error.what());
+        errors.SendGameHandledException(SequenceOperationId, ExceptionReason::invalid_value,
+                                        ResourceProviderId, error.what());
         return std::nullopt;
     }
 }
@@ -209,7 +213,9 @@ AutoBalanceSeedsProvider::AutoBalanceSeedsProvider(
     RequiredArgument(_services.GameEvents, "GameEvents");
     RequiredArgument(_services.StagesDataManager, "StagesDataManager");
     Start(_ResourceProviderConfigId, _BuiltInConfigId, AutoBalanceOperationId,
-          [errors = Errors](std::span<const std::uint8_t> bytes) { return TryToParseConfig(bytes, *errors).has_value(); });
+          [errors = Errors](std::span<const std::uint8_t> bytes) {
+              return TryToParseConfig(bytes, *errors).has_value();
+          });
     _gameFinished = _services.GameEvents->SubscribeGameFinished(
         [this](Core::Tasks::CancellationToken, GameFinishedData) -> Core::Tasks::Task<> {
             OnGameFinished();
@@ -260,7 +266,8 @@ Core::Tasks::Task<> AutoBalanceSeedsProvider::Update(Self self,
 }
 
 std::optional<Data::SeedsAutoBalanceConfig>
-AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+AutoBalanceSeedsProvider::TryToParseConfig(std::span<const std::uint8_t> package,
+                                           Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
         const auto resource = ReadResource(errors, package, _ResourceProviderConfigId);
         if (!resource) {

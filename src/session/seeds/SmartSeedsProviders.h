@@ -60,7 +60,8 @@ protected:
     // packages go unreported.
     SmartSeedsProviderBase(std::shared_ptr<Net::IResourceProviderFacade> resourceProvider,
                            std::shared_ptr<SmartSeedsDataManager> dataManager,
-                           std::optional<std::string> balanceId, std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
+                           std::optional<std::string> balanceId,
+                           std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors);
 
     // The provider while it is alive; null once disposed.
     using Self = std::shared_ptr<SmartSeedsProviderBase*>;
@@ -106,8 +107,9 @@ public:
     // The configuration in a package's bytes; a package without
     // "seeds_sequence" and each invalid seed text are reported, a failed
     // record read is not.
-    static std::optional<Data::SeedsSequenceConfig> TryToParseConfig(std::span<const std::uint8_t> package,
-                                                                     Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
+    static std::optional<Data::SeedsSequenceConfig>
+    TryToParseConfig(std::span<const std::uint8_t> package,
+                     Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     // The source name and configuration in force; none before one loaded.
     const std::optional<std::pair<std::string, Data::SeedsSequenceConfig>>& Loaded() const { return _data; }
 
@@ -154,7 +156,8 @@ public:
     std::string GetPlayerDbId() const;
     // The configuration in a package's bytes; the first broken rule is reported.
     static std::optional<Data::SeedsAutoBalanceConfig>
-    TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
+    TryToParseConfig(std::span<const std::uint8_t> package,
+                     Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
     const std::optional<Data::SeedsAutoBalanceConfig>& Config() const { return _config; }
 
 protected:

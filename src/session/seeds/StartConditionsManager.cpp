@@ -98,8 +98,8 @@ StartConditionsManager::StartConditionsManager(Services services)
             RequestConfigIfIdChanged(false);
         }
     });
-    _resourceUpdated = _services.ResourceProvider->SubscribeResourceUpdated(
-        [this](const Net::ResourceUpdateArgs& updated) {
+    _resourceUpdated =
+        _services.ResourceProvider->SubscribeResourceUpdated([this](const Net::ResourceUpdateArgs& updated) {
             if (updated.Descriptor.Id == ResourceId) {
                 StartUpdate();
             }
@@ -128,9 +128,8 @@ bool StartConditionsManager::IsPatternEnabled() const {
 }
 
 void StartConditionsManager::RequestConfigIfIdChanged(bool force) {
-    const auto name =
-        Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(), "vsc_config",
-                                                     *_services.Errors);
+    const auto name = Generators::ResourceNames::CheckedRemoteName(_services.SeedsParams->GetVscConfig(),
+                                                                   "vsc_config", *_services.Errors);
     std::optional<std::string> remotePath;
     if (name) {
         remotePath = std::string(ResourceId) + "/" + *name + ".cvr";
@@ -172,8 +171,10 @@ Core::Tasks::Task<> StartConditionsManager::Update(std::shared_ptr<StartConditio
 }
 
 Base::Result<StartConditionsData, StartConditionsParseFailure>
-StartConditionsManager::Parse(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
-    const std::optional<std::string> text = CVR::ContentFileReader::ReadString(package, DataResourceName, errors);
+StartConditionsManager::Parse(std::span<const std::uint8_t> package,
+                              Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+    const std::optional<std::string> text =
+        CVR::ContentFileReader::ReadString(package, DataResourceName, errors);
     if (!text) {
         return Base::Fail(Failure::NoResource, "File does not contain resource");
     }

@@ -98,7 +98,8 @@ public:
     // Parse, with a failure reported as a handled exception (source
     // "StartConditionsManager", object "data").
     static std::optional<StartConditionsData>
-    TryToParseConfig(std::span<const std::uint8_t> package, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
+    TryToParseConfig(std::span<const std::uint8_t> package,
+                     Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 private:
     void RequestConfigIfIdChanged(bool force);

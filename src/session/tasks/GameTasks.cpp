@@ -1,7 +1,6 @@
 #include "session/tasks/GameTasks.h"
 
 #include "app/api/IncorrectSceneException.h"
-#include "app/api/IncorrectSceneException.h"
 #include "base/Exceptions.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
@@ -43,7 +42,9 @@ std::exception_ptr Inner(std::exception_ptr error) {
     return error;
 }
 
-std::string MessageOf(std::exception_ptr error) { return Base::ExceptionMessage(error, "Unknown error"); }
+std::string MessageOf(std::exception_ptr error) {
+    return Base::ExceptionMessage(error, "Unknown error");
+}
 
 Task<> RunStep(std::shared_ptr<GameTasks::State> state, GameTasks::Step func, std::string operationId,
                std::shared_ptr<const void> keepAlive) {

@@ -6,10 +6,10 @@
 // Exit codes, as in every tool: 0 done, 1 the work failed (the output could
 // not be written), 2 a wrong command line or a source that is not a balance.
 
+#include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
 #include "session/bonus/BonusBalanceJson.h"
 #include "storage/serialization/GeneratedContainer.h"
-#include "core/data/RegularFile.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 
@@ -49,7 +49,8 @@ int Run(int argc, char** argv) {
         std::cerr << "tallyrun-bonus-balance: " << source << ": " << balance.Error().message << "\n";
         return Tools::ExitUsage;
     }
-    const auto bytes = Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
+    const auto bytes =
+        Corvane::Serialization::GeneratedContainer<BonusBalanceConfig>::SerializeContainer(*balance);
     if (const auto written = Tools::WriteOutputFile(fs::path(output), bytes); !written) {
         std::cerr << "tallyrun-bonus-balance: " << written.Error().message << "\n";
         return Tools::ExitFailed;

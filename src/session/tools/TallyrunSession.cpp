@@ -12,11 +12,11 @@
 // its end, 2 a wrong command line, seed text or board.
 
 #include "board/format/BoardDataSerializer.h"
-#include "core/data/RegularFile.h"
-#include "core/json/LimitedJson.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardExtensions.h"
 #include "core/data/DataFolderLock.h"
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
 #include "platform/api/IConfigController.h"
@@ -28,8 +28,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -133,7 +133,8 @@ private:
 std::shared_ptr<Corvane::Platform::IConfigController> ReadRemoteConfig(const fs::path& folder) {
     const fs::path path = folder / "native" / "remote_config.json";
     namespace RegularFile = Corvane::DataManagement::RegularFile;
-    const auto text = RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    const auto text =
+        RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
     if (!text) {
         if (text.Error().reason == RegularFile::ReadFailure::Missing) {
             return nullptr;
@@ -207,12 +208,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     };
     std::optional<bool> won;
     std::int32_t points = 0;
-    auto onMatch = game.Events()->SubscribeMatch([&](Corvane::Core::Tasks::CancellationToken, MatchEventData data) {
-        points = data.ScoreInfo.Total();
-        return Corvane::Core::Tasks::Task<>();
-    });
-    auto onFinished =
-        game.Events()->SubscribeGameFinished([&](Corvane::Core::Tasks::CancellationToken, GameFinishedData data) {
+    auto onMatch =
+        game.Events()->SubscribeMatch([&](Corvane::Core::Tasks::CancellationToken, MatchEventData data) {
+            points = data.ScoreInfo.Total();
+            return Corvane::Core::Tasks::Task<>();
+        });
+    auto onFinished = game.Events()->SubscribeGameFinished(
+        [&](Corvane::Core::Tasks::CancellationToken, GameFinishedData data) {
             won = data.IsWin;
             return Corvane::Core::Tasks::Task<>();
         });
@@ -249,8 +251,8 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                 << " score " << data.UserScore << " stage " << data.Clears + 1 << " adds " << data.AddsLeft()
                 << wallet() << "\n";
         } else {
-            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft() << wallet()
-                << "\n";
+            out << step << " add +" << board->Cells().size() - cellsBefore << " adds " << data.AddsLeft()
+                << wallet() << "\n";
         }
         if (options.ShowBoard) {
             PrintBoard(out, *controller.Data()->GetBoardModel());
@@ -272,15 +274,17 @@ int main(int argc, char** argv) {
     namespace Tools = Corvane::Tallyrun::Tools;
     Tools::CommandLine line("Play whole games of Tallyrun in the terminal.", "tallyrun-session");
     line.RequireSubcommands(1, 1);
-    line.SetFooter("Exit codes: 0 done, 1 the game could not be played to its end or saved, 2 usage or bad input.");
+    line.SetFooter(
+        "Exit codes: 0 done, 1 the game could not be played to its end or saved, 2 usage or bad input.");
     PlayOptions options;
-    auto& play =
-        line.Subcommand("play", "Play a default game to its end: always the first pair, add when no pair is left");
-    play.SetFooter("A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex digits\n"
-                   "of the cell count, in upper case (00000000323: seed 0, 3 pairs, 35 cells).\n"
-                   "The game ends when no move is left (at its 100th clear with the stage bonus on); a game still\n"
-                   "going after 100 stages is stopped (exit code 1).\n"
-                   "Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
+    auto& play = line.Subcommand(
+        "play", "Play a default game to its end: always the first pair, add when no pair is left");
+    play.SetFooter(
+        "A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex digits\n"
+        "of the cell count, in upper case (00000000323: seed 0, 3 pairs, 35 cells).\n"
+        "The game ends when no move is left (at its 100th clear with the stage bonus on); a game still\n"
+        "going after 100 stages is stopped (exit code 1).\n"
+        "Example:\n  tallyrun-session play 00000000323\n  tallyrun-session play 00000000323 --show-board");
     play.Add("SEEDTEXT", options.SeedText, "The seed text of the first field (and the later ones)");
     play.Add("--board", options.Board, "Start from this board (Base64, the board format) instead");
     play.Flag("--show-board", options.ShowBoard, "Print the board after each step");

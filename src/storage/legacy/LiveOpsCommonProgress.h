@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "storage/legacy/LiveOpsEnums.h"
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace Corvane::LiveOps {
 

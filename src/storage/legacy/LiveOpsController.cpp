@@ -1,16 +1,17 @@
 #include "storage/legacy/LiveOpsController.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "storage/legacy/LiveOpsLog.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 namespace Corvane::LiveOps {
 
-LiveOpsInitializationData::LiveOpsInitializationData(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
-                                                     std::shared_ptr<ILiveOpsProgressCollection> progressCollection)
+LiveOpsInitializationData::LiveOpsInitializationData(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider,
+    std::shared_ptr<ILiveOpsProgressCollection> progressCollection)
     : DataProvider(std::move(dataProvider)), ProgressCollection(std::move(progressCollection)) {
     if (!DataProvider) {
         throw Base::ArgumentNullException("dataProvider");
@@ -21,7 +22,8 @@ LiveOpsInitializationData::LiveOpsInitializationData(std::shared_ptr<DataManagem
 }
 
 void LiveOpsSubControllerCommonProgress::Initialize(const DataManagement::IDataProvider& dataProvider) {
-    const nlohmann::json document = dataProvider.GetValue<nlohmann::json>(_CommonProgressKey, nlohmann::json());
+    const nlohmann::json document =
+        dataProvider.GetValue<nlohmann::json>(_CommonProgressKey, nlohmann::json());
     _commonProgress = std::make_shared<LiveOpsCommonProgress>();
     if (document.is_null()) {
         return;
@@ -57,9 +59,13 @@ void LiveOpsController::Initialize(const LiveOpsInitializationData& initializati
     InitializeSubControllers();
 }
 
-void LiveOpsController::CreateSubControllers() { _commonProgress = std::make_shared<LiveOpsSubControllerCommonProgress>(); }
+void LiveOpsController::CreateSubControllers() {
+    _commonProgress = std::make_shared<LiveOpsSubControllerCommonProgress>();
+}
 
-void LiveOpsController::InitializeSubControllers() { _commonProgress->Initialize(*_initializationData->DataProvider); }
+void LiveOpsController::InitializeSubControllers() {
+    _commonProgress->Initialize(*_initializationData->DataProvider);
+}
 
 const LiveOpsSubControllerCommonProgress& LiveOpsController::RequireCommonProgress() const {
     if (!_commonProgress) {
@@ -72,8 +78,9 @@ namespace {
 
 // Both events migrate alike; only the record of their level progress differs.
 template <typename Data, typename LevelProgress>
-Data MigrationData(const LiveOpsSubControllerCommonProgress& common, const ILiveOpsProgressCollection& collection,
-                   LiveOpsEventType eventType, std::optional<LevelProgress> Data::*levelProgress) {
+Data MigrationData(const LiveOpsSubControllerCommonProgress& common,
+                   const ILiveOpsProgressCollection& collection, LiveOpsEventType eventType,
+                   std::optional<LevelProgress> Data::*levelProgress) {
     Data data;
     data.FinishedEvents = common.GetFinishedEventsForMigration();
     data.TutorialComplete = common.IsTutorialCompleted(eventType);

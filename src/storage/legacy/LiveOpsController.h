@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "core/data/IDataProvider.h"
 #include "storage/legacy/LiveOpsCommonProgress.h"
 #include "storage/legacy/LiveOpsEventProgress.h"
 #include "storage/legacy/LiveOpsProgressCollection.h"
 #include "storage/legacy/LiveOpsStageBasedProgress.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::LiveOps {
 
@@ -72,7 +72,9 @@ public:
 
     bool IsEnabled() const { return _isEnabled; }
     // Null before Initialize.
-    const std::shared_ptr<LiveOpsSubControllerCommonProgress>& CommonProgress() const { return _commonProgress; }
+    const std::shared_ptr<LiveOpsSubControllerCommonProgress>& CommonProgress() const {
+        return _commonProgress;
+    }
 
 private:
     void CreateSubControllers();

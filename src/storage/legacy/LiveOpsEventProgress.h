@@ -1,13 +1,12 @@
 #pragma once
 
+#include "storage/legacy/LiveOpsEnums.h"
+
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "storage/legacy/LiveOpsEnums.h"
 
 namespace Corvane::LiveOps {
 

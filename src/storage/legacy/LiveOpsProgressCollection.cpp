@@ -1,16 +1,17 @@
 #include "storage/legacy/LiveOpsProgressCollection.h"
 
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/json/JsonForm.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 namespace Corvane::LiveOps {
 
-void to_json(nlohmann::json& json, const LiveOpsDataIds& value) { json = {{"ids", value.ids}}; }
+void to_json(nlohmann::json& json, const LiveOpsDataIds& value) {
+    json = {{"ids", value.ids}};
+}
 
 void from_json(const nlohmann::json& json, LiveOpsDataIds& value) {
     value = {};
@@ -30,7 +31,8 @@ void ILiveOpsProgressCollection::ReadDocument(const nlohmann::json& document,
     }
 }
 
-LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<DataManagement::IDataProvider> dataProvider)
+LiveOpsProgressCollection::LiveOpsProgressCollection(
+    std::shared_ptr<DataManagement::IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {
     if (!_dataProvider) {
         throw Base::ArgumentNullException("dataProvider");
@@ -89,6 +91,8 @@ bool LiveOpsProgressCollection::DeleteAllKeys() {
     return true;
 }
 
-void LiveOpsProgressCollection::StoreIds() { _dataProvider->SetValue(_LiveOpsDataIdsKey, _liveOpsIds); }
+void LiveOpsProgressCollection::StoreIds() {
+    _dataProvider->SetValue(_LiveOpsDataIdsKey, _liveOpsIds);
+}
 
 } // namespace Corvane::LiveOps

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/data/IDataProvider.h"
+#include "core/json/JsonFwd.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/data/IDataProvider.h"
-#include "core/json/JsonFwd.h"
 
 namespace Corvane::LiveOps {
 
@@ -24,25 +24,23 @@ public:
     virtual nlohmann::json GetProgressDocument(const std::string& typeName, const std::string& id) const = 0;
 
     // The stored record, or none when absent or not of T's form.
-    template <typename T>
-    std::optional<T> GetProgress(std::int32_t id) const {
+    template <typename T> std::optional<T> GetProgress(std::int32_t id) const {
         return Convert<T>(GetProgressDocument(T::TypeName, std::to_string(id)));
     }
-    template <typename T>
-    std::optional<T> GetProgress(const std::string& id) const {
+    template <typename T> std::optional<T> GetProgress(const std::string& id) const {
         return Convert<T>(GetProgressDocument(T::TypeName, id));
     }
 
 protected:
-    template <typename T>
-    static std::optional<T> Convert(const nlohmann::json& document) {
+    template <typename T> static std::optional<T> Convert(const nlohmann::json& document) {
         std::optional<T> value;
         ReadDocument(document, [&value](const auto& present) { value = Json::JsonForm<T>::Read(present); });
         return value;
     }
     // Runs `read` unless the document is null; an error of the JSON library
     // in it is dropped (the value stays none), any other passes through.
-    static void ReadDocument(const nlohmann::json& document, const std::function<void(const nlohmann::json&)>& read);
+    static void ReadDocument(const nlohmann::json& document,
+                             const std::function<void(const nlohmann::json&)>& read);
 };
 
 // The list of keys the collection has stored, kept under "LiveOpsProgressIdsKey".
@@ -69,29 +67,21 @@ public:
     static std::string GetKey(const std::string& typeName, const std::string& id) {
         return typeName + _LiveOpsProgressKey + id;
     }
-    template <typename T>
-    static std::string GetKey(std::int32_t id) {
+    template <typename T> static std::string GetKey(std::int32_t id) {
         return GetKey(T::TypeName, std::to_string(id));
     }
 
-    template <typename T>
-    void SetProgress(std::int32_t id, const T& progress) {
-        WriteDocument(GetKey<T>(id), [&progress](auto& document) { Json::JsonForm<T>::Write(progress, document); });
+    template <typename T> void SetProgress(std::int32_t id, const T& progress) {
+        WriteDocument(GetKey<T>(id),
+                      [&progress](auto& document) { Json::JsonForm<T>::Write(progress, document); });
     }
     // False when the key was never stored by this collection.
-    template <typename T>
-    bool DeleteProgress(std::int32_t id) {
-        return DeleteKey(GetKey<T>(id));
-    }
+    template <typename T> bool DeleteProgress(std::int32_t id) { return DeleteKey(GetKey<T>(id)); }
     // Deletes every stored key, whatever its type; false when there was none.
-    template <typename T>
-    bool DeleteAll() {
-        return DeleteAllKeys();
-    }
+    template <typename T> bool DeleteAll() { return DeleteAllKeys(); }
     // Every stored key's value read as T, in storing order; values that are
     // absent or not of T's form are left out.
-    template <typename T>
-    std::vector<T> GetAll() const {
+    template <typename T> std::vector<T> GetAll() const {
         std::vector<T> all;
         for (const std::string& key : _liveOpsIds.ids) {
             std::optional<T> value;

@@ -1,16 +1,15 @@
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "storage/legacy/LiveOpsCommonProgress.h"
 #include "storage/legacy/LiveOpsEventProgress.h"
 #include "storage/legacy/LiveOpsStageBasedProgress.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::LiveOps {
 namespace {
 
 // A member that is missing or null keeps the field's default.
-template <typename T>
-void Read(const nlohmann::json& json, const char* name, T& field) {
+template <typename T> void Read(const nlohmann::json& json, const char* name, T& field) {
     const auto it = json.find(name);
     if (it != json.end() && !it->is_null()) {
         it->get_to(field);
@@ -38,8 +37,7 @@ void WriteOptional(nlohmann::json& json, const char* name, const std::optional<T
     }
 }
 
-template <typename E>
-void ReadEnum(const nlohmann::json& json, const char* name, E& field) {
+template <typename E> void ReadEnum(const nlohmann::json& json, const char* name, E& field) {
     std::int32_t raw = static_cast<std::int32_t>(field);
     Read(json, name, raw);
     field = static_cast<E>(raw);
@@ -51,7 +49,8 @@ void RequireObject(const nlohmann::json& json) {
     }
 }
 
-std::optional<std::string> FindValue(const std::vector<LiveOpsProgressKeyValue>& values, const std::string& key) {
+std::optional<std::string> FindValue(const std::vector<LiveOpsProgressKeyValue>& values,
+                                     const std::string& key) {
     if (key.empty()) {
         throw Base::ArgumentException("Value cannot be null or empty.", "key");
     }

@@ -1,6 +1,5 @@
 #include "storage/legacy/LiveOpsTimeManager.h"
 
-
 namespace Corvane::LiveOps {
 
 std::optional<Core::DateTime> LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t longTime) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "core/runtime/DateTime.h"
 
 namespace Corvane::LiveOps {
 

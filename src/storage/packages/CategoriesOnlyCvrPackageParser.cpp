@@ -1,6 +1,5 @@
 #include "storage/packages/CategoriesOnlyCvrPackageParser.h"
 
-
 namespace Corvane::CVR {
 
 std::optional<CVRResourceHeader> CategoriesOnlyCvrPackageParser::GetResourceHeader(std::uint32_t) const {

@@ -1,6 +1,5 @@
 #include "storage/packages/CategorizedQuickCvrPackageParser.h"
 
-
 namespace Corvane::CVR {
 
 std::int32_t CategorizedQuickCvrPackageParser::CategoryCount(std::uint32_t hashName) const {

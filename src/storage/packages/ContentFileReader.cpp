@@ -10,8 +10,9 @@ namespace Corvane::CVR::ContentFileReader {
 
 namespace {
 
-std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8_t> bytes, std::string_view resName,
-                                                      const std::string& openError, Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
+std::optional<std::vector<std::uint8_t>>
+ReadResource(std::span<const std::uint8_t> bytes, std::string_view resName, const std::string& openError,
+             Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     try {
         SimpleCvrPackageParser parser;
         if (bytes.empty() || !parser.Initialize(bytes)) {
@@ -28,11 +29,14 @@ std::optional<std::vector<std::uint8_t>> ReadResource(std::span<const std::uint8
 
 } // namespace
 
-void ReportContentError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object, const std::string& message) {
-    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object, message);
+void ReportContentError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object,
+                        const std::string& message) {
+    errors.SendGameDataError("content_file", 1, Platform::ExceptionReason::converting_exception, object,
+                             message);
 }
 
-std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes, std::string_view resName,
+std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes,
+                                              std::string_view resName,
                                               Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     return ReadResource(fileBytes, resName, "Initialize returned FALSE", errors);
 }

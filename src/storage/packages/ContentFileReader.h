@@ -17,7 +17,8 @@
 // none unreported. Reports go to `errors`. Nothing is kept between calls.
 namespace Corvane::CVR::ContentFileReader {
 
-std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes, std::string_view resName,
+std::optional<std::vector<std::uint8_t>> Read(std::span<const std::uint8_t> fileBytes,
+                                              std::string_view resName,
                                               Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& file, std::string_view resName,
                                               Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
@@ -26,6 +27,7 @@ std::optional<std::string> ReadString(std::span<const std::uint8_t> fileBytes, s
                                       Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 // The "content_file" report of a package or its resource that cannot be used.
-void ReportContentError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object, const std::string& message);
+void ReportContentError(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::string_view object,
+                        const std::string& message);
 
 } // namespace Corvane::CVR::ContentFileReader

@@ -45,13 +45,13 @@ CvrCategoryHeadersProvider::ParseHeadersAsHashSet(ReadStream& reader) const {
     return headers;
 }
 
-
 std::int32_t Detail::CountOf(const CvrCategoryHeaderSet& set, std::uint32_t hashName) {
     const auto it = set.find(CVRCategoryHeader(hashName));
     return it == set.end() ? -1 : it->count;
 }
 
-bool Detail::ReadCategorySet(ReadStream& reader, std::uint32_t count, std::size_t size, CvrCategoryHeaderSet& headers) {
+bool Detail::ReadCategorySet(ReadStream& reader, std::uint32_t count, std::size_t size,
+                             CvrCategoryHeaderSet& headers) {
     auto read = CvrCategoryHeadersProvider(count, size).ParseHeadersAsHashSet(reader);
     if (!read) {
         return false;

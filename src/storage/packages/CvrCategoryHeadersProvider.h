@@ -37,7 +37,8 @@ namespace Detail {
 // The count of the first category with the hash; -1 when none.
 std::int32_t CountOf(const CvrCategoryHeaderSet& set, std::uint32_t hashName);
 // Reads the category table into `headers`; false when it cannot be read.
-bool ReadCategorySet(ReadStream& reader, std::uint32_t count, std::size_t size, CvrCategoryHeaderSet& headers);
+bool ReadCategorySet(ReadStream& reader, std::uint32_t count, std::size_t size,
+                     CvrCategoryHeaderSet& headers);
 } // namespace Detail
 
 } // namespace Corvane::CVR

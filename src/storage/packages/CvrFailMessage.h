@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "base/Result.h"
+
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
-
-#include "base/EnumNames.h"
-#include "base/Result.h"
 
 namespace Corvane::CVR {
 
@@ -39,8 +39,7 @@ constexpr auto EnumNames(CvrFailReason) {
 using CvrFailMessage = Base::Failure<CvrFailReason>;
 
 // A single-resource read: the value, or why not.
-template <typename T>
-using CvrResult = Base::Result<T, CvrFailReason>;
+template <typename T> using CvrResult = Base::Result<T, CvrFailReason>;
 
 // None for None; the error's message for Exception; else the reason's name
 // ("ResourceNotFound", ...).

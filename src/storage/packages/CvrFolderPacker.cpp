@@ -10,13 +10,12 @@
 #include "storage/packages/HashValue.h"
 #include "storage/packages/PackageFiles.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace Corvane::CVR {
@@ -47,7 +46,8 @@ struct Plan {
 };
 
 // Every check of the listing, before any byte is read or written.
-Plan Check(const fs::path& folder, const CvrContentData& listing, const std::optional<std::string>& listingText) {
+Plan Check(const fs::path& folder, const CvrContentData& listing,
+           const std::optional<std::string>& listingText) {
     Plan plan;
     for (const auto& category : listing.categories) {
         if (category.count < 0 || category.count > std::numeric_limits<std::uint16_t>::max()) {
@@ -86,10 +86,10 @@ Plan Check(const fs::path& folder, const CvrContentData& listing, const std::opt
         }
         const auto size = fs::file_size(*file, error);
         if (!error && size > MaxField) {
-            throw Base::InvalidOperationException(
-                Base::Format("The listed file '{0}' of resource '{1}' has {2} bytes; a package resource holds "
-                             "at most {3}.",
-                             file->string(), resource.name, size, MaxField));
+            throw Base::InvalidOperationException(Base::Format(
+                "The listed file '{0}' of resource '{1}' has {2} bytes; a package resource holds "
+                "at most {3}.",
+                file->string(), resource.name, size, MaxField));
         }
         plan.Sources.push_back({hash, resource.name, *file});
     }
@@ -100,7 +100,8 @@ Plan Check(const fs::path& folder, const CvrContentData& listing, const std::opt
 }
 
 // Hands `sink` the content of one resource in pieces and returns its size.
-std::uint64_t ReadSource(const Source& source, const std::optional<std::string>& listingText, const Sink& sink) {
+std::uint64_t ReadSource(const Source& source, const std::optional<std::string>& listingText,
+                         const Sink& sink) {
     if (!source.File) {
         sink(TextBytes(*listingText));
         return listingText->size();
@@ -135,7 +136,8 @@ std::uint64_t ReadSource(const Source& source, const std::optional<std::string>&
 // Writes the package through `append` (tables first, with their resource
 // offsets still empty) and returns the finished tables, to be written over
 // the first ones.
-Bytes Stream(const Plan& plan, const std::optional<std::string>& listingText, bool compress, const Sink& append) {
+Bytes Stream(const Plan& plan, const std::optional<std::string>& listingText, bool compress,
+             const Sink& append) {
     std::vector<CVRResourceHeader> resources;
     for (const auto& source : plan.Sources) {
         resources.emplace_back(source.Hash);
@@ -170,7 +172,8 @@ Bytes Stream(const Plan& plan, const std::optional<std::string>& listingText, bo
 } // namespace
 
 std::vector<std::uint8_t> CvrFolderPacker::Pack(const fs::path& folder, const CvrContentData& listing,
-                                                const std::optional<std::string>& listingText, bool compress) {
+                                                const std::optional<std::string>& listingText,
+                                                bool compress) {
     const Plan plan = Check(folder, listing, listingText);
     Bytes package;
     const Bytes tables = Stream(plan, listingText, compress, [&package](std::span<const std::uint8_t> bytes) {
@@ -186,8 +189,8 @@ std::uint64_t CvrFolderPacker::PackToFile(const fs::path& folder, const CvrConte
     const Plan plan = Check(folder, listing, listingText);
     std::uint64_t size = 0;
     DataManagement::AtomicFile::Write(output, [&](DataManagement::AtomicFile::Output& file) {
-        const Bytes tables =
-            Stream(plan, listingText, compress, [&file](std::span<const std::uint8_t> bytes) { file.Append(bytes); });
+        const Bytes tables = Stream(plan, listingText, compress,
+                                    [&file](std::span<const std::uint8_t> bytes) { file.Append(bytes); });
         file.Overwrite(0, tables);
         size = file.Size();
     });

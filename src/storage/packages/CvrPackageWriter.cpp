@@ -65,7 +65,8 @@ std::vector<std::uint8_t> CvrPackageWriter::Build() const {
     return package;
 }
 
-std::vector<std::uint8_t> CvrPackageWriter::Tables(bool compress, std::span<const CVRCategoryHeader> categories,
+std::vector<std::uint8_t> CvrPackageWriter::Tables(bool compress,
+                                                   std::span<const CVRCategoryHeader> categories,
                                                    std::span<const CVRResourceHeader> resources) {
     CVRFileHeader header;
     header.resource_definition = Constants::CvrResourceDefinition;

@@ -17,7 +17,9 @@ std::uint32_t Hash(std::u16string_view szString);
 // hashes the same as in the game's own strings. A malformed sequence
 // counts as one U+FFFD unit, as a UTF-8 decoder replaces it.
 std::uint32_t Hash(std::string_view utf8);
-inline std::uint32_t Hash(const char* utf8) { return Hash(std::string_view(utf8)); }
+inline std::uint32_t Hash(const char* utf8) {
+    return Hash(std::string_view(utf8));
+}
 
 // The lookup2 mix of three values, in place.
 void Mix(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c);

@@ -1,4 +1,5 @@
 #include "storage/packages/PackageLog.h"
+
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 

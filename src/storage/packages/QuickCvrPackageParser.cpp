@@ -1,6 +1,5 @@
 #include "storage/packages/QuickCvrPackageParser.h"
 
-
 namespace Corvane::CVR {
 
 std::optional<CVRResourceHeader> QuickCvrPackageParser::GetResourceHeader(std::uint32_t assetHash) const {

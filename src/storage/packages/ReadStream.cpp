@@ -1,6 +1,5 @@
 #include "storage/packages/ReadStream.h"
 
-
 namespace Corvane::CVR {
 
 std::size_t ReadStream::ReadFully(std::span<std::uint8_t> buffer) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
-
-#include "base/EnumNames.h"
 
 // The record format's failure reports: one "game_handled_exception" event
 // per report, through the analytics event builder.
@@ -17,11 +17,15 @@ enum class GameHandledException { parse_error = 0, serialize_error = 1 };
 
 constexpr auto EnumNames(Parameters) {
     using enum Parameters;
-    return std::to_array<Base::EnumName<Parameters>>(
-        {{module, "module"}, {version, "version"}, {source, "source"}, {reason, "reason"}, {message, "message"}});
+    return std::to_array<Base::EnumName<Parameters>>({{module, "module"},
+                                                      {version, "version"},
+                                                      {source, "source"},
+                                                      {reason, "reason"},
+                                                      {message, "message"}});
 }
 constexpr auto EnumNames(Events) {
-    return std::to_array<Base::EnumName<Events>>({{Events::game_handled_exception, "game_handled_exception"}});
+    return std::to_array<Base::EnumName<Events>>(
+        {{Events::game_handled_exception, "game_handled_exception"}});
 }
 constexpr auto EnumNames(GameHandledException) {
     using enum GameHandledException;
@@ -35,6 +39,7 @@ inline constexpr std::string_view Version = "1.4.0";
 // Sends module, version, source, reason, then object and message only
 // when given.
 void SendGameHandledException(std::string_view source, GameHandledException reason,
-                              std::optional<std::string_view> object, std::optional<std::string_view> message);
+                              std::optional<std::string_view> object,
+                              std::optional<std::string_view> message);
 
 } // namespace Corvane::Serialization::Analytics

@@ -8,8 +8,7 @@ namespace Corvane::Serialization {
 // A fixed-length sequence field, written with type code 209. It is a
 // std::vector in every other respect; the distinct type only chooses the wire
 // code. Array<std::uint8_t> is the byte array (209 201).
-template <class T>
-class Array : public std::vector<T> {
+template <class T> class Array : public std::vector<T> {
 public:
     using std::vector<T>::vector;
     Array() = default;

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "base/Exceptions.h"
+#include "base/Format.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "base/Exceptions.h"
-#include "base/Format.h"
-
 namespace Corvane::Serialization {
 
 // A dictionary field (type code 211) that enumerates its entries in the order
 // they were added, also after removals, so the bytes written for the same
 // entries are always the same. Keys are primitives, enums or strings.
-template <class K, class V>
-class Dictionary {
+template <class K, class V> class Dictionary {
 public:
     using Entry = std::pair<K, V>;
     using const_iterator = typename std::vector<Entry>::const_iterator;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "storage/serialization/RecordBinding.h"
 #include "storage/serialization/RecordCoder.h"
+
+#include <cstdint>
 
 namespace Corvane::Serialization {
 
@@ -11,11 +11,11 @@ namespace Corvane::Serialization {
 // its description record, and its bare content (no marker) written or read
 // at a position. Nested records and collection elements of record type use
 // the same walk, so a record never needs a coder of its own.
-template <class T>
-class GeneratedClass {
-    static_assert(SerializableRecord<T>,
-                  "GeneratedClass<T> needs a RecordTraits<T> specialization with Name, ClassId and Fields (see "
-                  "storage/serialization/RecordTraits.h)");
+template <class T> class GeneratedClass {
+    static_assert(
+        SerializableRecord<T>,
+        "GeneratedClass<T> needs a RecordTraits<T> specialization with Name, ClassId and Fields (see "
+        "storage/serialization/RecordTraits.h)");
 
 public:
     GeneratedClass() = delete;
@@ -40,12 +40,13 @@ public:
 
     // Reads one record by the container's description; fields it lacks keep
     // their default values.
-    static T DeserializeClass(ReadBuffer buffer, std::int32_t& position, const SerializationDescription& description) {
+    static T DeserializeClass(ReadBuffer buffer, std::int32_t& position,
+                              const SerializationDescription& description) {
         ReadLimits limits(buffer.size());
         return DeserializeClass(buffer, position, description, limits);
     }
-    static T DeserializeClass(ReadBuffer buffer, std::int32_t& position, const SerializationDescription& description,
-                              ReadLimits& limits) {
+    static T DeserializeClass(ReadBuffer buffer, std::int32_t& position,
+                              const SerializationDescription& description, ReadLimits& limits) {
         T record{};
         RecordCoder::DeserializeClass(Info(), buffer, position, description, &record, limits);
         return record;
@@ -55,7 +56,9 @@ public:
     static void SerializeDescriptionClass(WriteBuffer buffer, std::int32_t& position) {
         RecordCoder::SerializeDescriptionClass(Info(), buffer, position);
     }
-    static std::int32_t DescriptionSize() { return static_cast<std::int32_t>(Info().DescriptionRecord().size()); }
+    static std::int32_t DescriptionSize() {
+        return static_cast<std::int32_t>(Info().DescriptionRecord().size());
+    }
 };
 
 } // namespace Corvane::Serialization

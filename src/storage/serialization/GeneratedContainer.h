@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/serialization/RecordBinding.h"
+#include "storage/serialization/RecordCoder.h"
+
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <vector>
-
-#include "storage/serialization/RecordBinding.h"
-#include "storage/serialization/RecordCoder.h"
 
 namespace Corvane::Serialization {
 
@@ -17,11 +17,11 @@ namespace Corvane::Serialization {
 //     std::vector<std::uint8_t> bytes = GeneratedContainer<GameTimeData>::SerializeContainer(data);
 //     RecordResult<GameTimeData> read = GeneratedContainer<GameTimeData>::DeserializeContainerSafe(bytes);
 //     if (!read) { Report(read.Error().exception); }
-template <class T>
-class GeneratedContainer {
-    static_assert(SerializableRecord<T>,
-                  "GeneratedContainer<T> needs a RecordTraits<T> specialization with Name, ClassId and Fields "
-                  "(see storage/serialization/RecordTraits.h)");
+template <class T> class GeneratedContainer {
+    static_assert(
+        SerializableRecord<T>,
+        "GeneratedContainer<T> needs a RecordTraits<T> specialization with Name, ClassId and Fields "
+        "(see storage/serialization/RecordTraits.h)");
     static_assert(RootRecord<T>, "GeneratedContainer<T> needs ContainerTraits<T> (for example `template <> "
                                  "struct ContainerTraits<T> : Container<5> {};`)");
 
@@ -63,7 +63,8 @@ public:
     }
 
     // The marker and the root record, by a description read earlier.
-    static T DeserializeContent(ReadBuffer buffer, std::int32_t& position, const SerializationDescription& description) {
+    static T DeserializeContent(ReadBuffer buffer, std::int32_t& position,
+                                const SerializationDescription& description) {
         T record{};
         ReadLimits limits(buffer.size());
         RecordCoder::DeserializeContent(Info(), buffer, position, description, &record, limits);
@@ -73,7 +74,9 @@ public:
     static void SerializeDescriptionContainer(WriteBuffer buffer, std::int32_t& position) {
         RecordCoder::SerializeDescriptionContainer(Info(), buffer, position);
     }
-    static std::uint16_t DescriptionLength() { return static_cast<std::uint16_t>(Info().Description().size()); }
+    static std::uint16_t DescriptionLength() {
+        return static_cast<std::uint16_t>(Info().Description().size());
+    }
 };
 
 } // namespace Corvane::Serialization

@@ -8,8 +8,7 @@ namespace Corvane::Serialization {
 // in every other respect; the distinct type only chooses the wire code.
 // An empty list and a missing one are the same on the wire: both read back
 // as an empty list.
-template <class T>
-class List : public std::vector<T> {
+template <class T> class List : public std::vector<T> {
 public:
     using std::vector<T>::vector;
     List() = default;

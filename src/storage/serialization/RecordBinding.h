@@ -1,5 +1,10 @@
 #pragma once
 
+#include "storage/serialization/RecordTables.h"
+#include "storage/serialization/RecordTraits.h"
+#include "storage/serialization/TypeCode.h"
+#include "storage/serialization/VaneSerializer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,23 +14,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "storage/serialization/RecordTables.h"
-#include "storage/serialization/RecordTraits.h"
-#include "storage/serialization/TypeCode.h"
-#include "storage/serialization/VaneSerializer.h"
-
 // The thin typed layer: turns RecordTraits declarations into the run-time
 // tables of RecordTables.h. Everything here is small and instantiated once per
 // member type or record; the walking itself is RecordCoder's untyped code.
 namespace Corvane::Serialization {
 
 namespace Detail {
-template <class T>
-inline constexpr bool AlwaysFalse = false;
-template <class T>
-ClassInfo& ClassOf();
-template <class T>
-constexpr bool ClassIdsAmongTypeCodes() {
+template <class T> inline constexpr bool AlwaysFalse = false;
+template <class T> ClassInfo& ClassOf();
+template <class T> constexpr bool ClassIdsAmongTypeCodes() {
     if constexpr (requires { RecordTraits<T>::ClassIdsAmongTypeCodes; }) {
         return RecordTraits<T>::ClassIdsAmongTypeCodes;
     } else {
@@ -36,8 +33,7 @@ constexpr bool ClassIdsAmongTypeCodes() {
 
 // TypeBinding<M>::Get() is the table of member type M. Unsupported types stop
 // here with the message below.
-template <class T>
-struct TypeBinding {
+template <class T> struct TypeBinding {
     static_assert(Detail::AlwaysFalse<T>,
                   "This member type has no wire form in the record format. Stored fields may be bool, "
                   "std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t, "
@@ -47,10 +43,9 @@ struct TypeBinding {
     static const TypeInfo& Get(); // declared only, so the assertion above is the one error
 };
 
-#define TALLYRUN_PRIMITIVE_BINDING(CppType, Kind)                                                                  \
-    template <>                                                                                                    \
-    struct TypeBinding<CppType> {                                                                                  \
-        static const TypeInfo& Get() { return PrimitiveTypeInfo(WireKind::Kind); }                                 \
+#define TALLYRUN_PRIMITIVE_BINDING(CppType, Kind)                                                            \
+    template <> struct TypeBinding<CppType> {                                                                \
+        static const TypeInfo& Get() { return PrimitiveTypeInfo(WireKind::Kind); }                           \
     };
 TALLYRUN_PRIMITIVE_BINDING(bool, Bool)
 TALLYRUN_PRIMITIVE_BINDING(std::uint8_t, Byte)
@@ -65,11 +60,11 @@ TALLYRUN_PRIMITIVE_BINDING(std::string, String)
 #undef TALLYRUN_PRIMITIVE_BINDING
 
 template <class T>
-    requires std::is_enum_v<T>
-struct TypeBinding<T> : TypeBinding<std::underlying_type_t<T>> {};
+requires std::is_enum_v<T>
+struct TypeBinding<T> : TypeBinding<std::underlying_type_t<T>> {
+};
 
-template <class T>
-struct TypeBinding<std::vector<T>> {
+template <class T> struct TypeBinding<std::vector<T>> {
     static_assert(Detail::AlwaysFalse<T>,
                   "A std::vector member has no wire form: use List<T> (type code 210) or Array<T> (type code "
                   "209); Bytes is the byte array.");
@@ -78,21 +73,22 @@ struct TypeBinding<std::vector<T>> {
 
 namespace Detail {
 
-template <class T>
-inline constexpr bool IsPrimitiveMember = IsPrimitiveItem<T> || std::is_enum_v<T>;
+template <class T> inline constexpr bool IsPrimitiveMember = IsPrimitiveItem<T> || std::is_enum_v<T>;
 
 template <class T>
-using WireOf = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+using WireOf =
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
-template <class Seq, class E>
-struct SequenceAccess {
+template <class Seq, class E> struct SequenceAccess {
     static std::size_t Count(const void* sequence) { return static_cast<const Seq*>(sequence)->size(); }
     static void Resize(void* sequence, std::size_t count) {
         Seq& items = *static_cast<Seq*>(sequence);
         items.clear();
         items.resize(count);
     }
-    static const void* At(const void* sequence, std::size_t i) { return &(*static_cast<const Seq*>(sequence))[i]; }
+    static const void* At(const void* sequence, std::size_t i) {
+        return &(*static_cast<const Seq*>(sequence))[i];
+    }
     static void* MutableAt(void* sequence, std::size_t i) { return &(*static_cast<Seq*>(sequence))[i]; }
     static void WritePrimitives(WriteBuffer buffer, std::int32_t& position, const void* sequence) {
         const Seq& items = *static_cast<const Seq*>(sequence);
@@ -127,8 +123,7 @@ struct SequenceAccess {
     static constexpr SequenceOps Ops = MakeOps();
 };
 
-template <class Seq, class E>
-const TypeInfo& SequenceTypeInfo(std::uint8_t code) {
+template <class Seq, class E> const TypeInfo& SequenceTypeInfo(std::uint8_t code) {
     static const TypeInfo info{.Kind = WireKind::Sequence,
                                .Code = code,
                                .Element = &TypeBinding<E>::Get(),
@@ -136,8 +131,7 @@ const TypeInfo& SequenceTypeInfo(std::uint8_t code) {
     return info;
 }
 
-template <class K, class V>
-struct DictionaryAccess {
+template <class K, class V> struct DictionaryAccess {
     using Items = Dictionary<K, V>;
     static std::size_t Count(const void* items) { return static_cast<const Items*>(items)->Count(); }
     static const void* KeyAt(const void* items, std::size_t i) {
@@ -161,9 +155,10 @@ struct DictionaryAccess {
     static constexpr DictionaryOps Ops{&Count, &KeyAt, &ValueAt, &Read};
 };
 
-template <class T>
-struct PointerAccess {
-    static const void* Get(const void* pointer) { return static_cast<const std::shared_ptr<T>*>(pointer)->get(); }
+template <class T> struct PointerAccess {
+    static const void* Get(const void* pointer) {
+        return static_cast<const std::shared_ptr<T>*>(pointer)->get();
+    }
     static void* Emplace(void* pointer) {
         std::shared_ptr<T>& slot = *static_cast<std::shared_ptr<T>*>(pointer);
         slot = std::make_shared<T>();
@@ -174,18 +169,15 @@ struct PointerAccess {
 
 } // namespace Detail
 
-template <class T>
-struct TypeBinding<List<T>> {
+template <class T> struct TypeBinding<List<T>> {
     static const TypeInfo& Get() { return Detail::SequenceTypeInfo<List<T>, T>(TypeCode::List); }
 };
 
-template <class T>
-struct TypeBinding<Array<T>> {
+template <class T> struct TypeBinding<Array<T>> {
     static const TypeInfo& Get() { return Detail::SequenceTypeInfo<Array<T>, T>(TypeCode::Array); }
 };
 
-template <class K, class V>
-struct TypeBinding<Dictionary<K, V>> {
+template <class K, class V> struct TypeBinding<Dictionary<K, V>> {
     static_assert(Detail::IsPrimitiveMember<K> || std::is_same_v<K, std::string>,
                   "Dictionary keys must be primitives, enums or std::string");
     static const TypeInfo& Get() {
@@ -199,12 +191,13 @@ struct TypeBinding<Dictionary<K, V>> {
 };
 
 template <class T>
-    requires SerializableRecord<T>
+requires SerializableRecord<T>
 struct TypeBinding<T> {
-    static_assert(RecordTraits<T>::ClassId < TypeCode::FirstDefault ||
-                      (Detail::ClassIdsAmongTypeCodes<T>() && RecordTraits<T>::ClassId <= TypeCode::String),
-                  "A record used as a field or element type needs a class id below 200: ids of 200 and above "
-                  "stand for the built-in types (200-208 only in a family that declares ClassIdsAmongTypeCodes)");
+    static_assert(
+        RecordTraits<T>::ClassId < TypeCode::FirstDefault ||
+            (Detail::ClassIdsAmongTypeCodes<T>() && RecordTraits<T>::ClassId <= TypeCode::String),
+        "A record used as a field or element type needs a class id below 200: ids of 200 and above "
+        "stand for the built-in types (200-208 only in a family that declares ClassIdsAmongTypeCodes)");
     static const TypeInfo& Get() {
         static const TypeInfo info{
             .Kind = WireKind::Record, .Code = RecordTraits<T>::ClassId, .Class = &Detail::ClassOf<T>()};
@@ -212,8 +205,7 @@ struct TypeBinding<T> {
     }
 };
 
-template <class T>
-struct TypeBinding<std::shared_ptr<T>> {
+template <class T> struct TypeBinding<std::shared_ptr<T>> {
     static_assert(SerializableRecord<T> && !std::is_const_v<T>,
                   "A std::shared_ptr member must point to a (non-const) record with RecordTraits<T> "
                   "(Name, ClassId, Fields)");
@@ -229,17 +221,19 @@ struct TypeBinding<std::shared_ptr<T>> {
 namespace Detail {
 
 template <class Traits>
-concept HasBase = requires { typename Traits::Base; };
+concept HasBase = requires {
+    typename Traits::Base;
+};
 
 // Checks the chain of bases first, so a wrong Base gives one clear error
 // rather than a cascade from the field tables.
-template <class C, class Traits>
-constexpr bool BasesAreValid() {
+template <class C, class Traits> constexpr bool BasesAreValid() {
     if constexpr (HasBase<Traits>) {
         using B = typename Traits::Base;
         static_assert(std::is_base_of_v<B, C>, "RecordTraits<T>::Base must name a base class of T");
-        static_assert(requires { RecordTraits<B>::Fields; },
-                      "RecordTraits<T>::Base needs a RecordTraits<Base> specialization with Fields");
+        static_assert(
+            requires { RecordTraits<B>::Fields; },
+            "RecordTraits<T>::Base needs a RecordTraits<Base> specialization with Fields");
         if constexpr (std::is_base_of_v<B, C> && requires { RecordTraits<B>::Fields; }) {
             return BasesAreValid<C, RecordTraits<B>>();
         } else {
@@ -250,8 +244,7 @@ constexpr bool BasesAreValid() {
     }
 }
 
-template <class Traits>
-constexpr std::size_t FieldCountOf() {
+template <class Traits> constexpr std::size_t FieldCountOf() {
     constexpr std::size_t own = std::tuple_size_v<std::remove_cvref_t<decltype(Traits::Fields)>>;
     if constexpr (HasBase<Traits>) {
         return own + FieldCountOf<RecordTraits<typename Traits::Base>>();
@@ -268,8 +261,7 @@ constexpr void CollectIndices(std::array<std::uint8_t, N>& indices, std::size_t&
     }
 }
 
-template <class Traits>
-constexpr bool IndicesAreUnique() {
+template <class Traits> constexpr bool IndicesAreUnique() {
     constexpr std::size_t count = FieldCountOf<Traits>();
     std::array<std::uint8_t, count> indices{};
     std::size_t at = 0;
@@ -286,7 +278,8 @@ constexpr bool IndicesAreUnique() {
 
 template <class C, class Owner, class M>
 void AddField(ClassInfo& info, const C& probe, const FieldDecl<Owner, M>& decl) {
-    static_assert(std::is_base_of_v<Owner, C>, "A Field() of RecordTraits<T> must name a member of T or of a base");
+    static_assert(std::is_base_of_v<Owner, C>,
+                  "A Field() of RecordTraits<T> must name a member of T or of a base");
     static_assert(!std::is_const_v<M>, "A stored field cannot be const: reading assigns it");
     M C::*member = decl.Pointer;
     const auto* record = reinterpret_cast<const unsigned char*>(std::addressof(probe));
@@ -294,18 +287,17 @@ void AddField(ClassInfo& info, const C& probe, const FieldDecl<Owner, M>& decl) 
     info.AddField(decl.Index, TypeBinding<M>::Get(), static_cast<std::size_t>(field - record));
 }
 
-template <class C, class Traits>
-void AddFieldsOf(ClassInfo& info, const C& probe) {
+template <class C, class Traits> void AddFieldsOf(ClassInfo& info, const C& probe) {
     std::apply([&](const auto&... decl) { (AddField(info, probe, decl), ...); }, Traits::Fields);
     if constexpr (HasBase<Traits>) {
         AddFieldsOf<C, RecordTraits<typename Traits::Base>>(info, probe);
     }
 }
 
-template <class T>
-void BuildClass(ClassInfo& info) {
-    static_assert(std::is_default_constructible_v<T>,
-                  "A record needs a default constructor: reading creates every record with its default values");
+template <class T> void BuildClass(ClassInfo& info) {
+    static_assert(
+        std::is_default_constructible_v<T>,
+        "A record needs a default constructor: reading creates every record with its default values");
     if constexpr (BasesAreValid<T, RecordTraits<T>>()) {
         static_assert(FieldCountOf<RecordTraits<T>>() <= 255, "A record stores at most 255 fields");
         static_assert(IndicesAreUnique<RecordTraits<T>>(),
@@ -317,19 +309,16 @@ void BuildClass(ClassInfo& info) {
     }
 }
 
-template <class T>
-void ResetRecord(void* record) {
+template <class T> void ResetRecord(void* record) {
     *static_cast<T*>(record) = T{};
 }
 
-template <class T>
-const void* DefaultRecord() {
+template <class T> const void* DefaultRecord() {
     static const T record{};
     return &record;
 }
 
-template <class T>
-ClassInfo& ClassOf() {
+template <class T> ClassInfo& ClassOf() {
     static_assert(SerializableRecord<T>,
                   "This type has no RecordTraits<T> specialization with Name, ClassId and Fields (see "
                   "storage/serialization/RecordTraits.h)");
@@ -342,8 +331,7 @@ ClassInfo& ClassOf() {
     return info;
 }
 
-template <class T>
-constexpr RecordProfile ProfileOf() {
+template <class T> constexpr RecordProfile ProfileOf() {
     if constexpr (requires { ContainerTraits<T>::Profile; }) {
         return ContainerTraits<T>::Profile;
     } else {
@@ -351,8 +339,7 @@ constexpr RecordProfile ProfileOf() {
     }
 }
 
-template <class T>
-constexpr std::uint16_t ContainerVersionOf() {
+template <class T> constexpr std::uint16_t ContainerVersionOf() {
     if constexpr (requires { ContainerTraits<T>::ContainerVersion; }) {
         return ContainerTraits<T>::ContainerVersion;
     } else {
@@ -360,8 +347,7 @@ constexpr std::uint16_t ContainerVersionOf() {
     }
 }
 
-template <class T>
-const ContainerInfo& ContainerOf() {
+template <class T> const ContainerInfo& ContainerOf() {
     static_assert(RootRecord<T>,
                   "Only a root record is written as a container: add ContainerTraits<T> (for example "
                   "`template <> struct ContainerTraits<T> : Container<5> {};`)");

@@ -1,13 +1,13 @@
 #include "storage/serialization/RecordCoder.h"
 
-#include <cstring>
-#include <limits>
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "storage/serialization/NullReferenceException.h"
 #include "storage/serialization/TypeCode.h"
+
+#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace Corvane::Serialization {
 
@@ -24,13 +24,13 @@ const void* RecordOrDefault(const ClassInfo& info, const void* record, RecordPro
         VaneSerializer::LogNullRef(info.Name());
         return info.DefaultRecord();
     }
-    throw NullReferenceException(Base::Format("[Serializer] Try serialize null object of type '{0}'", info.Name()));
+    throw NullReferenceException(
+        Base::Format("[Serializer] Try serialize null object of type '{0}'", info.Name()));
 }
 
 // A safe call's outcome, reported first when it failed in the ObjectForm
 // profile.
-template <class T>
-RecordResult<T> Reported(RecordProfile profile, RecordResult<T> outcome) {
+template <class T> RecordResult<T> Reported(RecordProfile profile, RecordResult<T> outcome) {
     if (!outcome && profile == RecordProfile::ObjectForm) {
         VaneSerializer::LogException(outcome.Error().exception);
     }
@@ -57,9 +57,9 @@ public:
     WriteDepthScope(int& depth, const ClassInfo* info) : _depth(depth) {
         if (++_depth > ReadLimits::MaxDepth) {
             --_depth;
-            throw Base::InvalidOperationException(
-                Base::Format("[Serializer] Records and collections nest deeper than {0} levels while writing '{1}'",
-                             ReadLimits::MaxDepth, info != nullptr ? info->Name() : "a collection"));
+            throw Base::InvalidOperationException(Base::Format(
+                "[Serializer] Records and collections nest deeper than {0} levels while writing '{1}'",
+                ReadLimits::MaxDepth, info != nullptr ? info->Name() : "a collection"));
         }
     }
     ~WriteDepthScope() { --_depth; }
@@ -152,8 +152,7 @@ private:
 
 // Calls visit with the C++ type of a primitive kind (as a type tag); false
 // for the other kinds. One dispatch serves writing and reading.
-template <class Visit>
-bool VisitPrimitive(WireKind kind, Visit&& visit) {
+template <class Visit> bool VisitPrimitive(WireKind kind, Visit&& visit) {
     switch (kind) {
     case WireKind::Bool:
         return visit(std::type_identity<bool>{}), true;
@@ -276,7 +275,8 @@ bool MatchesByShape(const TypeInfo& type, const StoredField& stored) {
                MatchesByShape(*type.Element, stored.Subfields[0]);
     case WireKind::Dictionary:
         return stored.Id == type.Code && stored.Subfields.size() == 2 &&
-               MatchesByShape(*type.Element, stored.Subfields[0]) && MatchesByShape(*type.Value, stored.Subfields[1]);
+               MatchesByShape(*type.Element, stored.Subfields[0]) &&
+               MatchesByShape(*type.Value, stored.Subfields[1]);
     default:
         return !stored.IsCollection();
     }
@@ -285,7 +285,8 @@ bool MatchesByShape(const TypeInfo& type, const StoredField& stored) {
 // Whether a descriptor holds a code that is both a primitive's and a class's
 // of this block: skipped as the primitive, it would misread what follows.
 bool IsAmbiguous(const StoredField& stored, const SerializationDescription& description) {
-    if (stored.Id >= TypeCode::FirstDefault && stored.Id <= TypeCode::String && description.GetClass(stored.Id)) {
+    if (stored.Id >= TypeCode::FirstDefault && stored.Id <= TypeCode::String &&
+        description.GetClass(stored.Id)) {
         return true;
     }
     for (const StoredField& sub : stored.Subfields) {
@@ -323,7 +324,8 @@ public:
     // The value's place was paid by the record or collection that holds it.
     void Value(const TypeInfo& type, const StoredField& stored, void* target) {
         const bool primitive = VisitPrimitive(type.Kind, [&](auto tag) {
-            const auto read = VaneSerializer::DeserializeItem<typename decltype(tag)::type>(_buffer, _position);
+            const auto read =
+                VaneSerializer::DeserializeItem<typename decltype(tag)::type>(_buffer, _position);
             std::memcpy(target, &read, sizeof read);
         });
         if (primitive) {
@@ -368,8 +370,8 @@ private:
         }
         const SerializationDescriptionClass* described = _description.GetClass(info.ClassId());
         if (described == nullptr) {
-            throw Base::ArgumentException(
-                Base::Format("[Serializer] Can't find deserialization description for type '{0}'", info.Name()));
+            throw Base::ArgumentException(Base::Format(
+                "[Serializer] Can't find deserialization description for type '{0}'", info.Name()));
         }
         auto plan = std::make_unique<ClassPlan>();
         plan->Info = &info;
@@ -377,16 +379,17 @@ private:
         const bool byShape = info.IdsAmongTypeCodes();
         for (const StoredField& stored : described->Fields) {
             const FieldInfo* field = info.FieldByIndex(stored.Index);
-            if (field != nullptr && !(byShape ? MatchesByShape(*field->Type, stored) : Matches(*field->Type, stored))) {
+            if (field != nullptr &&
+                !(byShape ? MatchesByShape(*field->Type, stored) : Matches(*field->Type, stored))) {
                 // Same index, other type: reading it as ours would misread it
                 // and every value after it, so it is stepped over instead.
                 field = nullptr;
             }
             if (field == nullptr && byShape && IsAmbiguous(stored, _description)) {
-                throw Base::FormatException(Base::Format(
-                    "[Serializer] Field {0} of '{1}' is stored with code {2}, both a built-in type and a class "
-                    "of this file: it cannot be skipped",
-                    stored.Index, info.Name(), stored.Id));
+                throw Base::FormatException(Base::Format("[Serializer] Field {0} of '{1}' is stored with "
+                                                         "code {2}, both a built-in type and a class "
+                                                         "of this file: it cannot be skipped",
+                                                         stored.Index, info.Name(), stored.Id));
             }
             plan->Steps.push_back({field, &stored});
         }
@@ -414,7 +417,8 @@ private:
         _limits.Spend(count);
         const TypeInfo& element = *type.Element;
         if (element.IsPrimitive()) {
-            VaneSerializer::EnsureAvailable(_buffer, _position, static_cast<std::size_t>(count) * element.Width);
+            VaneSerializer::EnsureAvailable(_buffer, _position,
+                                            static_cast<std::size_t>(count) * element.Width);
             type.Sequence->ReadPrimitives(_buffer, _position, items, count);
             return;
         }
@@ -471,23 +475,29 @@ void RecordCoder::SerializeClass(const ClassInfo& info, WriteBuffer buffer, std:
 }
 
 void RecordCoder::DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& position,
-                                   const SerializationDescription& description, void* record, ReadLimits& limits) {
+                                   const SerializationDescription& description, void* record,
+                                   ReadLimits& limits) {
     ReadWalk(buffer, position, description, limits).Record(info, record);
 }
 
-void RecordCoder::SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position) {
-    VaneSerializer::SerializeRaw(buffer, position, info.DescriptionRecord().data(), info.DescriptionRecord().size());
+void RecordCoder::SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer,
+                                            std::int32_t& position) {
+    VaneSerializer::SerializeRaw(buffer, position, info.DescriptionRecord().data(),
+                                 info.DescriptionRecord().size());
 }
 
 void RecordCoder::SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
                                                 std::int32_t& position) {
-    VaneSerializer::SerializeRaw(buffer, position, container.Description().data(), container.Description().size());
+    VaneSerializer::SerializeRaw(buffer, position, container.Description().data(),
+                                 container.Description().size());
 }
 
-std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& container, const void* record) {
+std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& container,
+                                                          const void* record) {
     const ClassInfo& root = container.Root();
     SizeWalk measure(container.Profile());
-    const std::size_t contentLength = measure.Record(root, RecordOrDefault(root, record, container.Profile()));
+    const std::size_t contentLength =
+        measure.Record(root, RecordOrDefault(root, record, container.Profile()));
     const std::size_t descriptionLength = container.Description().size();
     const std::size_t total = 20 + descriptionLength + contentLength;
     if (total > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -497,9 +507,9 @@ std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& c
     // What a reader would refuse is never written.
     const std::uint64_t budget = ReadLimits::BudgetFor(total);
     if (measure.Values() > budget) {
-        throw Base::Exception(Base::Format(
-            "[Serializer] A container of '{0}' would hold {1} values in {2} bytes; a reader takes at most {3}",
-            root.Name(), measure.Values(), total, budget));
+        throw Base::Exception(Base::Format("[Serializer] A container of '{0}' would hold {1} values in {2} "
+                                           "bytes; a reader takes at most {3}",
+                                           root.Name(), measure.Values(), total, budget));
     }
 
     std::vector<std::uint8_t> bytes(total);
@@ -526,8 +536,9 @@ std::vector<std::uint8_t> RecordCoder::SerializeContainer(const ContainerInfo& c
 
 RecordResult<std::vector<std::uint8_t>> RecordCoder::SerializeContainerSafe(ContainerSource container,
                                                                             const void* record) {
-    return Reported(container.Profile, Base::Capture(RecordFailureReason::SerializeError,
-                                                     [&] { return SerializeContainer(container.Info(), record); }));
+    return Reported(container.Profile, Base::Capture(RecordFailureReason::SerializeError, [&] {
+                        return SerializeContainer(container.Info(), record);
+                    }));
 }
 
 void RecordCoder::DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record) {
@@ -546,8 +557,9 @@ void RecordCoder::DeserializeContainer(const ContainerInfo& container, ReadBuffe
     DeserializeContent(container, buffer, position, description, record, limits);
 }
 
-void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
-                                     const SerializationDescription& description, void* record, ReadLimits& limits) {
+void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer buffer,
+                                     std::int32_t& position, const SerializationDescription& description,
+                                     void* record, ReadLimits& limits) {
     const std::uint8_t marker = VaneSerializer::DeserializeByte(buffer, position);
     const std::uint8_t expected = container.Root().ClassId();
     if (marker != expected) {
@@ -557,7 +569,8 @@ void RecordCoder::DeserializeContent(const ContainerInfo& container, ReadBuffer 
     DeserializeClass(container.Root(), buffer, position, description, record, limits);
 }
 
-RecordResult<void> RecordCoder::DeserializeContainerSafe(ContainerSource container, ReadBuffer buffer, void* record) {
+RecordResult<void> RecordCoder::DeserializeContainerSafe(ContainerSource container, ReadBuffer buffer,
+                                                         void* record) {
     return Reported(container.Profile, Base::Capture(RecordFailureReason::ParseError, [&] {
                         DeserializeContainer(container.Info(), buffer, record);
                     }));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <exception>
-#include <vector>
-
 #include "storage/serialization/RecordResult.h"
 #include "storage/serialization/RecordTables.h"
 #include "storage/serialization/SerializationDescription.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <vector>
 
 // The one generic record coder: sizes, writes and reads records of any class
 // by walking its ClassInfo. Records are passed as untyped pointers to objects
@@ -20,14 +20,14 @@ namespace RecordCoder {
 
 // Content bytes of one record (no marker). The class must be prepared.
 std::size_t GetSize(const ClassInfo& info, const void* record, RecordProfile profile);
-void SerializeClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position,
-                           const void* record, RecordProfile profile);
+void SerializeClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position, const void* record,
+                    RecordProfile profile);
 // Reads one record by the container's description into a record that
 // holds its default values. A class the description lacks throws
 // ArgumentException "[Serializer] Can't find deserialization description
 // for type '<Name>'" in every profile: its bytes cannot be stepped over.
 void DeserializeClass(const ClassInfo& info, ReadBuffer buffer, std::int32_t& position,
-                             const SerializationDescription& description, void* record, ReadLimits& limits);
+                      const SerializationDescription& description, void* record, ReadLimits& limits);
 // Writes the class's own description record.
 void SerializeDescriptionClass(const ClassInfo& info, WriteBuffer buffer, std::int32_t& position);
 
@@ -51,7 +51,7 @@ struct ContainerSource {
 // reports the failure first. Never throws.
 RecordResult<std::vector<std::uint8_t>> SerializeContainerSafe(ContainerSource container, const void* record);
 void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer buffer,
-                                          std::int32_t& position);
+                                   std::int32_t& position);
 
 // Reads a whole container into a record holding its default values.
 // Throws NotSupportedException for a version byte other than 1, and
@@ -59,7 +59,7 @@ void SerializeDescriptionContainer(const ContainerInfo& container, WriteBuffer b
 // has: {0}, wait: {1}" for a wrong root marker.
 void DeserializeContainer(const ContainerInfo& container, ReadBuffer buffer, void* record);
 void DeserializeContent(const ContainerInfo& container, ReadBuffer buffer, std::int32_t& position,
-                               const SerializationDescription& description, void* record, ReadLimits& limits);
+                        const SerializationDescription& description, void* record, ReadLimits& limits);
 // ParseError with the caught exception on any failure (the record may
 // then hold part of what was read); ObjectForm reports the failure first.
 // Never throws.

@@ -9,7 +9,6 @@ namespace Corvane::Serialization {
 enum class RecordFailureReason { UnsupportedType, SerializeError, ParseError };
 
 // A record's bytes or a decoded record, or why not.
-template <typename T>
-using RecordResult = Base::Result<T, RecordFailureReason>;
+template <typename T> using RecordResult = Base::Result<T, RecordFailureReason>;
 
 } // namespace Corvane::Serialization

@@ -1,11 +1,11 @@
 #include "storage/serialization/RecordTables.h"
 
-#include <algorithm>
-#include <mutex>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "storage/serialization/TypeCode.h"
+
+#include <algorithm>
+#include <mutex>
 
 namespace Corvane::Serialization {
 
@@ -33,8 +33,7 @@ int AppendDescriptor(std::vector<std::uint8_t>& out, const TypeInfo& type) {
     return 0;
 }
 
-template <class Visit>
-void ForEachClassIn(const TypeInfo& type, Visit& visit) {
+template <class Visit> void ForEachClassIn(const TypeInfo& type, Visit& visit) {
     if (type.IsRecord()) {
         visit(*type.Class);
     } else if (type.Kind == WireKind::Sequence) {
@@ -98,7 +97,8 @@ void ClassInfo::Prepare() {
 }
 
 void ClassInfo::BuildReachable(std::vector<ClassInfo*>& visited) {
-    if (_ready.load(std::memory_order_relaxed) || std::find(visited.begin(), visited.end(), this) != visited.end()) {
+    if (_ready.load(std::memory_order_relaxed) ||
+        std::find(visited.begin(), visited.end(), this) != visited.end()) {
         return;
     }
     visited.push_back(this);
@@ -126,8 +126,8 @@ void ClassInfo::BuildReachable(std::vector<ClassInfo*>& visited) {
 
 void ClassInfo::Finish() {
     if (_fields.size() > 255) {
-        throw Base::InvalidOperationException(
-            Base::Format("[Serializer] '{0}' has {1} stored fields; a class holds at most 255", _name, _fields.size()));
+        throw Base::InvalidOperationException(Base::Format(
+            "[Serializer] '{0}' has {1} stored fields; a class holds at most 255", _name, _fields.size()));
     }
     _descriptionRecord = {_classId, static_cast<std::uint8_t>(_fields.size())};
     for (std::size_t slot = 0; slot < _fields.size(); ++slot) {
@@ -145,8 +145,8 @@ void ClassInfo::Finish() {
         _descriptionRecord.push_back(field.Index);
         if (AppendDescriptor(_descriptionRecord, *field.Type) > ReadLimits::MaxDepth) {
             throw Base::InvalidOperationException(
-                Base::Format("[Serializer] The type of field {0} of '{1}' nests deeper than {2} levels", field.Index,
-                             _name, ReadLimits::MaxDepth));
+                Base::Format("[Serializer] The type of field {0} of '{1}' nests deeper than {2} levels",
+                             field.Index, _name, ReadLimits::MaxDepth));
         }
     }
 }
@@ -167,9 +167,9 @@ ContainerInfo::ContainerInfo(ClassInfo& root, std::uint16_t containerId, std::ui
     DescribedClasses described{};
     GatherDescription(root, root, described, _description);
     if (_description.size() > static_cast<std::size_t>(VaneSerializer::Limit)) {
-        throw Base::InvalidOperationException(Base::Format(
-            "[Serializer] The description of '{0}' takes {1} bytes; the limit is {2}", root.Name(),
-            _description.size(), VaneSerializer::Limit));
+        throw Base::InvalidOperationException(
+            Base::Format("[Serializer] The description of '{0}' takes {1} bytes; the limit is {2}",
+                         root.Name(), _description.size(), VaneSerializer::Limit));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/serialization/RecordProfile.h"
+#include "storage/serialization/VaneSerializer.h"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -8,9 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "storage/serialization/RecordProfile.h"
-#include "storage/serialization/VaneSerializer.h"
 
 // The run-time tables that the generic record coder walks: one TypeInfo per
 // member type, one ClassInfo per record class, one ContainerInfo per root.
@@ -82,9 +82,9 @@ struct TypeInfo {
     std::uint8_t Code;
     // Bytes of a primitive; 0 for every other kind.
     std::uint8_t Width = 0;
-    ClassInfo* Class = nullptr;         // Record, RecordPointer
-    const TypeInfo* Element = nullptr;  // Sequence element, Dictionary key
-    const TypeInfo* Value = nullptr;    // Dictionary value
+    ClassInfo* Class = nullptr;        // Record, RecordPointer
+    const TypeInfo* Element = nullptr; // Sequence element, Dictionary key
+    const TypeInfo* Value = nullptr;   // Dictionary value
     const SequenceOps* Sequence = nullptr;
     const DictionaryOps* Dictionary = nullptr;
     const PointerOps* Pointer = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-#include <tuple>
-#include <type_traits>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordProfile.h"
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 // Describing a record for the record format
 // =========================================
@@ -97,12 +97,10 @@
 namespace Corvane::Serialization {
 
 // Specialize for every record: Name, ClassId, Fields, optionally Base.
-template <class T>
-struct RecordTraits {};
+template <class T> struct RecordTraits {};
 
 // Specialize for every root record, usually by deriving from Container.
-template <class T>
-struct ContainerTraits {};
+template <class T> struct ContainerTraits {};
 
 template <std::uint16_t Id, RecordProfile P = RecordProfile::Game, std::uint16_t Version = 1>
 struct Container {
@@ -111,8 +109,7 @@ struct Container {
     static constexpr std::uint16_t ContainerVersion = Version;
 };
 
-template <class Owner, class Member>
-struct FieldDecl {
+template <class Owner, class Member> struct FieldDecl {
     static_assert(!std::is_function_v<Member>, "Field() takes a data member, not a member function");
     std::uint8_t Index;
     Member Owner::*Pointer;
@@ -130,8 +127,7 @@ consteval FieldDecl<Owner, Member> Field(int index, Member Owner::*pointer) {
     return {static_cast<std::uint8_t>(index), pointer};
 }
 
-template <class... Decls>
-consteval std::tuple<Decls...> FieldList(Decls... decls) {
+template <class... Decls> consteval std::tuple<Decls...> FieldList(Decls... decls) {
     return std::tuple<Decls...>(decls...);
 }
 

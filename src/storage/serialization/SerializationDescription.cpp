@@ -8,7 +8,9 @@ bool SerializationDescriptionClassField::IsCollection() const {
     return Id == TypeCode::Array || Id == TypeCode::List || Id == TypeCode::Dictionary;
 }
 
-bool SerializationDescriptionClassField::IsDefaultTypeField() const { return Id >= TypeCode::FirstDefault; }
+bool SerializationDescriptionClassField::IsDefaultTypeField() const {
+    return Id >= TypeCode::FirstDefault;
+}
 
 const SerializationDescriptionClass* SerializationDescription::GetClass(std::uint8_t marker) const {
     for (const SerializationDescriptionClass& described : Classes) {
@@ -19,7 +21,8 @@ const SerializationDescriptionClass* SerializationDescription::GetClass(std::uin
     return nullptr;
 }
 
-std::optional<SerializationDescriptionClass> SerializationDescription::TryGetClass(std::uint8_t marker) const {
+std::optional<SerializationDescriptionClass>
+SerializationDescription::TryGetClass(std::uint8_t marker) const {
     if (const SerializationDescriptionClass* described = GetClass(marker)) {
         return *described;
     }

@@ -1,12 +1,11 @@
 #include "storage/serialization/SerializationFacade.h"
 
-
-#include <cstdlib>
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace Corvane::Serialization {
 
@@ -56,6 +55,8 @@ RecordResult<void> SerializationFacade::TryDeserializeObject(const std::type_inf
     return RecordCoder::DeserializeContainerSafe(*container, buffer, record);
 }
 
-std::string SerializationFacade::ReadableName(const std::type_info& type) { return Base::TypeName(type); }
+std::string SerializationFacade::ReadableName(const std::type_info& type) {
+    return Base::TypeName(type);
+}
 
 } // namespace Corvane::Serialization

@@ -1,15 +1,15 @@
 #include "storage/serialization/VaneSerializer.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
-#include <limits>
-
 #include "base/ByteReader.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "storage/serialization/Analytics.h"
 #include "storage/serialization/TypeCode.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
 
 namespace Corvane::Serialization {
 
@@ -19,7 +19,9 @@ namespace {
 // multiply by a count without overflow.
 constexpr std::uint64_t CostCap = std::uint64_t{1} << 62;
 
-std::uint64_t AddCost(std::uint64_t a, std::uint64_t b) { return std::min(CostCap, a + b); }
+std::uint64_t AddCost(std::uint64_t a, std::uint64_t b) {
+    return std::min(CostCap, a + b);
+}
 
 std::uint64_t MultiplyCost(std::uint64_t count, std::uint64_t each) {
     if (count != 0 && each > CostCap / count) {
@@ -29,7 +31,8 @@ std::uint64_t MultiplyCost(std::uint64_t count, std::uint64_t each) {
 }
 
 [[noreturn]] void ThrowOverBudget() {
-    throw Base::FormatException("[Serializer] The description asks for more values than the container can hold");
+    throw Base::FormatException(
+        "[Serializer] The description asks for more values than the container can hold");
 }
 
 // The byte offset of position within a buffer of size bytes, when count
@@ -51,8 +54,7 @@ void Move(std::int32_t& position, std::size_t count) {
 // The fields themselves go through the base's little-endian reader and
 // writer; the record format reports a position past the end in its own words
 // first.
-template <class U>
-void WriteLittleEndian(WriteBuffer buffer, std::int32_t& position, U value) {
+template <class U> void WriteLittleEndian(WriteBuffer buffer, std::int32_t& position, U value) {
     const std::size_t offset = CheckedOffset(buffer.size(), position, sizeof(U), "Writing");
     if constexpr (sizeof(U) == 1) {
         buffer[offset] = value;
@@ -66,8 +68,7 @@ void WriteLittleEndian(WriteBuffer buffer, std::int32_t& position, U value) {
     Move(position, sizeof(U));
 }
 
-template <class U>
-U ReadLittleEndian(ReadBuffer buffer, std::int32_t& position) {
+template <class U> U ReadLittleEndian(ReadBuffer buffer, std::int32_t& position) {
     const std::size_t offset = CheckedOffset(buffer.size(), position, sizeof(U), "Reading");
     U value = 0;
     if constexpr (sizeof(U) == 1) {
@@ -86,9 +87,9 @@ U ReadLittleEndian(ReadBuffer buffer, std::int32_t& position) {
 void DeserializeFieldAt(SerializationDescriptionClassField& field, ReadBuffer buffer, std::int32_t& position,
                         int depth) {
     if (depth > ReadLimits::MaxDepth) {
-        throw Base::FormatException(Base::Format(
-            "[Serializer] Type descriptor nests deeper than {0} levels at position {1}", ReadLimits::MaxDepth,
-            position));
+        throw Base::FormatException(
+            Base::Format("[Serializer] Type descriptor nests deeper than {0} levels at position {1}",
+                         ReadLimits::MaxDepth, position));
     }
     field.Id = VaneSerializer::DeserializeByte(buffer, position);
     int nested = 0;
@@ -100,7 +101,8 @@ void DeserializeFieldAt(SerializationDescriptionClassField& field, ReadBuffer bu
     }
 }
 
-const SerializationDescriptionClass& ClassToSkip(std::uint8_t classId, const SerializationDescription& description) {
+const SerializationDescriptionClass& ClassToSkip(std::uint8_t classId,
+                                                 const SerializationDescription& description) {
     const SerializationDescriptionClass* described = description.GetClass(classId);
     if (described == nullptr) {
         throw Base::Exception(Base::Format("{0}.{1} Try skip unknown type with id: '{2}'", "VaneSerializer",
@@ -276,7 +278,8 @@ void VaneSerializer::Serialize(WriteBuffer buffer, std::int32_t& position, std::
     SerializeRaw(buffer, position, reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
 }
 
-void VaneSerializer::Serialize(WriteBuffer buffer, std::int32_t& position, std::span<const std::uint8_t> value) {
+void VaneSerializer::Serialize(WriteBuffer buffer, std::int32_t& position,
+                               std::span<const std::uint8_t> value) {
     if (value.size() <= static_cast<std::size_t>(Limit)) {
         CheckedOffset(buffer.size(), position, 2 + value.size(), "Writing");
     }
@@ -322,7 +325,8 @@ void VaneSerializer::GetSize(std::int32_t& size, std::span<const std::uint8_t> v
 
 // --- header and description -----------------------------------------------
 
-void VaneSerializer::SerializeHeader(WriteBuffer buffer, std::int32_t& position, const SerializationHeader& header) {
+void VaneSerializer::SerializeHeader(WriteBuffer buffer, std::int32_t& position,
+                                     const SerializationHeader& header) {
     CheckedOffset(buffer.size(), position, SerializationHeader::Size, "Writing");
     Serialize(buffer, position, header.PayloadType);
     Serialize(buffer, position, header.PayloadVersion);
@@ -351,9 +355,9 @@ SerializationDescription VaneSerializer::DeserializeDescription(ReadBuffer buffe
         description.Classes.push_back(DeserializeDescriptionClass(buffer, position));
     }
     if (position != end) {
-        throw Base::FormatException(Base::Format(
-            "[Serializer] A class record runs past the description block of {0} bytes (ends at {1}, block ends at {2})",
-            length, position, end));
+        throw Base::FormatException(Base::Format("[Serializer] A class record runs past the description "
+                                                 "block of {0} bytes (ends at {1}, block ends at {2})",
+                                                 length, position, end));
     }
     return description;
 }
@@ -371,8 +375,8 @@ SerializationDescriptionClass VaneSerializer::DeserializeDescriptionClass(ReadBu
     return described;
 }
 
-void VaneSerializer::DeserializeDescriptionClassField(SerializationDescriptionClassField& field, ReadBuffer buffer,
-                                                      std::int32_t& position) {
+void VaneSerializer::DeserializeDescriptionClassField(SerializationDescriptionClassField& field,
+                                                      ReadBuffer buffer, std::int32_t& position) {
     DeserializeFieldAt(field, buffer, position, 0);
 }
 
@@ -415,13 +419,15 @@ std::size_t VaneSerializer::PrimitiveWidth(std::uint8_t typeCode) {
     }
 }
 
-void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position, const SerializationDescriptionClassField& field,
+void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position,
+                              const SerializationDescriptionClassField& field,
                               const SerializationDescription& description) {
     ReadLimits limits(buffer.size());
     SkipData(buffer, position, field, description, limits);
 }
 
-void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position, const SerializationDescriptionClassField& field,
+void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position,
+                              const SerializationDescriptionClassField& field,
                               const SerializationDescription& description, ReadLimits& limits) {
     // The value's place was paid by the record or collection that holds it.
     if (field.IsCollection()) {
@@ -434,8 +440,9 @@ void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position, const S
 }
 
 void VaneSerializer::SkipData(ReadBuffer buffer, std::int32_t& position,
-                              std::span<const SerializationDescriptionClassField> fields, std::size_t startIndex,
-                              const SerializationDescription& description, ReadLimits& limits) {
+                              std::span<const SerializationDescriptionClassField> fields,
+                              std::size_t startIndex, const SerializationDescription& description,
+                              ReadLimits& limits) {
     for (std::size_t i = startIndex; i < fields.size(); ++i) {
         SkipData(buffer, position, fields[i], description, limits);
     }
@@ -506,7 +513,8 @@ void VaneSerializer::SerializeCount(WriteBuffer buffer, std::int32_t& position, 
                                     CollectionKind kind) {
     if (count > static_cast<std::size_t>(Limit)) {
         if (kind == CollectionKind::ByteArray) {
-            throw Base::Exception(Base::Format("Try serialize too long byte[]. length: {0}. limit: {1}", count, Limit));
+            throw Base::Exception(
+                Base::Format("Try serialize too long byte[]. length: {0}. limit: {1}", count, Limit));
         }
         const char* name = kind == CollectionKind::List    ? "list"
                            : kind == CollectionKind::Array ? "array"
@@ -526,10 +534,13 @@ void VaneSerializer::LogNullRef(std::string_view typeName) {
 }
 
 void VaneSerializer::LogException(const std::exception_ptr& error) {
-    Analytics::SendGameHandledException("[VaneSerializer] Exception:", Analytics::GameHandledException::serialize_error,
-                                        MessageOf(error), "");
+    Analytics::SendGameHandledException(
+        "[VaneSerializer] Exception:", Analytics::GameHandledException::serialize_error, MessageOf(error),
+        "");
 }
 
-std::string VaneSerializer::MessageOf(const std::exception_ptr& error) { return Base::ExceptionMessage(error); }
+std::string VaneSerializer::MessageOf(const std::exception_ptr& error) {
+    return Base::ExceptionMessage(error);
+}
 
 } // namespace Corvane::Serialization

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "storage/serialization/Array.h"
+#include "storage/serialization/Dictionary.h"
+#include "storage/serialization/List.h"
+#include "storage/serialization/RecordResult.h"
+#include "storage/serialization/SerializationDescription.h"
+#include "storage/serialization/SerializationHeader.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,13 +17,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include "storage/serialization/Array.h"
-#include "storage/serialization/Dictionary.h"
-#include "storage/serialization/RecordResult.h"
-#include "storage/serialization/List.h"
-#include "storage/serialization/SerializationDescription.h"
-#include "storage/serialization/SerializationHeader.h"
 
 // The self-describing record format at the level of single values: the
 // writers and readers of primitives, strings, byte arrays, collections, the
@@ -117,17 +117,12 @@ private:
 enum class CollectionKind { Array, List, Dictionary, ByteArray };
 
 namespace Detail {
-template <class T>
-struct SequenceTraits {
-    static constexpr bool IsSequence = false;
-};
-template <class T>
-struct SequenceTraits<List<T>> {
+template <class T> struct SequenceTraits { static constexpr bool IsSequence = false; };
+template <class T> struct SequenceTraits<List<T>> {
     static constexpr bool IsSequence = true;
     static constexpr CollectionKind Kind = CollectionKind::List;
 };
-template <class T>
-struct SequenceTraits<Array<T>> {
+template <class T> struct SequenceTraits<Array<T>> {
     static constexpr bool IsSequence = true;
     static constexpr CollectionKind Kind = CollectionKind::Array;
 };
@@ -198,7 +193,9 @@ public:
 
     // Add 2 plus the byte count; the limit is not tested here.
     static void GetSize(std::int32_t& size, std::string_view value);
-    static void GetSize(std::int32_t& size, const std::string& value) { GetSize(size, std::string_view(value)); }
+    static void GetSize(std::int32_t& size, const std::string& value) {
+        GetSize(size, std::string_view(value));
+    }
     static void GetSize(std::int32_t& size, const char* value) {
         GetSize(size, std::string_view(value == nullptr ? "" : value));
     }
@@ -208,15 +205,18 @@ public:
     }
 
     // Copies count raw bytes in one step (the body of a byte array).
-    static void SerializeRaw(WriteBuffer buffer, std::int32_t& position, const std::uint8_t* bytes, std::size_t count);
-    static void DeserializeRaw(ReadBuffer buffer, std::int32_t& position, std::uint8_t* into, std::size_t count);
+    static void SerializeRaw(WriteBuffer buffer, std::int32_t& position, const std::uint8_t* bytes,
+                             std::size_t count);
+    static void DeserializeRaw(ReadBuffer buffer, std::int32_t& position, std::uint8_t* into,
+                               std::size_t count);
     // Advances over count bytes, checking that they are there.
     static void Advance(ReadBuffer buffer, std::int32_t& position, std::size_t count);
     // Throws the out-of-range error unless count bytes follow the position.
     static void EnsureAvailable(ReadBuffer buffer, std::int32_t position, std::size_t count);
 
     // --- header and description -------------------------------------------
-    static void SerializeHeader(WriteBuffer buffer, std::int32_t& position, const SerializationHeader& header);
+    static void SerializeHeader(WriteBuffer buffer, std::int32_t& position,
+                                const SerializationHeader& header);
     static SerializationHeader DeserializeHeader(ReadBuffer buffer, std::int32_t& position);
 
     // Reads class records until length bytes are used up; empty for 0. A
@@ -224,7 +224,8 @@ public:
     // than ReadLimits::MaxDepth, throw FormatException.
     static SerializationDescription DeserializeDescription(ReadBuffer buffer, std::int32_t& position,
                                                            std::uint16_t length);
-    static SerializationDescriptionClass DeserializeDescriptionClass(ReadBuffer buffer, std::int32_t& position);
+    static SerializationDescriptionClass DeserializeDescriptionClass(ReadBuffer buffer,
+                                                                     std::int32_t& position);
     static void DeserializeDescriptionClassField(SerializationDescriptionClassField& field, ReadBuffer buffer,
                                                  std::int32_t& position);
 
@@ -233,9 +234,11 @@ public:
     // the description lacks throws "VaneSerializer.SkipCustomTypeItem Try
     // skip unknown type with id: '{0}'". Without limits, fresh ones for the
     // buffer are used.
-    static void SkipData(ReadBuffer buffer, std::int32_t& position, const SerializationDescriptionClassField& field,
+    static void SkipData(ReadBuffer buffer, std::int32_t& position,
+                         const SerializationDescriptionClassField& field,
                          const SerializationDescription& description);
-    static void SkipData(ReadBuffer buffer, std::int32_t& position, const SerializationDescriptionClassField& field,
+    static void SkipData(ReadBuffer buffer, std::int32_t& position,
+                         const SerializationDescriptionClassField& field,
                          const SerializationDescription& description, ReadLimits& limits);
     // Skips the values of fields[startIndex..] in order.
     static void SkipData(ReadBuffer buffer, std::int32_t& position,
@@ -258,19 +261,19 @@ public:
     // --- collections ------------------------------------------------------
     // Writes the element count, or throws "Try serialize too long list.
     // length: {0}. limit: 65535" (array, dictionary alike) past the limit.
-    static void SerializeCount(WriteBuffer buffer, std::int32_t& position, std::size_t count, CollectionKind kind);
+    static void SerializeCount(WriteBuffer buffer, std::int32_t& position, std::size_t count,
+                               CollectionKind kind);
 
     // Item coders for primitives and strings, usable as element coders:
     // VaneSerializer::SerializeItem<std::uint32_t>.
-    template <class T>
-    static void SerializeItem(WriteBuffer buffer, std::int32_t& position, const T& item) {
+    template <class T> static void SerializeItem(WriteBuffer buffer, std::int32_t& position, const T& item) {
         Serialize(buffer, position, item);
     }
-    template <class T>
-    static T DeserializeItem(ReadBuffer buffer, std::int32_t& position);
+    template <class T> static T DeserializeItem(ReadBuffer buffer, std::int32_t& position);
 
     template <Detail::WireSequence Seq, class ItemWriter>
-    static void Serialize(WriteBuffer buffer, std::int32_t& position, const Seq& items, ItemWriter&& writeItem) {
+    static void Serialize(WriteBuffer buffer, std::int32_t& position, const Seq& items,
+                          ItemWriter&& writeItem) {
         SerializeCount(buffer, position, items.size(), Detail::SequenceTraits<Seq>::Kind);
         for (const auto& item : items) {
             writeItem(buffer, position, item);
@@ -292,14 +295,20 @@ public:
     template <Detail::WireSequence Seq, class ItemSize>
     static void GetSize(std::int32_t& size, const Seq& items, ItemSize&& itemSize) {
         size += 2;
-        AddSizes(size, items.size(), items, itemSize, [](const auto& item) -> const auto& { return item; });
+        AddSizes(
+            size, items.size(), items, itemSize, [](const auto& item) -> const auto& { return item; });
     }
 
     template <class K, class V, class KeySize, class ValueSize>
-    static void GetSize(std::int32_t& size, const Dictionary<K, V>& items, KeySize&& keySize, ValueSize&& valueSize) {
+    static void GetSize(std::int32_t& size, const Dictionary<K, V>& items, KeySize&& keySize,
+                        ValueSize&& valueSize) {
         size += 2;
-        AddSizes(size, items.Count(), items, keySize, [](const auto& entry) -> const auto& { return entry.first; });
-        AddSizes(size, items.Count(), items, valueSize, [](const auto& entry) -> const auto& { return entry.second; });
+        AddSizes(
+            size, items.Count(), items, keySize,
+            [](const auto& entry) -> const auto& { return entry.first; });
+        AddSizes(
+            size, items.Count(), items, valueSize,
+            [](const auto& entry) -> const auto& { return entry.second; });
     }
 
     // An empty list for the count 0.
@@ -330,7 +339,8 @@ public:
     // The dictionary, or ParseError with the caught exception.
     template <class K, class V, class KeyReader, class ValueReader>
     static RecordResult<Dictionary<K, V>> TryDeserializeDictionary(ReadBuffer buffer, std::int32_t& position,
-                                                                   KeyReader&& readKey, ValueReader&& readValue) {
+                                                                   KeyReader&& readKey,
+                                                                   ValueReader&& readValue) {
         try {
             return DeserializeDictionary(buffer, position, readKey, readValue);
         } catch (...) {
@@ -385,8 +395,7 @@ private:
     }
 };
 
-template <class T>
-T VaneSerializer::DeserializeItem(ReadBuffer buffer, std::int32_t& position) {
+template <class T> T VaneSerializer::DeserializeItem(ReadBuffer buffer, std::int32_t& position) {
     if constexpr (std::is_same_v<T, bool>) {
         return DeserializeBool(buffer, position);
     } else if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -410,7 +419,8 @@ T VaneSerializer::DeserializeItem(ReadBuffer buffer, std::int32_t& position) {
     } else if constexpr (std::is_same_v<T, Bytes>) {
         return DeserializeByteArray(buffer, position);
     } else {
-        static_assert(Detail::IsPrimitiveItem<T>, "DeserializeItem reads primitives, std::string and Bytes only");
+        static_assert(Detail::IsPrimitiveItem<T>,
+                      "DeserializeItem reads primitives, std::string and Bytes only");
     }
 }
 

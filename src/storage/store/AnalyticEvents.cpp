@@ -1,8 +1,6 @@
 #include "storage/store/AnalyticEvents.h"
+
 #include "base/Exceptions.h"
-
-#include <filesystem>
-
 #include "base/Format.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
@@ -11,6 +9,8 @@
 #include "storage/store/MigrationInfo.h"
 #include "storage/store/ReadResult.h"
 #include "storage/store/WriteResult.h"
+
+#include <filesystem>
 
 namespace Corvane::LocalDataStorage {
 namespace {
@@ -21,7 +21,9 @@ struct Limits {
     std::atomic<bool> OutOfDiskSpaceEventSent{false};
     std::atomic<int> IncorrectNamingSentCount{0};
 };
-Limits& TheLimits() { return Core::Runtime::Current().GetOrCreate<Limits>(); }
+Limits& TheLimits() {
+    return Core::Runtime::Current().GetOrCreate<Limits>();
+}
 
 constexpr std::string_view PersistentDataPathMark = "_persistentDataPath";
 
@@ -67,23 +69,28 @@ std::string Join(const std::vector<std::string>& parts) {
 
 AnalyticEvents::AnalyticEvents(std::string persistentDataPath, std::shared_ptr<const Disk> disk,
                                LimitLogsSetting limitLogs)
-    : _persistentDataPath(std::move(persistentDataPath)), _disk(std::move(disk)), _limitLogs(std::move(limitLogs)) {}
+    : _persistentDataPath(std::move(persistentDataPath)), _disk(std::move(disk)),
+      _limitLogs(std::move(limitLogs)) {}
 
 void AnalyticEvents::SendReadFailure(const ReadResult& readResult) {
-    std::string message = "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + " | ";
+    std::string message =
+        "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + " | ";
     message += "backups: " + std::to_string(readResult.Backups.Count()) + " | ";
     message += ExtractExceptionMessage(readResult.Exception());
     Send({ExtractRelativePath(readResult.Backups.FullPath()), "read_failure", std::move(message)});
 }
 
-void AnalyticEvents::SendBackupSuccessfullyRestored(const ReadResult& mainReadResult, const std::string& fullPath) {
-    std::string message = "main failure: " + std::string(Base::NameOf(mainReadResult.FailureReason(), "Unknown")) + "  | ";
+void AnalyticEvents::SendBackupSuccessfullyRestored(const ReadResult& mainReadResult,
+                                                    const std::string& fullPath) {
+    std::string message =
+        "main failure: " + std::string(Base::NameOf(mainReadResult.FailureReason(), "Unknown")) + "  | ";
     message += ExtractExceptionMessage(mainReadResult.Exception());
     Send({ExtractRelativePath(fullPath), "restore_backup_success", std::move(message)});
 }
 
 void AnalyticEvents::SendBackupRestoreFailure(const ReadResult& readResult, const std::string& fullPath) {
-    std::string message = "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + "  | ";
+    std::string message =
+        "failure: " + std::string(Base::NameOf(readResult.FailureReason(), "Unknown")) + "  | ";
     message += ExtractExceptionMessage(readResult.Exception());
     Send({ExtractRelativePath(fullPath), "restore_backup_failure", std::move(message)});
 }
@@ -101,7 +108,8 @@ void AnalyticEvents::SendWriteFailure(const WriteResult& writeResult, const std:
     if (writeResult.FailureReason() == WriteFailureReason::OperationCanceled) {
         return;
     }
-    if (writeResult.FailureReason() == WriteFailureReason::OutOfDiskSpace && TheLimits().OutOfDiskSpaceEventSent.exchange(true)) {
+    if (writeResult.FailureReason() == WriteFailureReason::OutOfDiskSpace &&
+        TheLimits().OutOfDiskSpaceEventSent.exchange(true)) {
         return;
     }
     const std::string fileSize = fileSizeBytes ? Kilobytes(*fileSizeBytes) : std::string("undefined");
@@ -110,7 +118,8 @@ void AnalyticEvents::SendWriteFailure(const WriteResult& writeResult, const std:
         where = fullPath.empty() ? _persistentDataPath : fullPath;
     }
     const std::optional<std::int64_t> available = _disk ? _disk->GetAvailableBytes(where) : std::nullopt;
-    std::string message = "failure: " + std::string(Base::NameOf(writeResult.FailureReason(), "Unknown")) + " | ";
+    std::string message =
+        "failure: " + std::string(Base::NameOf(writeResult.FailureReason(), "Unknown")) + " | ";
     message += "available: " + (available ? Kilobytes(*available) : std::string("undefined"));
     message += " | file size: " + fileSize + " | ";
     message += ExtractExceptionMessage(writeResult.Exception());
@@ -161,7 +170,8 @@ void AnalyticEvents::SendNotAFileAtCopyName(const std::string& path) {
     SendIncorrectBackupNamingError({path});
 }
 
-void AnalyticEvents::SendIncorrectPathOnDataWrapperCreation(std::string_view directory, std::string_view fileName,
+void AnalyticEvents::SendIncorrectPathOnDataWrapperCreation(std::string_view directory,
+                                                            std::string_view fileName,
                                                             std::string_view wrapperName,
                                                             std::string_view exceptionMessage) {
     std::string message = "directory: " + std::string(directory);

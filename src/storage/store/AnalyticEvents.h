@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/store/FailureReasons.h"
+
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "storage/store/FailureReasons.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -41,7 +41,8 @@ public:
     // from whichever thread builds a report, so it must be thread-safe.
     using LimitLogsSetting = std::function<std::optional<std::int32_t>()>;
 
-    AnalyticEvents(std::string persistentDataPath, std::shared_ptr<const Disk> disk, LimitLogsSetting limitLogs = {});
+    AnalyticEvents(std::string persistentDataPath, std::shared_ptr<const Disk> disk,
+                   LimitLogsSetting limitLogs = {});
 
     void SendReadFailure(const ReadResult& readResult);
     void SendBackupSuccessfullyRestored(const ReadResult& mainReadResult, const std::string& fullPath);
@@ -61,7 +62,8 @@ public:
     // once per path for the life of this object: every save meets it again.
     void SendNotAFileAtCopyName(const std::string& path);
     void SendIncorrectPathOnDataWrapperCreation(std::string_view directory, std::string_view fileName,
-                                                std::string_view wrapperName, std::string_view exceptionMessage);
+                                                std::string_view wrapperName,
+                                                std::string_view exceptionMessage);
     void SendUnexpectedTaskException(std::exception_ptr exception);
 
     // The path relative to the persistent data folder; empty for an empty

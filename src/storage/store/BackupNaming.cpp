@@ -6,7 +6,9 @@ namespace Corvane::LocalDataStorage {
 namespace {
 constexpr std::size_t IndexDigits = 2;
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 std::string BackupNaming::CopyName(std::string_view fileName, int index) {
@@ -25,8 +27,8 @@ std::string BackupNaming::CopyName(std::string_view fileName, int index) {
 }
 
 bool BackupNaming::MatchesCopyPattern(std::string_view candidate, std::string_view fileName) {
-    return candidate.size() == fileName.size() + Infix.size() + IndexDigits && candidate.starts_with(fileName) &&
-           candidate.substr(fileName.size(), Infix.size()) == Infix;
+    return candidate.size() == fileName.size() + Infix.size() + IndexDigits &&
+           candidate.starts_with(fileName) && candidate.substr(fileName.size(), Infix.size()) == Infix;
 }
 
 std::optional<int> BackupNaming::TryParseIndex(std::string_view candidate, std::string_view fileName) {

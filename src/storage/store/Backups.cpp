@@ -1,18 +1,17 @@
 #include "storage/store/Backups.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <filesystem>
-#include <memory>
-#include <string_view>
-
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/BackupNaming.h"
 #include "storage/store/DataRemover.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace Corvane::LocalDataStorage {
 namespace fs = std::filesystem;
@@ -27,8 +26,7 @@ struct Listed {
     std::vector<std::string> folders;
 };
 
-template <typename Match>
-Listed ListMatching(const PathData& pathData, Match&& match) {
+template <typename Match> Listed ListMatching(const PathData& pathData, Match&& match) {
     Listed found;
     DIR* dir = ::opendir(pathData.PathToDirectory.c_str());
     if (dir == nullptr) {
@@ -59,7 +57,8 @@ Listed ListMatching(const PathData& pathData, Match&& match) {
             struct stat info {};
             folder = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
         }
-        (folder ? found.folders : found.files).push_back((fs::path(pathData.PathToDirectory) / name).string());
+        (folder ? found.folders : found.files)
+            .push_back((fs::path(pathData.PathToDirectory) / name).string());
     }
 }
 
@@ -73,18 +72,20 @@ std::optional<std::int64_t> WriteTimeNs(const std::string& path) {
 
 } // namespace
 
-Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover, AnalyticEvents* analytic)
-    : _saveFilesCount(saveFilesCount), _fileName(pathData.FileName), _pathToDirectory(pathData.PathToDirectory),
-      _fullPath(pathData.FullPath) {
+Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover,
+                 AnalyticEvents* analytic)
+    : _saveFilesCount(saveFilesCount), _fileName(pathData.FileName),
+      _pathToDirectory(pathData.PathToDirectory), _fullPath(pathData.FullPath) {
     // A folder at a copy's name can never be replaced by a file, so its
     // index leaves the rotation instead of failing every later save.
     // One listing: the files of the copy pattern are the copies, folders
     // with a copy's index (a well-named copy matches the pattern) block it.
-    Listed listed =
-        ListMatching(pathData, [&](std::string_view name) { return BackupNaming::MatchesCopyPattern(name, _fileName); });
+    Listed listed = ListMatching(
+        pathData, [&](std::string_view name) { return BackupNaming::MatchesCopyPattern(name, _fileName); });
     std::vector<int> blocked;
     for (const std::string& folder : listed.folders) {
-        const std::optional<int> index = BackupNaming::TryParseIndex(fs::path(folder).filename().string(), _fileName);
+        const std::optional<int> index =
+            BackupNaming::TryParseIndex(fs::path(folder).filename().string(), _fileName);
         if (!index) {
             continue;
         }
@@ -93,8 +94,8 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover
             analytic->SendNotAFileAtCopyName(folder);
         }
     }
-    for (int index = 0; index <= MaxIndex && saveFilesCount >= 0 &&
-                        static_cast<int>(_indexOfPlace.size()) <= saveFilesCount;
+    for (int index = 0;
+         index <= MaxIndex && saveFilesCount >= 0 && static_cast<int>(_indexOfPlace.size()) <= saveFilesCount;
          ++index) {
         if (std::find(blocked.begin(), blocked.end(), index) == blocked.end()) {
             _indexOfPlace.push_back(index);
@@ -136,15 +137,19 @@ Backups Backups::CreateEmpty(std::string fullPath) {
 }
 
 std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
-    return ListMatching(pathData, [&](std::string_view name) {
-               return BackupNaming::MatchesCopyPattern(name, pathData.FileName);
-           }).files;
+    return ListMatching(pathData,
+                        [&](std::string_view name) {
+                            return BackupNaming::MatchesCopyPattern(name, pathData.FileName);
+                        })
+        .files;
 }
 
 std::vector<std::string> Backups::FindTempFiles(const PathData& pathData) {
-    return ListMatching(pathData, [&](std::string_view name) {
-               return BackupNaming::MatchesTempPattern(name, pathData.FileName);
-           }).files;
+    return ListMatching(pathData,
+                        [&](std::string_view name) {
+                            return BackupNaming::MatchesTempPattern(name, pathData.FileName);
+                        })
+        .files;
 }
 
 int Backups::PlaceOf(int index) const {
@@ -155,7 +160,9 @@ int Backups::PlaceOf(int index) const {
 
 std::string Backups::GetWritePath() const {
     const int place = _sortedBackups.GetNextWriteIndex(_saveFilesCount);
-    const int index = place >= 0 && place < static_cast<int>(_indexOfPlace.size()) ? _indexOfPlace[static_cast<std::size_t>(place)] : place;
+    const int index = place >= 0 && place < static_cast<int>(_indexOfPlace.size())
+                          ? _indexOfPlace[static_cast<std::size_t>(place)]
+                          : place;
     return (fs::path(_pathToDirectory) / BackupNaming::CopyName(_fileName, index)).string();
 }
 

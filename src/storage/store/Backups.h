@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/store/PathData.h"
+#include "storage/store/SortedBackups.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "storage/store/PathData.h"
-#include "storage/store/SortedBackups.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -23,7 +23,8 @@ public:
     // Lists and orders the copies of `pathData`, reports badly named ones
     // through `analytic` (may be null) and trims the surplus through `remover`.
     // Exceptions of listing the folder (other than its absence) reach the caller.
-    Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover, AnalyticEvents* analytic);
+    Backups(const PathData& pathData, int saveFilesCount, const DataRemover& remover,
+            AnalyticEvents* analytic);
 
     // The set of a path that failed the split: no copies, save-files count -1.
     static Backups CreateEmpty(std::string fullPath);
@@ -39,8 +40,7 @@ public:
     std::string GetWritePath() const;
     // Calls `remove` with the oldest copy when the set holds exactly the
     // save-files count of copies (the write made one more).
-    template <typename Remove>
-    void DeleteEarliestAfterWrite(Remove&& remove) const {
+    template <typename Remove> void DeleteEarliestAfterWrite(Remove&& remove) const {
         if (const std::optional<std::string> earliest = EarliestDroppedByWrite()) {
             remove(*earliest);
         }

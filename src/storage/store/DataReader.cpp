@@ -12,18 +12,21 @@ DataReader::DataReader(int saveFilesCount, std::size_t maxCopyBytes, std::shared
     : _saveFilesCount(saveFilesCount), _maxCopyBytes(maxCopyBytes), _analytic(std::move(analytic)),
       _remover(std::move(remover)) {}
 
-std::optional<PathData> DataReader::TryCreatePathData(const std::string& fullPath, ReadResult& failedResult) const {
+std::optional<PathData> DataReader::TryCreatePathData(const std::string& fullPath,
+                                                      ReadResult& failedResult) const {
     std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
     if (!pathData) {
-        failedResult = ReadResult::FromFailure(ReadFailureReason::IncorrectPath, Backups::CreateEmpty(fullPath));
+        failedResult =
+            ReadResult::FromFailure(ReadFailureReason::IncorrectPath, Backups::CreateEmpty(fullPath));
         _analytic->SendReadFailure(failedResult);
     }
     return pathData;
 }
 
 ReadResult DataReader::ReadSync(const PathData& pathData, const ReadResult::RestoreFunction& restore) const {
-    auto backups = Base::Capture(ReadFailureReason::Undefined,
-                                 [&] { return Backups(pathData, _saveFilesCount, _remover, _analytic.get()); });
+    auto backups = Base::Capture(ReadFailureReason::Undefined, [&] {
+        return Backups(pathData, _saveFilesCount, _remover, _analytic.get());
+    });
     if (!backups) {
         return ReadResult::FromFailure(ReadFailureReason::Undefined, Backups::CreateEmpty(pathData.FullPath),
                                        backups.Error().exception);
@@ -49,9 +52,9 @@ ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
     // A flipped bit that still decodes would otherwise be played; the older
     // copies answer instead.
     if (!DataManagement::ChecksumList::Matches(backup, *bytes)) {
-        return ReadResult::FromFailure(
-            ReadFailureReason::Undefined, backups,
-            std::make_exception_ptr(DataManagement::IOException("The file '" + backup + "' does not match its checksum.")));
+        return ReadResult::FromFailure(ReadFailureReason::Undefined, backups,
+                                       std::make_exception_ptr(DataManagement::IOException(
+                                           "The file '" + backup + "' does not match its checksum.")));
     }
     return ReadResult::FromSuccess(std::move(*bytes), backups, restore);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "storage/store/DataRemover.h"
+#include "storage/store/PathData.h"
+#include "storage/store/ReadResult.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "storage/store/DataRemover.h"
-#include "storage/store/PathData.h"
-#include "storage/store/ReadResult.h"
 
 namespace Corvane::LocalDataStorage {
 

@@ -1,9 +1,9 @@
 #include "storage/store/DataRemover.h"
 
-#include <filesystem>
-
 #include "core/data/ChecksumList.h"
 #include "storage/store/AnalyticEvents.h"
+
+#include <filesystem>
 
 namespace Corvane::LocalDataStorage {
 

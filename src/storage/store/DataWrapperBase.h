@@ -1,13 +1,13 @@
 #pragma once
 
+#include "storage/store/DeserializationResult.h"
+#include "storage/store/UntypedDataWrapper.h"
+
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "storage/store/DeserializationResult.h"
-#include "storage/store/UntypedDataWrapper.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -15,8 +15,7 @@ namespace Corvane::LocalDataStorage {
 // says how to make a fresh record, how to turn one into bytes and back, and
 // how to repair one after reading; the store does the rest (copies, queue,
 // fallback reads, reports). Subclasses need a public default constructor.
-template <typename T>
-class DataWrapperBase : public UntypedDataWrapper {
+template <typename T> class DataWrapperBase : public UntypedDataWrapper {
 protected:
     // A fresh record with its defaults.
     virtual std::shared_ptr<T> Create() = 0;

@@ -1,14 +1,14 @@
 #include "storage/store/DataWriter.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <optional>
-
 #include "base/Result.h"
 #include "core/tasks/TaskExceptions.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Disk.h"
 #include "storage/store/FileWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace Corvane::LocalDataStorage {
 
@@ -28,7 +28,8 @@ WriteResult DataWriter::Write(const PathData& pathData, std::span<const std::uin
         return Backups(pathData, _saveFilesCount, _dataRemover, _analytic.get());
     });
     if (!backups) {
-        return WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath, backups.Error().exception);
+        return WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath,
+                                        backups.Error().exception);
     }
     if (bytes.empty()) {
         return WriteResult::FromFailure(WriteFailureReason::DataIsEmpty, std::move(*backups));
@@ -65,7 +66,8 @@ WriteResult DataWriter::Write(const PathData& pathData, std::span<const std::uin
         }
         return WriteResult::FromFailure(WriteFailureReason::Undefined, std::move(*backups), error);
     }
-    backups->DeleteEarliestAfterWrite([&](const std::string& earliest) { _dataRemover.DeleteFile(earliest); });
+    backups->DeleteEarliestAfterWrite(
+        [&](const std::string& earliest) { _dataRemover.DeleteFile(earliest); });
     return WriteResult::FromSuccess(std::move(*backups));
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <span>
-
 #include "core/tasks/CancellationToken.h"
 #include "storage/store/DataRemover.h"
 #include "storage/store/PathData.h"
 #include "storage/store/WriteResult.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 
 namespace Corvane::LocalDataStorage {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <exception>
-#include <memory>
-
 #include "base/Result.h"
 #include "storage/store/ReadResult.h"
+
+#include <exception>
+#include <memory>
 
 namespace Corvane::LocalDataStorage {
 

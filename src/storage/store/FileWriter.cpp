@@ -19,7 +19,8 @@ void AtomicFileWriter::WriteAllBytes(const std::string& path, std::span<const st
     }
     // Each copy carries its checksum list, so a flipped bit that still
     // decodes is read as damage and the next copy answers.
-    DataManagement::ChecksumList::WriteWithList(path, bytes, options, DataManagement::RegularFile::Limits::SavedFile);
+    DataManagement::ChecksumList::WriteWithList(path, bytes, options,
+                                                DataManagement::RegularFile::Limits::SavedFile);
 }
 
 } // namespace Corvane::LocalDataStorage

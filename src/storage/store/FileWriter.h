@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/tasks/CancellationToken.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
-
-#include "core/tasks/CancellationToken.h"
 
 namespace Corvane::LocalDataStorage {
 

@@ -1,18 +1,18 @@
 #include "storage/store/IO.h"
 
-#include <algorithm>
-#include <condition_variable>
-#include <filesystem>
-#include <functional>
-#include <mutex>
-#include <thread>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/WorkerTasks.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Backups.h"
 #include "storage/store/ProcessingFiles.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace Corvane::LocalDataStorage {
 namespace {
@@ -25,8 +25,8 @@ class RestoredBackups final : public ReadResultSequence {
 public:
     RestoredBackups(Backups backups, std::shared_ptr<AnalyticEvents> analytic,
                     std::shared_ptr<ProcessingFiles> processingFiles, std::size_t maxCopyBytes)
-        : _backups(std::move(backups)), _analytic(std::move(analytic)), _processingFiles(std::move(processingFiles)),
-          _maxCopyBytes(maxCopyBytes) {}
+        : _backups(std::move(backups)), _analytic(std::move(analytic)),
+          _processingFiles(std::move(processingFiles)), _maxCopyBytes(maxCopyBytes) {}
 
     std::optional<ReadResult> Next() override {
         const std::string& fullPath = _backups.FullPath();
@@ -45,7 +45,8 @@ public:
                 continue;
             }
             ReadResult read;
-            _processingFiles->RunInQueueSync(fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes); });
+            _processingFiles->RunInQueueSync(
+                fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes); });
             if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
@@ -83,7 +84,8 @@ IO::IO(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEve
           saveFilesCount, analytic, std::move(disk), std::move(fileWriter), [] { OutOfDiskSpace(); }})) {}
 
 ReadResult::RestoreFunction IO::GetRestoredBackups() const {
-    return [analytic = _analytic, processingFiles = _processingFiles, max = _maxCopyBytes](const Backups& backups) {
+    return [analytic = _analytic, processingFiles = _processingFiles,
+            max = _maxCopyBytes](const Backups& backups) {
         return std::make_unique<RestoredBackups>(backups, analytic, processingFiles, max);
     };
 }
@@ -135,7 +137,8 @@ WriteResult IO::Write(const std::string& fullPath, std::span<const std::uint8_t>
     if (!pathData) {
         result = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath);
     } else {
-        _processingFiles->RunInQueueSync(fullPath, [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
+        _processingFiles->RunInQueueSync(fullPath,
+                                         [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
     }
     if (!result.IsSuccess()) {
         _analytic->SendWriteFailure(result, fullPath, static_cast<std::int64_t>(bytes.size()));
@@ -154,15 +157,16 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
     Core::Tasks::TaskCompletionSource<WriteResult> completion;
     const auto size = static_cast<std::int64_t>(bytes.size());
     try {
-    _processingFiles->RunInQueueAsync(
-        fullPath, [writer = _dataWriter, analytic = _analytic, post = _post, pathData = *pathData,
-                   bytes = std::move(bytes), token = std::move(token), completion]() mutable {
+        _processingFiles->RunInQueueAsync(fullPath, [writer = _dataWriter, analytic = _analytic, post = _post,
+                                                     pathData = *pathData, bytes = std::move(bytes),
+                                                     token = std::move(token), completion]() mutable {
             std::optional<WriteResult> result;
             std::exception_ptr error;
             try {
                 result = writer->Write(pathData, bytes, token);
                 if (!result->IsSuccess()) {
-                    analytic->SendWriteFailure(*result, pathData.FullPath, static_cast<std::int64_t>(bytes.size()));
+                    analytic->SendWriteFailure(*result, pathData.FullPath,
+                                               static_cast<std::int64_t>(bytes.size()));
                 }
             } catch (...) {
                 error = std::current_exception();
@@ -180,14 +184,16 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
             } catch (...) {
                 // Awaiting coroutines still resume on the main thread: the
                 // task's continuations go through the dispatcher themselves.
-                WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined, pathData.FullPath,
-                                                              std::current_exception());
-                analytic->SendWriteFailure(failed, pathData.FullPath, static_cast<std::int64_t>(bytes.size()));
+                WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined,
+                                                              pathData.FullPath, std::current_exception());
+                analytic->SendWriteFailure(failed, pathData.FullPath,
+                                           static_cast<std::int64_t>(bytes.size()));
                 completion.TrySetResult(std::move(failed));
             }
         });
     } catch (...) {
-        WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined, fullPath, std::current_exception());
+        WriteResult failed =
+            WriteResult::FromFailure(WriteFailureReason::Undefined, fullPath, std::current_exception());
         _analytic->SendWriteFailure(failed, fullPath, size);
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
@@ -201,8 +207,7 @@ std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
     // lane, so its writes land in the order given. A lane waits for the
     // path's queued work on its worker, and one worker is always left for
     // that work, so nothing waits on a lane.
-    const std::size_t lanes =
-        std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()) - 1, 4);
+    const std::size_t lanes = std::min<std::size_t>(std::max(2u, std::thread::hardware_concurrency()) - 1, 4);
     std::vector<std::vector<std::size_t>> lane(lanes);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         lane[std::hash<std::string>{}(writes[i].FullPath) % lanes].push_back(i);
@@ -220,8 +225,8 @@ std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
             return;
         }
         try {
-            _processingFiles->RunInQueueSync(writes[i].FullPath,
-                                             [&] { results[i] = _dataWriter->Write(*pathData, writes[i].Bytes, {}); });
+            _processingFiles->RunInQueueSync(
+                writes[i].FullPath, [&] { results[i] = _dataWriter->Write(*pathData, writes[i].Bytes, {}); });
         } catch (...) {
             results[i] = WriteResult::FromFailure(WriteFailureReason::Undefined, writes[i].FullPath,
                                                   std::current_exception());
@@ -257,7 +262,8 @@ std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
     }
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (!results[i].IsSuccess()) {
-            _analytic->SendWriteFailure(results[i], writes[i].FullPath, static_cast<std::int64_t>(writes[i].Bytes.size()));
+            _analytic->SendWriteFailure(results[i], writes[i].FullPath,
+                                        static_cast<std::int64_t>(writes[i].Bytes.size()));
         }
     }
     return results;
@@ -283,9 +289,13 @@ bool IO::IsExists(const std::string& fullPath) {
     return exists;
 }
 
-void IO::DeleteFileWithBackups(const std::string& fullPath) { DeleteInQueue(fullPath, true); }
+void IO::DeleteFileWithBackups(const std::string& fullPath) {
+    DeleteInQueue(fullPath, true);
+}
 
-void IO::RemoveStaleTemporaryFiles(const std::string& fullPath) { DeleteInQueue(fullPath, false); }
+void IO::RemoveStaleTemporaryFiles(const std::string& fullPath) {
+    DeleteInQueue(fullPath, false);
+}
 
 void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
     const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
@@ -305,8 +315,12 @@ void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
     });
 }
 
-void IO::WaitQueueSync(const std::string& fullPath) { _processingFiles->WaitQueueSync(fullPath); }
+void IO::WaitQueueSync(const std::string& fullPath) {
+    _processingFiles->WaitQueueSync(fullPath);
+}
 
-int IO::PendingOperations(const std::string& fullPath) const { return _processingFiles->PendingOperations(fullPath); }
+int IO::PendingOperations(const std::string& fullPath) const {
+    return _processingFiles->PendingOperations(fullPath);
+}
 
 } // namespace Corvane::LocalDataStorage

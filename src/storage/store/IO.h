@@ -1,13 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "storage/store/DataReader.h"
@@ -15,6 +7,14 @@
 #include "storage/store/DataWriter.h"
 #include "storage/store/ReadResult.h"
 #include "storage/store/WriteResult.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Corvane::LocalDataStorage {
 
@@ -39,7 +39,8 @@ public:
     // empty: the main-thread dispatcher. A copy larger than `maxCopyBytes`
     // does not read.
     IO(int saveFilesCount, std::size_t maxCopyBytes, std::shared_ptr<AnalyticEvents> analytic,
-       std::shared_ptr<const Disk> disk, std::shared_ptr<IFileWriter> fileWriter = nullptr, PostFunction post = {});
+       std::shared_ptr<const Disk> disk, std::shared_ptr<IFileWriter> fileWriter = nullptr,
+       PostFunction post = {});
 
     // Reads on the calling thread, after the path's queued writes.
     ReadResult Read(const std::string& fullPath);

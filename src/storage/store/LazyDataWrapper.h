@@ -7,8 +7,7 @@ namespace Corvane::LocalDataStorage {
 
 // A wrapper whose record is read (or created) at its first use and then kept.
 // Callers change the record in place and call Write or WriteAsync.
-template <typename T>
-class LazyDataWrapper : public DataWrapperBase<T> {
+template <typename T> class LazyDataWrapper : public DataWrapperBase<T> {
 public:
     // The cached record; read or created at the first use and after Delete.
     const std::shared_ptr<T>& Data() {

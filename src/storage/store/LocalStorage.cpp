@@ -1,12 +1,11 @@
 #include "storage/store/LocalStorage.h"
 
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace Corvane::LocalDataStorage {
 namespace {
@@ -38,13 +37,15 @@ std::string LocalStorage::GetFullPath(const std::string& directory, const std::s
     if (directory.empty() || fileName.empty()) {
         const Base::ArgumentException error("directory or file name is null or empty. Dir: " + directory +
                                             ", file: " + fileName);
-        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType), error.what());
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType),
+                                                          error.what());
         throw error;
     }
     try {
         return (std::filesystem::path(directory) / fileName).string();
     } catch (const std::exception& error) {
-        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType), error.what());
+        _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, Base::TypeName(wrapperType),
+                                                          error.what());
         throw;
     }
 }

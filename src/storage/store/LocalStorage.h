@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <type_traits>
-#include <typeinfo>
-
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Disk.h"
 #include "storage/store/IO.h"
 #include "storage/store/LocalStorageConfig.h"
 #include "storage/store/Migration.h"
 #include "storage/store/UntypedDataWrapper.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Corvane::LocalDataStorage {
 
@@ -47,7 +47,8 @@ public:
     // name is null or empty. Dir: {dir}, file: {file}" after reporting it.
     template <typename TWrapper>
     std::shared_ptr<TWrapper> CreateDataWrapper(const std::string& directory, const std::string& fileName) {
-        static_assert(std::is_base_of_v<UntypedDataWrapper, TWrapper>, "a wrapper derives from DataWrapperBase<T>");
+        static_assert(std::is_base_of_v<UntypedDataWrapper, TWrapper>,
+                      "a wrapper derives from DataWrapperBase<T>");
         std::string path = GetFullPath(directory, fileName, typeid(TWrapper));
         auto wrapper = std::make_shared<TWrapper>();
         InitializeWrapper(*wrapper, std::move(path));

@@ -1,12 +1,12 @@
 #include "storage/store/Migration.h"
 
+#include "core/data/AtomicFile.h"
+#include "storage/store/AnalyticEvents.h"
+#include "storage/store/BackupNaming.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#include "storage/store/AnalyticEvents.h"
-#include "storage/store/BackupNaming.h"
-#include "core/data/AtomicFile.h"
 
 namespace Corvane::LocalDataStorage {
 namespace fs = std::filesystem;
@@ -44,14 +44,16 @@ bool Migration::TryMigrate(const MigrationInfo& migrationInfo) {
     try {
         return TryMoveAndDeleteFiles(migrationInfo);
     } catch (...) {
-        _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::Undefined, std::current_exception());
+        _analytic->SendMigrationFailure(migrationInfo, MigrationFailureReason::Undefined,
+                                        std::current_exception());
         return false;
     }
 }
 
 bool Migration::TryMoveAndDeleteFiles(const MigrationInfo& migrationInfo) {
     const std::vector<std::string>& oldPaths = *migrationInfo.FullPathsFromEarlyToLate;
-    const std::size_t moved = std::min(static_cast<std::size_t>(std::max(_saveFilesCount, 0)), oldPaths.size());
+    const std::size_t moved =
+        std::min(static_cast<std::size_t>(std::max(_saveFilesCount, 0)), oldPaths.size());
     const fs::path directory(migrationInfo.TargetDirectory);
     const auto copyPath = [&](std::size_t index) {
         return directory / BackupNaming::CopyName(migrationInfo.TargetFileName, static_cast<int>(index));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "storage/store/MigrationInfo.h"
+
+#include <memory>
 
 namespace Corvane::LocalDataStorage {
 

@@ -15,7 +15,8 @@ std::optional<PathData> PathProcessor::TryCreatePathData(std::string_view fullPa
     }
     try {
         PathData data = PathData::Create(fullPath);
-        if (data.PathToDirectory.empty() || data.FileName.empty() || data.FileName == "." || data.FileName == "..") {
+        if (data.PathToDirectory.empty() || data.FileName.empty() || data.FileName == "." ||
+            data.FileName == "..") {
             return std::nullopt;
         }
         return data;

@@ -36,8 +36,9 @@ std::unique_ptr<ReadResultSequence> ReadResult::GetBackups() const {
 }
 
 bool ReadResult::operator==(const ReadResult& other) const {
-    return IsSuccess() == other.IsSuccess() && Bytes() == other.Bytes() && FailureReason() == other.FailureReason() &&
-           Exception() == other.Exception() && Backups == other.Backups;
+    return IsSuccess() == other.IsSuccess() && Bytes() == other.Bytes() &&
+           FailureReason() == other.FailureReason() && Exception() == other.Exception() &&
+           Backups == other.Backups;
 }
 
 } // namespace Corvane::LocalDataStorage

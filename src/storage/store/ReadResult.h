@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
+#include "storage/store/Backups.h"
+#include "storage/store/FailureReasons.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "base/Result.h"
-#include "storage/store/Backups.h"
-#include "storage/store/FailureReasons.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -31,7 +31,8 @@ public:
 class ReadResult : public Base::Result<std::vector<std::uint8_t>, ReadFailureReason> {
 public:
     using Outcome = Base::Result<std::vector<std::uint8_t>, ReadFailureReason>;
-    using RestoreFunction = std::function<std::unique_ptr<ReadResultSequence>(const LocalDataStorage::Backups&)>;
+    using RestoreFunction =
+        std::function<std::unique_ptr<ReadResultSequence>(const LocalDataStorage::Backups&)>;
 
     ReadResult() : Outcome(Base::Fail(ReadFailureReason::None)) {}
 

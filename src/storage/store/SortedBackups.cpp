@@ -41,13 +41,15 @@ SortedBackups::SortedBackups(std::vector<BackupCopy> copies, int saveFilesCount)
     if (copies.empty()) {
         return;
     }
-    std::sort(copies.begin(), copies.end(), [](const BackupCopy& a, const BackupCopy& b) { return a.Index < b.Index; });
+    std::sort(copies.begin(), copies.end(),
+              [](const BackupCopy& a, const BackupCopy& b) { return a.Index < b.Index; });
     const bool everyIndexPresent = static_cast<int>(copies.size()) == saveFilesCount + 1 &&
                                    copies.front().Index == 0 && copies.back().Index == saveFilesCount;
     if (everyIndexPresent) {
         // Stable, so equal times (copies made by something else) keep index order.
-        std::stable_sort(copies.begin(), copies.end(),
-                         [](const BackupCopy& a, const BackupCopy& b) { return a.WriteTimeNs < b.WriteTimeNs; });
+        std::stable_sort(copies.begin(), copies.end(), [](const BackupCopy& a, const BackupCopy& b) {
+            return a.WriteTimeNs < b.WriteTimeNs;
+        });
         _sortedBackups = std::move(copies);
     } else {
         std::vector<int> ids;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "core/tasks/Task.h"
 #include "storage/store/WriteResult.h"
+
+#include <memory>
 
 namespace Corvane::LocalDataStorage {
 

@@ -6,8 +6,8 @@
 
 namespace Corvane::LocalDataStorage {
 
-void UntypedDataWrapper::Initialize(std::shared_ptr<LocalDataStorage::IO> io, std::shared_ptr<AnalyticEvents> analytic,
-                                    std::string path) {
+void UntypedDataWrapper::Initialize(std::shared_ptr<LocalDataStorage::IO> io,
+                                    std::shared_ptr<AnalyticEvents> analytic, std::string path) {
     _io = std::move(io);
     _analytic = std::move(analytic);
     _path = std::move(path);
@@ -21,10 +21,13 @@ void UntypedDataWrapper::Delete() {
     _io->DeleteFileWithBackups(_path);
 }
 
-bool UntypedDataWrapper::IsExistsOnDisk() const { return _io->IsExists(_path); }
+bool UntypedDataWrapper::IsExistsOnDisk() const {
+    return _io->IsExists(_path);
+}
 
-ReadResult UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::uint8_t>)>& tryDecode,
-                                           bool& decoded) {
+ReadResult
+UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::uint8_t>)>& tryDecode,
+                                bool& decoded) {
     decoded = false;
     ReadResult read = _io->Read(_path);
     if (!read.IsSuccess()) {

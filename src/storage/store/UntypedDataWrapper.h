@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
+#include "storage/store/ReadResult.h"
+#include "storage/store/WriteResult.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "core/tasks/CancellationToken.h"
-#include "core/tasks/Task.h"
-#include "storage/store/ReadResult.h"
-#include "storage/store/WriteResult.h"
 
 namespace Corvane::LocalDataStorage {
 
@@ -48,20 +48,23 @@ protected:
     // read but does not decode, older copies are tried in turn, and the first
     // that decodes is reported as a rescue. Returns the read whose bytes
     // decoded (`decoded` true) or else the main read.
-    ReadResult ReadDecoded(const std::function<bool(std::span<const std::uint8_t>)>& tryDecode, bool& decoded);
+    ReadResult ReadDecoded(const std::function<bool(std::span<const std::uint8_t>)>& tryDecode,
+                           bool& decoded);
     // Writes on the calling thread; OnWriteFailed on failure.
     WriteResult WriteBytes(std::span<const std::uint8_t> bytes);
     // Writes through the file's queue. A failure runs OnWriteFailed on the
     // main thread; when `token` was cancelled by then, the task ends
     // cancelled instead (and OnWriteFailed does not run).
-    Core::Tasks::Task<WriteResult> WriteBytesAsync(std::vector<std::uint8_t> bytes, Core::Tasks::CancellationToken token);
+    Core::Tasks::Task<WriteResult> WriteBytesAsync(std::vector<std::uint8_t> bytes,
+                                                   Core::Tasks::CancellationToken token);
 
     const std::shared_ptr<AnalyticEvents>& Analytic() const { return _analytic; }
     const std::shared_ptr<LocalDataStorage::IO>& GetIO() const { return _io; }
 
 private:
     friend class LocalStorage;
-    void Initialize(std::shared_ptr<LocalDataStorage::IO> io, std::shared_ptr<AnalyticEvents> analytic, std::string path);
+    void Initialize(std::shared_ptr<LocalDataStorage::IO> io, std::shared_ptr<AnalyticEvents> analytic,
+                    std::string path);
 
     std::shared_ptr<LocalDataStorage::IO> _io;
     std::string _path;

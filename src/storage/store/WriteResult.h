@@ -1,11 +1,11 @@
 #pragma once
 
-#include <exception>
-#include <string>
-
 #include "base/Result.h"
 #include "storage/store/Backups.h"
 #include "storage/store/FailureReasons.h"
+
+#include <exception>
+#include <string>
 
 namespace Corvane::LocalDataStorage {
 

@@ -258,13 +258,13 @@ int main(int argc, char** argv) {
         "tallyrun-cvr");
     line.RequireSubcommands(1, 1);
     line.SetFooter("Examples:\n"
-               "  tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip\n"
-               "  tallyrun-cvr list build/month_pack.cvr\n"
-               "  tallyrun-cvr get build/month_pack.cvr levels/day1 > day1.bin\n"
-               "  tallyrun-cvr unpack build/month_pack.cvr out/\n"
-               "Resources are named by their path in the folder without the extension\n"
-               "(levels/day1.bin is \"levels/day1\"). The output folder of pack must exist.\n"
-               "Exit codes: 0 done, 1 the work failed, 2 a wrong command line or input.");
+                   "  tallyrun-cvr pack assets/month_pack build/month_pack.cvr --gzip\n"
+                   "  tallyrun-cvr list build/month_pack.cvr\n"
+                   "  tallyrun-cvr get build/month_pack.cvr levels/day1 > day1.bin\n"
+                   "  tallyrun-cvr unpack build/month_pack.cvr out/\n"
+                   "Resources are named by their path in the folder without the extension\n"
+                   "(levels/day1.bin is \"levels/day1\"). The output folder of pack must exist.\n"
+                   "Exit codes: 0 done, 1 the work failed, 2 a wrong command line or input.");
 
     std::string source, output, listing, package, name, destination;
     bool gzip = false;

@@ -15,8 +15,8 @@ constexpr auto RedrawInterval = std::chrono::milliseconds(100);
 } // namespace
 
 ProgressBar::ProgressBar(std::ostream& out, std::string unit, std::string rateUnit, std::optional<bool> draw)
-    : _out(out), _unit(std::move(unit)), _rateUnit(std::move(rateUnit)), _draws(draw.value_or(IsTerminal(out))),
-      _start(std::chrono::steady_clock::now()), _lastDraw(_start) {}
+    : _out(out), _unit(std::move(unit)), _rateUnit(std::move(rateUnit)),
+      _draws(draw.value_or(IsTerminal(out))), _start(std::chrono::steady_clock::now()), _lastDraw(_start) {}
 
 std::string ProgressBar::Text(std::int64_t done, std::int64_t total, std::int64_t rateCount, double seconds,
                               const std::string& unit, const std::string& rateUnit) {

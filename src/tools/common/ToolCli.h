@@ -100,9 +100,10 @@ public:
         for (const auto& value : values) {
             texts.push_back(value.first);
         }
-        return AddChoice(names, std::move(texts),
-                         [&target, values = std::move(values)](std::size_t index) { target = values[index].second; },
-                         help);
+        return AddChoice(
+            names, std::move(texts),
+            [&target, values = std::move(values)](std::size_t index) { target = values[index].second; },
+            help);
     }
 
     // A subcommand; it lives as long as this command line.
@@ -117,11 +118,13 @@ public:
     std::vector<const CommandLine*> GivenSubcommands() const;
 
 private:
-    friend std::optional<int> ParseCommandLine(CommandLine&, int, const char* const*, std::ostream&, std::ostream&);
-    friend std::optional<int> ParseCommandLine(CommandLine&, const std::string&, std::ostream&, std::ostream&);
+    friend std::optional<int> ParseCommandLine(CommandLine&, int, const char* const*, std::ostream&,
+                                               std::ostream&);
+    friend std::optional<int> ParseCommandLine(CommandLine&, const std::string&, std::ostream&,
+                                               std::ostream&);
     explicit CommandLine(CLI::App* subcommand);
-    Option AddChoice(const std::string& names, std::vector<std::string> texts, std::function<void(std::size_t)> set,
-                     const std::string& help);
+    Option AddChoice(const std::string& names, std::vector<std::string> texts,
+                     std::function<void(std::size_t)> set, const std::string& help);
     std::optional<int> Parse(std::ostream& out, std::ostream& err, const std::function<void()>& parse);
 
     std::unique_ptr<CLI::App> _owned;

@@ -1,12 +1,12 @@
 #include "tools/common/ToolFiles.h"
 
-#include <iostream>
-#include <new>
-#include <system_error>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/RegularFile.h"
 #include "tools/common/ToolCli.h"
+
+#include <iostream>
+#include <new>
+#include <system_error>
 
 namespace Corvane::Tallyrun::Tools {
 
@@ -22,7 +22,8 @@ std::string Reason(const std::string& message, const std::filesystem::path& path
 
 } // namespace
 
-Base::Result<std::string, ToolFileFailure> ReadSourceText(const std::filesystem::path& path, std::size_t maxBytes) {
+Base::Result<std::string, ToolFileFailure> ReadSourceText(const std::filesystem::path& path,
+                                                          std::size_t maxBytes) {
     namespace RegularFile = DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(path, maxBytes, RegularFile::Links::Follow);
     if (!text) {
@@ -41,9 +42,8 @@ Base::Result<void, ToolFileFailure> WriteOutputFile(const std::filesystem::path&
     if (!std::filesystem::is_directory(folder, error)) {
         std::filesystem::create_directories(folder, error);
         if (error || !std::filesystem::is_directory(folder, error)) {
-            return Base::Fail(ToolFileFailure::NotWritten,
-                              "cannot write " + path.string() + ": the folder " + folder.string() +
-                                  " cannot be made");
+            return Base::Fail(ToolFileFailure::NotWritten, "cannot write " + path.string() + ": the folder " +
+                                                               folder.string() + " cannot be made");
         }
     }
     try {

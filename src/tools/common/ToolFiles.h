@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,8 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "base/Result.h"
 
 // The files of a command-line tool: a source it reads (bounded, regular
 // files only, so /dev/zero or a FIFO is refused at once) and an output it

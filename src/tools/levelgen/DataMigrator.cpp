@@ -1,10 +1,10 @@
 #include "tools/levelgen/DataMigrator.h"
 
 #include "base/Format.h"
+#include "core/log/EngineConsole.h"
 #include "tools/levelgen/DataStorage.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/playtest/TextLines.h"
-#include "core/log/EngineConsole.h"
 
 #include <exception>
 #include <filesystem>

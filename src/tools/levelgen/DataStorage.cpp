@@ -3,9 +3,9 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "board/format/BoardDataSerializer.h"
+#include "core/log/EngineConsole.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/playtest/TextLines.h"
-#include "core/log/EngineConsole.h"
 
 #include <exception>
 

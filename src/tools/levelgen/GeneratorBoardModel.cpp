@@ -97,9 +97,10 @@ std::string GeneratorBoardModel::FailureReason(int cells, int pairs) {
     if (cells == 0) {
         return "no cell is painted; paint the level's shape first";
     }
-    return Base::Format("no board of {0} cells with {1} {2} was found in {3} tries; paint more cells or ask for "
-                        "fewer pairs",
-                        cells, pairs, pairs == 1 ? "pair" : "pairs", MaxAttempts);
+    return Base::Format(
+        "no board of {0} cells with {1} {2} was found in {3} tries; paint more cells or ask for "
+        "fewer pairs",
+        cells, pairs, pairs == 1 ? "pair" : "pairs", MaxAttempts);
 }
 
 bool GeneratorBoardModel::TryGenerateBoard(int pairs) {

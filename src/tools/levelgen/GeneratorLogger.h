@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "tools/levelgen/GeneratorModelBase.h"
 #include "core/runtime/DateTime.h"
+#include "tools/levelgen/GeneratorModelBase.h"
 
 #include <string>
 #include <vector>

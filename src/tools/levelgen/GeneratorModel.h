@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/log/EngineConsole.h"
 #include "tools/levelgen/DataMigrator.h"
 #include "tools/levelgen/DataStorage.h"
 #include "tools/levelgen/GeneratorBoardModel.h"
@@ -10,7 +11,6 @@
 #include "tools/levelgen/GeneratorTestsRunner.h"
 #include "tools/levelgen/PendingDataStorageDecorator.h"
 #include "tools/levelgen/ToolVersion.h"
-#include "core/log/EngineConsole.h"
 
 #include <memory>
 #include <optional>

@@ -5,13 +5,13 @@
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardMatches.h"
-#include "tools/playtest/PlayTestRunnerUtils.h"
-#include "tools/playtest/TextLines.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskClock.h"
 #include "core/tasks/TaskExceptions.h"
+#include "tools/playtest/PlayTestRunnerUtils.h"
+#include "tools/playtest/TextLines.h"
 
 #include <algorithm>
 #include <exception>

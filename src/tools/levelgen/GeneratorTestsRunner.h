@@ -2,13 +2,13 @@
 
 #include "base/Subscription.h"
 #include "board/model/BoardModel.h"
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Task.h"
 #include "tools/levelgen/GeneratorBoardModel.h"
 #include "tools/levelgen/GeneratorControlsModel.h"
 #include "tools/levelgen/GeneratorLogger.h"
 #include "tools/levelgen/IDataStorage.h"
 #include "tools/playtest/PlayTestRunner.h"
-#include "core/tasks/CancellationToken.h"
-#include "core/tasks/Task.h"
 
 #include <functional>
 #include <memory>

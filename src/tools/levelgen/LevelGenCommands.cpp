@@ -2,14 +2,14 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "tools/levelgen/GeneratorModel.h"
 #include "core/log/EngineConsole.h"
-#include "tools/common/ProgressBar.h"
-#include "tools/common/ToolCli.h"
-#include "tools/levelgen/WorkingLevel.h"
-#include "tools/playtest/TextLines.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskClock.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/ToolCli.h"
+#include "tools/levelgen/GeneratorModel.h"
+#include "tools/levelgen/WorkingLevel.h"
+#include "tools/playtest/TextLines.h"
 
 #include <chrono>
 #include <deque>
@@ -157,7 +157,8 @@ void PrintLevel(GeneratorModel& model, std::ostream& out) {
 
 class Session {
 public:
-    Session(const Options& options, std::ostream& out, std::ostream& err, const LevelGenEnvironment& environment)
+    Session(const Options& options, std::ostream& out, std::ostream& err,
+            const LevelGenEnvironment& environment)
         : _model(options.Width, options.Rows, environment.Bot), _out(out), _err(err),
           _drawProgress(environment.DrawProgress),
           _step(environment.Step ? environment.Step : RealTimeStep()),
@@ -196,8 +197,8 @@ public:
 
     void SaveWorkingLevel() {
         const auto& controls = _model.Controls();
-        WorkingLevel working{controls.LevelNumber(), {}, controls.AddsCount(), controls.TriesCount(),
-                             controls.TargetWins()};
+        WorkingLevel working{
+            controls.LevelNumber(), {}, controls.AddsCount(), controls.TriesCount(), controls.TargetWins()};
         auto& grid = _model.Board();
         for (int i = 0; i < static_cast<int>(grid.Cells().size()); ++i) {
             if (grid.Cell(i).IsActive()) {
@@ -307,7 +308,8 @@ private:
             }
         });
         Tools::ProgressBar bar(_err, "levels", {}, _drawProgress);
-        _model.TestsRunner().SetBatchProgress([&bar](int level, int lastLevel) { bar.Update(level, lastLevel); });
+        _model.TestsRunner().SetBatchProgress(
+            [&bar](int level, int lastLevel) { bar.Update(level, lastLevel); });
         controls.OnBatchGenerateClicked();
         if (!started) {
             _model.TestsRunner().SetBatchProgress({});
@@ -331,9 +333,10 @@ private:
 
 int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                        const LevelGenEnvironment& environment) {
-    Tools::CommandLine line("The level generator tool: paint a level's shape, fill it with the start-board "
-                            "generator, play-test it with the bot and keep it when its win rate is acceptable.",
-                            "tallyrun-levelgen");
+    Tools::CommandLine line(
+        "The level generator tool: paint a level's shape, fill it with the start-board "
+        "generator, play-test it with the bot and keep it when its win rate is acceptable.",
+        "tallyrun-levelgen");
     line.SetFooter(
         "The level folder keeps the working level between calls: its number, its painted cells and the\n"
         "test settings (adds, tries, target wins) are written to " +
@@ -348,8 +351,8 @@ int RunLevelGenProgram(int argc, const char* const* argv, std::ostream& out, std
     Options options;
     line.Add("--dir", options.Dir, "The level folder (created when missing)").Required();
     line.Add("--level", options.Level,
-                   "The level of this call, for every command (default: the working level, else 1); for batch "
-                   "the last level")
+             "The level of this call, for every command (default: the working level, else 1); for batch "
+             "the last level")
         .With(Tools::Between(1, MaxLevelNumber));
     line.Add("--width", options.Width, "Grid width").With(Tools::Between(1, 255));
     line.Add("--rows", options.Rows, "Grid rows").With(Tools::Between(1, 1000));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "tools/levelgen/GeneratorTestsRunner.h"
-
 #include "tools/common/ToolCli.h"
+#include "tools/levelgen/GeneratorTestsRunner.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,6 @@
 #include "tools/levelgen/WorkingLevel.h"
 
 #include "tools/levelgen/LevelGenCommands.h"
-
 #include "tools/playtest/TextLines.h"
 
 #include <limits>
@@ -57,7 +56,8 @@ std::optional<WorkingLevel> ReadWorkingLevel(const std::filesystem::path& path) 
     const auto tries = IntField(document, "Tries");
     const auto targetWins = IntField(document, "TargetWins");
     const auto cells = document.find("PaintedCells");
-    if (!level || *level < 1 || *level > MaxLevelNumber || !adds || !tries || !targetWins || cells == document.end() || !cells->is_array()) {
+    if (!level || *level < 1 || *level > MaxLevelNumber || !adds || !tries || !targetWins ||
+        cells == document.end() || !cells->is_array()) {
         return std::nullopt;
     }
     WorkingLevel working{*level, {}, *adds, *tries, *targetWins};

@@ -155,7 +155,8 @@ PlayTestRunner::RunResult PlayTestRunner::PlayGame(const std::optional<std::stri
         MoveResult move = player.TryMakeMove(playerInterface);
         if (move.Match) {
             static const Gameplay::BoardActionEvents NoEvents;
-            const auto score = scoreCalculator.CalculateScore(*move.Match, move.Events ? *move.Events : NoEvents);
+            const auto score =
+                scoreCalculator.CalculateScore(*move.Match, move.Events ? *move.Events : NoEvents);
             matches.push_back({move.Match->GetMatchType(), move.Match->GetMatchKind(), score});
         }
         if (move.OpenCellsBeforeAdd) {

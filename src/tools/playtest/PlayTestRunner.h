@@ -212,8 +212,9 @@ private:
     // sees the start board and the board after every move; the storage is
     // given every move (a match, or none for an add) after the logger.
     static RunResult PlayGame(const std::optional<std::string>& seed, Gameplay::BoardModel& board,
-                              const IPlayer& player, int adds, const Gameplay::IScoreCalculator& scoreCalculator,
-                              IStepLogger& stepLogger, const AdditionalInfoStorageFactory& storage);
+                              const IPlayer& player, int adds,
+                              const Gameplay::IScoreCalculator& scoreCalculator, IStepLogger& stepLogger,
+                              const AdditionalInfoStorageFactory& storage);
 };
 
 } // namespace Corvane::Tallyrun::Tools::PlayTest

@@ -226,8 +226,8 @@ PlayTestRunnerUtils::CreateSettingsFromCsv(const std::filesystem::path& path,
             }
         }
         if (entry.Tries < 1 || entry.Tries > PlayTestRunnerParameters::MaxTries) {
-            settings.Skipped.push_back(Base::Format("Line {0} skipped: tries is {1}, not from 1 to {2}", i + 1,
-                                                    entry.Tries, PlayTestRunnerParameters::MaxTries));
+            settings.Skipped.push_back(Base::Format("Line {0} skipped: tries is {1}, not from 1 to {2}",
+                                                    i + 1, entry.Tries, PlayTestRunnerParameters::MaxTries));
             continue;
         }
         if (!Generators::GeneratorParameters::IsSeedValid(entry.Seed)) {

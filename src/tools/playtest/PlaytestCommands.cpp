@@ -2,15 +2,15 @@
 
 #include "base/Exceptions.h"
 #include "board/tools/BoardArgument.h"
+#include "core/log/EngineConsole.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/ToolCli.h"
 #include "tools/playtest/AverageCsvResultFormatter.h"
 #include "tools/playtest/BranchingCsvResultFormatter.h"
 #include "tools/playtest/DefaultCsvResultFormatter.h"
 #include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestRunnerParameters.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
-#include "tools/common/ProgressBar.h"
-#include "core/log/EngineConsole.h"
-#include "tools/common/ToolCli.h"
 
 #include <exception>
 #include <limits>
@@ -98,7 +98,8 @@ int RunTestsCommand(const RunCommandOptions& options, std::ostream& out, std::os
             return badInput(e.Message());
         }
         if (!settings.Tests) {
-            return badInput(logged.Lines().empty() ? std::string("not a tests file") : logged.Lines().front());
+            return badInput(logged.Lines().empty() ? std::string("not a tests file")
+                                                   : logged.Lines().front());
         }
     }
     for (const auto& skipped : settings.Skipped) {
@@ -177,19 +178,21 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
     Tools::CommandLine line("Plays boards with the play-test bot and reports how winnable they are.",
                             "tallyrun-playtest");
     line.RequireSubcommands(1, 1);
-    line.SetFooter("Exit codes: 0 done, 1 the work failed (no test to play, a result that could not be written), "
-                   "2 usage or bad input.");
+    line.SetFooter(
+        "Exit codes: 0 done, 1 the work failed (no test to play, a result that could not be written), "
+        "2 usage or bad input.");
 
     RunCommandOptions run;
     auto& runCommand =
         line.Subcommand("run", "Play every test of a tests file (columns seed, pluses, tries and "
                                "optionally pattern) and write NAME_result.csv beside it.");
-    runCommand.SetFooter("A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex "
-                         "digits of\nthe cell count, in upper case, read as written (00000000323: seed 0, 3 pairs, "
-                         "35 cells).\nLines that give no test (tries below 1, a seed that is not a seed text) are "
-                         "named with their line\nnumber and skipped; with no test left nothing is played (exit code "
-                         "2).\n"
-                         "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
+    runCommand.SetFooter(
+        "A seed text is 8 hex digits of the seed, a pairs digit (0-9, A-F) and optionally 2 hex "
+        "digits of\nthe cell count, in upper case, read as written (00000000323: seed 0, 3 pairs, "
+        "35 cells).\nLines that give no test (tries below 1, a seed that is not a seed text) are "
+        "named with their line\nnumber and skipped; with no test left nothing is played (exit code "
+        "2).\n"
+        "Example: tallyrun-playtest run tests.csv --format average --rng-seed 1");
     runCommand.Add("tests", run.TestsPath, "The tests file (CSV)").Required();
     runCommand.AddChoice("--format", run.Format,
                          {{"default", ResultFormat::Default},

@@ -1,10 +1,10 @@
 #include "base/Format.h"
+#include "core/data/InvalidDataException.h"
 #include "tools/playtest/AverageCsvResultFormatter.h"
 #include "tools/playtest/BranchingCsvResultFormatter.h"
 #include "tools/playtest/DefaultCsvResultFormatter.h"
 #include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
-#include "core/data/InvalidDataException.h"
 
 #include <algorithm>
 #include <cmath>

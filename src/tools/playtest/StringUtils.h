@@ -8,7 +8,9 @@
 namespace Corvane::Tallyrun::Utils::StringUtils {
 
 // True when the text is neither none nor empty.
-inline bool HasValue(const std::optional<std::string>& text) { return text && !text->empty(); }
+inline bool HasValue(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
 
 // Splits one CSV line at the commas outside double quotes and trims white
 // space at both ends of each field. Quotes are stripped: a double quote

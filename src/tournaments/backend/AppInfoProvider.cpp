@@ -1,23 +1,19 @@
 #include "tournaments/backend/AppInfoProvider.h"
 
-#include <utility>
-
 #include "engine/Application.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAbController.h"
 #include "platform/api/IVaneAppController.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 AppInfoProvider::AppInfoProvider(TournamentsSettings settings, const TournamentsInitializationData& initData,
                                  VersionSource version)
-    : _settings(std::move(settings)),
-      _initData(initData),
-      _caid(initData.AppController().Caid()),
-      _cuid(initData.AppController().Cuid()),
-      _defaultBundleDataName(_settings.DefaultBundleDataName),
-      _useSwipeForLeaderboards(_settings.UseSwipeForLeaderboards),
-      _version(std::move(version)) {}
+    : _settings(std::move(settings)), _initData(initData), _caid(initData.AppController().Caid()),
+      _cuid(initData.AppController().Cuid()), _defaultBundleDataName(_settings.DefaultBundleDataName),
+      _useSwipeForLeaderboards(_settings.UseSwipeForLeaderboards), _version(std::move(version)) {}
 
 std::string AppInfoProvider::AppVersion() const {
     return _version ? _version() : Engine::Application::version();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "tournaments/core/TournamentsInitializationData.h"
+#include "tournaments/core/TournamentsSettings.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tournaments/core/TournamentsInitializationData.h"
-#include "tournaments/core/TournamentsSettings.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,7 +1,5 @@
 #include "tournaments/backend/BackendControllerBase.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "core/log/Logging.h"
 #include "net/IWebRequestProvider.h"
@@ -11,6 +9,8 @@
 #include "tournaments/backend/TournamentsServerLink.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -22,13 +22,16 @@ const Net::ResponseHeaders NoHeaders;
 BackendControllerBase::BackendControllerBase(std::string endpoint, const AppInfoProvider& appInfoProvider,
                                              Net::IWebRequestProvider& requests,
                                              std::shared_ptr<TournamentsServerLink> link)
-    : _endpoint(std::move(endpoint)), _appInfoProvider(&appInfoProvider), _requests(&requests), _link(std::move(link)) {
+    : _endpoint(std::move(endpoint)), _appInfoProvider(&appInfoProvider), _requests(&requests),
+      _link(std::move(link)) {
     if (_endpoint.empty()) {
         throw Base::ArgumentException("[tournaments] [Backend] Invalid endpoint: " + _endpoint);
     }
 }
 
-bool BackendControllerBase::HasServerLink() const { return _link && _link->HasLink(); }
+bool BackendControllerBase::HasServerLink() const {
+    return _link && _link->HasLink();
+}
 
 bool BackendControllerBase::HasLink() {
     if (_link && _link->HasLink()) {
@@ -62,18 +65,21 @@ std::int64_t BackendControllerBase::Request(const HeadersInfo& info, const Tourn
         handler(false, NoBody, NoHeaders);
         return 0;
     }
-    auto handle = _requests->Post(
-        _link->GetLink() + _endpoint, _link->GetTimeout(), RequestHeadersBuilder(info, *_appInfoProvider).BuildHeaders(),
-        std::move(bytes), [this, handler = std::move(handler)](const Net::WebRequestResponse& reply) {
-            const auto& headers = reply.Headers ? *reply.Headers : NoHeaders;
-            TryUpdateTimestamp(headers);
-            TryUpdateNextTimeUpdate(headers);
-            handler(reply.Success, reply.Bytes ? *reply.Bytes : NoBody, headers);
-        });
+    auto handle =
+        _requests->Post(_link->GetLink() + _endpoint, _link->GetTimeout(),
+                        RequestHeadersBuilder(info, *_appInfoProvider).BuildHeaders(), std::move(bytes),
+                        [this, handler = std::move(handler)](const Net::WebRequestResponse& reply) {
+                            const auto& headers = reply.Headers ? *reply.Headers : NoHeaders;
+                            TryUpdateTimestamp(headers);
+                            TryUpdateNextTimeUpdate(headers);
+                            handler(reply.Success, reply.Bytes ? *reply.Bytes : NoBody, headers);
+                        });
     return handle ? handle->Id() : 0;
 }
 
-void BackendControllerBase::Abort(std::int64_t requestId) { _requests->Abort(requestId); }
+void BackendControllerBase::Abort(std::int64_t requestId) {
+    _requests->Abort(requestId);
+}
 
 void BackendControllerBase::TryUpdateTimestamp(const Net::ResponseHeaders& headers) {
     auto time = RequestHeadersBuilder::RetrieveLongHeader(headers, Constants::TimeHeader);

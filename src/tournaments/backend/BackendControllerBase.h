@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Event.h"
+#include "net/HttpHeaders.h"
+#include "tournaments/backend/HeadersInfo.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "net/HttpHeaders.h"
-#include "tournaments/backend/HeadersInfo.h"
 
 namespace Corvane::Net {
 class IWebRequestProvider;
@@ -26,8 +26,8 @@ struct TournamentsRequestData;
 class BackendControllerBase {
 public:
     // The transport's success flag, the body and the reply headers.
-    using ReplyHandler =
-        std::function<void(bool success, const std::vector<std::uint8_t>& body, const Net::ResponseHeaders& headers)>;
+    using ReplyHandler = std::function<void(bool success, const std::vector<std::uint8_t>& body,
+                                            const Net::ResponseHeaders& headers)>;
 
     // Throws ArgumentException for an empty endpoint. The provider, the link
     // and the app values outlive this.

@@ -1,13 +1,13 @@
 #include "tournaments/backend/BackendErrorResponseController.h"
 
-#include <charconv>
-
 #include "base/Random.h"
 #include "base/Utf8.h"
 #include "tournaments/backend/RequestHeadersBuilder.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
+
+#include <charconv>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -52,7 +52,8 @@ void BackendErrorResponseController::RegisterFail(std::string_view body, const N
         DefaultRetry(callback);
         return;
     }
-    const auto updateTime = RequestHeadersBuilder::RetrieveLongHeader(headers, Constants::NextUpdateTimeHeader);
+    const auto updateTime =
+        RequestHeadersBuilder::RetrieveLongHeader(headers, Constants::NextUpdateTimeHeader);
     if (!updateTime) {
         _currentRetry = 2;
         DefaultRetry(callback);
@@ -102,7 +103,8 @@ void BackendErrorResponseController::DefaultRetry(const RetryCallback& callback)
         return;
     }
     ++_currentRetry;
-    _timeStampController->SetNextRequestDelay(static_cast<std::int64_t>(GetDelayForRetry(_currentRetry)) * 60);
+    _timeStampController->SetNextRequestDelay(static_cast<std::int64_t>(GetDelayForRetry(_currentRetry)) *
+                                              60);
     callback();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "net/HttpHeaders.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "net/HttpHeaders.h"
 
 namespace Corvane::Base {
 class Random;
@@ -24,12 +24,14 @@ public:
 
     // Draws come from `random` when given (it must outlive this), else from a
     // source of this controller's own.
-    explicit BackendErrorResponseController(TimeStampController& timeStampController, Base::Random* random = nullptr);
+    explicit BackendErrorResponseController(TimeStampController& timeStampController,
+                                            Base::Random* random = nullptr);
     ~BackendErrorResponseController();
 
     void RegisterSuccess();
     // `body` is the error reply's bytes (may be empty).
-    void RegisterFail(std::string_view body, const Net::ResponseHeaders& headers, const RetryCallback& callback);
+    void RegisterFail(std::string_view body, const Net::ResponseHeaders& headers,
+                      const RetryCallback& callback);
     void ResetRetries() { _currentRetry = 0; }
 
     std::int32_t LastErrorCode() const { return _lastErrorCode; }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournaments/backend/RequestReason.h"
+
 #include <cstdint>
 #include <string>
-
-#include "tournaments/backend/RequestReason.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,9 +1,9 @@
 #include "tournaments/backend/Optimize.h"
 
-#include <algorithm>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Tournaments::Optimize {
 
@@ -20,11 +20,13 @@ std::int64_t FromLocalTimeToUnixTimeStamp(Core::DateTime dateTime) {
     return ticks / Core::TimeSpan::TicksPerSecond;
 }
 
-std::int64_t UtcNowUnixSeconds() { return FromLocalTimeToUnixTimeStamp(Core::CTime::UtcNow()); }
+std::int64_t UtcNowUnixSeconds() {
+    return FromLocalTimeToUnixTimeStamp(Core::CTime::UtcNow());
+}
 
 Core::DateTime ConvertFromUnixTimestamp(std::int64_t seconds) {
-    const std::int64_t ticks = Core::DateTime::UnixEpochTicks + seconds * Core::TimeSpan::TicksPerSecond
-                               + GetTimeZoneOffset().Ticks();
+    const std::int64_t ticks = Core::DateTime::UnixEpochTicks + seconds * Core::TimeSpan::TicksPerSecond +
+                               GetTimeZoneOffset().Ticks();
     return Core::DateTime::FromTicks(std::clamp<std::int64_t>(ticks, 0, Core::DateTime::MaxTicks),
                                      Core::DateTimeKind::Utc);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/runtime/DateTime.h"
 #include "core/runtime/TimeSpan.h"
+
+#include <cstdint>
 
 // The module's time helpers, on the game's one clock.
 namespace Corvane::Tallyrun::Tournaments::Optimize {

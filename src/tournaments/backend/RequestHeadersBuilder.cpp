@@ -1,13 +1,15 @@
 #include "tournaments/backend/RequestHeadersBuilder.h"
 
-#include <charconv>
-
 #include "tournaments/backend/AppInfoProvider.h"
+
+#include <charconv>
 
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 } // namespace
 
 Net::RequestHeaders RequestHeadersBuilder::BuildHeaders() const {
@@ -38,7 +40,8 @@ Net::RequestHeaders RequestHeadersBuilder::BuildHeaders() const {
     return headers;
 }
 
-void RequestHeadersBuilder::TryAddItem(std::string_view key, const std::string& value, Net::RequestHeaders& headers) {
+void RequestHeadersBuilder::TryAddItem(std::string_view key, const std::string& value,
+                                       Net::RequestHeaders& headers) {
     if (value.empty()) {
         return;
     }
@@ -79,7 +82,7 @@ std::optional<std::int64_t> RequestHeadersBuilder::RetrieveLongHeader(const Net:
 }
 
 std::optional<std::string> RequestHeadersBuilder::RetrieveStringHeader(const Net::ResponseHeaders& headers,
-                                                                        std::string_view key) {
+                                                                       std::string_view key) {
     auto value = Net::FindHeader(headers, std::string(key));
     if (!value || value->empty()) {
         return std::nullopt;

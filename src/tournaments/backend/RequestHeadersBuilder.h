@@ -1,12 +1,12 @@
 #pragma once
 
+#include "net/HttpHeaders.h"
+#include "tournaments/backend/HeadersInfo.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "net/HttpHeaders.h"
-#include "tournaments/backend/HeadersInfo.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -40,9 +40,11 @@ public:
 
     // Reply headers are matched ignoring the name's letter case. A number is
     // a signed 64-bit decimal, blanks around it allowed; none otherwise.
-    static std::optional<std::int64_t> RetrieveLongHeader(const Net::ResponseHeaders& headers, std::string_view key);
+    static std::optional<std::int64_t> RetrieveLongHeader(const Net::ResponseHeaders& headers,
+                                                          std::string_view key);
     // None when the header is missing or empty.
-    static std::optional<std::string> RetrieveStringHeader(const Net::ResponseHeaders& headers, std::string_view key);
+    static std::optional<std::string> RetrieveStringHeader(const Net::ResponseHeaders& headers,
+                                                           std::string_view key);
 
 private:
     HeadersInfo _headersInfo;

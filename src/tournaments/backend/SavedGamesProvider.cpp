@@ -1,11 +1,11 @@
 #include "tournaments/backend/SavedGamesProvider.h"
 
-#include <algorithm>
-
 #include "core/runtime/CTime.h"
 #include "tournaments/backend/Optimize.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -13,11 +13,17 @@ SavedGamesProvider::SavedGamesProvider(std::shared_ptr<TournamentsSavedGameResul
                                        TimeStampController& clock)
     : _dataWrapper(std::move(wrapper)), _timestampController(&clock) {}
 
-TournamentsSavedGameResultsData& SavedGamesProvider::Saved() { return *_dataWrapper->Data(); }
+TournamentsSavedGameResultsData& SavedGamesProvider::Saved() {
+    return *_dataWrapper->Data();
+}
 
-void SavedGamesProvider::WriteAsync() { _dataWrapper->WriteAsync(); }
+void SavedGamesProvider::WriteAsync() {
+    _dataWrapper->WriteAsync();
+}
 
-bool SavedGamesProvider::HasSavedGameResults() { return !Saved().GameResults.empty(); }
+bool SavedGamesProvider::HasSavedGameResults() {
+    return !Saved().GameResults.empty();
+}
 
 void SavedGamesProvider::SavePassedLevel(std::int32_t score, const std::string& token) {
     if (score < 0) {

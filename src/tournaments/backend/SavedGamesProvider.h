@@ -1,13 +1,13 @@
 #pragma once
 
+#include "tournaments/data/TournamentsSavedGameResultsData.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include "tournaments/data/TournamentsSavedGameResultsData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -22,7 +22,8 @@ public:
     using PerUser = std::map<std::string, TournamentsSavedGameResultsData>;
 
     // The wrapper and the clock outlive this.
-    SavedGamesProvider(std::shared_ptr<TournamentsSavedGameResultsDataWrapper> wrapper, TimeStampController& clock);
+    SavedGamesProvider(std::shared_ptr<TournamentsSavedGameResultsDataWrapper> wrapper,
+                       TimeStampController& clock);
 
     bool HasSavedGameResults();
     // A negative score is ignored. A game saved before the server's clock is
@@ -40,7 +41,8 @@ public:
 
 private:
     TournamentsSavedGameResultsData& Saved();
-    void SaveGameResult(std::int64_t resultId, const std::string& token, std::shared_ptr<SavedGameInfoData> result);
+    void SaveGameResult(std::int64_t resultId, const std::string& token,
+                        std::shared_ptr<SavedGameInfoData> result);
     void RemoveFromCache(const TournamentsSavedGameResultsData& results);
     void WriteAsync();
 

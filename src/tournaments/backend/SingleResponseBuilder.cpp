@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-std::shared_ptr<TournamentsResponseData> SingleResponseBuilder::BuildResponseData(std::span<const std::uint8_t> body) {
+std::shared_ptr<TournamentsResponseData>
+SingleResponseBuilder::BuildResponseData(std::span<const std::uint8_t> body) {
     if (body.empty()) {
         return nullptr;
     }
@@ -14,8 +15,9 @@ std::shared_ptr<TournamentsResponseData> SingleResponseBuilder::BuildResponseDat
         return nullptr;
     }
     auto reply = std::move(read).Value();
-    const bool valid = _data->HasSavedBackendSingleResponse() ? IsValidResponse(*reply, _data->SingleResponse())
-                                                              : IsValidFirstResponse(*reply);
+    const bool valid = _data->HasSavedBackendSingleResponse()
+                           ? IsValidResponse(*reply, _data->SingleResponse())
+                           : IsValidFirstResponse(*reply);
     return valid ? reply : nullptr;
 }
 

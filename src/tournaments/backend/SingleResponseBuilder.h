@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tournaments/data/TournamentsResponseData.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
-
-#include "tournaments/data/TournamentsResponseData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

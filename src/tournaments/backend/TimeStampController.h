@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -18,7 +18,9 @@ public:
     std::int64_t ServerTimeStamp() const;
     void UpdateTimeStamp(std::int64_t serverTime);
     // A device-clock time turned into server time.
-    std::int64_t ApplyServerTimeStamp(std::int64_t time) const { return time - _localTimeStampOffsetFromServer; }
+    std::int64_t ApplyServerTimeStamp(std::int64_t time) const {
+        return time - _localTimeStampOffsetFromServer;
+    }
     // The delay becomes `nextUpdateTime` minus the server time now.
     void UpdateNextUpdateTimeStamp(std::int64_t nextUpdateTime);
     void SetNextRequestDelay(std::int64_t seconds) { _nextRequestDelay = seconds; }

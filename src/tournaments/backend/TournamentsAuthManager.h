@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "base/Event.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,7 +1,5 @@
 #include "tournaments/backend/TournamentsBackendController.h"
 
-#include <utility>
-
 #include "base/Exceptions.h"
 #include "platform/api/IVaneAppController.h"
 #include "tournaments/backend/AppInfoProvider.h"
@@ -19,17 +17,16 @@
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsPaths.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 TournamentsBackendController::TournamentsBackendController(TournamentsController& controller,
                                                            const TournamentsInitializationData& data,
-                                                           CommonPersistentDataWrapper& persistent, Services services)
-    : _controller(&controller),
-      _initData(&data),
-      _commonPersistentDataWrapper(&persistent),
-      _appInfo(controller.AppInfo()),
-      _clock(controller.Clock()),
-      _random(services.Random) {
+                                                           CommonPersistentDataWrapper& persistent,
+                                                           Services services)
+    : _controller(&controller), _initData(&data), _commonPersistentDataWrapper(&persistent),
+      _appInfo(controller.AppInfo()), _clock(controller.Clock()), _random(services.Random) {
     if (_appInfo == nullptr || _clock == nullptr || controller.Paths() == nullptr) {
         throw Base::InvalidOperationException("The backend needs the root's app values, clock and paths");
     }
@@ -59,23 +56,25 @@ TournamentsBackendController::TournamentsBackendController(TournamentsController
     _gamesProvider = TournamentsSessionFiles::MakeSavedGames(paths, *_clock);
     _builder = std::make_unique<SingleResponseBuilder>(*_data);
 
+    _subscriptions.push_back(data.AppStateSender().OnLevelCompleted().Subscribe(
+        [this](std::int32_t score) { OnLevelCompleted(score); }));
     _subscriptions.push_back(
-        data.AppStateSender().OnLevelCompleted().Subscribe([this](std::int32_t score) { OnLevelCompleted(score); }));
-    _subscriptions.push_back(_clock->OnTimestamp().Subscribe([this] { _gamesProvider->TryApplyServerTimestamp(); }));
+        _clock->OnTimestamp().Subscribe([this] { _gamesProvider->TryApplyServerTimestamp(); }));
 
     // The old interface's tournament: dropped at the first accepted reply or
     // at log-out, never sent.
     _tournamentIdToMigrate = TournamentsSessionFiles::OldInterfaceTournamentId(paths);
 
     _subscriptions.push_back(_tournamentsAuthManager->OnUserLogOut.Subscribe([this] { UserLogOut(); }));
+    _subscriptions.push_back(_tournamentsAuthManager->OnUserLogIn.Subscribe(
+        [this](const std::string& token) { UserLogIn(token); }));
+    _subscriptions.push_back(_tournamentsAuthManager->OnUserSession.Subscribe(
+        [this](const std::string& token) { UserSession(token); }));
     _subscriptions.push_back(
-        _tournamentsAuthManager->OnUserLogIn.Subscribe([this](const std::string& token) { UserLogIn(token); }));
-    _subscriptions.push_back(
-        _tournamentsAuthManager->OnUserSession.Subscribe([this](const std::string& token) { UserSession(token); }));
-    _subscriptions.push_back(_tournamentsAuthManager->OnUserStartLogIn.Subscribe([this](const std::string& token) {
-        _gamesProvider->OverrideEmptyTokensForSavedGameResults(token);
-        SendSavedGameResultsForPreviousUsers(token);
-    }));
+        _tournamentsAuthManager->OnUserStartLogIn.Subscribe([this](const std::string& token) {
+            _gamesProvider->OverrideEmptyTokensForSavedGameResults(token);
+            SendSavedGameResultsForPreviousUsers(token);
+        }));
 }
 
 TournamentsBackendController::~TournamentsBackendController() {
@@ -94,7 +93,9 @@ void TournamentsBackendController::Initialize() {
         app.AppStateChanged().Subscribe([this](Platform::VaneAppState state) { OnAppStateChanged(state); }));
 }
 
-void TournamentsBackendController::OnAuth() { _tournamentsAuthManager->OnAuth(_appInfo->Cuid()); }
+void TournamentsBackendController::OnAuth() {
+    _tournamentsAuthManager->OnAuth(_appInfo->Cuid());
+}
 
 void TournamentsBackendController::SendSavedGameResultsForPreviousUsers(const std::string& currentToken) {
     auto perUser = _gamesProvider->GetGameResultsToSendPerUser();
@@ -124,8 +125,10 @@ void TournamentsBackendController::CreateAndSubscribeRequestManager(const std::s
                                                            *_backendController, _random);
     _managerSubscriptions.push_back(_manager->OnResponseSuccess().Subscribe(
         [this](std::shared_ptr<TournamentsResponseData> reply) { OnTournamentResponse(reply); }));
-    _managerSubscriptions.push_back(_manager->OnResponseRetry().Subscribe(
-        [this](const TournamentsResponseData& stored) { _requestScheduler->ScheduleNextSingleRequest(&stored); }));
+    _managerSubscriptions.push_back(
+        _manager->OnResponseRetry().Subscribe([this](const TournamentsResponseData& stored) {
+            _requestScheduler->ScheduleNextSingleRequest(&stored);
+        }));
     _managerSubscriptions.push_back(
         _manager->OnResponseFail().Subscribe([this] { OnTournamentSingleUpdatedFailed.Invoke(); }));
     _data->GetUserTokenData().Value = token;
@@ -138,7 +141,8 @@ void TournamentsBackendController::UserSession(const std::string& token) {
         CreateAndSubscribeRequestManager(token);
     }
     const std::string id = _data->SingleResponse().GetLastTournamentUuid().value_or(std::string());
-    if (TournamentsSessionFiles::ShouldUpgrade(*_commonPersistentDataWrapper) && !id.empty() && !_manager->HasActiveRequest()) {
+    if (TournamentsSessionFiles::ShouldUpgrade(*_commonPersistentDataWrapper) && !id.empty() &&
+        !_manager->HasActiveRequest()) {
         if (!_upgradeAttached) {
             _upgradeAttached = true;
             _managerSubscriptions.push_back(
@@ -213,7 +217,8 @@ void TournamentsBackendController::DoTimeStamp() {
     (void)_backendTimestampController->RequestGet(headers);
 }
 
-void TournamentsBackendController::OnTournamentResponse(const std::shared_ptr<TournamentsResponseData>& reply) {
+void TournamentsBackendController::OnTournamentResponse(
+    const std::shared_ptr<TournamentsResponseData>& reply) {
     FinishTournamentMigration();
     auto& stored = _data->SingleResponse();
     if (const auto* result = reply->TournamentResult()) {
@@ -225,8 +230,8 @@ void TournamentsBackendController::OnTournamentResponse(const std::shared_ptr<To
             merged.SetInfo(current->Info());
             merged.GamesLeft = current->GamesLeft;
             stored.SetTournamentResult(&merged);
-        } else if (current == nullptr && !_data->HasSavedBackendSingleResponse() && result->Info() != nullptr
-                   && result->Info()->IsValid()) {
+        } else if (current == nullptr && !_data->HasSavedBackendSingleResponse() &&
+                   result->Info() != nullptr && result->Info()->IsValid()) {
             // A user's first reply may carry only the result of a tournament
             // never stored: with its own description it is kept and shown.
             stored.SetTournamentResult(result);
@@ -261,7 +266,8 @@ void TournamentsBackendController::TrySendRequestToServer(RequestReason reason) 
     }
 }
 
-void TournamentsBackendController::RequestTournamentInfo(RequestReason reason, std::function<void(bool)> callback) {
+void TournamentsBackendController::RequestTournamentInfo(RequestReason reason,
+                                                         std::function<void(bool)> callback) {
     if (callback) {
         // One-shot pair, attached before the send so that a refusal inside
         // it answers at once.
@@ -304,7 +310,9 @@ void TournamentsBackendController::FinishCurrentTournament() {
     RaiseResponseUpdated(empty);
 }
 
-void TournamentsBackendController::PrepareNextTournament() { RaiseResponseUpdated(_data->SingleResponse()); }
+void TournamentsBackendController::PrepareNextTournament() {
+    RaiseResponseUpdated(_data->SingleResponse());
+}
 
 void TournamentsBackendController::OnTournamentAssetsLoaded(const TournamentsResponseData& reply) {
     const auto* actual = reply.TournamentResult() ? reply.TournamentResult() : reply.Tournament();
@@ -317,7 +325,9 @@ void TournamentsBackendController::OnTournamentAssetsLoaded(const TournamentsRes
     }
 }
 
-void TournamentsBackendController::ProceedResponse(const TournamentsResponseData& reply) { RaiseResponseUpdated(reply); }
+void TournamentsBackendController::ProceedResponse(const TournamentsResponseData& reply) {
+    RaiseResponseUpdated(reply);
+}
 
 void TournamentsBackendController::FinishTournamentMigration() {
     if (_tournamentIdToMigrate.empty()) {

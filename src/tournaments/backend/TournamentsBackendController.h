@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Event.h"
+#include "tournaments/backend/RequestReason.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "tournaments/backend/RequestReason.h"
 
 namespace Corvane::Base {
 class Random;

@@ -10,14 +10,28 @@ TournamentsManagerData::TournamentsManagerData(TournamentsPaths& paths)
       _response(paths.Wrapper<TournamentsResponseDataWrapper>()),
       _token(paths.Wrapper<UserTokenDataWrapper>()) {}
 
-LastRequestData& TournamentsManagerData::GetLastRequestData() { return *_lastRequest->Data(); }
-TournamentsResponseData& TournamentsManagerData::SingleResponse() { return *_response->Data(); }
-UserTokenData& TournamentsManagerData::GetUserTokenData() { return *_token->Data(); }
-bool TournamentsManagerData::HasSavedBackendSingleResponse() const { return _response->IsExistsOnDisk(); }
+LastRequestData& TournamentsManagerData::GetLastRequestData() {
+    return *_lastRequest->Data();
+}
+TournamentsResponseData& TournamentsManagerData::SingleResponse() {
+    return *_response->Data();
+}
+UserTokenData& TournamentsManagerData::GetUserTokenData() {
+    return *_token->Data();
+}
+bool TournamentsManagerData::HasSavedBackendSingleResponse() const {
+    return _response->IsExistsOnDisk();
+}
 
-void TournamentsManagerData::SaveUserTokenData() { _token->WriteAsync(); }
-void TournamentsManagerData::SaveLastRequestData() { _lastRequest->WriteAsync(); }
-void TournamentsManagerData::SaveSingleResponseData() { _response->WriteAsync(); }
+void TournamentsManagerData::SaveUserTokenData() {
+    _token->WriteAsync();
+}
+void TournamentsManagerData::SaveLastRequestData() {
+    _lastRequest->WriteAsync();
+}
+void TournamentsManagerData::SaveSingleResponseData() {
+    _response->WriteAsync();
+}
 
 void TournamentsManagerData::Clear() {
     _token->Delete();

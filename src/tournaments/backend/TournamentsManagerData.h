@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "tournaments/data/LastRequestData.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/UserTokenData.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,8 +1,5 @@
 #include "tournaments/backend/TournamentsRequestManager.h"
 
-#include <memory>
-#include <utility>
-
 #include "net/HeaderValidator.h"
 #include "tournaments/backend/BackendControllerBase.h"
 #include "tournaments/backend/Optimize.h"
@@ -16,13 +13,18 @@
 #include "tournaments/data/TournamentsRequestData.h"
 #include "tournaments/data/TournamentsResponseData.h"
 
+#include <memory>
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 SimpleRequestManager::SimpleRequestManager(std::string token, SavedGamesProvider& games,
                                            BackendControllerBase& endpoint)
     : _token(std::move(token)), _games(&games), _endpoint(&endpoint) {}
 
-SimpleRequestManager::~SimpleRequestManager() { *_alive = false; }
+SimpleRequestManager::~SimpleRequestManager() {
+    *_alive = false;
+}
 
 void SimpleRequestManager::AddGamesToRequest(const TournamentsSavedGameResultsData& games,
                                              TournamentsRequestData& body) {
@@ -39,13 +41,13 @@ void SimpleRequestManager::SendGamesRequestToServer(const TournamentsSavedGameRe
     headers.authToken = _token;
     headers.reason = RequestReason::game;
     auto answered = std::make_shared<bool>(false);
-    const auto id = _endpoint->Request(headers, body,
-                                       [this, alive = _alive, games, answered](bool success, const auto&, const auto&) {
-                                           *answered = true;
-                                           if (*alive) {
-                                               _games->RemoveFromPending(success, games);
-                                           }
-                                       });
+    const auto id = _endpoint->Request(
+        headers, body, [this, alive = _alive, games, answered](bool success, const auto&, const auto&) {
+            *answered = true;
+            if (*alive) {
+                _games->RemoveFromPending(success, games);
+            }
+        });
     if (id == 0 && !*answered) {
         // The body could not be written: nothing went, the games wait for the next request.
         _games->RemoveFromPending(false, games);
@@ -59,17 +61,17 @@ struct TournamentsRequestManager::Sent {
 };
 
 TournamentsRequestManager::TournamentsRequestManager(std::string userToken, TimeStampController& clock,
-                                                     TournamentsManagerData& data, SingleResponseBuilder& validator,
+                                                     TournamentsManagerData& data,
+                                                     SingleResponseBuilder& validator,
                                                      const ITournamentsAppStateSender& appStateSender,
-                                                     SavedGamesProvider& games, BackendControllerBase& endpoint,
-                                                     Base::Random* random)
-    : SimpleRequestManager(std::move(userToken), games, endpoint),
-      _errorResponseController(clock, random),
-      _validator(&validator),
-      _data(&data),
-      _appStateSender(&appStateSender) {}
+                                                     SavedGamesProvider& games,
+                                                     BackendControllerBase& endpoint, Base::Random* random)
+    : SimpleRequestManager(std::move(userToken), games, endpoint), _errorResponseController(clock, random),
+      _validator(&validator), _data(&data), _appStateSender(&appStateSender) {}
 
-TournamentsRequestManager::~TournamentsRequestManager() { CancelActiveRequest(); }
+TournamentsRequestManager::~TournamentsRequestManager() {
+    CancelActiveRequest();
+}
 
 TournamentsRequestData TournamentsRequestManager::CreateRequestWithGeneralData() {
     const auto& last = _data->GetLastRequestData();
@@ -77,11 +79,13 @@ TournamentsRequestData TournamentsRequestManager::CreateRequestWithGeneralData()
     const std::int32_t timeZone = Optimize::TimeZoneHours();
     body.TimeZone = timeZone == last.TimeZone ? Constants::DefaultIntValue : timeZone;
     const std::int32_t scoreGroup = _appStateSender->ScoreGroup();
-    body.ScoreGroup = scoreGroup < 1 || scoreGroup == last.ScoreGroup ? Constants::DefaultIntValue : scoreGroup;
+    body.ScoreGroup =
+        scoreGroup < 1 || scoreGroup == last.ScoreGroup ? Constants::DefaultIntValue : scoreGroup;
     return body;
 }
 
-void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const std::string& tournamentIdToMigrate) {
+void TournamentsRequestManager::SendRequestToServer(RequestReason reason,
+                                                    const std::string& tournamentIdToMigrate) {
     if (HasActiveRequest()) {
         return;
     }
@@ -109,14 +113,14 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
     headers.lastErrorCode = _errorResponseController.LastErrorCode();
     headers.lastErrorMessage = _errorResponseController.LastErrorMessage();
     auto answered = std::make_shared<bool>(false);
-    const auto id = _endpoint->Request(headers, sent->body,
-                                       [this, alive = _alive, sent, answered](bool success, const auto& body,
-                                                                               const auto& replyHeaders) {
-                                           *answered = true;
-                                           if (*alive) {
-                                               OnServerResponse(*sent, success, body, replyHeaders);
-                                           }
-                                       });
+    const auto id = _endpoint->Request(
+        headers, sent->body,
+        [this, alive = _alive, sent, answered](bool success, const auto& body, const auto& replyHeaders) {
+            *answered = true;
+            if (*alive) {
+                OnServerResponse(*sent, success, body, replyHeaders);
+            }
+        });
     if (*answered) {
         return;
     }
@@ -127,7 +131,8 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
     }
 }
 
-void TournamentsRequestManager::OnServerResponse(const Sent& sent, bool success, const std::vector<std::uint8_t>& body,
+void TournamentsRequestManager::OnServerResponse(const Sent& sent, bool success,
+                                                 const std::vector<std::uint8_t>& body,
                                                  const Net::ResponseHeaders& headers) {
     _activeRequestId = 0;
     const auto retry = [this] { _onResponseRetry.Invoke(_data->SingleResponse()); };
@@ -137,8 +142,8 @@ void TournamentsRequestManager::OnServerResponse(const Sent& sent, bool success,
         if (sent.reason != RequestReason::empty) {
             _errorResponseController.ResetRetries();
         }
-        _errorResponseController.RegisterFail(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()),
-                                              headers, retry);
+        _errorResponseController.RegisterFail(
+            std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), headers, retry);
         return;
     }
     _errorResponseController.RegisterSuccess();
@@ -164,7 +169,8 @@ void TournamentsRequestManager::UpdateLastRequestData(const TournamentsRequestDa
     if (body.ScoreGroup != Constants::DefaultIntValue) {
         last.ScoreGroup = body.ScoreGroup;
     }
-    auto state = RequestHeadersBuilder::RetrieveStringHeader(headers, Constants::StateHeader).value_or(std::string());
+    auto state =
+        RequestHeadersBuilder::RetrieveStringHeader(headers, Constants::StateHeader).value_or(std::string());
     // A state the header check refuses would fail every later request: the
     // previous one stays.
     if (Net::HeaderValidator::ValidateHeaderValue(state) == Net::HeaderErrorType::None) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "base/Event.h"
 #include "tournaments/backend/BackendErrorResponseController.h"
 #include "tournaments/backend/RequestReason.h"
 #include "tournaments/data/TournamentsSavedGameResultsData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Corvane::Base {
 class Random;
@@ -55,9 +55,9 @@ protected:
 class TournamentsRequestManager final : public SimpleRequestManager {
 public:
     TournamentsRequestManager(std::string userToken, TimeStampController& clock, TournamentsManagerData& data,
-                              SingleResponseBuilder& validator, const ITournamentsAppStateSender& appStateSender,
-                              SavedGamesProvider& games, BackendControllerBase& endpoint,
-                              Base::Random* random = nullptr);
+                              SingleResponseBuilder& validator,
+                              const ITournamentsAppStateSender& appStateSender, SavedGamesProvider& games,
+                              BackendControllerBase& endpoint, Base::Random* random = nullptr);
     ~TournamentsRequestManager() override;
 
     bool HasActiveRequest() const { return _activeRequestId > 0; }

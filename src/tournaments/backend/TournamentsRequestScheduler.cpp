@@ -7,11 +7,14 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-TournamentsRequestScheduler::TournamentsRequestScheduler(Utils::RoutineManager& host, TimeStampController& clock,
+TournamentsRequestScheduler::TournamentsRequestScheduler(Utils::RoutineManager& host,
+                                                         TimeStampController& clock,
                                                          std::function<void()> retryAction)
     : _host(&host), _clock(&clock), _retryAction(std::move(retryAction)) {}
 
-TournamentsRequestScheduler::~TournamentsRequestScheduler() { TryStopScheduledRequest(); }
+TournamentsRequestScheduler::~TournamentsRequestScheduler() {
+    TryStopScheduledRequest();
+}
 
 void TournamentsRequestScheduler::ScheduleNextSingleRequest(const TournamentsResponseData* reply) {
     if (reply == nullptr) {

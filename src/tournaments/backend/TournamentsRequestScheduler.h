@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "engine/Routine.h"
 
 namespace Corvane::Utils {
 class RoutineManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/BaseServerLink.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "net/BaseServerLink.h"
 
 namespace Corvane::Net {
 class ServerSettingsScrObj;

@@ -1,9 +1,9 @@
 #include "tournaments/backend/TournamentsSessionFiles.h"
 
-#include <optional>
-
 #include "tournaments/backend/SavedGamesProvider.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+
+#include <optional>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsSessionFiles {
 
@@ -12,7 +12,9 @@ std::string OldInterfaceTournamentId(TournamentsPaths& paths) {
     return old->IsExistsOnDisk() ? old->Data()->Id : std::string();
 }
 
-void DeleteOldInterfaceTournament(TournamentsPaths& paths) { paths.Wrapper<TournamentInfoDataWrapper>()->Delete(); }
+void DeleteOldInterfaceTournament(TournamentsPaths& paths) {
+    paths.Wrapper<TournamentInfoDataWrapper>()->Delete();
+}
 
 void DeleteEventProgressOf(TournamentsPaths& paths, const std::string& tournamentId) {
     const auto progress = TournamentsEventProgressDataWrapper::Create(paths, std::nullopt, {});
@@ -21,7 +23,9 @@ void DeleteEventProgressOf(TournamentsPaths& paths, const std::string& tournamen
     }
 }
 
-bool ShouldUpgrade(CommonPersistentDataWrapper& persistent) { return persistent.Data()->ShouldUpgradeEvent; }
+bool ShouldUpgrade(CommonPersistentDataWrapper& persistent) {
+    return persistent.Data()->ShouldUpgradeEvent;
+}
 
 void ClearUpgrade(CommonPersistentDataWrapper& persistent) {
     persistent.Data()->ShouldUpgradeEvent = false;
@@ -29,7 +33,8 @@ void ClearUpgrade(CommonPersistentDataWrapper& persistent) {
 }
 
 std::unique_ptr<SavedGamesProvider> MakeSavedGames(TournamentsPaths& paths, TimeStampController& clock) {
-    return std::make_unique<SavedGamesProvider>(paths.Wrapper<TournamentsSavedGameResultsDataWrapper>(), clock);
+    return std::make_unique<SavedGamesProvider>(paths.Wrapper<TournamentsSavedGameResultsDataWrapper>(),
+                                                clock);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsSessionFiles

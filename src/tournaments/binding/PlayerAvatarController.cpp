@@ -1,9 +1,9 @@
 #include "tournaments/binding/PlayerAvatarController.h"
 
-#include <utility>
-
 #include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -12,15 +12,16 @@ using Corvane::Avatars::AvatarType;
 PlayerAvatarController::PlayerAvatarController(std::shared_ptr<Tallyrun::Avatars::IAvatarsController> avatars,
                                                UserAvatarSource userAvatar,
                                                Corvane::Avatars::AvatarSpritePtr defaultAvatarSprite)
-    : _avatarsController(std::move(avatars)),
-      _userAvatar(std::move(userAvatar)),
+    : _avatarsController(std::move(avatars)), _userAvatar(std::move(userAvatar)),
       _defaultAvatarSprite(std::move(defaultAvatarSprite)) {
     if (!_avatarsController || !_userAvatar) {
         throw Base::ArgumentNullException("AvatarsController");
     }
 }
 
-bool PlayerAvatarController::AreAvatarsEnabled() const { return _avatarsController->IsEnabled(); }
+bool PlayerAvatarController::AreAvatarsEnabled() const {
+    return _avatarsController->IsEnabled();
+}
 
 void PlayerAvatarController::LoadAvatar(std::uint32_t avatarId,
                                         Corvane::Avatars::AvatarsSpriteRequestCallback callback) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournaments/core/IPlayerAvatarController.h"
+
 #include <functional>
 #include <memory>
-
-#include "tournaments/core/IPlayerAvatarController.h"
 
 namespace Corvane::Tallyrun::Avatars {
 class IAvatarsController;
@@ -19,7 +19,8 @@ public:
     using UserAvatarSource = std::function<void(Corvane::Avatars::AvatarsSpriteRequestCallback)>;
 
     // Throws ArgumentNullException "AvatarsController" without the module.
-    PlayerAvatarController(std::shared_ptr<Tallyrun::Avatars::IAvatarsController> avatars, UserAvatarSource userAvatar,
+    PlayerAvatarController(std::shared_ptr<Tallyrun::Avatars::IAvatarsController> avatars,
+                           UserAvatarSource userAvatar,
                            Corvane::Avatars::AvatarSpritePtr defaultAvatarSprite = nullptr);
 
     bool AreAvatarsEnabled() const override;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "tournaments/binding/TournamentsBindingServices.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Tournaments {
 

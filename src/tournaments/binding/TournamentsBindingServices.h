@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/api/GameStartPlacement.h"
+#include "session/api/GameType.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "app/api/GameStartPlacement.h"
-#include "session/api/GameType.h"
 
 namespace Corvane::Awards {
 class AwardsManager;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/data/IDataProvider.h"
+
 #include <memory>
 #include <string>
-
-#include "core/data/IDataProvider.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -23,7 +23,8 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         _store->SetEntry(key, value);
     }
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override {
         return _store->ReadEntry(key, slot);
     }
     void DeleteEntry(const std::string& key) override { _store->DeleteEntry(key); }

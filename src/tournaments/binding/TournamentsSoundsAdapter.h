@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+
 #include <functional>
 #include <utility>
-
-#include "tournaments/core/ITournamentsSoundsAdapter.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "base/Event.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
+
+#include <functional>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -15,7 +15,9 @@ public:
     explicit TournamentsUiAdapter(std::function<VaneUI::IWindowsManager*()> windowsManager)
         : _windowsManager(std::move(windowsManager)) {}
 
-    VaneUI::IWindowsManager* GetWindowsManager() override { return _windowsManager ? _windowsManager() : nullptr; }
+    VaneUI::IWindowsManager* GetWindowsManager() override {
+        return _windowsManager ? _windowsManager() : nullptr;
+    }
     void RequestShowPopUp() override { OnPopupRequested.Invoke(); }
     void CancelRequestShowPopup() override { OnPopupRequestCancel.Invoke(); }
     void OnLeaderboardsOpened() override {}

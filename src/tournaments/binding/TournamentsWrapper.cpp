@@ -1,30 +1,31 @@
 #include "tournaments/binding/TournamentsWrapper.h"
 
-#include <utility>
-
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/binding/TournamentsAppStateSender.h"
-#include "tournaments/content/TournamentsResourceLoader.h"
 #include "tournaments/binding/TournamentsSimpleJsonProvider.h"
 #include "tournaments/binding/TournamentsSoundsAdapter.h"
 #include "tournaments/binding/TournamentsUiAdapter.h"
+#include "tournaments/content/TournamentsResourceLoader.h"
 #include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 #include "tournaments/screens/ITournamentsUiWindows.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 TournamentsWrapper::TournamentsWrapper(TournamentsBindingServices services, TournamentsSettings settings)
     : _services(std::move(services)), _settings(std::move(settings)) {
-    _controller = std::make_unique<TournamentsController>(
-        BuildTournamentsSubControllers({_services.RoutineHost, _services.Link, nullptr}, {}, {},
-                                       [this](TournamentsController& root) { return MakeResourceLoader(root); },
-                                       {_services.Windows.get(), _services.ShowHelpCenter}));
+    _controller = std::make_unique<TournamentsController>(BuildTournamentsSubControllers(
+        {_services.RoutineHost, _services.Link, nullptr}, {}, {},
+        [this](TournamentsController& root) { return MakeResourceLoader(root); },
+        {_services.Windows.get(), _services.ShowHelpCenter}));
 }
 
-std::unique_ptr<ITournamentsResourceLoader> TournamentsWrapper::MakeResourceLoader(TournamentsController& root) const {
+std::unique_ptr<ITournamentsResourceLoader>
+TournamentsWrapper::MakeResourceLoader(TournamentsController& root) const {
     TournamentsResourceLoader::Services loader;
     loader.Resources = _services.Resources;
     loader.Paths = root.Paths();
@@ -49,14 +50,16 @@ void TournamentsWrapper::Initialize() {
     _soundsAdapter = std::make_unique<TournamentsSoundsAdapter>(_services.PlayClickSound);
     _appStateSender = std::make_unique<TournamentsAppStateSender>(_services);
     _subscriptions.push_back(_uiAdapter->OnPopupRequested.Subscribe([this] { OnPopupRequested(); }));
-    _subscriptions.push_back(_uiAdapter->OnPopupRequestCancel.Subscribe([this] { _hasPendingPopup = false; }));
-    _subscriptions.push_back(_controller->TournamentUpdated.Subscribe([this] { _appStateSender->OnTournamentUpdated.Invoke(); }));
+    _subscriptions.push_back(
+        _uiAdapter->OnPopupRequestCancel.Subscribe([this] { _hasPendingPopup = false; }));
+    _subscriptions.push_back(
+        _controller->TournamentUpdated.Subscribe([this] { _appStateSender->OnTournamentUpdated.Invoke(); }));
     _oldEntries = std::make_unique<TournamentsSimpleJsonProvider>(_services.TextStore);
     const TournamentsInitializationData data(
-        _appStateSender.get(), _uiAdapter.get(), _soundsAdapter.get(), _oldEntries.get(), _services.LocalStorage,
-        _services.Requests.get(), _services.IsTablet, _services.Ab, _services.Resources, _services.Awards, _services.App,
-        _services.Config, _services.SupportDesk, _services.Avatars.get(), {}, false,
-        _services.CustomBanners ? "custom" : "standard");
+        _appStateSender.get(), _uiAdapter.get(), _soundsAdapter.get(), _oldEntries.get(),
+        _services.LocalStorage, _services.Requests.get(), _services.IsTablet, _services.Ab,
+        _services.Resources, _services.Awards, _services.App, _services.Config, _services.SupportDesk,
+        _services.Avatars.get(), {}, false, _services.CustomBanners ? "custom" : "standard");
     _controller->Initialize(data, _settings);
     _isInitialized = true;
 }
@@ -86,8 +89,12 @@ void TournamentsWrapper::OnLevelCompleted(std::int32_t score) {
     }
 }
 
-std::optional<TournamentEvent> TournamentsWrapper::CurrentTournament() const { return _controller->CurrentTournament(); }
+std::optional<TournamentEvent> TournamentsWrapper::CurrentTournament() const {
+    return _controller->CurrentTournament();
+}
 
-ITournamentsController* TournamentsWrapper::Controller() { return _controller.get(); }
+ITournamentsController* TournamentsWrapper::Controller() {
+    return _controller.get();
+}
 
 } // namespace Corvane::Tallyrun::Tournaments

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "base/Event.h"
 #include "tournaments/api/ITournamentsWrapper.h"
 #include "tournaments/binding/TournamentsBindingServices.h"
 #include "tournaments/core/TournamentsSettings.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::Tallyrun::Tournaments {
 

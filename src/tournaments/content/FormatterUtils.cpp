@@ -24,7 +24,9 @@ FormatterUtils::FormatterUtils(std::shared_ptr<Localization::LocalizationControl
     }
 }
 
-void FormatterUtils::Update() { OnLocalizationChanged(); }
+void FormatterUtils::Update() {
+    OnLocalizationChanged();
+}
 
 std::string FormatterUtils::Unit(const char* key) const {
     // The bundle's texts first, then the game's; a key neither has gives no

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
-
-#include "base/Event.h"
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;

@@ -15,8 +15,9 @@ class ITournamentsResourceLoader {
 public:
     virtual ~ITournamentsResourceLoader() = default;
     // Calls back only when the content of the reply's tournament arrived.
-    virtual void DownloadTournamentResources(const TournamentsResponseData& reply,
-                                             std::function<void(const std::string& resourceName)> onSuccess) = 0;
+    virtual void
+    DownloadTournamentResources(const TournamentsResponseData& reply,
+                                std::function<void(const std::string& resourceName)> onSuccess) = 0;
     virtual void CleanUpAfterDownload(const std::string& resourceName) = 0;
     // onLoaded once a valid bundle became the current one; onFailed when the
     // load ended without one (the next load downloads again when needed).

@@ -1,9 +1,9 @@
 #include "tournaments/content/TournamentsBundleData.h"
 
-#include <nlohmann/json.hpp>
-
 #include "l10n/LocalizationAssets.h"
 #include "l10n/LocalizationFiles.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -47,8 +47,8 @@ bool ReadBanners(const nlohmann::json& json, std::vector<TournamentsBundleBanner
     }
     for (const auto& entry : *found) {
         TournamentsBundleBannerData banner;
-        if (!entry.is_object() || !ReadText(entry, "BannerType", banner.BannerType)
-            || !ReadText(entry, "BannerPath", banner.BannerPath)) {
+        if (!entry.is_object() || !ReadText(entry, "BannerType", banner.BannerType) ||
+            !ReadText(entry, "BannerPath", banner.BannerPath)) {
             return false;
         }
         into.push_back(std::move(banner));
@@ -67,14 +67,17 @@ std::optional<std::string> TournamentsBundleBannerData::Invalid() const {
     return std::nullopt;
 }
 
-std::optional<TournamentsBundleData> TournamentsBundleData::FromJson(const nlohmann::json& json, const FileReader& read) {
+std::optional<TournamentsBundleData> TournamentsBundleData::FromJson(const nlohmann::json& json,
+                                                                     const FileReader& read) {
     if (!json.is_object()) {
         return std::nullopt;
     }
     TournamentsBundleData data;
-    if (!ReadNames(json, "UiScreenSettings", data.UiScreenSettings) || !ReadNames(json, "TutorialPages", data.TutorialPages)
-        || !ReadText(json, "AwardPageTemplate", data.AwardPageTemplate)
-        || !ReadText(json, "AwardPageTemplateAvatar", data.AwardPageTemplateAvatar) || !ReadBanners(json, data.Banners)) {
+    if (!ReadNames(json, "UiScreenSettings", data.UiScreenSettings) ||
+        !ReadNames(json, "TutorialPages", data.TutorialPages) ||
+        !ReadText(json, "AwardPageTemplate", data.AwardPageTemplate) ||
+        !ReadText(json, "AwardPageTemplateAvatar", data.AwardPageTemplateAvatar) ||
+        !ReadBanners(json, data.Banners)) {
         return std::nullopt;
     }
     if (const auto localization = json.find("Localization"); localization != json.end()) {
@@ -138,7 +141,8 @@ std::vector<std::string> TournamentsBundleData::Check(std::string_view requiredB
         reasons.push_back("the language file \"" + name + "\" is missing");
     }
     if (!AreBannersValid(requiredBannerType)) {
-        reasons.push_back("Banners holds no valid banner of the type \"" + std::string(requiredBannerType) + "\"");
+        reasons.push_back("Banners holds no valid banner of the type \"" + std::string(requiredBannerType) +
+                          "\"");
     } else if (!requiredBannerType.empty()) {
         if (const auto path = TryGetBannerPath(requiredBannerType)) {
             templateNamed("Banners", *path);
@@ -151,8 +155,9 @@ std::optional<std::string> TournamentsBundleData::TryGetBannerPath(std::string_v
                                                                    std::string* reason) const {
     if (Banners.empty()) {
         if (reason) {
-            *reason = "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type "
-                      + std::string(requiredType);
+            *reason =
+                "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type " +
+                std::string(requiredType);
         }
         return std::nullopt;
     }
@@ -162,8 +167,8 @@ std::optional<std::string> TournamentsBundleData::TryGetBannerPath(std::string_v
         }
     }
     if (reason) {
-        *reason = "TryGetBannerPath - can't find banner settings in bundle data. Required banner type "
-                  + std::string(requiredType);
+        *reason = "TryGetBannerPath - can't find banner settings in bundle data. Required banner type " +
+                  std::string(requiredType);
     }
     return std::nullopt;
 }

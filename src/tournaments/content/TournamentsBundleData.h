@@ -2,12 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Localization {
 struct LocalizationFiles;
@@ -52,7 +51,8 @@ struct TournamentsBundleData {
     // Every reason the data cannot be used: a missing part, an unregistered
     // template, no language file, no valid banner of the required type (an
     // empty type asks for none). Empty when valid.
-    std::vector<std::string> Check(std::string_view requiredBannerType, const TemplateLookup& hasTemplate) const;
+    std::vector<std::string> Check(std::string_view requiredBannerType,
+                                   const TemplateLookup& hasTemplate) const;
     bool IsValid(std::string_view requiredBannerType, const TemplateLookup& hasTemplate) const {
         return Check(requiredBannerType, hasTemplate).empty();
     }
@@ -60,7 +60,8 @@ struct TournamentsBundleData {
     // one of the required type passes.
     bool AreBannersValid(std::string_view requiredBannerType) const;
     // The first valid banner of that type; the reason otherwise.
-    std::optional<std::string> TryGetBannerPath(std::string_view requiredType, std::string* reason = nullptr) const;
+    std::optional<std::string> TryGetBannerPath(std::string_view requiredType,
+                                                std::string* reason = nullptr) const;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

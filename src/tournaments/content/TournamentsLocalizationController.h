@@ -16,7 +16,8 @@ class TournamentsLocalizationController {
 public:
     static constexpr const char* ProviderType = "Tournaments";
 
-    explicit TournamentsLocalizationController(std::shared_ptr<Localization::LocalizationControllerBase> localization)
+    explicit TournamentsLocalizationController(
+        std::shared_ptr<Localization::LocalizationControllerBase> localization)
         : _localization(std::move(localization)) {}
 
     // Refused (false) for files without a language file.

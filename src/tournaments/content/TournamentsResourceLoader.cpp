@@ -1,10 +1,5 @@
 #include "tournaments/content/TournamentsResourceLoader.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include <nlohmann/json.hpp>
-
 #include "core/engine/RoutineManager.h"
 #include "core/json/LimitedJson.h"
 #include "engine/TemplateRegistry.h"
@@ -16,6 +11,10 @@
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -32,19 +31,22 @@ std::optional<TournamentsBundleData> ReadData(const std::shared_ptr<Engine::Asse
     if (!bytes) {
         return std::nullopt;
     }
-    const auto json = Json::TryParseLimited(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const auto json =
+        Json::TryParseLimited(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!json) {
         return std::nullopt;
     }
-    return TournamentsBundleData::FromJson(json.Value(), [bundle](const std::string& name) -> std::optional<std::string> {
-        auto text = bundle->LoadBytes(name);
-        return text ? std::optional<std::string>(std::string(text->begin(), text->end())) : std::nullopt;
-    });
+    return TournamentsBundleData::FromJson(
+        json.Value(), [bundle](const std::string& name) -> std::optional<std::string> {
+            auto text = bundle->LoadBytes(name);
+            return text ? std::optional<std::string>(std::string(text->begin(), text->end())) : std::nullopt;
+        });
 }
 } // namespace
 
 bool TournamentsResourceLoader::HasRegisteredTemplate(std::string_view name) {
-    return Engine::TemplateRegistry::Find(name) != nullptr || TournamentsTemplateNames::IsModuleTemplate(name);
+    return Engine::TemplateRegistry::Find(name) != nullptr ||
+           TournamentsTemplateNames::IsModuleTemplate(name);
 }
 
 TournamentsResourceLoader::TournamentsResourceLoader(Services services)
@@ -93,8 +95,8 @@ void TournamentsResourceLoader::InvalidateResourcesFromOldVersion() {
     _cached->WriteAsync();
 }
 
-void TournamentsResourceLoader::DownloadTournamentResources(const TournamentsResponseData& reply,
-                                                            std::function<void(const std::string&)> onSuccess) {
+void TournamentsResourceLoader::DownloadTournamentResources(
+    const TournamentsResponseData& reply, std::function<void(const std::string&)> onSuccess) {
     if (!_loadingCgasResourceId.empty()) {
         return;
     }
@@ -179,7 +181,8 @@ void TournamentsResourceLoader::UnloadBundle() {
     }
 }
 
-void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
+void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName,
+                                               std::function<void()> onLoaded,
                                                std::function<void()> onFailed) {
     if (!_data || _data->Bytes.empty() || _data->ResourceId.empty() || !_loadingAssetResourceId.empty()) {
         return;
@@ -191,7 +194,8 @@ void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName
         if (wanted) {
             _loadingAssetResourceId.clear();
         }
-        if (wanted && data.IsValid(_services.RequiredBannerType, [this](std::string_view n) { return HasTemplate(n); })) {
+        if (wanted && data.IsValid(_services.RequiredBannerType,
+                                   [this](std::string_view n) { return HasTemplate(n); })) {
             _data.reset();
             SetCurrentBundleData(id, std::move(data));
             onLoaded();
@@ -227,12 +231,13 @@ void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName
                 co_return;
             }
             self->UnloadBundle();
-            self->_services.RoutineHost->StartCor(self->LoadSteps(alive, std::move(name), std::move(bytes),
-                                                                  std::move(ok), std::move(fail)));
+            self->_services.RoutineHost->StartCor(
+                self->LoadSteps(alive, std::move(name), std::move(bytes), std::move(ok), std::move(fail)));
         }(this, _alive, _data->Bytes, tournamentName, std::move(loaded), std::move(failed)));
         return;
     }
-    _services.RoutineHost->StartCor(LoadSteps(_alive, tournamentName, _data->Bytes, std::move(loaded), std::move(failed)));
+    _services.RoutineHost->StartCor(
+        LoadSteps(_alive, tournamentName, _data->Bytes, std::move(loaded), std::move(failed)));
 }
 
 Engine::Routine TournamentsResourceLoader::LoadSteps(std::shared_ptr<bool> alive, std::string name,
@@ -280,7 +285,8 @@ Engine::Routine TournamentsResourceLoader::LoadSteps(std::shared_ptr<bool> alive
     finish();
 }
 
-void TournamentsResourceLoader::SetCurrentBundleData(std::string resourceId, std::optional<TournamentsBundleData> data) {
+void TournamentsResourceLoader::SetCurrentBundleData(std::string resourceId,
+                                                     std::optional<TournamentsBundleData> data) {
     if (_current) {
         _texts.TryRemoveProvider();
     }
@@ -300,9 +306,10 @@ void TournamentsResourceLoader::ClearAllData() {
     _isCanceled = true;
 }
 
-std::vector<std::string> TournamentsResourceLoader::CheckBundle(const std::vector<std::uint8_t>& bytes,
-                                                                std::string_view requiredBannerType,
-                                                                const TournamentsBundleData::TemplateLookup& hasTemplate) {
+std::vector<std::string>
+TournamentsResourceLoader::CheckBundle(const std::vector<std::uint8_t>& bytes,
+                                       std::string_view requiredBannerType,
+                                       const TournamentsBundleData::TemplateLookup& hasTemplate) {
     if (bytes.empty()) {
         return {"the bundle is empty"};
     }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/Routine.h"
+#include "tournaments/content/ITournamentsResourceLoader.h"
+#include "tournaments/content/TournamentsBundleData.h"
+#include "tournaments/content/TournamentsLocalizationController.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/Routine.h"
-#include "tournaments/content/ITournamentsResourceLoader.h"
-#include "tournaments/content/TournamentsBundleData.h"
-#include "tournaments/content/TournamentsLocalizationController.h"
 
 namespace Corvane::Engine {
 class AssetBundle;
@@ -70,7 +70,9 @@ public:
     void ClearAllData() override;
 
     // Null without current data.
-    const TournamentsBundleData* CurrentBundleData() const override { return _current ? &*_current : nullptr; }
+    const TournamentsBundleData* CurrentBundleData() const override {
+        return _current ? &*_current : nullptr;
+    }
     const std::string& CurrentResourceId() const { return _currentResourceId; }
     bool IsDownloading() const { return !_loadingCgasResourceId.empty(); }
     bool IsLoading() const { return !_loadingAssetResourceId.empty(); }
@@ -99,7 +101,8 @@ private:
     void CleanUpAfterLoadToMemory(const std::string& id);
     void UnloadBundle();
     Engine::Routine LoadSteps(std::shared_ptr<bool> alive, std::string name, std::vector<std::uint8_t> bytes,
-                              std::function<void(TournamentsBundleData)> loaded, std::function<void()> failed);
+                              std::function<void(TournamentsBundleData)> loaded,
+                              std::function<void()> failed);
     bool HasTemplate(std::string_view name) const;
 
     Services _services;

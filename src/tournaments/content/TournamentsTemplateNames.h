@@ -10,11 +10,10 @@ namespace Corvane::Tallyrun::Tournaments::TournamentsTemplateNames {
 // pages and banners. Until the screens register their builders the content
 // check takes these names as present; any other name is a missing template.
 inline constexpr std::array<std::string_view, 12> Module = {
-    "Tournaments.Leaderboards",     "Tournaments.Calibration",  "Tournaments.TutorialPopUp",
-    "Tournaments.TutorialPage",     "Tournaments.TutorialPage2", "Tournaments.TutorialPage3",
-    "Tournaments.AwardPage",        "Tournaments.AwardPageAvatar",
-    "Tournaments.Banner",           "Tournaments.BannerRound",  "Tournaments.BannerCustom",
-    "Tournaments.BannerStandard"};
+    "Tournaments.Leaderboards", "Tournaments.Calibration",     "Tournaments.TutorialPopUp",
+    "Tournaments.TutorialPage", "Tournaments.TutorialPage2",   "Tournaments.TutorialPage3",
+    "Tournaments.AwardPage",    "Tournaments.AwardPageAvatar", "Tournaments.Banner",
+    "Tournaments.BannerRound",  "Tournaments.BannerCustom",    "Tournaments.BannerStandard"};
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsTemplateNames
 

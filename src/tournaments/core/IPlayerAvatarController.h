@@ -1,10 +1,10 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -22,7 +22,8 @@ public:
     virtual Corvane::Avatars::AvatarSpritePtr DefaultAvatarSprite() const = 0;
     // A prize's picture; id 0 answers (false, null) at once. The callback
     // may come later, on the main thread.
-    virtual void LoadAvatar(std::uint32_t avatarId, Corvane::Avatars::AvatarsSpriteRequestCallback callback) = 0;
+    virtual void LoadAvatar(std::uint32_t avatarId,
+                            Corvane::Avatars::AvatarsSpriteRequestCallback callback) = 0;
     // A leaderboard row's picture: the player's own row shows the player's
     // current avatar whatever non-zero id it carries; id 0 shows none.
     virtual void LoadAvatar(const std::string& userName, bool isPlayer, std::uint32_t avatarId,

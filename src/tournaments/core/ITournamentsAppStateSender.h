@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/Routine.h"
 
 namespace Corvane::Tallyrun::Tournaments::RealtimeDelay {
 

@@ -1,13 +1,11 @@
 #include "tournaments/core/TournamentsController.h"
 
-#include <exception>
-
 #include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
+#include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
-#include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentsEventController.h"
@@ -19,10 +17,14 @@
 #include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
+#include <exception>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 TournamentsSubControllers::TournamentsSubControllers() = default;
-TournamentsSubControllers::~TournamentsSubControllers() { Clear(); }
+TournamentsSubControllers::~TournamentsSubControllers() {
+    Clear();
+}
 
 void TournamentsSubControllers::Clear() {
     DeepLinks.reset();
@@ -42,7 +44,9 @@ void TournamentsSubControllers::Clear() {
 TournamentsController::TournamentsController(SubControllersBuilder buildSubControllers)
     : _buildSubControllers(std::move(buildSubControllers)) {}
 
-TournamentsController::~TournamentsController() { _parts.Clear(); }
+TournamentsController::~TournamentsController() {
+    _parts.Clear();
+}
 
 void TournamentsController::Initialize(const TournamentsInitializationData& initializationData,
                                        const TournamentsSettings& settings) {

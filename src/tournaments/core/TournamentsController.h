@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "tournaments/api/ITournamentsController.h"
@@ -13,6 +7,12 @@
 #include "tournaments/core/TournamentsInitializationData.h"
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/core/TournamentsSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Awards::DataModels {
 struct AwardEvent;
@@ -80,7 +80,8 @@ public:
     explicit TournamentsController(SubControllersBuilder buildSubControllers = {});
     ~TournamentsController() override;
 
-    void Initialize(const TournamentsInitializationData& initializationData, const TournamentsSettings& settings);
+    void Initialize(const TournamentsInitializationData& initializationData,
+                    const TournamentsSettings& settings);
 
     bool IsEnabled() const { return _isEnabled; }
     // Null until initialised.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <array>
 #include <cstdint>
-
-#include "base/EnumNames.h"
 
 // The module's shared enumerations. The numbers matter: they order lists and
 // key maps.
@@ -14,7 +14,12 @@ enum class TrophyType : std::int32_t { None = 0, Gold = 1, Silver = 2, Bronze = 
 // Member names are the wire's board names.
 enum class LeaderboardType : std::int32_t { None = 0, total_score = 1, max_score = 2 };
 
-enum class TournamentsAvatarGiveType : std::int32_t { None = 0, FirstPlace = 1, PrizePlace = 2, MinScore = 3 };
+enum class TournamentsAvatarGiveType : std::int32_t {
+    None = 0,
+    FirstPlace = 1,
+    PrizePlace = 2,
+    MinScore = 3
+};
 
 enum class TournamnetsSoundPlacement : std::int32_t { click = 0 };
 
@@ -41,8 +46,10 @@ constexpr auto EnumNames(TournamentsAvatarGiveType) {
 }
 
 // The medal words of the wire.
-inline constexpr auto TrophyWireNames = std::to_array<Base::EnumName<TrophyType>>(
-    {{TrophyType::Gold, "gold"}, {TrophyType::Silver, "silver"}, {TrophyType::Bronze, "bronze"},
-     {TrophyType::Copper, "copper"}});
+inline constexpr auto TrophyWireNames =
+    std::to_array<Base::EnumName<TrophyType>>({{TrophyType::Gold, "gold"},
+                                               {TrophyType::Silver, "silver"},
+                                               {TrophyType::Bronze, "bronze"},
+                                               {TrophyType::Copper, "copper"}});
 
 } // namespace Corvane::Tallyrun::Tournaments

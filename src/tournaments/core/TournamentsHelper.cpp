@@ -1,12 +1,12 @@
 #include "tournaments/core/TournamentsHelper.h"
 
-#include <optional>
-
 #include "awards/AwardsManagerData.h"
 #include "awards/ClaimAwardModel.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/TimeSpan.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
+
+#include <optional>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsHelper {
 
@@ -19,14 +19,18 @@ TrophyType ParseTrophyType(std::string_view text) {
     return TrophyType::None;
 }
 
-bool IsTrophyTypeValid(std::string_view text) { return ParseTrophyType(text) != TrophyType::None; }
+bool IsTrophyTypeValid(std::string_view text) {
+    return ParseTrophyType(text) != TrophyType::None;
+}
 
 LeaderboardType ParseLeaderboardType(std::string_view text) {
     const auto parsed = Base::ParseEnum<LeaderboardType>(text);
     return parsed.value_or(LeaderboardType::None);
 }
 
-bool IsLeaderboardTypeValid(std::string_view text) { return ParseLeaderboardType(text) != LeaderboardType::None; }
+bool IsLeaderboardTypeValid(std::string_view text) {
+    return ParseLeaderboardType(text) != LeaderboardType::None;
+}
 
 bool IsAvatarGiveTypeValid(std::int32_t value) {
     return value >= static_cast<std::int32_t>(TournamentsAvatarGiveType::FirstPlace) &&
@@ -48,7 +52,8 @@ Awards::ClaimAwardModel GetClaimAwardModel(const TournamentsResponseTournamentAc
 }
 
 Core::DateTime LocalDateOfUnixSeconds(std::int64_t seconds) {
-    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + seconds * Core::TimeSpan::TicksPerSecond,
+    return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks +
+                                         seconds * Core::TimeSpan::TicksPerSecond,
                                      Core::DateTimeKind::Utc)
         .ToLocalTime();
 }
@@ -59,8 +64,11 @@ Awards::DataModels::AwardEvent CreateAward(const TournamentsResponseTournamentAc
     Awards::DataModels::AwardEvent award;
     award.award_type = Awards::AwardType::Event;
     award.id = achievement.Trophy;
-    award.received_timestamp = ((((claimed.Year() * 100LL + claimed.Month()) * 100 + claimed.Day()) * 100
-                                 + claimed.Hour()) * 100 + claimed.Minute()) * 100 + claimed.Second();
+    award.received_timestamp =
+        ((((claimed.Year() * 100LL + claimed.Month()) * 100 + claimed.Day()) * 100 + claimed.Hour()) * 100 +
+         claimed.Minute()) *
+            100 +
+        claimed.Second();
     award.state = Awards::AwardState::Accepted;
     award.IsPostcard = false;
     award.EventState = Awards::AwardEventState::Collected;

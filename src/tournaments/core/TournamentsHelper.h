@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "core/runtime/DateTime.h"
 #include "tournaments/core/TournamentsEnums.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace Corvane::Awards {
 class ClaimAwardModel;

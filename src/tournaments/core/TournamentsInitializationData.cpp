@@ -17,16 +17,16 @@ void Require(const void* service, const char* name) {
 TournamentsInitializationData::TournamentsInitializationData(
     ITournamentsAppStateSender* appStateSender, ITournamentsUiAdapter* uiAdapter,
     ITournamentsSoundsAdapter* soundsAdapter, DataManagement::IDataProvider* dataProvider,
-    LocalDataStorage::LocalStorage* localStorage, Net::IWebRequestProvider* requestsProvider, bool enabledAutorotation,
-    Platform::IVaneAbController* abController, Net::IResourcesProvider* resourcesProvider,
-    Awards::AwardsManager* awardsManager, Platform::IVaneAppController* appController,
-    Platform::IConfigController* configController, Platform::VaneZendesk* zendesk,
-    IPlayerAvatarController* playerAvatarController, GetLegacyProgress legacyProgressGetter, bool isNeedRoundBanner,
-    std::string bannerType)
+    LocalDataStorage::LocalStorage* localStorage, Net::IWebRequestProvider* requestsProvider,
+    bool enabledAutorotation, Platform::IVaneAbController* abController,
+    Net::IResourcesProvider* resourcesProvider, Awards::AwardsManager* awardsManager,
+    Platform::IVaneAppController* appController, Platform::IConfigController* configController,
+    Platform::VaneZendesk* zendesk, IPlayerAvatarController* playerAvatarController,
+    GetLegacyProgress legacyProgressGetter, bool isNeedRoundBanner, std::string bannerType)
     : _appStateSender(appStateSender), _abController(abController), _uiAdapter(uiAdapter),
-      _soundsAdapter(soundsAdapter), _zendesk(zendesk), _dataProvider(dataProvider), _localStorage(localStorage),
-      _requestsProvider(requestsProvider), _resourcesProvider(resourcesProvider), _awardsManager(awardsManager),
-      _appController(appController), _configController(configController),
+      _soundsAdapter(soundsAdapter), _zendesk(zendesk), _dataProvider(dataProvider),
+      _localStorage(localStorage), _requestsProvider(requestsProvider), _resourcesProvider(resourcesProvider),
+      _awardsManager(awardsManager), _appController(appController), _configController(configController),
       _playerAvatarController(playerAvatarController), _legacyProgressGetter(std::move(legacyProgressGetter)),
       _enabledAutorotation(enabledAutorotation), _isNeedRoundBanner(isNeedRoundBanner),
       _bannerType(std::move(bannerType)) {

@@ -37,7 +37,8 @@ struct TournamentsEventProgress;
 // The game's own save's progress of a tournament id; null when nothing is
 // saved. The module reads it as its own record through
 // Migration::TournamentsLegacyProgressDataExtractor.
-using GetLegacyProgress = std::function<std::shared_ptr<Migration::TournamentsEventProgress>(const std::string&)>;
+using GetLegacyProgress =
+    std::function<std::shared_ptr<Migration::TournamentsEventProgress>(const std::string&)>;
 
 // Every outside service of the module, handed over once. The services are
 // not owned and outlive the module; only the avatar controller and the
@@ -48,16 +49,15 @@ public:
     // in the order appStateSender, uiAdapter, abController, soundsAdapter,
     // dataProvider, localStorage, requestsProvider, resourcesProvider,
     // awardsManager, appController, configController, zendesk.
-    TournamentsInitializationData(ITournamentsAppStateSender* appStateSender, ITournamentsUiAdapter* uiAdapter,
-                                  ITournamentsSoundsAdapter* soundsAdapter, DataManagement::IDataProvider* dataProvider,
-                                  LocalDataStorage::LocalStorage* localStorage,
-                                  Net::IWebRequestProvider* requestsProvider, bool enabledAutorotation,
-                                  Platform::IVaneAbController* abController, Net::IResourcesProvider* resourcesProvider,
-                                  Awards::AwardsManager* awardsManager, Platform::IVaneAppController* appController,
-                                  Platform::IConfigController* configController, Platform::VaneZendesk* zendesk,
-                                  IPlayerAvatarController* playerAvatarController,
-                                  GetLegacyProgress legacyProgressGetter, bool isNeedRoundBanner,
-                                  std::string bannerType);
+    TournamentsInitializationData(
+        ITournamentsAppStateSender* appStateSender, ITournamentsUiAdapter* uiAdapter,
+        ITournamentsSoundsAdapter* soundsAdapter, DataManagement::IDataProvider* dataProvider,
+        LocalDataStorage::LocalStorage* localStorage, Net::IWebRequestProvider* requestsProvider,
+        bool enabledAutorotation, Platform::IVaneAbController* abController,
+        Net::IResourcesProvider* resourcesProvider, Awards::AwardsManager* awardsManager,
+        Platform::IVaneAppController* appController, Platform::IConfigController* configController,
+        Platform::VaneZendesk* zendesk, IPlayerAvatarController* playerAvatarController,
+        GetLegacyProgress legacyProgressGetter, bool isNeedRoundBanner, std::string bannerType);
 
     ITournamentsAppStateSender& AppStateSender() const { return *_appStateSender; }
     Platform::IVaneAbController& AbController() const { return *_abController; }

@@ -1,10 +1,10 @@
 #include "tournaments/core/TournamentsPaths.h"
 
-#include <filesystem>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <filesystem>
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/store/LocalStorage.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "storage/store/LocalStorage.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -38,8 +38,7 @@ public:
 
     // The wrapper of W::FileName, made at the first call. A file name asked
     // for under two wrapper types throws InvalidOperationException.
-    template <class W>
-    std::shared_ptr<W> Wrapper() {
+    template <class W> std::shared_ptr<W> Wrapper() {
         const std::string name(W::FileName);
         if (const auto found = _wrappers.find(name); found != _wrappers.end()) {
             return Cast<W>(found->second, name);

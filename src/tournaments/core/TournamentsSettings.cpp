@@ -1,12 +1,12 @@
 #include "tournaments/core/TournamentsSettings.h"
 
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <type_traits>
-
 #include "core/data/RegularFile.h"
 #include "platform/api/IConfigController.h"
 #include "tournaments/core/TournamentsReports.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::string_view Source = "TournamentsSettings";
 
-template <class T>
-void ReadKey(const nlohmann::json& object, const char* key, T& value) {
+template <class T> void ReadKey(const nlohmann::json& object, const char* key, T& value) {
     const auto found = object.find(key);
     if (found == object.end()) {
         return;

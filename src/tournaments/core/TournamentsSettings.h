@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tournaments/core/TournamentsEnums.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tournaments/core/TournamentsEnums.h"
 
 namespace Corvane::Platform {
 class IConfigController;

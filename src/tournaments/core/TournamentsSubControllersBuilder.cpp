@@ -1,29 +1,29 @@
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 
-#include <memory>
-#include <utility>
-
+#include "awards/manager/AwardsManager.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/utils/ApplicationUtils.h"
 #include "tournaments/backend/RequestReason.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsRequestManager.h"
-#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
-#include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
-#include "awards/manager/AwardsManager.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentsEventController.h"
 #include "tournaments/migration/TournamentsLegacyProgressDataExtractor.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
+
+#include <memory>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
-Events::TournamentsEventController::Services EventControllerServices(TournamentsController& root,
-                                                                      ::Corvane::Utils::RoutineManager* host, bool withUi) {
+Events::TournamentsEventController::Services
+EventControllerServices(TournamentsController& root, ::Corvane::Utils::RoutineManager* host, bool withUi) {
     Events::TournamentsEventController::Services services;
     services.Backend = root.BackendController();
     services.Clock = root.Clock();
@@ -44,7 +44,9 @@ Events::TournamentsEventController::Services EventControllerServices(Tournaments
         }
     };
     if (withUi) {
-        services.QueueCalibrationPassedPopUp = [&root] { root.UiController()->RequestShowPopUp(PopUpType::CalibrationPassed); };
+        services.QueueCalibrationPassedPopUp = [&root] {
+            root.UiController()->RequestShowPopUp(PopUpType::CalibrationPassed);
+        };
         services.RunFinishFlow = [&root](bool force) { root.UiController()->ProceedEventFinish(force); };
     }
     TournamentsAwardsController* awards = root.Parts().Awards.get();
@@ -91,10 +93,11 @@ TournamentsUiServices UiServices(TournamentsController& root, const TournamentsU
 }
 } // namespace
 
-TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
-    TournamentsBackendController::Services services, AppInfoProvider::VersionSource version,
-    std::function<void(TournamentsController&)> beforeAuthenticate, ResourceLoaderFactory makeLoader,
-    TournamentsUiHooks ui) {
+TournamentsController::SubControllersBuilder
+BuildTournamentsSubControllers(TournamentsBackendController::Services services,
+                               AppInfoProvider::VersionSource version,
+                               std::function<void(TournamentsController&)> beforeAuthenticate,
+                               ResourceLoaderFactory makeLoader, TournamentsUiHooks ui) {
     return [services = std::move(services), version = std::move(version),
             beforeAuthenticate = std::move(beforeAuthenticate), makeLoader = std::move(makeLoader),
             ui = std::move(ui)](TournamentsController& root) {
@@ -103,12 +106,16 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
         parts.AppInfo = std::make_unique<AppInfoProvider>(*root.Settings(), data, version);
         parts.Stats = std::make_unique<TournamentsStatsEventsController>();
         parts.Clock = std::make_unique<TimeStampController>();
-        parts.Backend = std::make_unique<TournamentsBackendController>(root, data, *root.PersistentData(), services);
+        parts.Backend =
+            std::make_unique<TournamentsBackendController>(root, data, *root.PersistentData(), services);
         if (makeLoader) {
             Awards::AwardsManager* manager = &data.AwardsManager();
-            parts.Awards = std::make_unique<TournamentsAwardsController>(TournamentsAwardsController::Services{
-                [manager](const Awards::ClaimAwardModel& claim) { manager->ClaimAward(claim); },
-                [manager](std::uint32_t id) { manager->Images().CacheSprite(id, Awards::AwardResourceType::Thumbnail); }});
+            parts.Awards =
+                std::make_unique<TournamentsAwardsController>(TournamentsAwardsController::Services{
+                    [manager](const Awards::ClaimAwardModel& claim) { manager->ClaimAward(claim); },
+                    [manager](std::uint32_t id) {
+                        manager->Images().CacheSprite(id, Awards::AwardResourceType::Thumbnail);
+                    }});
             parts.Awards->Initialize(
                 [&root](const Awards::DataModels::AwardEvent& award) { root.ApplyReward.Invoke(award); });
             parts.Loader = makeLoader(root);
@@ -121,21 +128,25 @@ TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
         }
         parts.Stats->Initialize(
             [&root](const std::string& id) { root.OnBecameTournamentParticipant.Invoke(id); },
-            [&root](const std::string& id, std::int32_t place) { root.OnTournamentFinished.Invoke(id, place); });
+            [&root](const std::string& id, std::int32_t place) {
+                root.OnTournamentFinished.Invoke(id, place);
+            });
         // Before the session starts: it may hand the stored reply over at once.
         // With an event controller its tournament tells the statistics.
         if (parts.EventController) {
             parts.EventController->Initialize([&root] { root.TournamentUpdated.Invoke(); },
                                               [&root] { root.UserChanged.Invoke(); });
-            parts.AvatarsFeed = root.TournamentUpdated.Subscribe([&root] { root.AvatarController()->CacheSpecialAvatars(); });
+            parts.AvatarsFeed =
+                root.TournamentUpdated.Subscribe([&root] { root.AvatarController()->CacheSpecialAvatars(); });
         } else {
-            parts.StatsFeed = parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
-                const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();
-                if (root.StatsEventsController()->ProceedReply(reply, *progress->Data())) {
-                    // A failed write is reported by the writer; the notices went once this run.
-                    (void)progress->Write();
-                }
-            });
+            parts.StatsFeed =
+                parts.Backend->OnResponseUpdated.Subscribe([&root](const TournamentsResponseData& reply) {
+                    const auto progress = root.Paths()->Wrapper<TournamentsEventProgressDataWrapper>();
+                    if (root.StatsEventsController()->ProceedReply(reply, *progress->Data())) {
+                        // A failed write is reported by the writer; the notices went once this run.
+                        (void)progress->Write();
+                    }
+                });
         }
         if (beforeAuthenticate) {
             beforeAuthenticate(root);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/core/TournamentsController.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -20,16 +20,18 @@ class ITournamentsUiWindows;
 // controller the UI controller and the link controller are made over
 // `ui`'s windows; without windows nothing shows and a finished tournament
 // closes at once.
-using ResourceLoaderFactory = std::function<std::unique_ptr<ITournamentsResourceLoader>(TournamentsController&)>;
+using ResourceLoaderFactory =
+    std::function<std::unique_ptr<ITournamentsResourceLoader>(TournamentsController&)>;
 struct TournamentsUiHooks {
     // Outlives the root; may be null.
     ITournamentsUiWindows* Windows = nullptr;
     // The support desk's help centre; may be empty.
     std::function<void()> ShowHelpCenter;
 };
-TournamentsController::SubControllersBuilder BuildTournamentsSubControllers(
-    TournamentsBackendController::Services services, AppInfoProvider::VersionSource version = {},
-    std::function<void(TournamentsController&)> beforeAuthenticate = {}, ResourceLoaderFactory makeLoader = {},
-    TournamentsUiHooks ui = {});
+TournamentsController::SubControllersBuilder
+BuildTournamentsSubControllers(TournamentsBackendController::Services services,
+                               AppInfoProvider::VersionSource version = {},
+                               std::function<void(TournamentsController&)> beforeAuthenticate = {},
+                               ResourceLoaderFactory makeLoader = {}, TournamentsUiHooks ui = {});
 
 } // namespace Corvane::Tallyrun::Tournaments

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -19,12 +19,12 @@ struct CachedResourcesData {
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::CachedResourcesData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::CachedResourcesData> {
     using Record = Corvane::Tallyrun::Tournaments::CachedResourcesData;
     static constexpr std::string_view Name = "CachedResourcesData";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields = FieldList(Field(1, &Record::CachedAppVersion), Field(2, &Record::CachedResources));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::CachedAppVersion), Field(2, &Record::CachedResources));
 };
 
 template <>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -22,7 +22,8 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::Comm
     using Record = Corvane::Tallyrun::Tournaments::CommonPersistentData;
     static constexpr std::string_view Name = "CommonPersistentData";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields = FieldList(Field(1, &Record::ModuleVersion), Field(2, &Record::ShouldUpgradeEvent));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::ModuleVersion), Field(2, &Record::ShouldUpgradeEvent));
 };
 
 template <>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -21,8 +21,7 @@ struct LastRequestData {
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::LastRequestData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::LastRequestData> {
     using Record = Corvane::Tallyrun::Tournaments::LastRequestData;
     static constexpr std::string_view Name = "LastRequestData";
     static constexpr std::uint8_t ClassId = 3;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Tournaments::ApiMigration {
 
@@ -16,7 +16,8 @@ struct TournamentInfoData {
 } // namespace Corvane::Tallyrun::Tournaments::ApiMigration
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::ApiMigration::TournamentInfoData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Tournaments::ApiMigration::TournamentInfoData> {
     using Record = Corvane::Tallyrun::Tournaments::ApiMigration::TournamentInfoData;
     static constexpr std::string_view Name = "TournamentInfoData";
     static constexpr std::uint8_t ClassId = 16;
@@ -24,5 +25,6 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::ApiM
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Tournaments::ApiMigration::TournamentInfoData>
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Tournaments::ApiMigration::TournamentInfoData>
     : Container<16, RecordProfile::ObjectForm> {};

@@ -1,11 +1,11 @@
 #include "tournaments/data/TournamentsDataWrappers.h"
 
-#include <algorithm>
-#include <string>
-
 #include "base/Format.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "storage/store/LazyDataWrapper.h"
+#include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/data/TournamentsSerializerFacade.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,10 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/store/LazyDataWrapper.h"
-#include "tournaments/core/TournamentsPaths.h"
-#include "tournaments/data/TournamentsSerializerFacade.h"
-
 // The wrappers of the module's saved files, one per file, reached through
 // TournamentsPaths::Wrapper<W>(). Writes go through the safe writer: a record
 // past the format's limits is reported and the file keeps its last copy.
@@ -20,8 +20,7 @@
 // need no repair after reading.
 namespace Corvane::Tallyrun::Tournaments {
 
-template <class T>
-class TournamentsDataWrapper : public LocalDataStorage::LazyDataWrapper<T> {
+template <class T> class TournamentsDataWrapper : public LocalDataStorage::LazyDataWrapper<T> {
 protected:
     std::shared_ptr<T> Create() override { return std::make_shared<T>(); }
 
@@ -76,7 +75,8 @@ public:
 // Pending results are kept until the server confirms them; past
 // MaxSavedGameResults the oldest are dropped (one report per trimming), so
 // the file stays writable.
-class TournamentsSavedGameResultsDataWrapper final : public TournamentsDataWrapper<TournamentsSavedGameResultsData> {
+class TournamentsSavedGameResultsDataWrapper final
+    : public TournamentsDataWrapper<TournamentsSavedGameResultsData> {
 public:
     static constexpr std::string_view FileName = TournamentsPaths::FileNames::SavedGameResults;
 
@@ -95,7 +95,8 @@ public:
     static constexpr std::string_view FileName = TournamentsPaths::FileNames::TournamentInfo;
 };
 
-class TournamentsMigrationDataWrapper final : public TournamentsDataWrapper<ApiMigration::TournamentsMigrationData> {
+class TournamentsMigrationDataWrapper final
+    : public TournamentsDataWrapper<ApiMigration::TournamentsMigrationData> {
 public:
     static constexpr std::string_view FileName = TournamentsPaths::FileNames::MigrationData;
 };
@@ -103,7 +104,8 @@ public:
 // A tournament id to the old save's progress of it, or null.
 using GetEventProgressData = std::function<std::shared_ptr<TournamentsEventProgressData>(const std::string&)>;
 
-class TournamentsEventProgressDataWrapper final : public TournamentsDataWrapper<TournamentsEventProgressData> {
+class TournamentsEventProgressDataWrapper final
+    : public TournamentsDataWrapper<TournamentsEventProgressData> {
 public:
     static constexpr std::string_view FileName = TournamentsPaths::FileNames::EventsProgress;
 

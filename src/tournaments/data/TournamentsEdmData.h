@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -23,8 +23,7 @@ struct TournamentsEdmData {
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::TournamentsEdmData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::TournamentsEdmData> {
     using Record = Corvane::Tallyrun::Tournaments::TournamentsEdmData;
     static constexpr std::string_view Name = "TournamentsEdmData";
     static constexpr std::uint8_t ClassId = 26;

@@ -1,8 +1,8 @@
 #include "tournaments/data/TournamentsEventProgressData.h"
 
-#include <cstddef>
-
 #include "base/Exceptions.h"
+
+#include <cstddef>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -72,7 +72,9 @@ bool TournamentsEventProgressData::TrySetCustomValue(const std::string& key, con
     return true;
 }
 
-bool TournamentsEventProgressData::IsCustomValue(const std::string& key) const { return CustomValues.ContainsKey(key); }
+bool TournamentsEventProgressData::IsCustomValue(const std::string& key) const {
+    return CustomValues.ContainsKey(key);
+}
 
 std::optional<std::string> TournamentsEventProgressData::TryGetCustomValue(const std::string& key) const {
     RequireKey(key);

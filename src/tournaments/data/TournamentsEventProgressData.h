@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
 #include "tournaments/core/TournamentsEnums.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -57,12 +57,13 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::Tour
     using Record = Corvane::Tallyrun::Tournaments::TournamentsEventProgressData;
     static constexpr std::string_view Name = "TournamentsEventProgressData";
     static constexpr std::uint8_t ClassId = 18;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::SeenPlayerRanks), Field(2, &Record::SeenPlayerScores),
-        Field(3, &Record::VisitedTournamentScreen), Field(4, &Record::VisitedLeaderboards),
-        Field(5, &Record::InitialGamesToCalibrate), Field(6, &Record::PendingScore),
-        Field(7, &Record::CalibrationEventSend), Field(8, &Record::NewTournamentEventSend),
-        Field(9, &Record::FinishEventSend), Field(10, &Record::CustomValues), Field(11, &Record::TournamentId));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::SeenPlayerRanks), Field(2, &Record::SeenPlayerScores),
+                  Field(3, &Record::VisitedTournamentScreen), Field(4, &Record::VisitedLeaderboards),
+                  Field(5, &Record::InitialGamesToCalibrate), Field(6, &Record::PendingScore),
+                  Field(7, &Record::CalibrationEventSend), Field(8, &Record::NewTournamentEventSend),
+                  Field(9, &Record::FinishEventSend), Field(10, &Record::CustomValues),
+                  Field(11, &Record::TournamentId));
 };
 
 template <>

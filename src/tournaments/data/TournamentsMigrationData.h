@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Tournaments::ApiMigration {
 
@@ -17,7 +17,8 @@ struct TournamentsMigrationData {
 } // namespace Corvane::Tallyrun::Tournaments::ApiMigration
 
 template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::ApiMigration::TournamentsMigrationData> {
+struct Corvane::Serialization::RecordTraits<
+    Corvane::Tallyrun::Tournaments::ApiMigration::TournamentsMigrationData> {
     using Record = Corvane::Tallyrun::Tournaments::ApiMigration::TournamentsMigrationData;
     static constexpr std::string_view Name = "TournamentsMigrationData";
     static constexpr std::uint8_t ClassId = 17;
@@ -26,5 +27,6 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::ApiM
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Tournaments::ApiMigration::TournamentsMigrationData>
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Tournaments::ApiMigration::TournamentsMigrationData>
     : Container<17, RecordProfile::ObjectForm> {};

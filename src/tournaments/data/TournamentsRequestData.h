@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
 
 // The body of the tournament server's POST: the player's time zone and score
 // group (-100 when unchanged since the last answered request) and the won

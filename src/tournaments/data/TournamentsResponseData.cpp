@@ -4,7 +4,8 @@ namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
 
-const TournamentsResponseTournamentData* First(const Serialization::Array<TournamentsResponseTournamentData>& array) {
+const TournamentsResponseTournamentData*
+First(const Serialization::Array<TournamentsResponseTournamentData>& array) {
     return array.empty() ? nullptr : &array.front();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournaments/data/TournamentsResponseTournamentData.h"
+
 #include <optional>
 #include <string>
-
-#include "tournaments/data/TournamentsResponseTournamentData.h"
 
 // The server's reply, and the stored reply every accepted one is merged into.
 namespace Corvane::Tallyrun::Tournaments {
@@ -47,8 +47,8 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::Tour
     using Record = Corvane::Tallyrun::Tournaments::TournamentsResponseData;
     static constexpr std::string_view Name = "TournamentsResponseData";
     static constexpr std::uint8_t ClassId = 9;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::TournamentOptionalField), Field(2, &Record::TournamentResultOptionalField));
+    static constexpr auto Fields = FieldList(Field(1, &Record::TournamentOptionalField),
+                                             Field(2, &Record::TournamentResultOptionalField));
 };
 
 template <>

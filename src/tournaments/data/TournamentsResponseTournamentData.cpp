@@ -1,16 +1,20 @@
 #include "tournaments/data/TournamentsResponseTournamentData.h"
 
+#include "tournaments/core/TournamentsHelper.h"
+
 #include <algorithm>
 #include <cstdlib>
-
-#include "tournaments/core/TournamentsHelper.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
 
-bool IsBoard(const std::string& text) { return TournamentsHelper::IsLeaderboardTypeValid(text); }
-bool IsMedal(const std::string& text) { return TournamentsHelper::IsTrophyTypeValid(text); }
+bool IsBoard(const std::string& text) {
+    return TournamentsHelper::IsLeaderboardTypeValid(text);
+}
+bool IsMedal(const std::string& text) {
+    return TournamentsHelper::IsTrophyTypeValid(text);
+}
 
 } // namespace
 
@@ -32,7 +36,8 @@ bool TournamentsResponseTournamentAchievementData::IsValid() const {
 }
 
 bool TournamentsResponseAchievementAvatarData::IsValid() const {
-    return IsBoard(BoardType) && ClaimedAt > 0 && Id != 0 && TournamentsHelper::IsAvatarGiveTypeValid(GiveType);
+    return IsBoard(BoardType) && ClaimedAt > 0 && Id != 0 &&
+           TournamentsHelper::IsAvatarGiveTypeValid(GiveType);
 }
 
 bool TournamentsResponseTournamentInfoData::IsValid() const {

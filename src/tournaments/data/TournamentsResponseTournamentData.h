@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "storage/serialization/Array.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string>
 
 // One tournament as the server reports it, with its description, leaderboard
 // rows and what the player has won. Arrays the server leaves out read back
@@ -113,8 +113,7 @@ struct TournamentsResponseTournamentData {
 
 namespace Corvane::Serialization {
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentLeaderboardData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentLeaderboardData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseTournamentLeaderboardData;
     static constexpr std::string_view Name = "TournamentsResponseTournamentLeaderboardData";
     static constexpr std::uint8_t ClassId = 15;
@@ -123,8 +122,7 @@ struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentLeaderbo
                   Field(5, &Record::Ts), Field(6, &Record::Tt), Field(7, &Record::AvatarId));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentTrophyData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentTrophyData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseTournamentTrophyData;
     static constexpr std::string_view Name = "TournamentsResponseTournamentTrophyData";
     static constexpr std::uint8_t ClassId = 11;
@@ -132,18 +130,16 @@ struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentTrophyDa
                                              Field(3, &Record::Medal), Field(4, &Record::MaxPlace));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseAvatarData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseAvatarData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseAvatarData;
     static constexpr std::string_view Name = "TournamentsResponseAvatarData";
     static constexpr std::uint8_t ClassId = 24;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Id), Field(2, &Record::BoardType),
-                                             Field(3, &Record::MaxPlace), Field(4, &Record::MinScore),
-                                             Field(5, &Record::GiveType));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Id), Field(2, &Record::BoardType), Field(3, &Record::MaxPlace),
+                  Field(4, &Record::MinScore), Field(5, &Record::GiveType));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentAchievementData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentAchievementData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseTournamentAchievementData;
     static constexpr std::string_view Name = "TournamentsResponseTournamentAchievementData";
     static constexpr std::uint8_t ClassId = 12;
@@ -152,8 +148,7 @@ struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentAchievem
                   Field(4, &Record::Medal), Field(5, &Record::IsSilent), Field(6, &Record::ClaimedAt));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseAchievementAvatarData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseAchievementAvatarData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseAchievementAvatarData;
     static constexpr std::string_view Name = "TournamentsResponseAchievementAvatarData";
     static constexpr std::uint8_t ClassId = 25;
@@ -161,8 +156,7 @@ struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseAchievementAvatarD
                                              Field(3, &Record::ClaimedAt), Field(4, &Record::GiveType));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentInfoData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentInfoData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseTournamentInfoData;
     static constexpr std::string_view Name = "TournamentsResponseTournamentInfoData";
     static constexpr std::uint8_t ClassId = 14;
@@ -172,15 +166,14 @@ struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentInfoData
                   Field(7, &Record::Trophies), Field(8, &Record::Avatars), Field(9, &Record::HasTotalScore));
 };
 
-template <>
-struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentData> {
+template <> struct RecordTraits<Tallyrun::Tournaments::TournamentsResponseTournamentData> {
     using Record = Tallyrun::Tournaments::TournamentsResponseTournamentData;
     static constexpr std::string_view Name = "TournamentsResponseTournamentData";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Uuid), Field(2, &Record::Status), Field(3, &Record::GamesLeft),
-                  Field(4, &Record::TimeZone), Field(5, &Record::ScoreGroup), Field(6, &Record::InfoOptionalField),
-                  Field(7, &Record::Scores), Field(8, &Record::Achievements), Field(9, &Record::AchievedAvatars));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::Uuid), Field(2, &Record::Status), Field(3, &Record::GamesLeft),
+        Field(4, &Record::TimeZone), Field(5, &Record::ScoreGroup), Field(6, &Record::InfoOptionalField),
+        Field(7, &Record::Scores), Field(8, &Record::Achievements), Field(9, &Record::AchievedAvatars));
 };
 
 template <>

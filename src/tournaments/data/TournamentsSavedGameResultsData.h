@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
 #include "tournaments/data/TournamentsRequestData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 // "saved_game_results": won games the server has not confirmed yet. A null
 // nested record is written as a default one (13 bytes for a game), so it
@@ -59,12 +59,12 @@ inline bool TournamentsSavedGameResultData::operator==(const TournamentsSavedGam
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::SavedGameInfoData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::SavedGameInfoData> {
     using Record = Corvane::Tallyrun::Tournaments::SavedGameInfoData;
     static constexpr std::string_view Name = "SavedGameInfoData";
     static constexpr std::uint8_t ClassId = 6;
-    static constexpr auto Fields = FieldList(Field(1, &Record::GameInfo), Field(2, &Record::HasServerTimeStamp));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::GameInfo), Field(2, &Record::HasServerTimeStamp));
 };
 
 template <>
@@ -89,5 +89,6 @@ struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::Tour
 };
 
 template <>
-struct Corvane::Serialization::ContainerTraits<Corvane::Tallyrun::Tournaments::TournamentsSavedGameResultsData>
+struct Corvane::Serialization::ContainerTraits<
+    Corvane::Tallyrun::Tournaments::TournamentsSavedGameResultsData>
     : Container<7, RecordProfile::ObjectForm> {};

@@ -1,8 +1,8 @@
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
-#include <exception>
-
 #include "storage/serialization/VaneSerializer.h"
+
+#include <exception>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsSerializerFacade {
 
@@ -14,7 +14,8 @@ bool MayHoldClass(std::span<const std::uint8_t> bytes, std::uint8_t classId) {
             return true;
         }
         const auto header = VaneSerializer::DeserializeHeader(bytes, position);
-        const auto description = VaneSerializer::DeserializeDescription(bytes, position, header.DescriptionLength);
+        const auto description =
+            VaneSerializer::DeserializeDescription(bytes, position, header.DescriptionLength);
         return description.GetClass(classId) != nullptr;
     } catch (const std::exception&) {
         return true;

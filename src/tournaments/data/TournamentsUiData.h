@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -15,12 +15,12 @@ struct TournamentsUiData {
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::TournamentsUiData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::TournamentsUiData> {
     using Record = Corvane::Tallyrun::Tournaments::TournamentsUiData;
     static constexpr std::string_view Name = "TournamentsUiData";
     static constexpr std::uint8_t ClassId = 8;
-    static constexpr auto Fields = FieldList(Field(1, &Record::IsBannerShown), Field(2, &Record::IsTutorialShown));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::IsBannerShown), Field(2, &Record::IsTutorialShown));
 };
 
 template <>

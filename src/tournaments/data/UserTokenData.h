@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -15,8 +15,7 @@ struct UserTokenData {
 
 } // namespace Corvane::Tallyrun::Tournaments
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::UserTokenData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::Tallyrun::Tournaments::UserTokenData> {
     using Record = Corvane::Tallyrun::Tournaments::UserTokenData;
     static constexpr std::string_view Name = "UserTokenData";
     static constexpr std::uint8_t ClassId = 4;

@@ -10,7 +10,9 @@ bool IsWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsSchemeLetterOfTheWeb(char c) { return c == 'h' || c == 't' || c == 'p' || c == 's'; }
+bool IsSchemeLetterOfTheWeb(char c) {
+    return c == 'h' || c == 't' || c == 'p' || c == 's';
+}
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);
@@ -42,7 +44,8 @@ bool BaseDeepLink::IsDeepLink(std::string_view text) {
     return false;
 }
 
-std::optional<BaseDeepLink> BaseDeepLink::ParseDeepLink(std::string_view text, std::vector<std::string> supportedTargets) {
+std::optional<BaseDeepLink> BaseDeepLink::ParseDeepLink(std::string_view text,
+                                                        std::vector<std::string> supportedTargets) {
     if (!IsDeepLink(text)) {
         return std::nullopt;
     }

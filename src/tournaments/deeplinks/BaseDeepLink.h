@@ -36,7 +36,8 @@ struct BaseDeepLink {
     // None for a text that is no link, a "?" before the target's start, or a
     // target that is not one of `supportedTargets` (compared exactly, after
     // lower-casing).
-    static std::optional<BaseDeepLink> ParseDeepLink(std::string_view text, std::vector<std::string> supportedTargets);
+    static std::optional<BaseDeepLink> ParseDeepLink(std::string_view text,
+                                                     std::vector<std::string> supportedTargets);
     // Split on "&", empty items kept; each item read by its first "=": none
     // gives a name without a value, a leading one skips the item, the rest
     // of the item (further "=" too) is the value. A name given twice keeps

@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-TournamentsDeepLinkController::TournamentsDeepLinkController(TournamentsUiController& ui, ITournamentsUiWindows* windows)
+TournamentsDeepLinkController::TournamentsDeepLinkController(TournamentsUiController& ui,
+                                                             ITournamentsUiWindows* windows)
     : _ui(ui), _windows(windows) {}
 
 bool TournamentsDeepLinkController::OpenTournamentsScreenFromDeeplink(std::string_view text) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tournaments/deeplinks/BaseDeepLink.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tournaments/deeplinks/BaseDeepLink.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

@@ -7,14 +7,24 @@ namespace Corvane::Tallyrun::Tournaments::Events {
 using TournamentsHelper::LocalDateOfUnixSeconds;
 
 namespace {
-LeaderboardType BoardOf(const std::string& text) { return TournamentsHelper::ParseLeaderboardType(text); }
-TrophyType MedalOf(const std::string& text) { return TournamentsHelper::ParseTrophyType(text); }
-TournamentsAvatarGiveType GiveTypeOf(std::int32_t value) { return TournamentsHelper::ParseAvatarGiveType(value); }
+LeaderboardType BoardOf(const std::string& text) {
+    return TournamentsHelper::ParseLeaderboardType(text);
+}
+TrophyType MedalOf(const std::string& text) {
+    return TournamentsHelper::ParseTrophyType(text);
+}
+TournamentsAvatarGiveType GiveTypeOf(std::int32_t value) {
+    return TournamentsHelper::ParseAvatarGiveType(value);
+}
 } // namespace
 
 AchievementInfo AchievementInfo::Create(const TournamentsResponseTournamentAchievementData& achievement) {
-    return {LocalDateOfUnixSeconds(achievement.ClaimedAt), MedalOf(achievement.Medal), BoardOf(achievement.Type),
-            achievement.Award, achievement.Trophy, achievement.ClaimedAt};
+    return {LocalDateOfUnixSeconds(achievement.ClaimedAt),
+            MedalOf(achievement.Medal),
+            BoardOf(achievement.Type),
+            achievement.Award,
+            achievement.Trophy,
+            achievement.ClaimedAt};
 }
 
 TrophyInfo TrophyInfo::Create(const TournamentsResponseTournamentTrophyData& trophy) {
@@ -22,7 +32,8 @@ TrophyInfo TrophyInfo::Create(const TournamentsResponseTournamentTrophyData& tro
 }
 
 TournamentsAvatarInfo TournamentsAvatarInfo::Create(const TournamentsResponseAvatarData& avatar) {
-    return {avatar.Id, BoardOf(avatar.BoardType), avatar.MaxPlace, avatar.MinScore, GiveTypeOf(avatar.GiveType)};
+    return {avatar.Id, BoardOf(avatar.BoardType), avatar.MaxPlace, avatar.MinScore,
+            GiveTypeOf(avatar.GiveType)};
 }
 
 bool TournamentsAvatarInfo::IsAvailableFor(std::int32_t place) const {

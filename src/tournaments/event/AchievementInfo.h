@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "core/runtime/DateTime.h"
 #include "tournaments/core/TournamentsEnums.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "engine/Routine.h"
 
 namespace Corvane::Utils {
 class RoutineManager;

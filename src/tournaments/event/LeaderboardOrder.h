@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
 #include "storage/serialization/Array.h"
 #include "tournaments/core/TournamentsEnums.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::LeaderboardOrder {
 

@@ -4,11 +4,16 @@
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
-std::int32_t LeaderboardUserData::Score() const { return LeaderboardOrder::ScoreOf(Row(), _leaderboardType); }
+std::int32_t LeaderboardUserData::Score() const {
+    return LeaderboardOrder::ScoreOf(Row(), _leaderboardType);
+}
 
-std::int64_t LeaderboardUserData::Time() const { return LeaderboardOrder::TimeOf(Row(), _leaderboardType); }
+std::int64_t LeaderboardUserData::Time() const {
+    return LeaderboardOrder::TimeOf(Row(), _leaderboardType);
+}
 
-PlayerEntryData::PlayerEntryData(const std::vector<LeaderboardData>& boards, const PlayerEntryData* previous) {
+PlayerEntryData::PlayerEntryData(const std::vector<LeaderboardData>& boards,
+                                 const PlayerEntryData* previous) {
     for (const LeaderboardData& board : boards) {
         std::int32_t rank = -1;
         std::int32_t score = -1;

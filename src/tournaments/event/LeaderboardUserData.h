@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tournaments/core/TournamentsEnums.h"
+#include "tournaments/data/TournamentsResponseTournamentData.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "tournaments/core/TournamentsEnums.h"
-#include "tournaments/data/TournamentsResponseTournamentData.h"
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
@@ -16,7 +16,8 @@ class LeaderboardUserData {
 public:
     using Rows = std::vector<TournamentsResponseTournamentLeaderboardData>;
 
-    LeaderboardUserData(std::shared_ptr<const Rows> rows, std::size_t index, LeaderboardType type, std::int32_t pos)
+    LeaderboardUserData(std::shared_ptr<const Rows> rows, std::size_t index, LeaderboardType type,
+                        std::int32_t pos)
         : _rows(std::move(rows)), _index(index), _leaderboardType(type), Pos(pos) {}
 
     const std::string& Name() const { return Row().U; }

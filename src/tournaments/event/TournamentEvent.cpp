@@ -1,8 +1,5 @@
 #include "tournaments/event/TournamentEvent.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/TournamentsHelper.h"
 #include "tournaments/data/TournamentsResponseData.h"
@@ -10,6 +7,9 @@
 #include "tournaments/stats/TournamentStanding.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/stats/TournamentsStatsEventsController.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
@@ -19,7 +19,8 @@ std::string IdOf(const TournamentsResponseData& reply) {
     return actual ? actual->Uuid : std::string();
 }
 
-LeaderboardData BuildBoard(const std::shared_ptr<const LeaderboardUserData::Rows>& rows, LeaderboardType type) {
+LeaderboardData BuildBoard(const std::shared_ptr<const LeaderboardUserData::Rows>& rows,
+                           LeaderboardType type) {
     LeaderboardData board{type, {}};
     const auto order = LeaderboardOrder::Sorted(*rows, type);
     board.data.reserve(order.size());
@@ -30,7 +31,8 @@ LeaderboardData BuildBoard(const std::shared_ptr<const LeaderboardUserData::Rows
 }
 } // namespace
 
-TournamentEvent::TournamentEvent(const TournamentsResponseData& singleResponse, TournamentEventServices services)
+TournamentEvent::TournamentEvent(const TournamentsResponseData& singleResponse,
+                                 TournamentEventServices services)
     : Id(IdOf(singleResponse)), _services(std::move(services)), Data(Id, *_services.Paths, _services.Legacy) {
     if (const TournamentsResponseTournamentData* actual = singleResponse.GetActualTournamentResponse()) {
         ApplyInfo(*actual);
@@ -38,7 +40,9 @@ TournamentEvent::TournamentEvent(const TournamentsResponseData& singleResponse, 
     TrySendNewTournamentEvent();
 }
 
-std::int64_t TournamentEvent::Now() const { return _services.Clock->ServerTimeStamp(); }
+std::int64_t TournamentEvent::Now() const {
+    return _services.Clock->ServerTimeStamp();
+}
 
 void TournamentEvent::ApplyInfo(const TournamentsResponseTournamentData& response) {
     const TournamentsResponseTournamentInfoData* info = response.Info();
@@ -55,8 +59,7 @@ void TournamentEvent::ApplyInfo(const TournamentsResponseTournamentData& respons
         AvailableTrophies.clear();
         for (const auto& trophy : info->Trophies) {
             const TrophyInfo made = TrophyInfo::Create(trophy);
-            AvailableTrophies[TournamentsHelper::ParseLeaderboardType(trophy.Type)]
-                .push_back(made);
+            AvailableTrophies[TournamentsHelper::ParseLeaderboardType(trophy.Type)].push_back(made);
         }
     }
     if (!info->Avatars.empty()) {
@@ -68,7 +71,8 @@ void TournamentEvent::ApplyInfo(const TournamentsResponseTournamentData& respons
     }
 }
 
-void TournamentEvent::ApplyCalibration(const TournamentsResponseTournamentData& response, TournamentState stateBefore) {
+void TournamentEvent::ApplyCalibration(const TournamentsResponseTournamentData& response,
+                                       TournamentState stateBefore) {
     CalibrationGamesLeft = response.GamesLeft;
     if (CalibrationGamesLeft != 0) {
         TournamentsEventProgressData& progress = Data.Progress();
@@ -99,7 +103,8 @@ void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData&
     if (std::exchange(Data.Progress().PendingScore, 0) != 0) {
         Data.OnProgressChanged();
     }
-    const auto rows = std::make_shared<const LeaderboardUserData::Rows>(response.Scores.begin(), response.Scores.end());
+    const auto rows =
+        std::make_shared<const LeaderboardUserData::Rows>(response.Scores.begin(), response.Scores.end());
     std::vector<LeaderboardData> boards;
     if (_hasTotalScoreLeaderboard) {
         boards.push_back(BuildBoard(rows, LeaderboardType::total_score));
@@ -116,7 +121,8 @@ void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData&
     _playerData = std::move(next);
 }
 
-void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData* response, bool isUpdatedFromServer) {
+void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData* response,
+                                         bool isUpdatedFromServer) {
     if (!response) {
         return;
     }
@@ -282,8 +288,8 @@ void TournamentEvent::TrySendCalibrationEvent(const TournamentsResponseTournamen
     if (CalibrationGamesLeft != 0 || progress.CalibrationEventSend) {
         return;
     }
-    TournamentsAnalytics::TournamentCalibrationFinish(Name, progress.InitialGamesToCalibrate, response.ScoreGroup,
-                                                     response.TimeZone);
+    TournamentsAnalytics::TournamentCalibrationFinish(Name, progress.InitialGamesToCalibrate,
+                                                      response.ScoreGroup, response.TimeZone);
     progress.CalibrationEventSend = true;
     Data.OnProgressChanged();
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "base/Event.h"
+#include "tournaments/event/AchievementInfo.h"
+#include "tournaments/event/LeaderboardUserData.h"
+#include "tournaments/event/TournamentEventData.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "tournaments/event/AchievementInfo.h"
-#include "tournaments/event/LeaderboardUserData.h"
-#include "tournaments/event/TournamentEventData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 class TimeStampController;
@@ -33,7 +33,7 @@ constexpr auto EnumNames(TournamentState) {
 // The state at server second `now`: Pending up to and including the start
 // second, Active after it, Finished from the end on.
 constexpr TournamentState StateAt(std::int64_t startDate, std::int64_t finishDate, std::int64_t now) {
-    return now >= finishDate ? TournamentState::Finished
+    return now >= finishDate  ? TournamentState::Finished
            : now <= startDate ? TournamentState::Pending
                               : TournamentState::Active;
 }

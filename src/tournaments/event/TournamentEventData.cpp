@@ -4,8 +4,8 @@ namespace Corvane::Tallyrun::Tournaments::Events {
 
 TournamentEventData::TournamentEventData(const std::string& tournamentId, TournamentsPaths& paths,
                                          GetEventProgressData legacy)
-    : _tournamentId(tournamentId),
-      _progressDataWrapper(TournamentsEventProgressDataWrapper::Create(paths, tournamentId, std::move(legacy))) {}
+    : _tournamentId(tournamentId), _progressDataWrapper(TournamentsEventProgressDataWrapper::Create(
+                                       paths, tournamentId, std::move(legacy))) {}
 
 void TournamentEventData::Open() {
     _opened = true;

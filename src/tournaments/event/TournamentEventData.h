@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/data/TournamentsEventProgressData.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "tournaments/data/TournamentsDataWrappers.h"
-#include "tournaments/data/TournamentsEventProgressData.h"
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
@@ -17,7 +17,8 @@ class TournamentEventData {
 public:
     // `legacy` gives the old save's progress of the id when the file is
     // missing; it may be empty.
-    TournamentEventData(const std::string& tournamentId, TournamentsPaths& paths, GetEventProgressData legacy);
+    TournamentEventData(const std::string& tournamentId, TournamentsPaths& paths,
+                        GetEventProgressData legacy);
 
     TournamentsEventProgressData& Progress();
     void OnProgressChanged();
@@ -25,7 +26,9 @@ public:
     void DeleteProgress();
 
     bool IsCustomValue(const std::string& key) { return Progress().IsCustomValue(key); }
-    std::optional<std::string> TryGetCustomValue(const std::string& key) { return Progress().TryGetCustomValue(key); }
+    std::optional<std::string> TryGetCustomValue(const std::string& key) {
+        return Progress().TryGetCustomValue(key);
+    }
     // Stores and writes only a missing or different value. An empty key
     // throws ArgumentException "key".
     bool TrySetCustomValue(const std::string& key, const std::string& value);

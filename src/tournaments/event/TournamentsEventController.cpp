@@ -1,13 +1,13 @@
 #include "tournaments/event/TournamentsEventController.h"
 
-#include <utility>
-
 #include "core/engine/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/backend/TournamentsRequestManager.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::Events {
 
@@ -35,22 +35,24 @@ void TournamentsEventController::OnUserLogIn(const std::string& token) {
     if (token.empty()) {
         return;
     }
-    _userSubscriptions.push_back(_services.Backend->OnResponseUpdated.Subscribe([this](const TournamentsResponseData& reply) {
-        if (_takesReplies) {
-            OnResponseUpdated(reply);
-        }
-    }));
+    _userSubscriptions.push_back(
+        _services.Backend->OnResponseUpdated.Subscribe([this](const TournamentsResponseData& reply) {
+            if (_takesReplies) {
+                OnResponseUpdated(reply);
+            }
+        }));
     _userSubscriptions.push_back(_services.Clock->OnTimestamp().Subscribe([this] {
         if (_currentTournament) {
             _currentTournament->TryCalculateState();
         }
     }));
     if (_services.AppState) {
-        _userSubscriptions.push_back(_services.AppState->OnLevelCompleted().Subscribe([this](std::int32_t score) {
-            if (_currentTournament) {
-                _currentTournament->AddPendingScore(score);
-            }
-        }));
+        _userSubscriptions.push_back(
+            _services.AppState->OnLevelCompleted().Subscribe([this](std::int32_t score) {
+                if (_currentTournament) {
+                    _currentTournament->AddPendingScore(score);
+                }
+            }));
     }
 }
 
@@ -104,12 +106,12 @@ void TournamentsEventController::OnResponseUpdated(const TournamentsResponseData
         return;
     }
     _lastResponse = reply;
-    _services.Loader->DownloadTournamentResources(
-        reply, [this, alive = _alive](const std::string& resourceName) {
-            if (*alive) {
-                CreateTournament(resourceName);
-            }
-        });
+    _services.Loader->DownloadTournamentResources(reply,
+                                                  [this, alive = _alive](const std::string& resourceName) {
+                                                      if (*alive) {
+                                                          CreateTournament(resourceName);
+                                                      }
+                                                  });
 }
 
 bool TournamentsEventController::TryFinishOrForceKill(const TournamentsResponseData& reply) {
@@ -133,7 +135,8 @@ void TournamentsEventController::CreateTournament(const std::string& resourceNam
     _lastResponse.reset();
     _currentTournament = std::make_unique<TournamentEvent>(reply, _services.Event);
     _currentReply = reply;
-    _tournamentSubscription = _currentTournament->OnTournamentUpdated.Subscribe([this] { RaiseTournamentUpdated(); });
+    _tournamentSubscription =
+        _currentTournament->OnTournamentUpdated.Subscribe([this] { RaiseTournamentUpdated(); });
     TryUpdateCurrentTournament(reply);
 }
 
@@ -168,7 +171,8 @@ void TournamentsEventController::Apply(const TournamentsResponseData& reply) {
             }
         });
     });
-    if (tournament.IsCalibrated() && tournament.Data.NeedShowCalibration() && _services.QueueCalibrationPassedPopUp) {
+    if (tournament.IsCalibrated() && tournament.Data.NeedShowCalibration() &&
+        _services.QueueCalibrationPassedPopUp) {
         _services.QueueCalibrationPassedPopUp();
     }
     if (_services.PreloadTrophies) {
@@ -179,8 +183,8 @@ void TournamentsEventController::Apply(const TournamentsResponseData& reply) {
 
 void TournamentsEventController::OnStateChange(TournamentEvent& tournament, bool checkStartTime,
                                                std::function<void()> callback) {
-    if ((checkStartTime && _services.Clock->ServerTimeStamp() < tournament.StartDate)
-        || _services.Loader->HasCurrentBundle()) {
+    if ((checkStartTime && _services.Clock->ServerTimeStamp() < tournament.StartDate) ||
+        _services.Loader->HasCurrentBundle()) {
         callback();
         return;
     }
@@ -234,8 +238,8 @@ bool TournamentsEventController::UpdateFinishedTournament(const TournamentsRespo
             FinishEventAndClearFinishData();
             return;
         }
-        const bool worthPopUp = tournament->HasAchievements() || tournament->HasPoints
-                                || tournament->Data.VisitedLeaderboards() || tournament->ForceShowFinishPopUp;
+        const bool worthPopUp = tournament->HasAchievements() || tournament->HasPoints ||
+                                tournament->Data.VisitedLeaderboards() || tournament->ForceShowFinishPopUp;
         if (tournament->IsCalibrated() && worthPopUp && _services.RunFinishFlow) {
             _services.RunFinishFlow(tournament->ForceShowFinishPopUp);
             return;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/EventStateController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/screens/TournamentsPopUpHandlers.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments {
 class ITournamentsAppStateSender;

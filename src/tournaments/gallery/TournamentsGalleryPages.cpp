@@ -1,10 +1,5 @@
 #include "tournaments/gallery/TournamentsGalleryPages.h"
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -16,18 +11,23 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/event/LeaderboardUserData.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
-#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
-#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
-#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
-#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Gallery {
 
@@ -61,9 +61,11 @@ UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
     parts.Rect = popover;
     parts.Group = popover->gameObject()->AddComponent<CanvasGroup>();
     parts.Group->SetAlpha(0);
-    RectTransform* catcher = Placed("CloseCatcher", popover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3000, 3000});
+    RectTransform* catcher =
+        Placed("CloseCatcher", popover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3000, 3000});
     Fill(catcher, Color(0, 0, 0, 0.01f));
-    parts.CloseButton = catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
+    parts.CloseButton =
+        catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
     RectTransform* card = Stretched("Card", popover);
     Fill(card, Color::white(), true);
     parts.Arrow = Placed("Arrow", popover, {0.5f, 0}, {0.5f, 1}, {0, 2}, {14, 8});
@@ -135,8 +137,8 @@ UI::TournamentsFlyGiftAnimationItem* BuildFlyItem(Transform* parent) {
 
 // The flight page's starting point and its button, which replays the
 // gifts' flight to the first board's prize rows.
-void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list, const std::shared_ptr<BoardsState>& state,
-               std::function<void(const std::string&)> print) {
+void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list,
+               const std::shared_ptr<BoardsState>& state, std::function<void(const std::string&)> print) {
     RectTransform* start = Placed("FlyStart", root, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {40, 40});
     auto* fly = start->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimation>();
     fly->Setup(BuildFlyItem);
@@ -144,27 +146,38 @@ void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list, c
     Fill(replay, Color::white(), true);
     Label(Stretched("Label", replay), "Replay the flight", 17, Ink);
     std::weak_ptr<BoardsState> weak = state;
-    replay->gameObject()->AddComponent<Button>()->onClick().Subscribe([weak, list, fly, print] {
-        auto held = weak.lock();
-        if (!held) {
-            return;
-        }
-        held->Flight.Kill(true);
-        std::vector<UI::LeaderboardPlayerEntryGift*> gifts;
-        for (auto* row : list->GetPrizesElements()) {
-            if (auto* gift = row->Gift()) {
-                gifts.push_back(gift);
+    replay->gameObject()
+        ->AddComponent<Button>()
+        ->onClick()
+        .Subscribe([weak, list, fly, print] {
+            auto held = weak.lock();
+            if (!held) {
+                return;
             }
-        }
-        held->Flight = fly->CreateFlyAnimation(gifts, 20);
-        print("flight to " + std::to_string(gifts.size()) + " gifts");
-    }).Detach();
+            held->Flight.Kill(true);
+            std::vector<UI::LeaderboardPlayerEntryGift*> gifts;
+            for (auto* row : list->GetPrizesElements()) {
+                if (auto* gift = row->Gift()) {
+                    gifts.push_back(gift);
+                }
+            }
+            held->Flight = fly->CreateFlyAnimation(gifts, 20);
+            print("flight to " + std::to_string(gifts.size()) + " gifts");
+        })
+        .Detach();
 }
 
 std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
-    static constexpr std::array<const char*, 10> names = {
-        "Anna Maria Lopez", "kenji", "Oluwaseun Adebayo-Williams", "<size=999>X", "Marie", "Dmitri",
-        "Zoë", "Thandiwe", "Liam O'Connor", "Priyanka Venkataraman-Subramanian"};
+    static constexpr std::array<const char*, 10> names = {"Anna Maria Lopez",
+                                                          "kenji",
+                                                          "Oluwaseun Adebayo-Williams",
+                                                          "<size=999>X",
+                                                          "Marie",
+                                                          "Dmitri",
+                                                          "Zoë",
+                                                          "Thandiwe",
+                                                          "Liam O'Connor",
+                                                          "Priyanka Venkataraman-Subramanian"};
     auto rows = std::make_shared<LeaderboardUserData::Rows>();
     for (int i = 0; i < BoardRows; ++i) {
         TournamentsResponseTournamentLeaderboardData row;
@@ -181,8 +194,8 @@ std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
     return board;
 }
 
-Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform* page, Scroll::ScrollSnap* snap,
-                                                ScrollRect* outer) {
+Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform* page,
+                                                Scroll::ScrollSnap* snap, ScrollRect* outer) {
     RectTransform* viewport = Box(name, page, {0, 0}, {1, 1}, {8, 8}, {-8, -8});
     Fill(viewport, Color::white(), true);
     viewport->gameObject()->AddComponent<RectMask2D>();
@@ -230,9 +243,9 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     auto* snap = pages->gameObject()->AddComponent<Scroll::ScrollSnap>();
     snap->Setup(outer, pages);
     snap->Configure(2);
-    snap->OnPageSwiped().Subscribe([print = run.Printer()](int shown) {
-        print("page " + std::to_string(shown));
-    }).Detach();
+    snap->OnPageSwiped()
+        .Subscribe([print = run.Printer()](int shown) { print("page " + std::to_string(shown)); })
+        .Detach();
     std::array<Scroll::TournamentUsersInfoDataList*, 2> lists = {
         BuildBoard("TotalBoard", Box("TotalPage", strip, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), snap, outer),
         BuildBoard("BestBoard", Box("BestPage", strip, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), snap, outer)};
@@ -261,7 +274,8 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     return state;
 }
 
-UI::LeaderboardPrizesElement* BuildPlace(const char* name, RectTransform* strip, float x, float height, Color medal) {
+UI::LeaderboardPrizesElement* BuildPlace(const char* name, RectTransform* strip, float x, float height,
+                                         Color medal) {
     RectTransform* root = Placed(name, strip, {0.5f, 0}, {0.5f, 0}, {x, 0}, {112, height});
     UI::LeaderboardPrizesElement::Parts parts;
     parts.Root = root;
@@ -282,9 +296,10 @@ UI::LeaderboardPrizesElement* BuildPlace(const char* name, RectTransform* strip,
     Fill(gift, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
     Label(Stretched("Star", gift), "\u2605", 14, Color::white());
     parts.GiftBox = gift->gameObject();
-    parts.Name = Label(Box("Name", root, {0, 0}, {1, 0}, {4, 26}, {-4, 62}), "", 11, Ink, TextAlignmentOptions::Center,
-                       true);
-    parts.Score = Label(Box("Score", root, {0, 0}, {1, 0}, {6, 6}, {-6, 26}), "", 14, Color::FromBytes(0x0B, 0x3D, 0x91));
+    parts.Name = Label(Box("Name", root, {0, 0}, {1, 0}, {4, 26}, {-4, 62}), "", 11, Ink,
+                       TextAlignmentOptions::Center, true);
+    parts.Score = Label(Box("Score", root, {0, 0}, {1, 0}, {6, 6}, {-6, 26}), "", 14,
+                        Color::FromBytes(0x0B, 0x3D, 0x91));
     auto* place = root->gameObject()->AddComponent<UI::LeaderboardPrizesElement>();
     place->Setup(parts);
     return place;
@@ -316,13 +331,17 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
     RectTransform* replay = Placed("Replay", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 48});
     Fill(replay, Color::white(), true);
     Label(Stretched("Label", replay), "Replay the change", 17, Ink);
-    replay->gameObject()->AddComponent<Button>()->onClick().Subscribe([state, container, print = run.Printer()] {
-        state->Animation.Kill(true);
-        state->Shown = 1 - state->Shown;
-        state->Animation = container->CreatePrizesAnimation(state->Boards[static_cast<std::size_t>(state->Shown)],
-                                                            true);
-        print("change to place " + std::to_string(state->Shown == 1 ? 1 : 2));
-    }).Detach();
+    replay->gameObject()
+        ->AddComponent<Button>()
+        ->onClick()
+        .Subscribe([state, container, print = run.Printer()] {
+            state->Animation.Kill(true);
+            state->Shown = 1 - state->Shown;
+            state->Animation =
+                container->CreatePrizesAnimation(state->Boards[static_cast<std::size_t>(state->Shown)], true);
+            print("change to place " + std::to_string(state->Shown == 1 ? 1 : 2));
+        })
+        .Detach();
     // The strip stretches on a narrow screen and is centred on a wide one.
     auto* placeStrip = page->AddComponent<AfterLayout>();
     placeStrip->Run = [strip, band] {
@@ -345,13 +364,16 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
 
 void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     pages.Register(MakeGalleryPage(
-        "tournaments_board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, false); },
+        "tournaments_board",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, false); },
         "--headless --script tests/data/tournaments_board.script"));
     pages.Register(MakeGalleryPage(
-        "tournaments_prizes", [](const GalleryPageRun& run) -> GalleryPageState { return BuildPrizesPage(run); },
+        "tournaments_prizes",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildPrizesPage(run); },
         "--headless --script tests/data/tournaments_prizes.script"));
     pages.Register(MakeGalleryPage(
-        "tournaments_flygift", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
+        "tournaments_flygift",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
         "--headless --script tests/data/tournaments_flygift.script"));
 }
 

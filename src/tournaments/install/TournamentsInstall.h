@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-
 #include "core/di/ContextBase.h"
 #include "tournaments/binding/TournamentsBindingServices.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace Corvane::Avatars {
 class AvatarsController;

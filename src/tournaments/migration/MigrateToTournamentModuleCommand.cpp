@@ -1,9 +1,9 @@
 #include "tournaments/migration/MigrateToTournamentModuleCommand.h"
 
-#include <vector>
-
 #include "tournaments/migration/MigrationFiles.h"
 #include "tournaments/migration/TournamentsHandOverData.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Migration::MigrateToTournamentModuleCommand {
 

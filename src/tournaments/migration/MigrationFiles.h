@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "tournaments/data/TournamentsMigrationData.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSavedGameResultsData.h"
 #include "tournaments/migration/OldRecords.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments {
 class TournamentsPaths;
@@ -34,13 +34,15 @@ bool StoreReply(TournamentsPaths& paths, const TournamentsResponseData& reply);
 ApiMigration::TournamentsMigrationData MigrationFlags(TournamentsPaths& paths);
 bool StoreMigrationFlags(TournamentsPaths& paths, const ApiMigration::TournamentsMigrationData& flags);
 // An absent flag keeps the stored one; the file is written either way.
-bool StoreUiFlags(TournamentsPaths& paths, std::optional<bool> tutorialShown, std::optional<bool> bannerShown);
+bool StoreUiFlags(TournamentsPaths& paths, std::optional<bool> tutorialShown,
+                  std::optional<bool> bannerShown);
 // An absent version or list keeps the stored one; the file is written either way.
 bool StoreCachedResources(TournamentsPaths& paths, const std::optional<std::string>& appVersion,
                           const std::optional<std::vector<std::string>>& resources);
 // Replaces the waiting games.
 bool StoreSavedResults(TournamentsPaths& paths, const std::vector<TournamentsSavedGameResultData>& results);
 // The whole progress record, for that tournament.
-bool StoreEventProgress(TournamentsPaths& paths, TournamentsEventProgressData progress, const std::string& tournamentId);
+bool StoreEventProgress(TournamentsPaths& paths, TournamentsEventProgressData progress,
+                        const std::string& tournamentId);
 
 } // namespace Corvane::Tallyrun::Tournaments::Migration::Files

@@ -1,8 +1,7 @@
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/migration/MigrationFiles.h"
 
 #include <utility>
-
-#include "tournaments/data/TournamentsDataWrappers.h"
 
 // The module's local files of the migration: its flags, the screens' flags,
 // the content cache's list, the waiting games and the progress.
@@ -18,7 +17,8 @@ bool StoreMigrationFlags(TournamentsPaths& paths, const ApiMigration::Tournament
     return file->Write().IsSuccess();
 }
 
-bool StoreUiFlags(TournamentsPaths& paths, std::optional<bool> tutorialShown, std::optional<bool> bannerShown) {
+bool StoreUiFlags(TournamentsPaths& paths, std::optional<bool> tutorialShown,
+                  std::optional<bool> bannerShown) {
     const auto file = paths.Wrapper<TournamentsUiDataWrapper>();
     auto& data = *file->Data();
     data.IsTutorialShown = tutorialShown.value_or(data.IsTutorialShown);
@@ -45,7 +45,8 @@ bool StoreSavedResults(TournamentsPaths& paths, const std::vector<TournamentsSav
     return file->Write().IsSuccess();
 }
 
-bool StoreEventProgress(TournamentsPaths& paths, TournamentsEventProgressData progress, const std::string& tournamentId) {
+bool StoreEventProgress(TournamentsPaths& paths, TournamentsEventProgressData progress,
+                        const std::string& tournamentId) {
     const auto file = TournamentsEventProgressDataWrapper::Create(paths, std::nullopt, {});
     progress.TournamentId = tournamentId;
     file->Set(std::move(progress));

@@ -1,6 +1,5 @@
-#include "tournaments/migration/MigrationFiles.h"
-
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/migration/MigrationFiles.h"
 
 // The session's files of the migration.
 namespace Corvane::Tallyrun::Tournaments::Migration::Files {

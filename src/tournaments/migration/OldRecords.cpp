@@ -1,14 +1,13 @@
 #include "tournaments/migration/OldRecords.h"
 
+#include "core/json/JsonForm.h"
+
 #include <charconv>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
-
-#include <nlohmann/json.hpp>
-
-#include "core/json/JsonForm.h"
 
 namespace Corvane::Tallyrun::Tournaments::Migration::OldRecords {
 
@@ -35,16 +34,14 @@ const json* Member(const json& object, const char* name) {
 
 // An absent or null member gives `fallback`; one of another type throws
 // (the integer types refuse numbers outside their range).
-template <class T>
-T Get(const json& object, const char* name, T fallback = T{}) {
+template <class T> T Get(const json& object, const char* name, T fallback = T{}) {
     const json* member = Member(object, name);
     return member ? Json::JsonForm<T>::Read(*member) : std::move(fallback);
 }
 
 // The present items of a list member, each read by `read`; an absent list
 // gives none.
-template <class T, class Read>
-std::vector<T> Items(const json& object, const char* name, const Read& read) {
+template <class T, class Read> std::vector<T> Items(const json& object, const char* name, const Read& read) {
     std::vector<T> items;
     const json* list = Member(object, name);
     if (!list) {
@@ -61,8 +58,7 @@ std::vector<T> Items(const json& object, const char* name, const Read& read) {
     return items;
 }
 
-template <class Int>
-std::optional<Int> Whole(const std::string& text) {
+template <class Int> std::optional<Int> Whole(const std::string& text) {
     Int value{};
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
@@ -73,8 +69,7 @@ std::optional<Int> Whole(const std::string& text) {
 }
 
 // Runs `read`; a wrong shape anywhere gives none.
-template <class Read>
-auto Guarded(const Read& read) -> std::optional<decltype(read())> {
+template <class Read> auto Guarded(const Read& read) -> std::optional<decltype(read())> {
     try {
         return read();
     } catch (const WrongShape&) {
@@ -147,7 +142,8 @@ TournamentsResponseTournamentData TournamentOf(const json& old, bool hasMaxScore
     for (auto& row : Items<TournamentsResponseTournamentLeaderboardData>(old, "scores", RowOf)) {
         tournament.Scores.push_back(std::move(row));
     }
-    for (auto& achievement : Items<TournamentsResponseTournamentAchievementData>(old, "achievements", AchievementOf)) {
+    for (auto& achievement :
+         Items<TournamentsResponseTournamentAchievementData>(old, "achievements", AchievementOf)) {
         tournament.Achievements.push_back(std::move(achievement));
     }
     return tournament;
@@ -162,7 +158,8 @@ struct ResultHead {
 };
 std::optional<ResultHead> HeadOf(const json& old, const char* record, const char* gameRecord) {
     RequireObject(old, record);
-    ResultHead head{Get<std::int64_t>(old, "ResultId"), Get<std::string>(old, "Token"), Member(old, "Result")};
+    ResultHead head{Get<std::int64_t>(old, "ResultId"), Get<std::string>(old, "Token"),
+                    Member(old, "Result")};
     if (head.Id < 1 || head.Token.empty() || !head.Game) {
         return std::nullopt;
     }
@@ -175,7 +172,8 @@ TournamentsSavedGameResultData SavedResult(ResultHead head, std::int64_t time, s
     result.ResultId = head.Id;
     result.Token = std::move(head.Token);
     result.Result = std::make_shared<SavedGameInfoData>();
-    result.Result->GameInfo = std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{time, score});
+    result.Result->GameInfo =
+        std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{time, score});
     result.Result->HasServerTimeStamp = Get<bool>(*head.Game, "hasServerTimeStamp");
     return result;
 }
@@ -218,7 +216,9 @@ std::optional<TournamentsSavedGameResultData> SecondFormResult(const json& old) 
 
 } // namespace
 
-std::uint32_t UnsignedOrZero(const std::string& text) { return Whole<std::uint32_t>(text).value_or(0); }
+std::uint32_t UnsignedOrZero(const std::string& text) {
+    return Whole<std::uint32_t>(text).value_or(0);
+}
 
 std::optional<std::string> TournamentId(const json& old) {
     auto id = Guarded([&] {
@@ -230,12 +230,14 @@ std::optional<std::string> TournamentId(const json& old) {
 
 std::optional<std::vector<std::string>> CachedResources(const json& old) {
     return Guarded([&]() -> std::optional<std::vector<std::string>> {
-        RequireObject(old, "CachedResources");
-        if (!Member(old, "Resources")) {
-            return std::nullopt;
-        }
-        return Items<std::string>(old, "Resources", [](const json& id) { return Json::JsonForm<std::string>::Read(id); });
-    }).value_or(std::nullopt);
+               RequireObject(old, "CachedResources");
+               if (!Member(old, "Resources")) {
+                   return std::nullopt;
+               }
+               return Items<std::string>(
+                   old, "Resources", [](const json& id) { return Json::JsonForm<std::string>::Read(id); });
+           })
+        .value_or(std::nullopt);
 }
 
 std::optional<LastRequest> LastRequestOf(const json& old) {
@@ -273,17 +275,19 @@ std::optional<TournamentsResponseData> Reply(const json& old) {
 
 std::optional<Results> FirstFormResults(const json& old) {
     return Guarded([&]() -> std::optional<Results> {
-        if (!old.is_object() || !Member(old, "Results")) {
-            return std::nullopt;
-        }
-        Results valid;
-        for (auto& result : Items<std::optional<TournamentsSavedGameResultData>>(old, "Results", FirstFormResult)) {
-            if (result) {
-                valid.push_back(std::move(*result));
-            }
-        }
-        return valid;
-    }).value_or(std::nullopt);
+               if (!old.is_object() || !Member(old, "Results")) {
+                   return std::nullopt;
+               }
+               Results valid;
+               for (auto& result :
+                    Items<std::optional<TournamentsSavedGameResultData>>(old, "Results", FirstFormResult)) {
+                   if (result) {
+                       valid.push_back(std::move(*result));
+                   }
+               }
+               return valid;
+           })
+        .value_or(std::nullopt);
 }
 
 SecondForm SecondFormResults(const json& old) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "tournaments/data/TournamentsResponseData.h"
+#include "tournaments/data/TournamentsSavedGameResultsData.h"
+
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "tournaments/data/TournamentsResponseData.h"
-#include "tournaments/data/TournamentsSavedGameResultsData.h"
 
 // The records the module kept as JSON texts under keys of the game's
 // key-value store, read into the module's own records. A text of another

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "tournaments/data/TournamentsEventProgressData.h"
 #include "tournaments/data/TournamentsSavedGameResultsData.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Migration {
 

@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::Tournaments::Migration::TournamentsLegacyProgressDataExtractor {
 
-std::shared_ptr<TournamentsEventProgressData> Extract(const GetLegacyProgress& legacyGetter, const std::string& uuid) {
+std::shared_ptr<TournamentsEventProgressData> Extract(const GetLegacyProgress& legacyGetter,
+                                                      const std::string& uuid) {
     if (!legacyGetter || uuid.empty()) {
         return nullptr;
     }
@@ -23,7 +24,8 @@ std::shared_ptr<TournamentsEventProgressData> Extract(const GetLegacyProgress& l
     progress->CalibrationEventSend = old->CalibrationEventSend;
     progress->NewTournamentEventSend = old->NewTournamentEventSend;
     progress->FinishEventSend = old->FinishEventSend;
-    for (const auto& pair : old->CustomValues.value_or(std::vector<std::optional<TournamentsEventProgress::SimpleKeyValue>>{})) {
+    for (const auto& pair :
+         old->CustomValues.value_or(std::vector<std::optional<TournamentsEventProgress::SimpleKeyValue>>{})) {
         if (pair && !pair->Key.empty()) {
             progress->CustomValues[pair->Key] = pair->Value;
         }

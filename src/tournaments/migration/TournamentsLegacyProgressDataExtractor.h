@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tournaments/core/TournamentsInitializationData.h"
+
 #include <memory>
 #include <string>
-
-#include "tournaments/core/TournamentsInitializationData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 struct TournamentsEventProgressData;
@@ -16,6 +16,7 @@ namespace Corvane::Tallyrun::Tournaments::Migration::TournamentsLegacyProgressDa
 // Null without a getter, for an empty id, or when the getter has nothing for
 // it. Absent lists come as empty ones; of the custom values a later pair
 // with the same key wins, and missing or keyless pairs are skipped.
-std::shared_ptr<TournamentsEventProgressData> Extract(const GetLegacyProgress& legacyGetter, const std::string& uuid);
+std::shared_ptr<TournamentsEventProgressData> Extract(const GetLegacyProgress& legacyGetter,
+                                                      const std::string& uuid);
 
 } // namespace Corvane::Tallyrun::Tournaments::Migration::TournamentsLegacyProgressDataExtractor

@@ -1,8 +1,8 @@
 #include "tournaments/migration/TournamentsMigrateTo21Command.h"
 
-#include <charconv>
-
 #include "tournaments/data/TournamentsDataWrappers.h"
+
+#include <charconv>
 
 namespace Corvane::Tallyrun::Tournaments::Migration {
 
@@ -24,7 +24,8 @@ std::optional<std::vector<std::int64_t>> TournamentsMigrateTo21Command::ParseVer
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        const std::string_view part = text.substr(start, dot == std::string_view::npos ? text.npos : dot - start);
+        const std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? text.npos : dot - start);
         std::int64_t value = 0;
         const auto [at, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || error != std::errc() || at != part.data() + part.size() || value < 0) {

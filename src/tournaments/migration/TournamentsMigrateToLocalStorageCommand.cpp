@@ -1,17 +1,16 @@
 #include "tournaments/migration/TournamentsMigrateToLocalStorageCommand.h"
 
-#include <optional>
-#include <string>
-#include <utility>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/IDataProvider.h"
 #include "core/json/JsonForm.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
 #include "tournaments/migration/MigrationFiles.h"
 #include "tournaments/migration/OldRecords.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::Migration {
 

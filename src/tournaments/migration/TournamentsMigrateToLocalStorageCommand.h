@@ -22,7 +22,8 @@ namespace Corvane::Tallyrun::Tournaments::Migration {
 class TournamentsMigrateToLocalStorageCommand {
 public:
     // Both outlive the command.
-    TournamentsMigrateToLocalStorageCommand(DataManagement::IDataProvider& oldEntries, TournamentsPaths& paths)
+    TournamentsMigrateToLocalStorageCommand(DataManagement::IDataProvider& oldEntries,
+                                            TournamentsPaths& paths)
         : _old(oldEntries), _paths(paths) {}
 
     void Execute();

@@ -1,14 +1,15 @@
 #include "tournaments/rewards/TournamentsAvatarController.h"
 
-#include <algorithm>
-
 #include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/ITournamentsAvatarSubscriber.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::Tournaments {
 
-TournamentsAvatarController::TournamentsAvatarController(IPlayerAvatarController* avatars, CurrentTournament current)
+TournamentsAvatarController::TournamentsAvatarController(IPlayerAvatarController* avatars,
+                                                         CurrentTournament current)
     : _playerAvatarController(avatars), _current(std::move(current)) {
     if (avatars) {
         _loadedAvatarsRepository.emplace(*avatars);
@@ -16,8 +17,8 @@ TournamentsAvatarController::TournamentsAvatarController(IPlayerAvatarController
 }
 
 bool TournamentsAvatarController::HasAvatars() const {
-    return _playerAvatarController && _playerAvatarController->AreAvatarsEnabled()
-           && _playerAvatarController->AreSpecialAvatarsEnabled();
+    return _playerAvatarController && _playerAvatarController->AreAvatarsEnabled() &&
+           _playerAvatarController->AreSpecialAvatarsEnabled();
 }
 
 void TournamentsAvatarController::CacheSpecialAvatars() {
@@ -28,8 +29,8 @@ void TournamentsAvatarController::CacheSpecialAvatars() {
     bool grew = false;
     for (const auto& [type, avatars] : current->AvailableAvatars) {
         for (const auto& avatar : avatars) {
-            if (std::find(_cachedSpecialAvatars.begin(), _cachedSpecialAvatars.end(), avatar.Id)
-                == _cachedSpecialAvatars.end()) {
+            if (std::find(_cachedSpecialAvatars.begin(), _cachedSpecialAvatars.end(), avatar.Id) ==
+                _cachedSpecialAvatars.end()) {
                 _cachedSpecialAvatars.push_back(avatar.Id);
                 grew = true;
             }
@@ -40,7 +41,8 @@ void TournamentsAvatarController::CacheSpecialAvatars() {
     }
 }
 
-std::optional<Events::TournamentsAvatarInfo> TournamentsAvatarController::GetAvatarInfoForLeaderboard(LeaderboardType type) const {
+std::optional<Events::TournamentsAvatarInfo>
+TournamentsAvatarController::GetAvatarInfoForLeaderboard(LeaderboardType type) const {
     const Events::TournamentEvent* current = _current ? _current() : nullptr;
     if (!current) {
         return std::nullopt;
@@ -52,8 +54,8 @@ std::optional<Events::TournamentsAvatarInfo> TournamentsAvatarController::GetAva
     return found->second.front();
 }
 
-bool TournamentsAvatarController::TryGetAvatarToReceiveForUser(LeaderboardType type, std::int32_t rank,
-                                                               std::optional<Events::TournamentsAvatarInfo>& info) const {
+bool TournamentsAvatarController::TryGetAvatarToReceiveForUser(
+    LeaderboardType type, std::int32_t rank, std::optional<Events::TournamentsAvatarInfo>& info) const {
     info = HasAvatars() ? GetAvatarInfoForLeaderboard(type) : std::nullopt;
     return info && info->IsAvailableFor(rank);
 }
@@ -72,7 +74,8 @@ void TournamentsAvatarController::LoadAvatar(std::uint32_t avatarId, OnSprite on
         return;
     }
     _playerAvatarController->LoadAvatar(
-        avatarId, [this, avatarId, subscriber, onSuccess, onFailure](bool success, Corvane::Avatars::AvatarSpritePtr sprite) {
+        avatarId, [this, avatarId, subscriber, onSuccess,
+                   onFailure](bool success, Corvane::Avatars::AvatarSpritePtr sprite) {
             if (subscriber && subscriber->WasDestroyed()) {
                 return;
             }
@@ -85,8 +88,10 @@ void TournamentsAvatarController::LoadAvatar(std::uint32_t avatarId, OnSprite on
         });
 }
 
-void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool isPlayer, std::uint32_t avatarId,
-                                             const ITournamentsAvatarSubscriber* subscriber, OnSprite onSuccess) {
+void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool isPlayer,
+                                             std::uint32_t avatarId,
+                                             const ITournamentsAvatarSubscriber* subscriber,
+                                             OnSprite onSuccess) {
     if (!HasAvatars()) {
         return;
     }
@@ -98,7 +103,8 @@ void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool i
     }
     _playerAvatarController->LoadAvatar(
         userName, isPlayer, avatarId,
-        [this, isPlayer, avatarId, subscriber, onSuccess](bool success, Corvane::Avatars::AvatarSpritePtr sprite) {
+        [this, isPlayer, avatarId, subscriber, onSuccess](bool success,
+                                                          Corvane::Avatars::AvatarSpritePtr sprite) {
             if (!success || !sprite || (subscriber && subscriber->WasDestroyed())) {
                 return;
             }
@@ -113,7 +119,8 @@ void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool i
         });
 }
 
-void TournamentsAvatarController::UnloadAvatarSprite(std::uint32_t avatarId, const ITournamentsAvatarSubscriber* subscriber,
+void TournamentsAvatarController::UnloadAvatarSprite(std::uint32_t avatarId,
+                                                     const ITournamentsAvatarSubscriber* subscriber,
                                                      const Corvane::Avatars::AvatarSpritePtr& sprite) {
     if (HasAvatars()) {
         _loadedAvatarsRepository->RemoveLoadedAvatar(avatarId, subscriber, sprite);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+#include "tournaments/core/TournamentsEnums.h"
+#include "tournaments/event/AchievementInfo.h"
+#include "tournaments/rewards/TournamentsLoadedAvatarsRepository.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "avatars/api/AvatarType.h"
-#include "tournaments/core/TournamentsEnums.h"
-#include "tournaments/event/AchievementInfo.h"
-#include "tournaments/rewards/TournamentsLoadedAvatarsRepository.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -39,8 +39,8 @@ public:
     bool TryGetAvatarToReceiveForUser(LeaderboardType type, std::int32_t rank,
                                       std::optional<Events::TournamentsAvatarInfo>& info) const;
     // A prize picture by id for a view that learns of failures too.
-    void LoadAvatar(std::uint32_t avatarId, OnSprite onSuccess, const ITournamentsAvatarSubscriber* subscriber,
-                    std::function<void()> onFailure);
+    void LoadAvatar(std::uint32_t avatarId, OnSprite onSuccess,
+                    const ITournamentsAvatarSubscriber* subscriber, std::function<void()> onFailure);
     // A leaderboard row's picture. Every row's picture, the player's own
     // included, is registered under its view and given back by it.
     void LoadAvatar(const std::string& userName, bool isPlayer, std::uint32_t avatarId,

@@ -25,8 +25,8 @@ void TournamentsAwardsController::ApplyAchievements(const Events::TournamentEven
     }
 }
 
-void TournamentsAwardsController::ApplyAchievedAvatars(const Events::TournamentEvent& tournament,
-                                                       const std::function<void(std::uint32_t)>& claimAvatar) {
+void TournamentsAwardsController::ApplyAchievedAvatars(
+    const Events::TournamentEvent& tournament, const std::function<void(std::uint32_t)>& claimAvatar) {
     for (const auto& avatar : tournament.AchievedAvatars) {
         if (avatar.Id != 0 && avatar.GiveType != TournamentsAvatarGiveType::None && claimAvatar) {
             claimAvatar(avatar.Id);

@@ -4,8 +4,8 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-Corvane::Avatars::AvatarSpritePtr TournamentsLoadedAvatarsRepository::TryGetLoadedAvatar(std::uint32_t avatarId,
-                                                                                         Caller caller) {
+Corvane::Avatars::AvatarSpritePtr
+TournamentsLoadedAvatarsRepository::TryGetLoadedAvatar(std::uint32_t avatarId, Caller caller) {
     if (avatarId == 0 || !caller) {
         return nullptr;
     }
@@ -14,7 +14,8 @@ Corvane::Avatars::AvatarSpritePtr TournamentsLoadedAvatarsRepository::TryGetLoad
         return nullptr;
     }
     const Corvane::Avatars::AvatarSpritePtr sprite = found->second;
-    if (const auto last = _callerAndSprite.find(caller); last != _callerAndSprite.end() && last->second != sprite) {
+    if (const auto last = _callerAndSprite.find(caller);
+        last != _callerAndSprite.end() && last->second != sprite) {
         RemoveOldCaller(caller, last->second);
     }
     const auto users = _spriteAndCallers.find(sprite);
@@ -34,11 +35,13 @@ void TournamentsLoadedAvatarsRepository::AddLoadedAvatar(std::uint32_t avatarId,
     _spriteAndCallers[sprite].insert(caller);
 }
 
-void TournamentsLoadedAvatarsRepository::AddPlayerAvatar(Caller caller, const Corvane::Avatars::AvatarSpritePtr& sprite) {
+void TournamentsLoadedAvatarsRepository::AddPlayerAvatar(Caller caller,
+                                                         const Corvane::Avatars::AvatarSpritePtr& sprite) {
     if (!caller || !sprite) {
         return;
     }
-    if (const auto last = _callerAndSprite.find(caller); last != _callerAndSprite.end() && last->second != sprite) {
+    if (const auto last = _callerAndSprite.find(caller);
+        last != _callerAndSprite.end() && last->second != sprite) {
         RemoveOldCaller(caller, last->second);
     }
     _callerAndSprite[caller] = sprite;
@@ -60,14 +63,16 @@ void TournamentsLoadedAvatarsRepository::RemoveLoadedAvatar(std::uint32_t avatar
     _callerAndSprite.erase(caller);
     if (users->second.empty()) {
         _spriteAndCallers.erase(users);
-        if (const auto found = _avatarIdAndSprite.find(avatarId); found != _avatarIdAndSprite.end() && found->second == sprite) {
+        if (const auto found = _avatarIdAndSprite.find(avatarId);
+            found != _avatarIdAndSprite.end() && found->second == sprite) {
             _avatarIdAndSprite.erase(found);
         }
         _avatars->ReleaseAvatar(sprite);
     }
 }
 
-void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller, const Corvane::Avatars::AvatarSpritePtr& oldSprite) {
+void TournamentsLoadedAvatarsRepository::RemoveOldCaller(Caller caller,
+                                                         const Corvane::Avatars::AvatarSpritePtr& oldSprite) {
     std::uint32_t id = 0;
     for (const auto& [avatarId, sprite] : _avatarIdAndSprite) {
         if (sprite == oldSprite) {

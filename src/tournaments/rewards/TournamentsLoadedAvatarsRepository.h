@@ -1,10 +1,10 @@
 #pragma once
 
+#include "avatars/api/AvatarType.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
-
-#include "avatars/api/AvatarType.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -25,11 +25,13 @@ public:
     // (after giving up the picture it was shown before); null for id 0, an
     // unknown id or no caller.
     Corvane::Avatars::AvatarSpritePtr TryGetLoadedAvatar(std::uint32_t avatarId, Caller caller);
-    void AddLoadedAvatar(std::uint32_t avatarId, Caller caller, const Corvane::Avatars::AvatarSpritePtr& sprite);
+    void AddLoadedAvatar(std::uint32_t avatarId, Caller caller,
+                         const Corvane::Avatars::AvatarSpritePtr& sprite);
     // The player's own picture: under its caller only, never found by id.
     void AddPlayerAvatar(Caller caller, const Corvane::Avatars::AvatarSpritePtr& sprite);
     // The caller no longer shows the picture; its last user gives it back.
-    void RemoveLoadedAvatar(std::uint32_t avatarId, Caller caller, const Corvane::Avatars::AvatarSpritePtr& sprite);
+    void RemoveLoadedAvatar(std::uint32_t avatarId, Caller caller,
+                            const Corvane::Avatars::AvatarSpritePtr& sprite);
     void RemoveOldCaller(Caller caller, const Corvane::Avatars::AvatarSpritePtr& oldSprite);
     // Every picture back once.
     void UnloadAll();

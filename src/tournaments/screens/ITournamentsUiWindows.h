@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tournaments/screens/TournamentsUiTypes.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "tournaments/screens/TournamentsUiTypes.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -36,7 +36,8 @@ public:
     // The window on top is the avatars promotion popup.
     virtual bool IsShowingPromotionPopup() const = 0;
 
-    virtual void OpenCalibrationScreen(const TournamentUISettings& settings, TournamentsTransition transition) = 0;
+    virtual void OpenCalibrationScreen(const TournamentUISettings& settings,
+                                       TournamentsTransition transition) = 0;
     // `asPopup`: over the window below (a tablet's modal sheet).
     virtual void OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal, bool asPopup,
                                         TournamentsTransition transition) = 0;

@@ -1,7 +1,5 @@
 #include "tournaments/screens/TournamentsPopUpHandlers.h"
 
-#include <algorithm>
-
 #include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
@@ -9,12 +7,13 @@
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/ITournamentsUiWindows.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace {
 
-template <class Items, class IdOf>
-std::vector<std::uint32_t> DistinctIds(const Items& items, IdOf idOf) {
+template <class Items, class IdOf> std::vector<std::uint32_t> DistinctIds(const Items& items, IdOf idOf) {
     std::vector<std::uint32_t> ids;
     for (const auto& item : items) {
         const std::uint32_t id = idOf(item);
@@ -41,7 +40,8 @@ std::vector<std::uint32_t> TournamentsPopupHelper::GetAvatarsIds(const Events::T
     return DistinctIds(event.AchievedAvatars, [](const auto& a) { return a.Id; });
 }
 
-TournamentUISettings PopUpTypeHandlerBase::Settings(Events::TournamentEvent& event, std::function<void()> onClose) const {
+TournamentUISettings PopUpTypeHandlerBase::Settings(Events::TournamentEvent& event,
+                                                    std::function<void()> onClose) const {
     TournamentUISettings settings;
     settings.Tournament = &event;
     settings.Placement = _services.Windows ? _services.Windows->TopScreenId() : std::nullopt;
@@ -86,7 +86,8 @@ bool EventFinishedPopUpHandler::IsNextTimePopUpDue(Events::TournamentEvent& even
     return sinceFinish <= AppInfoProvider::NextTimePopUpSkipInSeconds && tookPart;
 }
 
-bool EventFinishedPopUpHandler::ShowRewardsPopup(Events::TournamentEvent& event, std::function<void()> onClosed) {
+bool EventFinishedPopUpHandler::ShowRewardsPopup(Events::TournamentEvent& event,
+                                                 std::function<void()> onClosed) {
     std::vector<std::uint32_t> medals = TournamentsPopupHelper::GetMedalsIds(event);
     std::vector<std::uint32_t> avatars = TournamentsPopupHelper::GetAvatarsIds(event);
     if (medals.empty() && avatars.empty()) {
@@ -114,7 +115,8 @@ bool EventFinishedPopUpHandler::ShowRewardsPopup(Events::TournamentEvent& event,
     return true;
 }
 
-bool EventFinishedPopUpHandler::ShowAvatars(Events::TournamentEvent& event, std::vector<std::uint32_t> avatars,
+bool EventFinishedPopUpHandler::ShowAvatars(Events::TournamentEvent& event,
+                                            std::vector<std::uint32_t> avatars,
                                             std::function<void()> onClosed) {
     ITournamentsFinishFlow* finish = _services.Finish;
     const auto closed = [finish, &event, onClosed] {
@@ -144,7 +146,8 @@ bool EventFinishedPopUpHandler::ShowAvatars(Events::TournamentEvent& event, std:
     return true;
 }
 
-bool CalibrationFinishedPopUpHandler::ProceedPopUp(Events::TournamentEvent& event, std::function<void()> onClosed) {
+bool CalibrationFinishedPopUpHandler::ProceedPopUp(Events::TournamentEvent& event,
+                                                   std::function<void()> onClosed) {
     if (!event.IsCalibrated() || !event.Data.NeedShowCalibration()) {
         return false;
     }
@@ -181,16 +184,17 @@ bool MessagePopUpHandler::ProceedPopUp(Events::TournamentEvent&, std::function<v
         popup.TitleKey = "tournaments_smth_wrong_popup_title";
         popup.TextKey = "tournaments_smth_wrong_popup_text";
         popup.ScreenId = "tournaments_issue_waiting_results";
-        popup.Second = TournamentsMessageButton{"tournaments_smth_wrong_popup_button", [&services, windows, onClosed] {
-                                                    Click(services);
-                                                    windows->GoBack();
-                                                    if (services.ShowHelpCenter) {
-                                                        services.ShowHelpCenter();
-                                                    }
-                                                    if (onClosed) {
-                                                        onClosed();
-                                                    }
-                                                }};
+        popup.Second =
+            TournamentsMessageButton{"tournaments_smth_wrong_popup_button", [&services, windows, onClosed] {
+                                         Click(services);
+                                         windows->GoBack();
+                                         if (services.ShowHelpCenter) {
+                                             services.ShowHelpCenter();
+                                         }
+                                         if (onClosed) {
+                                             onClosed();
+                                         }
+                                     }};
         break;
     }
     windows->OpenMessagePopUp(popup);

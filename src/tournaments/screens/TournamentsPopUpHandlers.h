@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Event.h"
+#include "tournaments/screens/TournamentsUiTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "tournaments/screens/TournamentsUiTypes.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -76,7 +76,8 @@ std::vector<std::uint32_t> GetAvatarsIds(const Events::TournamentEvent& event);
 class PopUpTypeHandlerBase {
 public:
     explicit PopUpTypeHandlerBase(const TournamentsUiServices& services)
-        : _services(services), _sortingOrder(services.PopUpSortingOrder), _overrideSorting(_sortingOrder >= 0) {}
+        : _services(services), _sortingOrder(services.PopUpSortingOrder),
+          _overrideSorting(_sortingOrder >= 0) {}
     virtual ~PopUpTypeHandlerBase() = default;
     virtual bool ProceedPopUp(Events::TournamentEvent& currentEvent, std::function<void()> onClosed) = 0;
 
@@ -96,7 +97,8 @@ public:
 private:
     bool IsNextTimePopUpDue(Events::TournamentEvent& event) const;
     bool ShowRewardsPopup(Events::TournamentEvent& event, std::function<void()> onClosed);
-    bool ShowAvatars(Events::TournamentEvent& event, std::vector<std::uint32_t> avatars, std::function<void()> onClosed);
+    bool ShowAvatars(Events::TournamentEvent& event, std::vector<std::uint32_t> avatars,
+                     std::function<void()> onClosed);
 };
 
 class CalibrationFinishedPopUpHandler final : public PopUpTypeHandlerBase {

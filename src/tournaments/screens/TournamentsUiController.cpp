@@ -1,7 +1,5 @@
 #include "tournaments/screens/TournamentsUiController.h"
 
-#include <algorithm>
-
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
@@ -10,6 +8,8 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -25,11 +25,13 @@ struct TournamentsUiController::Loading {
     bool Ended = false;
 };
 
-TournamentsUiController::TournamentsUiController(TournamentsUiServices services) : _services(std::move(services)) {
+TournamentsUiController::TournamentsUiController(TournamentsUiServices services)
+    : _services(std::move(services)) {
     _popUpTypeHandlers[PopUpType::EventEnded] = std::make_unique<EventFinishedPopUpHandler>(_services);
-    _popUpTypeHandlers[PopUpType::CalibrationPassed] = std::make_unique<CalibrationFinishedPopUpHandler>(_services);
-    for (const PopUpType type :
-         {PopUpType::NoInternet, PopUpType::LeaderboardUpdateFail, PopUpType::SmthWrong, PopUpType::NoEvent}) {
+    _popUpTypeHandlers[PopUpType::CalibrationPassed] =
+        std::make_unique<CalibrationFinishedPopUpHandler>(_services);
+    for (const PopUpType type : {PopUpType::NoInternet, PopUpType::LeaderboardUpdateFail,
+                                 PopUpType::SmthWrong, PopUpType::NoEvent}) {
         _popUpTypeHandlers[type] = std::make_unique<MessagePopUpHandler>(_services, type);
     }
 }
@@ -63,7 +65,8 @@ std::optional<std::string> TournamentsUiController::GetBannerTemplate() const {
         return bundle.TryGetBannerPath(_services.BannerType);
     }
     // The device's variant is the template registry's choice.
-    const std::string_view wanted = _services.IsNeedRoundBanner ? BannerTemplates::Round : BannerTemplates::Plain;
+    const std::string_view wanted =
+        _services.IsNeedRoundBanner ? BannerTemplates::Round : BannerTemplates::Plain;
     const auto& listed = bundle.UiScreenSettings;
     if (std::find(listed.begin(), listed.end(), wanted) == listed.end()) {
         return std::nullopt;
@@ -137,9 +140,9 @@ void TournamentsUiController::ProceedEventFinish(bool isForceShow) {
 
 // ---- screens ----
 
-bool TournamentsUiController::OpenCurrentTournamentInfoScreen(std::function<void(const std::string&)> callback,
-                                                              std::optional<std::string> from, bool sendRequest,
-                                                              TournamentsTransition transition) {
+bool TournamentsUiController::OpenCurrentTournamentInfoScreen(
+    std::function<void(const std::string&)> callback, std::optional<std::string> from, bool sendRequest,
+    TournamentsTransition transition) {
     TournamentEvent* current = Visible();
     if (!current || !Windows()) {
         return false;
@@ -157,10 +160,9 @@ bool TournamentsUiController::OpenCurrentTournamentInfoScreen(std::function<void
     return false;
 }
 
-void TournamentsUiController::OpenActiveTournamentInfoScreen(TournamentEvent& current,
-                                                             const std::function<void(const std::string&)>& callback,
-                                                             std::optional<std::string> from, bool sendRequest,
-                                                             TournamentsTransition transition) {
+void TournamentsUiController::OpenActiveTournamentInfoScreen(
+    TournamentEvent& current, const std::function<void(const std::string&)>& callback,
+    std::optional<std::string> from, bool sendRequest, TournamentsTransition transition) {
     if (!current.Data.VisitedTournamentScreen() && !IsOnline()) {
         ShowPopUp_Internal(PopUpType::NoInternet, {});
         return;
@@ -181,7 +183,8 @@ void TournamentsUiController::OpenActiveTournamentInfoScreen(TournamentEvent& cu
     }
 }
 
-void TournamentsUiController::OpenFinishedTournamentInfoScreen(TournamentEvent& current, std::optional<std::string> from) {
+void TournamentsUiController::OpenFinishedTournamentInfoScreen(TournamentEvent& current,
+                                                               std::optional<std::string> from) {
     if (current.IsFinished) {
         current.ForceShowFinishPopUp = true;
         ShowFinishPopUp();
@@ -341,7 +344,9 @@ bool TournamentsUiController::IsTutorialPopUpShown() {
     return _services.UiData && _services.UiData->Data()->IsTutorialShown;
 }
 
-bool TournamentsUiController::IsBannerShown() { return _services.UiData && _services.UiData->Data()->IsBannerShown; }
+bool TournamentsUiController::IsBannerShown() {
+    return _services.UiData && _services.UiData->Data()->IsBannerShown;
+}
 
 void TournamentsUiController::ShowTutorialPopUp() {
     if (_services.UiData) {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/Event.h"
+#include "tournaments/screens/ITournamentsUiWindows.h"
+#include "tournaments/screens/TournamentsPopUpHandlers.h"
+#include "tournaments/screens/TournamentsUiTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "base/Event.h"
-#include "tournaments/screens/ITournamentsUiWindows.h"
-#include "tournaments/screens/TournamentsPopUpHandlers.h"
-#include "tournaments/screens/TournamentsUiTypes.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -53,7 +53,8 @@ public:
     void OnWidgetClicked();
     void OpenCalibrationScreen(Events::TournamentEvent& current, std::optional<std::string> from,
                                TournamentsTransition transition);
-    void OpenLeaderboardsScreen(TournamentUISettings settings, bool isModalWindow, TournamentsTransition transition);
+    void OpenLeaderboardsScreen(TournamentUISettings settings, bool isModalWindow,
+                                TournamentsTransition transition);
     void OpenLoadingScreen(Events::TournamentEvent& current, std::optional<std::string> from);
     // The calibration or leaderboards screen hid.
     void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }

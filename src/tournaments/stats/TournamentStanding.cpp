@@ -1,10 +1,10 @@
 #include "tournaments/stats/TournamentStanding.h"
 
-#include <algorithm>
-
 #include "base/EnumNames.h"
 #include "tournaments/data/TournamentsResponseTournamentData.h"
 #include "tournaments/event/LeaderboardOrder.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Tournaments {
 

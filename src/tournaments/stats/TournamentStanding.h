@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tournaments/core/TournamentsEnums.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "tournaments/core/TournamentsEnums.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

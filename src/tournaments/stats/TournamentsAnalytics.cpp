@@ -40,7 +40,8 @@ void TournamentScreen(std::string_view name, PopupType type, std::string_view fr
     event.Send(false, "TournamentScreen");
 }
 
-void TournamentScreenWithStep(std::string_view name, PopupType type, std::string_view from, std::int32_t step) {
+void TournamentScreenWithStep(std::string_view name, PopupType type, std::string_view from,
+                              std::int32_t step) {
     if (type != PopupType::tr_onboarding) {
         return;
     }
@@ -57,7 +58,8 @@ void TournamentScreenAction(std::string_view name, PopupType type, CloseAction a
         .Send(false, "TournamentScreenAction");
 }
 
-void TournamentScreenActionWithStep(std::string_view name, PopupType type, CloseAction action, std::int32_t step) {
+void TournamentScreenActionWithStep(std::string_view name, PopupType type, CloseAction action,
+                                    std::int32_t step) {
     CreateEventWithBasicParams(Event::tournaments_screen_action, name)
         .AddParam("action", Base::NameOf(action))
         .AddParam("screen", WithStep(type, step))
@@ -88,7 +90,9 @@ void ContentError(std::string_view name) {
 }
 
 void NewTournament(std::string_view name, std::string_view state) {
-    CreateEventWithBasicParams(Event::tournaments_new, name).AddParam("state", state).Send(false, "NewTournament");
+    CreateEventWithBasicParams(Event::tournaments_new, name)
+        .AddParam("state", state)
+        .Send(false, "NewTournament");
 }
 
 void ShowBannerFirst(std::string_view name) {

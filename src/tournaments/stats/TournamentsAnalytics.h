@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "platform/api/CorvaneAnalytics.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "base/EnumNames.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 // Every analytics event of the module, with its names and vocabulary. Each
 // operation builds one event and sends it at once, without consent
@@ -122,9 +122,11 @@ void TournamentCalibrationFinish(std::string_view name, std::int32_t gamesCount,
 // Nothing for tr_banner; "number" only on tr_calibration.
 void TournamentScreen(std::string_view name, PopupType type, std::string_view from, std::int32_t number = 0);
 // Only for tr_onboarding: the screen is the type's name followed by the step.
-void TournamentScreenWithStep(std::string_view name, PopupType type, std::string_view from, std::int32_t step);
+void TournamentScreenWithStep(std::string_view name, PopupType type, std::string_view from,
+                              std::int32_t step);
 void TournamentScreenAction(std::string_view name, PopupType type, CloseAction action);
-void TournamentScreenActionWithStep(std::string_view name, PopupType type, CloseAction action, std::int32_t step);
+void TournamentScreenActionWithStep(std::string_view name, PopupType type, CloseAction action,
+                                    std::int32_t step);
 void TournamentFinish(std::string_view name, std::string_view medalSum, std::string_view positionSum,
                       std::string_view medalBest, std::string_view positionBest);
 void DownLoadError(std::string_view name, std::string_view message);

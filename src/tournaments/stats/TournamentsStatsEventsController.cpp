@@ -1,11 +1,11 @@
 #include "tournaments/stats/TournamentsStatsEventsController.h"
 
-#include <utility>
-
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsEventProgressData.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -17,7 +17,9 @@ std::string MedalText(TrophyType medal) {
     return std::string(Base::NameIn(TrophyWireNames, medal).value_or("none"));
 }
 
-std::string PlaceText(std::int32_t rank) { return std::to_string(rank < 0 ? 0 : rank + 1); }
+std::string PlaceText(std::int32_t rank) {
+    return std::to_string(rank < 0 ? 0 : rank + 1);
+}
 } // namespace
 
 TournamentFinishValues TournamentFinishValues::Of(const TournamentStanding& standing) {
@@ -35,7 +37,8 @@ TournamentFinishValues TournamentFinishValues::Of(const TournamentStanding& stan
     values.PlaceSum = "-1";
     values.PlaceBest = "-1";
     for (const auto& board : standing.Boards) {
-        (board.Type == LeaderboardType::total_score ? values.PlaceSum : values.PlaceBest) = PlaceText(board.PlayerRank);
+        (board.Type == LeaderboardType::total_score ? values.PlaceSum : values.PlaceBest) =
+            PlaceText(board.PlayerRank);
     }
     for (const auto& achievement : standing.Achievements) {
         (achievement.Type == LeaderboardType::total_score ? values.AwardSum : values.AwardBest) =

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tournaments/stats/TournamentStanding.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "tournaments/stats/TournamentStanding.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 

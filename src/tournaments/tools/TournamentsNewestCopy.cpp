@@ -1,14 +1,14 @@
 #include "tournaments/tools/TournamentsNewestCopy.h"
 
-#include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <vector>
-
 #include "storage/store/BackupNaming.h"
 #include "storage/store/Backups.h"
 #include "storage/store/PathData.h"
 #include "storage/store/SortedBackups.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -25,7 +25,8 @@ std::string NewestCopy(const std::string& file) {
                                                                          pathData.FileName);
         const auto written = fs::last_write_time(path, error);
         if (index && !error) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
+            const auto ns =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
             copies.push_back({*index, std::move(path), static_cast<std::int64_t>(ns)});
         }
     }

@@ -7,16 +7,6 @@
 //
 // Exit codes: 0 done, 1 the work failed, 2 usage or bad input.
 
-#include <cstdint>
-#include <functional>
-#include <iostream>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Result.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
@@ -26,6 +16,15 @@
 #include "tournaments/tools/TournamentsNewestCopy.h"
 #include "tournaments/tools/TournamentsToolCommands.h"
 #include "tournaments/tools/TournamentsToolKind.h"
+
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -63,8 +62,8 @@ int Dump(const std::string& given) {
                                               content->size());
     // The payload type follows the version byte.
     if (bytes.size() < 3) {
-        std::cerr << "tallyrun-tournaments: " << file << " is too short to be a tournaments file (" << bytes.size()
-                  << " bytes)\n";
+        std::cerr << "tallyrun-tournaments: " << file << " is too short to be a tournaments file ("
+                  << bytes.size() << " bytes)\n";
         return Common::ExitUsage;
     }
     const auto payload = static_cast<std::uint16_t>(bytes[1] | (bytes[2] << 8));
@@ -94,7 +93,8 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
         }
     }
     if (kind == nullptr) {
-        std::cerr << "tallyrun-tournaments: unknown kind \"" << kindName << "\"; give one of " << KindList() << "\n";
+        std::cerr << "tallyrun-tournaments: unknown kind \"" << kindName << "\"; give one of " << KindList()
+                  << "\n";
         return Common::ExitUsage;
     }
     const auto text = Common::ReadSourceText(source, DataManagement::RegularFile::Limits::ToolSource);
@@ -114,8 +114,8 @@ int Encode(const std::string& kindName, const std::string& source, const std::st
         return Common::ExitUsage;
     } catch (const std::exception& e) {
         // The format's limits: a text or list too long to store.
-        std::cerr << "tallyrun-tournaments: " << source << " does not fit a " << kind->Name << " file: " << e.what()
-                  << "\n";
+        std::cerr << "tallyrun-tournaments: " << source << " does not fit a " << kind->Name
+                  << " file: " << e.what() << "\n";
         return Common::ExitUsage;
     }
     if (const auto written = Common::WriteOutputFile(output, bytes); !written) {
@@ -132,38 +132,42 @@ int main(int argc, char** argv) {
     namespace Common = Corvane::Tallyrun::Tools;
     using namespace Corvane::Tallyrun::Tournaments::Tools;
     const Corvane::Core::InstalledRuntime runtime;
-    Common::CommandLine line("Prints the tournaments module's files and server bodies as JSON and writes them "
-                             "from JSON; shows a data folder's tournament, checks a bundle and stores a sample "
-                             "tournament.",
-                             "tallyrun-tournaments");
+    Common::CommandLine line(
+        "Prints the tournaments module's files and server bodies as JSON and writes them "
+        "from JSON; shows a data folder's tournament, checks a bundle and stores a sample "
+        "tournament.",
+        "tallyrun-tournaments");
     std::string kinds;
     for (const Kind& kind : Kinds()) {
-        kinds += "  " + std::string(kind.Name) + std::string(20 - kind.Name.size(), ' ') + std::string(kind.What) +
-                 "\n";
+        kinds += "  " + std::string(kind.Name) + std::string(20 - kind.Name.size(), ' ') +
+                 std::string(kind.What) + "\n";
     }
-    line.SetFooter("Kinds:\n" + kinds +
-                   "Example:\n"
-                   "  tallyrun-tournaments dump DATA/persistent/save/ops/com.corvane.tournaments/tournaments_response "
-                   "> reply.json\n"
-                   "  tallyrun-tournaments encode reply reply.json reply.bin\n"
-                   "  tallyrun-tournaments seed D --ends-in 2d --place 3 && tallyrun-tournaments status D\n"
-                   "  tallyrun-tournaments bundle sample.cvr --banner-type custom\n"
-                   "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
-                   "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
+    line.SetFooter(
+        "Kinds:\n" + kinds +
+        "Example:\n"
+        "  tallyrun-tournaments dump DATA/persistent/save/ops/com.corvane.tournaments/tournaments_response "
+        "> reply.json\n"
+        "  tallyrun-tournaments encode reply reply.json reply.bin\n"
+        "  tallyrun-tournaments seed D --ends-in 2d --place 3 && tallyrun-tournaments status D\n"
+        "  tallyrun-tournaments bundle sample.cvr --banner-type custom\n"
+        "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+        "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string kind;
     std::string source;
     std::string output;
     auto& dump = line.Subcommand("dump", "Print any tournaments file or server body as JSON");
-    dump.Add("FILE", file, "The file (a saved file, its newest copy when given its own name, or a request or reply body)")
+    dump.Add("FILE", file,
+             "The file (a saved file, its newest copy when given its own name, or a request or reply body)")
         .Required();
     auto& encode = line.Subcommand("encode", "Write a tournaments file or server body from JSON");
     encode.Add("KIND", kind, "What to write: " + KindList()).Required();
     encode.Add("IN", source, "The JSON file, in the form dump prints").Required();
     encode.Add("OUT", output, "The file to write").Required();
     std::string dataDir;
-    auto& status = line.Subcommand("status", "Show a data folder's stored tournament, its state and progress");
+    auto& status =
+        line.Subcommand("status", "Show a data folder's stored tournament, its state and progress");
     status.Add("DATA_DIR", dataDir, "The game's data folder").Required();
     std::string package;
     std::string bannerType;
@@ -178,7 +182,8 @@ int main(int argc, char** argv) {
     seed.Add("DATA_DIR", dataDir, "The game's data folder (made when missing)").Required();
     seed.Add("--ends-in", endsIn, "How long until it ends: a count and s, m, h or d (2d by default)");
     seed.Add("--place", place, "The player's place on both boards, 1 to 12 (3 by default)");
-    seed.Add("--calibration", calibration, "Calibration games still to play, 0 to 99 (0 by default: on the boards)");
+    seed.Add("--calibration", calibration,
+             "Calibration games still to play, 0 to 99 (0 by default: on the boards)");
     seed.Add("--bundle", samplePackage, "The bundle package to store (the sample by default)");
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;

@@ -1,13 +1,13 @@
 #include "tournaments/tools/TournamentsToolCommands.h"
 
-#include <charconv>
-#include <iostream>
-#include <vector>
-
 #include "core/data/RegularFile.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/content/TournamentsResourceLoader.h"
+
+#include <charconv>
+#include <iostream>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -26,11 +26,16 @@ std::optional<long long> DurationSeconds(const std::string& text) {
         return std::nullopt;
     }
     switch (text.back()) {
-    case 's': return value;
-    case 'm': return value * 60;
-    case 'h': return value * 3600;
-    case 'd': return value * 86400;
-    default: return std::nullopt;
+    case 's':
+        return value;
+    case 'm':
+        return value * 60;
+    case 'h':
+        return value * 3600;
+    case 'd':
+        return value * 86400;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -41,8 +46,8 @@ int Bundle(const std::string& package, const std::string& bannerType) {
         return Common::ExitUsage;
     }
     const Bytes bytes(content->begin(), content->end());
-    const auto reasons = TournamentsResourceLoader::CheckBundle(bytes, bannerType,
-                                                                TournamentsResourceLoader::HasRegisteredTemplate);
+    const auto reasons = TournamentsResourceLoader::CheckBundle(
+        bytes, bannerType, TournamentsResourceLoader::HasRegisteredTemplate);
     if (reasons.empty()) {
         std::cout << package << ": a usable tournament bundle"
                   << (bannerType.empty() ? std::string() : " with a \"" + bannerType + "\" banner") << "\n";

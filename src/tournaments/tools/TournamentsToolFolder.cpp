@@ -1,13 +1,5 @@
 // The data folder's parts the seed command fills: the desktop host's ids
 // and the content client's cache.
-#include "tournaments/tools/TournamentsToolFiles.h"
-
-#include <functional>
-#include <iostream>
-#include <random>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LibraryJsonProvider.h"
@@ -17,6 +9,12 @@
 #include "net/cgas/CacheController.h"
 #include "net/cgas/CgasAnalytics.h"
 #include "tournaments/backend/Optimize.h"
+#include "tournaments/tools/TournamentsToolFiles.h"
+
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -40,9 +38,11 @@ std::string UuidText(std::mt19937_64& random) {
 std::optional<std::string> UserId(const fs::path& dataDir) {
     namespace RegularFile = DataManagement::RegularFile;
     const fs::path path = dataDir / "native" / "ids.json";
-    if (auto text = RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow)) {
+    if (auto text =
+            RegularFile::TryReadText(path, RegularFile::Limits::NativeJson, RegularFile::Links::Follow)) {
         const nlohmann::json ids = Json::ParseLimited(*text);
-        if (ids.is_object() && ids.contains("cuid") && ids["cuid"].is_string() && ids["cuid"].get<std::string>().size() == 36) {
+        if (ids.is_object() && ids.contains("cuid") && ids["cuid"].is_string() &&
+            ids["cuid"].get<std::string>().size() == 36) {
             return ids["cuid"].get<std::string>();
         }
         std::cerr << "tallyrun-tournaments: " << path.string() << " holds no user id\n";
@@ -50,11 +50,14 @@ std::optional<std::string> UserId(const fs::path& dataDir) {
     }
     std::mt19937_64 random(std::random_device{}());
     const std::string cuid = UuidText(random);
-    const nlohmann::json ids = {{"installation_id", UuidText(random)}, {"cuid", cuid},
-                                {"install_time_ms", Optimize::UtcNowUnixSeconds() * 1000}, {"sessions", 0}};
+    const nlohmann::json ids = {{"installation_id", UuidText(random)},
+                                {"cuid", cuid},
+                                {"install_time_ms", Optimize::UtcNowUnixSeconds() * 1000},
+                                {"sessions", 0}};
     const std::string text = ids.dump(2) + "\n";
     fs::create_directories(path.parent_path());
-    DataManagement::AtomicFile::WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    DataManagement::AtomicFile::WriteAllBytes(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return cuid;
 }
 

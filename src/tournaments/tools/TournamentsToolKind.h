@@ -1,16 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
+#include "tournaments/tools/TournamentsToolKinds.h"
+
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "base/Result.h"
-#include "tournaments/tools/TournamentsToolKinds.h"
 
 // One kind of container tallyrun-tournaments prints and writes. The kinds'
 // tables live in three units, the wire's and the saved files' two, because each
@@ -31,14 +30,14 @@ struct Kind {
     std::function<Bytes(const nlohmann::ordered_json&)> Encode;
 };
 
-template <class T>
-Kind KindOf(std::string_view name, std::string_view what) {
+template <class T> Kind KindOf(std::string_view name, std::string_view what) {
     return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
                 [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
                     auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
                     if (!read) {
-                        return Base::Fail(KindFailure::BadInput, std::string("its bytes do not read as one (cut short, or not "
-                                                         "written by the game)"));
+                        return Base::Fail(KindFailure::BadInput,
+                                          std::string("its bytes do not read as one (cut short, or not "
+                                                      "written by the game)"));
                     }
                     // A container that describes no such record holds none.
                     return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();

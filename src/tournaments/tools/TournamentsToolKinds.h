@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "storage/serialization/RecordJson.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
+
+#include <array>
 
 // Member names of every record of the module, in trait-table order: the
 // JSON that tallyrun-tournaments prints and reads.
@@ -20,7 +20,9 @@ template <> struct FieldNames<TournamentsNames::CachedResourcesData> {
 template <> struct FieldNames<TournamentsNames::LastRequestData> {
     static constexpr std::array Names = {"TimeZone", "ScoreGroup", "ServerState"};
 };
-template <> struct FieldNames<TournamentsNames::UserTokenData> { static constexpr std::array Names = {"Value"}; };
+template <> struct FieldNames<TournamentsNames::UserTokenData> {
+    static constexpr std::array Names = {"Value"};
+};
 template <> struct FieldNames<TournamentsNames::TournamentsRequestGameData> {
     static constexpr std::array Names = {"Time", "Score"};
 };
@@ -43,10 +45,17 @@ template <> struct FieldNames<TournamentsNames::ApiMigration::TournamentsMigrati
     static constexpr std::array Names = {"AreGamesMigrated", "IsDataMigratedToLocalStorage"};
 };
 template <> struct FieldNames<TournamentsNames::TournamentsEventProgressData> {
-    static constexpr std::array Names = {"SeenPlayerRanks",      "SeenPlayerScores",        "VisitedTournamentScreen",
-                                         "VisitedLeaderboards",  "InitialGamesToCalibrate", "PendingScore",
-                                         "CalibrationEventSend", "NewTournamentEventSend",  "FinishEventSend",
-                                         "CustomValues",         "TournamentId"};
+    static constexpr std::array Names = {"SeenPlayerRanks",
+                                         "SeenPlayerScores",
+                                         "VisitedTournamentScreen",
+                                         "VisitedLeaderboards",
+                                         "InitialGamesToCalibrate",
+                                         "PendingScore",
+                                         "CalibrationEventSend",
+                                         "NewTournamentEventSend",
+                                         "FinishEventSend",
+                                         "CustomValues",
+                                         "TournamentId"};
 };
 template <> struct FieldNames<TournamentsNames::TournamentsEdmData> {
     static constexpr std::array Names = {"OverrideLeaderboardsSettings",
@@ -65,8 +74,9 @@ template <> struct FieldNames<TournamentsNames::TournamentsResponseData> {
     static constexpr std::array Names = {"TournamentOptionalField", "TournamentResultOptionalField"};
 };
 template <> struct FieldNames<TournamentsNames::TournamentsResponseTournamentData> {
-    static constexpr std::array Names = {"Uuid",   "Status",       "GamesLeft",   "TimeZone",       "ScoreGroup",
-                                         "InfoOptionalField", "Scores", "Achievements", "AchievedAvatars"};
+    static constexpr std::array Names = {"Uuid",     "Status",       "GamesLeft",
+                                         "TimeZone", "ScoreGroup",   "InfoOptionalField",
+                                         "Scores",   "Achievements", "AchievedAvatars"};
 };
 template <> struct FieldNames<TournamentsNames::TournamentsResponseTournamentInfoData> {
     static constexpr std::array Names = {"Name",        "Cgas",     "IsSilent", "StartTime",    "EndTime",

@@ -1,17 +1,16 @@
 // The tool's seed command, apart from the other commands: the saved kinds
 // it writes make a slow unit.
-#include "tournaments/tools/TournamentsToolCommands.h"
-
-#include <filesystem>
-#include <iostream>
-
-#include "tools/common/ToolCli.h"
 #include "core/data/RegularFile.h"
+#include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/backend/Optimize.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
+#include "tournaments/tools/TournamentsToolCommands.h"
 #include "tournaments/tools/TournamentsToolFiles.h"
+
+#include <filesystem>
+#include <iostream>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -20,7 +19,8 @@ namespace fs = std::filesystem;
 namespace Common = Corvane::Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
 
-TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place, int calibration) {
+TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place,
+                                                   int calibration) {
     TournamentsResponseTournamentData tournament;
     tournament.Uuid = SampleId;
     tournament.Status = "active";
@@ -57,8 +57,9 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
          int calibration) {
     const auto seconds = DurationSeconds(endsIn);
     if (!seconds) {
-        std::cerr << "tallyrun-tournaments: --ends-in takes a count and a unit (s, m, h or d), such as 2d; not \""
-                  << endsIn << "\"\n";
+        std::cerr
+            << "tallyrun-tournaments: --ends-in takes a count and a unit (s, m, h or d), such as 2d; not \""
+            << endsIn << "\"\n";
         return Common::ExitUsage;
     }
     if (place < 1 || place > 12) {
@@ -66,8 +67,8 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
         return Common::ExitUsage;
     }
     if (calibration < 0 || calibration > 99) {
-        std::cerr << "tallyrun-tournaments: --calibration takes a count of games from 0 to 99, not " << calibration
-                  << "\n";
+        std::cerr << "tallyrun-tournaments: --calibration takes a count of games from 0 to 99, not "
+                  << calibration << "\n";
         return Common::ExitUsage;
     }
     const auto content = Common::ReadSourceText(bundle, DataManagement::RegularFile::Limits::Package);
@@ -95,8 +96,8 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
         std::cerr << "tallyrun-tournaments: the tournament could not be stored in " << dataDir << "\n";
         return Common::ExitFailed;
     }
-    std::cout << "stored the tournament " << SampleId << " (ending in " << endsIn << ", the player at place " << place
-              << ") and its bundle " << SampleResource << " in " << dataDir << "\n";
+    std::cout << "stored the tournament " << SampleId << " (ending in " << endsIn << ", the player at place "
+              << place << ") and its bundle " << SampleResource << " in " << dataDir << "\n";
     return Common::ExitOk;
 }
 

@@ -17,7 +17,8 @@ ThemeSettingTournaments::Make(Localization::ThemeAssets::SettingSource source) {
         }
     }
     if (!source.States.empty()) {
-        return Base::Fail(Localization::ThemeAssetsError::Invalid, "the tournaments' setting holds no states");
+        return Base::Fail(Localization::ThemeAssetsError::Invalid,
+                          "the tournaments' setting holds no states");
     }
     return std::shared_ptr<Localization::AbstractThemeSettingBase>(
         std::make_shared<ThemeSettingTournaments>(std::move(source.Colors), std::move(source.Sprites)));

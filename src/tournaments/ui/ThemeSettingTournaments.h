@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "base/Result.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n/themes/ThemeSettingEnumBased.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -20,8 +20,9 @@ public:
 
     // Makes the setting from a theme file's entry; a key that is not one of
     // the module's, or a state, fails.
-    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError> Make(
-        Localization::ThemeAssets::SettingSource source);
+    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>,
+                        Localization::ThemeAssetsError>
+    Make(Localization::ThemeAssets::SettingSource source);
     static Localization::ThemeAssets::SettingMakers Makers();
 };
 

@@ -2,7 +2,9 @@
 
 namespace Corvane::UiElements {
 
-void AbstractWidgetController::Initialize(const std::any&) { Init(); }
+void AbstractWidgetController::Initialize(const std::any&) {
+    Init();
+}
 
 void AbstractWidgetController::LaunchAnimation(std::function<void()> onComplete) {
     if (onComplete) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <any>
-#include <cstdint>
-#include <functional>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
 
 namespace Corvane::UiElements {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "ui/elements/IAmountFormatter.h"
 #include "ui/windows/AmountFormatting.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;

@@ -39,7 +39,9 @@ void DeviceSpecificComponent::Awake() {
     OnAwake();
 }
 
-void DeviceSpecificComponent::OnDestroy() { _orientationSubscription.Reset(); }
+void DeviceSpecificComponent::OnDestroy() {
+    _orientationSubscription.Reset();
+}
 
 void DeviceSpecificLayoutElementComponent::OnAwake() {
     _layoutElement = gameObject()->GetComponent<Engine::LayoutElement>();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "ui/elements/DeviceSpecificValue.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 

@@ -15,13 +15,11 @@ namespace Corvane::UiElements {
 // its landscape variant while the screen is wider than tall and its
 // portrait variant otherwise (a square screen is portrait); a phone always
 // takes its own.
-template <typename T>
-class DeviceSpecificValue {
+template <typename T> class DeviceSpecificValue {
 public:
     DeviceSpecificValue() = default;
     DeviceSpecificValue(T phoneValue, T tabletPortraitValue, T tabletLandscapeValue)
-        : _phoneValue(std::move(phoneValue)),
-          _tabletPortraitValue(std::move(tabletPortraitValue)),
+        : _phoneValue(std::move(phoneValue)), _tabletPortraitValue(std::move(tabletPortraitValue)),
           _tabletLandscapeValue(std::move(tabletLandscapeValue)) {}
 
     const T& Value() const {

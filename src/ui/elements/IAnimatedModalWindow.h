@@ -17,11 +17,14 @@ public:
     virtual ~IAnimatedModalWindow() = default;
     // May be null.
     virtual Engine::RectTransform* GetContent() = 0;
-    virtual void PlayBackgroundFade(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) = 0;
+    virtual void PlayBackgroundFade(VaneTransitionType type, float duration,
+                                    const Engine::EaseCurve& curve) = 0;
     virtual void DisableBackground() = 0;
     virtual void EnableBackground() = 0;
-    virtual void PlayModalFullBlackout(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) = 0;
-    virtual void PlayModalContentBlackout(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) = 0;
+    virtual void PlayModalFullBlackout(VaneTransitionType type, float duration,
+                                       const Engine::EaseCurve& curve) = 0;
+    virtual void PlayModalContentBlackout(VaneTransitionType type, float duration,
+                                          const Engine::EaseCurve& curve) = 0;
     virtual void SetMask(bool isOn) = 0;
 };
 

@@ -16,7 +16,8 @@ public:
     virtual ~IAnimatedTransitionWindow() = default;
     // May be null: the window's own rectangle moves then.
     virtual Engine::RectTransform* GetContent() = 0;
-    virtual void PlayContentBlackoutFade(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) = 0;
+    virtual void PlayContentBlackoutFade(VaneTransitionType type, float duration,
+                                         const Engine::EaseCurve& curve) = 0;
     virtual void DisableBlackout() = 0;
 };
 

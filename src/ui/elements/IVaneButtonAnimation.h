@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/tween/Tween.h"
 #include "ui/elements/VaneButtonStyle.h"
+
+#include <optional>
 
 namespace Corvane::UiElements {
 
@@ -16,7 +16,8 @@ public:
     virtual ~IVaneButtonAnimation() = default;
     virtual std::optional<Engine::Sequence> TransitionToPressed(VaneAnimatedButton& button, bool instant) = 0;
     virtual std::optional<Engine::Sequence> TransitionToNormal(VaneAnimatedButton& button, bool instant) = 0;
-    virtual std::optional<Engine::Sequence> TransitionToDisabled(VaneAnimatedButton& button, bool instant) = 0;
+    virtual std::optional<Engine::Sequence> TransitionToDisabled(VaneAnimatedButton& button,
+                                                                 bool instant) = 0;
     virtual std::optional<Engine::Sequence> UpdateColors(VaneAnimatedButton& button, VaneButtonState state,
                                                          float duration, bool instant) = 0;
 };

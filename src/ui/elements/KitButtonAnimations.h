@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "engine/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class EaseCurve;

@@ -19,7 +19,8 @@ std::optional<Engine::Sequence> KitPressButton::Press(Look look, float scale, fl
     const Engine::Vector3 target = KitButtonAnimations::ScaleKeepingMirror(AnimationRect.Get(), scale);
     if (instant) {
         UpdateColors(look, 0, true);
-        if (Engine::RectTransform* rect = AnimationRect.Get()) rect->SetLocalScale(target);
+        if (Engine::RectTransform* rect = AnimationRect.Get())
+            rect->SetLocalScale(target);
         return std::nullopt;
     }
     _sequencePress = KitButtonAnimations::PressSequence(gameObject(), AnimationRect.Get(), target, duration,
@@ -32,16 +33,20 @@ std::optional<Engine::Sequence> KitPressButton::TransitionToPressed(bool instant
 }
 
 std::optional<Engine::Sequence> KitPressButton::TransitionToNormal(bool instant) {
-    if (_look == Look::Normal) return std::nullopt;
+    if (_look == Look::Normal)
+        return std::nullopt;
     return Press(Look::Normal, 1, Animation.PressUpDuration, instant, true);
 }
 
 std::optional<Engine::Sequence> KitPressButton::TransitionToDisabled(bool instant) {
-    if (_look == Look::Disabled) return std::nullopt;
+    if (_look == Look::Disabled)
+        return std::nullopt;
     return Press(Look::Disabled, 1, Animation.PressDownDuration, instant, true);
 }
 
-void KitPressButton::KillPressAnimations() { KitButtonAnimations::CompleteAndForget(_sequencePress); }
+void KitPressButton::KillPressAnimations() {
+    KitButtonAnimations::CompleteAndForget(_sequencePress);
+}
 
 void KitPressButton::KillAllAnimations() {
     Engine::Tweens::KillId(Engine::TweenId(static_cast<const void*>(gameObject())));
@@ -55,7 +60,8 @@ void KitPressButton::OnRectTransformDimensionsChange() {
 }
 
 void KitPressButton::OnPointerDown(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     if (EnableScaleAnimations) {
         TransitionToPressed(false);
         _look = Look::Pressed;
@@ -64,7 +70,8 @@ void KitPressButton::OnPointerDown(Engine::PointerEventData& e) {
 }
 
 void KitPressButton::OnPointerExit(Engine::PointerEventData& e) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     if (EnableScaleAnimations) {
         TransitionToNormal(false);
         _look = Look::Normal;
@@ -83,13 +90,21 @@ void KitPressButton::OnPointerUp(Engine::PointerEventData& e) {
 void KitPressButton::DoStateTransition(SelectionState state, bool instant) {
     Engine::Button::DoStateTransition(state, instant);
     EnsureInitialized();
-    if (!EnableScaleAnimations) return;
+    if (!EnableScaleAnimations)
+        return;
     const std::optional<Look> look = KitButtonAnimations::LookForState(state, instant, _look);
-    if (!look) return;
+    if (!look)
+        return;
     switch (*look) {
-        case Look::Normal: TransitionToNormal(instant); break;
-        case Look::Pressed: TransitionToPressed(true); break;
-        case Look::Disabled: TransitionToDisabled(instant); break;
+    case Look::Normal:
+        TransitionToNormal(instant);
+        break;
+    case Look::Pressed:
+        TransitionToPressed(true);
+        break;
+    case Look::Disabled:
+        TransitionToDisabled(instant);
+        break;
     }
     _look = *look;
 }

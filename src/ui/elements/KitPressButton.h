@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/KitButtonAnimations.h"
+
+#include <optional>
 
 namespace Corvane::UiElements {
 

@@ -16,7 +16,8 @@ void ModalWindowBehaviour::DescribeCopy(Engine::CopyDescription<ModalWindowBehav
         .Reference(&ModalWindowBehaviour::_maskGraphic);
 }
 
-void ModalWindowBehaviour::PlayBackgroundFade(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) {
+void ModalWindowBehaviour::PlayBackgroundFade(VaneTransitionType type, float duration,
+                                              const Engine::EaseCurve& curve) {
     TransitionTweens::FadeImage(_background.Get(), type, duration, curve, Utils::ScreenUtils::IsTablet());
 }
 

@@ -30,9 +30,11 @@ public:
     void DisableBackground() override;
     void EnableBackground() override;
     // Keeps its end alpha.
-    void PlayModalFullBlackout(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) override;
+    void PlayModalFullBlackout(VaneTransitionType type, float duration,
+                               const Engine::EaseCurve& curve) override;
     // Ends at alpha 0 whichever way it ran.
-    void PlayModalContentBlackout(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) override;
+    void PlayModalContentBlackout(VaneTransitionType type, float duration,
+                                  const Engine::EaseCurve& curve) override;
     void SetMask(bool isOn) override;
 
 protected:

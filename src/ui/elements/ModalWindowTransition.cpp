@@ -25,13 +25,16 @@ Engine::RectTransform* Content(IAnimatedModalWindow* modal, Engine::GameObject* 
     return window ? window->rectTransform() : nullptr;
 }
 
-float Height(Engine::GameObject* window) { return window ? window->rectTransform()->rect().height : 0; }
+float Height(Engine::GameObject* window) {
+    return window ? window->rectTransform()->rect().height : 0;
+}
 
 // `then` runs when the slide is over, also when the window is destroyed on
 // the way, so that the navigation stack is never left waiting.
 void Slide(Engine::RectTransform* target, Engine::Vector2 end, const Engine::EaseCurve& curve,
            Engine::GameObject* link, std::function<void()> then) {
-    Engine::Tween tween = Engine::Tweens::AnchoredPosition(target, end, ModalWindowTransition::AnimationDuration);
+    Engine::Tween tween =
+        Engine::Tweens::AnchoredPosition(target, end, ModalWindowTransition::AnimationDuration);
     TransitionTweens::Prepare(tween, curve, link).OnKill(std::move(then));
 }
 
@@ -64,7 +67,8 @@ void ModalWindowTransition::ForwardNew(Engine::GameObject* oldWindow, Engine::Ga
                                        std::function<void()> onComplete) {
     Engine::RectTransform* entering = Content(_newModal, newWindow);
     if (!entering) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     const float height = Height(oldWindow ? oldWindow : newWindow);
@@ -90,7 +94,8 @@ void ModalWindowTransition::ForwardNew(Engine::GameObject* oldWindow, Engine::Ga
         TransitionTweens::Prepare(lift, _curve, below->gameObject());
     }
     Engine::Handle<Engine::GameObject> alive(oldWindow);
-    Engine::Tween delayed = Engine::Tweens::DelayedCall(NavigationBarColorChangedDelay, [alive, curve = _curve] {
+    Engine::Tween delayed = Engine::Tweens::DelayedCall(NavigationBarColorChangedDelay, [alive,
+                                                                                         curve = _curve] {
         if (IAnimatedModalWindow* old = ModalOf(alive.Get())) {
             old->PlayModalFullBlackout(VaneTransitionType::Forward, NavigationBarColorChangedDuration, curve);
         }
@@ -104,7 +109,8 @@ void ModalWindowTransition::ForwardChange(Engine::GameObject* oldWindow, Engine:
                                           std::function<void()> onComplete) {
     Engine::RectTransform* entering = Content(_newModal, newWindow);
     if (!entering) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     entering->SetAnchoredPosition({entering->rect().width, 0});
@@ -115,8 +121,10 @@ void ModalWindowTransition::ForwardChange(Engine::GameObject* oldWindow, Engine:
     Engine::Handle<Engine::GameObject> oldAlive(_oldModal ? oldWindow : nullptr);
     Engine::Handle<Engine::GameObject> newAlive(_newModal ? newWindow : nullptr);
     Slide(entering, {0, 0}, _curve, newWindow, [onComplete = std::move(onComplete), oldAlive, newAlive] {
-        if (onComplete) onComplete();
-        if (IAnimatedModalWindow* old = ModalOf(oldAlive.Get())) old->DisableBackground();
+        if (onComplete)
+            onComplete();
+        if (IAnimatedModalWindow* old = ModalOf(oldAlive.Get()))
+            old->DisableBackground();
         if (IAnimatedModalWindow* fresh = ModalOf(newAlive.Get())) {
             fresh->EnableBackground();
             fresh->SetMask(false);
@@ -127,20 +135,23 @@ void ModalWindowTransition::ForwardChange(Engine::GameObject* oldWindow, Engine:
     }
 }
 
-void ModalWindowTransition::BackNew(Engine::GameObject* oldWindow,
-                                    std::function<void()> onComplete) {
+void ModalWindowTransition::BackNew(Engine::GameObject* oldWindow, std::function<void()> onComplete) {
     Engine::RectTransform* leaving = Content(_oldModal, oldWindow);
     if (!leaving) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     const float height = Height(oldWindow);
     oldWindow->transform()->SetAsLastSibling();
-    if (_newModal) _newModal->EnableBackground();
-    if (_oldModal) _oldModal->DisableBackground();
+    if (_newModal)
+        _newModal->EnableBackground();
+    if (_oldModal)
+        _oldModal->DisableBackground();
     Engine::Handle<Engine::RectTransform> moved(leaving);
     Slide(leaving, {0, -height}, _curve, oldWindow, [moved, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         ResetPosition(moved);
     });
     if (_newModal) {
@@ -159,7 +170,8 @@ void ModalWindowTransition::BackNew(Engine::GameObject* oldWindow,
 void ModalWindowTransition::BackChange(Engine::GameObject* oldWindow, std::function<void()> onComplete) {
     Engine::RectTransform* leaving = Content(_oldModal, oldWindow);
     if (!leaving) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     oldWindow->transform()->SetAsLastSibling();
@@ -168,12 +180,15 @@ void ModalWindowTransition::BackChange(Engine::GameObject* oldWindow, std::funct
         _oldModal->DisableBackground();
         _oldModal->SetMask(true);
     }
-    if (_newModal) _newModal->EnableBackground();
+    if (_newModal)
+        _newModal->EnableBackground();
     Engine::Handle<Engine::RectTransform> moved(leaving);
     Engine::Handle<Engine::GameObject> oldAlive(oldWindow);
     Slide(leaving, {width, 0}, _curve, oldWindow, [moved, oldAlive, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        if (IAnimatedModalWindow* old = ModalOf(oldAlive.Get())) old->SetMask(false);
+        if (onComplete)
+            onComplete();
+        if (IAnimatedModalWindow* old = ModalOf(oldAlive.Get()))
+            old->SetMask(false);
         ResetPosition(moved);
     });
     if (_newModal) {

@@ -35,7 +35,8 @@ public:
     IAnimatedModalWindow* NewModal() const { return _newModal; }
 
 private:
-    void ForwardNew(Engine::GameObject* oldWindow, Engine::GameObject* newWindow, std::function<void()> onComplete);
+    void ForwardNew(Engine::GameObject* oldWindow, Engine::GameObject* newWindow,
+                    std::function<void()> onComplete);
     void ForwardChange(Engine::GameObject* oldWindow, Engine::GameObject* newWindow,
                        std::function<void()> onComplete);
     void BackNew(Engine::GameObject* oldWindow, std::function<void()> onComplete);

@@ -1,8 +1,8 @@
 #include "ui/elements/MultiGraphicsButton.h"
 
-#include <cmath>
-
 #include "engine/VertexHelper.h"
+
+#include <cmath>
 
 namespace Corvane::UiElements {
 
@@ -39,6 +39,8 @@ void MultiGraphicsButton::CrossFadeColor(Engine::Color targetColor, float durati
     }
 }
 
-void MultiGraphicsButton::PopulateMesh(Engine::VertexHelper& vh) const { vh.Clear(); }
+void MultiGraphicsButton::PopulateMesh(Engine::VertexHelper& vh) const {
+    vh.Clear();
+}
 
 } // namespace Corvane::UiElements

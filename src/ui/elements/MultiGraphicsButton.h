@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Graphic.h"
+
+#include <vector>
 
 namespace Corvane::UiElements {
 

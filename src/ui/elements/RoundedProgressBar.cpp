@@ -1,7 +1,5 @@
 #include "ui/elements/RoundedProgressBar.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
@@ -9,6 +7,8 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "ui/elements/UiTweenUtils.h"
+
+#include <cmath>
 
 namespace Corvane::UiElements {
 
@@ -28,32 +28,41 @@ void RoundedProgressBar::DescribeCopy(CopyDescription<RoundedProgressBar>& d) {
 
 void RoundedProgressBar::SetProgress(float progress, bool isOnlyProgress, bool isCustomTextValue,
                                      const std::string& value) {
-    if (RectTransform* cap = _dynamic.Get()) cap->SetLocalEulerAngles({0, 0, progress * -360.0f});
-    if (Image* image = _progressImage.Get()) image->SetFillAmount(progress);
-    if (isOnlyProgress) return;
-    SetTextValue(isCustomTextValue ? value
-                                   : std::to_string(static_cast<int>(std::floor(progress * 100.0f + 1e-4f))) + "%");
+    if (RectTransform* cap = _dynamic.Get())
+        cap->SetLocalEulerAngles({0, 0, progress * -360.0f});
+    if (Image* image = _progressImage.Get())
+        image->SetFillAmount(progress);
+    if (isOnlyProgress)
+        return;
+    SetTextValue(isCustomTextValue
+                     ? value
+                     : std::to_string(static_cast<int>(std::floor(progress * 100.0f + 1e-4f))) + "%");
 }
 
 void RoundedProgressBar::SetTextValue(const std::string& text) {
-    if (TextComponent* label = _value.Get()) label->SetText(text);
+    if (TextComponent* label = _value.Get())
+        label->SetText(text);
 }
 
 void RoundedProgressBar::UpdateSize() {
     auto* layout = GetComponent<LayoutElement>();
-    if (!layout) return;
+    if (!layout)
+        return;
     const float w = layout->minWidth();
     layout->SetMinHeight(w);
     const float cap = w / 11.33333f;
     gameObject()->rectTransform()->SetSizeDelta({w, w});
     for (const auto& ring : {_back, _progress}) {
-        if (RectTransform* r = ring.Get()) r->SetSizeDelta({w, w});
+        if (RectTransform* r = ring.Get())
+            r->SetSizeDelta({w, w});
     }
     for (const auto& end : {_static, _dynamic}) {
-        if (RectTransform* r = end.Get()) r->SetSizeDelta({cap, cap});
+        if (RectTransform* r = end.Get())
+            r->SetSizeDelta({cap, cap});
     }
     if (_isFontSizeAdjusting) {
-        if (TextComponent* label = _value.Get()) label->SetFontSize(w * _fontSizeScale);
+        if (TextComponent* label = _value.Get())
+            label->SetFontSize(w * _fontSizeScale);
     }
 }
 
@@ -65,7 +74,8 @@ void ProgressBarAnimation::Play(int totalSeconds, int startSeconds) {
     _totalSeconds = totalSeconds;
     _currentSeconds = startSeconds;
     RoundedProgressBar* target = _target.Get();
-    if (!target) return;
+    if (!target)
+        return;
     target->SetProgressValue(totalSeconds > 0 ? static_cast<float>(startSeconds) / totalSeconds : 0);
     target->SetTextValue(std::to_string(startSeconds));
     if (!_isPlaying && target->gameObject()->activeInHierarchy()) {
@@ -91,7 +101,8 @@ void ProgressBarAnimation::StartFill(float from, float seconds) {
     Handle<RoundedProgressBar> target = _target;
     Tween fill = Tweens::Value(from, 1, seconds, [this, target](float value) {
         _currentSubAnimationValue = value;
-        if (RoundedProgressBar* ring = target.Get()) ring->SetProgressValue(value);
+        if (RoundedProgressBar* ring = target.Get())
+            ring->SetProgressValue(value);
     });
     fill.SetEase(Ease::Linear).SetIgnoreTimeScale().SetLink(gameObject());
     _fill = fill;
@@ -111,8 +122,10 @@ void ProgressBarAnimation::StartAnimation() {
 void ProgressBarAnimation::Tick() {
     ++_currentSeconds;
     OnCurrentSeconds.Invoke(_currentSeconds);
-    if (RoundedProgressBar* target = _target.Get()) target->SetTextValue(std::to_string(_currentSeconds));
-    if (_currentSeconds == _totalSeconds) Stop();
+    if (RoundedProgressBar* target = _target.Get())
+        target->SetTextValue(std::to_string(_currentSeconds));
+    if (_currentSeconds == _totalSeconds)
+        Stop();
 }
 
 void ProgressBarAnimation::UpdateCurrentValue(int currentSeconds) {
@@ -122,8 +135,10 @@ void ProgressBarAnimation::UpdateCurrentValue(int currentSeconds) {
 }
 
 void ProgressBarAnimation::UpdateMaximumValue(int totalSeconds) {
-    if (totalSeconds <= _totalSeconds) return;
-    const float remaining = static_cast<float>(totalSeconds) - _currentSubAnimationValue * static_cast<float>(_totalSeconds);
+    if (totalSeconds <= _totalSeconds)
+        return;
+    const float remaining =
+        static_cast<float>(totalSeconds) - _currentSubAnimationValue * static_cast<float>(_totalSeconds);
     _totalSeconds = totalSeconds;
     StartFill(_currentSubAnimationValue, remaining);
 }
@@ -136,6 +151,8 @@ void ProgressBarAnimation::OnEnable() {
     }
 }
 
-void ProgressBarAnimation::OnDisable() { KillTweens(); }
+void ProgressBarAnimation::OnDisable() {
+    KillTweens();
+}
 
 } // namespace Corvane::UiElements

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/tween/Tween.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Image;

@@ -29,9 +29,9 @@ void Kill(std::optional<Engine::Tween>& tween) {
     tween.reset();
 }
 
-template <typename T>
-T* At(const std::vector<Engine::Handle<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
+template <typename T> T* At(const std::vector<Engine::Handle<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
+                                                               : nullptr;
 }
 
 } // namespace
@@ -42,13 +42,16 @@ float SegmentedControls::TemplateAlpha() const {
 }
 
 void SegmentedControls::Clear() {
-    for (auto& tween : _separatorTweens) Kill(tween);
+    for (auto& tween : _separatorTweens)
+        Kill(tween);
     Kill(_markerTween);
     for (const auto& item : _items) {
-        if (SegmentedControlsItem* live = item.Get()) Engine::Object::DestroyImmediate(live->gameObject());
+        if (SegmentedControlsItem* live = item.Get())
+            Engine::Object::DestroyImmediate(live->gameObject());
     }
     for (const auto& separator : _separators) {
-        if (Engine::Image* live = separator.Get()) Engine::Object::DestroyImmediate(live->gameObject());
+        if (Engine::Image* live = separator.Get())
+            Engine::Object::DestroyImmediate(live->gameObject());
     }
     _items.clear();
     _separators.clear();
@@ -68,7 +71,8 @@ void SegmentedControls::Init(SegmentedControlsSetup settings) {
         auto* item = made->GetComponent<SegmentedControlsItem>();
         SegmentedControlsItemSetup setup;
         setup.OnClick = [this, i] {
-            if (_settings.OnClick) _settings.OnClick(i);
+            if (_settings.OnClick)
+                _settings.OnClick(i);
         };
         setup.Text = _settings.Segments[static_cast<std::size_t>(i)].first;
         setup.CounterValue = _settings.Segments[static_cast<std::size_t>(i)].second;
@@ -81,7 +85,8 @@ void SegmentedControls::Init(SegmentedControlsSetup settings) {
     Engine::Image* separatorTemplate = _separatorTemplate.Get();
     Engine::RectTransform* separatorParent = _separatorParent.Get();
     for (int i = 0; separatorTemplate && separatorParent && i + 1 < count; ++i) {
-        Engine::GameObject* made = Engine::Object::Instantiate(separatorTemplate->gameObject(), separatorParent);
+        Engine::GameObject* made =
+            Engine::Object::Instantiate(separatorTemplate->gameObject(), separatorParent);
         made->SetActive(true);
         _separators.emplace_back(made->GetComponent<Engine::Image>());
     }
@@ -125,16 +130,16 @@ void SegmentedControls::MoveMarker(bool animated) {
         return;
     }
     Engine::Handle<Engine::RectTransform> target(marker);
-    Engine::Tween move = Engine::Tweens::Value(
-        [target] { return target.Get() ? target->localPosition().x : 0.0f; },
-        [target](float value) {
-            if (Engine::RectTransform* live = target.Get()) {
-                Engine::Vector3 position = live->localPosition();
-                position.x = value;
-                live->SetLocalPosition(position);
-            }
-        },
-        x, _changeSelectionDuration);
+    Engine::Tween move =
+        Engine::Tweens::Value([target] { return target.Get() ? target->localPosition().x : 0.0f; },
+                              [target](float value) {
+                                  if (Engine::RectTransform* live = target.Get()) {
+                                      Engine::Vector3 position = live->localPosition();
+                                      position.x = value;
+                                      live->SetLocalPosition(position);
+                                  }
+                              },
+                              x, _changeSelectionDuration);
     move.SetEase(_selectionEase).SetLink(marker->gameObject()).OnComplete([this] { _markerTween.reset(); });
     _markerTween = move;
 }
@@ -166,11 +171,15 @@ void SegmentedControls::SelectControl(int index, bool animated) {
     // neighbours hide last, so one touching both stays hidden.
     const float shown = TemplateAlpha();
     for (int separator : {old - 1, old}) {
-        if (old >= 0 && separator != index - 1 && separator != index) FadeSeparator(separator, shown, animated);
+        if (old >= 0 && separator != index - 1 && separator != index)
+            FadeSeparator(separator, shown, animated);
     }
-    for (int separator : {index - 1, index}) FadeSeparator(separator, 0, animated);
-    if (SegmentedControlsItem* item = At(_items, old)) item->SetSelection(false, animated);
-    if (SegmentedControlsItem* item = At(_items, index)) item->SetSelection(true, animated);
+    for (int separator : {index - 1, index})
+        FadeSeparator(separator, 0, animated);
+    if (SegmentedControlsItem* item = At(_items, old))
+        item->SetSelection(false, animated);
+    if (SegmentedControlsItem* item = At(_items, index))
+        item->SetSelection(true, animated);
     _selectedIndex = index;
     MoveMarker(animated);
 }
@@ -204,7 +213,8 @@ void SegmentedControls::OnRotate() {
 }
 
 void SegmentedControls::OnDestroy() {
-    for (auto& tween : _separatorTweens) Kill(tween);
+    for (auto& tween : _separatorTweens)
+        Kill(tween);
     Kill(_markerTween);
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -10,6 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "ui/elements/SegmentedControlsItem.h"
 #include "ui/elements/SegmentedControlsSetup.h"
+
+#include <optional>
+#include <vector>
 
 namespace Corvane::UiElements {
 

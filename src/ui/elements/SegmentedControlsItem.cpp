@@ -1,10 +1,10 @@
 #include "ui/elements/SegmentedControlsItem.h"
 
-#include <string>
-
 #include "engine/tween/Tweens.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/api/ILocalizationController.h"
+
+#include <string>
 
 namespace Corvane::UiElements {
 
@@ -41,7 +41,8 @@ void SegmentedControlsItem::Init(SegmentedControlsItemSetup setup) {
     _selectionAlpha = AlphaOf(_selectedText);
     _deselectionAlpha = AlphaOf(_deselectedText);
     for (Engine::TextComponent* label : {_selectedText.Get(), _deselectedText.Get()}) {
-        if (label) label->SetText(_settings.Text);
+        if (label)
+            label->SetText(_settings.Text);
     }
     _selectionIsOn = false;
     Show(_selectedText.Get(), 0, false);
@@ -50,7 +51,8 @@ void SegmentedControlsItem::Init(SegmentedControlsItemSetup setup) {
     _click = {};
     if (Engine::Button* button = _button.Get()) {
         _click = button->onClick().Subscribe([this] {
-            if (_settings.OnClick) _settings.OnClick();
+            if (_settings.OnClick)
+                _settings.OnClick();
         });
     }
 }
@@ -104,7 +106,8 @@ void SegmentedControlsItem::SetSelection(bool isSelected, bool animated) {
     if (Engine::TextComponent* label = leaving.Get()) {
         Engine::Tween fade = Engine::Tweens::Alpha(label, 0, duration);
         fade.SetEase(_settings.SelectionEase).OnComplete([leaving] {
-            if (Engine::TextComponent* l = leaving.Get()) l->gameObject()->SetActive(false);
+            if (Engine::TextComponent* l = leaving.Get())
+                l->gameObject()->SetActive(false);
         });
         sequence.Join(fade);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -9,6 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/SegmentedControlsSetup.h"
+
+#include <optional>
 
 namespace Corvane::UiElements {
 

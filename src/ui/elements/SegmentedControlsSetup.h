@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
+#include "l10n/api/NoLocalization.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/tween/Ease.h"
-#include "l10n/api/NoLocalization.h"
 
 namespace Corvane::UiElements {
 

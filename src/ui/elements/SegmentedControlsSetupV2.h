@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Color.h"
 
 namespace Corvane::UiElements {
 
@@ -26,10 +26,10 @@ struct SegmentedControlsSetupV2 {
     int Selection = 0;
 
     SegmentedControlsSetupV2() = default;
-    SegmentedControlsSetupV2(std::vector<SegmentedControlsSetupItemV2> items, std::function<void(int)> onClick,
+    SegmentedControlsSetupV2(std::vector<SegmentedControlsSetupItemV2> items,
+                             std::function<void(int)> onClick, int selection, bool subscribed);
+    SegmentedControlsSetupV2(const std::vector<std::string>& titles, std::function<void(int)> onClick,
                              int selection, bool subscribed);
-    SegmentedControlsSetupV2(const std::vector<std::string>& titles, std::function<void(int)> onClick, int selection,
-                             bool subscribed);
 };
 
 // A control's colours: from the kit's theme keys, or from five custom keys.

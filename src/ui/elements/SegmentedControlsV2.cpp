@@ -27,13 +27,15 @@ void SegmentedControlsV2::Init(SegmentedControlsSetupV2 settings) {
     _colorSetup.Apply();
     if (!_separators) {
         _separators.emplace(_separatorTemplate.Get(), _separatorParent.Get(), _changeSelectionDuration);
-        _items.emplace(_itemTemplate.Get(), _itemParent.Get(), _changeSelectionDuration, _changeSelectionDurationIn);
+        _items.emplace(_itemTemplate.Get(), _itemParent.Get(), _changeSelectionDuration,
+                       _changeSelectionDurationIn);
         _selectionController.emplace(_selection.Get(), _changeSelectionDuration);
     }
     const int count = static_cast<int>(_settings.Segments.size());
     _separators->Build(count, _settings.Selection, _colorSetup.SeparatorColor, forced);
-    _items->Build(_settings.Segments, _settings.Selection, [this](int index) { OnItemClick(index); }, _colorSetup,
-                  forced);
+    _items->Build(
+        _settings.Segments, _settings.Selection, [this](int index) { OnItemClick(index); }, _colorSetup,
+        forced);
     _selectionController->Setup(_settings.Selection, count);
     _selectionController->Layout();
     _selectionController->Move(false);
@@ -50,9 +52,12 @@ void SegmentedControlsV2::SelectControl(int index, bool animated) {
     if (index == _selectedIndex || !_items) {
         return;
     }
-    if (_separators->IsActive() && index != _separators->Current()) _separators->Select(index, animated);
-    if (index != _items->Current()) _items->Select(index, animated);
-    if (index != _selectionController->Current()) _selectionController->Select(index, animated);
+    if (_separators->IsActive() && index != _separators->Current())
+        _separators->Select(index, animated);
+    if (index != _items->Current())
+        _items->Select(index, animated);
+    if (index != _selectionController->Current())
+        _selectionController->Select(index, animated);
     _selectedIndex = index;
 }
 
@@ -82,8 +87,10 @@ void SegmentedControlsV2::OnRotate() {
 }
 
 void SegmentedControlsV2::OnDestroy() {
-    if (_separators) _separators->KillAll();
-    if (_selectionController) _selectionController->Kill();
+    if (_separators)
+        _separators->KillAll();
+    if (_selectionController)
+        _selectionController->Kill();
 }
 
 } // namespace Corvane::UiElements

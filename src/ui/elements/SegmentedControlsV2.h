@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -10,6 +7,9 @@
 #include "ui/elements/SegmentedControlsSetupV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/elements/SegmentedControlsV2Parts.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::UiElements {
 

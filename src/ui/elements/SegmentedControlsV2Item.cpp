@@ -1,7 +1,5 @@
 #include "ui/elements/SegmentedControlsV2Item.h"
 
-#include <memory>
-
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/tween/Tweens.h"
@@ -9,6 +7,8 @@
 #include "ui/elements/Constants.h"
 #include "ui/elements/UiElementsController.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -54,11 +54,13 @@ void Kill(std::optional<Engine::Sequence>& sequence) {
 } // namespace
 
 SegmentedControlsSetupV2::SegmentedControlsSetupV2(std::vector<SegmentedControlsSetupItemV2> items,
-                                                   std::function<void(int)> onClick, int selection, bool subscribed)
+                                                   std::function<void(int)> onClick, int selection,
+                                                   bool subscribed)
     : Segments(std::move(items)), OnClick(std::move(onClick)), Subscribed(subscribed), Selection(selection) {}
 
 SegmentedControlsSetupV2::SegmentedControlsSetupV2(const std::vector<std::string>& titles,
-                                                   std::function<void(int)> onClick, int selection, bool subscribed)
+                                                   std::function<void(int)> onClick, int selection,
+                                                   bool subscribed)
     : OnClick(std::move(onClick)), Subscribed(subscribed), Selection(selection) {
     for (const std::string& title : titles) {
         Segments.push_back({title, {}});
@@ -86,8 +88,10 @@ void SegmentedControlsColorSetup::Apply() {
 }
 
 void SegmentedControlsV2Badge::Configure(const SegmentedControlsColorSetup& colors) {
-    if (Engine::TextComponent* text = _text.Get()) text->SetColor(colors.BadgeTextColor);
-    if (Engine::Image* background = _background.Get()) background->SetColor(colors.BadgeColor);
+    if (Engine::TextComponent* text = _text.Get())
+        text->SetColor(colors.BadgeTextColor);
+    if (Engine::Image* background = _background.Get())
+        background->SetColor(colors.BadgeColor);
 }
 
 void SegmentedControlsV2Badge::Setup(const std::string& text) {
@@ -96,10 +100,12 @@ void SegmentedControlsV2Badge::Setup(const std::string& text) {
         return;
     }
     gameObject()->SetActive(true);
-    if (Engine::TextComponent* label = _text.Get()) label->SetText(text);
+    if (Engine::TextComponent* label = _text.Get())
+        label->SetText(text);
 }
 
-void SegmentedControlsV2Item::SetLabel(Engine::TextComponent* label, Engine::Color color, float alpha, bool active) {
+void SegmentedControlsV2Item::SetLabel(Engine::TextComponent* label, Engine::Color color, float alpha,
+                                       bool active) {
     if (!label) {
         return;
     }
@@ -112,13 +118,14 @@ void SegmentedControlsV2Item::Init(SegmentedControlsV2ItemSetup setup) {
     _selectionAlpha = _settings.Colors.TextSelectedColor.a;
     _deselectionAlpha = _settings.Colors.TextDeselectedColor.a;
     for (Engine::TextComponent* label : {_selectedText.Get(), _deselectedText.Get()}) {
-        if (label) label->SetText(_settings.Text);
+        if (label)
+            label->SetText(_settings.Text);
     }
     _selectionIsOn = _settings.IsOn;
     SetLabel(_selectedText.Get(), _settings.Colors.TextSelectedColor, _selectionIsOn ? _selectionAlpha : 0,
              _selectionIsOn);
-    SetLabel(_deselectedText.Get(), _settings.Colors.TextDeselectedColor, _selectionIsOn ? 0 : _deselectionAlpha,
-             !_selectionIsOn);
+    SetLabel(_deselectedText.Get(), _settings.Colors.TextDeselectedColor,
+             _selectionIsOn ? 0 : _deselectionAlpha, !_selectionIsOn);
     if (SegmentedControlsV2Badge* badge = _badge.Get()) {
         badge->Configure(_settings.Colors);
         badge->Setup(_settings.BadgeValue);
@@ -128,7 +135,8 @@ void SegmentedControlsV2Item::Init(SegmentedControlsV2ItemSetup setup) {
     _click = {};
     if (Engine::Button* button = _button.Get()) {
         _click = button->onClick().Subscribe([this] {
-            if (_settings.OnClick) _settings.OnClick();
+            if (_settings.OnClick)
+                _settings.OnClick();
         });
     }
 }
@@ -155,7 +163,8 @@ void SegmentedControlsV2Item::Park() {
     Kill(_sequence);
     Kill(_sequenceClick);
     for (Engine::TextComponent* label : {_selectedText.Get(), _deselectedText.Get()}) {
-        if (label) label->gameObject()->SetActive(false);
+        if (label)
+            label->gameObject()->SetActive(false);
     }
     gameObject()->SetActive(false);
 }
@@ -169,8 +178,10 @@ void SegmentedControlsV2Item::SetSelection(bool isSelected, bool animated) {
     Engine::TextComponent* selected = _selectedText.Get();
     Engine::TextComponent* deselected = _deselectedText.Get();
     if (!animated) {
-        if (selected) SetLabel(selected, selected->color(), isSelected ? _selectionAlpha : 0, isSelected);
-        if (deselected) SetLabel(deselected, deselected->color(), isSelected ? 0 : _deselectionAlpha, !isSelected);
+        if (selected)
+            SetLabel(selected, selected->color(), isSelected ? _selectionAlpha : 0, isSelected);
+        if (deselected)
+            SetLabel(deselected, deselected->color(), isSelected ? 0 : _deselectionAlpha, !isSelected);
         return;
     }
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
@@ -179,16 +190,19 @@ void SegmentedControlsV2Item::SetSelection(bool isSelected, bool animated) {
     Engine::Handle<Engine::TextComponent> showing(isSelected ? selected : deselected);
     Engine::Handle<Engine::TextComponent> leaving(isSelected ? deselected : selected);
     if (Engine::TextComponent* label = showing.Get()) {
-        Engine::Tween fade = Engine::Tweens::Alpha(label, isSelected ? _selectionAlpha : _deselectionAlpha, duration);
+        Engine::Tween fade =
+            Engine::Tweens::Alpha(label, isSelected ? _selectionAlpha : _deselectionAlpha, duration);
         fade.SetEase(Curve()).OnStart([showing] {
-            if (Engine::TextComponent* l = showing.Get()) l->gameObject()->SetActive(true);
+            if (Engine::TextComponent* l = showing.Get())
+                l->gameObject()->SetActive(true);
         });
         sequence.Join(fade);
     }
     if (Engine::TextComponent* label = leaving.Get()) {
         Engine::Tween fade = Engine::Tweens::Alpha(label, 0, duration);
         fade.SetEase(Curve()).OnComplete([leaving] {
-            if (Engine::TextComponent* l = leaving.Get()) l->gameObject()->SetActive(false);
+            if (Engine::TextComponent* l = leaving.Get())
+                l->gameObject()->SetActive(false);
         });
         sequence.Join(fade);
     }
@@ -202,7 +216,8 @@ void SegmentedControlsV2Item::SetSelection(bool isSelected, bool animated) {
 
 float SegmentedControlsV2Item::PressScale() const {
     const auto& controller = _settings.Controller;
-    const bool on = controller && controller->Settings() && controller->Settings()->EnableSegmentedControlsScaleAnimation;
+    const bool on =
+        controller && controller->Settings() && controller->Settings()->EnableSegmentedControlsScaleAnimation;
     return on ? _settings.MinScale : 1;
 }
 
@@ -211,8 +226,10 @@ Engine::Tween SegmentedControlsV2Item::ScaleLabels(float scale, float duration, 
     const float sx = reference && reference->transform()->localScale().x < 0 ? -1.0f : 1.0f;
     Engine::Tween last;
     for (Engine::TextComponent* label : {_selectedText.Get(), _deselectedText.Get()}) {
-        if (!label) continue;
-        last = Engine::Tweens::LocalScale(label->transform(), Engine::Vector3{sx * scale, scale, 1}, duration);
+        if (!label)
+            continue;
+        last =
+            Engine::Tweens::LocalScale(label->transform(), Engine::Vector3{sx * scale, scale, 1}, duration);
         last.SetEase(Curve());
         sequence.Join(last);
     }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
@@ -12,6 +9,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "ui/elements/SegmentedControlsSetupV2.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::UiElements {
 

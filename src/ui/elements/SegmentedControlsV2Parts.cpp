@@ -1,13 +1,13 @@
 #include "ui/elements/SegmentedControlsV2Parts.h"
 
-#include <memory>
-
+#include "core/di/ProjectContext.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/tween/Tweens.h"
 #include "ui/elements/Constants.h"
 #include "ui/elements/UiElementsController.h"
-#include "core/di/ProjectContext.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -53,7 +53,8 @@ void SegmentedControlsV2Separators::Build(int segments, int current, Engine::Col
     _tweens.assign(static_cast<std::size_t>(wanted), std::nullopt);
     const bool changed = static_cast<int>(_active.size()) != wanted;
     while (static_cast<int>(_active.size()) > wanted) {
-        if (Engine::Image* image = _active.back().Get()) image->SetEnabled(false);
+        if (Engine::Image* image = _active.back().Get())
+            image->SetEnabled(false);
         _parked.push_back(_active.back());
         _active.pop_back();
     }
@@ -61,7 +62,8 @@ void SegmentedControlsV2Separators::Build(int segments, int current, Engine::Col
         if (!_parked.empty()) {
             Engine::Handle<Engine::Image> reused = _parked.back();
             _parked.pop_back();
-            if (Engine::Image* image = reused.Get()) image->SetEnabled(true);
+            if (Engine::Image* image = reused.Get())
+                image->SetEnabled(true);
             _active.push_back(reused);
             continue;
         }
@@ -99,11 +101,13 @@ void SegmentedControlsV2Separators::Layout() {
 void SegmentedControlsV2Separators::ColorAll() {
     for (std::size_t i = 0; i < _active.size(); ++i) {
         Engine::Image* image = _active[i].Get();
-        if (!image) continue;
+        if (!image)
+            continue;
         const int index = static_cast<int>(i);
         const bool touches = index == _current || index + 1 == _current;
         Engine::Color color = _color;
-        if (touches) color.a = 0;
+        if (touches)
+            color.a = 0;
         image->SetColor(color);
     }
 }
@@ -115,7 +119,8 @@ void SegmentedControlsV2Separators::Fade(int separator, float alpha, bool animat
     Engine::Image* image = _active[static_cast<std::size_t>(separator)].Get();
     auto& tween = _tweens[static_cast<std::size_t>(separator)];
     KillTween(tween);
-    if (!image) return;
+    if (!image)
+        return;
     if (!animated) {
         Engine::Color color = image->color();
         color.a = alpha;
@@ -133,27 +138,33 @@ void SegmentedControlsV2Separators::Select(int index, bool animated) {
     }
     const int old = _current;
     const int last = _segments - 1;
-    if (!(old == 0 || old == index + 1)) Fade(old - 1, _color.a, animated);
-    if (!(index == old + 1 || old >= last)) Fade(old, _color.a, animated);
-    if (!(index == 0 || index == old + 1)) Fade(index - 1, 0, animated);
-    if (!(index >= last || old == index + 1)) Fade(index, 0, animated);
+    if (!(old == 0 || old == index + 1))
+        Fade(old - 1, _color.a, animated);
+    if (!(index == old + 1 || old >= last))
+        Fade(old, _color.a, animated);
+    if (!(index == 0 || index == old + 1))
+        Fade(index - 1, 0, animated);
+    if (!(index >= last || old == index + 1))
+        Fade(index, 0, animated);
     _current = index;
 }
 
-SegmentedControlsV2Items::SegmentedControlsV2Items(SegmentedControlsV2Item* itemTemplate, Engine::RectTransform* parent,
-                                                   float duration, float durationIn)
+SegmentedControlsV2Items::SegmentedControlsV2Items(SegmentedControlsV2Item* itemTemplate,
+                                                   Engine::RectTransform* parent, float duration,
+                                                   float durationIn)
     : _template(itemTemplate), _parent(parent), _duration(duration), _durationIn(durationIn) {}
 
 void SegmentedControlsV2Items::Build(const std::vector<SegmentedControlsSetupItemV2>& segments, int current,
-                                     std::function<void(int)> onClick, const SegmentedControlsColorSetup& colors,
-                                     bool forced) {
+                                     std::function<void(int)> onClick,
+                                     const SegmentedControlsColorSetup& colors, bool forced) {
     _current = current;
     _onClick = std::move(onClick);
     _colors = colors;
     const int wanted = static_cast<int>(segments.size());
     const bool changed = static_cast<int>(_active.size()) != wanted;
     while (static_cast<int>(_active.size()) > wanted) {
-        if (SegmentedControlsV2Item* item = _active.back().Get()) item->Park();
+        if (SegmentedControlsV2Item* item = _active.back().Get())
+            item->Park();
         _parked.push_back(_active.back());
         _active.pop_back();
     }
@@ -161,7 +172,8 @@ void SegmentedControlsV2Items::Build(const std::vector<SegmentedControlsSetupIte
     while (static_cast<int>(_active.size()) < wanted) {
         if (reuse < _parked.size()) {
             Engine::Handle<SegmentedControlsV2Item> item = _parked[reuse++];
-            if (SegmentedControlsV2Item* live = item.Get()) live->gameObject()->SetActive(true);
+            if (SegmentedControlsV2Item* live = item.Get())
+                live->gameObject()->SetActive(true);
             _active.push_back(item);
             continue;
         }
@@ -195,12 +207,14 @@ void SegmentedControlsV2Items::Configure(const std::vector<SegmentedControlsSetu
     auto controller = Core::DI::ProjectContext::TryGetInstance<UiElementsController>();
     for (std::size_t i = 0; i < _active.size() && i < segments.size(); ++i) {
         SegmentedControlsV2Item* item = _active[i].Get();
-        if (!item) continue;
+        if (!item)
+            continue;
         SegmentedControlsV2ItemSetup setup;
         const int index = static_cast<int>(i);
         setup.IsOn = index == _current;
         setup.OnClick = [onClick = _onClick, index] {
-            if (onClick) onClick(index);
+            if (onClick)
+                onClick(index);
         };
         setup.Text = segments[i].Title;
         setup.BadgeValue = segments[i].Badge;
@@ -260,12 +274,15 @@ void SegmentedControlsV2Selection::Layout() {
     }
 }
 
-void SegmentedControlsV2Selection::Kill() { KillTween(_tween); }
+void SegmentedControlsV2Selection::Kill() {
+    KillTween(_tween);
+}
 
 void SegmentedControlsV2Selection::Move(bool animated) {
     KillTween(_tween);
     Engine::RectTransform* marker = _marker.Get();
-    if (!marker) return;
+    if (!marker)
+        return;
     const float x = Width() * static_cast<float>(_current);
     if (!animated) {
         marker->SetAnchoredPosition({x, 0});

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
 #include "ui/elements/SegmentedControlsSetupV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -17,7 +17,8 @@ namespace Corvane::UiElements {
 // reused before new ones are made.
 class SegmentedControlsV2Separators {
 public:
-    SegmentedControlsV2Separators(Engine::Image* separatorTemplate, Engine::RectTransform* parent, float duration);
+    SegmentedControlsV2Separators(Engine::Image* separatorTemplate, Engine::RectTransform* parent,
+                                  float duration);
 
     void Build(int segments, int current, Engine::Color color, bool forced);
     void Select(int index, bool animated);
@@ -46,11 +47,11 @@ private:
 // The segment items, laid out side by side at equal widths.
 class SegmentedControlsV2Items {
 public:
-    SegmentedControlsV2Items(SegmentedControlsV2Item* itemTemplate, Engine::RectTransform* parent, float duration,
-                             float durationIn);
+    SegmentedControlsV2Items(SegmentedControlsV2Item* itemTemplate, Engine::RectTransform* parent,
+                             float duration, float durationIn);
 
-    void Build(const std::vector<SegmentedControlsSetupItemV2>& segments, int current, std::function<void(int)> onClick,
-               const SegmentedControlsColorSetup& colors, bool forced);
+    void Build(const std::vector<SegmentedControlsSetupItemV2>& segments, int current,
+               std::function<void(int)> onClick, const SegmentedControlsColorSetup& colors, bool forced);
     void Select(int index, bool animated);
     void SetBadge(int index, const std::string& value);
     void Layout();

@@ -9,10 +9,13 @@ namespace Corvane::UiElements {
 
 void SetupMainCameraToCanvas::Awake() {
     Apply();
-    _sceneLoaded = Engine::SceneManager::sceneLoaded().Subscribe([this](Engine::Scene, Engine::LoadSceneMode) { Apply(); });
+    _sceneLoaded = Engine::SceneManager::sceneLoaded().Subscribe(
+        [this](Engine::Scene, Engine::LoadSceneMode) { Apply(); });
 }
 
-void SetupMainCameraToCanvas::OnDestroy() { _sceneLoaded = {}; }
+void SetupMainCameraToCanvas::OnDestroy() {
+    _sceneLoaded = {};
+}
 
 void SetupMainCameraToCanvas::Apply() {
     if (auto* canvas = gameObject()->GetComponent<Engine::Canvas>()) {

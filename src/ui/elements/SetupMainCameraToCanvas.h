@@ -9,7 +9,9 @@ namespace Corvane::UiElements {
 // each scene load. Stops listening when destroyed.
 class SetupMainCameraToCanvas : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SetupMainCameraToCanvas>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<SetupMainCameraToCanvas>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 
 protected:
     void Awake() override;

@@ -1,9 +1,9 @@
 #include "ui/elements/TabBarButton.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "l10n/themes/ThemeManager.h"
+
+#include <algorithm>
 
 namespace Corvane::UiElements {
 
@@ -23,16 +23,19 @@ void TabBarButton::DescribeCopy(Engine::CopyDescription<TabBarButton>& d) {
         .Field(&TabBarButton::_disabledColorKey);
 }
 
-TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float iconWidth, float space, float minPadding) {
-    const float labelWidth = std::max(0.0f, std::min(textWidth, buttonWidth - 2 * minPadding - iconWidth - space));
+TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float iconWidth, float space,
+                                  float minPadding) {
+    const float labelWidth =
+        std::max(0.0f, std::min(textWidth, buttonWidth - 2 * minPadding - iconWidth - space));
     const float inset = (buttonWidth - (labelWidth + iconWidth + space)) / 2;
     return {inset, inset + iconWidth + space, labelWidth};
 }
 
 void TabBarButton::SetState(bool value) {
     _state = value;
-    const Engine::Color color = Localization::ThemeManager::GetColorStatic(value ? _enabledColorKey : _disabledColorKey)
-                                    .value_or(Engine::Color{0, 0, 0, 0});
+    const Engine::Color color =
+        Localization::ThemeManager::GetColorStatic(value ? _enabledColorKey : _disabledColorKey)
+            .value_or(Engine::Color{0, 0, 0, 0});
     for (const auto& graphic : _graphics) {
         if (Engine::Graphic* g = graphic.Get()) {
             g->SetColor(color);
@@ -59,12 +62,15 @@ void TabBarButton::Initialize() {
 void TabBarButton::OnSubscribe(std::function<void(TabBarButtonType)> onClick) {
     if (Engine::Button* button = _button.Get()) {
         _click = button->onClick().Subscribe([this, onClick = std::move(onClick)] {
-            if (onClick) onClick(Type);
+            if (onClick)
+                onClick(Type);
         });
     }
 }
 
-void TabBarButton::OnUnsubscribe() { _click = {}; }
+void TabBarButton::OnUnsubscribe() {
+    _click = {};
+}
 
 void TabBarButton::SetWidth(float width) {
     RectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
@@ -95,8 +101,8 @@ void TabBarButton::UpdateLayoutForTablet() {
         return;
     }
     const float iconWidth = icon->rectTransform()->rect().width;
-    const TabletTabPlacement place = PlaceTabletTab(RectTransform()->rect().width, label->preferredWidth(), iconWidth,
-                                                    _spaceBetweenIconAndText, _minPadding);
+    const TabletTabPlacement place = PlaceTabletTab(RectTransform()->rect().width, label->preferredWidth(),
+                                                    iconWidth, _spaceBetweenIconAndText, _minPadding);
     using Edge = Engine::RectTransform::Edge;
     icon->rectTransform()->SetInsetAndSizeFromParentEdge(Edge::Left, place.IconInset, iconWidth);
     label->rectTransform()->SetInsetAndSizeFromParentEdge(Edge::Left, place.LabelInset, place.LabelWidth);

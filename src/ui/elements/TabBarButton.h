@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
@@ -12,6 +9,9 @@
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/TabBarButtonType.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -25,7 +25,8 @@ struct TabletTabPlacement {
     float LabelWidth = 0;
     bool operator==(const TabletTabPlacement&) const = default;
 };
-TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float iconWidth, float space, float minPadding);
+TabletTabPlacement PlaceTabletTab(float buttonWidth, float textWidth, float iconWidth, float space,
+                                  float minPadding);
 
 // One tab of the kit's tab bar: its graphics take the theme colour of the
 // active or of an inactive tab.

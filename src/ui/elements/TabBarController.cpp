@@ -1,14 +1,14 @@
 #include "ui/elements/TabBarController.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "l10n/LocalizationControllerBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Corvane::UiElements {
 
@@ -44,7 +44,8 @@ std::vector<TabSlot> TabletTabSlots(float barWidth, int count, float maxWidth) {
     return slots;
 }
 
-void TabBarController::SetButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton) {
+void TabBarController::SetButtons(const std::vector<TabBarButtonType>& buttons,
+                                  TabBarButtonType activeButton) {
     if (buttons.size() != _buttons.size()) {
         DestroyButtons();
         CreateButtons(buttons, activeButton);
@@ -75,14 +76,14 @@ void TabBarController::DestroyButtons() {
     _actualButton = nullptr;
 }
 
-void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton) {
+void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& buttons,
+                                     TabBarButtonType activeButton) {
     const auto& templates = Utils::ScreenUtils::IsTablet() ? _buttonsTemplatesTablet : _buttonsTemplatesPhone;
     Engine::RectTransform* parent = _buttonsParent.Get();
     int sibling = 1;
     for (TabBarButtonType type : buttons) {
-        const auto found = std::ranges::find_if(templates, [type](const Engine::Handle<TabBarButton>& t) {
-            return t.Get() && t->Type == type;
-        });
+        const auto found = std::ranges::find_if(
+            templates, [type](const Engine::Handle<TabBarButton>& t) { return t.Get() && t->Type == type; });
         if (found == templates.end() || !parent) {
             continue; // the owner supplies one template per type it asks for
         }
@@ -126,7 +127,8 @@ void TabBarController::Hide() {
     }
 }
 
-void TabBarController::Subscribe(std::function<void(TabBarButtonType)> onClick, std::function<void()> onPlaySound) {
+void TabBarController::Subscribe(std::function<void(TabBarButtonType)> onClick,
+                                 std::function<void()> onPlaySound) {
     if (_isSubscribed) {
         return;
     }
@@ -264,11 +266,14 @@ void TabBarController::UpdatePhoneFontSize() {
     }
 }
 
-void TabBarController::OnRectTransformDimensionsChange() { UpdateLayout(); }
+void TabBarController::OnRectTransformDimensionsChange() {
+    UpdateLayout();
+}
 
 void TabBarController::LateUpdate() {
     const Engine::RectTransform* parent = _buttonsParent.Get();
-    if (parent && !_buttons.empty() && (parent->rect().width != _laidOutWidth || LabelsChanged())) UpdateLayout();
+    if (parent && !_buttons.empty() && (parent->rect().width != _laidOutWidth || LabelsChanged()))
+        UpdateLayout();
 }
 
 void TabBarController::OnDestroy() {

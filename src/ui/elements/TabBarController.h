@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
 #include "ui/elements/TabBarButton.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Corvane::UiElements {
 

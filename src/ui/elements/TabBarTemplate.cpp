@@ -68,10 +68,14 @@ Color Themed(Key key) {
 // The theme's sprite for a tab's icon.
 const char* IconName(TabBarButtonType type) {
     switch (type) {
-    case TabBarButtonType::Main: return "TabMain";
-    case TabBarButtonType::DailyChallenge: return "TabDaily";
-    case TabBarButtonType::Me: return "TabMe";
-    default: return "";
+    case TabBarButtonType::Main:
+        return "TabMain";
+    case TabBarButtonType::DailyChallenge:
+        return "TabDaily";
+    case TabBarButtonType::Me:
+        return "TabMe";
+    default:
+        return "";
     }
 }
 
@@ -113,8 +117,7 @@ TabBarButton* BuildTab(Engine::Transform* templates, const TabBarLabel& label, b
     if (label.Key.empty()) {
         text->gameObject()->AddComponent<Localization::TextArabicFixer>();
     } else {
-        text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(
-            label.Key);
+        text->gameObject()->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty(label.Key);
     }
     button->Text = caption;
     button->_graphics = {button->_icon.Get(), caption};

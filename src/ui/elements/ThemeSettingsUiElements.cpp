@@ -6,12 +6,14 @@ Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localizati
 ThemeSettingsUiElements::Make(Localization::ThemeAssets::SettingSource source) {
     for (const auto& color : source.Colors) {
         if (!Base::ParseEnum<UiElementsThemeColorKey>(color.Key)) {
-            return Base::Fail(Localization::ThemeAssetsError::Invalid, "\"" + color.Key + "\" is no colour key of the kit");
+            return Base::Fail(Localization::ThemeAssetsError::Invalid,
+                              "\"" + color.Key + "\" is no colour key of the kit");
         }
     }
     for (const auto& sprite : source.Sprites) {
         if (!Base::ParseEnum<UiElementsThemeSpriteKey>(sprite.Key)) {
-            return Base::Fail(Localization::ThemeAssetsError::Invalid, "\"" + sprite.Key + "\" is no sprite key of the kit");
+            return Base::Fail(Localization::ThemeAssetsError::Invalid,
+                              "\"" + sprite.Key + "\" is no sprite key of the kit");
         }
     }
     if (!source.States.empty()) {

@@ -16,8 +16,9 @@ public:
 
     // Makes the setting from a theme file's "UiElements" entry; a key that
     // is not one of the kit's fails.
-    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError> Make(
-        Localization::ThemeAssets::SettingSource source);
+    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>,
+                        Localization::ThemeAssetsError>
+    Make(Localization::ThemeAssets::SettingSource source);
     // The theme file makers of the kit's settings.
     static Localization::ThemeAssets::SettingMakers Makers();
 };

@@ -23,7 +23,8 @@ void ThemedButton::OnApply() {
     button->SetColors(block);
 }
 
-void ThemedButton::ApplyButtonPropertyToBlock(const ThemeButtonProperty* property, Engine::ColorBlock& block) {
+void ThemedButton::ApplyButtonPropertyToBlock(const ThemeButtonProperty* property,
+                                              Engine::ColorBlock& block) {
     if (!property) {
         return;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/ui/Button.h"
+#include "l10n/themes/ThemedComponent.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/ui/Button.h"
-#include "l10n/themes/ThemedComponent.h"
 
 namespace Corvane::UiElements {
 

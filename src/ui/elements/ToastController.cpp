@@ -1,7 +1,5 @@
 #include "ui/elements/ToastController.h"
 
-#include <algorithm>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -10,6 +8,8 @@
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <algorithm>
 
 namespace Corvane::UiElements {
 
@@ -65,23 +65,14 @@ ToastControllerSettings::ToastControllerSettings(std::string title, std::string 
                                                  Engine::Color iconBackground, Engine::Color iconOffline,
                                                  Engine::Color titleColor, Engine::Color descriptionColor,
                                                  Engine::Color closeBackground, Engine::Color closeCross)
-    : TitleText(std::move(title)),
-      DescriptionText(std::move(description)),
-      BackgroundColor(background),
-      BackgroundIconColor(iconBackground),
-      IconOfflineColor(iconOffline),
-      TitleColor(titleColor),
-      DescriptionColor(descriptionColor),
-      CloseButtonBackgroundColor(closeBackground),
-      CloseButtonCrossIconColor(closeCross),
-      OnClickEvent(std::move(onClick)),
-      OverrideColors(true) {}
+    : TitleText(std::move(title)), DescriptionText(std::move(description)), BackgroundColor(background),
+      BackgroundIconColor(iconBackground), IconOfflineColor(iconOffline), TitleColor(titleColor),
+      DescriptionColor(descriptionColor), CloseButtonBackgroundColor(closeBackground),
+      CloseButtonCrossIconColor(closeCross), OnClickEvent(std::move(onClick)), OverrideColors(true) {}
 
 ToastControllerSettings::ToastControllerSettings(std::string title, std::string description,
                                                  std::function<void()> onClick, bool overrideColors)
-    : TitleText(std::move(title)),
-      DescriptionText(std::move(description)),
-      OnClickEvent(std::move(onClick)),
+    : TitleText(std::move(title)), DescriptionText(std::move(description)), OnClickEvent(std::move(onClick)),
       OverrideColors(overrideColors) {
     if (!overrideColors) {
         return;
@@ -101,14 +92,16 @@ ToastLayout ToastController::ComputeLayout(float titlePreferred, float descripti
     layout.TitleHeight = std::max(titlePreferred, _titleMinHeight);
     layout.DescriptionY = -(layout.TitleHeight + _spaceBeforeTexts + _spaceBetweenTexts);
     layout.DescriptionHeight = descriptionPreferred;
-    layout.ToastHeight = std::max(_minimalHeight, _spaceBeforeTexts + layout.TitleHeight + _spaceBetweenTexts +
-                                                      descriptionPreferred + _spaceAfterTexts);
+    layout.ToastHeight =
+        std::max(_minimalHeight, _spaceBeforeTexts + layout.TitleHeight + _spaceBetweenTexts +
+                                     descriptionPreferred + _spaceAfterTexts);
     return layout;
 }
 
 void ToastController::OnInit(ToastControllerSettings settings) {
     _settings = std::move(settings);
-    _easeCurve = std::make_shared<const Engine::EaseCurve>(AnimationUtils::CreateCurve(0.64f, 0.04f, 0.35f, 1));
+    _easeCurve =
+        std::make_shared<const Engine::EaseCurve>(AnimationUtils::CreateCurve(0.64f, 0.04f, 0.35f, 1));
     if (Engine::RectTransform* rect = Rect()) {
         _startAnchoredPosition = rect->anchoredPosition();
     }
@@ -120,7 +113,9 @@ void ToastController::OnSubscribe() {
     }
 }
 
-void ToastController::OnUnsubscribe() { _closeClick = {}; }
+void ToastController::OnUnsubscribe() {
+    _closeClick = {};
+}
 
 void ToastController::OnCloseClick() {
     if (_settings.OnClickEvent) {
@@ -139,7 +134,8 @@ void ToastController::KillSequences() {
     }
 }
 
-Engine::Sequence ToastController::Slide(Engine::Vector2 from, Engine::Vector2 to, float fromAlpha, float toAlpha) {
+Engine::Sequence ToastController::Slide(Engine::Vector2 from, Engine::Vector2 to, float fromAlpha,
+                                        float toAlpha) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());
     if (Engine::RectTransform* rect = Rect()) {
@@ -169,16 +165,20 @@ void ToastController::PlayShow(std::function<void()> onComplete, bool needAnimat
     }
     KillSequences();
     if (!needAnimation) {
-        if (Engine::RectTransform* rect = Rect()) rect->SetAnchoredPosition(_startAnchoredPosition);
-        if (Engine::CanvasGroup* group = _group.Get()) group->SetAlpha(1);
-        if (onComplete) onComplete();
+        if (Engine::RectTransform* rect = Rect())
+            rect->SetAnchoredPosition(_startAnchoredPosition);
+        if (Engine::CanvasGroup* group = _group.Get())
+            group->SetAlpha(1);
+        if (onComplete)
+            onComplete();
         return;
     }
     Engine::Sequence sequence =
         Slide(_startAnchoredPosition + Engine::Vector2{0, AnimationOffset}, _startAnchoredPosition, 0, 1);
     sequence.OnComplete([this, onComplete = std::move(onComplete)] {
         _showSequence.reset();
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     });
     _showSequence = sequence;
 }
@@ -186,23 +186,30 @@ void ToastController::PlayShow(std::function<void()> onComplete, bool needAnimat
 void ToastController::PlayHide(std::function<void()> onComplete, bool needAnimation) {
     KillSequences();
     if (!needAnimation) {
-        if (Engine::RectTransform* rect = Rect()) rect->SetAnchoredPosition(_startAnchoredPosition);
-        if (Engine::CanvasGroup* group = _group.Get()) group->SetAlpha(0);
-        if (onComplete) onComplete();
+        if (Engine::RectTransform* rect = Rect())
+            rect->SetAnchoredPosition(_startAnchoredPosition);
+        if (Engine::CanvasGroup* group = _group.Get())
+            group->SetAlpha(0);
+        if (onComplete)
+            onComplete();
         gameObject()->SetActive(false);
         return;
     }
     const Engine::Vector2 from = Rect() ? Rect()->anchoredPosition() : _startAnchoredPosition;
-    Engine::Sequence sequence = Slide(from, _startAnchoredPosition + Engine::Vector2{0, AnimationOffset}, 1, 0);
+    Engine::Sequence sequence =
+        Slide(from, _startAnchoredPosition + Engine::Vector2{0, AnimationOffset}, 1, 0);
     sequence.OnComplete([this, onComplete = std::move(onComplete)] {
         _hideSequence.reset();
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         gameObject()->SetActive(false);
     });
     _hideSequence = sequence;
 }
 
-void ToastController::OnUnload() { KillSequences(); }
+void ToastController::OnUnload() {
+    KillSequences();
+}
 
 void ToastController::OnDestroy() {
     _closeClick = {};
@@ -235,17 +242,21 @@ void ToastController::ConfigureLayoutWidth() {
 }
 
 void ToastController::ConfigureText() {
-    if (Engine::TextComponent* title = _title.Get()) title->SetText(_settings.TitleText);
-    if (Engine::TextComponent* description = _description.Get()) description->SetText(_settings.DescriptionText);
-    if (auto* font = _titleFont.Get()) font->UpdateFonts();
-    if (auto* font = _descriptionFont.Get()) font->UpdateFonts();
+    if (Engine::TextComponent* title = _title.Get())
+        title->SetText(_settings.TitleText);
+    if (Engine::TextComponent* description = _description.Get())
+        description->SetText(_settings.DescriptionText);
+    if (auto* font = _titleFont.Get())
+        font->UpdateFonts();
+    if (auto* font = _descriptionFont.Get())
+        font->UpdateFonts();
 }
 
 void ToastController::ConfigureLayoutHeight() {
     Engine::TextComponent* title = _title.Get();
     Engine::TextComponent* description = _description.Get();
-    const ToastLayout layout = ComputeLayout(title ? title->preferredHeight() : 0,
-                                             description ? description->preferredHeight() : 0);
+    const ToastLayout layout =
+        ComputeLayout(title ? title->preferredHeight() : 0, description ? description->preferredHeight() : 0);
     using Axis = Engine::RectTransform::Axis;
     if (title) {
         title->rectTransform()->SetSizeWithCurrentAnchors(Axis::Vertical, layout.TitleHeight);

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CanvasGroup.h"
@@ -15,6 +11,10 @@
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "ui/elements/ToastControllerSettings.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::UiElements {
 

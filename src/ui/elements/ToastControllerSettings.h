@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/Color.h"
 
 namespace Corvane::Engine {
 class Sprite;
@@ -34,8 +34,8 @@ struct ToastControllerSettings {
     // Sets OverrideColors.
     ToastControllerSettings(std::string title, std::string description, std::function<void()> onClick,
                             Engine::Color background, Engine::Color iconBackground, Engine::Color iconOffline,
-                            Engine::Color titleColor, Engine::Color descriptionColor, Engine::Color closeBackground,
-                            Engine::Color closeCross);
+                            Engine::Color titleColor, Engine::Color descriptionColor,
+                            Engine::Color closeBackground, Engine::Color closeCross);
     // With `overrideColors` the colours are read from the current theme's
     // toast keys now (transparent black for a key the theme lacks); without
     // it the template's colours stay.

@@ -1,12 +1,12 @@
 #include "ui/elements/TransitionTweens.h"
 
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -59,8 +59,8 @@ void FadeImage(Engine::Image* image, VaneTransitionType type, float duration, co
     });
 }
 
-void FadeGroup(Engine::CanvasGroup* group, VaneTransitionType type, float duration, const Engine::EaseCurve& curve,
-               bool resetAfter) {
+void FadeGroup(Engine::CanvasGroup* group, VaneTransitionType type, float duration,
+               const Engine::EaseCurve& curve, bool resetAfter) {
     RequireTransitionType(type);
     if (!group) {
         return;

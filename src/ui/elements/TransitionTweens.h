@@ -25,7 +25,7 @@ void FadeImage(Engine::Image* image, VaneTransitionType type, float duration, co
 
 // A group fade: forward 0 to 1, back 1 to 0; afterwards the alpha is set to
 // 0 when `resetAfter`, else it keeps its end value. Throws ArgumentOutOfRangeException for another type.
-void FadeGroup(Engine::CanvasGroup* group, VaneTransitionType type, float duration, const Engine::EaseCurve& curve,
-               bool resetAfter);
+void FadeGroup(Engine::CanvasGroup* group, VaneTransitionType type, float duration,
+               const Engine::EaseCurve& curve, bool resetAfter);
 
 } // namespace Corvane::UiElements::TransitionTweens

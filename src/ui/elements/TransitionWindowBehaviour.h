@@ -17,7 +17,8 @@ public:
     Engine::Handle<Engine::Image> _contentBlackout;
 
     Engine::RectTransform* GetContent() override { return _contentRect.Get(); }
-    void PlayContentBlackoutFade(VaneTransitionType type, float duration, const Engine::EaseCurve& curve) override;
+    void PlayContentBlackoutFade(VaneTransitionType type, float duration,
+                                 const Engine::EaseCurve& curve) override;
     void DisableBlackout() override;
 };
 

@@ -13,7 +13,8 @@ UIElementsContext::UIElementsContext(std::shared_ptr<const UiElementsControllerS
 }
 
 void UIElementsContext::InitContainer() {
-    Bind<UiElementsController>(std::make_shared<UiElementsController>(_uiElementsControllerScriptableSettings));
+    Bind<UiElementsController>(
+        std::make_shared<UiElementsController>(_uiElementsControllerScriptableSettings));
 }
 
 } // namespace Corvane::UiElements

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "core/di/ScriptableContext.h"
 #include "ui/elements/UiElementsControllerScriptableSettings.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -18,7 +18,8 @@ protected:
     void InitContainer() override;
 
 private:
-    const std::shared_ptr<const UiElementsControllerScriptableSettings> _uiElementsControllerScriptableSettings;
+    const std::shared_ptr<const UiElementsControllerScriptableSettings>
+        _uiElementsControllerScriptableSettings;
 };
 
 } // namespace Corvane::UiElements

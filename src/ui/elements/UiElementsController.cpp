@@ -5,11 +5,13 @@
 
 namespace Corvane::UiElements {
 
-UiElementsController::UiElementsController(std::shared_ptr<const UiElementsControllerScriptableSettings> settings)
+UiElementsController::UiElementsController(
+    std::shared_ptr<const UiElementsControllerScriptableSettings> settings)
     : UiElementsController(std::move(settings), std::make_shared<VaneButtonDefaultAnimation>()) {}
 
-UiElementsController::UiElementsController(std::shared_ptr<const UiElementsControllerScriptableSettings> settings,
-                                           std::shared_ptr<IVaneButtonAnimation> buttonAnimation)
+UiElementsController::UiElementsController(
+    std::shared_ptr<const UiElementsControllerScriptableSettings> settings,
+    std::shared_ptr<IVaneButtonAnimation> buttonAnimation)
     : _settings(std::move(settings)), _buttonAnimation(std::move(buttonAnimation)) {}
 
 std::shared_ptr<UiElementsController> UiElementsController::Find() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "core/di/Bindable.h"
 #include "ui/elements/IVaneButtonAnimation.h"
 #include "ui/elements/UiElementsControllerScriptableSettings.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -18,7 +18,9 @@ public:
     UiElementsController(std::shared_ptr<const UiElementsControllerScriptableSettings> settings,
                          std::shared_ptr<IVaneButtonAnimation> buttonAnimation);
 
-    const std::shared_ptr<const UiElementsControllerScriptableSettings>& Settings() const { return _settings; }
+    const std::shared_ptr<const UiElementsControllerScriptableSettings>& Settings() const {
+        return _settings;
+    }
     const std::shared_ptr<IVaneButtonAnimation>& ButtonAnimation() const { return _buttonAnimation; }
 
     // The controller bound in the project context, or null.

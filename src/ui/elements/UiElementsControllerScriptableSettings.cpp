@@ -5,13 +5,13 @@
 #include "ui/elements/emojis/EmojiCatalogue.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Corvane::UiElements {
 
-std::shared_ptr<VaneButtonLayout> UiElementsControllerScriptableSettings::GetButtonLayouts(ButtonLayoutType type) const {
+std::shared_ptr<VaneButtonLayout>
+UiElementsControllerScriptableSettings::GetButtonLayouts(ButtonLayoutType type) const {
     for (const auto& layout : ButtonLayouts) {
         if (layout && layout->Layout == type) {
             return layout;
@@ -20,7 +20,8 @@ std::shared_ptr<VaneButtonLayout> UiElementsControllerScriptableSettings::GetBut
     return nullptr;
 }
 
-std::shared_ptr<VaneButtonStyle> UiElementsControllerScriptableSettings::GetButtonStyle(ButtonStyle style) const {
+std::shared_ptr<VaneButtonStyle>
+UiElementsControllerScriptableSettings::GetButtonStyle(ButtonStyle style) const {
     for (const auto& entry : ButtonStyles) {
         if (entry && entry->Style == style) {
             return entry;
@@ -95,17 +96,20 @@ VaneButtonStyle::ButtonColorsData ColorKeys(const Json& object, const char* name
 
 } // namespace
 
-Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElementsSettingsError> LoadUiElementsSettings(
-    const std::filesystem::path& file) {
+Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElementsSettingsError>
+LoadUiElementsSettings(const std::filesystem::path& file) {
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        return Base::Fail(UiElementsSettingsError::Unreadable, text.Error().reason == RegularFile::ReadFailure::Missing ? "cannot read " + file.string() : text.Error().message);
+        return Base::Fail(UiElementsSettingsError::Unreadable,
+                          text.Error().reason == RegularFile::ReadFailure::Missing
+                              ? "cannot read " + file.string()
+                              : text.Error().message);
     }
     const std::string where = file.filename().string();
     try {
-        const Json document =
-            Corvane::Json::NestsDeeperThan(*text) ? Json(Json::value_t::discarded) : Json::parse(*text, nullptr, false);
+        const Json document = Corvane::Json::NestsDeeperThan(*text) ? Json(Json::value_t::discarded)
+                                                                    : Json::parse(*text, nullptr, false);
         if (!document.is_object()) {
             throw Invalid{where + " does not hold the kit's settings"};
         }
@@ -117,8 +121,8 @@ Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElements
             layout->Height = NumberField(entry, "Height", layout->Height, at);
             layout->TextHeight = NumberField(entry, "TextHeight", layout->TextHeight, at);
             layout->TextPadding = NumberField(entry, "TextPadding", layout->TextPadding, at);
-            layout->BackgroundPixelPerUnitMultiplier =
-                NumberField(entry, "BackgroundPixelPerUnitMultiplier", layout->BackgroundPixelPerUnitMultiplier, at);
+            layout->BackgroundPixelPerUnitMultiplier = NumberField(
+                entry, "BackgroundPixelPerUnitMultiplier", layout->BackgroundPixelPerUnitMultiplier, at);
             layout->ShadowPixelPerUnitMultiplier =
                 NumberField(entry, "ShadowPixelPerUnitMultiplier", layout->ShadowPixelPerUnitMultiplier, at);
             layout->FontStyle = EnumField(entry, "FontStyle", layout->FontStyle, at);
@@ -130,7 +134,8 @@ Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElements
             const std::string at = where + " " + std::string(Base::NameOf(style->Style));
             style->NormalColors = ColorKeys(entry, "NormalColors", at);
             style->UseNormalColorsWithAlpha = FlagField(entry, "UseNormalColorsWithAlpha", true, at);
-            style->PressedColorsAlpha = NumberField(entry, "PressedColorsAlpha", style->PressedColorsAlpha, at);
+            style->PressedColorsAlpha =
+                NumberField(entry, "PressedColorsAlpha", style->PressedColorsAlpha, at);
             style->PressedColors = ColorKeys(entry, "PressedColors", at);
             style->DisabledColors = ColorKeys(entry, "DisabledColors", at);
             settings->ButtonStyles.push_back(std::move(style));

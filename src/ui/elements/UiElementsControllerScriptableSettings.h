@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
+#include "ui/elements/VaneButtonStyle.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include "base/Result.h"
-#include "ui/elements/VaneButtonStyle.h"
 
 namespace Corvane::UiElements {
 
@@ -33,13 +33,13 @@ enum class UiElementsSettingsError { Unreadable, Invalid };
 //                       "BackgroundPixelPerUnitMultiplier": 1, "ShadowPixelPerUnitMultiplier": 1,
 //                       "FontStyle": "BodyBlack"}],
 //    "ButtonStyles": [{"Style": "Filled",
-//                      "NormalColors": {"Background": "button_background", "Text": "button_text", "Shadow": "..."},
-//                      "UseNormalColorsWithAlpha": true, "PressedColorsAlpha": 0.8,
-//                      "PressedColors": {...}, "DisabledColors": {...}}],
+//                      "NormalColors": {"Background": "button_background", "Text": "button_text", "Shadow":
+//                      "..."}, "UseNormalColorsWithAlpha": true, "PressedColorsAlpha": 0.8, "PressedColors":
+//                      {...}, "DisabledColors": {...}}],
 //    "EnableSegmentedControlsScaleAnimation": true}
 //
 // Missing fields take the defaults of a new asset.
-Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElementsSettingsError> LoadUiElementsSettings(
-    const std::filesystem::path& file);
+Base::Result<std::shared_ptr<UiElementsControllerScriptableSettings>, UiElementsSettingsError>
+LoadUiElementsSettings(const std::filesystem::path& file);
 
 } // namespace Corvane::UiElements

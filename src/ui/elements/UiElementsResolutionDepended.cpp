@@ -17,7 +17,8 @@ void UiElementsResolutionDependedLayoutElement::DescribeCopy(
 }
 
 float ScaleForExpandMode(const Engine::GameObject* object) {
-    const Engine::CanvasScaler* scaler = object ? object->GetComponentInParent<Engine::CanvasScaler>(true) : nullptr;
+    const Engine::CanvasScaler* scaler =
+        object ? object->GetComponentInParent<Engine::CanvasScaler>(true) : nullptr;
     if (!scaler) {
         return 1;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/tween/Tween.h"
+
+#include <optional>
 
 namespace Corvane::UiElements::UiTweenUtils {
 

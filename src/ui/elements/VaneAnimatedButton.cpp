@@ -1,10 +1,10 @@
 #include "ui/elements/VaneAnimatedButton.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/GameObject.h"
 #include "l10n/themes/ThemeManager.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Corvane::UiElements {
 
@@ -98,11 +98,17 @@ void VaneAnimatedButton::InternalSubscribe() {
     _themeSubscription = Localization::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
 }
 
-void VaneAnimatedButton::InternalUnsubscribe() { _themeSubscription.Reset(); }
+void VaneAnimatedButton::InternalUnsubscribe() {
+    _themeSubscription.Reset();
+}
 
-void VaneAnimatedButton::OnThemeChanged() { UpdateStyle(); }
+void VaneAnimatedButton::OnThemeChanged() {
+    UpdateStyle();
+}
 
-void VaneAnimatedButton::UpdateStyle() { UpdateStyle(_state); }
+void VaneAnimatedButton::UpdateStyle() {
+    UpdateStyle(_state);
+}
 
 void VaneAnimatedButton::UpdateStyle(VaneButtonState state) {
     Initialize();
@@ -136,7 +142,8 @@ void VaneAnimatedButton::UpdateLayout() {
     }
     if (Engine::RectTransform* root = Root.Get()) {
         const float width = root->rect().width;
-        root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, static_cast<float>(LayoutSettings->Height));
+        root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
+                                        static_cast<float>(LayoutSettings->Height));
         if (Text) {
             Engine::RectTransform* label = Text->rectTransform();
             label->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
@@ -160,7 +167,8 @@ void VaneAnimatedButton::OnRectTransformDimensionsChange() {
         return;
     }
     const float width = root->rect().width;
-    if (std::fabs(width - _width) > std::numeric_limits<float>::epsilon() * std::max(1.0f, std::fabs(width))) {
+    if (std::fabs(width - _width) >
+        std::numeric_limits<float>::epsilon() * std::max(1.0f, std::fabs(width))) {
         _width = width;
         UpdateLayout();
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -10,6 +8,8 @@
 #include "l10n/LocalizedTextComponent.h"
 #include "ui/elements/IVaneButtonAnimation.h"
 #include "ui/elements/UiElementsController.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 

@@ -1,14 +1,14 @@
 #include "ui/elements/VaneBoosterButton.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/AmountFormatter.h"
 #include "ui/elements/Constants.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Corvane::UiElements {
 
@@ -43,17 +43,15 @@ using KitButtonAnimations::SetWidth;
 using KitButtonAnimations::Themed;
 
 void SetY(Engine::RectTransform* rect, float y) {
-    if (rect) rect->SetAnchoredPosition({0, y});
+    if (rect)
+        rect->SetAnchoredPosition({0, y});
 }
 
 } // namespace
 
 VaneBoosterButton::Data::Data(ButtonLayout layout, bool showAdOnZero, int amount, int adIncreaseAmount,
                               std::shared_ptr<IAmountFormatter> formatter)
-    : Layout(layout),
-      Amount(amount),
-      ShowAdOnZero(showAdOnZero),
-      AdIncreaseAmount(adIncreaseAmount),
+    : Layout(layout), Amount(amount), ShowAdOnZero(showAdOnZero), AdIncreaseAmount(adIncreaseAmount),
       Formatter(formatter ? std::move(formatter) : std::make_shared<AmountFormatter>(nullptr)) {}
 
 void VaneBoosterButton::SetData(Data data) {
@@ -74,7 +72,8 @@ void VaneBoosterButton::Initialize(std::optional<Data> data) {
 }
 
 void VaneBoosterButton::InternalSubscribe() {
-    if (_isInternalSubscribed) return;
+    if (_isInternalSubscribed)
+        return;
     _isInternalSubscribed = true;
     _themeChanged = Localization::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
 }
@@ -94,7 +93,9 @@ void VaneBoosterButton::OnThemeChanged() {
     UpdateStyle();
 }
 
-void VaneBoosterButton::UpdateStyle() { UpdateStyle(PressLook()); }
+void VaneBoosterButton::UpdateStyle() {
+    UpdateStyle(PressLook());
+}
 
 void VaneBoosterButton::UpdateStyle(ButtonState state) {
     Initialize(_data);
@@ -116,9 +117,8 @@ VaneBoosterButtonColors VaneBoosterButton::GetButtonColors(ButtonState state) {
     if (auto cached = _colors.find(state); cached != _colors.end()) {
         return cached->second;
     }
-    const auto found = std::ranges::find_if(ColorsDescriptions, [state](const ColorsDescription& d) {
-        return d._buttonState == state;
-    });
+    const auto found = std::ranges::find_if(
+        ColorsDescriptions, [state](const ColorsDescription& d) { return d._buttonState == state; });
     if (found == ColorsDescriptions.end()) {
         return {};
     }
@@ -134,12 +134,14 @@ std::string VaneBoosterButton::GetAmountLocalizedValue(int amount) {
     }
     const Data& data = *_data;
     switch (data.Layout) {
-        case ButtonLayout::Normal:
-            if (amount == 0 && data.ShowAdOnZero) return Constants::Ad;
-            return data.Formatter->GetAmountLocalized(amount, false);
-        case ButtonLayout::AdBackground:
-            if (amount == 0) return data.Formatter->GetAmountLocalized(data.AdIncreaseAmount, true);
-            return data.Formatter->GetAmountLocalized(amount, false);
+    case ButtonLayout::Normal:
+        if (amount == 0 && data.ShowAdOnZero)
+            return Constants::Ad;
+        return data.Formatter->GetAmountLocalized(amount, false);
+    case ButtonLayout::AdBackground:
+        if (amount == 0)
+            return data.Formatter->GetAmountLocalized(data.AdIncreaseAmount, true);
+        return data.Formatter->GetAmountLocalized(amount, false);
     }
     throw Base::ArgumentOutOfRangeException("ButtonLayout");
 }
@@ -151,15 +153,20 @@ void VaneBoosterButton::UpdateLayout() {
     }
     Engine::TextComponent* count = BadgeText.Get();
     const std::string text = GetAmountLocalizedValue(_data->Amount);
-    if (count) count->SetText(text);
-    if (auto* field = LocalizedText.Get()) field->StartUp();
-    if (auto* font = LocalizedBadgeText.Get()) font->StartUp();
-    if (auto* font = LocalizedBadgeTextAnimation.Get()) font->StartUp();
+    if (count)
+        count->SetText(text);
+    if (auto* field = LocalizedText.Get())
+        field->StartUp();
+    if (auto* font = LocalizedBadgeText.Get())
+        font->StartUp();
+    if (auto* font = LocalizedBadgeTextAnimation.Get())
+        font->StartUp();
     const float textWidth = count ? count->preferredWidth() : 0;
     const float badgeHeight = BadgeRect.Get() ? BadgeRect->rect().height : 0;
     SetWidth(count ? count->rectTransform() : nullptr, textWidth);
     SetWidth(BadgeRect.Get(), KitButtonAnimations::BadgeWidth(textWidth, BadgePadding, badgeHeight));
-    if (Engine::TextComponent* caption = Text.Get()) SetWidth(caption->rectTransform(), caption->preferredWidth());
+    if (Engine::TextComponent* caption = Text.Get())
+        SetWidth(caption->rectTransform(), caption->preferredWidth());
     UpdateButtonBackground(0, true);
 }
 
@@ -168,7 +175,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateButtonBackground(float 
         return std::nullopt;
     }
     for (Engine::Image* image : {BackgroundAd.Get(), Background.Get(), IconAd.Get()}) {
-        if (image) image->gameObject()->SetActive(true);
+        if (image)
+            image->gameObject()->SetActive(true);
     }
     const bool advert = _data->Layout == ButtonLayout::AdBackground && _data->Amount == 0;
     const float normal = advert ? 0.0f : 1.0f;
@@ -181,7 +189,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateButtonBackground(float 
     }
     Engine::Sequence sequence = KitButtonAnimations::NewSequence(gameObject());
     const auto fade = [&](Engine::Image* image, float alpha) {
-        if (!image) return;
+        if (!image)
+            return;
         Engine::Tween tween = Engine::Tweens::Alpha(image, alpha, duration);
         tween.SetEase(Curve());
         sequence.Join(tween);
@@ -200,7 +209,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateButtonBackground(float 
     return sequence;
 }
 
-std::optional<Engine::Sequence> VaneBoosterButton::UpdateColors(ButtonState state, float duration, bool instant) {
+std::optional<Engine::Sequence> VaneBoosterButton::UpdateColors(ButtonState state, float duration,
+                                                                bool instant) {
     const VaneBoosterButtonColors colors = GetButtonColors(state);
     if (instant) {
         UpdateStyle(colors);
@@ -214,7 +224,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateColors(ButtonState stat
     JoinColor(sequence, Background.Get(), KeepAlpha(colors.BackgroundColor, Background.Get()), duration);
     Engine::Handle<VaneBoosterButton> alive(this);
     sequence.OnKill([alive, colors] {
-        if (VaneBoosterButton* button = alive.Get()) button->UpdateStyle(colors);
+        if (VaneBoosterButton* button = alive.Get())
+            button->UpdateStyle(colors);
     });
     return sequence;
 }
@@ -228,8 +239,10 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, b
     _data->Amount = newAmount;
     Engine::TextComponent* current = BadgeText.Get();
     Engine::TextComponent* incoming = BadgeTextAnimation.Get();
-    if (incoming) incoming->SetText(text);
-    const float textWidth = std::max(incoming ? incoming->preferredWidth() : 0, current ? current->preferredWidth() : 0);
+    if (incoming)
+        incoming->SetText(text);
+    const float textWidth =
+        std::max(incoming ? incoming->preferredWidth() : 0, current ? current->preferredWidth() : 0);
     const float badgeHeight = BadgeRect.Get() ? BadgeRect->rect().height : 0;
     const float badgeWidth = KitButtonAnimations::BadgeWidth(textWidth, BadgePadding, badgeHeight);
     const float incomingHeight = incoming ? incoming->rectTransform()->rect().height : 0;
@@ -245,9 +258,11 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, b
     };
     const float resize = Animation.BadgeSizeChangeDuration;
     const float roll = Animation.PressUpDuration;
-    if (Engine::RectTransform* badge = BadgeRect.Get()) join(KitButtonAnimations::WidthTween(badge, badgeWidth, resize));
+    if (Engine::RectTransform* badge = BadgeRect.Get())
+        join(KitButtonAnimations::WidthTween(badge, badgeWidth, resize));
     for (Engine::TextComponent* label : {current, incoming}) {
-        if (!label) continue;
+        if (!label)
+            continue;
         join(KitButtonAnimations::WidthTween(label->rectTransform(), textWidth, resize));
     }
     if (incoming) {
@@ -264,7 +279,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, b
     Engine::Handle<VaneBoosterButton> alive(this);
     sequence.OnKill([alive, text, start, textWidth, badgeWidth] {
         VaneBoosterButton* button = alive.Get();
-        if (!button) return;
+        if (!button)
+            return;
         if (Engine::TextComponent* count = button->BadgeText.Get()) {
             count->SetText(text);
             SetY(count->rectTransform(), 0);
@@ -282,6 +298,8 @@ std::optional<Engine::Sequence> VaneBoosterButton::UpdateAmount(int newAmount, b
     return sequence;
 }
 
-void VaneBoosterButton::KillUpdateBadgeAnimations() { KitButtonAnimations::CompleteAndForget(_sequenceUpdateBadge); }
+void VaneBoosterButton::KillUpdateBadgeAnimations() {
+    KitButtonAnimations::CompleteAndForget(_sequenceUpdateBadge);
+}
 
 } // namespace Corvane::UiElements

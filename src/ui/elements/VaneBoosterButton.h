@@ -1,11 +1,5 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -16,6 +10,12 @@
 #include "ui/elements/IAmountFormatter.h"
 #include "ui/elements/KitPressButton.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::UiElements {
 

@@ -17,7 +17,8 @@ std::shared_ptr<const Engine::EaseCurve> SharedDefaultCurve() {
 // The colour sequence of a look, bound to the button's object; when it is
 // killed (finished or not) and the button lives, the final colours are set.
 std::optional<Engine::Sequence> ColorSequence(VaneAnimatedButton& button, const VaneButtonColors& colors,
-                                              float duration, const std::shared_ptr<const Engine::EaseCurve>& curve) {
+                                              float duration,
+                                              const std::shared_ptr<const Engine::EaseCurve>& curve) {
     Engine::GameObject* object = button.gameObject();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetId(Engine::TweenId(static_cast<const void*>(object)));
@@ -52,14 +53,18 @@ Engine::Vector3 Scale(const VaneAnimatedButton& button, float scale) {
 
 } // namespace
 
-VaneButtonDefaultAnimationSettings::VaneButtonDefaultAnimationSettings() : DefaultCurve(SharedDefaultCurve()) {}
+VaneButtonDefaultAnimationSettings::VaneButtonDefaultAnimationSettings()
+    : DefaultCurve(SharedDefaultCurve()) {}
 
-VaneButtonDefaultAnimationSettings::VaneButtonDefaultAnimationSettings(float duration, float durationBack,
-                                                                       std::shared_ptr<const Engine::EaseCurve> curve)
-    : Duration(duration), DurationBack(durationBack), DefaultCurve(curve ? std::move(curve) : SharedDefaultCurve()) {}
+VaneButtonDefaultAnimationSettings::VaneButtonDefaultAnimationSettings(
+    float duration, float durationBack, std::shared_ptr<const Engine::EaseCurve> curve)
+    : Duration(duration), DurationBack(durationBack),
+      DefaultCurve(curve ? std::move(curve) : SharedDefaultCurve()) {}
 
-VaneButtonDefaultAnimation::VaneButtonDefaultAnimation(std::shared_ptr<const VaneButtonDefaultAnimationSettings> settings)
-    : _settings(settings ? std::move(settings) : std::make_shared<const VaneButtonDefaultAnimationSettings>()) {}
+VaneButtonDefaultAnimation::VaneButtonDefaultAnimation(
+    std::shared_ptr<const VaneButtonDefaultAnimationSettings> settings)
+    : _settings(settings ? std::move(settings)
+                         : std::make_shared<const VaneButtonDefaultAnimationSettings>()) {}
 
 std::optional<Engine::Sequence> VaneButtonDefaultAnimation::Transition(VaneAnimatedButton& button,
                                                                        VaneButtonState state, float duration,
@@ -91,8 +96,8 @@ std::optional<Engine::Sequence> VaneButtonDefaultAnimation::TransitionToDisabled
 }
 
 std::optional<Engine::Sequence> VaneButtonDefaultAnimation::UpdateColors(VaneAnimatedButton& button,
-                                                                         VaneButtonState state, float duration,
-                                                                         bool instant) {
+                                                                         VaneButtonState state,
+                                                                         float duration, bool instant) {
     auto colors = button.GetButtonColors(state);
     if (!colors) {
         return std::nullopt;
@@ -111,21 +116,20 @@ void VaneButtonDefaultAnimation::KillAnimations(VaneAnimatedButton& button) {
 
 VaneButtonScaleAnimationSettings::VaneButtonScaleAnimationSettings() : DefaultCurve(SharedDefaultCurve()) {}
 
-VaneButtonScaleAnimationSettings::VaneButtonScaleAnimationSettings(float duration, float durationBack,
-                                                                   float pressedScale,
-                                                                   std::shared_ptr<const Engine::EaseCurve> curve)
-    : Duration(duration),
-      DurationBack(durationBack),
-      PressedScale(pressedScale),
+VaneButtonScaleAnimationSettings::VaneButtonScaleAnimationSettings(
+    float duration, float durationBack, float pressedScale, std::shared_ptr<const Engine::EaseCurve> curve)
+    : Duration(duration), DurationBack(durationBack), PressedScale(pressedScale),
       DefaultCurve(curve ? std::move(curve) : SharedDefaultCurve()) {}
 
-VaneButtonScaleAnimation::VaneButtonScaleAnimation(std::shared_ptr<const VaneButtonScaleAnimationSettings> settings)
+VaneButtonScaleAnimation::VaneButtonScaleAnimation(
+    std::shared_ptr<const VaneButtonScaleAnimationSettings> settings)
     : _settings(settings ? std::move(settings) : std::make_shared<const VaneButtonScaleAnimationSettings>()),
-      _colors(std::make_shared<const VaneButtonDefaultAnimationSettings>(_settings->Duration, _settings->DurationBack,
-                                                                         _settings->DefaultCurve)) {}
+      _colors(std::make_shared<const VaneButtonDefaultAnimationSettings>(
+          _settings->Duration, _settings->DurationBack, _settings->DefaultCurve)) {}
 
-std::optional<Engine::Sequence> VaneButtonScaleAnimation::Transition(VaneAnimatedButton& button, VaneButtonState state,
-                                                                     float scale, float duration, bool instant) {
+std::optional<Engine::Sequence> VaneButtonScaleAnimation::Transition(VaneAnimatedButton& button,
+                                                                     VaneButtonState state, float scale,
+                                                                     float duration, bool instant) {
     if (button.State() == state) {
         return std::nullopt;
     }
@@ -164,10 +168,12 @@ std::optional<Engine::Sequence> VaneButtonScaleAnimation::Transition(VaneAnimate
 
 std::optional<Engine::Sequence> VaneButtonScaleAnimation::TransitionToPressed(VaneAnimatedButton& button,
                                                                               bool instant) {
-    return Transition(button, VaneButtonState::Pressed, _settings->PressedScale, _settings->Duration, instant);
+    return Transition(button, VaneButtonState::Pressed, _settings->PressedScale, _settings->Duration,
+                      instant);
 }
 
-std::optional<Engine::Sequence> VaneButtonScaleAnimation::TransitionToNormal(VaneAnimatedButton& button, bool instant) {
+std::optional<Engine::Sequence> VaneButtonScaleAnimation::TransitionToNormal(VaneAnimatedButton& button,
+                                                                             bool instant) {
     return Transition(button, VaneButtonState::Normal, 1, _settings->DurationBack, instant);
 }
 
@@ -182,6 +188,8 @@ std::optional<Engine::Sequence> VaneButtonScaleAnimation::UpdateColors(VaneAnima
     return _colors.UpdateColors(button, state, duration, instant);
 }
 
-void VaneButtonScaleAnimation::KillAnimations(VaneAnimatedButton& button) { _colors.KillAnimations(button); }
+void VaneButtonScaleAnimation::KillAnimations(VaneAnimatedButton& button) {
+    _colors.KillAnimations(button);
+}
 
 } // namespace Corvane::UiElements

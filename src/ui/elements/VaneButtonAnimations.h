@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Vector3.h"
 #include "engine/tween/EaseCurve.h"
 #include "ui/elements/IVaneButtonAnimation.h"
+
+#include <memory>
 
 namespace Corvane::UiElements {
 
@@ -15,7 +15,8 @@ struct VaneButtonDefaultAnimationSettings {
 
     // The kit's defaults: 0.15 s press, 0.3 s release, Constants::DefaultCurve.
     VaneButtonDefaultAnimationSettings();
-    VaneButtonDefaultAnimationSettings(float duration, float durationBack, std::shared_ptr<const Engine::EaseCurve> curve);
+    VaneButtonDefaultAnimationSettings(float duration, float durationBack,
+                                       std::shared_ptr<const Engine::EaseCurve> curve);
 };
 
 // Colours only: each look fades to its colours over the press or release
@@ -23,21 +24,22 @@ struct VaneButtonDefaultAnimationSettings {
 // killed or finished, they leave the final colours set.
 class VaneButtonDefaultAnimation : public IVaneButtonAnimation {
 public:
-    explicit VaneButtonDefaultAnimation(std::shared_ptr<const VaneButtonDefaultAnimationSettings> settings = nullptr);
+    explicit VaneButtonDefaultAnimation(
+        std::shared_ptr<const VaneButtonDefaultAnimationSettings> settings = nullptr);
 
     std::optional<Engine::Sequence> TransitionToPressed(VaneAnimatedButton& button, bool instant) override;
     std::optional<Engine::Sequence> TransitionToNormal(VaneAnimatedButton& button, bool instant) override;
     std::optional<Engine::Sequence> TransitionToDisabled(VaneAnimatedButton& button, bool instant) override;
-    std::optional<Engine::Sequence> UpdateColors(VaneAnimatedButton& button, VaneButtonState state, float duration,
-                                                 bool instant) override;
+    std::optional<Engine::Sequence> UpdateColors(VaneAnimatedButton& button, VaneButtonState state,
+                                                 float duration, bool instant) override;
     // Kills, without completing, the tweens of the button's object.
     virtual void KillAnimations(VaneAnimatedButton& button);
 
     const VaneButtonDefaultAnimationSettings& Settings() const { return *_settings; }
 
 private:
-    std::optional<Engine::Sequence> Transition(VaneAnimatedButton& button, VaneButtonState state, float duration,
-                                               bool instant);
+    std::optional<Engine::Sequence> Transition(VaneAnimatedButton& button, VaneButtonState state,
+                                               float duration, bool instant);
     std::shared_ptr<const VaneButtonDefaultAnimationSettings> _settings;
 };
 
@@ -56,13 +58,14 @@ struct VaneButtonScaleAnimationSettings {
 // mirrored button (negative x scale) stays mirrored.
 class VaneButtonScaleAnimation : public IVaneButtonAnimation {
 public:
-    explicit VaneButtonScaleAnimation(std::shared_ptr<const VaneButtonScaleAnimationSettings> settings = nullptr);
+    explicit VaneButtonScaleAnimation(
+        std::shared_ptr<const VaneButtonScaleAnimationSettings> settings = nullptr);
 
     std::optional<Engine::Sequence> TransitionToPressed(VaneAnimatedButton& button, bool instant) override;
     std::optional<Engine::Sequence> TransitionToNormal(VaneAnimatedButton& button, bool instant) override;
     std::optional<Engine::Sequence> TransitionToDisabled(VaneAnimatedButton& button, bool instant) override;
-    std::optional<Engine::Sequence> UpdateColors(VaneAnimatedButton& button, VaneButtonState state, float duration,
-                                                 bool instant) override;
+    std::optional<Engine::Sequence> UpdateColors(VaneAnimatedButton& button, VaneButtonState state,
+                                                 float duration, bool instant) override;
     virtual void KillAnimations(VaneAnimatedButton& button);
 
     const VaneButtonScaleAnimationSettings& Settings() const { return *_settings; }

@@ -1,8 +1,8 @@
 #include "ui/elements/VaneButtonStyle.h"
 
-#include <algorithm>
-
 #include "l10n/themes/ThemeManager.h"
+
+#include <algorithm>
 
 namespace Corvane::UiElements {
 
@@ -21,7 +21,8 @@ std::optional<Engine::Color> VaneButtonStyle::GetColor(const std::string& key) c
     return Localization::ThemeManager::GetColorStatic(key);
 }
 
-std::shared_ptr<const VaneButtonColors> VaneButtonStyle::GetButtonColors(VaneButtonState state, int actualTheme) {
+std::shared_ptr<const VaneButtonColors> VaneButtonStyle::GetButtonColors(VaneButtonState state,
+                                                                         int actualTheme) {
     if (actualTheme != _cachedTheme) {
         _cachedTheme = actualTheme;
         if (_buttonColorsCached) {

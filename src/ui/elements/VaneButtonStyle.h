@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "l10n/ProjectFontStyle.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "engine/Color.h"
-#include "l10n/ProjectFontStyle.h"
 
 namespace Corvane::UiElements {
 
@@ -28,7 +28,8 @@ using ButtonLayoutType = VaneButtonLayout::ButtonLayoutType;
 
 constexpr auto EnumNames(ButtonLayoutType) {
     using L = ButtonLayoutType;
-    return std::to_array<Base::EnumName<L>>({{L::None, "None"}, {L::Small, "Small"}, {L::Medium, "Medium"}, {L::Large, "Large"}});
+    return std::to_array<Base::EnumName<L>>(
+        {{L::None, "None"}, {L::Small, "Small"}, {L::Medium, "Medium"}, {L::Large, "Large"}});
 }
 
 enum class VaneButtonState { None = 0, Normal = 1, Pressed = 2, Disabled = 3 };
@@ -85,8 +86,11 @@ using ButtonStyle = VaneButtonStyle::ButtonStyle;
 
 constexpr auto EnumNames(ButtonStyle) {
     using S = ButtonStyle;
-    return std::to_array<Base::EnumName<S>>(
-        {{S::None, "None"}, {S::Filled, "Filled"}, {S::Elevated, "Elevated"}, {S::Tonal, "Tonal"}, {S::Text, "Text"}});
+    return std::to_array<Base::EnumName<S>>({{S::None, "None"},
+                                             {S::Filled, "Filled"},
+                                             {S::Elevated, "Elevated"},
+                                             {S::Tonal, "Tonal"},
+                                             {S::Text, "Text"}});
 }
 
 } // namespace Corvane::UiElements

@@ -1,12 +1,12 @@
 #include "ui/elements/VaneToggleButton.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/Constants.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Corvane::UiElements {
 
@@ -40,10 +40,13 @@ using KitButtonAnimations::SetWidth;
 using KitButtonAnimations::Themed;
 
 void Place(Engine::TextComponent* text, float y) {
-    if (text) text->rectTransform()->SetAnchoredPosition({0, y});
+    if (text)
+        text->rectTransform()->SetAnchoredPosition({0, y});
 }
 
-float Height(const Engine::TextComponent* text) { return text ? text->rectTransform()->rect().height : 0; }
+float Height(const Engine::TextComponent* text) {
+    return text ? text->rectTransform()->rect().height : 0;
+}
 
 } // namespace
 
@@ -61,7 +64,8 @@ void VaneToggleButton::Initialize(bool isOn) {
 }
 
 void VaneToggleButton::InternalSubscribe() {
-    if (_isInternalSubscribed) return;
+    if (_isInternalSubscribed)
+        return;
     _isInternalSubscribed = true;
     _themeChanged = Localization::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
     _click = onClick().Subscribe([this] { OnClick(); });
@@ -73,7 +77,9 @@ void VaneToggleButton::InternalUnsubscribe() {
     _click = {};
 }
 
-void VaneToggleButton::OnClick() { _onClickEvent.Invoke(); }
+void VaneToggleButton::OnClick() {
+    _onClickEvent.Invoke();
+}
 
 void VaneToggleButton::OnDestroy() {
     InternalUnsubscribe();
@@ -85,7 +91,9 @@ void VaneToggleButton::OnThemeChanged() {
     UpdateStyle();
 }
 
-void VaneToggleButton::UpdateStyle() { UpdateStyle(PressLook()); }
+void VaneToggleButton::UpdateStyle() {
+    UpdateStyle(PressLook());
+}
 
 void VaneToggleButton::UpdateStyle(ButtonLayout layout) {
     Initialize(_state);
@@ -104,34 +112,39 @@ void VaneToggleButton::UpdateStyle(const VaneToggleButtonColors& colors, bool is
 
 void VaneToggleButton::UpdateLayout() {
     Initialize(_state);
-    if (auto* field = LocalizedText.Get()) field->StartUp();
-    if (auto* font = LocalizedBadgeTextOn.Get()) font->StartUp();
-    if (auto* font = LocalizedBadgeTextOff.Get()) font->StartUp();
+    if (auto* field = LocalizedText.Get())
+        field->StartUp();
+    if (auto* font = LocalizedBadgeTextOn.Get())
+        font->StartUp();
+    if (auto* font = LocalizedBadgeTextOff.Get())
+        font->StartUp();
     Engine::TextComponent* on = BadgeTextOn.Get();
     const float textWidth = on ? on->preferredWidth() : 0;
     const float badgeHeight = BadgeRect.Get() ? BadgeRect->rect().height : 0;
     SetWidth(on ? on->rectTransform() : nullptr, textWidth);
     SetWidth(BadgeRect.Get(), KitButtonAnimations::BadgeWidth(textWidth, BadgePadding, badgeHeight));
-    if (Engine::TextComponent* caption = Text.Get()) SetWidth(caption->rectTransform(), caption->preferredWidth());
+    if (Engine::TextComponent* caption = Text.Get())
+        SetWidth(caption->rectTransform(), caption->preferredWidth());
 }
 
 VaneToggleButtonColors VaneToggleButton::GetButtonColors(ButtonLayout layout) {
     if (auto cached = _colors.find(layout); cached != _colors.end()) {
         return cached->second;
     }
-    const auto found = std::ranges::find_if(ColorsDescriptions, [layout](const ColorsDescription& d) {
-        return d._buttonLayout == layout;
-    });
+    const auto found = std::ranges::find_if(
+        ColorsDescriptions, [layout](const ColorsDescription& d) { return d._buttonLayout == layout; });
     if (found == ColorsDescriptions.end()) {
         return {};
     }
-    const VaneToggleButtonColors colors{Themed(found->AccentColor), Themed(found->BackgroundColor), Themed(found->Text),
-                                        Themed(found->TextBadge), Themed(found->DisabledColor)};
+    const VaneToggleButtonColors colors{Themed(found->AccentColor), Themed(found->BackgroundColor),
+                                        Themed(found->Text), Themed(found->TextBadge),
+                                        Themed(found->DisabledColor)};
     _colors.emplace(layout, colors);
     return colors;
 }
 
-std::optional<Engine::Sequence> VaneToggleButton::UpdateColors(ButtonLayout layout, float duration, bool instant) {
+std::optional<Engine::Sequence> VaneToggleButton::UpdateColors(ButtonLayout layout, float duration,
+                                                               bool instant) {
     const VaneToggleButtonColors colors = GetButtonColors(layout);
     if (instant) {
         UpdateStyle(colors, _state);
@@ -144,7 +157,8 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateColors(ButtonLayout layo
     JoinColor(sequence, Text.Get(), _state ? colors.AccentColor : colors.Text, duration);
     Engine::Handle<VaneToggleButton> alive(this);
     sequence.OnKill([alive, colors] {
-        if (VaneToggleButton* button = alive.Get()) button->UpdateStyle(colors, button->_state);
+        if (VaneToggleButton* button = alive.Get())
+            button->UpdateStyle(colors, button->_state);
     });
     return sequence;
 }
@@ -159,7 +173,8 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateState(bool isOn, bool in
     const float textWidth = std::max(off ? off->preferredWidth() : 0, on ? on->preferredWidth() : 0);
     const Engine::Vector2 textSize{textWidth, Height(on)};
     const float badgeHeight = BadgeRect.Get() ? BadgeRect->rect().height : 0;
-    const Engine::Vector2 badgeSize{KitButtonAnimations::BadgeWidth(textWidth, BadgePadding, badgeHeight), badgeHeight};
+    const Engine::Vector2 badgeSize{KitButtonAnimations::BadgeWidth(textWidth, BadgePadding, badgeHeight),
+                                    badgeHeight};
     const float c = (badgeHeight + Height(off)) / 2;
     const float posOn = isOn ? 0 : -c;
     const float posOff = isOn ? c : 0;
@@ -182,7 +197,8 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateState(bool isOn, bool in
         join(KitButtonAnimations::WidthTween(badge, badgeSize.x, resize));
     }
     for (Engine::TextComponent* label : {on, off}) {
-        if (!label) continue;
+        if (!label)
+            continue;
         join(KitButtonAnimations::WidthTween(label->rectTransform(), textWidth, resize));
     }
     if (off) {
@@ -198,7 +214,8 @@ std::optional<Engine::Sequence> VaneToggleButton::UpdateState(bool isOn, bool in
     }
     Engine::Handle<VaneToggleButton> alive(this);
     sequence.OnKill([alive, isOn, posOn, posOff, textSize, badgeSize] {
-        if (VaneToggleButton* button = alive.Get()) button->UpdateStateInstant(isOn, posOn, posOff, textSize, badgeSize);
+        if (VaneToggleButton* button = alive.Get())
+            button->UpdateStateInstant(isOn, posOn, posOff, textSize, badgeSize);
     });
     _sequenceUpdateState = sequence;
     return sequence;
@@ -218,6 +235,8 @@ void VaneToggleButton::UpdateStateInstant(bool isOn, float posOn, float posOff, 
     SetAlpha(BackgroundOutline.Get(), isOn ? 1 : 0);
 }
 
-void VaneToggleButton::KillUpdateBadgeAnimations() { KitButtonAnimations::CompleteAndForget(_sequenceUpdateState); }
+void VaneToggleButton::KillUpdateBadgeAnimations() {
+    KitButtonAnimations::CompleteAndForget(_sequenceUpdateState);
+}
 
 } // namespace Corvane::UiElements

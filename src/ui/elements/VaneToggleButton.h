@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/RectTransform.h"
@@ -14,6 +10,10 @@
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/KitPressButton.h"
 #include "ui/elements/UiElementsThemeColorKey.h"
+
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace Corvane::UiElements {
 

@@ -27,10 +27,14 @@ Engine::RectTransform* Content(Engine::GameObject* window) {
 Engine::Vector2 Offset(VaneTransitionDirection direction, const Engine::RectTransform* measured) {
     const Engine::Rect rect = measured ? measured->rect() : Engine::Rect{};
     switch (direction) {
-        case VaneTransitionDirection::FromLeftToRight: return {rect.width, 0};
-        case VaneTransitionDirection::FromRightToLeft: return {-rect.width, 0};
-        case VaneTransitionDirection::UpToDown: return {0, -rect.height};
-        case VaneTransitionDirection::DownToUp: return {0, rect.height};
+    case VaneTransitionDirection::FromLeftToRight:
+        return {rect.width, 0};
+    case VaneTransitionDirection::FromRightToLeft:
+        return {-rect.width, 0};
+    case VaneTransitionDirection::UpToDown:
+        return {0, -rect.height};
+    case VaneTransitionDirection::DownToUp:
+        return {0, rect.height};
     }
     return {0, 0};
 }
@@ -47,7 +51,8 @@ void VaneTransition::Transition(Engine::GameObject* oldWindow, Engine::GameObjec
     if (_type == VaneTransitionType::Forward) {
         Engine::RectTransform* entering = Content(newWindow);
         if (!entering) {
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
             return;
         }
         // The motion's direction names where it goes, so the start lies the other way.
@@ -57,14 +62,16 @@ void VaneTransition::Transition(Engine::GameObject* oldWindow, Engine::GameObjec
         return;
     }
     if (!old) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     oldWindow->transform()->SetAsLastSibling();
     Engine::Tween tween = Engine::Tweens::AnchoredPosition(old, Offset(_direction, old), AnimationDuration);
     Engine::Handle<Engine::RectTransform> moved(old);
     TransitionTweens::Prepare(tween, _curve, oldWindow).OnKill([moved, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         if (Engine::RectTransform* still = moved.Get()) {
             still->SetAnchoredPosition({0, 0});
         }

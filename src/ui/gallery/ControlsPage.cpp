@@ -1,10 +1,5 @@
 #include "ui/gallery/ControlsPage.h"
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasGroup.h"
@@ -15,7 +10,9 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
+#include "ui/elements/AmountFormatter.h"
 #include "ui/elements/KitButtonAnimations.h"
 #include "ui/elements/ModalWindowBehaviour.h"
 #include "ui/elements/ModalWindowTransition.h"
@@ -24,8 +21,6 @@
 #include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/TransitionWindowBehaviour.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "ui/elements/AmountFormatter.h"
 #include "ui/elements/VaneBoosterButton.h"
 #include "ui/elements/VaneToggleButton.h"
 #include "ui/elements/VaneTransition.h"
@@ -35,6 +30,11 @@
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Gallery {
 
@@ -52,14 +52,20 @@ struct PageTexts {
         ToastTitle, ToastText, SheetTitle, Close, PushedTitle, Back, Main, Daily, Statistic, Me;
 };
 // The current runtime's, for the templates built after the page.
-PageTexts& Texts() { return Core::Runtime::Current().GetOrCreate<PageTexts>(); }
+PageTexts& Texts() {
+    return Core::Runtime::Current().GetOrCreate<PageTexts>();
+}
 // The boosters' counts in the page's language, likewise.
 struct PageCounts {
     std::shared_ptr<IAmountFormatter> Formatter;
 };
-PageCounts& Counts() { return Core::Runtime::Current().GetOrCreate<PageCounts>(); }
+PageCounts& Counts() {
+    return Core::Runtime::Current().GetOrCreate<PageCounts>();
+}
 
-Color KitColor(Key key) { return KitButtonAnimations::Themed(key).value_or(Color::clear()); }
+Color KitColor(Key key) {
+    return KitButtonAnimations::Themed(key).value_or(Color::clear());
+}
 Color CommonColor(const char* key) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(Color{0, 0, 0, 0});
 }
@@ -71,8 +77,7 @@ Button* TextButton(Transform* parent, const std::string& text, float y, Color co
     return rect->gameObject()->AddComponent<Button>();
 }
 
-template <typename V>
-V* ViewRoot(const char* name, Transform* parent) {
+template <typename V> V* ViewRoot(const char* name, Transform* parent) {
     return MirroredViewRootObject(name, parent)->AddComponent<V>();
 }
 
@@ -100,7 +105,9 @@ protected:
 
 class CloseView final : public AbstractWindowView {
 public:
-    static void DescribeCopy(CopyDescription<CloseView>& d) { d.Base<AbstractWindowView>().Reference(&CloseView::Close); }
+    static void DescribeCopy(CopyDescription<CloseView>& d) {
+        d.Base<AbstractWindowView>().Reference(&CloseView::Close);
+    }
     Handle<Button> Close;
 
 protected:
@@ -108,7 +115,9 @@ protected:
 };
 class SheetView final : public AbstractWindowView {
 public:
-    static void DescribeCopy(CopyDescription<SheetView>& d) { d.Base<AbstractWindowView>().Reference(&SheetView::Close); }
+    static void DescribeCopy(CopyDescription<SheetView>& d) {
+        d.Base<AbstractWindowView>().Reference(&SheetView::Close);
+    }
     Handle<Button> Close;
 
 protected:
@@ -123,7 +132,8 @@ protected:
     void OnSubscribe() override {
         if (Button* close = View()->Close.Get()) {
             _close = close->onClick().Subscribe([this] {
-                Manager()->Back(std::make_shared<ModalWindowTransition>(VaneTransitionType::Back, ModalOpenType::New));
+                Manager()->Back(
+                    std::make_shared<ModalWindowTransition>(VaneTransitionType::Back, ModalOpenType::New));
             });
         }
     }
@@ -141,8 +151,8 @@ protected:
     void OnSubscribe() override {
         if (Button* close = View()->Close.Get()) {
             _close = close->onClick().Subscribe([this] {
-                Manager()->Back(std::make_shared<VaneTransitionWithFading>(VaneTransitionType::Back,
-                                                                           VaneTransitionDirection::FromRightToLeft));
+                Manager()->Back(std::make_shared<VaneTransitionWithFading>(
+                    VaneTransitionType::Back, VaneTransitionDirection::FromRightToLeft));
             });
         }
     }
@@ -170,7 +180,8 @@ protected:
         if (Button* open = view->OpenSheet.Get()) {
             _subscriptions.push_back(open->onClick().Subscribe([this] {
                 Manager()->Open<SheetWindow>(
-                    std::make_shared<ModalWindowTransition>(VaneTransitionType::Forward, ModalOpenType::New), true);
+                    std::make_shared<ModalWindowTransition>(VaneTransitionType::Forward, ModalOpenType::New),
+                    true);
             }));
         }
         if (Button* push = view->PushWindow.Get()) {
@@ -186,7 +197,8 @@ protected:
             Handle<VaneBoosterButton> alive(booster);
             _subscriptions.push_back(booster->onClick().Subscribe([alive] {
                 VaneBoosterButton* live = alive.Get();
-                if (!live || !live->GetData()) return;
+                if (!live || !live->GetData())
+                    return;
                 const int amount = live->GetData()->Amount;
                 const int next = amount > 0 ? amount - 1 : 3;
                 live->UpdateAmount(next, next > amount);
@@ -195,14 +207,17 @@ protected:
         for (auto* toggle : view->gameObject()->GetComponentsInChildren<VaneToggleButton>(true)) {
             Handle<VaneToggleButton> alive(toggle);
             _subscriptions.push_back(toggle->OnClickEvent().Subscribe([alive] {
-                if (VaneToggleButton* live = alive.Get()) live->UpdateState(!live->State(), false);
+                if (VaneToggleButton* live = alive.Get())
+                    live->UpdateState(!live->State(), false);
             }));
         }
-        if (ToastController* toast = view->Toast.Get()) toast->OnSubscribe();
+        if (ToastController* toast = view->Toast.Get())
+            toast->OnSubscribe();
     }
     void OnUnsubscribe() override {
         _subscriptions.clear();
-        if (ToastController* toast = View()->Toast.Get()) toast->OnUnsubscribe();
+        if (ToastController* toast = View()->Toast.Get())
+            toast->OnUnsubscribe();
     }
 
 private:
@@ -211,12 +226,14 @@ private:
     void SetUp() {
         ControlsView* view = View();
         if (SegmentedControlsV2* segments = view->Segments.Get()) {
-            std::vector<SegmentedControlsSetupItemV2> items = {{Texts().Day, ""}, {Texts().Week, ""}, {Texts().AllTime, "3"}};
+            std::vector<SegmentedControlsSetupItemV2> items = {
+                {Texts().Day, ""}, {Texts().Week, ""}, {Texts().AllTime, "3"}};
             Handle<SegmentedControlsV2> alive(segments);
             segments->Init(SegmentedControlsSetupV2(
                 std::move(items),
                 [alive](int index) {
-                    if (SegmentedControlsV2* live = alive.Get()) live->SelectControl(index, true);
+                    if (SegmentedControlsV2* live = alive.Get())
+                        live->SelectControl(index, true);
                 },
                 0, true));
         }
@@ -234,7 +251,8 @@ private:
         // Enabling a kit button already initialised it without data, so
         // the data comes through SetData and the state through UpdateState.
         for (auto* booster : view->gameObject()->GetComponentsInChildren<VaneBoosterButton>(true)) {
-            if (next < std::size(data)) booster->SetData(data[next++]);
+            if (next < std::size(data))
+                booster->SetData(data[next++]);
         }
         bool on = true;
         for (auto* toggle : view->gameObject()->GetComponentsInChildren<VaneToggleButton>(true)) {
@@ -243,16 +261,19 @@ private:
             on = !on;
         }
         if (ToastController* toast = view->Toast.Get()) {
-            toast->OnInit(ToastControllerSettings(Texts().ToastTitle, Texts().ToastText, [this] { HideToast(); }, true));
+            toast->OnInit(ToastControllerSettings(
+                Texts().ToastTitle, Texts().ToastText, [this] { HideToast(); }, true));
             toast->PlayShow({}, true);
         }
     }
 
     void ShowToast() {
-        if (ToastController* toast = View()->Toast.Get()) toast->PlayShow({}, true);
+        if (ToastController* toast = View()->Toast.Get())
+            toast->PlayShow({}, true);
     }
     void HideToast() {
-        if (ToastController* toast = View()->Toast.Get()) toast->PlayHide({}, true);
+        if (ToastController* toast = View()->Toast.Get())
+            toast->PlayHide({}, true);
     }
 
     std::vector<Base::Subscription> _subscriptions;
@@ -284,14 +305,16 @@ SegmentedControlsV2* BuildSegments(Transform* parent) {
     itemComponent->_button->SetTransition(Selectable::Transition::None);
     itemComponent->_selectedText = Label(Stretched("On", item), "", 15, Color::white());
     itemComponent->_deselectedText = Label(Stretched("Off", item), "", 15, Color::white());
-    RectTransform* badge = Placed("Badge", templates->transform(), {1, 0.5f}, {0.5f, 0.5f}, {-14, 0}, {20, 20});
+    RectTransform* badge =
+        Placed("Badge", templates->transform(), {1, 0.5f}, {0.5f, 0.5f}, {-14, 0}, {20, 20});
     auto* badgeComponent = badge->gameObject()->AddComponent<SegmentedControlsV2Badge>();
     badgeComponent->_background = Fill(badge, Color::white(), true);
     badgeComponent->_text = Label(Stretched("Count", badge), "", 12, Color::white());
     itemComponent->_badgeTemplate = badgeComponent;
     itemComponent->_badgeParent = item;
     control->_itemTemplate = itemComponent;
-    RectTransform* separator = Placed("Separator", templates->transform(), {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 20});
+    RectTransform* separator =
+        Placed("Separator", templates->transform(), {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 20});
     control->_separatorTemplate = Fill(separator, Color::white());
     return control;
 }
@@ -305,26 +328,30 @@ void BuildBooster(Transform* parent, float x, float y, const std::string& captio
     RectTransform* body = Stretched("Body", root);
     button->AnimationRect = body;
     button->Background = Fill(Stretched("Background", body), Color::white(), true);
-    button->BackgroundAd = Fill(Box("BackgroundAd", body, {0, 0}, {1, 1}, {3, 3}, {-3, -3}), Color::white(), true);
+    button->BackgroundAd =
+        Fill(Box("BackgroundAd", body, {0, 0}, {1, 1}, {3, 3}, {-3, -3}), Color::white(), true);
     // The caption sits on the icon, a pill in the accent colour.
     button->Icon = Fill(Placed("Icon", body, {0.5f, 0}, {0.5f, 0}, {0, 10}, {68, 28}), Color::white(), true);
     button->IconAd = Fill(Placed("IconAd", body, {0, 1}, {0, 1}, {10, -10}, {22, 16}), Color::white(), true);
-    button->Text = Label(Placed("Caption", body, {0.5f, 0}, {0.5f, 0}, {0, 14}, {64, 20}), caption, 14, Color::white());
+    button->Text =
+        Label(Placed("Caption", body, {0.5f, 0}, {0.5f, 0}, {0, 14}, {64, 20}), caption, 14, Color::white());
     RectTransform* badge = Placed("Badge", root, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {22, 22});
     button->BadgeRect = badge;
     button->BadgeBackground = Fill(badge, Color::white(), true);
-    button->BadgeText = Label(Placed("Count", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), "", 13,
-                              Color::white());
-    button->BadgeTextAnimation = Label(Placed("Incoming", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), "",
-                                       13, Color::white());
+    button->BadgeText =
+        Label(Placed("Count", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), "", 13, Color::white());
+    button->BadgeTextAnimation = Label(
+        Placed("Incoming", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), "", 13, Color::white());
     using State = VaneBoosterButton::ButtonState;
     button->ColorsDescriptions = {
         {State::Normal, Key::booster_button_accent_color, Key::booster_button_background_color,
          Key::booster_button_text, Key::booster_button_text_badge},
-        {State::Pressed, Key::booster_button_pressed_accent_color, Key::booster_button_pressed_background_color,
-         Key::booster_button_pressed_text, Key::booster_button_pressed_text_badge},
-        {State::Disabled, Key::booster_button_disabled_accent_color, Key::booster_button_disabled_background_color,
-         Key::booster_button_disabled_text, Key::booster_button_disabled_text_badge},
+        {State::Pressed, Key::booster_button_pressed_accent_color,
+         Key::booster_button_pressed_background_color, Key::booster_button_pressed_text,
+         Key::booster_button_pressed_text_badge},
+        {State::Disabled, Key::booster_button_disabled_accent_color,
+         Key::booster_button_disabled_background_color, Key::booster_button_disabled_text,
+         Key::booster_button_disabled_text_badge},
     };
 }
 
@@ -335,26 +362,28 @@ void BuildToggle(Transform* parent, float x, float y, const std::string& caption
     button->Root = root;
     RectTransform* body = Stretched("Body", root);
     button->AnimationRect = body;
-    button->BackgroundOutline = Fill(Box("Outline", body, {0, 0}, {1, 1}, {-3, -3}, {3, 3}), Color::white(), true);
+    button->BackgroundOutline =
+        Fill(Box("Outline", body, {0, 0}, {1, 1}, {-3, -3}, {3, 3}), Color::white(), true);
     button->Background = Fill(Stretched("Background", body), Color::white(), true);
     // The caption sits on the background: dark while off, in the accent while on.
     button->Icon = Fill(Placed("Icon", body, {0.5f, 1}, {0.5f, 1}, {0, -14}, {30, 30}), Color::white(), true);
-    button->Text = Label(Placed("Caption", body, {0.5f, 0}, {0.5f, 0}, {0, 12}, {64, 20}), caption, 14, Color::white());
+    button->Text =
+        Label(Placed("Caption", body, {0.5f, 0}, {0.5f, 0}, {0, 12}, {64, 20}), caption, 14, Color::white());
     RectTransform* badge = Placed("Badge", root, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {22, 22});
     button->BadgeRect = badge;
     button->BadgeBackground = Fill(badge, Color::white(), true);
-    button->BadgeTextOn = Label(Placed("On", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts().On, 12,
-                                Color::white());
-    button->BadgeTextOff = Label(Placed("Off", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts().Off, 12,
-                                 Color::white());
+    button->BadgeTextOn = Label(Placed("On", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}), Texts().On,
+                                12, Color::white());
+    button->BadgeTextOff = Label(Placed("Off", badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 18}),
+                                 Texts().Off, 12, Color::white());
     using LayoutLook = VaneToggleButton::ButtonLayout;
     button->ColorsDescriptions = {
         {LayoutLook::Normal, Key::booster_button_accent_color, Key::booster_button_background_color,
          Key::segmented_controls_deselect_text, Key::booster_button_text_badge,
          Key::booster_button_disabled_accent_color},
-        {LayoutLook::Pressed, Key::booster_button_pressed_accent_color, Key::booster_button_pressed_background_color,
-         Key::segmented_controls_deselect_text, Key::booster_button_pressed_text_badge,
-         Key::booster_button_disabled_accent_color},
+        {LayoutLook::Pressed, Key::booster_button_pressed_accent_color,
+         Key::booster_button_pressed_background_color, Key::segmented_controls_deselect_text,
+         Key::booster_button_pressed_text_badge, Key::booster_button_disabled_accent_color},
         {LayoutLook::Disabled, Key::booster_button_disabled_accent_color,
          Key::booster_button_disabled_background_color, Key::booster_button_disabled_text,
          Key::booster_button_disabled_text_badge, Key::booster_button_disabled_accent_color},
@@ -401,7 +430,8 @@ GameObject* BuildSheet(Transform* parent) {
     card->SetPivot({0.5f, 0});
     Fill(card, CommonColor("Background2"), true);
     sheet->_contentRect = card;
-    Label(Box("Title", card, {0, 1}, {1, 1}, {0, -70}, {0, -20}), Texts().SheetTitle, 22, CommonColor("Label"));
+    Label(Box("Title", card, {0, 1}, {1, 1}, {0, -70}, {0, -20}), Texts().SheetTitle, 22,
+          CommonColor("Label"));
     view->Close = TextButton(card, Texts().Close, -150, CommonColor("VaneRed"));
     RectTransform* full = Stretched("FullBlackout", card);
     sheet->_fullBlackout = full->gameObject()->AddComponent<CanvasGroup>();
@@ -436,20 +466,33 @@ GameObject* BuildPushed(Transform* parent) {
 ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& localization,
                                const std::filesystem::path& assets) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
-    Texts() = {text("gallery_controls_title"), text("gallery_segment_day"), text("gallery_segment_week"),
-             text("gallery_segment_all"),    text("gallery_booster_hint"), text("gallery_booster_undo"),
-             text("gallery_booster_shuffle"), text("gallery_toggle_sound"), text("gallery_toggle_music"),
-             text("gallery_toggle_on"),      text("gallery_toggle_off"),  text("gallery_open_sheet"),
-             text("gallery_push_window"),    text("gallery_toast_title"), text("gallery_toast_text"),
-             text("gallery_sheet_title"),    text("gallery_close"),       text("gallery_pushed_title"),
-             text("gallery_back"),           text("gallery_tab_main"),    text("gallery_tab_daily"),
-             text("gallery_tab_statistic"),  text("gallery_tab_me")};
+    Texts() = {text("gallery_controls_title"),
+               text("gallery_segment_day"),
+               text("gallery_segment_week"),
+               text("gallery_segment_all"),
+               text("gallery_booster_hint"),
+               text("gallery_booster_undo"),
+               text("gallery_booster_shuffle"),
+               text("gallery_toggle_sound"),
+               text("gallery_toggle_music"),
+               text("gallery_toggle_on"),
+               text("gallery_toggle_off"),
+               text("gallery_open_sheet"),
+               text("gallery_push_window"),
+               text("gallery_toast_title"),
+               text("gallery_toast_text"),
+               text("gallery_sheet_title"),
+               text("gallery_close"),
+               text("gallery_pushed_title"),
+               text("gallery_back"),
+               text("gallery_tab_main"),
+               text("gallery_tab_daily"),
+               text("gallery_tab_statistic"),
+               text("gallery_tab_me")};
     Counts().Formatter = std::make_shared<AmountFormatter>(localization.shared_from_this());
     TemplateRegistry::Register<ControlsView>(
-        "gallery.controls.Controls",
-        [toastSprites = ToastCardTemplate::LoadSprites(assets)](Transform* parent) {
-            return BuildControls(parent, toastSprites);
-        });
+        "gallery.controls.Controls", [toastSprites = ToastCardTemplate::LoadSprites(assets)](
+                                         Transform* parent) { return BuildControls(parent, toastSprites); });
     TemplateRegistry::Register<SheetView>("gallery.controls.Sheet", BuildSheet);
     TemplateRegistry::Register<CloseView>("gallery.controls.Pushed", BuildPushed);
     WindowsManager* manager = StartWindowsManager(
@@ -463,8 +506,10 @@ ControlsPage BuildControlsPage(const Localization::LocalizationControllerBase& l
     page.Segments = root->GetComponentInChildren<SegmentedControlsV2>();
     page.TabBar = root->GetComponentInChildren<TabBarController>();
     page.Toast = root->GetComponentInChildren<ToastController>(true);
-    for (auto* booster : root->GetComponentsInChildren<VaneBoosterButton>()) page.Boosters.push_back(booster);
-    for (auto* toggle : root->GetComponentsInChildren<VaneToggleButton>()) page.Toggles.push_back(toggle);
+    for (auto* booster : root->GetComponentsInChildren<VaneBoosterButton>())
+        page.Boosters.push_back(booster);
+    for (auto* toggle : root->GetComponentsInChildren<VaneToggleButton>())
+        page.Toggles.push_back(toggle);
     return page;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/gallery/GradientsPage.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Material.h"
@@ -16,6 +14,8 @@
 #include "ui/elements/gradients/VaneThemedLinearGradientSoBased.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/ThemesPage.h"
+
+#include <string>
 
 namespace Corvane::Gallery {
 
@@ -62,14 +62,19 @@ GameObject* BuildGradientsPage(const Localization::LocalizationControllerBase& l
     };
     const std::filesystem::path folder = assets / "settings" / "gradients";
     panel(0, 0, false)->AddComponent<VaneGradientMeshEffect>(Read<VaneGradientScriptable>(folder, "sunrise"));
-    panel(0, 1, false)->AddComponent<VaneThemedGradientMeshEffect>(
-        Read<VaneThemedGradientScriptable>(folder, "themed_band"));
-    panel(1, 0, true)->AddComponent<VaneLinearGradientSoBased>(Read<VaneLinearGradientDataSo>(folder, "promo_angled"));
-    panel(1, 1, true)->AddComponent<VaneThemedLinearGradientSoBased>(
-        Read<VaneThemedLinearGradientDataSo>(folder, "themed_angled"));
-    panel(2, 0, false)->AddComponent<VaneRadialGradientMeshEffect>(Read<VaneRadialGradientScriptable>(folder, "glow"));
-    panel(2, 1, false)->AddComponent<VaneThemedRadialGradientMeshEffect>(
-        Read<VaneThemesRadialGradientScriptable>(folder, "themed_glow"));
+    panel(0, 1, false)
+        ->AddComponent<VaneThemedGradientMeshEffect>(
+            Read<VaneThemedGradientScriptable>(folder, "themed_band"));
+    panel(1, 0, true)
+        ->AddComponent<VaneLinearGradientSoBased>(Read<VaneLinearGradientDataSo>(folder, "promo_angled"));
+    panel(1, 1, true)
+        ->AddComponent<VaneThemedLinearGradientSoBased>(
+            Read<VaneThemedLinearGradientDataSo>(folder, "themed_angled"));
+    panel(2, 0, false)
+        ->AddComponent<VaneRadialGradientMeshEffect>(Read<VaneRadialGradientScriptable>(folder, "glow"));
+    panel(2, 1, false)
+        ->AddComponent<VaneThemedRadialGradientMeshEffect>(
+            Read<VaneThemesRadialGradientScriptable>(folder, "themed_glow"));
     for (int c = 0; c < 2; ++c) {
         GameObject* four = panel(3, c, false);
         four->GetComponent<Graphic>()->SetMaterial(Material::Create(Material::FourColorGradientShader));
@@ -111,9 +116,10 @@ GameObject* BuildEmojiPage(const Localization::LocalizationControllerBase& local
     const auto emojis = EmojiCatalogue::Default();
     for (int id = 1; id <= 11; ++id) {
         const int row = (id - 1) / 3, column = (id - 1) % 3;
-        RectTransform* cell = Placed("Cell", background, {0, 1}, {0.5f, 0.5f},
-                                     {62.5f + 125.0f * static_cast<float>(column), -140.0f - 142.0f * static_cast<float>(row)},
-                                     {120, 136});
+        RectTransform* cell =
+            Placed("Cell", background, {0, 1}, {0.5f, 0.5f},
+                   {62.5f + 125.0f * static_cast<float>(column), -140.0f - 142.0f * static_cast<float>(row)},
+                   {120, 136});
         VaneEmojiElementBase* element = emojis->BaseEmojiTemplate(cell);
         element->Initialize(VaneEmojiData(id, std::to_string(id), id % 4 == 0 ? "x" + std::to_string(id) : "",
                                           Rect{0, 0, 96, 96}, false, true),

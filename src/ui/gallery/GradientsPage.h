@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "l10n/LocalizationControllerBase.h"
+
+#include <filesystem>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -1,7 +1,5 @@
 #include "ui/gallery/MePage.h"
 
-#include <vector>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -18,6 +16,8 @@
 #include "ui/gallery/PageParts.h"
 #include "ui/windows/AbstractWindowContent.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <vector>
 
 namespace Corvane::Gallery {
 
@@ -109,7 +109,9 @@ private:
             out("pressed " + key);
         };
         if (hasPage) {
-            element->GetContentTemplateFunc = [](MeWindowElementModel&) { return TemplateReference::ByName(PageTemplate); };
+            element->GetContentTemplateFunc = [](MeWindowElementModel&) {
+                return TemplateReference::ByName(PageTemplate);
+            };
             element->LocalizationKeyContentTitle = title;
             element->ContentSettings = std::string(title) + "_text";
             element->PressActionContentBack = [out = _out, key = std::string(title)](MeWindowElementModel&) {
@@ -156,9 +158,10 @@ MePage BuildMePage(std::function<void(const std::string&)> out) {
     TemplateRegistry::Register<GalleryMeContent>(PageTemplate, BuildPage);
     VaneUI::WindowsManager* manager = StartWindowsManager("MePage", {MeWindowTemplates::Window});
     auto sender = std::make_shared<SampleSender>(std::move(out));
-    MeWindowSettings settings(sender, TemplateReference::ByName(TabBarTemplate), {},
-                              {TabBarButtonType::Main, TabBarButtonType::DailyChallenge, TabBarButtonType::Me}, false,
-                              MeWindowLayoutSettings{});
+    MeWindowSettings settings(
+        sender, TemplateReference::ByName(TabBarTemplate), {},
+        {TabBarButtonType::Main, TabBarButtonType::DailyChallenge, TabBarButtonType::Me}, false,
+        MeWindowLayoutSettings{});
     MePage page;
     page.Manager = manager;
     page.Window = std::dynamic_pointer_cast<MeWindowController>(manager->GetController<MeWindowController>());

@@ -3,9 +3,8 @@
 #include "core/data/IDataProvider.h"
 
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Corvane::Gallery {
 
@@ -17,7 +16,8 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         _values[key] = value.Document();
     }
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override {
         auto it = _values.find(key);
         if (it == _values.end()) {
             return DataManagement::EntryMissing();

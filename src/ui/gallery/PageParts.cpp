@@ -1,7 +1,5 @@
 #include "ui/gallery/PageParts.h"
 
-#include <memory>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -18,12 +16,14 @@
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
+#include <memory>
+
 namespace Corvane::Gallery {
 
 using namespace Corvane::Engine;
 
-RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                   Vector2 offsetMax) {
+RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                   Vector2 offsetMin, Vector2 offsetMax) {
     GameObject* go = GameObject::Create(name, parent);
     RectTransform* rect = go->rectTransform();
     rect->SetAnchorMin(anchorMin);
@@ -33,9 +33,12 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vecto
     return rect;
 }
 
-RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+RectTransform* Stretched(const char* name, Transform* parent) {
+    return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
 
-RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at, Vector2 size) {
+RectTransform* Placed(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at,
+                      Vector2 size) {
     GameObject* go = GameObject::Create(name, parent);
     RectTransform* rect = go->rectTransform();
     rect->SetAnchorMin(anchor);
@@ -94,10 +97,12 @@ GameObject* PageCanvas(const char* name) {
     return canvasObject;
 }
 
-VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
-                                            std::shared_ptr<Localization::ILocalizationListener> localization) {
+VaneUI::WindowsManager*
+StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
+                    std::shared_ptr<Localization::ILocalizationListener> localization) {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* window : windows) settings->Phone().AddWindow(TemplateReference::ByName(window));
+    for (const char* window : windows)
+        settings->Phone().AddWindow(TemplateReference::ByName(window));
     GameObject* root = GameObject::Create(name);
     root->AddComponent<Canvas>();
     auto* scaler = root->AddComponent<CanvasScaler>();

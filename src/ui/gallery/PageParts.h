@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/text/TextAlignmentOptions.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
-
-#include "engine/Behaviour.h"
-
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/text/TextAlignmentOptions.h"
 
 namespace Corvane::Engine {
 class GameObject;
@@ -43,7 +42,8 @@ Engine::RectTransform* Placed(const char* name, Engine::Transform* parent, Engin
 Engine::Image* Fill(Engine::RectTransform* rect, Engine::Color color, bool rounded = false);
 // A label on its rectangle in the sans font; mirrored back while the page is
 // mirrored.
-Engine::TextComponent* Label(Engine::RectTransform* rect, const std::string& text, float size, Engine::Color color,
+Engine::TextComponent* Label(Engine::RectTransform* rect, const std::string& text, float size,
+                             Engine::Color color,
                              Engine::TextAlignmentOptions alignment = Engine::TextAlignmentOptions::Center,
                              bool wrap = false);
 
@@ -56,7 +56,8 @@ public:
 
 protected:
     void Update() override {
-        if (++_frames == 2 && Run) Run();
+        if (++_frames == 2 && Run)
+            Run();
     }
 
 private:
@@ -77,7 +78,8 @@ Engine::GameObject* MirroredViewRootObject(const char* name, Engine::Transform* 
 // whose phone set holds the registered templates `windows`, initialised and
 // with nothing open yet. With `localization` its windows follow the
 // language (and mirror themselves in a right-to-left one).
-VaneUI::WindowsManager* StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
-                                            std::shared_ptr<Localization::ILocalizationListener> localization = nullptr);
+VaneUI::WindowsManager*
+StartWindowsManager(const char* name, std::initializer_list<const char*> windows,
+                    std::shared_ptr<Localization::ILocalizationListener> localization = nullptr);
 
 } // namespace Corvane::Gallery

@@ -1,10 +1,5 @@
 #include "ui/gallery/PopupsPage.h"
 
-#include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
@@ -42,6 +37,11 @@
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::Gallery {
 
 namespace {
@@ -55,7 +55,9 @@ struct PageTexts {
     std::string Title, Message, OneButton, Loading, Pager, Banner, LoadingText, Cancel, Next, Ok, BannerText;
     std::string Pages[3];
 };
-PageTexts& Texts() { return Core::Runtime::Current().GetOrCreate<PageTexts>(); }
+PageTexts& Texts() {
+    return Core::Runtime::Current().GetOrCreate<PageTexts>();
+}
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 const Color Blue = Color::FromBytes(0x2F, 0x80, 0xED);
@@ -84,8 +86,7 @@ Button* PlainButton(Transform* parent, const std::string& text, Vector2 at, Vect
 
 namespace {
 
-template <typename V>
-V* ViewRoot(const char* name, Transform* parent) {
+template <typename V> V* ViewRoot(const char* name, Transform* parent) {
     return MirroredViewRootObject(name, parent)->AddComponent<V>();
 }
 
@@ -105,7 +106,9 @@ protected:
     void OnSubscribe() override {}
     void OnUnsubscribe() override {}
     void OnFocused() override {}
-    void UpdateBannerState() override { SetBannerState(_wanted ? BannerState::Active : BannerState::Hidden, true, {}); }
+    void UpdateBannerState() override {
+        SetBannerState(_wanted ? BannerState::Active : BannerState::Hidden, true, {});
+    }
 
 private:
     BannerLabel _label;
@@ -115,8 +118,11 @@ private:
 class PopupsView final : public AbstractWindowView {
 public:
     static void DescribeCopy(CopyDescription<PopupsView>& d) {
-        d.Base<AbstractWindowView>().Reference(&PopupsView::Buttons).Reference(&PopupsView::Banner)
-            .Reference(&PopupsView::Ticker).Reference(&PopupsView::Effect);
+        d.Base<AbstractWindowView>()
+            .Reference(&PopupsView::Buttons)
+            .Reference(&PopupsView::Banner)
+            .Reference(&PopupsView::Ticker)
+            .Reference(&PopupsView::Effect);
     }
     std::vector<Handle<Button>> Buttons;
     Handle<GalleryBanner> Banner;
@@ -147,7 +153,8 @@ VanePopupData MessageData(IWindowsManager* manager, bool twoButtons) {
                              VanePopupButtonData{"gallery_popup_ok", back}, std::nullopt);
     }
     return VanePopupData("gallery_popup_title", "gallery_popup_text", "gallery_popup",
-                         VanePopupButtonData{"gallery_popup_stay", back}, VanePopupButtonData{"gallery_popup_leave", back});
+                         VanePopupButtonData{"gallery_popup_stay", back},
+                         VanePopupButtonData{"gallery_popup_leave", back});
 }
 
 class PopupsWindow final : public AbstractWindowController<PopupsView> {
@@ -160,7 +167,8 @@ protected:
             banner->Initialize();
             banner->Show();
         }
-        if (ProgressBarAnimation* ticker = View()->Ticker.Get()) ticker->Play(60, 0);
+        if (ProgressBarAnimation* ticker = View()->Ticker.Get())
+            ticker->Play(60, 0);
         if (ParticleSystemScaleSetter* effect = View()->Effect.Get()) {
             effect->Setup(5);
             effect->PlayParticles(true);
@@ -186,7 +194,8 @@ protected:
             Manager()->Open<GalleryPager>(settings, true);
         });
         on(4, [this] {
-            if (GalleryBanner* banner = View()->Banner.Get()) banner->Toggle();
+            if (GalleryBanner* banner = View()->Banner.Get())
+                banner->Toggle();
         });
     }
     void OnUnsubscribe() override { _subscriptions.clear(); }
@@ -323,7 +332,8 @@ GameObject* BuildMessage(Transform* parent) {
     layer->SetAnchorMax({1, 1});
     layer->SetSizeDelta({0, 0});
     view->Title = Label(Box("Title", layer, {0, 1}, {1, 1}, {16, -56}, {-16, -16}), "", 20, Ink);
-    view->Text = Label(Box("Text", layer, {0, 1}, {1, 1}, {16, -150}, {-16, -64}), "", 15, Ink, TextAlignmentOptions::Center, true);
+    view->Text = Label(Box("Text", layer, {0, 1}, {1, 1}, {16, -150}, {-16, -64}), "", 15, Ink,
+                       TextAlignmentOptions::Center, true);
     // One button takes the whole row.
     RectTransform* row = Box("Buttons", layer, {0, 0}, {1, 0}, {16, 16}, {-16, 64});
     auto* rowLayout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -350,12 +360,13 @@ GameObject* BuildLoading(Transform* parent) {
     auto* view = ViewRoot<VaneLoadingScreenView>("Loading", parent);
     view->_canvas = view->GetComponent<Canvas>();
     Fill(Stretched("Back", view->transform()), Color(0.1f, 0.12f, 0.2f, 0.85f));
-    RectTransform* spinner = Placed("Spinner", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {64, 64});
+    RectTransform* spinner =
+        Placed("Spinner", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {64, 64});
     Fill(spinner, Color::white(), true);
     Fill(Placed("Notch", spinner, {0.5f, 1}, {0.5f, 1}, {0, 0}, {14, 24}), Blue);
     spinner->gameObject()->AddComponent<LoaderRotationAnimation>()->_cycleTime = 1;
-    Label(Placed("Text", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 40}), Texts().LoadingText, 20,
-          Color::white());
+    Label(Placed("Text", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 40}),
+          Texts().LoadingText, 20, Color::white());
     view->_backButton = PlainButton(view->transform(), Texts().Cancel, {0, -420}, {200, 48},
                                     Color::FromBytes(0xEB, 0x57, 0x57));
     return view->gameObject();
@@ -366,8 +377,10 @@ GameObject* BuildPage(Transform* parent, int index, Color color) {
     page->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(300);
     RectTransform* panel = Box("Panel", page, {0, 0}, {1, 1}, {12, 12}, {-12, -12});
     Fill(panel, color, true);
-    Label(Box("Number", panel, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0}), std::to_string(index + 1), 64, Color::white());
-    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), Texts().Pages[index], 18, Color::white(), TextAlignmentOptions::Center, true);
+    Label(Box("Number", panel, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0}), std::to_string(index + 1), 64,
+          Color::white());
+    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), Texts().Pages[index], 18, Color::white(),
+          TextAlignmentOptions::Center, true);
     return page->gameObject();
 }
 
@@ -385,7 +398,8 @@ GameObject* BuildPager(Transform* parent) {
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
     layout->SetChildForceExpandWidth(false);
-    strip->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    strip->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     auto* drag = viewport->gameObject()->AddComponent<PagerStrip>();
     drag->SetContent(strip);
     drag->SetViewport(viewport);
@@ -402,7 +416,8 @@ GameObject* BuildPager(Transform* parent) {
     dotsLayout->SetChildControlWidth(false);
     dotsLayout->SetChildControlHeight(false);
     dotsLayout->SetChildForceExpandWidth(false);
-    dots->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    dots->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     RectTransform* active = Placed("Active", dots, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {12, 12});
     Fill(active, Blue, true);
     pager->_pageActiveDot = active;
@@ -429,10 +444,17 @@ GameObject* BuildPager(Transform* parent) {
 
 PopupsPage BuildPopupsPage(const Localization::LocalizationControllerBase& localization) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
-    Texts() = {text("gallery_popups_title"),  text("gallery_popups_message"), text("gallery_popups_one_button"),
-               text("gallery_popups_loading"), text("gallery_popups_pager"),   text("gallery_popups_banner"),
-               text("gallery_loading_text"),  text("gallery_loading_cancel"), text("gallery_pager_next"),
-               text("gallery_popup_ok"),      text("gallery_banner_text"),
+    Texts() = {text("gallery_popups_title"),
+               text("gallery_popups_message"),
+               text("gallery_popups_one_button"),
+               text("gallery_popups_loading"),
+               text("gallery_popups_pager"),
+               text("gallery_popups_banner"),
+               text("gallery_loading_text"),
+               text("gallery_loading_cancel"),
+               text("gallery_pager_next"),
+               text("gallery_popup_ok"),
+               text("gallery_banner_text"),
                {text("gallery_pager_page1"), text("gallery_pager_page2"), text("gallery_pager_page3")}};
     TemplateRegistry::Register<PopupsView>("gallery.popups.Popups", BuildPopups);
     TemplateRegistry::Register<VanePopupView>("gallery.popups.Message", BuildMessage);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/Vector2.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 class Button;
 class GameObject;
 class Transform;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;
@@ -40,6 +40,7 @@ PopupsPage BuildPopupsPage(const Localization::LocalizationControllerBase& local
 // with title, text and one or two buttons, for other pages' templates.
 Engine::GameObject* BuildMessage(Engine::Transform* parent);
 // A plain button of `size` hanging `at` from the top of `parent`.
-Engine::Button* PlainButton(Engine::Transform* parent, const std::string& text, Engine::Vector2 at, Engine::Vector2 size, Engine::Color color);
+Engine::Button* PlainButton(Engine::Transform* parent, const std::string& text, Engine::Vector2 at,
+                            Engine::Vector2 size, Engine::Color color);
 
 } // namespace Corvane::Gallery

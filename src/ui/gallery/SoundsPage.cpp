@@ -1,8 +1,5 @@
 #include "ui/gallery/SoundsPage.h"
 
-#include <cstdio>
-#include <string>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -14,6 +11,9 @@
 #include "engine/ui/Button.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundSettingsAssets.h"
+
+#include <cstdio>
+#include <string>
 
 namespace Corvane::Gallery {
 
@@ -88,7 +88,8 @@ Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::p
     for (const char* file : {"game_sounds.json", "widget_sounds.json"}) {
         auto set = Sound::SoundSettingsAssets::Load(assets, assets / "settings" / "sounds" / file);
         if (!set) {
-            return Base::Fail(GalleryFailure::Content, "the sound set cannot be read: " + set.Error().message);
+            return Base::Fail(GalleryFailure::Content,
+                              "the sound set cannot be read: " + set.Error().message);
         }
         for (const auto& model : (*set)->SoundsModels()) {
             started.Ids.push_back(model.Id);
@@ -99,8 +100,8 @@ Base::Result<GallerySounds, GalleryFailure> StartSounds(const std::filesystem::p
     return started;
 }
 
-GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& localization, const GallerySounds& sounds,
-                            bool playEvery) {
+GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& localization,
+                            const GallerySounds& sounds, bool playEvery) {
     GameObject* canvasObject = GameObject::Create("SoundsPage");
     canvasObject->AddComponent<Canvas>();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "base/Result.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/sound/SoundModels.h"
 #include "ui/gallery/ThemesPage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -25,7 +25,8 @@ class FixedLanguageDetector final : public ILanguageDetector {
 public:
     explicit FixedLanguageDetector(const std::string& code) {
         const FormattedLangCode formatted = LocalizationTextFileProviderBase::FormatLangCode(code);
-        _language = LocalizationLanguage(formatted.Parts[0], formatted.Parts.size() > 1 ? formatted.Parts[1] : "", "");
+        _language = LocalizationLanguage(formatted.Parts[0],
+                                         formatted.Parts.size() > 1 ? formatted.Parts[1] : "", "");
     }
     std::vector<std::string> GetLocalizationCodes() override { return {_language.ToString()}; }
     std::vector<LocalizationLanguage> GetLanguages() override { return {_language}; }
@@ -83,13 +84,16 @@ TextComponent* TextRow(const char* name, Transform* parent, float top, float hei
 
 } // namespace
 
-GalleryLocalization StartLocalization(const std::filesystem::path& assets, const std::string& deviceLanguage) {
+GalleryLocalization StartLocalization(const std::filesystem::path& assets,
+                                      const std::string& deviceLanguage) {
     GalleryLocalization started;
-    started.Services = LocalizationAssets::Start(assets, std::make_shared<FixedLanguageDetector>(deviceLanguage),
-                                                 std::make_shared<Net::OfflineResourcesProvider>());
+    started.Services =
+        LocalizationAssets::Start(assets, std::make_shared<FixedLanguageDetector>(deviceLanguage),
+                                  std::make_shared<Net::OfflineResourcesProvider>());
     auto texts = std::make_shared<AdditionalLocalizationTextFileProvider>(
         "Gallery", "Gallery",
-        LocalizationAssets::LoadTextFiles(assets / "gallery" / "texts" / "files.json", assets / "gallery" / "texts"));
+        LocalizationAssets::LoadTextFiles(assets / "gallery" / "texts" / "files.json",
+                                          assets / "gallery" / "texts"));
     texts->Initialize(started.Services.Controller->GetActual());
     started.Services.Controller->TryAddAdditionalProvider(texts);
     started.GalleryTexts = std::move(texts);
@@ -104,7 +108,8 @@ GameObject* BuildTextsPage(const LocalizationControllerBase& localization) {
     scaler->SetReferenceResolution({375, 667});
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
 
-    RectTransform* background = Panel("Background", canvasObject->transform(), Color::FromBytes(0xF4, 0xF1, 0xEA));
+    RectTransform* background =
+        Panel("Background", canvasObject->transform(), Color::FromBytes(0xF4, 0xF1, 0xEA));
     background->Stretch();
     // Mirrored as a window is while the language is right to left; the
     // texts mirror themselves back.

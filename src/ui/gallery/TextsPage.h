@@ -1,10 +1,10 @@
 #pragma once
 
+#include "l10n/LocalizationAssets.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "l10n/LocalizationAssets.h"
 
 namespace Corvane::Engine {
 class GameObject;

@@ -1,9 +1,5 @@
 #include "ui/gallery/ThemesPage.h"
 
-#include <map>
-
-#include <nlohmann/json.hpp>
-
 #include "core/di/ProjectContext.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -19,6 +15,9 @@
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/gallery/MemoryDataProvider.h"
 #include "ui/gallery/PageParts.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Gallery {
 
@@ -67,7 +66,6 @@ private:
     int _frames = 0;
 };
 
-
 // A panel coloured by a common theme key.
 Image* ThemedPanel(RectTransform* rect, const char* key, bool rounded) {
     auto* image = rect->gameObject()->AddComponent<Image>();
@@ -81,7 +79,8 @@ Image* ThemedPanel(RectTransform* rect, const char* key, bool rounded) {
     return image;
 }
 
-TextComponent* Label(const char* name, Transform* parent, const std::string& text, float size, const char* key) {
+TextComponent* Label(const char* name, Transform* parent, const std::string& text, float size,
+                     const char* key) {
     GameObject* go = GameObject::Create(name, parent);
     go->rectTransform()->Stretch();
     auto* label = go->AddComponent<TextComponent>();
@@ -95,13 +94,15 @@ TextComponent* Label(const char* name, Transform* parent, const std::string& tex
     return label;
 }
 
-void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const std::string& text, Vector2 at) {
+void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const std::string& text,
+               Vector2 at) {
     RectTransform* root = Box("Button", parent, {0, 1}, {0, 1}, {at.x, at.y - 40}, {at.x + 104, at.y});
     RectTransform* shadow = Box("Shadow", root, {0, 0}, {1, 1}, {0, -3}, {0, -3});
     auto* shadowImage = shadow->gameObject()->AddComponent<Image>();
     RectTransform* body = Box("Body", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* background = body->gameObject()->AddComponent<Image>();
-    const auto rounded = Localization::ThemeManager::GetSpriteStatic(Localization::CommonThemeSprite::Background);
+    const auto rounded =
+        Localization::ThemeManager::GetSpriteStatic(Localization::CommonThemeSprite::Background);
     for (Image* image : {shadowImage, background}) {
         image->SetSprite(rounded.value_or(nullptr));
         image->SetType(Image::Type::Sliced);
@@ -128,18 +129,22 @@ void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const
 
 std::string PageText(const Localization::LocalizationControllerBase& localization, const char* key) {
     std::string text = localization.GetValueByKey(key);
-    return localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, localization.UseHindu()) : text;
+    return localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, localization.UseHindu())
+                                   : text;
 }
 
 Base::Result<GalleryThemes, GalleryFailure> StartThemes(const std::filesystem::path& assets, int theme) {
-    auto catalog = Localization::ThemeAssets::LoadCatalog(assets, assets / "settings" / "themes" / "catalog.json",
-                                                          UiElements::ThemeSettingsUiElements::Makers());
+    auto catalog =
+        Localization::ThemeAssets::LoadCatalog(assets, assets / "settings" / "themes" / "catalog.json",
+                                               UiElements::ThemeSettingsUiElements::Makers());
     if (!catalog) {
-        return Base::Fail(GalleryFailure::Content, std::string("the themes cannot be read: ") + catalog.Error().message);
+        return Base::Fail(GalleryFailure::Content,
+                          std::string("the themes cannot be read: ") + catalog.Error().message);
     }
     auto settings = UiElements::LoadUiElementsSettings(assets / "settings" / "ui_elements.json");
     if (!settings) {
-        return Base::Fail(GalleryFailure::Content, std::string("the kit's settings cannot be read: ") + settings.Error().message);
+        return Base::Fail(GalleryFailure::Content,
+                          std::string("the kit's settings cannot be read: ") + settings.Error().message);
     }
     GalleryThemes started;
     started.Manager = std::make_shared<Localization::ThemeManager>();
@@ -162,21 +167,24 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     ThemedPanel(background, "Background", false);
     RectTransform* header = Box("Header", background, {0, 1}, {1, 1}, {0, -72}, {0, 0});
     ThemedPanel(header, "MainColor", false);
-    Label("Title", header, PageText(localization, "gallery_themes_title"), 26, nullptr)->SetColor(Color::white());
+    Label("Title", header, PageText(localization, "gallery_themes_title"), 26, nullptr)
+        ->SetColor(Color::white());
 
     RectTransform* card = Box("Card", background, {0, 1}, {1, 1}, {12, -300}, {-12, -88});
     ThemedPanel(card, "Background2", true);
     const char* columns[] = {"gallery_look_normal", "gallery_look_pressed", "gallery_look_disabled"};
     for (int c = 0; c < 3; ++c) {
-        RectTransform* heading = Box("Heading", card, {0, 1}, {0, 1}, {12.0f + 114.0f * static_cast<float>(c), -34},
-                                     {116.0f + 114.0f * static_cast<float>(c), -8});
+        RectTransform* heading =
+            Box("Heading", card, {0, 1}, {0, 1}, {12.0f + 114.0f * static_cast<float>(c), -34},
+                {116.0f + 114.0f * static_cast<float>(c), -8});
         Label("Text", heading, PageText(localization, columns[c]), 14, "Label2");
     }
     const std::pair<ButtonStyle, const char*> styles[] = {{ButtonStyle::Filled, "gallery_style_filled"},
                                                           {ButtonStyle::Elevated, "gallery_style_elevated"},
                                                           {ButtonStyle::Tonal, "gallery_style_tonal"},
                                                           {ButtonStyle::Text, "gallery_style_text"}};
-    const VaneButtonState looks[] = {VaneButtonState::Normal, VaneButtonState::Pressed, VaneButtonState::Disabled};
+    const VaneButtonState looks[] = {VaneButtonState::Normal, VaneButtonState::Pressed,
+                                     VaneButtonState::Disabled};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) {
             AddButton(card, styles[r].first, looks[c], PageText(localization, styles[r].second),
@@ -185,8 +193,8 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     }
 
     // Panels in the common colours: the theme's palette.
-    const char* swatches[] = {"VaneBlue", "VaneGreen", "VaneOrange", "VaneRed", "VanePink", "VaneIndigo", "VaneYellow",
-                              "VaneGray"};
+    const char* swatches[] = {"VaneBlue", "VaneGreen",  "VaneOrange", "VaneRed",
+                              "VanePink", "VaneIndigo", "VaneYellow", "VaneGray"};
     RectTransform* palette = Box("Palette", background, {0, 1}, {1, 1}, {12, -420}, {-12, -316});
     ThemedPanel(palette, "Background2", true);
     for (int i = 0; i < 8; ++i) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/UiElementsController.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -37,33 +37,75 @@ GalleryPage SoundsPage() {
 void RegisterUiKitGalleryPages(GalleryPageRegistry& pages) {
     using Run = const GalleryPageRun&;
     pages.Register(MakeGalleryPage(
-        "texts", [](Run run) -> GalleryPageState { BuildTextsPage(*run.Texts); return {}; },
+        "texts",
+        [](Run run) -> GalleryPageState {
+            BuildTextsPage(*run.Texts);
+            return {};
+        },
         "--lang ar --headless --frames 2 --screenshot ar.png"));
     pages.Register(MakeGalleryPage(
-        "windows", [](Run) -> GalleryPageState { BuildWindowsPage(); return {}; },
+        "windows",
+        [](Run) -> GalleryPageState {
+            BuildWindowsPage();
+            return {};
+        },
         "--headless --script tests/data/windows.script"));
     pages.Register(MakeGalleryPage(
-        "themes", [](Run run) -> GalleryPageState { BuildThemesPage(*run.Texts); return {}; },
+        "themes",
+        [](Run run) -> GalleryPageState {
+            BuildThemesPage(*run.Texts);
+            return {};
+        },
         "--theme 1 --headless --frames 30 --screenshot dark.png"));
     pages.Register(SoundsPage());
     pages.Register(MakeGalleryPage(
-        "controls", [](Run run) -> GalleryPageState { BuildControlsPage(*run.Texts, run.Assets); return {}; },
+        "controls",
+        [](Run run) -> GalleryPageState {
+            BuildControlsPage(*run.Texts, run.Assets);
+            return {};
+        },
         "--width 1024 --height 768"));
     pages.Register(MakeGalleryPage(
-        "popups", [](Run run) -> GalleryPageState { BuildPopupsPage(*run.Texts); return {}; },
+        "popups",
+        [](Run run) -> GalleryPageState {
+            BuildPopupsPage(*run.Texts);
+            return {};
+        },
         "--headless --script tests/data/popups.script"));
     pages.Register(MakeGalleryPage(
-        "widgets", [](Run run) -> GalleryPageState { BuildWidgetsPage(*run.Texts); return {}; }, "--lang ar"));
+        "widgets",
+        [](Run run) -> GalleryPageState {
+            BuildWidgetsPage(*run.Texts);
+            return {};
+        },
+        "--lang ar"));
     pages.Register(MakeGalleryPage(
-        "gradients", [](Run run) -> GalleryPageState { BuildGradientsPage(*run.Texts, run.Assets); return {}; },
+        "gradients",
+        [](Run run) -> GalleryPageState {
+            BuildGradientsPage(*run.Texts, run.Assets);
+            return {};
+        },
         "--theme 1 --headless --frames 2 --screenshot gradients.png"));
     pages.Register(MakeGalleryPage(
-        "emoji", [](Run run) -> GalleryPageState { BuildEmojiPage(*run.Texts); return {}; },
+        "emoji",
+        [](Run run) -> GalleryPageState {
+            BuildEmojiPage(*run.Texts);
+            return {};
+        },
         "--headless --frames 60 --screenshot emoji.png"));
     pages.Register(MakeGalleryPage(
-        "me", [](Run run) -> GalleryPageState { BuildMePage(run.Printer()); return {}; }, "--width 768 --height 1024"));
+        "me",
+        [](Run run) -> GalleryPageState {
+            BuildMePage(run.Printer());
+            return {};
+        },
+        "--width 768 --height 1024"));
     pages.Register(MakeGalleryPage(
-        "wallet", [](Run run) -> GalleryPageState { BuildWalletPage(*run.Texts, run.Printer()); return {}; },
+        "wallet",
+        [](Run run) -> GalleryPageState {
+            BuildWalletPage(*run.Texts, run.Printer());
+            return {};
+        },
         "--headless --script tests/data/wallet.script"));
 }
 

@@ -1,8 +1,5 @@
 #include "ui/gallery/WalletPage.h"
 
-#include <memory>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -22,6 +19,9 @@
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
 #include "ui/windows/widgets/AmountFormatter.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Gallery {
 
@@ -65,9 +65,9 @@ struct PageState {
 };
 
 // Two wallets whose owners keep their balances on the page.
-std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(
-    const std::shared_ptr<PageState>& page,
-    const std::shared_ptr<const Localization::ILocalizationController>& localization) {
+std::shared_ptr<Wallet::VaneWalletsWidgetData>
+MakeData(const std::shared_ptr<PageState>& page,
+         const std::shared_ptr<const Localization::ILocalizationController>& localization) {
     struct Sample {
         int Start;
         int Amount;
@@ -81,7 +81,8 @@ std::shared_ptr<Wallet::VaneWalletsWidgetData> MakeData(
         page->Balances.push_back(sample.Start + sample.Amount);
         const std::weak_ptr<PageState> weak = page;
         auto wallet = std::make_shared<Wallet::VaneWalletData>(
-            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), nullptr, sample.Start, sample.Amount, true,
+            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), nullptr, sample.Start,
+            sample.Amount, true,
             [weak, index](const Wallet::VaneWalletData& data) {
                 if (auto p = weak.lock()) {
                     p->Balances[index] += data.Amount;
@@ -150,8 +151,9 @@ void BuildWalletPage(const Localization::LocalizationControllerBase& localizatio
     RectTransform* background = Stretched("Background", root);
     Fill(background, {0.09f, 0.11f, 0.18f, 1});
     RectTransform* header = Box("Header", background, {0, 1}, {1, 1}, {0, -64}, {0, 0});
-    PageLabel(Box("Title", header, {0, 0}, {1, 1}, {16, 0}, {-16, 0}), PageText(localization, "gallery_wallet_title"),
-              24, arabic, arabic ? TextAlignmentOptions::MidlineRight : TextAlignmentOptions::MidlineLeft);
+    PageLabel(Box("Title", header, {0, 0}, {1, 1}, {16, 0}, {-16, 0}),
+              PageText(localization, "gallery_wallet_title"), 24, arabic,
+              arabic ? TextAlignmentOptions::MidlineRight : TextAlignmentOptions::MidlineLeft);
 
     GameObject* templates = GameObject::Create("Templates", root);
     templates->SetActive(false);
@@ -186,7 +188,8 @@ void BuildWalletPage(const Localization::LocalizationControllerBase& localizatio
         .Detach();
     const std::string completes = PageText(localization, "gallery_wallet_ad_completes");
     const std::string fails = PageText(localization, "gallery_wallet_ad_fails");
-    Button* toggle = PageButton("AdvertToggle", background, {85, 150}, completes, {0.35f, 0.38f, 0.5f, 1}, arabic);
+    Button* toggle =
+        PageButton("AdvertToggle", background, {85, 150}, completes, {0.35f, 0.38f, 0.5f, 1}, arabic);
     TextComponent* toggleLabel = toggle->GetComponentInChildren<TextComponent>();
     toggle->onClick()
         .Subscribe([page, toggleLabel, completes, fails] {

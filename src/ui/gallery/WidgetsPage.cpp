@@ -1,7 +1,5 @@
 #include "ui/gallery/WidgetsPage.h"
 
-#include <memory>
-
 #include "core/runtime/CTime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -28,6 +26,8 @@
 #include "ui/windows/widgets/banners/VaneBannerButton.h"
 #include "ui/windows/widgets/banners/VaneBannerView.h"
 
+#include <memory>
+
 namespace Corvane::Gallery {
 
 namespace {
@@ -48,12 +48,12 @@ TextComponent* Label(const char* name, Transform* parent, const std::string& tex
 }
 
 // A card of the column with a promo body from the page's templates.
-Widgets::VaneBaseWidgetController* Card(const char* name, Transform* column, Widgets::VanePromoWidgetContent* body,
-                                        std::uint32_t item,
-                                        const std::string& title, const std::string& text, Color tint,
-                                        std::shared_ptr<Widgets::VaneWidgetTimerData> timer,
-                                        std::shared_ptr<Widgets::VaneWidgetButtonData> button, bool arabic,
-                                        std::shared_ptr<const Localization::ILocalizationController> localization) {
+Widgets::VaneBaseWidgetController*
+Card(const char* name, Transform* column, Widgets::VanePromoWidgetContent* body, std::uint32_t item,
+     const std::string& title, const std::string& text, Color tint,
+     std::shared_ptr<Widgets::VaneWidgetTimerData> timer,
+     std::shared_ptr<Widgets::VaneWidgetButtonData> button, bool arabic,
+     std::shared_ptr<const Localization::ILocalizationController> localization) {
     Widgets::VaneBaseWidgetController* card = Widgets::WidgetTemplates::StandardCard(column, arabic);
     card->gameObject()->SetName(name);
     auto id = std::make_shared<Widgets::VaneWidgetId>(1, 1, item);
@@ -94,7 +94,8 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     // The body template the cards copy, kept out of sight.
     GameObject* templates = GameObject::Create("Templates", canvasObject->transform());
     templates->SetActive(false);
-    Widgets::VanePromoWidgetContent* body = Widgets::WidgetTemplates::PromoContent(templates->transform(), arabic);
+    Widgets::VanePromoWidgetContent* body =
+        Widgets::WidgetTemplates::PromoContent(templates->transform(), arabic);
 
     RectTransform* column = Box("Column", background, {0, 0}, {1, 1}, {20, 20}, {-20, -72});
     auto* layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
@@ -120,7 +121,7 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
                        PageText(localization, "gallery_widget_event_text"), {0.4f, 0.8f, 0.5f, 1},
                        std::make_shared<Widgets::VaneWidgetTimerData>(
                            Core::CTime::Now() + Core::TimeSpan::FromDays(2) + Core::TimeSpan::FromHours(5) +
-                           Core::TimeSpan::FromSeconds(30),
+                               Core::TimeSpan::FromSeconds(30),
                            localization.shared_from_this()),
                        button, arabic, localization.shared_from_this());
     // The label follows the claim at once.
@@ -144,7 +145,8 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     view->BannerBackground = backgroundComponent;
     view->BannerButton = bannerButton;
     Label("Text", bannerRect, PageText(localization, "gallery_banner_title"), 20, arabic);
-    view->Initialize(std::make_shared<Banners::BannerData>(1, false, Banners::VaneBannerId{1, 1, 1}, 0), {}, {});
+    view->Initialize(std::make_shared<Banners::BannerData>(1, false, Banners::VaneBannerId{1, 1, 1}, 0), {},
+                     {});
     view->Show();
     view->Subscribe();
     return canvasObject;

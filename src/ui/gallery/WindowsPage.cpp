@@ -1,10 +1,5 @@
 #include "ui/gallery/WindowsPage.h"
 
-#include "ui/gallery/PageParts.h"
-
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -13,11 +8,15 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "ui/gallery/PageParts.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowSwipeTransitionBack.h"
 #include "ui/windows/WindowSwipeTransitionForward.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Gallery {
 
@@ -52,13 +51,14 @@ public:
 };
 
 // Listens to its view's buttons while it takes input.
-template <typename V>
-class ButtonsWindow : public AbstractWindowController<V> {
+template <typename V> class ButtonsWindow : public AbstractWindowController<V> {
 protected:
     void OnSubscribe() override {
         V* view = this->View();
-        if (view->First) _first = view->First->onClick().Subscribe([this] { OnFirst(); });
-        if (view->Second) _second = view->Second->onClick().Subscribe([this] { OnSecond(); });
+        if (view->First)
+            _first = view->First->onClick().Subscribe([this] { OnFirst(); });
+        if (view->Second)
+            _second = view->Second->onClick().Subscribe([this] { OnSecond(); });
     }
     void OnUnsubscribe() override {
         _first.Reset();
@@ -141,8 +141,7 @@ void Title(Transform* parent, const std::string& text, Color band) {
     Label(header, text, 30, Color::white());
 }
 
-template <typename V>
-V* ViewRoot(const char* name, Transform* parent) {
+template <typename V> V* ViewRoot(const char* name, Transform* parent) {
     return ViewRootObject(name, parent)->AddComponent<V>();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "engine/Sprite.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::UI {
 

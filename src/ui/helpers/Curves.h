@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/tween/EaseCurve.h"
+
+#include <memory>
 
 // The four ease curves the game's tweens share, each the cubic Bezier
 // timing curve of its control points, made once.

@@ -12,10 +12,20 @@ std::string Colored(std::string_view color, std::string_view text) {
 
 } // namespace
 
-std::string Red(std::string_view text) { return Colored("red", text); }
-std::string Green(std::string_view text) { return Colored("green", text); }
-std::string Yellow(std::string_view text) { return Colored("yellow", text); }
-std::string Blue(std::string_view text) { return Colored("blue", text); }
-std::string Pink(std::string_view text) { return Colored("magenta", text); }
+std::string Red(std::string_view text) {
+    return Colored("red", text);
+}
+std::string Green(std::string_view text) {
+    return Colored("green", text);
+}
+std::string Yellow(std::string_view text) {
+    return Colored("yellow", text);
+}
+std::string Blue(std::string_view text) {
+    return Colored("blue", text);
+}
+std::string Pink(std::string_view text) {
+    return Colored("magenta", text);
+}
 
 } // namespace Corvane::Tallyrun::UI::DebugStringExtension

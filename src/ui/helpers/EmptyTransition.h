@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/windows/IWindowTransition.h"
+
 #include <functional>
 #include <utility>
-
-#include "ui/windows/IWindowTransition.h"
 
 namespace Corvane::Tallyrun::UI {
 

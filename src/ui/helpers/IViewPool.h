@@ -5,8 +5,7 @@ namespace Corvane::Tallyrun::UI {
 // Re-usable copies of one view, handled through their component T. A copy
 // is either handed out (active, counted in ActiveCount) or pooled (inactive,
 // counted in PooledCount). Main thread only.
-template <typename T>
-class IViewPool {
+template <typename T> class IViewPool {
 public:
     virtual ~IViewPool() = default;
     virtual int PooledCount() const = 0;

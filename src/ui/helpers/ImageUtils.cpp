@@ -1,9 +1,9 @@
 #include "ui/helpers/ImageUtils.h"
 
-#include <algorithm>
-
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::UI::ImageUtils {
 

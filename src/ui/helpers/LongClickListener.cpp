@@ -37,7 +37,8 @@ void LongClickListener::Update() {
         _onLongClick->Invoke();
     }
     const std::shared_ptr<Haptic::IHapticProvider> haptic =
-        _hapticProvider ? _hapticProvider : Core::DI::ProjectContext::TryGetInstance<Haptic::IHapticProvider>();
+        _hapticProvider ? _hapticProvider
+                        : Core::DI::ProjectContext::TryGetInstance<Haptic::IHapticProvider>();
     if (haptic) {
         haptic->OnMatch();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Haptic {
 class IHapticProvider;

@@ -1,8 +1,8 @@
 #include "ui/helpers/RectTransformUtils.h"
 
-#include <cmath>
-
 #include "engine/RectTransform.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::UI::RectTransformUtils {
 

@@ -1,10 +1,10 @@
 #include "ui/helpers/ScrollRectExtensions.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::UI::ScrollRectExtensions {
 
@@ -27,7 +27,9 @@ Extents Measure(const Engine::ScrollRect& scroll) {
     const Engine::Vector2 scale{scale3.x, scale3.y};
     const Engine::Rect contentRect = content->rect();
     const Engine::Rect viewportRect = viewport->rect();
-    return {content, scale, {contentRect.width * scale.x, contentRect.height * scale.y},
+    return {content,
+            scale,
+            {contentRect.width * scale.x, contentRect.height * scale.y},
             {viewportRect.width, viewportRect.height}};
 }
 
@@ -42,7 +44,8 @@ Engine::Vector2 TargetPoint(const Extents& e, const Engine::RectTransform& targe
 
 } // namespace
 
-Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scroll, Engine::Vector2 position) {
+Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scroll,
+                                                  Engine::Vector2 position) {
     const Extents e = Measure(scroll);
     const Engine::Vector2 current = scroll.normalizedPosition();
     auto axis = [](float pos, float scale, float content, float viewport, float now) {
@@ -55,7 +58,8 @@ Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scro
             axis(position.y, e.Scale.y, e.ContentSize.y, e.ViewportSize.y, current.y)};
 }
 
-Engine::Vector2 CalculateNormalizedScrollPositionDelta(const Engine::ScrollRect& scroll, Engine::Vector2 delta) {
+Engine::Vector2 CalculateNormalizedScrollPositionDelta(const Engine::ScrollRect& scroll,
+                                                       Engine::Vector2 delta) {
     const Extents e = Measure(scroll);
     auto axis = [](float d, float scale, float content, float viewport) {
         return viewport < content ? d * scale / (content - viewport) : 0.0f;
@@ -69,11 +73,12 @@ Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scro
     return CalculateNormalizedScrollPosition(scroll, TargetPoint(Measure(scroll), target));
 }
 
-float CalculateNormalizedScrollPositionAtTop(const Engine::ScrollRect& scroll, const Engine::RectTransform& target,
-                                             float offset) {
+float CalculateNormalizedScrollPositionAtTop(const Engine::ScrollRect& scroll,
+                                             const Engine::RectTransform& target, float offset) {
     const Extents e = Measure(scroll);
     const Engine::Vector2 point = TargetPoint(e, target);
-    const Engine::Vector2 shifted{point.x - e.ViewportSize.x * 0.5f, point.y - e.ViewportSize.y * 0.5f + offset};
+    const Engine::Vector2 shifted{point.x - e.ViewportSize.x * 0.5f,
+                                  point.y - e.ViewportSize.y * 0.5f + offset};
     return CalculateNormalizedScrollPosition(scroll, shifted).y;
 }
 

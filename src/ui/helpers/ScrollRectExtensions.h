@@ -19,13 +19,14 @@ namespace Corvane::Tallyrun::UI::ScrollRectExtensions {
 Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scroll, Engine::Vector2 position);
 // The normalised change for a move of `delta` content units; 0 on an axis
 // where the content fits.
-Engine::Vector2 CalculateNormalizedScrollPositionDelta(const Engine::ScrollRect& scroll, Engine::Vector2 delta);
+Engine::Vector2 CalculateNormalizedScrollPositionDelta(const Engine::ScrollRect& scroll,
+                                                       Engine::Vector2 delta);
 // The position that centres the target element's rectangle.
 Engine::Vector2 CalculateNormalizedScrollPosition(const Engine::ScrollRect& scroll,
                                                   const Engine::RectTransform& target);
 // The vertical position at which the target's centre sits at the viewport's
 // top edge, moved by `offset`.
-float CalculateNormalizedScrollPositionAtTop(const Engine::ScrollRect& scroll, const Engine::RectTransform& target,
-                                             float offset);
+float CalculateNormalizedScrollPositionAtTop(const Engine::ScrollRect& scroll,
+                                             const Engine::RectTransform& target, float offset);
 
 } // namespace Corvane::Tallyrun::UI::ScrollRectExtensions

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/elements/TabBarButtonType.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::UI::TabBarUtils {
 

@@ -33,8 +33,8 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
     return image;
 }
 
-Engine::Image* Panel(Engine::GameObject* object, Engine::Color color, const std::shared_ptr<Engine::Sprite>& panel,
-                     bool raycast) {
+Engine::Image* Panel(Engine::GameObject* object, Engine::Color color,
+                     const std::shared_ptr<Engine::Sprite>& panel, bool raycast) {
     Engine::Image* image = Fill(object, color, raycast);
     if (panel) {
         image->SetSprite(panel);

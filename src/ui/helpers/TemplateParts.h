@@ -41,8 +41,8 @@ Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Ve
 // A plain image in `color`; it takes touches only with `raycast`.
 Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycast = false);
 // A fill drawn with the sliced `panel` sprite (a plain fill without one).
-Engine::Image* Panel(Engine::GameObject* object, Engine::Color color, const std::shared_ptr<Engine::Sprite>& panel,
-                     bool raycast = true);
+Engine::Image* Panel(Engine::GameObject* object, Engine::Color color,
+                     const std::shared_ptr<Engine::Sprite>& panel, bool raycast = true);
 // A one-line text in the sans font that takes no touches.
 Engine::TextComponent* Label(Engine::GameObject* object, float fontSize, Engine::Color color,
                              Engine::TextAlignmentOptions alignment, std::string_view text = {});

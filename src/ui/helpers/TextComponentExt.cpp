@@ -1,14 +1,14 @@
 #include "ui/helpers/TextComponentExt.h"
 
+#include "base/Utf8.h"
+#include "engine/text/TextComponent.h"
+#include "l10n/TextComponentExt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
-
-#include "base/Utf8.h"
-#include "engine/text/TextComponent.h"
-#include "l10n/TextComponentExt.h"
 
 namespace Corvane::Tallyrun::UI::TextComponentExt {
 
@@ -31,7 +31,9 @@ std::string HexOf(Engine::Color c) {
     return buffer;
 }
 
-bool IsBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+bool IsBreak(char32_t c) {
+    return c == U'\n' || c == U'\r';
+}
 
 // One laid-out line, its closing break left out (the caller joins lines).
 std::string LineText(const Engine::TextInfo& info, const Engine::TextLineInfo& line, Engine::Color fieldColor,

@@ -1,11 +1,11 @@
 #include "ui/helpers/TextWithArabicFixer.h"
 
-#include <utility>
-
 #include "engine/text/TextComponent.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/TextComponentExt.h"
 #include "l10n/api/ILocalizationController.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::UI {
 

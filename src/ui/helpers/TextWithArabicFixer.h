@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/Behaviour.h"
 
 namespace Corvane::Engine {
 class TextComponent;

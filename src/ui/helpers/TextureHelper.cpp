@@ -1,10 +1,10 @@
 #include "ui/helpers/TextureHelper.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "engine/Texture2D.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Corvane::Tallyrun::UI::TextureHelper {
 
@@ -56,8 +56,8 @@ template <typename At> Engine::Color Blend(const std::vector<Share>& shares, At 
     Engine::Color sum(0, 0, 0, 0);
     for (const Share& share : shares) {
         const Engine::Color c = at(share.Source);
-        sum = Engine::Color(sum.r + c.r * share.Weight, sum.g + c.g * share.Weight, sum.b + c.b * share.Weight,
-                            sum.a + c.a * share.Weight);
+        sum = Engine::Color(sum.r + c.r * share.Weight, sum.g + c.g * share.Weight,
+                            sum.b + c.b * share.Weight, sum.a + c.a * share.Weight);
     }
     return sum;
 }
@@ -72,7 +72,8 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
         throw Base::ArgumentOutOfRangeException("width", "A scaled texture is 1 to the source's width wide.");
     }
     if (height < 1 || height > source.height()) {
-        throw Base::ArgumentOutOfRangeException("height", "A scaled texture is 1 to the source's height high.");
+        throw Base::ArgumentOutOfRangeException("height",
+                                                "A scaled texture is 1 to the source's height high.");
     }
     const int w = source.width();
     const int h = source.height();
@@ -81,7 +82,8 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const Engine::Color c = source.GetPixel(x, y);
-            premultiplied[static_cast<std::size_t>(y * w + x)] = Engine::Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+            premultiplied[static_cast<std::size_t>(y * w + x)] =
+                Engine::Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
         }
     }
     // Across first, then down.
@@ -89,9 +91,9 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     std::vector<Engine::Color> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < width; ++x) {
-            rows[static_cast<std::size_t>(y * width + x)] = Blend(across[static_cast<std::size_t>(x)], [&](int i) {
-                return premultiplied[static_cast<std::size_t>(y * w + i)];
-            });
+            rows[static_cast<std::size_t>(y * width + x)] =
+                Blend(across[static_cast<std::size_t>(x)],
+                      [&](int i) { return premultiplied[static_cast<std::size_t>(y * w + i)]; });
         }
     }
     const auto down = Shares(h, height);
@@ -103,11 +105,13 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
             });
             const float a = std::clamp(sum.a, 0.0f, 1.0f);
             pixels[static_cast<std::size_t>(y * width + x)] =
-                a > 0 ? Engine::Color(std::min(sum.r / a, 1.0f), std::min(sum.g / a, 1.0f), std::min(sum.b / a, 1.0f), a)
+                a > 0 ? Engine::Color(std::min(sum.r / a, 1.0f), std::min(sum.g / a, 1.0f),
+                                      std::min(sum.b / a, 1.0f), a)
                       : Engine::Color(0, 0, 0, 0);
         }
     }
-    auto texture = Engine::Texture2D::Create(width, height, Engine::TextureFormat::RGBA32, 1, source.isLinear());
+    auto texture =
+        Engine::Texture2D::Create(width, height, Engine::TextureFormat::RGBA32, 1, source.isLinear());
     texture->SetPixels(pixels);
     texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
     texture->SetFilterMode(Engine::FilterMode::Point);

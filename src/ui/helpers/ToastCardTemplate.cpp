@@ -1,7 +1,5 @@
 #include "ui/helpers/ToastCardTemplate.h"
 
-#include <string>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::UI::ToastCardTemplate {
 
@@ -55,9 +55,10 @@ UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& spr
     toast->_background = Fill(Node("Background", rect, {0, 0}, {1, 1}), theme.BackgroundColor, true);
     GameObject* iconBack = Node("IconBackground", rect, {0, 1}, {0, 1}, {40, 40}, {32, -32});
     toast->_iconOfflineBackground = Picture(Fill(iconBack, theme.BackgroundIconColor, true), sprites.Disc);
-    toast->_iconOffline = Picture(
-        Fill(Node("Icon", iconBack->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {24, 24}), theme.IconOfflineColor, true),
-        sprites.NoNetwork);
+    toast->_iconOffline =
+        Picture(Fill(Node("Icon", iconBack->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {24, 24}),
+                     theme.IconOfflineColor, true),
+                sprites.NoNetwork);
     GameObject* title = Node("Title", rect, {0, 1}, {1, 1}, {-112, 22});
     title->rectTransform()->SetPivot({0.5f, 1});
     title->rectTransform()->SetAnchoredPosition({8, -12});
@@ -67,7 +68,8 @@ UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& spr
     GameObject* description = Node("Description", rect, {0, 1}, {1, 1}, {-112, 40});
     description->rectTransform()->SetPivot({0.5f, 1});
     description->rectTransform()->SetAnchoredPosition({8, -38});
-    toast->_description = MirroredBack(Label(description, 13, theme.DescriptionColor, TextAlignmentOptions::TopLeft));
+    toast->_description =
+        MirroredBack(Label(description, 13, theme.DescriptionColor, TextAlignmentOptions::TopLeft));
     toast->_description->SetEnableWordWrapping(true);
     GameObject* close = Node("Close", rect, {1, 1}, {1, 1}, {32, 32}, {-24, -24});
     toast->_buttonCloseBackground = Fill(close, theme.CloseButtonBackgroundColor, true);
@@ -82,17 +84,18 @@ UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& spr
     block.fadeDuration = 0;
     closeButton->SetColors(block);
     toast->_closeButton = closeButton;
-    toast->_iconClose = Picture(
-        Fill(Node("Cross", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}), theme.CloseButtonCrossIconColor),
-        sprites.Close);
+    toast->_iconClose = Picture(Fill(Node("Cross", close->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}),
+                                     theme.CloseButtonCrossIconColor),
+                                sprites.Close);
     object->SetActive(false);
     return toast;
 }
 
 void Register(Sprites sprites) {
     Engine::TemplateRegistry::Register<UiElements::ToastController>(
-        std::string(Name),
-        [sprites = std::move(sprites)](Engine::Transform* parent) { return Build(parent, sprites)->gameObject(); });
+        std::string(Name), [sprites = std::move(sprites)](Engine::Transform* parent) {
+            return Build(parent, sprites)->gameObject();
+        });
 }
 
 } // namespace Corvane::Tallyrun::UI::ToastCardTemplate

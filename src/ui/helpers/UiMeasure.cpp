@@ -1,10 +1,10 @@
 #include "ui/helpers/UiMeasure.h"
 
-#include <charconv>
-#include <string>
-
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+
+#include <charconv>
+#include <string>
 
 namespace Corvane::Tallyrun::UI {
 

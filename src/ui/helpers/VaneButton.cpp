@@ -1,10 +1,10 @@
 #include "ui/helpers/VaneButton.h"
 
-#include <utility>
-
 #include "base/Exceptions.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::UI {
 
@@ -32,9 +32,13 @@ Engine::Button& VaneButton::Button() {
     return *_button;
 }
 
-Base::Event<>& VaneButton::Click() { return Button().onClick(); }
+Base::Event<>& VaneButton::Click() {
+    return Button().onClick();
+}
 
-bool VaneButton::Interactable() { return Button().interactable(); }
+bool VaneButton::Interactable() {
+    return Button().interactable();
+}
 
 void VaneButton::SetInteractable(bool interactable) {
     Button().SetInteractable(interactable);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -22,7 +22,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<VaneButton>& d);
 
     // Set by the view's template; the label may be null.
-    void Setup(Engine::TextComponent* buttonText, Engine::Color enabledTextColor, Engine::Color disabledTextColor);
+    void Setup(Engine::TextComponent* buttonText, Engine::Color enabledTextColor,
+               Engine::Color disabledTextColor);
 
     // The button of the same object, found on first use. Throws
     // InvalidOperationException when the object has none.

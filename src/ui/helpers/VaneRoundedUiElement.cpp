@@ -1,10 +1,10 @@
 #include "ui/helpers/VaneRoundedUiElement.h"
 
-#include <utility>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/image/Image.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::UI {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "ui/helpers/VaneRoundedUiElementScriptableObject.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Sprite.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::UI {
 

@@ -1,10 +1,10 @@
 #include "ui/helpers/VaneToggle.h"
 
-#include <cmath>
-
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::UI {
 

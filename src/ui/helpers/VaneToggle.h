@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/EventSystem.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class Image;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "ui/helpers/IViewPool.h"
 #include "ui/helpers/ViewPoolCore.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::UI {
 
@@ -14,8 +14,7 @@ namespace Corvane::Tallyrun::UI {
 // and destroyed each time. The pool does not own the copies it hands out:
 // they stay in the scene when the pool is disposed and go with their parent.
 // Main thread only.
-template <typename T>
-class ViewPool : public IViewPool<T> {
+template <typename T> class ViewPool : public IViewPool<T> {
 public:
     // Copies `templateView`'s object (through the components' copy
     // descriptions); the new copy's first T is handed out. Throws
@@ -34,7 +33,9 @@ public:
 
     int PooledCount() const override { return _core.PooledCount(); }
     int ActiveCount() const override { return _core.ActiveCount(); }
-    T* GetOrCreateView(bool setLastSibling) override { return static_cast<T*>(_core.GetOrCreate(setLastSibling)); }
+    T* GetOrCreateView(bool setLastSibling) override {
+        return static_cast<T*>(_core.GetOrCreate(setLastSibling));
+    }
     void ReleaseView(T* view, bool resetParent) override { _core.Release(view, resetParent); }
     void RemovePooledView() override { _core.RemovePooled(); }
     // Destroys the pooled copies; ActiveCount keeps its value.
@@ -54,7 +55,8 @@ private:
             return Engine::Object::Instantiate(original->gameObject(), parent)->template GetComponent<T>();
         };
     }
-    static ViewPoolCore::Factory BuildOf(Engine::TemplateReference templateView, Engine::TemplateTarget target) {
+    static ViewPoolCore::Factory BuildOf(Engine::TemplateReference templateView,
+                                         Engine::TemplateTarget target) {
         if (!templateView.IsSet()) {
             throw Base::ArgumentNullException("template");
         }

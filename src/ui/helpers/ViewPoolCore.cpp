@@ -1,10 +1,10 @@
 #include "ui/helpers/ViewPoolCore.h"
 
-#include <utility>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::UI {
 

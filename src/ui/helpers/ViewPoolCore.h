@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Object.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Transform;

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "ui/helpers/ViewPool.h"
+
 #include <memory>
 #include <utility>
-
-#include "ui/helpers/ViewPool.h"
 
 namespace Corvane::Tallyrun::UI {
 
 // Forwards every operation to another pool; subclasses change some of them.
-template <typename T>
-class ViewPoolDecorator : public IViewPool<T> {
+template <typename T> class ViewPoolDecorator : public IViewPool<T> {
 public:
     // `viewPoolDispose` is what Dispose disposes, normally `viewPool` itself;
     // either may be shared with other owners.
@@ -20,7 +19,8 @@ public:
         : ViewPoolDecorator(std::make_shared<ViewPool<T>>(templateView, parent, initialCapacity)) {}
     ViewPoolDecorator(Engine::TemplateReference templateView, Engine::TemplateTarget target,
                       Engine::Transform* parent, int initialCapacity)
-        : ViewPoolDecorator(std::make_shared<ViewPool<T>>(std::move(templateView), target, parent, initialCapacity)) {}
+        : ViewPoolDecorator(
+              std::make_shared<ViewPool<T>>(std::move(templateView), target, parent, initialCapacity)) {}
 
     virtual void Dispose() {
         if (_viewPoolDispose) {

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "ui/helpers/ViewPoolDecorator.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "ui/helpers/ViewPoolDecorator.h"
 
 namespace Corvane::Tallyrun::UI {
 
 // A pool decorator that remembers every copy it handed out, so that a
 // screen can return them all at once.
-template <typename T>
-class ViewPoolWithMemory : public ViewPoolDecorator<T> {
+template <typename T> class ViewPoolWithMemory : public ViewPoolDecorator<T> {
 public:
     using ViewPoolDecorator<T>::ViewPoolDecorator;
 

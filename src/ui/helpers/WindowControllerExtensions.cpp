@@ -1,18 +1,17 @@
 #include "ui/helpers/WindowControllerExtensions.h"
 
-#include <memory>
-#include <utility>
-
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
+
+#include <memory>
+#include <utility>
 
 namespace Corvane::Tallyrun::UI::WindowControllerExtensions {
 
 namespace {
 
-Engine::Routine RetryBack(const VaneUI::IWindowController* controller,
-                          VaneUI::IWindowsManager* manager,
+Engine::Routine RetryBack(const VaneUI::IWindowController* controller, VaneUI::IWindowsManager* manager,
                           std::shared_ptr<VaneUI::IWindowTransition> transition) {
     // The routine runs on the manager's own object, so it ends with it.
     while (true) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/windows/IWindowsManager.h"
+
+#include <memory>
 
 // Closing a window only while it is the top one. Main thread only. A null
 // manager does nothing.

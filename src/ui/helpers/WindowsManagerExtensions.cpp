@@ -1,16 +1,16 @@
 #include "ui/helpers/WindowsManagerExtensions.h"
 
-#include <array>
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "core/tasks/Yield.h"
 #include "engine/Object.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
 #include "ui/runtime/FrameTasks.h"
 #include "ui/runtime/SceneHelper.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::UI::WindowsManagerExtensions {
 
@@ -62,7 +62,8 @@ void OpenMainMenu(IWindowsManager& manager, Data::GameProfileManager* profile) {
         return;
     }
     if (profile) {
-        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
+        profile->SetMainWindowArgs(
+            std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, false, nullptr));
     }
     SceneHelper::LoadScene(ProjectScenes::Menu);
 }
@@ -103,7 +104,8 @@ VaneUI::WindowControllerPtr OpenIfNotOpened(IWindowsManager& manager, const Core
     return manager.Open(controllerType, nullptr, isPopup);
 }
 
-Task<> AwaitClosingPopup(IWindowsManager& manager, std::function<bool()> isTopPopup, CancellationToken token) {
+Task<> AwaitClosingPopup(IWindowsManager& manager, std::function<bool()> isTopPopup,
+                         CancellationToken token) {
     const std::function<bool()> alive = AliveCheck(manager);
     while (alive() && isTopPopup()) {
         co_await Core::Tasks::Yield();
@@ -113,7 +115,8 @@ Task<> AwaitClosingPopup(IWindowsManager& manager, std::function<bool()> isTopPo
 }
 
 Task<> AwaitClosingPopup(IWindowsManager& manager, CancellationToken token) {
-    return AwaitClosingPopup(manager, [&manager] { return manager.IsTopPopup(); }, std::move(token));
+    return AwaitClosingPopup(
+        manager, [&manager] { return manager.IsTopPopup(); }, std::move(token));
 }
 
 Task<> AwaitClosing(IWindowsManager& manager, Core::TypeKey controllerType, CancellationToken token) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "core/di/TypeKey.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
@@ -37,19 +37,16 @@ void BackOrOpen(VaneUI::IWindowsManager& manager, const Core::TypeKey& controlle
 // False when none is open; otherwise closes it, showing the previous window.
 bool CloseIfOpened(VaneUI::IWindowsManager& manager, const Core::TypeKey& controllerType);
 // Null when one is open already; otherwise what Open answers.
-VaneUI::WindowControllerPtr OpenIfNotOpened(VaneUI::IWindowsManager& manager, const Core::TypeKey& controllerType,
-                                            bool isPopup);
+VaneUI::WindowControllerPtr OpenIfNotOpened(VaneUI::IWindowsManager& manager,
+                                            const Core::TypeKey& controllerType, bool isPopup);
 
-template <typename T>
-void BackOrOpen(VaneUI::IWindowsManager& manager) {
+template <typename T> void BackOrOpen(VaneUI::IWindowsManager& manager) {
     BackOrOpen(manager, Core::TypeKey::Of<T>());
 }
-template <typename T>
-bool CloseIfOpened(VaneUI::IWindowsManager& manager) {
+template <typename T> bool CloseIfOpened(VaneUI::IWindowsManager& manager) {
     return CloseIfOpened(manager, Core::TypeKey::Of<T>());
 }
-template <typename T>
-std::shared_ptr<T> OpenIfNotOpened(VaneUI::IWindowsManager& manager, bool isPopup) {
+template <typename T> std::shared_ptr<T> OpenIfNotOpened(VaneUI::IWindowsManager& manager, bool isPopup) {
     return std::dynamic_pointer_cast<T>(OpenIfNotOpened(manager, Core::TypeKey::Of<T>(), isPopup));
 }
 
@@ -59,7 +56,8 @@ std::shared_ptr<T> OpenIfNotOpened(VaneUI::IWindowsManager& manager, bool isPopu
 Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager, std::function<bool()> isTopPopup,
                                       Core::Tasks::CancellationToken token = {});
 // The same, asking the manager's IsTopPopup.
-Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager, Core::Tasks::CancellationToken token = {});
+Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager,
+                                      Core::Tasks::CancellationToken token = {});
 
 // Completes one frame after a window of that type closes; a window that
 // closed before the call is not noticed. Also ends when the manager is
@@ -67,7 +65,8 @@ Core::Tasks::Task<> AwaitClosingPopup(VaneUI::IWindowsManager& manager, Core::Ta
 Core::Tasks::Task<> AwaitClosing(VaneUI::IWindowsManager& manager, Core::TypeKey controllerType,
                                  Core::Tasks::CancellationToken token = {});
 template <typename T>
-Core::Tasks::Task<> AwaitClosing(VaneUI::IWindowsManager& manager, Core::Tasks::CancellationToken token = {}) {
+Core::Tasks::Task<> AwaitClosing(VaneUI::IWindowsManager& manager,
+                                 Core::Tasks::CancellationToken token = {}) {
     return AwaitClosing(manager, Core::TypeKey::Of<T>(), std::move(token));
 }
 

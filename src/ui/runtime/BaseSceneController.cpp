@@ -8,12 +8,18 @@ namespace {
 struct Actual {
     BaseSceneController* Controller = nullptr;
 };
-BaseSceneController*& ActualSlot() { return Core::Runtime::Current().GetOrCreate<Actual>().Controller; }
+BaseSceneController*& ActualSlot() {
+    return Core::Runtime::Current().GetOrCreate<Actual>().Controller;
+}
 } // namespace
 
-BaseSceneController* BaseSceneController::ActualSceneController() { return ActualSlot(); }
+BaseSceneController* BaseSceneController::ActualSceneController() {
+    return ActualSlot();
+}
 
-void BaseSceneController::Start() { StartCoroutine(StartRoutine()); }
+void BaseSceneController::Start() {
+    StartCoroutine(StartRoutine());
+}
 
 void BaseSceneController::OnDestroy() {
     if (ActualSlot() == this) {

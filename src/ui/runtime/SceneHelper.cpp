@@ -15,9 +15,13 @@ struct NextGame {
     std::optional<GameStartPlacement> Placement;
 };
 // The current runtime's.
-std::optional<GameStartPlacement>& Placement() { return Core::Runtime::Current().GetOrCreate<NextGame>().Placement; }
+std::optional<GameStartPlacement>& Placement() {
+    return Core::Runtime::Current().GetOrCreate<NextGame>().Placement;
+}
 
-int ActiveIndex() { return Engine::SceneManager::GetActiveScene().buildIndex; }
+int ActiveIndex() {
+    return Engine::SceneManager::GetActiveScene().buildIndex;
+}
 
 void UnloadActualController() {
     if (BaseSceneController* controller = BaseSceneController::ActualSceneController()) {
@@ -27,8 +31,12 @@ void UnloadActualController() {
 
 } // namespace
 
-bool IsGameScene() { return ActiveIndex() == static_cast<int>(ProjectScenes::Game); }
-bool IsMenuScene() { return ActiveIndex() == static_cast<int>(ProjectScenes::Menu); }
+bool IsGameScene() {
+    return ActiveIndex() == static_cast<int>(ProjectScenes::Game);
+}
+bool IsMenuScene() {
+    return ActiveIndex() == static_cast<int>(ProjectScenes::Menu);
+}
 
 void LoadScene(ProjectScenes scene, std::optional<GameStartPlacement> placement) {
     UnloadActualController();
@@ -43,7 +51,9 @@ void ReloadLoadScene() {
     Engine::SceneManager::LoadScene(Engine::SceneManager::GetActiveScene().name);
 }
 
-std::optional<GameStartPlacement> GameScenePlacement() { return Placement(); }
+std::optional<GameStartPlacement> GameScenePlacement() {
+    return Placement();
+}
 
 void ThrowIfNotGameScene(std::string_view callerName) {
     const int active = ActiveIndex();

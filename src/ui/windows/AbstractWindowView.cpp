@@ -1,12 +1,12 @@
 #include "ui/windows/AbstractWindowView.h"
 
-#include <utility>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Transform.h"
 #include "ui/windows/utils/SafeAreaBase.h"
+
+#include <utility>
 
 namespace Corvane::VaneUI {
 
@@ -37,7 +37,8 @@ void AbstractWindowView::ShowLogic(std::function<void()> onComplete) {
         gameObject()->SetActive(true);
     }
     transform()->SetAsLastSibling();
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 void AbstractWindowView::HideLogic(std::function<void()> onComplete) {
@@ -48,11 +49,13 @@ void AbstractWindowView::HideLogic(std::function<void()> onComplete) {
     } else {
         gameObject()->SetActive(false);
     }
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 void AbstractWindowView::Show(bool playAnimation, std::function<void()> onComplete) {
-    if (_safeArea && !_safeArea->IsApplied()) _safeArea->Apply();
+    if (_safeArea && !_safeArea->IsApplied())
+        _safeArea->Apply();
     if (playAnimation && _showAnimation)
         _showAnimation->PlayShow([this] { ShowLogic({}); }, std::move(onComplete));
     else
@@ -67,16 +70,19 @@ void AbstractWindowView::Hide(bool playAnimation, std::function<void()> onComple
 }
 
 void AbstractWindowView::Subscribe() {
-    if (_raycaster) _raycaster->SetEnabled(true);
+    if (_raycaster)
+        _raycaster->SetEnabled(true);
 }
 
 void AbstractWindowView::Unsubscribe() {
-    if (_raycaster) _raycaster->SetEnabled(false);
+    if (_raycaster)
+        _raycaster->SetEnabled(false);
     OnUnsubscribe();
 }
 
 void AbstractWindowView::OnOrientationChanged(VaneScreenOrientation orientation) {
-    if (_safeArea) _safeArea->OnRotate(orientation);
+    if (_safeArea)
+        _safeArea->OnRotate(orientation);
 }
 
 void AbstractWindowView::Unload() {
@@ -85,7 +91,8 @@ void AbstractWindowView::Unload() {
 }
 
 void AbstractWindowView::OnDestroy() {
-    if (auto callback = std::exchange(_finalizeCallback, nullptr)) callback();
+    if (auto callback = std::exchange(_finalizeCallback, nullptr))
+        callback();
 }
 
 } // namespace Corvane::VaneUI

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Behaviour.h"
 #include "ui/windows/IWindowView.h"
 #include "ui/windows/utils/SafeAreaBase.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -41,7 +41,9 @@ public:
     void Hide(bool playAnimation = true, std::function<void()> onComplete = {}) final;
     void Subscribe() final;
     void Unsubscribe() final;
-    void SetFinalizeCallback(std::function<void()> callback) final { _finalizeCallback = std::move(callback); }
+    void SetFinalizeCallback(std::function<void()> callback) final {
+        _finalizeCallback = std::move(callback);
+    }
     void Unload() final;
     // Default: the safe area follows the rotation.
     void OnOrientationChanged(VaneScreenOrientation orientation) override;

@@ -29,46 +29,57 @@ void AbstractWindowViewController::Init(IWindowsManager* manager, IWindowView*,
     _localization = std::move(localization);
     InitShowHideAnimations();
     _raycaster = GetComponent<Engine::GraphicRaycaster>();
-    if (_manager) _orientation = _manager->Orientation();
+    if (_manager)
+        _orientation = _manager->Orientation();
     OnInit();
 }
 
 void AbstractWindowViewController::ApplyLocalization(const std::string&) {
-    if (!_localization) return;
+    if (!_localization)
+        return;
     transform()->SetLocalScale({_localization->IsArabic() ? -1.0f : 1.0f, 1, 1});
 }
 
 void AbstractWindowViewController::ApplyCurrentLanguage() {
-    if (_localization) ApplyLocalization(_localization->GetLanguageCode());
+    if (_localization)
+        ApplyLocalization(_localization->GetLanguageCode());
 }
 
 void AbstractWindowViewController::OnOrientationChanged(VaneScreenOrientation orientation) {
-    if (_manager) _orientation = _manager->Orientation();
-    if (_safeArea) _safeArea->OnRotate(orientation);
+    if (_manager)
+        _orientation = _manager->Orientation();
+    if (_safeArea)
+        _safeArea->OnRotate(orientation);
 }
 
 void AbstractWindowViewController::ShowLogic(std::function<void()> onComplete) {
     gameObject()->SetActive(true);
     transform()->SetAsLastSibling();
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 void AbstractWindowViewController::HideLogic(std::function<void()> onComplete) {
     gameObject()->SetActive(false);
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 void AbstractWindowViewController::Subscribe() {
-    if (_isSubscribed) return;
-    if (_raycaster) _raycaster->SetEnabled(true);
+    if (_isSubscribed)
+        return;
+    if (_raycaster)
+        _raycaster->SetEnabled(true);
     OnSubscribe();
     _isSubscribed = true;
     _wasMultiTouch = ApplyMultiTouch(_multiTouch);
 }
 
 void AbstractWindowViewController::Unsubscribe() {
-    if (!_isSubscribed) return;
-    if (_raycaster) _raycaster->SetEnabled(false);
+    if (!_isSubscribed)
+        return;
+    if (_raycaster)
+        _raycaster->SetEnabled(false);
     OnUnsubscribe();
     _isSubscribed = false;
     RestoreMultiTouch(_multiTouch, _wasMultiTouch);
@@ -76,12 +87,14 @@ void AbstractWindowViewController::Unsubscribe() {
 
 void AbstractWindowViewController::Show(bool playAnimation, std::function<void()> onComplete) {
     if (_isShown) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         AfterShow();
         return;
     }
     _isShown = true;
-    if (_safeArea && !_safeArea->IsApplied()) _safeArea->Apply();
+    if (_safeArea && !_safeArea->IsApplied())
+        _safeArea->Apply();
     if (_localization && !_languageSubscription.Active())
         _languageSubscription = _localization->LocalizationChanged().Subscribe(
             [this](const std::string& code) { ApplyLocalization(code); });
@@ -101,7 +114,8 @@ void AbstractWindowViewController::Show(bool playAnimation, std::function<void()
         ShowLogic([this, onComplete = std::move(onComplete)] {
             ApplyCurrentLanguage();
             AfterShow();
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
         });
     }
     if (_manager && _orientation != _manager->Orientation()) {
@@ -110,10 +124,12 @@ void AbstractWindowViewController::Show(bool playAnimation, std::function<void()
     }
 }
 
-void AbstractWindowViewController::Hide(bool beforePopup, bool playAnimation, std::function<void()> onComplete) {
+void AbstractWindowViewController::Hide(bool beforePopup, bool playAnimation,
+                                        std::function<void()> onComplete) {
     if (beforePopup || !_isShown) {
         AfterHide();
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     _isShown = false;
@@ -121,7 +137,8 @@ void AbstractWindowViewController::Hide(bool beforePopup, bool playAnimation, st
     _orientationSubscription.Reset();
     auto completion = [this, onComplete = std::move(onComplete)] {
         AfterHide();
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     };
     if (playAnimation && _hideAnimation)
         _hideAnimation->PlayHide([this] { HideLogic({}); }, std::move(completion));
@@ -130,7 +147,8 @@ void AbstractWindowViewController::Hide(bool beforePopup, bool playAnimation, st
 }
 
 void AbstractWindowViewController::Unload() {
-    if (_unloaded) return;
+    if (_unloaded)
+        return;
     _unloaded = true;
     OnUnload();
     Engine::Object::Destroy(gameObject());

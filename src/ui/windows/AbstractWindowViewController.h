@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowView.h"
-#include "ui/windows/utils/SafeAreaBase.h"
 #include "ui/windows/WindowTransitionSlots.h"
+#include "ui/windows/utils/SafeAreaBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class GraphicRaycaster;
@@ -23,7 +23,9 @@ namespace Corvane::VaneUI {
 // orientation. The current language is applied when the show completes (an
 // animated show applies it as soon as the window becomes visible). The
 // manager must outlive the component.
-class AbstractWindowViewController : public Engine::Behaviour, public IWindowViewController, public WindowTransitionSlots {
+class AbstractWindowViewController : public Engine::Behaviour,
+                                     public IWindowViewController,
+                                     public WindowTransitionSlots {
 public:
     // What a copy of a template takes over; a window class describes itself
     // with `d.Base<AbstractWindowViewController>()` and its own fields.

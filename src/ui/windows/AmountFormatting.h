@@ -24,7 +24,7 @@ CounterValues Split(int amount);
 
 // The texts a counter is composed of, as the language gives them.
 struct CounterTexts {
-    std::string Mask;             // "{0}{1}{2}": sign, number, suffix
+    std::string Mask; // "{0}{1}{2}": sign, number, suffix
     std::string ThousandsSuffix;
     std::string MillionsSuffix;
     std::string DecimalSeparator;

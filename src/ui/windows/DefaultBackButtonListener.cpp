@@ -6,7 +6,8 @@
 namespace Corvane::VaneUI {
 
 void DefaultBackButtonListener::Update() {
-    if (_backClick && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) _backClick();
+    if (_backClick && Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+        _backClick();
 }
 
 } // namespace Corvane::VaneUI

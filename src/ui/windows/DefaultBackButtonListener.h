@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Behaviour.h"
+
+#include <functional>
 
 namespace Corvane::VaneUI {
 

@@ -23,21 +23,21 @@ bool IsA(const TemplateEntry& entry, const Core::TypeKey& type, bool exact) {
 
 int IndexOf(const std::vector<TemplateEntry>& list, const Core::TypeKey& type, bool exact = false) {
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (IsA(list[i], type, exact)) return static_cast<int>(i);
+        if (IsA(list[i], type, exact))
+            return static_cast<int>(i);
     return -1;
 }
 
-template <typename T>
-T* Loaded(const TemplateEntry& entry) {
+template <typename T> T* Loaded(const TemplateEntry& entry) {
     Engine::GameObject* prototype = entry.Load();
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
-template <typename T>
-std::vector<T*> AllOf(const std::vector<TemplateEntry>& list) {
+template <typename T> std::vector<T*> AllOf(const std::vector<TemplateEntry>& list) {
     std::vector<T*> all;
     for (const auto& entry : list)
-        if (T* found = Loaded<T>(entry)) all.push_back(found);
+        if (T* found = Loaded<T>(entry))
+            all.push_back(found);
     return all;
 }
 
@@ -49,7 +49,9 @@ void Replace(std::vector<TemplateEntry>& list, int index, const Engine::Template
 
 } // namespace
 
-void DeviceTemplates::AddWindow(const Engine::TemplateReference& reference) { AddLoaded(_windows, reference, _device); }
+void DeviceTemplates::AddWindow(const Engine::TemplateReference& reference) {
+    AddLoaded(_windows, reference, _device);
+}
 void DeviceTemplates::AddViewController(const Engine::TemplateReference& reference) {
     AddLoaded(_viewControllers, reference, _device);
 }
@@ -57,21 +59,28 @@ void DeviceTemplates::AddTemplate(const Engine::TemplateReference& reference) {
     AddLoaded(_uiTemplates, reference, _device);
 }
 
-AbstractWindowView* DeviceTemplates::GetView(const Core::TypeKey& type, VaneScreenOrientation orientation) const {
+AbstractWindowView* DeviceTemplates::GetView(const Core::TypeKey& type,
+                                             VaneScreenOrientation orientation) const {
     AbstractWindowView* anyOrientation = nullptr;
     for (const auto& entry : _windows) {
-        if (!IsA(entry, type, false)) continue;
+        if (!IsA(entry, type, false))
+            continue;
         AbstractWindowView* view = Loaded<AbstractWindowView>(entry);
-        if (!view) continue;
-        if (Matches(view->Orientation(), orientation)) return view;
-        if (!anyOrientation) anyOrientation = view;
+        if (!view)
+            continue;
+        if (Matches(view->Orientation(), orientation))
+            return view;
+        if (!anyOrientation)
+            anyOrientation = view;
     }
     return anyOrientation;
 }
 
 AbstractWindowViewController* DeviceTemplates::GetViewController(const Core::TypeKey& type) const {
     const int index = FindViewControllerIndex(type);
-    return index < 0 ? nullptr : Loaded<AbstractWindowViewController>(_viewControllers[static_cast<std::size_t>(index)]);
+    return index < 0
+               ? nullptr
+               : Loaded<AbstractWindowViewController>(_viewControllers[static_cast<std::size_t>(index)]);
 }
 
 Engine::GameObject* DeviceTemplates::GetTemplate(const Core::TypeKey& type, bool exact) const {
@@ -79,7 +88,9 @@ Engine::GameObject* DeviceTemplates::GetTemplate(const Core::TypeKey& type, bool
     return index < 0 ? nullptr : _uiTemplates[static_cast<std::size_t>(index)].Load();
 }
 
-int DeviceTemplates::FindViewIndex(const Core::TypeKey& type) const { return IndexOf(_windows, type); }
+int DeviceTemplates::FindViewIndex(const Core::TypeKey& type) const {
+    return IndexOf(_windows, type);
+}
 int DeviceTemplates::FindViewControllerIndex(const Core::TypeKey& type) const {
     return IndexOf(_viewControllers, type);
 }
@@ -97,14 +108,17 @@ void DeviceTemplates::ReplaceTemplate(int index, const Engine::TemplateReference
     Replace(_uiTemplates, index, replacement);
 }
 
-std::vector<AbstractWindowView*> DeviceTemplates::AllViews() const { return AllOf<AbstractWindowView>(_windows); }
+std::vector<AbstractWindowView*> DeviceTemplates::AllViews() const {
+    return AllOf<AbstractWindowView>(_windows);
+}
 std::vector<AbstractWindowViewController*> DeviceTemplates::AllViewControllers() const {
     return AllOf<AbstractWindowViewController>(_viewControllers);
 }
 std::vector<Engine::GameObject*> DeviceTemplates::AllTemplates() const {
     std::vector<Engine::GameObject*> all;
     for (const auto& entry : _uiTemplates)
-        if (auto* prototype = entry.Load()) all.push_back(prototype);
+        if (auto* prototype = entry.Load())
+            all.push_back(prototype);
     return all;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/windows/TemplateEntry.h"
 #include "ui/windows/VaneScreenOrientation.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -9,15 +9,14 @@ namespace Corvane::VaneUI {
 
 namespace {
 
-template <typename Entry>
-int FirstSuitable(const std::vector<Entry>& list, const Core::TypeKey& type) {
+template <typename Entry> int FirstSuitable(const std::vector<Entry>& list, const Core::TypeKey& type) {
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].IsSuitable(type)) return static_cast<int>(i);
+        if (list[i].IsSuitable(type))
+            return static_cast<int>(i);
     return -1;
 }
 
-template <typename T>
-T* ComponentOf(Engine::GameObject* prototype) {
+template <typename T> T* ComponentOf(Engine::GameObject* prototype) {
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
@@ -33,7 +32,8 @@ Engine::TemplateTarget DeviceTemplatesLazy::TargetOf(const ViewDataWindow& entry
 
 int DeviceTemplatesLazy::FindViewIndex(const Core::TypeKey& type, VaneScreenOrientation orientation) const {
     for (std::size_t i = 0; i < _views.size(); ++i)
-        if (_views[i].IsSuitable(type, orientation)) return static_cast<int>(i);
+        if (_views[i].IsSuitable(type, orientation))
+            return static_cast<int>(i);
     return FirstSuitable(_views, type);
 }
 
@@ -41,19 +41,25 @@ int DeviceTemplatesLazy::FindViewControllerIndex(const Core::TypeKey& type) cons
     return FirstSuitable(_viewControllers, type);
 }
 
-int DeviceTemplatesLazy::FindObjectIndex(const Core::TypeKey& type) const { return FirstSuitable(_objects, type); }
+int DeviceTemplatesLazy::FindObjectIndex(const Core::TypeKey& type) const {
+    return FirstSuitable(_objects, type);
+}
 
-AbstractWindowView* DeviceTemplatesLazy::GetView(const Core::TypeKey& type, VaneScreenOrientation orientation) const {
+AbstractWindowView* DeviceTemplatesLazy::GetView(const Core::TypeKey& type,
+                                                 VaneScreenOrientation orientation) const {
     const int index = FindViewIndex(type, orientation);
-    if (index < 0) return nullptr;
+    if (index < 0)
+        return nullptr;
     const auto& entry = _views[static_cast<std::size_t>(index)];
     return ComponentOf<AbstractWindowView>(entry.View(TargetOf(entry)));
 }
 
 AbstractWindowViewController* DeviceTemplatesLazy::GetViewController(const Core::TypeKey& type) const {
     const int index = FindViewControllerIndex(type);
-    if (index < 0) return nullptr;
-    return ComponentOf<AbstractWindowViewController>(_viewControllers[static_cast<std::size_t>(index)].View(Target()));
+    if (index < 0)
+        return nullptr;
+    return ComponentOf<AbstractWindowViewController>(
+        _viewControllers[static_cast<std::size_t>(index)].View(Target()));
 }
 
 Engine::GameObject* DeviceTemplatesLazy::FindObject(const Core::TypeKey& type) const {
@@ -63,19 +69,22 @@ Engine::GameObject* DeviceTemplatesLazy::FindObject(const Core::TypeKey& type) c
 
 std::vector<AbstractWindowViewController*> DeviceTemplatesLazy::GetAllVc() const {
     std::vector<AbstractWindowViewController*> all;
-    for (const auto& entry : _viewControllers) all.push_back(ComponentOf<AbstractWindowViewController>(entry.View(Target())));
+    for (const auto& entry : _viewControllers)
+        all.push_back(ComponentOf<AbstractWindowViewController>(entry.View(Target())));
     return all;
 }
 
 std::vector<AbstractWindowView*> DeviceTemplatesLazy::GetAllViews() const {
     std::vector<AbstractWindowView*> all;
-    for (const auto& entry : _views) all.push_back(ComponentOf<AbstractWindowView>(entry.View(TargetOf(entry))));
+    for (const auto& entry : _views)
+        all.push_back(ComponentOf<AbstractWindowView>(entry.View(TargetOf(entry))));
     return all;
 }
 
 std::vector<Engine::GameObject*> DeviceTemplatesLazy::GetAllObjects() const {
     std::vector<Engine::GameObject*> all;
-    for (const auto& entry : _objects) all.push_back(entry.View(Target()));
+    for (const auto& entry : _objects)
+        all.push_back(entry.View(Target()));
     return all;
 }
 
@@ -91,11 +100,14 @@ void DeviceTemplatesLazy::ReplaceObject(int index, const Engine::TemplateReferen
 
 void DeviceTemplatesLazy::CollectData() {
     for (auto& entry : _views)
-        if (entry.Object().IsSet()) entry.SetObject(entry.Object());
+        if (entry.Object().IsSet())
+            entry.SetObject(entry.Object());
     for (auto& entry : _viewControllers)
-        if (entry.Object().IsSet()) entry.SetObject(entry.Object());
+        if (entry.Object().IsSet())
+            entry.SetObject(entry.Object());
     for (auto& entry : _objects)
-        if (entry.Object().IsSet()) entry.SetObject(entry.Object());
+        if (entry.Object().IsSet())
+            entry.SetObject(entry.Object());
 }
 
 void DeviceTemplatesLazy::Clear() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/windows/ViewData.h"
+
+#include <vector>
 
 namespace Corvane::VaneUI {
 

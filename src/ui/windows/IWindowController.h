@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "core/di/Bindable.h"
 #include "core/runtime/StatusBarStyle.h"
 #include "ui/windows/VaneScreenOrientation.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class GameObject;
@@ -68,8 +68,7 @@ using WindowEventStaticHandler = std::function<void(const WindowControllerPtr&, 
 
 // A window that takes an argument; the stack calls Open before the window is
 // pushed, so the window can use the argument in its show steps.
-template <typename T>
-class IOpen {
+template <typename T> class IOpen {
 public:
     virtual ~IOpen() = default;
     virtual void Open(const T& value) = 0;

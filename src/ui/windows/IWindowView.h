@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "core/runtime/StatusBarStyle.h"
 #include "ui/windows/VaneScreenOrientation.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class GameObject;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <type_traits>
-
 #include "base/Event.h"
 #include "base/Exceptions.h"
 #include "core/engine/IDeviceTypeProvider.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace Corvane::VaneUI {
 
@@ -38,15 +38,16 @@ public:
     // window do not count. False with no window.
     virtual bool IsTopPopup() const = 0;
     // The controller of the window, or null (not a window, no template).
-    virtual WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
-                                     bool isPopup) = 0;
+    virtual WindowControllerPtr Open(const Core::TypeKey& controllerType,
+                                     std::shared_ptr<IWindowTransition> transition, bool isPopup) = 0;
     // The same, handing the argument to the window before it is shown:
     // `handOver` throws when the controller does not take it, and nothing is
     // pushed then. The window already on top is returned without it. A
     // manager that cannot hand arguments over throws NotSupportedException.
     virtual WindowControllerPtr OpenWithArgument(const Core::TypeKey& controllerType,
                                                  const std::function<void(IWindowController&)>& handOver,
-                                                 std::shared_ptr<IWindowTransition> transition, bool isPopup) {
+                                                 std::shared_ptr<IWindowTransition> transition,
+                                                 bool isPopup) {
         (void)controllerType;
         (void)handOver;
         (void)transition;
@@ -67,10 +68,8 @@ public:
     virtual void RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& sceneSettings) = 0;
     virtual void Unload() = 0;
 
-    template <typename T>
-    bool IsOpened() const { return IsOpened(Core::TypeKey::Of<T>()); }
-    template <typename T>
-    std::shared_ptr<T> Open(bool isPopup = false) {
+    template <typename T> bool IsOpened() const { return IsOpened(Core::TypeKey::Of<T>()); }
+    template <typename T> std::shared_ptr<T> Open(bool isPopup = false) {
         return std::dynamic_pointer_cast<T>(Open(Core::TypeKey::Of<T>(), nullptr, isPopup));
     }
     template <typename T>
@@ -81,17 +80,19 @@ public:
     // bool or a transition is never taken for an argument: those calls are
     // the forms above.
     template <typename T, typename TValue>
-        requires(!std::is_same_v<TValue, bool> && !std::is_convertible_v<TValue, std::shared_ptr<IWindowTransition>>)
-    std::shared_ptr<T> Open(const TValue& value, bool isPopup = false,
-                            std::shared_ptr<IWindowTransition> transition = {}) {
+    requires(!std::is_same_v<TValue, bool> &&
+             !std::is_convertible_v<TValue, std::shared_ptr<IWindowTransition>>)
+        std::shared_ptr<T> Open(const TValue& value, bool isPopup = false,
+                                std::shared_ptr<IWindowTransition> transition = {}) {
         return std::dynamic_pointer_cast<T>(
             OpenWithArgument(Core::TypeKey::Of<T>(), HandOver(value), std::move(transition), isPopup));
     }
-    template <typename TValue>
-    static std::function<void(IWindowController&)> HandOver(const TValue& value) {
+    template <typename TValue> static std::function<void(IWindowController&)> HandOver(const TValue& value) {
         return [&value](IWindowController& controller) {
             auto* open = dynamic_cast<IOpen<TValue>*>(&controller);
-            if (!open) throw Base::InvalidOperationException("This window need to inherited from IOpen<T> class for open");
+            if (!open)
+                throw Base::InvalidOperationException(
+                    "This window need to inherited from IOpen<T> class for open");
             open->Open(value);
         };
     }
@@ -99,8 +100,9 @@ public:
     WindowControllerPtr BackToSelectWindow(std::shared_ptr<IWindowTransition> transition = {}) {
         return BackToSelectWindow(Core::TypeKey::Of<T>(), std::move(transition));
     }
-    template <typename T>
-    bool Close(bool withOpenPrevious = true) { return Close(Core::TypeKey::Of<T>(), withOpenPrevious); }
+    template <typename T> bool Close(bool withOpenPrevious = true) {
+        return Close(Core::TypeKey::Of<T>(), withOpenPrevious);
+    }
 };
 
 } // namespace Corvane::VaneUI

@@ -1,23 +1,27 @@
 #include "ui/windows/NavigationStack.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Corvane::VaneUI {
 
-NavigationStack::NavigationStack(IControllersFactory& controllersFactory) : _controllersFactory(controllersFactory) {}
+NavigationStack::NavigationStack(IControllersFactory& controllersFactory)
+    : _controllersFactory(controllersFactory) {}
 
 std::function<void()> NavigationStack::Guard(std::function<void()> fn) const {
     return [alive = std::weak_ptr<int>(_alive), fn = std::move(fn)] {
-        if (alive.lock()) fn();
+        if (alive.lock())
+            fn();
     };
 }
 
-WindowControllerPtr NavigationStack::GetTop() const { return _top ? _top->Controller : nullptr; }
+WindowControllerPtr NavigationStack::GetTop() const {
+    return _top ? _top->Controller : nullptr;
+}
 
 bool NavigationStack::IsOpened(const Core::TypeKey& type) const {
     return std::ranges::any_of(_list, [&](const EntryPtr& e) {
@@ -25,16 +29,20 @@ bool NavigationStack::IsOpened(const Core::TypeKey& type) const {
     });
 }
 
-bool NavigationStack::IsTopPopup() const { return _top && _top->IsPopup; }
+bool NavigationStack::IsTopPopup() const {
+    return _top && _top->IsPopup;
+}
 
 WindowControllerPtr NavigationStack::FindOrMake(const Core::TypeKey& type) {
     for (const auto& e : _list)
-        if (e->Controller && type.IsInstanceOfType(e->Controller.get())) return e->Controller;
+        if (e->Controller && type.IsInstanceOfType(e->Controller.get()))
+            return e->Controller;
     return _controllersFactory.GetController(type);
 }
 
 WindowControllerPtr NavigationStack::GetCurrentOrNew(const EntryPtr& entry) {
-    if (!entry->Controller) entry->Controller = _controllersFactory.GetController(entry->ControllerType);
+    if (!entry->Controller)
+        entry->Controller = _controllersFactory.GetController(entry->ControllerType);
     return entry->Controller;
 }
 
@@ -42,15 +50,20 @@ Engine::GameObject* NavigationStack::ViewOf(const WindowControllerPtr& controlle
     return controller ? controller->GetView() : nullptr;
 }
 
-void NavigationStack::RemoveEntry(const EntryPtr& entry) { std::erase(_list, entry); }
+void NavigationStack::RemoveEntry(const EntryPtr& entry) {
+    std::erase(_list, entry);
+}
 
 void NavigationStack::CloseEntry(const EntryPtr& entry) {
     auto controller = entry->Controller;
-    if (WindowClosed) WindowClosed(controller);
-    if (!controller || !controller->IsOneOff()) return;
+    if (WindowClosed)
+        WindowClosed(controller);
+    if (!controller || !controller->IsOneOff())
+        return;
     entry->Controller = nullptr;
     for (const auto& e : _list)
-        if (e->Controller == controller) e->Controller = nullptr;
+        if (e->Controller == controller)
+            e->Controller = nullptr;
     _controllersFactory.UnloadController(controller);
 }
 
@@ -62,32 +75,37 @@ void NavigationStack::ShowEntry(const EntryPtr& entry, bool playAnimation) {
         return;
     }
     controller->Show(playAnimation, Guard([this, controller] {
-        _isTransition = false;
-        controller->Subscribe();
-    }));
+                         _isTransition = false;
+                         controller->Subscribe();
+                     }));
 }
 
 void NavigationStack::UnloadFromStack(const WindowControllerPtr& controller) {
-    if (!controller) return;
+    if (!controller)
+        return;
     controller->Unsubscribe();
     controller->Hide(false, false);
     controller->Unload();
-    if (WindowClosed) WindowClosed(controller);
+    if (WindowClosed)
+        WindowClosed(controller);
 }
 
 WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type, bool isPopup,
                                           std::shared_ptr<IWindowTransition> transition) {
     auto controller = FindOrMake(type);
-    if (!controller) return nullptr;
+    if (!controller)
+        return nullptr;
     return PushController(controller, isPopup, std::move(transition));
 }
 
 WindowControllerPtr NavigationStack::Push(const Core::TypeKey& type,
-                                          const std::function<void(IWindowController&)>& handOver, bool isPopup,
-                                          std::shared_ptr<IWindowTransition> transition) {
+                                          const std::function<void(IWindowController&)>& handOver,
+                                          bool isPopup, std::shared_ptr<IWindowTransition> transition) {
     auto controller = FindOrMake(type);
-    if (!controller) return nullptr;
-    if (_top && _top->Controller == controller) return controller;
+    if (!controller)
+        return nullptr;
+    if (_top && _top->Controller == controller)
+        return controller;
     handOver(*controller);
     return PushController(controller, isPopup, std::move(transition));
 }
@@ -111,9 +129,11 @@ WindowControllerPtr NavigationStack::PushController(const WindowControllerPtr& c
                                    // Either window may have been unloaded meanwhile.
                                    if (old->Controller == oldController) {
                                        oldController->Hide(isPopup, false);
-                                       if (!isPopup) CloseEntry(old);
+                                       if (!isPopup)
+                                           CloseEntry(old);
                                    }
-                                   if (_top == entry && entry->Controller == controller) controller->Subscribe();
+                                   if (_top == entry && entry->Controller == controller)
+                                       controller->Subscribe();
                                }));
     } else if (isPopup) {
         if (oldController) {
@@ -124,11 +144,12 @@ WindowControllerPtr NavigationStack::PushController(const WindowControllerPtr& c
     } else if (oldController) {
         oldController->Unsubscribe();
         // Beneath everything until its show puts it on top.
-        if (auto* view = ViewOf(controller)) view->transform()->SetAsFirstSibling();
+        if (auto* view = ViewOf(controller))
+            view->transform()->SetAsFirstSibling();
         oldController->Hide(false, true, Guard([this, old, entry] {
-            CloseEntry(old);
-            ShowEntry(entry, true);
-        }));
+                                CloseEntry(old);
+                                ShowEntry(entry, true);
+                            }));
     } else {
         ShowEntry(entry, transition == nullptr);
     }
@@ -144,8 +165,8 @@ void NavigationStack::EndWithoutTarget(const EntryPtr& old, const WindowControll
     _isTransition = false;
 }
 
-void NavigationStack::Reopen(const EntryPtr& old, const WindowControllerPtr& oldController, const EntryPtr& target,
-                             const WindowControllerPtr& targetController,
+void NavigationStack::Reopen(const EntryPtr& old, const WindowControllerPtr& oldController,
+                             const EntryPtr& target, const WindowControllerPtr& targetController,
                              const std::shared_ptr<IWindowTransition>& transition) {
     if (transition) {
         targetController->Show(false);
@@ -153,7 +174,8 @@ void NavigationStack::Reopen(const EntryPtr& old, const WindowControllerPtr& old
                                Guard([this, old, oldController, target, targetController] {
                                    _isTransition = false;
                                    if (old->Controller == oldController) {
-                                       if (oldController) oldController->Hide(false, false);
+                                       if (oldController)
+                                           oldController->Hide(false, false);
                                        CloseEntry(old);
                                    }
                                    if (_top == target && target->Controller == targetController)
@@ -167,22 +189,25 @@ void NavigationStack::Reopen(const EntryPtr& old, const WindowControllerPtr& old
         return;
     }
     oldController->Hide(false, true, Guard([this, old, target] {
-        CloseEntry(old);
-        ShowEntry(target, true);
-    }));
+                            CloseEntry(old);
+                            ShowEntry(target, true);
+                        }));
 }
 
-WindowControllerPtr NavigationStack::Pop(std::shared_ptr<IWindowTransition> transition, bool withOpenPrevious) {
-    if (_isTransition) return nullptr;
+WindowControllerPtr NavigationStack::Pop(std::shared_ptr<IWindowTransition> transition,
+                                         bool withOpenPrevious) {
+    if (_isTransition)
+        return nullptr;
     if (_list.size() < 2 || !withOpenPrevious) {
         if (auto entry = _top) {
-            if (!_list.empty() && _list.back() == entry) _list.pop_back();
+            if (!_list.empty() && _list.back() == entry)
+                _list.pop_back();
             if (auto controller = entry->Controller) {
                 controller->Unsubscribe();
                 controller->Hide(false, true, Guard([this, entry] {
-                    _isTransition = false;
-                    CloseEntry(entry);
-                }));
+                                     _isTransition = false;
+                                     CloseEntry(entry);
+                                 }));
             } else {
                 CloseEntry(entry);
             }
@@ -205,7 +230,8 @@ WindowControllerPtr NavigationStack::Pop(std::shared_ptr<IWindowTransition> tran
     if (!transition && old->IsPopup) {
         // Still visible under the popup: only the input comes back.
         targetController->Show(false);
-        if (oldController) oldController->Unsubscribe();
+        if (oldController)
+            oldController->Unsubscribe();
         if (!oldController) {
             _isTransition = false;
             CloseEntry(old);
@@ -213,13 +239,14 @@ WindowControllerPtr NavigationStack::Pop(std::shared_ptr<IWindowTransition> tran
             return targetController;
         }
         oldController->Hide(false, true, Guard([this, old, targetController] {
-            _isTransition = false;
-            CloseEntry(old);
-            targetController->Subscribe();
-        }));
+                                _isTransition = false;
+                                CloseEntry(old);
+                                targetController->Subscribe();
+                            }));
         return targetController;
     }
-    if (oldController) oldController->Unsubscribe();
+    if (oldController)
+        oldController->Unsubscribe();
     Reopen(old, oldController, target, targetController, transition);
     return targetController;
 }
@@ -252,14 +279,16 @@ WindowControllerPtr NavigationStack::Pop(int count, std::shared_ptr<IWindowTrans
         EndWithoutTarget(old, oldController);
         return nullptr;
     }
-    if (oldController) oldController->Unsubscribe();
+    if (oldController)
+        oldController->Unsubscribe();
     Reopen(old, oldController, target, targetController, transition);
     return targetController;
 }
 
 WindowControllerPtr NavigationStack::BackToSelectedWindow(const Core::TypeKey& type,
                                                           std::shared_ptr<IWindowTransition> transition) {
-    if (!_top) return nullptr;
+    if (!_top)
+        return nullptr;
     if (type.IsAssignableFrom(_top->ControllerType))
         Log::EngineConsole::LogError("Attempt to return to the top window");
     auto found = std::find_if(_list.rbegin(), _list.rend(),
@@ -274,7 +303,8 @@ WindowControllerPtr NavigationStack::BackToSelectedWindow(const Core::TypeKey& t
     _isTransition = true;
     for (auto i = static_cast<std::ptrdiff_t>(_list.size()) - 2; i > targetIndex; --i) {
         const auto& e = _list[static_cast<std::size_t>(i)];
-        if (e == old || !e->Controller) continue;
+        if (e == old || !e->Controller)
+            continue;
         e->Controller->Unsubscribe();
         e->Controller->Hide(false, false);
         CloseEntry(e);
@@ -282,7 +312,8 @@ WindowControllerPtr NavigationStack::BackToSelectedWindow(const Core::TypeKey& t
     _list.erase(_list.begin() + targetIndex + 1, _list.end());
     _top = target;
     auto oldController = GetCurrentOrNew(old);
-    if (oldController) oldController->Unsubscribe();
+    if (oldController)
+        oldController->Unsubscribe();
     auto targetController = GetCurrentOrNew(target);
     if (!targetController) {
         EndWithoutTarget(old, oldController);
@@ -293,16 +324,19 @@ WindowControllerPtr NavigationStack::BackToSelectedWindow(const Core::TypeKey& t
 }
 
 bool NavigationStack::Close(const Core::TypeKey& type, bool withOpenPrevious) {
-    if (_list.empty()) return false;
+    if (_list.empty())
+        return false;
     if (type.IsAssignableFrom(_list.back()->ControllerType)) {
-        if (_isTransition) return false;
+        if (_isTransition)
+            return false;
         Pop(nullptr, withOpenPrevious);
         return true;
     }
     auto found = std::find_if(_list.rbegin(), _list.rend(), [&](const EntryPtr& e) {
         return e->Controller && type.IsInstanceOfType(e->Controller.get());
     });
-    if (found == _list.rend()) return false;
+    if (found == _list.rend())
+        return false;
     auto entry = *found;
     RemoveEntry(entry);
     entry->Controller->Unsubscribe();
@@ -325,7 +359,8 @@ void NavigationStack::CloseAll() {
 }
 
 void NavigationStack::Unload(const WindowControllerPtr& controller) {
-    if (!controller) return;
+    if (!controller)
+        return;
     if (_top && _top->Controller == controller) {
         RemoveEntry(_top);
         _top = nullptr;
@@ -333,18 +368,18 @@ void NavigationStack::Unload(const WindowControllerPtr& controller) {
     }
     std::vector<EntryPtr> holding;
     for (const auto& e : _list)
-        if (e != _top && e->Controller == controller) holding.push_back(e);
+        if (e != _top && e->Controller == controller)
+            holding.push_back(e);
     for (const auto& e : holding) {
         e->Controller = nullptr;
         UnloadFromStack(controller);
     }
-    std::erase_if(_list, [&](const EntryPtr& e) {
-        return std::ranges::find(holding, e) != holding.end();
-    });
+    std::erase_if(_list, [&](const EntryPtr& e) { return std::ranges::find(holding, e) != holding.end(); });
 }
 
 WindowControllerPtr NavigationStack::ReopenLast() {
-    if (_top || _list.empty()) return nullptr;
+    if (_top || _list.empty())
+        return nullptr;
     _top = _list.back();
     _isTransition = true;
     ShowEntry(_top, true);
@@ -353,16 +388,21 @@ WindowControllerPtr NavigationStack::ReopenLast() {
 
 void NavigationStack::Unload() {
     std::vector<WindowControllerPtr> controllers;
-    if (_top) controllers.push_back(_top->Controller);
-    for (std::size_t i = 0; i + 1 < _list.size(); ++i) controllers.push_back(_list[i]->Controller);
+    if (_top)
+        controllers.push_back(_top->Controller);
+    for (std::size_t i = 0; i + 1 < _list.size(); ++i)
+        controllers.push_back(_list[i]->Controller);
     // Emptied first: a transition that ends while its windows go (a swipe
     // whose window is destroyed) finds nothing left to show or close.
-    if (_top) _top->Controller = nullptr;
-    for (const auto& e : _list) e->Controller = nullptr;
+    if (_top)
+        _top->Controller = nullptr;
+    for (const auto& e : _list)
+        e->Controller = nullptr;
     _list.clear();
     _top = nullptr;
     _isTransition = false;
-    for (const auto& controller : controllers) UnloadFromStack(controller);
+    for (const auto& controller : controllers)
+        UnloadFromStack(controller);
 }
 
 } // namespace Corvane::VaneUI

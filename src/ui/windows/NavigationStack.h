@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "ui/windows/IControllersFactory.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Corvane::VaneUI {
 
@@ -42,8 +42,7 @@ public:
     WindowControllerPtr GetTop() const;
     // Some entry holds a live controller of that type.
     bool IsOpened(const Core::TypeKey& type) const;
-    template <typename T>
-    bool IsOpened() const { return IsOpened(Core::TypeKey::Of<T>()); }
+    template <typename T> bool IsOpened() const { return IsOpened(Core::TypeKey::Of<T>()); }
     bool IsTopPopup() const;
     bool IsTransition() const { return _isTransition; }
     // Bottom first, for inspection.
@@ -67,8 +66,9 @@ public:
     }
     // The same with the hand-over as a call that throws for a window that
     // does not take the argument.
-    WindowControllerPtr Push(const Core::TypeKey& type, const std::function<void(IWindowController&)>& handOver,
-                             bool isPopup, std::shared_ptr<IWindowTransition> transition = {});
+    WindowControllerPtr Push(const Core::TypeKey& type,
+                             const std::function<void(IWindowController&)>& handOver, bool isPopup,
+                             std::shared_ptr<IWindowTransition> transition = {});
 
     // Returns to the topmost window of that type, closing everything above.
     WindowControllerPtr BackToSelectedWindow(const Core::TypeKey& type,
@@ -86,8 +86,9 @@ public:
     // Closes the topmost window of that type; false when none was found or
     // the pop of the top was refused.
     bool Close(const Core::TypeKey& type, bool withOpenPrevious);
-    template <typename T>
-    bool Close(bool withOpenPrevious) { return Close(Core::TypeKey::Of<T>(), withOpenPrevious); }
+    template <typename T> bool Close(bool withOpenPrevious) {
+        return Close(Core::TypeKey::Of<T>(), withOpenPrevious);
+    }
     void CloseAll();
     // Takes the controller out of every entry and unloads it; the window
     // below is not shown.
@@ -110,7 +111,8 @@ private:
     void RemoveEntry(const EntryPtr& entry);
     // The last step of every reopening pop: old window away, target shown.
     void Reopen(const EntryPtr& old, const WindowControllerPtr& oldController, const EntryPtr& target,
-                const WindowControllerPtr& targetController, const std::shared_ptr<IWindowTransition>& transition);
+                const WindowControllerPtr& targetController,
+                const std::shared_ptr<IWindowTransition>& transition);
     // The target could not be remade: the old window closes, the operation ends.
     void EndWithoutTarget(const EntryPtr& old, const WindowControllerPtr& oldController);
     // Wraps a completion so that it does nothing once the stack is gone.

@@ -16,10 +16,12 @@ Engine::TemplateTarget TargetFor(Engine::DeviceKind device, VaneScreenOrientatio
 
 std::vector<TemplateEntry> EntriesFor(const Engine::TemplateReference& reference, Engine::DeviceKind device) {
     const auto view = reference.Template();
-    if (!view) throw Base::ArgumentException("The reference names no registered template.", "reference");
+    if (!view)
+        throw Base::ArgumentException("The reference names no registered template.", "reference");
     std::vector<TemplateEntry> entries;
     for (const auto& variant : view->Variants) {
-        if (variant.For.Device && *variant.For.Device != device) continue;
+        if (variant.For.Device && *variant.For.Device != device)
+            continue;
         const bool landscape = variant.For.Orientation == Engine::TemplateOrientation::Landscape;
         entries.push_back({reference, TargetFor(device, landscape ? VaneScreenOrientation::Landscape
                                                                   : VaneScreenOrientation::Portrait)});

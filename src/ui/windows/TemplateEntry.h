@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/TemplateReference.h"
 #include "ui/windows/VaneScreenOrientation.h"
+
+#include <vector>
 
 namespace Corvane::VaneUI {
 

@@ -6,26 +6,30 @@
 namespace Corvane::VaneUI {
 
 DeviceTemplates& UiSceneSettings::Phone() {
-    if (!_phone) _phone.emplace(Engine::DeviceKind::Phone);
+    if (!_phone)
+        _phone.emplace(Engine::DeviceKind::Phone);
     return *_phone;
 }
 
 DeviceTemplates& UiSceneSettings::Tablet() {
-    if (!_tablet) _tablet.emplace(Engine::DeviceKind::Tablet);
+    if (!_tablet)
+        _tablet.emplace(Engine::DeviceKind::Tablet);
     return *_tablet;
 }
 
 AbstractWindowViewController* UiSceneSettings::GetViewController(const Core::TypeKey& type, bool isTablet) {
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->GetViewController(type)) return found;
+            if (auto* found = (*set)->GetViewController(type))
+                return found;
     return nullptr;
 }
 
 Engine::GameObject* UiSceneSettings::GetTemplate(const Core::TypeKey& type, bool isTablet) {
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->GetTemplate(type)) return found;
+            if (auto* found = (*set)->GetTemplate(type))
+                return found;
     return nullptr;
 }
 
@@ -33,7 +37,8 @@ AbstractWindowView* UiSceneSettings::GetView(const Core::TypeKey& type, bool isT
                                              VaneScreenOrientation orientation) {
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->GetView(type, orientation)) return found;
+            if (auto* found = (*set)->GetView(type, orientation))
+                return found;
     return nullptr;
 }
 
@@ -41,16 +46,18 @@ bool UiSceneSettings::ReplaceTemplate(const Core::TypeKey& type, const Engine::T
                                       bool isTablet) {
     auto& own = Own(isTablet);
     const int index = own ? own->FindTemplateIndex(type, true) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceTemplate(index, replacement);
     return true;
 }
 
-bool UiSceneSettings::ReplaceViewController(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
-                                            bool isTablet) {
+bool UiSceneSettings::ReplaceViewController(const Core::TypeKey& type,
+                                            const Engine::TemplateReference& replacement, bool isTablet) {
     auto& own = Own(isTablet);
     const int index = own ? own->FindViewControllerIndex(type) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceViewController(index, replacement);
     return true;
 }
@@ -59,7 +66,8 @@ bool UiSceneSettings::ReplaceView(const Core::TypeKey& type, const Engine::Templ
                                   bool isTablet) {
     auto& own = Own(isTablet);
     const int index = own ? own->FindViewIndex(type) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceView(index, replacement);
     return true;
 }

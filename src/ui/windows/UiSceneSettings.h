@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/windows/DeviceTemplates.h"
 #include "ui/windows/UiSceneSettingsBase.h"
+
+#include <optional>
 
 namespace Corvane::VaneUI {
 
@@ -19,14 +19,16 @@ public:
     AbstractWindowViewController* GetViewController(const Core::TypeKey& type, bool isTablet) override;
     Engine::GameObject* GetTemplate(const Core::TypeKey& type, bool isTablet) override;
     using UiSceneSettingsBase::GetTemplate;
-    AbstractWindowView* GetView(const Core::TypeKey& type, bool isTablet, VaneScreenOrientation orientation) override;
+    AbstractWindowView* GetView(const Core::TypeKey& type, bool isTablet,
+                                VaneScreenOrientation orientation) override;
     // In the own set only: the other template whose class is exactly
     // `type`, the first view or view-controller that is a `type`.
     bool ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                          bool isTablet) override;
     bool ReplaceViewController(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                                bool isTablet) override;
-    bool ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement, bool isTablet) override;
+    bool ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
+                     bool isTablet) override;
     std::vector<AbstractWindowViewController*> GetAllVc(bool isTablet) override;
     std::vector<AbstractWindowView*> GetAllView(bool isTablet) override;
     std::vector<Engine::GameObject*> GetAllTemplates(bool isTablet) override;

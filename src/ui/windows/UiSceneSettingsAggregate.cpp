@@ -6,7 +6,8 @@ template <typename Ask>
 auto UiSceneSettingsAggregate::First(Ask ask) -> decltype(ask(std::declval<UiSceneSettingsBase&>())) {
     for (const auto& member : _uiSettingsList)
         if (member)
-            if (auto found = ask(*member)) return found;
+            if (auto found = ask(*member))
+                return found;
     return {};
 }
 
@@ -14,14 +15,16 @@ template <typename Ask>
 auto UiSceneSettingsAggregate::Join(Ask ask) -> decltype(ask(std::declval<UiSceneSettingsBase&>())) {
     decltype(ask(std::declval<UiSceneSettingsBase&>())) all;
     for (const auto& member : _uiSettingsList) {
-        if (!member) continue;
+        if (!member)
+            continue;
         auto part = ask(*member);
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
 }
 
-AbstractWindowViewController* UiSceneSettingsAggregate::GetViewController(const Core::TypeKey& type, bool isTablet) {
+AbstractWindowViewController* UiSceneSettingsAggregate::GetViewController(const Core::TypeKey& type,
+                                                                          bool isTablet) {
     return First([&](UiSceneSettingsBase& m) { return m.GetViewController(type, isTablet); });
 }
 
@@ -34,18 +37,20 @@ AbstractWindowView* UiSceneSettingsAggregate::GetView(const Core::TypeKey& type,
     return First([&](UiSceneSettingsBase& m) { return m.GetView(type, isTablet, orientation); });
 }
 
-bool UiSceneSettingsAggregate::ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
-                                               bool isTablet) {
+bool UiSceneSettingsAggregate::ReplaceTemplate(const Core::TypeKey& type,
+                                               const Engine::TemplateReference& replacement, bool isTablet) {
     return First([&](UiSceneSettingsBase& m) { return m.ReplaceTemplate(type, replacement, isTablet); });
 }
 
 bool UiSceneSettingsAggregate::ReplaceViewController(const Core::TypeKey& type,
-                                                     const Engine::TemplateReference& replacement, bool isTablet) {
-    return First([&](UiSceneSettingsBase& m) { return m.ReplaceViewController(type, replacement, isTablet); });
+                                                     const Engine::TemplateReference& replacement,
+                                                     bool isTablet) {
+    return First(
+        [&](UiSceneSettingsBase& m) { return m.ReplaceViewController(type, replacement, isTablet); });
 }
 
-bool UiSceneSettingsAggregate::ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
-                                           bool isTablet) {
+bool UiSceneSettingsAggregate::ReplaceView(const Core::TypeKey& type,
+                                           const Engine::TemplateReference& replacement, bool isTablet) {
     return First([&](UiSceneSettingsBase& m) { return m.ReplaceView(type, replacement, isTablet); });
 }
 

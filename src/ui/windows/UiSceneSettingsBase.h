@@ -1,12 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "core/di/Bindable.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "ui/windows/VaneScreenOrientation.h"
 
+#include <vector>
 
 namespace Corvane::VaneUI {
 
@@ -27,8 +26,7 @@ public:
     // A template that is neither a view nor a view-controller (banners and
     // the like), whose registered class is `type`.
     virtual Engine::GameObject* GetTemplate(const Core::TypeKey& type, bool isTablet) = 0;
-    template <typename T>
-    T* GetTemplate(bool isTablet) {
+    template <typename T> T* GetTemplate(bool isTablet) {
         Engine::GameObject* found = GetTemplate(Core::TypeKey::Of<T>(), isTablet);
         return found ? found->GetComponent<T>() : nullptr;
     }
@@ -40,8 +38,8 @@ public:
     // does not.
     virtual bool ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                                  bool isTablet) = 0;
-    virtual bool ReplaceViewController(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
-                                       bool isTablet) = 0;
+    virtual bool ReplaceViewController(const Core::TypeKey& type,
+                                       const Engine::TemplateReference& replacement, bool isTablet) = 0;
     virtual bool ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                              bool isTablet) = 0;
 

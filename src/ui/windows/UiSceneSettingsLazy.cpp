@@ -6,27 +6,33 @@
 namespace Corvane::VaneUI {
 
 DeviceTemplatesLazy& UiSceneSettingsLazy::Phone() {
-    if (!_phone) _phone.emplace(Engine::DeviceKind::Phone);
+    if (!_phone)
+        _phone.emplace(Engine::DeviceKind::Phone);
     return *_phone;
 }
 
 DeviceTemplatesLazy& UiSceneSettingsLazy::Tablet() {
-    if (!_tablet) _tablet.emplace(Engine::DeviceKind::Tablet);
+    if (!_tablet)
+        _tablet.emplace(Engine::DeviceKind::Tablet);
     return *_tablet;
 }
 
-AbstractWindowViewController* UiSceneSettingsLazy::GetViewController(const Core::TypeKey& type, bool isTablet) {
+AbstractWindowViewController* UiSceneSettingsLazy::GetViewController(const Core::TypeKey& type,
+                                                                     bool isTablet) {
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->GetViewController(type)) return found;
+            if (auto* found = (*set)->GetViewController(type))
+                return found;
     return nullptr;
 }
 
 Engine::GameObject* UiSceneSettingsLazy::GetTemplate(const Core::TypeKey& type, bool isTablet) {
-    if (!Own(isTablet)) return nullptr;
+    if (!Own(isTablet))
+        return nullptr;
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->FindObject(type)) return found;
+            if (auto* found = (*set)->FindObject(type))
+                return found;
     return nullptr;
 }
 
@@ -34,7 +40,8 @@ AbstractWindowView* UiSceneSettingsLazy::GetView(const Core::TypeKey& type, bool
                                                  VaneScreenOrientation orientation) {
     for (auto* set : {&Own(isTablet), &Other(isTablet)})
         if (*set)
-            if (auto* found = (*set)->GetView(type, orientation)) return found;
+            if (auto* found = (*set)->GetView(type, orientation))
+                return found;
     return nullptr;
 }
 
@@ -43,7 +50,8 @@ bool UiSceneSettingsLazy::ReplaceTemplate(const Core::TypeKey&, const Engine::Te
     auto& own = Own(isTablet);
     const auto view = replacement.Template();
     const int index = own && view ? own->FindObjectIndex(view->Type) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceObject(index, replacement);
     return true;
 }
@@ -52,7 +60,8 @@ bool UiSceneSettingsLazy::ReplaceViewController(const Core::TypeKey& type,
                                                 const Engine::TemplateReference& replacement, bool isTablet) {
     auto& own = Own(isTablet);
     const int index = own ? own->FindViewControllerIndex(type) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceViewController(index, replacement);
     return true;
 }
@@ -61,7 +70,8 @@ bool UiSceneSettingsLazy::ReplaceView(const Core::TypeKey& type, const Engine::T
                                       bool isTablet) {
     auto& own = Own(isTablet);
     const int index = own ? own->FindViewIndex(type, VaneScreenOrientation::Nothing) : -1;
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     own->ReplaceView(index, replacement);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/windows/UiSceneSettingsBase.h"
+
+#include <vector>
 
 namespace Corvane::VaneUI {
 
@@ -12,8 +12,12 @@ namespace Corvane::VaneUI {
 class UiSceneSettingsLookupOnly : public UiSceneSettingsBase {
 public:
     using UiSceneSettingsBase::GetTemplate;
-    bool ReplaceTemplate(const Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
-    bool ReplaceViewController(const Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
+    bool ReplaceTemplate(const Core::TypeKey&, const Engine::TemplateReference&, bool) override {
+        return false;
+    }
+    bool ReplaceViewController(const Core::TypeKey&, const Engine::TemplateReference&, bool) override {
+        return false;
+    }
     bool ReplaceView(const Core::TypeKey&, const Engine::TemplateReference&, bool) override { return false; }
     std::vector<AbstractWindowViewController*> GetAllVc(bool) override { return {}; }
     std::vector<AbstractWindowView*> GetAllView(bool) override { return {}; }

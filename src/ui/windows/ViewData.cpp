@@ -13,15 +13,18 @@ void ViewData::SetObject(Engine::TemplateReference reference) {
 }
 
 bool ViewData::IsSuitable(const Core::TypeKey& type) const {
-    if (!_object.IsSet() || _typeStr.empty()) return false;
+    if (!_object.IsSet() || _typeStr.empty())
+        return false;
     const auto stored = Core::TypeKey::ForName(_typeStr);
     return stored && stored->IsAssignableFrom(type);
 }
 
 void ViewDataWindow::SetObject(Engine::TemplateReference reference) {
     ViewData::SetObject(std::move(reference));
-    if (Engine::GameObject* prototype = View(TargetFor(Engine::DeviceKind::Phone, VaneScreenOrientation::Portrait)))
-        if (auto* view = prototype->GetComponent<AbstractWindowView>()) _orientation = view->Orientation();
+    if (Engine::GameObject* prototype =
+            View(TargetFor(Engine::DeviceKind::Phone, VaneScreenOrientation::Portrait)))
+        if (auto* view = prototype->GetComponent<AbstractWindowView>())
+            _orientation = view->Orientation();
 }
 
 bool ViewDataWindow::IsSuitable(const Core::TypeKey& type, VaneScreenOrientation orientation) const {

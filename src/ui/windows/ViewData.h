@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/TemplateReference.h"
 #include "ui/windows/VaneScreenOrientation.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 class GameObject;
@@ -46,7 +46,8 @@ private:
 class ViewDataWindow : public ViewData {
 public:
     ViewDataWindow() = default;
-    ViewDataWindow(Engine::TemplateReference reference, std::string typeStr, VaneScreenOrientation orientation)
+    ViewDataWindow(Engine::TemplateReference reference, std::string typeStr,
+                   VaneScreenOrientation orientation)
         : ViewData(std::move(reference), std::move(typeStr)), _orientation(orientation) {}
 
     VaneScreenOrientation Orientation() const { return _orientation; }

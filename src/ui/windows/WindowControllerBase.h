@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowView.h"
 #include "ui/windows/WindowTransitionSlots.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::VaneUI {
 
@@ -98,8 +98,7 @@ private:
 };
 
 // The base of windows with a view of class T (an IWindowView component).
-template <typename T>
-class AbstractWindowController : public WindowControllerBase {
+template <typename T> class AbstractWindowController : public WindowControllerBase {
 public:
     Core::TypeKey ViewType() const override { return Core::TypeKey::Of<T>(); }
 

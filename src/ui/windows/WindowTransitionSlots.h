@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "engine/Input.h"
 #include "ui/windows/IWindowController.h"
+
+#include <memory>
+#include <utility>
 
 namespace Corvane::VaneUI {
 
@@ -12,11 +12,15 @@ namespace Corvane::VaneUI {
 // window bases.
 class WindowTransitionSlots : public virtual IWindowController {
 public:
-    std::shared_ptr<IWindowTransition> DefaultOpenTransaction() const final { return _defaultOpenTransaction; }
+    std::shared_ptr<IWindowTransition> DefaultOpenTransaction() const final {
+        return _defaultOpenTransaction;
+    }
     void SetDefaultOpenTransaction(std::shared_ptr<IWindowTransition> transition) final {
         _defaultOpenTransaction = std::move(transition);
     }
-    std::shared_ptr<IWindowTransition> DefaultCloseTransaction() const final { return _defaultCloseTransaction; }
+    std::shared_ptr<IWindowTransition> DefaultCloseTransaction() const final {
+        return _defaultCloseTransaction;
+    }
     void SetDefaultCloseTransaction(std::shared_ptr<IWindowTransition> transition) final {
         _defaultCloseTransaction = std::move(transition);
     }
@@ -30,12 +34,15 @@ private:
 // the setting to restore when it gives input up.
 inline bool ApplyMultiTouch(VaneUiMultiTouch wanted) {
     const bool was = Engine::Input::multiTouchEnabled();
-    if (wanted == VaneUiMultiTouch::Enabled) Engine::Input::SetMultiTouchEnabled(true);
-    if (wanted == VaneUiMultiTouch::Disabled) Engine::Input::SetMultiTouchEnabled(false);
+    if (wanted == VaneUiMultiTouch::Enabled)
+        Engine::Input::SetMultiTouchEnabled(true);
+    if (wanted == VaneUiMultiTouch::Disabled)
+        Engine::Input::SetMultiTouchEnabled(false);
     return was;
 }
 inline void RestoreMultiTouch(VaneUiMultiTouch wanted, bool was) {
-    if (wanted != VaneUiMultiTouch::Ignore) Engine::Input::SetMultiTouchEnabled(was);
+    if (wanted != VaneUiMultiTouch::Ignore)
+        Engine::Input::SetMultiTouchEnabled(was);
 }
 
 } // namespace Corvane::VaneUI

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/TemplateReference.h"
 #include "ui/windows/IControllersFactory.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/NavigationStack.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine {
 class Canvas;
@@ -48,18 +48,22 @@ public:
     void Initialize(std::shared_ptr<Localization::ILocalizationListener> localization);
     void Initialize(std::shared_ptr<UiSceneSettingsBase> settings,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsBase> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsBase> settings,
+                    std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
     void Initialize(std::shared_ptr<UiSceneSettingsList> settings,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings,
+                    std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization);
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings,
+                    std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization,
                     std::shared_ptr<NavigationStack> stack);
     // `canvasScaler` and `backButton` may be null; both must outlive the
     // manager's initialisation.
-    void Initialize(std::shared_ptr<UiSceneSettingsList> settings, std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
+    void Initialize(std::shared_ptr<UiSceneSettingsList> settings,
+                    std::shared_ptr<Core::IDeviceTypeProvider> deviceType,
                     std::shared_ptr<Localization::ILocalizationListener> localization,
                     std::shared_ptr<NavigationStack> stack, CanvasScalerUtil* canvasScaler,
                     IBackButtonListener* backButton);
@@ -83,11 +87,12 @@ public:
     bool IsOpened(const Core::TypeKey& controllerType) const override;
     WindowControllerPtr GetTop() const override;
     // Throws ArgumentException for a type that is not a window controller.
-    WindowControllerPtr Open(const Core::TypeKey& controllerType, std::shared_ptr<IWindowTransition> transition,
-                             bool isPopup) override;
+    WindowControllerPtr Open(const Core::TypeKey& controllerType,
+                             std::shared_ptr<IWindowTransition> transition, bool isPopup) override;
     WindowControllerPtr OpenWithArgument(const Core::TypeKey& controllerType,
                                          const std::function<void(IWindowController&)>& handOver,
-                                         std::shared_ptr<IWindowTransition> transition, bool isPopup) override;
+                                         std::shared_ptr<IWindowTransition> transition,
+                                         bool isPopup) override;
     using IWindowsManager::Open;
     WindowControllerPtr Back(std::shared_ptr<IWindowTransition> transition = {}) override;
     WindowControllerPtr Back(int count, std::shared_ptr<IWindowTransition> transition = {}) override;
@@ -105,7 +110,8 @@ public:
     bool IsTopPopup() const override;
     void CloseAll();
     // Every registry is asked, none skipped; true when any replaced.
-    bool ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement, bool isTablet);
+    bool ReplaceTemplate(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
+                         bool isTablet);
     bool ReplaceViewController(const Core::TypeKey& type, const Engine::TemplateReference& replacement,
                                bool isTablet);
     bool ReplaceView(const Core::TypeKey& type, const Engine::TemplateReference& replacement, bool isTablet);
@@ -135,8 +141,8 @@ private:
         std::set<std::string> Names;
     };
 
-    using ReplaceOperation = bool (UiSceneSettingsBase::*)(const Core::TypeKey&, const Engine::TemplateReference&,
-                                                           bool);
+    using ReplaceOperation = bool (UiSceneSettingsBase::*)(const Core::TypeKey&,
+                                                           const Engine::TemplateReference&, bool);
     static VaneScreenOrientation ScreenOrientation();
     bool ReplaceInAll(ReplaceOperation replace, const Core::TypeKey& type,
                       const Engine::TemplateReference& replacement, bool isTablet);

@@ -1,7 +1,7 @@
+#include "base/Base64.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/FormatTestSupport.h"
 #include "board/tools/BoardCommands.h"
-#include "base/Base64.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -155,7 +155,8 @@ TEST(BoardCommands, RefusesBadBoardsWithAClearMessage) {
     }
     const auto widthWithText = RunTool(std::string("decode --width 5 ") + ThreeCellBase64);
     EXPECT_EQ(widthWithText.ExitCode, 2);
-    EXPECT_EQ(widthWithText.Err, Said("--width applies to a board given as digits; a Base64 text holds its own\n"));
+    EXPECT_EQ(widthWithText.Err,
+              Said("--width applies to a board given as digits; a Base64 text holds its own\n"));
     EXPECT_NE(RunTool("decode --width 0 1 2").ExitCode, 0);
     EXPECT_NE(RunTool("add --type bogus 1 2").ExitCode, 0);
     const auto negativeCount = RunTool("add --count -5 1 2");
@@ -207,13 +208,16 @@ TEST(BoardCommands, MatchAppliesAMatch) {
     };
     const Case cases[] = {
         {"match \"1 9\" 0 0 0 1", 0,
-         "match: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field cleared\n---------\n" +
+         "match: 1 (0, 0) + 9 (0, 1): Horizontal, Sum, distance 0, row 0 removed, field "
+         "cleared\n---------\n" +
              emptyAfterClear + "\n",
          ""},
         {"match --width 2 3 *1 3 4 0 0 1 0", 0,
-         "match: 3 (0, 0) + 3 (1, 0): Vertical, Equal, distance 0, row 0 removed\n* 4\n" + secondRowLeft + "\n",
+         "match: 3 (0, 0) + 3 (1, 0): Vertical, Equal, distance 0, row 0 removed\n* 4\n" + secondRowLeft +
+             "\n",
          ""},
-        {"match \"1 2\" 0 0 0 1", 1, "no match: 1 (0, 0) and 2 (0, 1) are neither equal nor sum to ten\n", ""},
+        {"match \"1 2\" 0 0 0 1", 1, "no match: 1 (0, 0) and 2 (0, 1) are neither equal nor sum to ten\n",
+         ""},
         {"match \"1 *9 9\" 0 0 0 1", 1, "no match: *9 (0, 1) is closed\n", ""},
         {"match \"1 5 9\" 0 0 0 2", 1,
          "no match: 1 (0, 0) and 9 (0, 2) are not on one row, column or diagonal, nor next in reading order, "

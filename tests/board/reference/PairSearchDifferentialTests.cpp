@@ -6,9 +6,9 @@
 #include "board/model/BoardMatches.h"
 #include "board/reference/ReferencePairSearch.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -35,7 +35,8 @@ std::unique_ptr<BoardModel> RandomBoard(int k) {
     BoardData::CellList cells;
     for (int i = 0; i < count; ++i) {
         const bool placeholder = random.Next(50) == 0;
-        const auto digit = placeholder ? std::uint8_t{0} : static_cast<std::uint8_t>(1 + random.Next(maxDigit));
+        const auto digit =
+            placeholder ? std::uint8_t{0} : static_cast<std::uint8_t>(1 + random.Next(maxDigit));
         cells.push_back(std::make_shared<BoardCellData>(static_cast<std::uint32_t>(i), digit,
                                                         placeholder || random.Next(100) < closedPercent, 0));
     }
@@ -100,15 +101,18 @@ void ExpectSameSearches(const BoardModel& board, int seed) {
     ASSERT_EQ(matches.TryFindFirstPair(false), Reference::FirstPair(board, false));
     ASSERT_EQ(matches.TryFindFirstPair(true), Reference::FirstPair(board, true));
     ASSERT_EQ(matches.EnumeratePairsIntersecting(), Reference::EveryPair(board));
-    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(false), Reference::DisjointPairs(board, false));
-    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(true), Reference::DisjointPairs(board, true));
+    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(false),
+              Reference::DisjointPairs(board, false));
+    ASSERT_EQ(matches.EnumeratePairsNonIntersectingEdmondBlossom(true),
+              Reference::DisjointPairs(board, true));
     ASSERT_EQ(matches.FindCellThatCreatesPairIfDestroyed(), Reference::Hammer(board));
     Random fast(seed);
     Random reference(seed);
-    ASSERT_EQ(matches.TryFindRandomPairNonUniformly(fast), Reference::RandomPairNonUniformly(board, reference));
+    ASSERT_EQ(matches.TryFindRandomPairNonUniformly(fast),
+              Reference::RandomPairNonUniformly(board, reference));
     ASSERT_EQ(fast.Next(), reference.Next());
     ASSERT_EQ(board.IsCompleted(), std::all_of(board.Cells().begin(), board.Cells().end(),
-                                                [](const BoardCellPtr& cell) { return cell->IsClosed(); }));
+                                               [](const BoardCellPtr& cell) { return cell->IsClosed(); }));
 }
 
 TEST_P(PairSearchDifferential, SameResultsAsTheReference) {
@@ -124,7 +128,8 @@ TEST_P(PairSearchDifferential, SameResultsAsTheReference) {
         }
         Mix(addSteps, AddStepsDigest(*board, k));
     }
-    EXPECT_EQ(addSteps, AddStepDigests[shard]) << "shard " << shard << ": 0x" << std::hex << addSteps << "ULL";
+    EXPECT_EQ(addSteps, AddStepDigests[shard])
+        << "shard " << shard << ": 0x" << std::hex << addSteps << "ULL";
 }
 
 // The searches read flat copies of the cells' digits and open flags, which
@@ -174,8 +179,8 @@ TEST(PairSearchDifferentialShared, CellsHeldByTwoBoards) {
     auto board = RandomBoard(42);
     ASSERT_TRUE(board->GetData().IsInStep());
     BoardData::CellList half(board->Cells().begin(), board->Cells().begin() + board->Cells().size() / 2);
-    BoardModel other(std::make_shared<BoardData>(board->Width(), half, BoardRules{}, std::nullopt, std::nullopt,
-                                                 std::nullopt, 0, MatchSettings::Everything),
+    BoardModel other(std::make_shared<BoardData>(board->Width(), half, BoardRules{}, std::nullopt,
+                                                 std::nullopt, std::nullopt, 0, MatchSettings::Everything),
                      {});
     EXPECT_FALSE(board->GetData().IsInStep());
     for (std::size_t i = 0; i < half.size(); i += 3) {

@@ -159,7 +159,6 @@ private:
     std::uint32_t _lcaStamp = 0;
 };
 
-
 constexpr int StraightLine = 0;
 constexpr int KeepLeft = -1;
 constexpr int KeepRight = 1;
@@ -190,7 +189,8 @@ public:
         const int width = _model.Width();
         const int col = i % width;
         for (int j = i + step; j >= 0 && j < count; j += step) {
-            if ((columnSide == KeepLeft && j % width >= col) || (columnSide == KeepRight && j % width <= col)) {
+            if ((columnSide == KeepLeft && j % width >= col) ||
+                (columnSide == KeepRight && j % width <= col)) {
                 return -1;
             }
             if (Matchable(j)) {

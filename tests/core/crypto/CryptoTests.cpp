@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
+#include "base/Base64.h"
 #include "base/Exceptions.h"
 #include "core/crypto/AesCbc.h"
 #include "core/crypto/AesCryptoProvider.h"
-#include "base/Base64.h"
 #include "core/crypto/CryptoSettings.h"
 #include "core/crypto/CryptographicException.h"
 #include "core/crypto/MockCryptoProvider.h"
 #include "core/crypto/Pbkdf2.h"
 #include "core/crypto/RijndaelCryptoProvider.h"
 #include "core/data/TestFiles.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace Corvane::Crypto;
 using namespace Corvane::Tests;
@@ -27,7 +26,9 @@ Bytes FromHex(const std::string& hex) {
     return bytes;
 }
 
-Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 struct Pbkdf2Case {
     const char* Name;
@@ -49,12 +50,16 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Sha256, Pbkdf2Vectors,
-    testing::Values(Pbkdf2Case{"One", "password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
-                    Pbkdf2Case{"Two", "password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
-                    Pbkdf2Case{"Many", "password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
-                    Pbkdf2Case{"LongOutput", "passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt",
-                               4096, "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
-                    Pbkdf2Case{"EmbeddedZeros", "pass\0word"s, "sa\0lt"s, 4096, "89b69d0516f829893c696226650a8687"}),
+    testing::Values(
+        Pbkdf2Case{"One", "password", "salt", 1,
+                   "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        Pbkdf2Case{"Two", "password", "salt", 2,
+                   "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        Pbkdf2Case{"Many", "password", "salt", 4096,
+                   "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        Pbkdf2Case{"LongOutput", "passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+                   "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+        Pbkdf2Case{"EmbeddedZeros", "pass\0word"s, "sa\0lt"s, 4096, "89b69d0516f829893c696226650a8687"}),
     CaseName());
 
 // NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt) and F.2.6 (CBC-AES256.Decrypt).
@@ -187,11 +192,12 @@ TEST_P(CryptoProviderArguments, AreRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Constructor, CryptoProviderArguments,
-                         testing::Values(ArgumentCase{"EmptySalt", "pw", {}, "null or empty salt", "salt"},
-                                         ArgumentCase{"EmptyPassword", "", {1}, "null or empty password", "password"},
-                                         ArgumentCase{"BothEmpty", "", {}, "null or empty password", "password"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Constructor, CryptoProviderArguments,
+    testing::Values(ArgumentCase{"EmptySalt", "pw", {}, "null or empty salt", "salt"},
+                    ArgumentCase{"EmptyPassword", "", {1}, "null or empty password", "password"},
+                    ArgumentCase{"BothEmpty", "", {}, "null or empty password", "password"}),
+    CaseName());
 
 TEST(CryptoProvider, EmptyInputsAreArgumentNullErrors) {
     const AesCryptoProvider provider("pw", Text("salt"));
@@ -231,7 +237,8 @@ TEST(CryptoSettings, DefaultSaltAndJsonOverride) {
     // The count is part of the key: another count cannot read the value.
     CryptoSettings fewer;
     fewer.Iterations = 1000;
-    EXPECT_THROW(AesCryptoProvider("pw", fewer).DecryptString(fromSettings.EncryptString("v")), CryptographicException);
+    EXPECT_THROW(AesCryptoProvider("pw", fewer).DecryptString(fromSettings.EncryptString("v")),
+                 CryptographicException);
 }
 
 TEST(CryptoProvider, SaltsHaveNoZeroBytes) {

@@ -4,25 +4,23 @@
 // at a random point of some write. The child reports each finished write on
 // a second pipe. The file must then hold one whole value: the last finished
 // one or the one being written.
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <functional>
-#include <optional>
-#include <random>
-#include <stdexcept>
-#include <string>
-#include <thread>
-
 #include "core/data/AtomicFile.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/PreferencesStore.h"
 #include "core/data/TestFiles.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <signal.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -71,11 +69,14 @@ struct CrashCase {
 
 constexpr long NoFile = -1;
 
-void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const CrashCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class CrashSafety : public testing::TestWithParam<CrashCase> {};
 
-[[noreturn]] void RunChild(const CrashCase& c, const std::filesystem::path& dir, long first, int ticks, int done) {
+[[noreturn]] void RunChild(const CrashCase& c, const std::filesystem::path& dir, long first, int ticks,
+                           int done) {
     std::thread([ticks] {
         while (::write(ticks, "t", 1) == 1) {
         }
@@ -137,8 +138,8 @@ TEST_P(CrashSafety, KillDuringWritesLeavesOneWholeValue) {
         ASSERT_EQ(ticked, wanted) << "the writer stopped on its own, status " << status;
 
         const auto held = c.Read(dir.Path());
-        ASSERT_TRUE(held.has_value()) << "round " << round << " after " << finished
-                                      << " writes: the file is not one whole value";
+        ASSERT_TRUE(held.has_value())
+            << "round " << round << " after " << finished << " writes: the file is not one whole value";
         if (finished == 0) {
             // Killed inside the round's first write: the old value or the new one.
             EXPECT_TRUE(held == previous || *held == first) << "round " << round << " holds " << *held;
@@ -152,56 +153,56 @@ TEST_P(CrashSafety, KillDuringWritesLeavesOneWholeValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, CrashSafety,
-    testing::Values(
-        CrashCase{"AtomicFile",
-                  [](const std::filesystem::path& dir, long n) {
-                      const std::string value = ValueOf(n);
-                      AtomicFile::WriteAllBytes(dir / "value",
-                                                std::span(reinterpret_cast<const std::uint8_t*>(value.data()),
-                                                          value.size()));
-                  },
-                  [](const std::filesystem::path& dir) -> std::optional<long> {
-                      if (!std::filesystem::exists(dir / "value")) {
-                          return NoFile;
-                      }
-                      const Bytes bytes = ReadFileBytes(dir / "value");
-                      return GenerationOf(std::string(bytes.begin(), bytes.end()));
-                  }},
-        CrashCase{"FileBinaryDataProvider",
-                  [](const std::filesystem::path& dir, long n) {
-                      ApplicationUtils::SetPersistentDirectory(dir.string());
-                      const std::string value = ValueOf(n);
-                      FileBinaryDataProvider provider(FileDataType::GameSave, "records");
-                      if (!provider.SaveData("record.bin", Bytes(value.begin(), value.end()))) {
-                          throw std::runtime_error("SaveData failed");
-                      }
-                  },
-                  [](const std::filesystem::path& dir) -> std::optional<long> {
-                      const auto file = dir / "save" / "records" / "record.bin";
-                      if (!std::filesystem::exists(file)) {
-                          return NoFile;
-                      }
-                      const Bytes bytes = ReadFileBytes(file);
-                      return GenerationOf(std::string(bytes.begin(), bytes.end()));
-                  }},
-        CrashCase{"PreferencesStore",
-                  [](const std::filesystem::path& dir, long n) {
-                      PreferencesStore store(dir / "prefs.json");
-                      store.SetString("value", ValueOf(n));
-                      store.SetString("other", "kept");
-                      store.Save();
-                  },
-                  [](const std::filesystem::path& dir) -> std::optional<long> {
-                      const PreferencesStore store(dir / "prefs.json");
-                      if (store.Status() == PreferencesStore::LoadStatus::Missing) {
-                          return NoFile;
-                      }
-                      if (store.Status() != PreferencesStore::LoadStatus::Loaded ||
-                          store.GetString("other") != "kept") {
-                          return std::nullopt;
-                      }
-                      return GenerationOf(store.GetString("value").value_or(""));
-                  }}),
+    testing::Values(CrashCase{"AtomicFile",
+                              [](const std::filesystem::path& dir, long n) {
+                                  const std::string value = ValueOf(n);
+                                  AtomicFile::WriteAllBytes(
+                                      dir / "value",
+                                      std::span(reinterpret_cast<const std::uint8_t*>(value.data()),
+                                                value.size()));
+                              },
+                              [](const std::filesystem::path& dir) -> std::optional<long> {
+                                  if (!std::filesystem::exists(dir / "value")) {
+                                      return NoFile;
+                                  }
+                                  const Bytes bytes = ReadFileBytes(dir / "value");
+                                  return GenerationOf(std::string(bytes.begin(), bytes.end()));
+                              }},
+                    CrashCase{"FileBinaryDataProvider",
+                              [](const std::filesystem::path& dir, long n) {
+                                  ApplicationUtils::SetPersistentDirectory(dir.string());
+                                  const std::string value = ValueOf(n);
+                                  FileBinaryDataProvider provider(FileDataType::GameSave, "records");
+                                  if (!provider.SaveData("record.bin", Bytes(value.begin(), value.end()))) {
+                                      throw std::runtime_error("SaveData failed");
+                                  }
+                              },
+                              [](const std::filesystem::path& dir) -> std::optional<long> {
+                                  const auto file = dir / "save" / "records" / "record.bin";
+                                  if (!std::filesystem::exists(file)) {
+                                      return NoFile;
+                                  }
+                                  const Bytes bytes = ReadFileBytes(file);
+                                  return GenerationOf(std::string(bytes.begin(), bytes.end()));
+                              }},
+                    CrashCase{"PreferencesStore",
+                              [](const std::filesystem::path& dir, long n) {
+                                  PreferencesStore store(dir / "prefs.json");
+                                  store.SetString("value", ValueOf(n));
+                                  store.SetString("other", "kept");
+                                  store.Save();
+                              },
+                              [](const std::filesystem::path& dir) -> std::optional<long> {
+                                  const PreferencesStore store(dir / "prefs.json");
+                                  if (store.Status() == PreferencesStore::LoadStatus::Missing) {
+                                      return NoFile;
+                                  }
+                                  if (store.Status() != PreferencesStore::LoadStatus::Loaded ||
+                                      store.GetString("other") != "kept") {
+                                      return std::nullopt;
+                                  }
+                                  return GenerationOf(store.GetString("value").value_or(""));
+                              }}),
     CaseName());
 
 } // namespace

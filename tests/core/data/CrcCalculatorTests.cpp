@@ -1,19 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <zlib.h>
-
-#include <fstream>
-#include <thread>
-
 #include "base/Exceptions.h"
+#include "core/data/Crc32c.h"
 #include "core/data/CrcCalculator.h"
 #include "core/data/CrcValidator.h"
-#include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
 #include "core/data/TestFiles.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/TaskExceptions.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <zlib.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -38,13 +36,12 @@ TEST_P(CrcOfText, MatchesTheStandardValue) {
     EXPECT_EQ(CrcCalculator::GetCrc(ToBytes(GetParam().Text)), GetParam().Crc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, CrcOfText,
-                         testing::Values(TextCrcCase{"Empty", "", 0},
-                                         TextCrcCase{"CheckValue", "123456789", 0xCBF43926u},
-                                         TextCrcCase{"OneLetter", "a", 0xE8B7BE43u},
-                                         TextCrcCase{"Fox", "The quick brown fox jumps over the lazy dog",
-                                                     0x414FA339u}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, CrcOfText,
+    testing::Values(TextCrcCase{"Empty", "", 0}, TextCrcCase{"CheckValue", "123456789", 0xCBF43926u},
+                    TextCrcCase{"OneLetter", "a", 0xE8B7BE43u},
+                    TextCrcCase{"Fox", "The quick brown fox jumps over the lazy dog", 0x414FA339u}),
+    CaseName());
 
 TEST(CrcCalculator, AppendContinuesAFinishedCrc) {
     const Bytes whole = ToBytes("123456789");

@@ -1,16 +1,14 @@
 // One game per data folder, and no play over a save that cannot be kept.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "core/data/AppendOnlyFile.h"
 #include "core/data/DataFolderLock.h"
 #include "core/data/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,7 +62,8 @@ TEST(DataFolder, AFileWhereAFolderBelongsIsRefused) {
     const auto opened = OpenDataFolder(dir.Path(), {"persistent", "persistent/save"});
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.Error().reason, DataFolderFailure::CannotWrite);
-    EXPECT_EQ(opened.Error().message, "cannot write " + (dir.Path() / "persistent/save").string() + ": not a folder");
+    EXPECT_EQ(opened.Error().message,
+              "cannot write " + (dir.Path() / "persistent/save").string() + ": not a folder");
 }
 
 // A FIFO or a dangling link at a saved file's path made every save fail
@@ -108,8 +107,8 @@ TEST(DataFolder, LinksToFoldersInsideTheDataFolderAreRefusedAtStart) {
     fs::create_directory_symlink(dir.Path() / "elsewhere", dir.Path() / "data" / "persistent");
     const auto opened = OpenDataFolder(dir.Path() / "data", {"persistent", "persistent/save"});
     ASSERT_FALSE(opened);
-    EXPECT_TRUE(opened.Error().message.starts_with("cannot use " + (dir.Path() / "data" / "persistent").string() +
-                                                   ": a link to a folder"))
+    EXPECT_TRUE(opened.Error().message.starts_with(
+        "cannot use " + (dir.Path() / "data" / "persistent").string() + ": a link to a folder"))
         << opened.Error().message;
     EXPECT_EQ(ReadFileText(dir.Path() / "elsewhere/save/profile.bin"), "x");
 
@@ -132,8 +131,8 @@ TEST(DataFolder, LackOfRightsIsRefusedBeforeAnythingIsPlayed) {
         const char* Verb;
     };
     const Case cases[] = {
-        {"a saved file that cannot be read", "persistent/save/profile.bin", 0200, DataFolderFailure::CannotRead,
-         "cannot read "},
+        {"a saved file that cannot be read", "persistent/save/profile.bin", 0200,
+         DataFolderFailure::CannotRead, "cannot read "},
         {"a save folder that cannot be written", "persistent/save", 0500, DataFolderFailure::CannotWrite,
          "cannot write "},
         {"a game folder that cannot be written", "persistent/save/game/default", 0500,

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "base/Exceptions.h"
 #include "core/crypto/AesCryptoProvider.h"
 #include "core/crypto/CryptographicException.h"
+#include "core/crypto/MockCryptoProvider.h"
 #include "core/data/EncryptedFileDataProvider.h"
 #include "core/data/EncryptedPrefsDataProvider.h"
 #include "core/data/LogCapture.h"
-#include "core/crypto/MockCryptoProvider.h"
 #include "core/data/TestFiles.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -37,15 +36,16 @@ std::shared_ptr<const Corvane::Json::IJsonProvider> Json() {
 
 std::shared_ptr<const AesCryptoProvider> Cipher(const char* password) {
     const std::string salt = "test salt";
-    return std::make_shared<AesCryptoProvider>(password, std::span(reinterpret_cast<const std::uint8_t*>(salt.data()),
-                                                                   salt.size()));
+    return std::make_shared<AesCryptoProvider>(
+        password, std::span(reinterpret_cast<const std::uint8_t*>(salt.data()), salt.size()));
 }
 
 class EncryptedFileDataProviderTest : public testing::Test {
 protected:
     EncryptedFileDataProviderTest() { std::filesystem::create_directory(_dir / "vault"); }
     EncryptedFileDataProvider Make(const char* password, std::string extension = "dat") const {
-        return EncryptedFileDataProvider(Json(), Cipher(password), (_dir / "vault").string(), std::move(extension));
+        return EncryptedFileDataProvider(Json(), Cipher(password), (_dir / "vault").string(),
+                                         std::move(extension));
     }
     TempDirectory _dir;
 };
@@ -88,7 +88,12 @@ TEST_F(EncryptedFileDataProviderTest, DamagedFileIsDetected) {
         Bytes file;
         const char* message;
     } cases[] = {
-        {"a flipped bit", [&] { Bytes b = whole; b[b.size() / 2] ^= 0x20; return b; }(),
+        {"a flipped bit",
+         [&] {
+             Bytes b = whole;
+             b[b.size() / 2] ^= 0x20;
+             return b;
+         }(),
          "The enciphered data failed its authentication check."},
         {"cut short", Bytes(whole.begin(), whole.begin() + 20), "The enciphered data has a wrong length."},
         {"emptied", Bytes{}, "The enciphered data has a wrong length."},
@@ -140,7 +145,8 @@ TEST_F(EncryptedFileDataProviderTest, KeysLeadingOutsideTheFolderTouchNothingThe
     auto provider = Make("secret", "");
     const std::filesystem::path victim = _dir / "victim";
     WriteFileBytes(victim, ToBytes("kept"));
-    for (const std::string& key : std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
+    for (const std::string& key :
+         std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
         SCOPED_TRACE(key);
         LogCapture log;
         EXPECT_FALSE(provider.GetPath(key));
@@ -239,7 +245,8 @@ TEST_F(EncryptedPrefsDataProviderTest, ValuesKeysAndFailures) {
     EncryptedPrefsDataProvider provider(Json(), Cipher("secret"), _store);
     EXPECT_EQ(provider.GetValue("absent", Wallet{3, "d"}), (Wallet{3, "d"}));
     _store->SetString(provider.EntryKey("blank"), "");
-    EXPECT_EQ(provider.GetValue("blank", Wallet{4, "e"}), (Wallet{4, "e"})) << "an empty entry gives the default";
+    EXPECT_EQ(provider.GetValue("blank", Wallet{4, "e"}), (Wallet{4, "e"}))
+        << "an empty entry gives the default";
     provider.SetValue("wallet", Wallet{9, "Bo"});
     EXPECT_EQ(provider.GetValue("wallet", Wallet{}), (Wallet{9, "Bo"}));
     EXPECT_THROW(provider.SetValue("name", ""), Corvane::Base::ArgumentNullException);

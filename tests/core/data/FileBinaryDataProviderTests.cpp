@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <filesystem>
-
+#include "LogCapture.h"
 #include "base/Exceptions.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/RegularFile.h"
-#include "LogCapture.h"
 #include "core/data/TestFiles.h"
 #include "core/utils/ApplicationUtils.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -101,7 +99,8 @@ TEST_F(FileBinaryDataProviderTest, WhatIsNoFileOfItsReadsAsNoDataWithOneLine) {
         LogCapture log;
         EXPECT_EQ(provider.GetData(key), std::nullopt) << key;
         ASSERT_EQ(log.Lines.size(), 1u) << key;
-        EXPECT_NE(log.Lines[0].second.find((folder / key).string()), std::string::npos) << log.Lines[0].second;
+        EXPECT_NE(log.Lines[0].second.find((folder / key).string()), std::string::npos)
+            << log.Lines[0].second;
     }
     LogCapture quiet;
     EXPECT_EQ(provider.GetData("never-saved"), std::nullopt);

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "base/Exceptions.h"
 #include "core/data/GZipUtils.h"
 #include "core/data/InvalidDataException.h"
 #include "core/data/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using Corvane::DataManagement::InvalidDataException;
 using namespace Corvane::Tests;
@@ -59,8 +58,9 @@ TEST(GZipUtils, ACompressorFedInPiecesMakesTheSameStream) {
     const Bytes whole = GZipUtils::Compress(data);
     for (const std::size_t piece : {std::size_t{7}, std::size_t{65'536}, std::size_t{1'000'000}}) {
         Bytes streamed;
-        GZipUtils::Compressor compressor(
-            [&](std::span<const std::uint8_t> out) { streamed.insert(streamed.end(), out.begin(), out.end()); });
+        GZipUtils::Compressor compressor([&](std::span<const std::uint8_t> out) {
+            streamed.insert(streamed.end(), out.begin(), out.end());
+        });
         for (std::size_t at = 0; at < data.size(); at += piece) {
             compressor.Add(std::span(data).subspan(at, std::min(piece, data.size() - at)));
         }
@@ -88,7 +88,9 @@ TEST_P(GZipBadStream, IsRefused) {
     EXPECT_THROW(GZipUtils::DecompressFile(data), InvalidDataException);
 }
 
-Bytes Packed() { return GZipUtils::Compress(NoiseBytes(5000, 3)); }
+Bytes Packed() {
+    return GZipUtils::Compress(NoiseBytes(5000, 3));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, GZipBadStream,

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-
 #include "core/data/HashUtils.h"
 #include "core/data/TestFiles.h"
 #include "core/data/TextEncoding.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -37,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DigestCase{"Md5Empty", HashAlgorithmType::MD5, "", "d41d8cd98f00b204e9800998ecf8427e"},
         DigestCase{"Md5Abc", HashAlgorithmType::MD5, "abc", "900150983cd24fb0d6963f7d28e17f72"},
-        DigestCase{"Md5MessageDigest", HashAlgorithmType::MD5, "message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        DigestCase{"Md5MessageDigest", HashAlgorithmType::MD5, "message digest",
+                   "f96b697d7cb7938d525a2f31aaf161d0"},
         DigestCase{"Sha1Abc", HashAlgorithmType::SHA1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
         DigestCase{"Sha1Two", HashAlgorithmType::SHA1, Abc448, "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
         DigestCase{"Sha256Abc", HashAlgorithmType::SHA256, "abc",
@@ -45,10 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         DigestCase{"Sha256Two", HashAlgorithmType::SHA256, Abc448,
                    "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         DigestCase{"Sha384Abc", HashAlgorithmType::SHA384, "abc",
-                   "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7"},
-        DigestCase{"Sha512Abc", HashAlgorithmType::SHA512, "abc",
-                   "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd"
-                   "454d4423643ce80e2a9ac94fa54ca49f"}),
+                   "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca13"
+                   "4c825a7"},
+        DigestCase{
+            "Sha512Abc", HashAlgorithmType::SHA512, "abc",
+            "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd"
+            "454d4423643ce80e2a9ac94fa54ca49f"}),
     CaseName());
 
 TEST(HashUtils, UnknownAlgorithmValueGivesMd5) {
@@ -73,19 +75,18 @@ TEST_P(HashToText, Formats) {
     EXPECT_EQ(HashUtils::HashToString(c.Data, c.Lower, c.Spaces), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, HashToText,
-                         testing::Values(HexCase{"FiveWithSpaces", {0x0a, 0x1b, 0x2c, 0x3d, 0x4e}, false, true,
-                                                 "0A1B2C3D 4E"},
-                                         HexCase{"FourWithSpaces", {0x0a, 0x1b, 0x2c, 0x3d}, false, true,
-                                                 "0A1B2C3D "},
-                                         HexCase{"FiveNoSpaces", {0x0a, 0x1b, 0x2c, 0x3d, 0x4e}, false, false,
-                                                 "0A1B2C3D4E"},
-                                         HexCase{"Lower", {0xab, 0xff}, true, false, "abff"},
-                                         HexCase{"Empty", {}, false, true, ""}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HashToText,
+    testing::Values(HexCase{"FiveWithSpaces", {0x0a, 0x1b, 0x2c, 0x3d, 0x4e}, false, true, "0A1B2C3D 4E"},
+                    HexCase{"FourWithSpaces", {0x0a, 0x1b, 0x2c, 0x3d}, false, true, "0A1B2C3D "},
+                    HexCase{"FiveNoSpaces", {0x0a, 0x1b, 0x2c, 0x3d, 0x4e}, false, false, "0A1B2C3D4E"},
+                    HexCase{"Lower", {0xab, 0xff}, true, false, "abff"},
+                    HexCase{"Empty", {}, false, true, ""}),
+    CaseName());
 
 TEST(HashUtils, UnicodeFormHashesUtf16LittleEndian) {
-    EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("abc", HashAlgorithmType::MD5), "ce1473cf80c6b3fda8e3dfc006adc315");
+    EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("abc", HashAlgorithmType::MD5),
+              "ce1473cf80c6b3fda8e3dfc006adc315");
     EXPECT_NE(HashUtils::GetHashUnicodeEncoding("abc", HashAlgorithmType::MD5),
               HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::MD5));
     EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("", HashAlgorithmType::SHA256),
@@ -102,14 +103,19 @@ struct Utf16Case {
 
 class Utf16Bytes : public testing::TestWithParam<Utf16Case> {};
 
-TEST_P(Utf16Bytes, Encode) { EXPECT_EQ(TextEncoding::ToUtf16LE(GetParam().Text), GetParam().Utf16); }
+TEST_P(Utf16Bytes, Encode) {
+    EXPECT_EQ(TextEncoding::ToUtf16LE(GetParam().Text), GetParam().Utf16);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf16Bytes,
     testing::Values(Utf16Case{"Ascii", "Az", {'A', 0, 'z', 0}}, Utf16Case{"TwoByte", "\xc3\xa9", {0xe9, 0}},
                     Utf16Case{"ThreeByte", "\xe2\x82\xac", {0xac, 0x20}},
                     Utf16Case{"SurrogatePair", "\xf0\x9f\x98\x80", {0x3d, 0xd8, 0x00, 0xde}},
-                    Utf16Case{"StrayContinuation", "\x80" "a", {0xfd, 0xff, 'a', 0}},
+                    Utf16Case{"StrayContinuation",
+                              "\x80"
+                              "a",
+                              {0xfd, 0xff, 'a', 0}},
                     Utf16Case{"Truncated", "\xe2\x82", {0xfd, 0xff}},
                     Utf16Case{"Overlong", "\xc0\xaf", {0xfd, 0xff, 0xfd, 0xff}},
                     Utf16Case{"EncodedSurrogate", "\xed\xa0\x80", {0xfd, 0xff, 0xfd, 0xff, 0xfd, 0xff}}),
@@ -136,8 +142,8 @@ TEST(HashUtils, DigestsOfAFolderSkipSubfoldersAndUnreadableFiles) {
         texts.push_back(d ? HashUtils::HashToString(*d, true, false) : "none");
     }
     std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<std::string>{"900150983cd24fb0d6963f7d28e17f72", "f96b697d7cb7938d525a2f31aaf161d0",
-                                               "none"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"900150983cd24fb0d6963f7d28e17f72",
+                                               "f96b697d7cb7938d525a2f31aaf161d0", "none"}));
 }
 
 TEST(HashUtils, CompareFilesByHash) {

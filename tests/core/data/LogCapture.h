@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/log/EngineConsole.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/log/EngineConsole.h"
 
 namespace Corvane::Tests {
 

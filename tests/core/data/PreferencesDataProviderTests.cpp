@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <memory>
-
 #include "base/Exceptions.h"
 #include "core/data/LogCapture.h"
 #include "core/data/OverflowException.h"
@@ -13,6 +6,12 @@
 #include "core/json/JsonException.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -112,7 +111,8 @@ struct ConversionCase {
 
 template <typename T>
 ConversionCase Conversion(const char* name, const char* stored, T fallback, const char* message) {
-    return {name, stored, [fallback](const IDataProvider& p) { return p.GetValue<T>("key", fallback) == fallback; },
+    return {name, stored,
+            [fallback](const IDataProvider& p) { return p.GetValue<T>("key", fallback) == fallback; },
             [](const IDataProvider& p) { return p.ReadValue<T>("key").Error(); }, message};
 }
 
@@ -135,14 +135,16 @@ TEST_P(PreferencesConversionErrors, GiveTheDefaultAndAreLoggedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PreferencesConversionErrors,
-    testing::Values(
-        Conversion<std::uint8_t>("ByteOverflow", "300", 7,
-                                 "Value was either too large or too small for an unsigned byte."),
-        Conversion<bool>("DigitAsBool", "1", false, "String '1' was not recognized as a valid Boolean."),
-        Conversion<int>("WordAsInt", "ten", 5, "Input string was not in a correct format."),
-        Conversion<unsigned>("NegativeAsUnsigned", "-1", 4u, "Value was either too large or too small for a UInt32."),
-        Conversion<int>("IntOverflow", "2147483648", 3, "Value was either too large or too small for an Int32."),
-        Conversion<char>("TwoLetters", "ab", ' ', "String must be exactly one character long.")),
+    testing::Values(Conversion<std::uint8_t>("ByteOverflow", "300", 7,
+                                             "Value was either too large or too small for an unsigned byte."),
+                    Conversion<bool>("DigitAsBool", "1", false,
+                                     "String '1' was not recognized as a valid Boolean."),
+                    Conversion<int>("WordAsInt", "ten", 5, "Input string was not in a correct format."),
+                    Conversion<unsigned>("NegativeAsUnsigned", "-1", 4u,
+                                         "Value was either too large or too small for a UInt32."),
+                    Conversion<int>("IntOverflow", "2147483648", 3,
+                                    "Value was either too large or too small for an Int32."),
+                    Conversion<char>("TwoLetters", "ab", ' ', "String must be exactly one character long.")),
     CaseName());
 
 TEST_P(PreferencesProviders, DeleteAllClearsEveryUserOfTheStore) {
@@ -167,16 +169,17 @@ TEST_P(PreferencesProviders, ForceSaveWritesTheStoreNow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PreferencesProviders,
-    testing::Values(ProviderKind{"Preferences",
-                                 [](std::shared_ptr<PreferencesStore> store) {
-                                     return std::make_unique<PreferencesDataProvider>(
-                                         std::make_shared<Corvane::Json::LibraryJsonProvider>(), store);
-                                 }},
-                    ProviderKind{"DebugPrefs",
-                                 [](std::shared_ptr<PreferencesStore> store) -> std::unique_ptr<PreferencesDataProvider> {
-                                     return std::make_unique<DebugPrefsDataProvider>(
-                                         std::make_shared<Corvane::Json::LibraryJsonProvider>(), store);
-                                 }}),
+    testing::Values(
+        ProviderKind{"Preferences",
+                     [](std::shared_ptr<PreferencesStore> store) {
+                         return std::make_unique<PreferencesDataProvider>(
+                             std::make_shared<Corvane::Json::LibraryJsonProvider>(), store);
+                     }},
+        ProviderKind{"DebugPrefs",
+                     [](std::shared_ptr<PreferencesStore> store) -> std::unique_ptr<PreferencesDataProvider> {
+                         return std::make_unique<DebugPrefsDataProvider>(
+                             std::make_shared<Corvane::Json::LibraryJsonProvider>(), store);
+                     }}),
     CaseName());
 
 TEST(PreferencesDataProvider, MissingPartsAreRefused) {

@@ -1,15 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <chrono>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <utility>
-#include <vector>
-
-#include <sys/stat.h>
-
 #include "base/Exceptions.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/IOException.h"
@@ -18,13 +6,25 @@
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/TaskExceptions.h"
 
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
 using Status = PreferencesStore::LoadStatus;
 
 namespace {
 
-std::vector<std::string> FileNames(const std::filesystem::path& dir) { return Corvane::Tests::ListFolder(dir); }
+std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+    return Corvane::Tests::ListFolder(dir);
+}
 
 TEST(AtomicFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     TempDirectory dir;
@@ -41,7 +41,8 @@ TEST(AtomicFile, AWrittenFileGetsTheModeOfAnyNewFile) {
     AtomicFile::WriteAllBytes(dir / "f", ToBytes("x"));
     // The mode of a file made the ordinary way, under the same umask.
     WriteFileBytes(dir / "plain", ToBytes("x"));
-    EXPECT_EQ(std::filesystem::status(dir / "f").permissions(), std::filesystem::status(dir / "plain").permissions());
+    EXPECT_EQ(std::filesystem::status(dir / "f").permissions(),
+              std::filesystem::status(dir / "plain").permissions());
 }
 
 TEST(AtomicFile, FailureKeepsTheOldFile) {
@@ -67,7 +68,8 @@ TEST(AtomicFile, OnlyARegularFileOrALinkIsReplaced) {
             AtomicFile::WriteAllBytes(dir / name, ToBytes("x"));
             ADD_FAILURE() << name << " was replaced";
         } catch (const IOException& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("it is ") + kind), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("it is ") + kind), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
@@ -138,7 +140,8 @@ TEST(AtomicFile, OptionsSetTheModificationTimeAndTheMode) {
 
 TEST(AtomicFile, TemporaryNamesAreHiddenAndUniquePerTarget) {
     EXPECT_TRUE(AtomicFile::IsTemporaryName(".f.tmp-a1B2c3", "f"));
-    for (const char* other : {"f.tmp-a1B2c3", ".f.tmp-a1B2c", ".g.tmp-a1B2c3", ".f.tmp-a1B2c3x", ".ff.tmp-a1B2c3", ".f"}) {
+    for (const char* other :
+         {"f.tmp-a1B2c3", ".f.tmp-a1B2c", ".g.tmp-a1B2c3", ".f.tmp-a1B2c3x", ".ff.tmp-a1B2c3", ".f"}) {
         EXPECT_FALSE(AtomicFile::IsTemporaryName(other, "f")) << other;
     }
 }

@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <filesystem>
-
 #include "core/data/FolderFiles.h"
 #include "core/data/HashUtils.h"
 #include "core/data/IOException.h"
 #include "core/data/PreferencesStore.h"
 #include "core/data/RegularFile.h"
 #include "core/data/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -35,16 +33,19 @@ TEST_P(RegularFileRefuses, AtOnceWithAnIOException) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RegularFileRefuses,
-    testing::Values(HostileCase{"Fifo", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-                    HostileCase{"LinkToDevZero",
-                                [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
-                    HostileCase{"LinkToAFile",
-                                [](const std::filesystem::path& at) {
-                                    WriteFileBytes(at.string() + ".target", ToBytes("x"));
-                                    std::filesystem::create_symlink(at.string() + ".target", at);
-                                }},
-                    HostileCase{"Folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
-                    HostileCase{"Missing", [](const std::filesystem::path&) {}}),
+    testing::Values(
+        HostileCase{"Fifo",
+                    [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        HostileCase{
+            "LinkToDevZero",
+            [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        HostileCase{"LinkToAFile",
+                    [](const std::filesystem::path& at) {
+                        WriteFileBytes(at.string() + ".target", ToBytes("x"));
+                        std::filesystem::create_symlink(at.string() + ".target", at);
+                    }},
+        HostileCase{"Folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        HostileCase{"Missing", [](const std::filesystem::path&) {}}),
     CaseName());
 
 TEST(RegularFile, ReadsUpToTheLimitAndRefusesOneByteMore) {
@@ -147,7 +148,8 @@ TEST(RegularFile, TheReadersOfOutsideFilesRefuseWhatIsNoFileOfTheirs) {
         EXPECT_FALSE(preferences.GetString("k").has_value());
 
         WriteFileBytes(dir / "plain", ToBytes("x"));
-        EXPECT_FALSE(HashUtils::CompareFilesByHash(dir / "in_the_way", dir / "in_the_way", HashAlgorithmType::MD5));
+        EXPECT_FALSE(
+            HashUtils::CompareFilesByHash(dir / "in_the_way", dir / "in_the_way", HashAlgorithmType::MD5));
         EXPECT_TRUE(HashUtils::CompareFilesByHash(dir / "plain", dir / "plain", HashAlgorithmType::MD5));
     }
 }

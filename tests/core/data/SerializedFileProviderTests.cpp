@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <limits>
-#include <optional>
-
 #include "base/Exceptions.h"
 #include "core/data/BinaryFileDataProvider.h"
 #include "core/data/BinarySerializer.h"
@@ -17,6 +9,13 @@
 #include "core/data/LogCapture.h"
 #include "core/data/TestFiles.h"
 #include "core/json/JsonForm.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
@@ -35,10 +34,14 @@ struct Record {
 struct Unwritable {
     int Value = 0;
 };
-void to_json(nlohmann::json&, const Unwritable&) { (void)nlohmann::json("not a number").get<int>(); }
+void to_json(nlohmann::json&, const Unwritable&) {
+    (void)nlohmann::json("not a number").get<int>();
+}
 [[maybe_unused]] void from_json(const nlohmann::json&, Unwritable&) {}
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 struct ProviderKind {
     const char* Name;
@@ -168,7 +171,8 @@ TEST_P(SerializedFileProviders, WriteIntoAMissingSubfolderRaises) {
 TEST_P(SerializedFileProviders, KeysLeadingOutsideTheFolderTouchNothingThere) {
     const std::filesystem::path victim = _dir / "victim";
     WriteFileBytes(victim, ToBytes("kept"));
-    for (const std::string& key : std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
+    for (const std::string& key :
+         std::vector<std::string>{"../victim", "sub/../../victim", victim.string()}) {
         SCOPED_TRACE(key);
         LogCapture log;
         _provider->Delete<int>(key);
@@ -182,14 +186,15 @@ TEST_P(SerializedFileProviders, KeysLeadingOutsideTheFolderTouchNothingThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SerializedFileProviders,
-    testing::Values(ProviderKind{"Plain",
-                                 [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
-                                     return std::make_unique<BinaryFileDataProvider>(folder.string());
-                                 }},
-                    ProviderKind{"Compressed",
-                                 [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
-                                     return std::make_unique<CompressedBinaryFileDataProvider>(folder.string());
-                                 }}),
+    testing::Values(
+        ProviderKind{"Plain",
+                     [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
+                         return std::make_unique<BinaryFileDataProvider>(folder.string());
+                     }},
+        ProviderKind{"Compressed",
+                     [](const std::filesystem::path& folder) -> std::unique_ptr<FolderDataProvider> {
+                         return std::make_unique<CompressedBinaryFileDataProvider>(folder.string());
+                     }}),
     CaseName());
 
 TEST(BinaryFileDataProvider, CreatesItsFolderAndReadsBytesAsStored) {
@@ -235,7 +240,8 @@ TEST(CompressedBinaryFileDataProvider, FilesAreGzipAndTheFolderIsNotCreated) {
 }
 
 TEST(SerializedFileProviders, EmptyFolderIsRefused) {
-    for (auto make : {+[] { BinaryFileDataProvider p(""); }, +[] { CompressedBinaryFileDataProvider p(""); }}) {
+    for (auto make :
+         {+[] { BinaryFileDataProvider p(""); }, +[] { CompressedBinaryFileDataProvider p(""); }}) {
         try {
             make();
             FAIL();
@@ -248,7 +254,8 @@ TEST(SerializedFileProviders, EmptyFolderIsRefused) {
 TEST(BinarySerializer, TextsAreUtf8AndOtherValuesRoundTrip) {
     const BinarySerializer serializer;
     EXPECT_EQ(serializer.Serialize(std::string("h\xc3\xa9")), ToBytes("h\xc3\xa9"));
-    EXPECT_EQ(serializer.Deserialize(serializer.Serialize(std::string("h\xc3\xa9")), std::string()), "h\xc3\xa9");
+    EXPECT_EQ(serializer.Deserialize(serializer.Serialize(std::string("h\xc3\xa9")), std::string()),
+              "h\xc3\xa9");
     EXPECT_EQ(serializer.Deserialize(serializer.Serialize(Record{"r", {1}}), Record{}), (Record{"r", {1}}));
     EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(Bytes{1, 2}), Bytes{}), (Bytes{1, 2}));
     EXPECT_EQ(serializer.Deserialize(std::optional<Bytes>(), 7), 7);

@@ -1,20 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "base/Exceptions.h"
 #include "core/data/OverflowException.h"
 #include "core/data/SimpleValueText.h"
 #include "core/data/TestFiles.h"
 
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+
 using namespace Corvane::DataManagement;
 
 namespace {
 
-template <typename T>
-void ExpectRoundTrip(T value, const char* text) {
+template <typename T> void ExpectRoundTrip(T value, const char* text) {
     EXPECT_EQ(SimpleValueText::ToText(value), text);
     if constexpr (std::is_floating_point_v<T>) {
         if (std::isnan(value)) {
@@ -77,24 +75,25 @@ TEST_P(SimpleValueTextRefused, Throws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SimpleValueTextRefused,
-    testing::Values(BadTextCase{"Empty", [] { SimpleValueText::Parse<int>(""); }, false},
-                    BadTextCase{"SignOnly", [] { SimpleValueText::Parse<int>("-"); }, false},
-                    BadTextCase{"Fraction", [] { SimpleValueText::Parse<int>("1.5"); }, false},
-                    BadTextCase{"InnerBlank", [] { SimpleValueText::Parse<int>("1 2"); }, false},
-                    BadTextCase{"Hex", [] { SimpleValueText::Parse<int>("0x10"); }, false},
-                    BadTextCase{"HugeDigits", [] { SimpleValueText::Parse<long>("99999999999999999999999"); }, true},
-                    BadTextCase{"HugeWithLetter", [] { SimpleValueText::Parse<long>("99999999999999999999999x"); },
-                                false},
-                    BadTextCase{"ShortOverflow", [] { SimpleValueText::Parse<short>("32768"); }, true},
-                    BadTextCase{"ShortUnderflow", [] { SimpleValueText::Parse<short>("-32769"); }, true},
-                    BadTextCase{"SignedByte", [] { SimpleValueText::Parse<signed char>("128"); }, true},
-                    BadTextCase{"NegativeUnsigned", [] { SimpleValueText::Parse<unsigned long>("-1"); }, true},
-                    BadTextCase{"BoolWord", [] { SimpleValueText::Parse<bool>("yes"); }, false},
-                    BadTextCase{"EmptyChar", [] { SimpleValueText::Parse<char>(""); }, false},
-                    BadTextCase{"DoubleWord", [] { SimpleValueText::Parse<double>("abc"); }, false},
-                    BadTextCase{"DoubleTrailing", [] { SimpleValueText::Parse<double>("1.5x"); }, false},
-                    BadTextCase{"DoubleTwoSigns", [] { SimpleValueText::Parse<double>("+-1"); }, false},
-                    BadTextCase{"FloatOverflow", [] { SimpleValueText::Parse<float>("1e40"); }, true}),
+    testing::Values(
+        BadTextCase{"Empty", [] { SimpleValueText::Parse<int>(""); }, false},
+        BadTextCase{"SignOnly", [] { SimpleValueText::Parse<int>("-"); }, false},
+        BadTextCase{"Fraction", [] { SimpleValueText::Parse<int>("1.5"); }, false},
+        BadTextCase{"InnerBlank", [] { SimpleValueText::Parse<int>("1 2"); }, false},
+        BadTextCase{"Hex", [] { SimpleValueText::Parse<int>("0x10"); }, false},
+        BadTextCase{"HugeDigits", [] { SimpleValueText::Parse<long>("99999999999999999999999"); }, true},
+        BadTextCase{"HugeWithLetter", [] { SimpleValueText::Parse<long>("99999999999999999999999x"); },
+                    false},
+        BadTextCase{"ShortOverflow", [] { SimpleValueText::Parse<short>("32768"); }, true},
+        BadTextCase{"ShortUnderflow", [] { SimpleValueText::Parse<short>("-32769"); }, true},
+        BadTextCase{"SignedByte", [] { SimpleValueText::Parse<signed char>("128"); }, true},
+        BadTextCase{"NegativeUnsigned", [] { SimpleValueText::Parse<unsigned long>("-1"); }, true},
+        BadTextCase{"BoolWord", [] { SimpleValueText::Parse<bool>("yes"); }, false},
+        BadTextCase{"EmptyChar", [] { SimpleValueText::Parse<char>(""); }, false},
+        BadTextCase{"DoubleWord", [] { SimpleValueText::Parse<double>("abc"); }, false},
+        BadTextCase{"DoubleTrailing", [] { SimpleValueText::Parse<double>("1.5x"); }, false},
+        BadTextCase{"DoubleTwoSigns", [] { SimpleValueText::Parse<double>("+-1"); }, false},
+        BadTextCase{"FloatOverflow", [] { SimpleValueText::Parse<float>("1e40"); }, true}),
     Corvane::Tests::CaseName());
 
 } // namespace

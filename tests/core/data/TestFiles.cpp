@@ -1,10 +1,9 @@
 #include "core/data/TestFiles.h"
 
 #include <fcntl.h>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <random>
 
 namespace Corvane::Tests {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/TempFiles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "support/TempFiles.h"
 
 // Helpers of the data-provider tests; the temporary folder and the plain file
 // helpers come from support/TempFiles.h.
@@ -22,8 +22,7 @@ int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path
 
 // Names parameterised cases after their Name field.
 struct CaseName {
-    template <typename P>
-    std::string operator()(const testing::TestParamInfo<P>& p) const {
+    template <typename P> std::string operator()(const testing::TestParamInfo<P>& p) const {
         return p.param.Name;
     }
 };

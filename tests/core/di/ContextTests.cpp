@@ -1,19 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/di/CInitializeDependency.h"
-#include "core/di/ContextBinding.h"
 #include "core/di/ContextBase.h"
+#include "core/di/ContextBinding.h"
 #include "core/di/ContextDependency.h"
 #include "core/di/ContextExceptions.h"
 #include "core/di/DependencyResolver.h"
 #include "core/di/DiTestTypes.h"
 #include "core/di/GlobalContext.h"
 #include "core/tasks/TaskTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Core::DiTesting {
 namespace {
@@ -33,8 +32,7 @@ protected:
     Journal Log;
 };
 
-template <typename E>
-E Caught(const std::function<void()>& action) {
+template <typename E> E Caught(const std::function<void()>& action) {
     try {
         action();
     } catch (const E& e) {
@@ -49,10 +47,12 @@ TEST_F(Contexts, ATypeIsBoundOncePerContextAndTheEarlierContextWins) {
     auto second = NewContext();
     first->Bind<IService>(std::make_shared<Service>(1));
     second->Bind<IService>(std::make_shared<Service>(2));
-    const auto twice = Caught<CMultipleInstanceException>([&] { first->Bind<IService>(std::make_shared<Service>(3)); });
+    const auto twice =
+        Caught<CMultipleInstanceException>([&] { first->Bind<IService>(std::make_shared<Service>(3)); });
     EXPECT_EQ(twice.Message(), "Corvane.Core.DiTesting.IService");
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 1);
-    EXPECT_EQ(Global->GetBoundTypes(), (std::vector<TypeKey>{TypeKey::Of<IService>(), TypeKey::Of<IService>()}));
+    EXPECT_EQ(Global->GetBoundTypes(),
+              (std::vector<TypeKey>{TypeKey::Of<IService>(), TypeKey::Of<IService>()}));
     Global->UnregisterContext(first);
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 2);
 }
@@ -72,8 +72,8 @@ TEST_F(Contexts, BindErrorsNameTheirParameter) {
          "obj is not instance of type: Corvane.Core.DiTesting.IService", "obj"},
         {"no factory", [&] { context->BindLazy<IService>(std::function<std::shared_ptr<IService>()>()); },
          "Value cannot be null.", "getInstance"},
-        {"no object, typed", [&] { context->Bind<IService>(std::shared_ptr<Service>()); }, "Value cannot be null.",
-         "obj"},
+        {"no object, typed", [&] { context->Bind<IService>(std::shared_ptr<Service>()); },
+         "Value cannot be null.", "obj"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -93,15 +93,18 @@ TEST_F(Contexts, LazyBindings) {
     });
     context->BindLazy<OtherThing>([]() -> std::shared_ptr<OtherThing> { return nullptr; });
     EXPECT_EQ(made, 0) << "made at the first lookup only";
-    EXPECT_THROW(context->BindLazy<IService>([] { return std::shared_ptr<IService>(); }), CMultipleInstanceException);
+    EXPECT_THROW(context->BindLazy<IService>([] { return std::shared_ptr<IService>(); }),
+                 CMultipleInstanceException);
 
-    EXPECT_EQ(context->TryGetInstanceOfType(TypeKey::Of<OtherThing>()), nullptr) << "a factory that made nothing";
+    EXPECT_EQ(context->TryGetInstanceOfType(TypeKey::Of<OtherThing>()), nullptr)
+        << "a factory that made nothing";
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 7);
     EXPECT_EQ(Global->GetInstance<IService>()->Value(), 7);
     EXPECT_EQ(made, 1);
     // The made object is listed under _map, and the lazy entry stays.
-    EXPECT_EQ(context->GetBoundTypes(),
-              (std::vector<TypeKey>{TypeKey::Of<IService>(), TypeKey::Of<IService>(), TypeKey::Of<OtherThing>()}));
+    EXPECT_EQ(
+        context->GetBoundTypes(),
+        (std::vector<TypeKey>{TypeKey::Of<IService>(), TypeKey::Of<IService>(), TypeKey::Of<OtherThing>()}));
     // An instance binding does not conflict with a lazy entry that made nothing.
     EXPECT_NO_THROW(context->Bind<OtherThing>(std::make_shared<OtherThing>()));
 }
@@ -109,9 +112,11 @@ TEST_F(Contexts, LazyBindings) {
 TEST_F(Contexts, ALazyBindingSomebodyWaitsForIsMadeAtOnce) {
     auto context = NewContext();
     std::shared_ptr<IService> seen;
-    auto wait = Global->AddCallback<IService>([&seen](std::shared_ptr<IService> s) { seen = std::move(s); }, false);
+    auto wait =
+        Global->AddCallback<IService>([&seen](std::shared_ptr<IService> s) { seen = std::move(s); }, false);
     bool emptyFired = false;
-    auto emptyWait = Global->AddCallback<OtherThing>([&](std::shared_ptr<OtherThing>) { emptyFired = true; }, false);
+    auto emptyWait =
+        Global->AddCallback<OtherThing>([&](std::shared_ptr<OtherThing>) { emptyFired = true; }, false);
     context->BindLazy<IService>([]() -> std::shared_ptr<IService> { return std::make_shared<Service>(5); });
     context->BindLazy<OtherThing>([]() -> std::shared_ptr<OtherThing> { return nullptr; });
     ASSERT_NE(seen, nullptr);
@@ -178,8 +183,10 @@ TEST_F(Contexts, AnOnlyBindCallbackFiresOnTheBindingBeforeInitialisation) {
     auto context = NewContext();
     context->Initialize();
     auto module = std::make_shared<ModuleB>("b", &Log, false);
-    auto onBind = Global->AddCallback<IModuleB>([&](std::shared_ptr<IModuleB>) { Log.push_back("only bind"); }, true);
-    auto onReady = Global->AddCallback<IModuleB>([&](std::shared_ptr<IModuleB>) { Log.push_back("ready"); }, false);
+    auto onBind =
+        Global->AddCallback<IModuleB>([&](std::shared_ptr<IModuleB>) { Log.push_back("only bind"); }, true);
+    auto onReady =
+        Global->AddCallback<IModuleB>([&](std::shared_ptr<IModuleB>) { Log.push_back("ready"); }, false);
     context->Bind<IModuleB>(module);
     EXPECT_EQ(Log, (Journal{"only bind", "b initialize"}));
     module->Ready();
@@ -212,7 +219,8 @@ TEST_F(Contexts, AConstructorBindingWaitsForItsArgumentAndBindsUnderEveryType) {
     ASSERT_NE(consumer, nullptr);
     EXPECT_EQ(consumer->Service(), service);
     EXPECT_EQ(Global->GetInstance<IConsumer>().get(), static_cast<IConsumer*>(consumer.get()));
-    EXPECT_EQ(bound, (std::vector<TypeKey>{TypeKey::Of<IConsumer>(), TypeKey::Of<Consumer>()})) << "last named first";
+    EXPECT_EQ(bound, (std::vector<TypeKey>{TypeKey::Of<IConsumer>(), TypeKey::Of<Consumer>()}))
+        << "last named first";
     EXPECT_TRUE(consumer->IsInitialized()) << "initialised as it was bound into an initialised context";
 }
 
@@ -224,7 +232,8 @@ TEST_F(Contexts, BindingsUnderFurtherTypes) {
     binding.As<IModuleA>();
     EXPECT_NE(Global->GetInstance<IModuleA>(), nullptr);
     const auto e = Caught<Base::ArgumentException>([&] { binding.As<IService>(); });
-    EXPECT_EQ(e.Message(), "Corvane.Core.DiTesting.ModuleA is not instanceOfType Corvane.Core.DiTesting.IService");
+    EXPECT_EQ(e.Message(),
+              "Corvane.Core.DiTesting.ModuleA is not instanceOfType Corvane.Core.DiTesting.IService");
 
     context->Bind<IService>(std::make_shared<Service>(1));
     auto built = context->BindConstructed<Consumer>();
@@ -417,9 +426,12 @@ TEST(ModuleContract, AnInitializeDependencyResolves) {
     EXPECT_EQ(resolved, (std::vector<std::string>{"ready"}));
     pending->Ready();
     EXPECT_EQ(resolved, (std::vector<std::string>{"ready", "pending"}));
-    const auto e = Caught<Base::ArgumentException>([&] { CInitializeDependency(ready, TypeKey::Of<IService>()); });
-    EXPECT_EQ(e.Message(), "Corvane.Core.DiTesting.Module is not an instance of type: Corvane.Core.DiTesting.IService");
-    EXPECT_EQ(Caught<Base::ArgumentNullException>([] { CInitializeDependency(nullptr); }).ParamName(), "dependency");
+    const auto e =
+        Caught<Base::ArgumentException>([&] { CInitializeDependency(ready, TypeKey::Of<IService>()); });
+    EXPECT_EQ(e.Message(),
+              "Corvane.Core.DiTesting.Module is not an instance of type: Corvane.Core.DiTesting.IService");
+    EXPECT_EQ(Caught<Base::ArgumentNullException>([] { CInitializeDependency(nullptr); }).ParamName(),
+              "dependency");
 }
 
 } // namespace

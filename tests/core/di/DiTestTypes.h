@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/di/Bindable.h"
 #include "core/di/CInitializeBase.h"
 #include "core/di/ICInitialize.h"
 #include "core/di/TypeKey.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // Small services and modules that the context tests bind.
 namespace Corvane::Core::DiTesting {
@@ -125,7 +125,9 @@ class TwoConstructors : public virtual Bindable {
 public:
     TwoConstructors() = default;
     explicit TwoConstructors(std::shared_ptr<IService>) {}
-    static void DescribeType(TypeDescription<TwoConstructors>& d) { d.Constructor<>().Constructor<IService>(); }
+    static void DescribeType(TypeDescription<TwoConstructors>& d) {
+        d.Constructor<>().Constructor<IService>();
+    }
     TypeKey GetTypeKey() const override { return TypeKey::Of<TwoConstructors>(); }
 };
 

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "core/di/ContextExceptions.h"
 #include "core/di/DiTestTypes.h"
 #include "core/di/ProjectContext.h"
 #include "core/di/SceneContext.h"
 #include "core/di/ScriptableContext.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace Corvane::Core::DiTesting {
 namespace {
@@ -51,7 +50,9 @@ public:
     TypeKey GetTypeKey() const override { return TypeKey::Of<WaitingAssetContext>(); }
 
 protected:
-    void InitContainer() override { Bind<Consumer>(std::make_shared<Consumer>(std::make_shared<Service>(3))); }
+    void InitContainer() override {
+        Bind<Consumer>(std::make_shared<Consumer>(std::make_shared<Service>(3)));
+    }
 };
 
 class Hosts : public ::testing::Test {
@@ -129,7 +130,8 @@ TEST_F(Hosts, AnAssetContextWithAMarkBoundLaterBindsOnlyThen) {
     EXPECT_THROW(asset->Initialize(), CMultipleInitializationException);
     scene->OnDestroy();
     EXPECT_EQ(asset->State(), DI::ScriptableContextState::Unloaded);
-    EXPECT_EQ(ProjectContext::GetInstance<Consumer>(), nullptr) << "an unloaded asset context answers as absent";
+    EXPECT_EQ(ProjectContext::GetInstance<Consumer>(), nullptr)
+        << "an unloaded asset context answers as absent";
 }
 
 TEST_F(Hosts, AnAssetContextStillWaitingIgnoresUnloadAndFinishesLater) {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "core/di/DiTestTypes.h"
+#include "core/di/TypeKey.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/di/DiTestTypes.h"
-#include "core/di/TypeKey.h"
 
 namespace Corvane::Core::DiTesting {
 namespace {

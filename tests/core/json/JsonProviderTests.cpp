@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "core/json/JsonForm.h"
+#include "core/json/LibraryJsonProvider.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/json/JsonForm.h"
-#include "core/json/LibraryJsonProvider.h"
 
 namespace Corvane::Json {
 namespace {
@@ -55,7 +54,8 @@ TEST(JsonProviders, RecordsRoundTripCompactly) {
 
 TEST(JsonProviders, UnknownMembersAreToleratedAndMissingOnesKeepTheirDefaults) {
     LibraryJsonProvider library;
-    const auto record = library.FromJson<EventRecord>(R"({"Id":3,"Extra":{"deep":[1,2]},"Rewards":[{"Amount":2}]})");
+    const auto record =
+        library.FromJson<EventRecord>(R"({"Id":3,"Extra":{"deep":[1,2]},"Rewards":[{"Amount":2}]})");
     EXPECT_EQ(record.Id, 3);
     EXPECT_EQ(record.Title, "untitled");
     ASSERT_EQ(record.Rewards.size(), 1u);

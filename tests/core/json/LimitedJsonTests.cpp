@@ -1,19 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "core/json/JsonException.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/json/LimitedJson.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Corvane::Json {
 namespace {
 
-std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 // A file nested this deep used to crash the game at every start: the
 // document parsed, and writing it out again overflowed the stack.
@@ -42,14 +42,30 @@ TEST(LimitedJson, TheReasonOfARefusalIsAResult) {
     };
     const std::vector<Case> cases{
         {"at the depth limit", Nested(MaxDepth), {}, std::nullopt, ""},
-        {"one level deeper", Nested(MaxDepth + 1), {}, ParseFailure::TooDeep, "nested deeper than 512 levels"},
-        {"an object 75,000 deep", std::string(75'000, '{'), {}, ParseFailure::TooDeep, "nested deeper than 512 levels"},
-        {"a lower depth limit", Nested(3), {2, MaxTextBytes}, ParseFailure::TooDeep, "nested deeper than 2 levels"},
+        {"one level deeper",
+         Nested(MaxDepth + 1),
+         {},
+         ParseFailure::TooDeep,
+         "nested deeper than 512 levels"},
+        {"an object 75,000 deep",
+         std::string(75'000, '{'),
+         {},
+         ParseFailure::TooDeep,
+         "nested deeper than 512 levels"},
+        {"a lower depth limit",
+         Nested(3),
+         {2, MaxTextBytes},
+         ParseFailure::TooDeep,
+         "nested deeper than 2 levels"},
         {"at the size limit", "[1]", {MaxDepth, 3}, std::nullopt, ""},
         {"over the size limit", "[1] ", {MaxDepth, 3}, ParseFailure::TooLarge, "larger than 3 bytes"},
         {"cut short", "{\"a\": [1, 2", {}, ParseFailure::Malformed, "not JSON (at byte 12)"},
         {"empty", "", {}, ParseFailure::Malformed, "not JSON (at byte 1)"},
-        {"a number past a double", "[48e491]", {}, ParseFailure::Malformed, "not JSON (a number out of range)"},
+        {"a number past a double",
+         "[48e491]",
+         {},
+         ParseFailure::Malformed,
+         "not JSON (a number out of range)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

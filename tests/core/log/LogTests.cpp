@@ -1,13 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include <stdexcept>
-#include <string>
-#include <thread>
-#include <tuple>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/data/LogCapture.h"
 #include "core/log/CLog.h"
@@ -15,6 +5,14 @@
 #include "core/log/GamehostLog.h"
 #include "core/log/Logging.h"
 #include "core/log/StringBuilderLog.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 namespace Corvane::Log {
 namespace {
@@ -66,7 +64,8 @@ TEST(StringBuilderLogs, BuffersPerKind) {
     log.LogException(std::runtime_error("broken"));
     EXPECT_EQ(log.GetLog(LogType::Log), "plain\nby kind assert\n");
     EXPECT_EQ(log.GetLog(LogType::Assert), "assert\n");
-    EXPECT_EQ(log.GetLog(), "std.runtime_error: broken\nerr\nby kind error\nassert\nwarn\nplain\nby kind assert\n");
+    EXPECT_EQ(log.GetLog(),
+              "std.runtime_error: broken\nerr\nby kind error\nassert\nwarn\nplain\nby kind assert\n");
     try {
         log.GetLog(static_cast<LogType>(5));
         FAIL();
@@ -84,12 +83,12 @@ TEST(GamehostLogs, ForwardToTheConsoleAtTheMatchingLevelAndDropAsserts) {
     log.LogError("err");
     log.LogAssert("assert");
     log.LogException(std::runtime_error("broken"));
-    EXPECT_EQ(console.Lines, (std::vector<std::pair<ConsoleLevel, std::string>>{{ConsoleLevel::Log, "plain"},
-                                                                                 {ConsoleLevel::Warning, "warn"},
-                                                                                 {ConsoleLevel::Error, "err"},
-                                                                                 {ConsoleLevel::Exception, "broken"}}));
+    EXPECT_EQ(console.Lines,
+              (std::vector<std::pair<ConsoleLevel, std::string>>{{ConsoleLevel::Log, "plain"},
+                                                                 {ConsoleLevel::Warning, "warn"},
+                                                                 {ConsoleLevel::Error, "err"},
+                                                                 {ConsoleLevel::Exception, "broken"}}));
 }
-
 
 // The listeners see every line after the sink, on the writing thread; what
 // they write themselves or throw never comes back to them or the writer.
@@ -97,10 +96,11 @@ TEST(LogListeners, SeeEveryLineOnceWithoutLoopingOrThrowing) {
     Tests::LogCapture console;
     using Line = std::tuple<LogType, std::string, std::string, std::thread::id>;
     std::vector<Line> seen;
-    auto recording = LineWritten().Subscribe([&](LogType level, const std::string& text, const std::string& stack) {
-        seen.emplace_back(level, text, stack, std::this_thread::get_id());
-        Write(LogType::Error, "written by a listener: " + text);
-    });
+    auto recording =
+        LineWritten().Subscribe([&](LogType level, const std::string& text, const std::string& stack) {
+            seen.emplace_back(level, text, stack, std::this_thread::get_id());
+            Write(LogType::Error, "written by a listener: " + text);
+        });
     auto throwing = LineWritten().Subscribe(
         [](LogType, const std::string&, const std::string&) { throw std::runtime_error("listener broke"); });
     Write(LogType::Exception, "boom");
@@ -114,7 +114,8 @@ TEST(LogListeners, SeeEveryLineOnceWithoutLoopingOrThrowing) {
     EXPECT_NE(std::get<3>(seen[1]), std::this_thread::get_id());
     // The sink got the listener's own lines; the listeners did not.
     EXPECT_EQ(console.Lines.size(), 4u);
-    EXPECT_EQ(console.Lines[1], (std::pair<ConsoleLevel, std::string>{ConsoleLevel::Error, "written by a listener: boom"}));
+    EXPECT_EQ(console.Lines[1],
+              (std::pair<ConsoleLevel, std::string>{ConsoleLevel::Error, "written by a listener: boom"}));
 }
 
 } // namespace

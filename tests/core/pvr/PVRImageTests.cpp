@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "base/Exceptions.h"
 #include "core/data/InvalidDataException.h"
-#include "core/pvr/PVRImage.h"
 #include "core/data/TestFiles.h"
+#include "core/pvr/PVRImage.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using Corvane::DataManagement::InvalidDataException;
 using namespace Corvane::Tests;
@@ -106,7 +105,8 @@ TEST_P(PVRImageOffsets, TextureDataFollowsTheMetadata) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Metadata, PVRImageOffsets,
-                         testing::Values(OffsetCase{"None", 0, 52}, OffsetCase{"Fifteen", 15, 67}), CaseName());
+                         testing::Values(OffsetCase{"None", 0, 52}, OffsetCase{"Fifteen", 15, 67}),
+                         CaseName());
 
 TEST(PVRImage, MagicOfTheOtherByteOrderIsValidButDoesNotMatch) {
     PvrFile swapped;
@@ -137,78 +137,79 @@ struct RefusedCase {
 
 class PVRImageRefused : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(PVRImageRefused, Throws) { EXPECT_THROW(PVRImage{GetParam().Make()}, InvalidDataException); }
+TEST_P(PVRImageRefused, Throws) {
+    EXPECT_THROW(PVRImage{GetParam().Make()}, InvalidDataException);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    BadFiles, PVRImageRefused,
-    testing::Values(RefusedCase{"Empty", [] { return Bytes{}; }},
-                    RefusedCase{"FortyBytes",
-                                [] {
-                                    Bytes b = PvrFile{}.Build();
-                                    b.resize(40);
-                                    return b;
-                                }},
-                    RefusedCase{"HeaderOneByteShort",
-                                [] {
-                                    Bytes b = PvrFile{}.Build();
-                                    b.resize(51);
-                                    return b;
-                                }},
-                    RefusedCase{"MetadataPastTheEnd",
-                                [] {
-                                    PvrFile f;
-                                    f.MetaDataSize = 100;
-                                    f.MetaBytes = 4;
-                                    f.DataBytes = 0;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"HugeMetadataSize",
-                                [] {
-                                    PvrFile f;
-                                    f.MetaDataSize = 0xFFFFFFF0u;
-                                    f.MetaBytes = 0;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"DataOneByteShort",
-                                [] {
-                                    PvrFile f;
-                                    f.Width = 64;
-                                    f.Height = 64;
-                                    f.DataBytes = 2047;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"MipChainShort",
-                                [] {
-                                    PvrFile f;
-                                    f.Width = 64;
-                                    f.Height = 64;
-                                    f.MipMaps = 7;
-                                    f.DataBytes = 2743;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"MoreMipsThanTheSizeAllows",
-                                [] {
-                                    PvrFile f;
-                                    f.MipMaps = 4; // 4 x 4 has three levels
-                                    f.DataBytes = 64;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"HugeSize",
-                                [] {
-                                    PvrFile f;
-                                    f.Width = 0xFFFFFFFFu;
-                                    f.Height = 0xFFFFFFFFu;
-                                    f.Depth = 0xFFFFFFFFu;
-                                    f.MipMaps = 32;
-                                    return f.Build();
-                                }},
-                    RefusedCase{"NoPixels",
-                                [] {
-                                    PvrFile f;
-                                    f.Width = 0;
-                                    return f.Build();
-                                }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(BadFiles, PVRImageRefused,
+                         testing::Values(RefusedCase{"Empty", [] { return Bytes{}; }},
+                                         RefusedCase{"FortyBytes",
+                                                     [] {
+                                                         Bytes b = PvrFile{}.Build();
+                                                         b.resize(40);
+                                                         return b;
+                                                     }},
+                                         RefusedCase{"HeaderOneByteShort",
+                                                     [] {
+                                                         Bytes b = PvrFile{}.Build();
+                                                         b.resize(51);
+                                                         return b;
+                                                     }},
+                                         RefusedCase{"MetadataPastTheEnd",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.MetaDataSize = 100;
+                                                         f.MetaBytes = 4;
+                                                         f.DataBytes = 0;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"HugeMetadataSize",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.MetaDataSize = 0xFFFFFFF0u;
+                                                         f.MetaBytes = 0;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"DataOneByteShort",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.Width = 64;
+                                                         f.Height = 64;
+                                                         f.DataBytes = 2047;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"MipChainShort",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.Width = 64;
+                                                         f.Height = 64;
+                                                         f.MipMaps = 7;
+                                                         f.DataBytes = 2743;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"MoreMipsThanTheSizeAllows",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.MipMaps = 4; // 4 x 4 has three levels
+                                                         f.DataBytes = 64;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"HugeSize",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.Width = 0xFFFFFFFFu;
+                                                         f.Height = 0xFFFFFFFFu;
+                                                         f.Depth = 0xFFFFFFFFu;
+                                                         f.MipMaps = 32;
+                                                         return f.Build();
+                                                     }},
+                                         RefusedCase{"NoPixels",
+                                                     [] {
+                                                         PvrFile f;
+                                                         f.Width = 0;
+                                                         return f.Build();
+                                                     }}),
+                         CaseName());
 
 struct SizeCase {
     const char* Name;
@@ -319,8 +320,8 @@ TEST(PVRImage, TwentyFormatsAreSupported) {
             supported.push_back(id);
         }
     }
-    EXPECT_EQ(supported, (std::vector<std::uint32_t>{0, 1, 2, 3, 6, 7, 11, 12, 13, 15, 17, 22, 23, 24, 27, 29, 31,
-                                                      34, 38, 40}));
+    EXPECT_EQ(supported, (std::vector<std::uint32_t>{0,  1,  2,  3,  6,  7,  11, 12, 13, 15,
+                                                     17, 22, 23, 24, 27, 29, 31, 34, 38, 40}));
     PvrFile file;
     EXPECT_EQ(RequireSupportedPixelFormat(PVRImage(file.Build())), PixelFormat::ETC1);
 }

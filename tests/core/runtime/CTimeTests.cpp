@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/LocalTimeZone.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Core {
 namespace {

@@ -1,12 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <limits>
-#include <string>
-#include <unordered_set>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "core/data/LogCapture.h"
 #include "core/extensions/CoreDateTimeExt.h"
@@ -15,6 +6,13 @@
 #include "core/runtime/FallbackData.h"
 #include "core/runtime/LocalTimeZone.h"
 #include "core/runtime/VaneId.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace Corvane::Core {
 namespace {
@@ -90,7 +88,8 @@ TEST(DateTimes, LocalConversionsFollowTheZone) {
     EXPECT_EQ(utc.ToLocalTime(), DateTime(2024, 5, 31, 22, 0, 0));
     EXPECT_EQ(utc.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc);
-    EXPECT_EQ(DateTime(2024, 6, 1).ToUniversalTime(), DateTime(2024, 6, 1, 5, 0, 0)) << "unmarked is taken as local";
+    EXPECT_EQ(DateTime(2024, 6, 1).ToUniversalTime(), DateTime(2024, 6, 1, 5, 0, 0))
+        << "unmarked is taken as local";
     LocalTimeZone::SetFixedOffset(std::nullopt);
 }
 
@@ -106,14 +105,18 @@ TEST(DateHelpers, SecondsPrecisionRoundTripsAndBadNumbersGiveTheDefault) {
         std::string Line;
     };
     const std::vector<Case> bad = {
-        {20231305000000, "[GE] Can't create DateTime from 20231305000000: Year, Month, and Day parameters describe an "
-                         "un-representable DateTime."},
-        {20230230000000, "[GE] Can't create DateTime from 20230230000000: Year, Month, and Day parameters describe an "
-                         "un-representable DateTime."},
-        {20230101246000, "[GE] Can't create DateTime from 20230101246000: Hour, Minute, and Second parameters describe "
-                         "an un-representable DateTime."},
-        {-1, "[GE] Can't create DateTime from -1: Year, Month, and Day parameters describe an un-representable "
-             "DateTime."},
+        {20231305000000,
+         "[GE] Can't create DateTime from 20231305000000: Year, Month, and Day parameters describe an "
+         "un-representable DateTime."},
+        {20230230000000,
+         "[GE] Can't create DateTime from 20230230000000: Year, Month, and Day parameters describe an "
+         "un-representable DateTime."},
+        {20230101246000,
+         "[GE] Can't create DateTime from 20230101246000: Hour, Minute, and Second parameters describe "
+         "an un-representable DateTime."},
+        {-1,
+         "[GE] Can't create DateTime from -1: Year, Month, and Day parameters describe an un-representable "
+         "DateTime."},
         {std::numeric_limits<std::int64_t>::max(),
          "[GE] Can't create DateTime from 9223372036854775807: Year, Month, and Day parameters describe an "
          "un-representable DateTime."},
@@ -122,7 +125,8 @@ TEST(DateHelpers, SecondsPrecisionRoundTripsAndBadNumbersGiveTheDefault) {
         SCOPED_TRACE(c.Number);
         ConsoleCapture console;
         EXPECT_EQ(CoreDateTimeExt::FromSecondsPrecision(c.Number, fallback), fallback);
-        EXPECT_EQ(console.Lines, (std::vector<std::pair<Log::ConsoleLevel, std::string>>{{Log::ConsoleLevel::Log, c.Line}}));
+        EXPECT_EQ(console.Lines,
+                  (std::vector<std::pair<Log::ConsoleLevel, std::string>>{{Log::ConsoleLevel::Log, c.Line}}));
     }
 }
 
@@ -143,7 +147,8 @@ TEST(DateHelpers, FileTimeTexts) {
         ConsoleCapture console;
         EXPECT_EQ(CoreDateTimeExt::GetDateTimeFromFileUtc("-5", fallback), fallback);
         ASSERT_EQ(console.Lines.size(), 1u);
-        EXPECT_EQ(console.Lines[0].second, "DateTime parsing error! Value: -5 Error: Not a valid Win32 FileTime.");
+        EXPECT_EQ(console.Lines[0].second,
+                  "DateTime parsing error! Value: -5 Error: Not a valid Win32 FileTime.");
         EXPECT_EQ(console.Lines[0].first, Log::ConsoleLevel::Error);
     }
     LocalTimeZone::SetFixedOffset(TimeSpan(2, 0, 0));
@@ -160,10 +165,12 @@ TEST(DateHelpers, UnixTimestamps) {
     EXPECT_EQ(CoreDateTimeUnixExt::FromUnixTimestamp(0).Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(2106, 2, 7, 6, 28, 16)), 0u) << "cut to 32 bits";
     EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(1969, 12, 31, 23, 59, 59)), 0xFFFFFFFFu);
-    EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(1970, 1, 1).AddMilliseconds(-500)), 0u) << "toward zero";
+    EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(1970, 1, 1).AddMilliseconds(-500)), 0u)
+        << "toward zero";
     EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp64(DateTime(1969, 12, 31, 23, 59, 59)), -1);
     EXPECT_EQ(CoreDateTimeUnixExt::FromUnixTimestamp64(-1), DateTime(1969, 12, 31, 23, 59, 59));
-    EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Local)), 1704067200u)
+    EXPECT_EQ(CoreDateTimeUnixExt::ToUnixTimestamp(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Local)),
+              1704067200u)
         << "the mark is ignored";
     EXPECT_THROW(CoreDateTimeUnixExt::FromUnixTimestamp64(std::numeric_limits<std::int64_t>::max()),
                  Base::ArgumentOutOfRangeException);
@@ -184,12 +191,14 @@ TEST(FallbackRecords, CodesAndTexts) {
         std::string Text;
     };
     const std::vector<Case> cases = {
-        {std::make_shared<StorageFallbackData>(500, 20), 10001, R"({"Code": 10001,"Available":20,"Required":500})"},
+        {std::make_shared<StorageFallbackData>(500, 20), 10001,
+         R"({"Code": 10001,"Available":20,"Required":500})"},
         {std::make_shared<NetworkFallbackData>(), 10002, R"({"Code": 10002})"},
-        {std::make_shared<ExceptionFallbackData>(std::make_exception_ptr(std::runtime_error("disk full"))), 10003,
-         R"({"Code": 10003,"Message":"disk full"})"},
+        {std::make_shared<ExceptionFallbackData>(std::make_exception_ptr(std::runtime_error("disk full"))),
+         10003, R"({"Code": 10003,"Message":"disk full"})"},
         {std::make_shared<ExceptionFallbackData>(), 10003, R"({"Code": 10003,"Message":""})"},
-        {std::make_shared<MessageFallbackData>("said \"no\"\n"), 10004, R"({"Code": 10004,"Message":"said \"no\"\n"})"},
+        {std::make_shared<MessageFallbackData>("said \"no\"\n"), 10004,
+         R"({"Code": 10004,"Message":"said \"no\"\n"})"},
         {std::make_shared<ServerFallbackData>("u", 503, "timeout", 12), 10005,
          R"({"Code": 10005,"Message":"timeout","ServerCode":503,"Url":"u"})"},
     };

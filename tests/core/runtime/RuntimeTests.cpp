@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-#include <atomic>
-
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -15,6 +7,13 @@
 #include "core/tasks/TaskExceptions.h"
 #include "core/tasks/WorkerPool.h"
 #include "core/tasks/WorkerTasks.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Core {
 namespace {
@@ -58,20 +57,17 @@ TEST(RuntimeSlots, AServiceIsMadeOnceReplacedOnRequestAndEndsNewestFirst) {
     EXPECT_EQ(ended, (std::vector<std::string>{"second", "second again", "first"}));
 }
 
-template <int N>
-struct Numbered {
-    int Value = N;
-};
+template <int N> struct Numbered { int Value = N; };
 
 // More service types than the lock-free table holds, in groups of a hundred
 // (a fold over more is too deep for some compilers).
-template <int Base, int... N>
-void MakeEach(Runtime& runtime, std::integer_sequence<int, N...>) {
+template <int Base, int... N> void MakeEach(Runtime& runtime, std::integer_sequence<int, N...>) {
     (runtime.GetOrCreate<Numbered<Base + N>>(), ...);
 }
-template <int Base, int... N>
-int CountFound(const Runtime& runtime, std::integer_sequence<int, N...>) {
-    const auto found = [](const auto* service, int value) { return service != nullptr && service->Value == value; };
+template <int Base, int... N> int CountFound(const Runtime& runtime, std::integer_sequence<int, N...>) {
+    const auto found = [](const auto* service, int value) {
+        return service != nullptr && service->Value == value;
+    };
     return (int{found(runtime.Find<Numbered<Base + N>>(), Base + N)} + ...);
 }
 
@@ -81,9 +77,12 @@ TEST(RuntimeSlots, EveryServiceTypeIsFoundHoweverManyThereAre) {
     MakeEach<0>(runtime, Hundred);
     MakeEach<100>(runtime, Hundred);
     MakeEach<200>(runtime, Hundred);
-    EXPECT_EQ(CountFound<0>(runtime, Hundred) + CountFound<100>(runtime, Hundred) + CountFound<200>(runtime, Hundred), 300);
+    EXPECT_EQ(CountFound<0>(runtime, Hundred) + CountFound<100>(runtime, Hundred) +
+                  CountFound<200>(runtime, Hundred),
+              300);
     const Runtime other;
-    EXPECT_EQ(CountFound<0>(other, Hundred) + CountFound<100>(other, Hundred) + CountFound<200>(other, Hundred), 0)
+    EXPECT_EQ(
+        CountFound<0>(other, Hundred) + CountFound<100>(other, Hundred) + CountFound<200>(other, Hundred), 0)
         << "each runtime has its own";
 }
 
@@ -207,7 +206,9 @@ TEST(RuntimeTeardown, WorkPostedFromAWorkerWhileTheRuntimeEndsStillRunsAndLaterP
 // Holds a place in the queue as a pending resume does; dropping the last
 // copy queues another action, as a cancelled task's continuation does.
 struct QueuesWhenDropped {
-    ~QueuesWhenDropped() { Dispatcher::EnqueueStatic([] {}); }
+    ~QueuesWhenDropped() {
+        Dispatcher::EnqueueStatic([] {});
+    }
 };
 
 // Keeps itself queued through every teardown drain: each drain runs it once.

@@ -1,11 +1,11 @@
+#include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/tasks/TaskTestSupport.h"
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "core/tasks/TaskTestSupport.h"
 
 namespace Corvane::Core::Tasks::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Core::Tasks::Testing {
 

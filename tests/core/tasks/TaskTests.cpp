@@ -1,11 +1,3 @@
-#include <functional>
-#include <memory>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/DetachedTasks.h"
@@ -17,6 +9,14 @@
 #include "core/tasks/WhenAll.h"
 #include "core/tasks/WorkerTasks.h"
 #include "core/tasks/Yield.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvane::Core::Tasks::Testing {
 namespace {
@@ -94,21 +94,24 @@ struct OutcomeCase {
 TEST_F(Tasks, TheWayABodyEndsDecidesTheOutcome) {
     const std::vector<OutcomeCase> cases = {
         {"value", []() -> Task<int> { co_return 3; }, TaskStatus::RanToCompletion, "value 3"},
-        {"error", []() -> Task<int> {
+        {"error",
+         []() -> Task<int> {
              throw std::runtime_error("broken");
              co_return 0;
          },
          TaskStatus::Faulted, "error: broken"},
-        {"cancellation", []() -> Task<int> {
+        {"cancellation",
+         []() -> Task<int> {
              CancellationTokenSource cts;
              cts.Cancel();
              cts.Token().ThrowIfCancellationRequested();
              co_return 0;
          },
          TaskStatus::Canceled, "operation canceled: The operation was canceled."},
-        {"canceled task", []() -> Task<int> { co_return co_await Task<int>::FromCanceled(); }, TaskStatus::Canceled,
-         "canceled: A task was canceled."},
-        {"faulted task", []() -> Task<int> {
+        {"canceled task", []() -> Task<int> { co_return co_await Task<int>::FromCanceled(); },
+         TaskStatus::Canceled, "canceled: A task was canceled."},
+        {"faulted task",
+         []() -> Task<int> {
              co_return co_await Task<int>::FromException(std::make_exception_ptr(std::logic_error("inner")));
          },
          TaskStatus::Faulted, "error: inner"},
@@ -142,8 +145,9 @@ TEST_F(Tasks, ACompletionSourceCompletesOnce) {
         source.SetResult();
         FAIL() << "a second SetResult must throw";
     } catch (const Base::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(),
-                     "An attempt was made to transition a task to a final state when it had already completed.");
+        EXPECT_STREQ(
+            e.what(),
+            "An attempt was made to transition a task to a final state when it had already completed.");
     }
     EXPECT_TRUE(source.GetTask().IsCompletedSuccessfully());
 }
@@ -166,8 +170,10 @@ TEST_F(Tasks, ContinueWithRunsOnTheDispatcherHoweverTheTaskEnds) {
     TaskCompletionSource<int> ok;
     TaskCompletionSource<int> failed;
     std::vector<std::string> log;
-    ok.GetTask().ContinueWith([&log](const Task<int>& t) { log.push_back("ok " + std::to_string(t.Result())); });
-    failed.GetTask().ContinueWith([&log](const Task<int>& t) { log.push_back(t.IsFaulted() ? "faulted" : "?"); });
+    ok.GetTask().ContinueWith(
+        [&log](const Task<int>& t) { log.push_back("ok " + std::to_string(t.Result())); });
+    failed.GetTask().ContinueWith(
+        [&log](const Task<int>& t) { log.push_back(t.IsFaulted() ? "faulted" : "?"); });
     failed.SetException(std::make_exception_ptr(std::runtime_error("x")));
     ok.SetResult(4);
     EXPECT_TRUE(log.empty());
@@ -334,9 +340,16 @@ struct WhenAllCase {
 TEST_F(Tasks, WhenAllReportsTheFirstFailureInListOrderElseCancellation) {
     const std::vector<WhenAllCase> cases = {
         {"all values", {End::Value, End::Value, End::Value}, {2, 0, 1}, TaskStatus::RanToCompletion, ""},
-        {"two faults, later one first", {End::Value, End::Fault, End::Fault}, {2, 1, 0}, TaskStatus::Faulted,
+        {"two faults, later one first",
+         {End::Value, End::Fault, End::Fault},
+         {2, 1, 0},
+         TaskStatus::Faulted,
          "fault 1"},
-        {"fault beats cancel", {End::Cancel, End::Fault, End::Value}, {0, 1, 2}, TaskStatus::Faulted, "fault 1"},
+        {"fault beats cancel",
+         {End::Cancel, End::Fault, End::Value},
+         {0, 1, 2},
+         TaskStatus::Faulted,
+         "fault 1"},
         {"cancel", {End::Value, End::Cancel, End::Value}, {1, 2, 0}, TaskStatus::Canceled, ""},
     };
     for (const auto& c : cases) {
@@ -352,7 +365,8 @@ TEST_F(Tasks, WhenAllReportsTheFirstFailureInListOrderElseCancellation) {
             if (c.Ends[index] == End::Value) {
                 sources[index].SetResult(index * 10);
             } else if (c.Ends[index] == End::Fault) {
-                sources[index].SetException(std::make_exception_ptr(std::runtime_error("fault " + std::to_string(index))));
+                sources[index].SetException(
+                    std::make_exception_ptr(std::runtime_error("fault " + std::to_string(index))));
             } else {
                 sources[index].SetCanceled();
             }
@@ -362,7 +376,8 @@ TEST_F(Tasks, WhenAllReportsTheFirstFailureInListOrderElseCancellation) {
         if (c.Ends[last] == End::Value) {
             sources[last].SetResult(last * 10);
         } else if (c.Ends[last] == End::Fault) {
-            sources[last].SetException(std::make_exception_ptr(std::runtime_error("fault " + std::to_string(last))));
+            sources[last].SetException(
+                std::make_exception_ptr(std::runtime_error("fault " + std::to_string(last))));
         } else {
             sources[last].SetCanceled();
         }
@@ -443,7 +458,8 @@ TEST_F(DetachedTasksTest, AFailureIsReportedOnTheDispatcherAndACancellationIsNot
 }
 
 TEST_F(DetachedTasksTest, AHandlerThatThrowsDoesNotEscape) {
-    auto previous = SetUnhandledTaskExceptionHandler([](std::exception_ptr) { throw std::logic_error("handler"); });
+    auto previous =
+        SetUnhandledTaskExceptionHandler([](std::exception_ptr) { throw std::logic_error("handler"); });
     EXPECT_NO_THROW(ReportUnhandledTaskException(std::make_exception_ptr(std::runtime_error("x"))));
     SetUnhandledTaskExceptionHandler(std::move(previous));
 }

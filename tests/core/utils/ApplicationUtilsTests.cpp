@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "base/Exceptions.h"
+#include "core/runtime/StreamingAssetPathAttribute.h"
+#include "core/utils/ApplicationUtils.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "core/utils/ApplicationUtils.h"
-#include "core/runtime/StreamingAssetPathAttribute.h"
 
 namespace Corvane::Utils {
 namespace {
@@ -20,9 +18,13 @@ TEST(ApplicationUtilsTest, CompareVersions) {
         int Result;
     };
     const std::vector<Case> cases = {
-        {"1.2", "1.10", 1},  {"1.10", "1.2", -1}, {"1.2.0", "1.2", 0}, {"1.2", "1.2.1", 1}, {"", "1.0", 1},
-        {"1.0", "", -1},     {"", "", 0},         {"1.x", "1.2", 1},   {"1.2", "1.x", -1},  {"1.x", "1.y", 0},
-        {"1.x.5", "1.y.9", 0}, {"2", "10", 1},    {"3.0.0.1", "3", -1}, {"1.99999999999", "1.2", 1},
+        {"1.2", "1.10", 1},    {"1.10", "1.2", -1},
+        {"1.2.0", "1.2", 0},   {"1.2", "1.2.1", 1},
+        {"", "1.0", 1},        {"1.0", "", -1},
+        {"", "", 0},           {"1.x", "1.2", 1},
+        {"1.2", "1.x", -1},    {"1.x", "1.y", 0},
+        {"1.x.5", "1.y.9", 0}, {"2", "10", 1},
+        {"3.0.0.1", "3", -1},  {"1.99999999999", "1.2", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.First + " vs " + c.Second);
@@ -42,7 +44,8 @@ TEST(ApplicationUtilsTest, Checksums) {
 }
 
 TEST(ApplicationUtilsTest, FoldersHangOffThePersistentFolder) {
-    const auto root = std::filesystem::temp_directory_path() / ("tallyrun-folders-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tallyrun-folders-" + std::to_string(::getpid()));
     ApplicationUtils::SetPersistentDirectory((root / "data").string());
     EXPECT_EQ(ApplicationUtils::PersistentDirectory(), (root / "data").string());
     EXPECT_EQ(ApplicationUtils::SaveDirectory(), (root / "data" / "save").string());
@@ -57,7 +60,11 @@ TEST(ApplicationUtilsTest, FoldersHangOffThePersistentFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(made));
     EXPECT_TRUE(ApplicationUtils::CreateDirectory(made.string())) << "an existing folder is fine";
     const auto file = root / "file";
-    { std::FILE* f = std::fopen(file.string().c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
     const auto below = ApplicationUtils::CreateDirectory((file / "below").string());
     ASSERT_FALSE(below);
     EXPECT_EQ(below.Error().reason, std::errc::not_a_directory);
@@ -67,10 +74,9 @@ TEST(ApplicationUtilsTest, FoldersHangOffThePersistentFolder) {
 
 TEST(ApplicationUtilsTest, PlatformActionsGoThroughTheHooks) {
     std::vector<std::string> calls;
-    ApplicationUtils::SetPlatform({[] { return NetworkReachability::NotReachable; },
-                                   [&calls] { calls.push_back("background"); },
-                                   [&calls](const std::string& url) { calls.push_back(url); },
-                                   [&calls] { calls.push_back("quit"); }});
+    ApplicationUtils::SetPlatform(
+        {[] { return NetworkReachability::NotReachable; }, [&calls] { calls.push_back("background"); },
+         [&calls](const std::string& url) { calls.push_back(url); }, [&calls] { calls.push_back("quit"); }});
     EXPECT_FALSE(ApplicationUtils::IsInternetConnection());
     ApplicationUtils::GoToBackground();
     ApplicationUtils::OpenURL("app://x", "https://example.org/about");

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "core/di/Bindable.h"
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/ProjectContextComponent.h"
@@ -15,6 +8,12 @@
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/TemplateRegistry.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace Corvane::Core::DI {
 namespace {
@@ -150,8 +149,10 @@ TEST(ApplicationHooksTest, ThePlatformHelpersActOnTheRunningProgram) {
     Engine::Gamehost& host = harness.host();
     std::vector<std::string> urls;
     int backgrounds = 0;
-    auto urlSub = host.applicationHooks().urlOpenRequested().Subscribe([&urls](const std::string& u) { urls.push_back(u); });
-    auto backgroundSub = host.applicationHooks().backgroundRequested().Subscribe([&backgrounds] { ++backgrounds; });
+    auto urlSub = host.applicationHooks().urlOpenRequested().Subscribe(
+        [&urls](const std::string& u) { urls.push_back(u); });
+    auto backgroundSub =
+        host.applicationHooks().backgroundRequested().Subscribe([&backgrounds] { ++backgrounds; });
 
     Utils::ApplicationUtils::OpenURL("app://shop", "https://example.org/help");
     EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/help"});

@@ -1,14 +1,3 @@
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <thread>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include "core/engine/CoreObjectColorExt.h"
 #include "core/engine/GamehostEngineColorExt.h"
 #include "core/engine/GamehostEngineComponentExt.h"
@@ -16,10 +5,19 @@
 #include "core/engine/GamehostEngineTransformExt.h"
 #include "core/engine/GamehostEngineVectorExt.h"
 #include "engine/GameObject.h"
-#include "fakes/FakeWebServices.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "fakes/FakeWebServices.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+#include <thread>
+#include <unistd.h>
 
 namespace Corvane::Extensions {
 namespace {
@@ -55,11 +53,12 @@ protected:
 };
 
 TEST_F(ExtensionsTest, DelaysStartedOutsideAFrameCountFromTheNextOne) {
-    Ext::InvokeAction(owner, Mark(), 0.0005f);                                           // next frame
-    Ext::InvokeAction<int>(owner, [this](int) { Mark()(); }, 0.0005f, 7);                 // end of the next frame when started outside one
-    Ext::InvokeAction(owner, Mark(), -1.0f);                                              // at once
-    Ext::InvokeAction(owner, Mark(), 0.04f);                                              // three frames of 1/60 s
-    Ext::InvokeAction(owner, std::function<void()>(), 0.0005f);                           // nothing to call
+    Ext::InvokeAction(owner, Mark(), 0.0005f); // next frame
+    Ext::InvokeAction<int>(
+        owner, [this](int) { Mark()(); }, 0.0005f, 7); // end of the next frame when started outside one
+    Ext::InvokeAction(owner, Mark(), -1.0f);           // at once
+    Ext::InvokeAction(owner, Mark(), 0.04f);           // three frames of 1/60 s
+    Ext::InvokeAction(owner, std::function<void()>(), 0.0005f); // nothing to call
     EXPECT_EQ(when, (std::vector<std::string>{"now"}));
     host.StepFrames(4, 1.0f / 60.0f);
     EXPECT_EQ(when, (std::vector<std::string>{"now", "2", "2", "4"}));
@@ -68,7 +67,8 @@ TEST_F(ExtensionsTest, DelaysStartedOutsideAFrameCountFromTheNextOne) {
 TEST_F(ExtensionsTest, ArgumentsAreTakenWhenTheActionIsMade) {
     std::string seen;
     std::string text = "before";
-    Ext::InvokeAction<std::string, int>(owner, [&seen](std::string s, int n) { seen = s + std::to_string(n); }, text, 3, 0.0f);
+    Ext::InvokeAction<std::string, int>(
+        owner, [&seen](std::string s, int n) { seen = s + std::to_string(n); }, text, 3, 0.0f);
     text = "after";
     host.Step(1.0f / 60.0f);
     EXPECT_EQ(seen, "before3");
@@ -100,23 +100,53 @@ struct StartCase {
 // current frame" is a real one.
 TEST_F(ExtensionsTest, DelaysStartedInAFrameRunWhereTheirFormSays) {
     const StartCase cases[] = {
-        {"no argument, near zero: the next frame", [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.0005f); }, {"3 in"}},
-        {"no argument, near zero below zero: still the next frame", [](auto* b, auto m) { Ext::InvokeAction(b, m, -0.0005f); }, {"3 in"}},
+        {"no argument, near zero: the next frame",
+         [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.0005f); },
+         {"3 in"}},
+        {"no argument, near zero below zero: still the next frame",
+         [](auto* b, auto m) { Ext::InvokeAction(b, m, -0.0005f); },
+         {"3 in"}},
         {"no argument, negative: at once", [](auto* b, auto m) { Ext::InvokeAction(b, m, -1.0f); }, {"now"}},
-        {"no argument, 0.04 s: once 0.04 s have passed", [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.04f); }, {"5 in"}},
+        {"no argument, 0.04 s: once 0.04 s have passed",
+         [](auto* b, auto m) { Ext::InvokeAction(b, m, 0.04f); },
+         {"5 in"}},
         {"one argument, near zero: the end of this frame",
-         [](auto* b, auto m) { Ext::InvokeAction<int>(b, [m](int) { m(); }, 0.0005f, 7); }, {"2 end"}},
-        {"one argument, negative: at once", [](auto* b, auto m) { Ext::InvokeAction<int>(b, [m](int) { m(); }, -1.0f, 7); }, {"now"}},
+         [](auto* b, auto m) {
+             Ext::InvokeAction<int>(
+                 b, [m](int) { m(); }, 0.0005f, 7);
+         },
+         {"2 end"}},
+        {"one argument, negative: at once",
+         [](auto* b, auto m) {
+             Ext::InvokeAction<int>(
+                 b, [m](int) { m(); }, -1.0f, 7);
+         },
+         {"now"}},
         {"two arguments, zero: the end of this frame",
-         [](auto* b, auto m) { Ext::InvokeAction<int, int>(b, [m](int, int) { m(); }, 1, 2, 0.0f); }, {"2 end"}},
+         [](auto* b, auto m) {
+             Ext::InvokeAction<int, int>(
+                 b, [m](int, int) { m(); }, 1, 2, 0.0f);
+         },
+         {"2 end"}},
         {"three arguments, zero: the end of this frame",
-         [](auto* b, auto m) { Ext::InvokeAction<int, int, int>(b, [m](int, int, int) { m(); }, 1, 2, 3, 0.0f); }, {"2 end"}},
+         [](auto* b, auto m) {
+             Ext::InvokeAction<int, int, int>(
+                 b, [m](int, int, int) { m(); }, 1, 2, 3, 0.0f);
+         },
+         {"2 end"}},
         {"no frames: at once", [](auto* b, auto m) { Ext::DelayFrames(b, m, 0); }, {"now"}},
         {"negative frames: at once", [](auto* b, auto m) { Ext::DelayFrames(b, m, -3); }, {"now"}},
         {"one frame: the end of this frame", [](auto* b, auto m) { Ext::DelayFrames(b, m, 1); }, {"2 end"}},
-        {"two frames: the end of the next frame", [](auto* b, auto m) { Ext::DelayFrames(b, m, 2); }, {"3 end"}},
+        {"two frames: the end of the next frame",
+         [](auto* b, auto m) { Ext::DelayFrames(b, m, 2); },
+         {"3 end"}},
         {"three frames", [](auto* b, auto m) { Ext::DelayFrames(b, m, 3); }, {"4 end"}},
-        {"one frame with an argument", [](auto* b, auto m) { Ext::DelayFrames<int>(b, [m](int) { m(); }, 5, 1); }, {"2 end"}},
+        {"one frame with an argument",
+         [](auto* b, auto m) {
+             Ext::DelayFrames<int>(
+                 b, [m](int) { m(); }, 5, 1);
+         },
+         {"2 end"}},
         {"missing actions end quietly",
          [](auto* b, auto) {
              Ext::InvokeAction(b, std::function<void()>(), -1.0f);
@@ -145,7 +175,8 @@ TEST_F(ExtensionsTest, DelaysStartedInAFrameRunWhereTheirFormSays) {
         bool starting = false;
         auto mark = [&] {
             const int frame = Engine::Time::frameCount();
-            seen.push_back(starting ? "now" : std::to_string(frame) + (starter->lateFrame == frame ? " end" : " in"));
+            seen.push_back(starting ? "now"
+                                    : std::to_string(frame) + (starter->lateFrame == frame ? " end" : " in"));
         };
         starter->onUpdate = [&](Starter* s) {
             starting = true;
@@ -184,15 +215,16 @@ TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest
     std::string error;
     int completes = 0;
     std::weak_ptr<Engine::WebRequest> finished;
-    Ext::Download(owner, web.Url("/payload"), 5, nullptr, [&](const std::string& e) { error = e; },
-                  [&](Engine::WebRequest& r) {
-                      ++completes;
-                      body = r.text();
-                      finished = r.weak_from_this();
-                      EXPECT_EQ(r.timeout(), 5);
-                      EXPECT_EQ(r.requestHeaders(),
-                                (std::vector<std::pair<std::string, std::string>>{{"keep-alive", "timeout=5, max=1000"}}));
-                  });
+    Ext::Download(
+        owner, web.Url("/payload"), 5, nullptr, [&](const std::string& e) { error = e; },
+        [&](Engine::WebRequest& r) {
+            ++completes;
+            body = r.text();
+            finished = r.weak_from_this();
+            EXPECT_EQ(r.timeout(), 5);
+            EXPECT_EQ(r.requestHeaders(), (std::vector<std::pair<std::string, std::string>>{
+                                              {"keep-alive", "timeout=5, max=1000"}}));
+        });
     stepUntil([&] { return completes > 0; });
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(body, "payload");
@@ -205,12 +237,13 @@ TEST_F(ExtensionsTest, DownloadReportsProgressThenOneResultAndReleasesTheRequest
 
     int failures = 0;
     std::vector<float> progress;
-    Ext::Download(owner, web.Url("/missing"), 5, [&progress](float p) { progress.push_back(p); },
-                  [&](const std::string& e) {
-                      ++failures;
-                      error = e;
-                  },
-                  [&completes](Engine::WebRequest&) { ++completes; });
+    Ext::Download(
+        owner, web.Url("/missing"), 5, [&progress](float p) { progress.push_back(p); },
+        [&](const std::string& e) {
+            ++failures;
+            error = e;
+        },
+        [&completes](Engine::WebRequest&) { ++completes; });
     stepUntil([&] { return failures > 0; });
     host.StepFrames(3, 1.0f / 60.0f);
     EXPECT_EQ(failures, 1);
@@ -239,7 +272,8 @@ TEST(ColorExtTest, HexTextRoundsHalvesToEvenAndDoesNotClamp) {
     }
     const Engine::Color base{0.2f, 0.4f, 0.6f, 0.8f};
     EXPECT_EQ(GamehostEngineColorExt::SetA(base, 0.1f), (Engine::Color{0.2f, 0.4f, 0.6f, 0.1f}));
-    EXPECT_EQ(GamehostEngineColorExt::SetRGB(base, Engine::Color{1, 1, 1, 0}), (Engine::Color{1, 1, 1, 0.8f}));
+    EXPECT_EQ(GamehostEngineColorExt::SetRGB(base, Engine::Color{1, 1, 1, 0}),
+              (Engine::Color{1, 1, 1, 0.8f}));
     EXPECT_FLOAT_EQ(GamehostEngineColorExt::MultiplayRGB(base, 2).b, 1.2f);
 }
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "core/engine/CUpdater.h"
 #include "core/engine/ComponentPool.h"
 #include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Utils {
 namespace {

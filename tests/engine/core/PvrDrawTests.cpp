@@ -1,16 +1,15 @@
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/engine/PVRGamehostExtensions.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Canvas.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Rivezus {
 namespace {
@@ -19,8 +18,8 @@ using namespace Corvane::Engine;
 
 // An uncompressed PVR file: channel names and bit counts in the pixel
 // format's two halves, `pixels` as stored (rows top to bottom).
-std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4> bits, std::uint32_t w, std::uint32_t h,
-                                   const std::vector<std::uint8_t>& pixels) {
+std::vector<std::uint8_t> PlainPvr(const char* names, std::array<std::uint8_t, 4> bits, std::uint32_t w,
+                                   std::uint32_t h, const std::vector<std::uint8_t>& pixels) {
     // Sized once: GCC 12 takes an insert after the header for a read past an empty buffer.
     std::vector<std::uint8_t> bytes(52 + pixels.size());
     auto put32 = [&bytes](std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
@@ -49,11 +48,13 @@ std::vector<Pixel> Shown(const std::shared_ptr<Sprite>& sprite) {
     node->Stretch();
     node->gameObject()->AddComponent<Image>()->SetSprite(sprite);
     h.Step();
-    return {h.target().GetPixel(0, 0), h.target().GetPixel(1, 0), h.target().GetPixel(0, 1), h.target().GetPixel(1, 1)};
+    return {h.target().GetPixel(0, 0), h.target().GetPixel(1, 0), h.target().GetPixel(0, 1),
+            h.target().GetPixel(1, 1)};
 }
 
 TEST(PvrDrawTest, Rgba8888ShowsItsExactPixels) {
-    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255};
+    const std::vector<std::uint8_t> pixels = {255, 0, 0,   255, 0,  255, 0,  255,
+                                              0,   0, 255, 255, 10, 20,  30, 255};
     PVRImage image(PlainPvr("rgba", {8, 8, 8, 8}, 2, 2, pixels));
     auto texture = PVRGamehostExtensions::LoadDrawableTexture(image);
     ASSERT_TRUE(texture) << texture.Error().message;
@@ -68,8 +69,9 @@ TEST(PvrDrawTest, Rgb565ShowsItsExactPixels) {
     std::vector<std::uint8_t> pixels(8);
     std::memcpy(pixels.data(), words, 8);
     PVRImage image(PlainPvr("rgb", {5, 6, 5, 0}, 2, 2, pixels));
-    EXPECT_EQ(Shown(PVRGamehostExtensions::LoadSpriteOrPlaceholder(image)),
-              (std::vector<Pixel>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}));
+    EXPECT_EQ(
+        Shown(PVRGamehostExtensions::LoadSpriteOrPlaceholder(image)),
+        (std::vector<Pixel>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}));
 }
 
 TEST(PvrDrawTest, OtherPlainLayouts) {
@@ -89,7 +91,8 @@ TEST(PvrDrawTest, OtherPlainLayouts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto texture = PVRGamehostExtensions::LoadDrawableTexture(PVRImage(PlainPvr(c.channels, c.bits, 1, 1, c.pixel)));
+        auto texture =
+            PVRGamehostExtensions::LoadDrawableTexture(PVRImage(PlainPvr(c.channels, c.bits, 1, 1, c.pixel)));
         ASSERT_TRUE(texture) << texture.Error().message;
         EXPECT_EQ(texture.Value()->GetPixel(0, 0), c.expected);
     }
@@ -122,9 +125,10 @@ TEST(PvrDrawTest, CompressedTruncatedAndOddImagesGiveAReasonAndThePlaceholder) {
         ASSERT_FALSE(texture);
         EXPECT_EQ(texture.Error().reason, c.reason);
         int errors = 0;
-        auto previous = Corvane::Log::EngineConsole::SetSink([&errors](Corvane::Log::ConsoleLevel level, const std::string&) {
-            errors += level == Corvane::Log::ConsoleLevel::Error;
-        });
+        auto previous = Corvane::Log::EngineConsole::SetSink(
+            [&errors](Corvane::Log::ConsoleLevel level, const std::string&) {
+                errors += level == Corvane::Log::ConsoleLevel::Error;
+            });
         EXPECT_EQ(PVRGamehostExtensions::LoadSpriteOrPlaceholder(image), Sprite::Placeholder());
         Corvane::Log::EngineConsole::SetSink(previous);
         EXPECT_EQ(errors, 1);

@@ -1,9 +1,8 @@
-#include <cstring>
-
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "core/engine/PVRGamehostExtensions.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
 
 namespace Rivezus {
 namespace {
@@ -13,8 +12,8 @@ using Corvane::Engine::TextureFormat;
 
 // A PVR file of the given format, size and colour space with `dataBytes` of
 // texture data after 15 bytes of metadata.
-std::vector<std::uint8_t> PvrFile(std::uint64_t format, std::uint32_t w, std::uint32_t h, std::uint32_t colorSpace,
-                                  std::uint32_t mips, std::size_t dataBytes) {
+std::vector<std::uint8_t> PvrFile(std::uint64_t format, std::uint32_t w, std::uint32_t h,
+                                  std::uint32_t colorSpace, std::uint32_t mips, std::size_t dataBytes) {
     std::vector<std::uint8_t> bytes(52 + 15 + dataBytes);
     auto put32 = [&bytes](std::size_t at, std::uint32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     put32(0, 0x03525650);
@@ -40,10 +39,17 @@ struct FormatCase {
 
 TEST(PvrTextureTest, EachSupportedFormatMapsToItsTextureFormat) {
     const FormatCase cases[] = {
-        {0, TextureFormat::PVRTC_RGB2},  {3, TextureFormat::PVRTC_RGBA4}, {6, TextureFormat::ETC_RGB4},
-        {7, TextureFormat::DXT1},        {11, TextureFormat::DXT5},       {15, TextureFormat::BC7},
-        {17, TextureFormat::YUY2},       {23, TextureFormat::ETC2_RGBA8}, {24, TextureFormat::ETC2_RGBA1},
-        {27, TextureFormat::ASTC_4x4},   {40, TextureFormat::ASTC_12x12},
+        {0, TextureFormat::PVRTC_RGB2},
+        {3, TextureFormat::PVRTC_RGBA4},
+        {6, TextureFormat::ETC_RGB4},
+        {7, TextureFormat::DXT1},
+        {11, TextureFormat::DXT5},
+        {15, TextureFormat::BC7},
+        {17, TextureFormat::YUY2},
+        {23, TextureFormat::ETC2_RGBA8},
+        {24, TextureFormat::ETC2_RGBA1},
+        {27, TextureFormat::ASTC_4x4},
+        {40, TextureFormat::ASTC_12x12},
         // The high word is ignored.
         {(std::uint64_t{1} << 32) | 6, TextureFormat::ETC_RGB4},
     };

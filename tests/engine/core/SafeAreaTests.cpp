@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "core/engine/SafeAreaAnchors.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Utils {
 namespace {
@@ -137,9 +137,11 @@ TEST_F(SafeAreaTest, MinSizeDecoratorNeverGrowsTallerAndSkipsWrongShapes) {
 
 TEST_F(SafeAreaTest, IosDetectorShortensFullScreensOfShortPhones) {
     SafeAreaDetectorIos ios(60);
-    host.ApplyDeviceProfile({"iphone5", 640, 1136, 326, Engine::ScreenOrientation::Portrait, {0, 0, 640, 1136}, 0, "iPhone"});
+    host.ApplyDeviceProfile(
+        {"iphone5", 640, 1136, 326, Engine::ScreenOrientation::Portrait, {0, 0, 640, 1136}, 0, "iPhone"});
     ExpectRect(ios.SafeArea(true), {0, 0, 640, 1104});
-    host.ApplyDeviceProfile({"iphone8", 750, 1334, 326, Engine::ScreenOrientation::Portrait, {0, 0, 750, 1334}, 0, "iPhone"});
+    host.ApplyDeviceProfile(
+        {"iphone8", 750, 1334, 326, Engine::ScreenOrientation::Portrait, {0, 0, 750, 1334}, 0, "iPhone"});
     ExpectRect(ios.SafeArea(false), {0, 0, 750, 1334});
 }
 

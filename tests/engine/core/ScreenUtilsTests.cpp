@@ -1,7 +1,3 @@
-#include <thread>
-
-#include <gtest/gtest.h>
-
 #include "core/engine/CoreDeviceOrientationManager.h"
 #include "core/engine/DeviceTypeProvider.h"
 #include "core/engine/IDeviceOrientationListener.h"
@@ -12,6 +8,9 @@
 #include "engine/Gamehost.h"
 #include "engine/Screen.h"
 
+#include <gtest/gtest.h>
+#include <thread>
+
 namespace Corvane::Utils {
 namespace {
 
@@ -19,7 +18,9 @@ using Engine::DeviceProfile;
 using Engine::Gamehost;
 using Engine::ScreenOrientation;
 
-DeviceProfile Screen(int w, int h, float dpi) { return DeviceProfile::ForWindow(w, h, dpi); }
+DeviceProfile Screen(int w, int h, float dpi) {
+    return DeviceProfile::ForWindow(w, h, dpi);
+}
 
 struct KindCase {
     int width, height;
@@ -39,7 +40,8 @@ TEST(ScreenUtilsTest, DeviceKindFollowsTheAspectAndDiagonalInBothOrientations) {
     };
     for (const auto& c : cases) {
         for (bool landscape : {false, true}) {
-            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (landscape ? " landscape" : ""));
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                         (landscape ? " landscape" : ""));
             // The kind is decided once per runtime: each case is a new device.
             const Core::InstalledRuntime device;
             Gamehost host(landscape ? Screen(c.height, c.width, c.dpi) : Screen(c.width, c.height, c.dpi));
@@ -54,7 +56,8 @@ TEST(ScreenUtilsTest, FirstClassificationRaisesBothEventsOnceAndANewDetectorOnly
     Gamehost host(Screen(1080, 1920, 420));
     std::vector<TypeOfMobileDevice> kinds;
     std::vector<float> aspects;
-    auto a = ScreenUtils::DeviceTypeChanged().Subscribe([&kinds](TypeOfMobileDevice k) { kinds.push_back(k); });
+    auto a =
+        ScreenUtils::DeviceTypeChanged().Subscribe([&kinds](TypeOfMobileDevice k) { kinds.push_back(k); });
     auto b = ScreenUtils::AspectChanged().Subscribe([&aspects](float v) { aspects.push_back(v); });
     ScreenUtils::Init();
     ScreenUtils::Init();
@@ -135,8 +138,9 @@ TEST(ScreenUtilsTest, DeviceReportsOfOneArePortraitAndAnyOtherValueLandscapeLeft
         int report;
         ScreenOrientation expected;
     } cases[] = {
-        {1, ScreenOrientation::Portrait},      {3, ScreenOrientation::LandscapeLeft}, {0, ScreenOrientation::LandscapeLeft},
-        {2, ScreenOrientation::LandscapeLeft}, {4, ScreenOrientation::LandscapeLeft}, {-1, ScreenOrientation::LandscapeLeft},
+        {1, ScreenOrientation::Portrait},      {3, ScreenOrientation::LandscapeLeft},
+        {0, ScreenOrientation::LandscapeLeft}, {2, ScreenOrientation::LandscapeLeft},
+        {4, ScreenOrientation::LandscapeLeft}, {-1, ScreenOrientation::LandscapeLeft},
     };
     Gamehost host(DeviceProfile::PhonePortrait());
     std::vector<ScreenOrientation> seen;
@@ -162,7 +166,8 @@ TEST(ScreenUtilsTest, OrientationLocksApplyTheSettingsOnlyWhenTheLastHolderLeave
     EXPECT_FALSE(host.autorotate().landscapeRight);
 
     std::vector<std::pair<bool, bool>> events; // value, locked as read inside
-    auto sub = manager->OrientationLocked().Subscribe([&](bool v) { events.emplace_back(v, manager->IsOrientationLocked()); });
+    auto sub = manager->OrientationLocked().Subscribe(
+        [&](bool v) { events.emplace_back(v, manager->IsOrientationLocked()); });
     int first = 0, second = 0;
     manager->LockOrientation(&first);
     manager->LockOrientation(&second);
@@ -177,7 +182,8 @@ TEST(ScreenUtilsTest, OrientationLocksApplyTheSettingsOnlyWhenTheLastHolderLeave
     manager->SetCurrentSettings({true, false, false, false});
     EXPECT_EQ(host.requestedOrientation(), ScreenOrientation::Portrait) << "one orientation: left as it is";
     EXPECT_FALSE(host.autorotate().landscapeLeft);
-    EXPECT_EQ(DeviceSettings({true, false, true, false}).ToString(), R"({"p":True,"pud":False,"le":True,"lr":False})");
+    EXPECT_EQ(DeviceSettings({true, false, true, false}).ToString(),
+              R"({"p":True,"pud":False,"le":True,"lr":False})");
 }
 
 } // namespace

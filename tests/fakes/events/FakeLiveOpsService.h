@@ -7,7 +7,6 @@
 #include "fakes/FakeWebServices.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +28,7 @@ public:
     void AnswerConfig(std::vector<Reply> replies) { _server->Route("GET", ConfigPath, std::move(replies)); }
     void AnswerCdn(std::vector<Reply> replies) { _server->Route("GET", CdnPath, std::move(replies)); }
 
-    template <class Record>
-    static std::string Encoded(const Record& record) {
+    template <class Record> static std::string Encoded(const Record& record) {
         const auto bytes = Records::EventsCoreSerializer().TrySerialize(record);
         EXPECT_TRUE(bytes);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
@@ -41,10 +39,7 @@ public:
         reply.body = std::move(body);
         return reply;
     }
-    template <class Record>
-    static Reply Container(const Record& record) {
-        return Raw(Encoded(record));
-    }
+    template <class Record> static Reply Container(const Record& record) { return Raw(Encoded(record)); }
 
     std::vector<Recorded> Requests(const std::string& path) const {
         std::vector<Recorded> found;

@@ -18,6 +18,8 @@ std::span<const EventModuleInstaller> ProgramEventModules() {
     return modules;
 }
 
-bool ProgramOffersCoinBets() { return true; }
+bool ProgramOffersCoinBets() {
+    return true;
+}
 
 } // namespace Corvane::Tallyrun

@@ -47,7 +47,9 @@ ScriptedNativeHost::ScriptedNativeHost(std::shared_ptr<Tests::TempDirectory> dat
     _host = std::make_unique<Platform::DesktopNativeHost>(std::move(hostOptions));
 }
 
-ScriptedNativeHost::~ScriptedNativeHost() { _host.reset(); }
+ScriptedNativeHost::~ScriptedNativeHost() {
+    _host.reset();
+}
 
 Platform::NativeValue ScriptedNativeHost::CallStatic(std::string_view className, std::string_view method,
                                                      std::span<const Platform::NativeArg> args) {

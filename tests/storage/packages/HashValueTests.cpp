@@ -1,5 +1,5 @@
-#include "storage/packages/HashValue.h"
 #include "base/Utf8.h"
+#include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>
 

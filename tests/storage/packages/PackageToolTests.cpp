@@ -321,10 +321,12 @@ TEST(PackageTool, StreamedPackagesAreTheWritersBytes) {
         ASSERT_TRUE(listing);
         CvrPackageWriter writer(gzip);
         for (const auto& category : listing->categories) {
-            writer.AddCategory(HashValue::Hash(category.category), static_cast<std::uint16_t>(category.count));
+            writer.AddCategory(HashValue::Hash(category.category),
+                               static_cast<std::uint16_t>(category.count));
         }
         for (const auto& resource : listing->resources) {
-            writer.AddResource(HashValue::Hash(resource.name), *parser.TryGetResourceBytes(HashValue::Hash(resource.name)));
+            writer.AddResource(HashValue::Hash(resource.name),
+                               *parser.TryGetResourceBytes(HashValue::Hash(resource.name)));
         }
         EXPECT_EQ(ToBytes(ReadFileText(package)), writer.Build()) << (gzip ? "gzip" : "raw");
     }
@@ -349,7 +351,8 @@ TEST(PackageTool, PackingNeverReplacesAnythingButAFile) {
     ASSERT_EQ(::mkfifo((folder.Path() / "fifo.cvr").c_str(), 0600), 0);
     fs::create_directory(folder.Path() / "folder.cvr");
     for (const auto& [name, kind] : {std::pair{"fifo.cvr", "a FIFO"}, std::pair{"folder.cvr", "a folder"}}) {
-        const auto result = RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / name).string()});
+        const auto result =
+            RunTool({"pack", (folder.Path() / "c").string(), (folder.Path() / name).string()});
         EXPECT_EQ(result.ExitCode, 1) << name << ": " << result.Output;
         EXPECT_NE(result.Output.find(std::string("it is ") + kind), std::string::npos) << result.Output;
     }

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "storage/serialization/TestRecords.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {
@@ -22,8 +21,7 @@ constexpr auto ReadUInt = &VaneSerializer::DeserializeItem<std::uint32_t>;
 constexpr auto ReadString = &VaneSerializer::DeserializeItem<std::string>;
 constexpr auto ReadBool = &VaneSerializer::DeserializeItem<bool>;
 
-template <class Write>
-std::vector<std::uint8_t> Written(std::int32_t size, Write write) {
+template <class Write> std::vector<std::uint8_t> Written(std::int32_t size, Write write) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::int32_t position = 0;
     write(WriteBuffer(bytes), position);
@@ -42,11 +40,14 @@ TEST(Collections, ListsOfFixedWidthItemsAreMeasuredAndWritten) {
 
 TEST(Collections, EmptyCollectionsAreCountZeroAndReadBackEmpty) {
     const std::vector<std::uint8_t> zero = Hex("00 00");
-    EXPECT_EQ(Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, List<std::int32_t>{}, WriteInt); }),
-              zero);
-    EXPECT_EQ(Written(2, [](auto b, auto& p) {
-                  VaneSerializer::Serialize(b, p, Dictionary<std::string, bool>{}, WriteString, WriteBool);
-              }),
+    EXPECT_EQ(
+        Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, List<std::int32_t>{}, WriteInt); }),
+        zero);
+    EXPECT_EQ(Written(2,
+                      [](auto b, auto& p) {
+                          VaneSerializer::Serialize(b, p, Dictionary<std::string, bool>{}, WriteString,
+                                                    WriteBool);
+                      }),
               zero);
     std::int32_t position = 0;
     EXPECT_TRUE(VaneSerializer::DeserializeList(zero, position, ReadInt).empty());
@@ -56,7 +57,8 @@ TEST(Collections, EmptyCollectionsAreCountZeroAndReadBackEmpty) {
 
 TEST(Collections, TheByteArrayIsTheArrayOfBytes) {
     const Bytes bytes{1, 2, 3};
-    const auto asArray = Written(5, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, bytes, WriteByte); });
+    const auto asArray =
+        Written(5, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, bytes, WriteByte); });
     const auto asByteArray = Written(5, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, bytes); });
     EXPECT_EQ(asArray, Hex("03 00 01 02 03"));
     EXPECT_EQ(asByteArray, asArray);
@@ -65,9 +67,11 @@ TEST(Collections, TheByteArrayIsTheArrayOfBytes) {
 TEST(Collections, DictionariesWriteInInsertionOrder) {
     const Dictionary<std::string, bool> flags{{"a", true}};
     std::int32_t size = 0;
-    VaneSerializer::GetSize(size, flags, [](std::int32_t& s, const std::string& key) { VaneSerializer::GetSize(s, key); }, 1);
+    VaneSerializer::GetSize(
+        size, flags, [](std::int32_t& s, const std::string& key) { VaneSerializer::GetSize(s, key); }, 1);
     EXPECT_EQ(size, 6);
-    EXPECT_EQ(Written(size, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, flags, WriteString, WriteBool); }),
+    EXPECT_EQ(Written(size, [&](auto b,
+                                auto& p) { VaneSerializer::Serialize(b, p, flags, WriteString, WriteBool); }),
               Hex("01 00 01 00 61 01"));
 
     Dictionary<std::uint32_t, std::uint32_t> variants;
@@ -75,12 +79,13 @@ TEST(Collections, DictionariesWriteInInsertionOrder) {
     variants.Add(3, 2);
     size = 0;
     VaneSerializer::GetSize(size, variants, 4, 4);
-    const auto bytes = Written(size, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, variants, WriteUInt, WriteUInt); });
+    const auto bytes = Written(
+        size, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, variants, WriteUInt, WriteUInt); });
     EXPECT_EQ(bytes, Hex("02 00 09 00 00 00 01 00 00 00 03 00 00 00 02 00 00 00"));
 
     std::int32_t position = 0;
-    const auto read =
-        VaneSerializer::TryDeserializeDictionary<std::uint32_t, std::uint32_t>(bytes, position, ReadUInt, ReadUInt);
+    const auto read = VaneSerializer::TryDeserializeDictionary<std::uint32_t, std::uint32_t>(
+        bytes, position, ReadUInt, ReadUInt);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, variants);
 }
@@ -88,9 +93,11 @@ TEST(Collections, DictionariesWriteInInsertionOrder) {
 TEST(Collections, ARepeatedKeyFailsTheRead) {
     const std::vector<std::uint8_t> bytes = Hex("02 00 01 00 00 00 05 00 00 00 01 00 00 00 06 00 00 00");
     std::int32_t position = 0;
-    const auto read = VaneSerializer::TryDeserializeDictionary<std::int32_t, std::int32_t>(bytes, position, ReadInt, ReadInt);
+    const auto read = VaneSerializer::TryDeserializeDictionary<std::int32_t, std::int32_t>(bytes, position,
+                                                                                           ReadInt, ReadInt);
     ASSERT_FALSE(read);
-    EXPECT_EQ(VaneSerializer::MessageOf(read.Error().exception), "An item with the same key has already been added. Key: 1");
+    EXPECT_EQ(VaneSerializer::MessageOf(read.Error().exception),
+              "An item with the same key has already been added. Key: 1");
 }
 
 TEST(Collections, NestedCollectionsUseInnerCollectionCoders) {
@@ -99,11 +106,13 @@ TEST(Collections, NestedCollectionsUseInnerCollectionCoders) {
         VaneSerializer::Serialize(b, p, row, WriteString);
     };
     auto rowSize = [](std::int32_t& s, const Array<std::string>& row) {
-        VaneSerializer::GetSize(s, row, [](std::int32_t& t, const std::string& cell) { VaneSerializer::GetSize(t, cell); });
+        VaneSerializer::GetSize(
+            s, row, [](std::int32_t& t, const std::string& cell) { VaneSerializer::GetSize(t, cell); });
     };
     std::int32_t size = 0;
     VaneSerializer::GetSize(size, grid, rowSize);
-    const auto bytes = Written(size, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, grid, writeRow); });
+    const auto bytes =
+        Written(size, [&](auto b, auto& p) { VaneSerializer::Serialize(b, p, grid, writeRow); });
     EXPECT_EQ(bytes, Hex("03 00 01 00 01 00 61 00 00 02 00 01 00 62 01 00 63"));
 
     std::int32_t position = 0;
@@ -128,9 +137,11 @@ TEST(Collections, CountsStopAtTheLimit) {
         std::string Error; // empty: written
     } cases[] = {
         {"list of 65,535", 65535, CollectionKind::List, ""},
-        {"list of 65,536", 65536, CollectionKind::List, "Try serialize too long list. length: 65536. limit: 65535"},
+        {"list of 65,536", 65536, CollectionKind::List,
+         "Try serialize too long list. length: 65536. limit: 65535"},
         {"array of 65,535", 65535, CollectionKind::Array, ""},
-        {"array of 65,536", 65536, CollectionKind::Array, "Try serialize too long array. length: 65536. limit: 65535"},
+        {"array of 65,536", 65536, CollectionKind::Array,
+         "Try serialize too long array. length: 65536. limit: 65535"},
         {"dictionary of 65,535", 65535, CollectionKind::Dictionary, ""},
         {"dictionary of 65,536", 65536, CollectionKind::Dictionary,
          "Try serialize too long dictionary. length: 65536. limit: 65535"},
@@ -162,7 +173,8 @@ TEST(Collections, CountsStopAtTheLimit) {
 TEST(Collections, ADamagedCountFailsInsteadOfReadingPastTheEnd) {
     const std::vector<std::uint8_t> bytes = Hex("FF FF 01 00 00 00");
     std::int32_t position = 0;
-    EXPECT_THROW(VaneSerializer::DeserializeList(bytes, position, ReadInt), Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(VaneSerializer::DeserializeList(bytes, position, ReadInt),
+                 Base::ArgumentOutOfRangeException);
 }
 
 } // namespace

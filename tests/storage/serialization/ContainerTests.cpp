@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "base/Exceptions.h"
+#include "storage/serialization/GeneratedContainer.h"
+#include "storage/serialization/TestRecords.h"
+#include "storage/serialization/VaneSerializer.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "base/Exceptions.h"
-#include "storage/serialization/TestRecords.h"
-#include "storage/serialization/GeneratedContainer.h"
-#include "storage/serialization/VaneSerializer.h"
 
 namespace Corvane::Serialization {
 namespace {
@@ -22,8 +21,7 @@ const std::vector<std::uint8_t> Inventory37 = Hex("01 01 00 01 00 13 00 00 00 09
                                                   "02 01 01 D0"
                                                   "01 02 00 01 00 61 01 00 62");
 
-template <class T>
-std::string FailureOf(std::span<const std::uint8_t> bytes) {
+template <class T> std::string FailureOf(std::span<const std::uint8_t> bytes) {
     const auto record = GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     EXPECT_FALSE(record);
     if (record) {
@@ -47,7 +45,8 @@ TEST(RecordContainer, ReadsTheWorkedExamplesBack) {
     EXPECT_EQ(example.Number, 7);
     EXPECT_EQ(example.Text, "hi");
 
-    const Testing::Inventory inventory = GeneratedContainer<Testing::Inventory>::DeserializeContainer(Inventory37);
+    const Testing::Inventory inventory =
+        GeneratedContainer<Testing::Inventory>::DeserializeContainer(Inventory37);
     EXPECT_EQ(inventory.Items, (List<Testing::Item>{{"a"}, {"b"}}));
 }
 
@@ -192,7 +191,8 @@ TEST(RecordContainer, RoundTripsARecordThatHoldsItsOwnClass) {
     root.Children = {middle, leaf};
 
     const auto bytes = GeneratedContainer<Testing::TreeNode>::SerializeContainer(root);
-    EXPECT_EQ(GeneratedContainer<Testing::TreeNode>::DescriptionLength(), 7); // described once: 14 02 01 D0 02 D2 14
+    EXPECT_EQ(GeneratedContainer<Testing::TreeNode>::DescriptionLength(),
+              7); // described once: 14 02 01 D0 02 D2 14
     const auto read = GeneratedContainer<Testing::TreeNode>::DeserializeContainer(bytes);
     ASSERT_EQ(read.Children.size(), 2u);
     EXPECT_EQ(read.Children[0]->Name, "middle");
@@ -217,7 +217,8 @@ TEST(RecordContainer, NestsAsDeepAsItCanReadBackAndNoDeeper) {
     const auto bytes = GeneratedContainer<Testing::TreeNode>::SerializeContainer(LineOf(deepest));
     const auto read = GeneratedContainer<Testing::TreeNode>::DeserializeContainer(bytes);
     int nodes = 1;
-    for (const Testing::TreeNode* node = &read; !node->Children.empty(); node = node->Children.front().get()) {
+    for (const Testing::TreeNode* node = &read; !node->Children.empty();
+         node = node->Children.front().get()) {
         ++nodes;
     }
     EXPECT_EQ(nodes, deepest);
@@ -263,12 +264,17 @@ TEST(RecordContainer, RefusesDamagedOrForeignContainers) {
         std::string Message;
     } cases[] = {
         {"version byte 2", version2, "[Serializer] Required version not equal to supported. required 2"},
-        {"wrong marker", wrongMarker, "ExampleGeneratedContainer. DeserializeContent. wrong marker. has: 9, wait: 5"},
-        {"class nested in itself", selfNested, "[Serializer] Records and collections nest deeper than 64 levels"},
-        {"unknown class", unknownClass, "VaneSerializer.SkipCustomTypeItem Try skip unknown type with id: '9'"},
-        {"no root class", noRootClass, "[Serializer] Can't find deserialization description for type 'Example'"},
+        {"wrong marker", wrongMarker,
+         "ExampleGeneratedContainer. DeserializeContent. wrong marker. has: 9, wait: 5"},
+        {"class nested in itself", selfNested,
+         "[Serializer] Records and collections nest deeper than 64 levels"},
+        {"unknown class", unknownClass,
+         "VaneSerializer.SkipCustomTypeItem Try skip unknown type with id: '9'"},
+        {"no root class", noRootClass,
+         "[Serializer] Can't find deserialization description for type 'Example'"},
         {"description overrun", overrun,
-         "[Serializer] A class record runs past the description block of 3 bytes (ends at 25, block ends at 22)"},
+         "[Serializer] A class record runs past the description block of 3 bytes (ends at 25, block ends at "
+         "22)"},
         {"descriptor too deep", deepDescriptor,
          "[Serializer] Type descriptor nests deeper than 64 levels at position 87"},
         {"empty buffer", {}, "Reading 1 bytes at position 0 passes the end of the buffer (0 bytes)"},

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "storage/serialization/Dictionary.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {

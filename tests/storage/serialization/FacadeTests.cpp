@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "storage/serialization/SerializationFacade.h"
 #include "storage/serialization/TestRecords.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {
 
 const SerializationFacade& TestSerializer() {
-    static const auto facade = SerializationFacade::Of<Testing::Example, Testing::Inventory>("TestSerializer");
+    static const auto facade =
+        SerializationFacade::Of<Testing::Example, Testing::Inventory>("TestSerializer");
     return facade;
 }
 
@@ -47,7 +47,8 @@ TEST(SerializationFacade, RefusesTypesItDoesNotHold) {
 
     const auto number = TestSerializer().TryDeserialize<int>(std::vector<std::uint8_t>{});
     ASSERT_FALSE(number);
-    EXPECT_EQ(VaneSerializer::MessageOf(number.Error().exception), "Type 'int' is not supported by 'TestSerializer' facade");
+    EXPECT_EQ(VaneSerializer::MessageOf(number.Error().exception),
+              "Type 'int' is not supported by 'TestSerializer' facade");
     EXPECT_EQ(number.Error().message, "Type 'int' is not supported by 'TestSerializer' facade");
 }
 

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/TestRecords.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 // Records without fields take no bytes, so two count bytes can hold 65,535 of
 // them: whatever the writer makes of them must read back, and the read
@@ -25,14 +24,12 @@ struct MarkSkipper {};
 
 } // namespace
 
-template <>
-struct RecordTraits<MarkSkipper> {
+template <> struct RecordTraits<MarkSkipper> {
     static constexpr std::string_view Name = "MarkSkipper";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList();
 };
-template <>
-struct ContainerTraits<MarkSkipper> : Container<1> {};
+template <> struct ContainerTraits<MarkSkipper> : Container<1> {};
 
 namespace {
 
@@ -75,7 +72,8 @@ std::vector<std::uint8_t> ContainerOf(const std::vector<std::uint8_t>& descripti
     header.ContentLength = static_cast<std::uint32_t>(content.size());
     VaneSerializer::SerializeHeader(bytes, position, header);
     std::copy(description.begin(), description.end(), bytes.begin() + position);
-    std::copy(content.begin(), content.end(), bytes.begin() + position + static_cast<std::ptrdiff_t>(description.size()));
+    std::copy(content.begin(), content.end(),
+              bytes.begin() + position + static_cast<std::ptrdiff_t>(description.size()));
     return bytes;
 }
 
@@ -164,9 +162,10 @@ TEST(FieldlessRecords, TheWriterRefusesExactlyWhatTheReaderWould) {
     const auto refused = GeneratedContainer<MarkHolder>::SerializeContainerSafe(RowsOf(129, Full));
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.Error().reason, RecordFailureReason::SerializeError);
-    EXPECT_EQ(VaneSerializer::MessageOf(refused.Error().exception),
-              "[Serializer] A container of 'MarkHolder' would hold 8454149 values in 311 bytes; a reader takes at "
-              "most 8428416");
+    EXPECT_EQ(
+        VaneSerializer::MessageOf(refused.Error().exception),
+        "[Serializer] A container of 'MarkHolder' would hold 8454149 values in 311 bytes; a reader takes at "
+        "most 8428416");
 
     // The same container made by hand: the row count goes up by one and one
     // more full row follows it.
@@ -177,7 +176,8 @@ TEST(FieldlessRecords, TheWriterRefusesExactlyWhatTheReaderWould) {
     const std::vector<std::uint8_t> fullRow{0xFF, 0xFF};
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(rows + 2), fullRow.begin(), fullRow.end());
     ASSERT_EQ(bytes.size(), 311u);
-    EXPECT_EQ(ReadFailure(bytes), "[Serializer] The description asks for more values than the container can hold");
+    EXPECT_EQ(ReadFailure(bytes),
+              "[Serializer] The description asks for more values than the container can hold");
     const auto skipped = GeneratedContainer<MarkSkipper>::DeserializeContainerSafe(bytes);
     ASSERT_FALSE(skipped);
     EXPECT_EQ(VaneSerializer::MessageOf(skipped.Error().exception),
@@ -209,7 +209,8 @@ TEST(FieldlessRecords, ASmallHostileContainerIsRefusedBeforeItsWork) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_LT(c.Bytes.size(), 2000u);
-        EXPECT_EQ(ReadFailure(c.Bytes), "[Serializer] The description asks for more values than the container can hold");
+        EXPECT_EQ(ReadFailure(c.Bytes),
+                  "[Serializer] The description asks for more values than the container can hold");
     }
 }
 

@@ -1,22 +1,20 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "fakes/RecordingAnalytics.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/NullReferenceException.h"
 #include "storage/serialization/TestRecords.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {
 
 using Testing::Hex;
 
-template <class Avatars>
-Avatars WithANullAvatar() {
+template <class Avatars> Avatars WithANullAvatar() {
     Avatars avatars;
     avatars.Avatars = {std::make_shared<Testing::Avatar>(Testing::Avatar{7}), nullptr};
     return avatars;
@@ -24,8 +22,8 @@ Avatars WithANullAvatar() {
 
 TEST(RecordProfiles, GameRecordsRefuseANullRecord) {
     const Fakes::ScopedRecordingAnalytics analytics;
-    const auto buffer =
-        GeneratedContainer<Testing::GameAvatars>::SerializeContainerSafe(WithANullAvatar<Testing::GameAvatars>());
+    const auto buffer = GeneratedContainer<Testing::GameAvatars>::SerializeContainerSafe(
+        WithANullAvatar<Testing::GameAvatars>());
     ASSERT_FALSE(buffer);
     try {
         std::rethrow_exception(buffer.Error().exception);
@@ -37,8 +35,8 @@ TEST(RecordProfiles, GameRecordsRefuseANullRecord) {
 
 TEST(RecordProfiles, ModuleRecordsWriteADefaultRecordForANullOneAndReportIt) {
     const Fakes::ScopedRecordingAnalytics analytics;
-    const auto bytes =
-        GeneratedContainer<Testing::ModuleAvatars>::SerializeContainer(WithANullAvatar<Testing::ModuleAvatars>());
+    const auto bytes = GeneratedContainer<Testing::ModuleAvatars>::SerializeContainer(
+        WithANullAvatar<Testing::ModuleAvatars>());
     const auto read = GeneratedContainer<Testing::ModuleAvatars>::DeserializeContainer(bytes);
     ASSERT_EQ(read.Avatars.size(), 2u);
     EXPECT_EQ(read.Avatars[0]->Id, 7u);

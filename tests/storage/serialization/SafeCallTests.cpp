@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/SerializationFacade.h"
 #include "storage/serialization/TestRecords.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 // Every safe entry point of the record format answers with a failure, never
 // an exception, for every record and state: roots that cannot be written at
@@ -19,29 +18,18 @@ namespace {
 
 // List<List<... int>> of Levels lists: its type descriptor nests Levels
 // deep and takes Levels + 1 bytes.
-template <int Levels>
-struct NestedList {
-    using Type = List<typename NestedList<Levels - 1>::Type>;
-};
-template <>
-struct NestedList<0> {
-    using Type = std::int32_t;
-};
+template <int Levels> struct NestedList { using Type = List<typename NestedList<Levels - 1>::Type>; };
+template <> struct NestedList<0> { using Type = std::int32_t; };
 // As deep as a reader takes: 65 bytes of descriptor, 66 with the index.
 using Deepest = NestedList<ReadLimits::MaxDepth>::Type;
 
 // Twelve Deepest fields per layer, with the indices 12N - 11 to 12N: 21
 // layers are 252 fields.
-template <int N>
-struct Layer : Layer<N - 1> {
-    Deepest A, B, C, D, E, F, G, H, I, J, K, L;
-};
-template <>
-struct Layer<0> {};
+template <int N> struct Layer : Layer<N - 1> { Deepest A, B, C, D, E, F, G, H, I, J, K, L; };
+template <> struct Layer<0> {};
 
 // 252 fields under the class id Id: 16,634 description bytes.
-template <int Id>
-struct Wide : Layer<21> {};
+template <int Id> struct Wide : Layer<21> {};
 
 // 252 fields and three Wide classes: 66,542 bytes of description.
 struct Oversized : Layer<21> {
@@ -69,8 +57,7 @@ struct SharedIds {
 
 } // namespace
 
-template <int N>
-struct RecordTraits<Layer<N>> {
+template <int N> struct RecordTraits<Layer<N>> {
     using Base = Layer<N - 1>;
     static constexpr auto Fields = FieldList(
         Field(12 * N - 11, &Layer<N>::A), Field(12 * N - 10, &Layer<N>::B), Field(12 * N - 9, &Layer<N>::C),
@@ -78,59 +65,47 @@ struct RecordTraits<Layer<N>> {
         Field(12 * N - 5, &Layer<N>::G), Field(12 * N - 4, &Layer<N>::H), Field(12 * N - 3, &Layer<N>::I),
         Field(12 * N - 2, &Layer<N>::J), Field(12 * N - 1, &Layer<N>::K), Field(12 * N, &Layer<N>::L));
 };
-template <>
-struct RecordTraits<Layer<0>> {
-    static constexpr auto Fields = FieldList();
-};
+template <> struct RecordTraits<Layer<0>> { static constexpr auto Fields = FieldList(); };
 
-template <int Id>
-struct RecordTraits<Wide<Id>> {
+template <int Id> struct RecordTraits<Wide<Id>> {
     using Base = Layer<21>;
     static constexpr std::string_view Name = "Wide";
     static constexpr std::uint8_t ClassId = Id;
     static constexpr auto Fields = FieldList();
 };
 
-template <>
-struct RecordTraits<Oversized> {
+template <> struct RecordTraits<Oversized> {
     using Base = Layer<21>;
     static constexpr std::string_view Name = "Oversized";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields =
-        FieldList(Field(253, &Oversized::Second), Field(254, &Oversized::Third), Field(255, &Oversized::Fourth));
+    static constexpr auto Fields = FieldList(Field(253, &Oversized::Second), Field(254, &Oversized::Third),
+                                             Field(255, &Oversized::Fourth));
 };
-template <>
-struct ContainerTraits<Oversized> : Container<1> {};
+template <> struct ContainerTraits<Oversized> : Container<1> {};
 
-template <>
-struct RecordTraits<TooDeep> {
+template <> struct RecordTraits<TooDeep> {
     static constexpr std::string_view Name = "TooDeep";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &TooDeep::Values));
 };
-template <>
-struct ContainerTraits<TooDeep> : Container<1> {};
+template <> struct ContainerTraits<TooDeep> : Container<1> {};
 
-template <>
-struct RecordTraits<LeftHalf> {
+template <> struct RecordTraits<LeftHalf> {
     static constexpr std::string_view Name = "LeftHalf";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList(Field(1, &LeftHalf::Number));
 };
-template <>
-struct RecordTraits<RightHalf> {
+template <> struct RecordTraits<RightHalf> {
     static constexpr std::string_view Name = "RightHalf";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList(Field(1, &RightHalf::Text));
 };
-template <>
-struct RecordTraits<SharedIds> {
+template <> struct RecordTraits<SharedIds> {
     static constexpr std::string_view Name = "SharedIds";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &SharedIds::Left), Field(2, &SharedIds::Right));
 };
-template <>
-struct ContainerTraits<SharedIds> : Container<1, RecordProfile::ObjectForm> {};
+template <> struct ContainerTraits<SharedIds> : Container<1, RecordProfile::ObjectForm> {};
 
 namespace {
 
@@ -149,8 +124,7 @@ struct Outcome {
     std::string Message;
 };
 
-template <class T>
-Outcome OutcomeOf(const RecordResult<T>& result) {
+template <class T> Outcome OutcomeOf(const RecordResult<T>& result) {
     if (result) {
         return {true, {}, {}};
     }
@@ -162,15 +136,18 @@ Outcome OutcomeOf(const RecordResult<T>& result) {
 template <class T>
 std::vector<std::pair<const char*, std::function<Outcome()>>> SafeWriters(const T& record) {
     return {
-        {"SerializeContainerSafe", [&] { return OutcomeOf(GeneratedContainer<T>::SerializeContainerSafe(record)); }},
+        {"SerializeContainerSafe",
+         [&] { return OutcomeOf(GeneratedContainer<T>::SerializeContainerSafe(record)); }},
         {"TrySerialize", [&] { return OutcomeOf(LimitsSerializer().TrySerialize(record)); }},
-        {"TrySerializeObject", [&] { return OutcomeOf(LimitsSerializer().TrySerializeObject(typeid(T), &record)); }},
+        {"TrySerializeObject",
+         [&] { return OutcomeOf(LimitsSerializer().TrySerializeObject(typeid(T), &record)); }},
     };
 }
 
 // Each safe reader of T, called with the bytes.
 template <class T>
-std::vector<std::pair<const char*, std::function<Outcome()>>> SafeReaders(std::span<const std::uint8_t> bytes) {
+std::vector<std::pair<const char*, std::function<Outcome()>>>
+SafeReaders(std::span<const std::uint8_t> bytes) {
     return {
         {"DeserializeContainerSafe",
          [bytes] { return OutcomeOf(GeneratedContainer<T>::DeserializeContainerSafe(bytes)); }},
@@ -196,10 +173,10 @@ void ExpectFailures(const std::vector<std::pair<const char*, std::function<Outco
 }
 
 // Roots that cannot be written fail in every safe call, every time.
-template <class T>
-void ExpectUnwritable(const std::string& message) {
+template <class T> void ExpectUnwritable(const std::string& message) {
     const auto record = std::make_unique<T>();
-    const std::vector<std::uint8_t> someContainer = GeneratedContainer<Testing::MarkHolder>::SerializeContainer({});
+    const std::vector<std::uint8_t> someContainer =
+        GeneratedContainer<Testing::MarkHolder>::SerializeContainer({});
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         ExpectFailures(SafeWriters(*record), RecordFailureReason::SerializeError, message);
@@ -210,11 +187,13 @@ void ExpectUnwritable(const std::string& message) {
 TEST(SafeCalls, ARootThatCannotBeWrittenFailsInEverySafeCall) {
     {
         SCOPED_TRACE("description over 65,535 bytes");
-        ExpectUnwritable<Oversized>("[Serializer] The description of 'Oversized' takes 66542 bytes; the limit is 65535");
+        ExpectUnwritable<Oversized>(
+            "[Serializer] The description of 'Oversized' takes 66542 bytes; the limit is 65535");
     }
     {
         SCOPED_TRACE("type descriptor 65 levels deep");
-        ExpectUnwritable<TooDeep>("[Serializer] The type of field 1 of 'TooDeep' nests deeper than 64 levels");
+        ExpectUnwritable<TooDeep>(
+            "[Serializer] The type of field 1 of 'TooDeep' nests deeper than 64 levels");
     }
     {
         SCOPED_TRACE("two classes under one id");
@@ -242,8 +221,9 @@ TEST(SafeCalls, EveryWriterLimitIsAFailureOfEverySafeWriter) {
     }
     {
         SCOPED_TRACE("nesting");
-        ExpectFailures(SafeWriters(tooDeep), RecordFailureReason::SerializeError,
-                       "[Serializer] Records and collections nest deeper than 64 levels while writing 'TreeNode'");
+        ExpectFailures(
+            SafeWriters(tooDeep), RecordFailureReason::SerializeError,
+            "[Serializer] Records and collections nest deeper than 64 levels while writing 'TreeNode'");
     }
     {
         SCOPED_TRACE("null record");
@@ -252,9 +232,10 @@ TEST(SafeCalls, EveryWriterLimitIsAFailureOfEverySafeWriter) {
     }
     {
         SCOPED_TRACE("read budget");
-        ExpectFailures(SafeWriters(overBudget), RecordFailureReason::SerializeError,
-                       "[Serializer] A container of 'MarkHolder' would hold 8454149 values in 311 bytes; a reader "
-                       "takes at most 8428416");
+        ExpectFailures(
+            SafeWriters(overBudget), RecordFailureReason::SerializeError,
+            "[Serializer] A container of 'MarkHolder' would hold 8454149 values in 311 bytes; a reader "
+            "takes at most 8428416");
     }
 }
 

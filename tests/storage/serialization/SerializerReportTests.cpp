@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "fakes/RecordingAnalytics.h"
 #include "storage/serialization/Analytics.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {
@@ -23,11 +22,11 @@ TEST(SerializerReports, SendOneHandledExceptionEventWithTheGivenParameters) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].EventId, "game_handled_exception");
     EXPECT_EQ(events[0].Params, (std::vector<std::pair<std::string, std::string>>{{"module", "serializer"},
-                                                                                 {"version", "1.4.0"},
-                                                                                 {"source", "src"},
-                                                                                 {"reason", "parse_error"},
-                                                                                 {"object", "obj"},
-                                                                                 {"message", "msg"}}));
+                                                                                  {"version", "1.4.0"},
+                                                                                  {"source", "src"},
+                                                                                  {"reason", "parse_error"},
+                                                                                  {"object", "obj"},
+                                                                                  {"message", "msg"}}));
     EXPECT_FALSE(events[0].WithConsentParams);
     EXPECT_EQ(events[0].CallerName, "SendGameHandledException");
     EXPECT_EQ(events[1].ParamKeys(), (Keys{"module", "version", "source", "reason"}));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "storage/serialization/RecordTraits.h"
 
 // Records shared by the record format tests. Each mirrors a case of the
 // format: the 34-byte example and readers of it from other versions, the
@@ -170,140 +170,115 @@ namespace Corvane::Serialization {
 
 namespace TR = Testing;
 
-template <>
-struct RecordTraits<TR::Mark> {
+template <> struct RecordTraits<TR::Mark> {
     static constexpr std::string_view Name = "Mark";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList();
 };
 
-template <>
-struct RecordTraits<TR::Marks> {
+template <> struct RecordTraits<TR::Marks> {
     static constexpr std::string_view Name = "Marks";
     static constexpr std::uint8_t ClassId = 3;
     static constexpr auto Fields = FieldList(Field(1, &TR::Marks::Items));
 };
 
-template <>
-struct RecordTraits<TR::MarkGrid> {
+template <> struct RecordTraits<TR::MarkGrid> {
     static constexpr std::string_view Name = "MarkGrid";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &TR::MarkGrid::Rows));
 };
-template <>
-struct ContainerTraits<TR::MarkGrid> : Container<1> {};
+template <> struct ContainerTraits<TR::MarkGrid> : Container<1> {};
 
-template <>
-struct RecordTraits<TR::MarkHolder> {
+template <> struct RecordTraits<TR::MarkHolder> {
     static constexpr std::string_view Name = "MarkHolder";
     static constexpr std::uint8_t ClassId = 1;
-    static constexpr auto Fields =
-        FieldList(Field(1, &TR::MarkHolder::Rows), Field(2, &TR::MarkHolder::Shelves), Field(3, &TR::MarkHolder::Keyed),
-                  Field(4, &TR::MarkHolder::Pointers), Field(5, &TR::MarkHolder::Single));
+    static constexpr auto Fields = FieldList(
+        Field(1, &TR::MarkHolder::Rows), Field(2, &TR::MarkHolder::Shelves), Field(3, &TR::MarkHolder::Keyed),
+        Field(4, &TR::MarkHolder::Pointers), Field(5, &TR::MarkHolder::Single));
 };
-template <>
-struct ContainerTraits<TR::MarkHolder> : Container<1> {};
+template <> struct ContainerTraits<TR::MarkHolder> : Container<1> {};
 
-template <>
-struct RecordTraits<TR::Example> {
+template <> struct RecordTraits<TR::Example> {
     static constexpr std::string_view Name = "Example";
     static constexpr std::uint8_t ClassId = 5;
     static constexpr auto Fields = FieldList(Field(1, &TR::Example::Number), Field(2, &TR::Example::Text));
 };
-template <>
-struct ContainerTraits<TR::Example> : Container<5> {};
+template <> struct ContainerTraits<TR::Example> : Container<5> {};
 
-template <>
-struct RecordTraits<TR::ExampleNumberOnly> {
+template <> struct RecordTraits<TR::ExampleNumberOnly> {
     static constexpr std::string_view Name = "ExampleNumberOnly";
     static constexpr std::uint8_t ClassId = 5;
     static constexpr auto Fields = FieldList(Field(1, &TR::ExampleNumberOnly::Number));
 };
-template <>
-struct ContainerTraits<TR::ExampleNumberOnly> : Container<5> {};
+template <> struct ContainerTraits<TR::ExampleNumberOnly> : Container<5> {};
 
-template <>
-struct RecordTraits<TR::ExampleWithValues> {
+template <> struct RecordTraits<TR::ExampleWithValues> {
     static constexpr std::string_view Name = "ExampleWithValues";
     static constexpr std::uint8_t ClassId = 5;
     static constexpr auto Fields =
         FieldList(Field(1, &TR::ExampleWithValues::Number), Field(3, &TR::ExampleWithValues::Values));
 };
-template <>
-struct ContainerTraits<TR::ExampleWithValues> : Container<5> {};
+template <> struct ContainerTraits<TR::ExampleWithValues> : Container<5> {};
 
-template <>
-struct RecordTraits<TR::ExampleRetyped> {
+template <> struct RecordTraits<TR::ExampleRetyped> {
     static constexpr std::string_view Name = "ExampleRetyped";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields = FieldList(Field(1, &TR::ExampleRetyped::Number), Field(2, &TR::ExampleRetyped::Text));
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::ExampleRetyped::Number), Field(2, &TR::ExampleRetyped::Text));
 };
-template <>
-struct ContainerTraits<TR::ExampleRetyped> : Container<5> {};
+template <> struct ContainerTraits<TR::ExampleRetyped> : Container<5> {};
 
-template <>
-struct RecordTraits<TR::Item> {
+template <> struct RecordTraits<TR::Item> {
     static constexpr std::string_view Name = "Item";
     static constexpr std::uint8_t ClassId = 2;
     static constexpr auto Fields = FieldList(Field(1, &TR::Item::Name));
 };
 
-template <>
-struct RecordTraits<TR::Inventory> {
+template <> struct RecordTraits<TR::Inventory> {
     static constexpr std::string_view Name = "Inventory";
     static constexpr std::uint8_t ClassId = 1;
     static constexpr auto Fields = FieldList(Field(1, &TR::Inventory::Items));
 };
-template <>
-struct ContainerTraits<TR::Inventory> : Container<1> {};
+template <> struct ContainerTraits<TR::Inventory> : Container<1> {};
 
-template <>
-struct RecordTraits<TR::Catalog> {
+template <> struct RecordTraits<TR::Catalog> {
     static constexpr std::string_view Name = "Catalog";
     static constexpr std::uint8_t ClassId = 7;
     static constexpr auto Fields =
-        FieldList(Field(1, &TR::Catalog::Number), Field(2, &TR::Catalog::Ints), Field(3, &TR::Catalog::Counts),
-                  Field(4, &TR::Catalog::Grid), Field(5, &TR::Catalog::Groups), Field(6, &TR::Catalog::Blob),
-                  Field(7, &TR::Catalog::Tail));
+        FieldList(Field(1, &TR::Catalog::Number), Field(2, &TR::Catalog::Ints),
+                  Field(3, &TR::Catalog::Counts), Field(4, &TR::Catalog::Grid),
+                  Field(5, &TR::Catalog::Groups), Field(6, &TR::Catalog::Blob), Field(7, &TR::Catalog::Tail));
 };
-template <>
-struct ContainerTraits<TR::Catalog> : Container<70> {};
+template <> struct ContainerTraits<TR::Catalog> : Container<70> {};
 
-template <>
-struct RecordTraits<TR::CatalogTail> {
+template <> struct RecordTraits<TR::CatalogTail> {
     static constexpr std::string_view Name = "CatalogTail";
     static constexpr std::uint8_t ClassId = 7;
     static constexpr auto Fields = FieldList(Field(7, &TR::CatalogTail::Tail));
 };
-template <>
-struct ContainerTraits<TR::CatalogTail> : Container<70> {};
+template <> struct ContainerTraits<TR::CatalogTail> : Container<70> {};
 
-template <>
-struct RecordTraits<TR::Shelves> {
+template <> struct RecordTraits<TR::Shelves> {
     static constexpr std::string_view Name = "Shelves";
     static constexpr std::uint8_t ClassId = 3;
     static constexpr auto Fields = FieldList(Field(1, &TR::Shelves::Left), Field(2, &TR::Shelves::Right));
 };
-template <>
-struct ContainerTraits<TR::Shelves> : Container<3> {};
+template <> struct ContainerTraits<TR::Shelves> : Container<3> {};
 
-template <>
-struct RecordTraits<TR::BaseRecord> {
+template <> struct RecordTraits<TR::BaseRecord> {
     static constexpr auto Fields = FieldList(Field(1, &TR::BaseRecord::A), Field(2, &TR::BaseRecord::B));
 };
 
-template <>
-struct RecordTraits<TR::DerivedRecord> {
+template <> struct RecordTraits<TR::DerivedRecord> {
     using Base = TR::BaseRecord;
     static constexpr std::string_view Name = "DerivedRecord";
     static constexpr std::uint8_t ClassId = 12;
-    static constexpr auto Fields = FieldList(Field(10, &TR::DerivedRecord::C), Field(11, &TR::DerivedRecord::D));
+    static constexpr auto Fields =
+        FieldList(Field(10, &TR::DerivedRecord::C), Field(11, &TR::DerivedRecord::D));
 };
-template <>
-struct ContainerTraits<TR::DerivedRecord> : Container<12> {};
+template <> struct ContainerTraits<TR::DerivedRecord> : Container<12> {};
 
-template <>
-struct RecordTraits<TR::AllKinds> {
+template <> struct RecordTraits<TR::AllKinds> {
     static constexpr std::string_view Name = "AllKinds";
     static constexpr std::uint8_t ClassId = 13;
     static constexpr auto Fields = FieldList(
@@ -314,42 +289,35 @@ struct RecordTraits<TR::AllKinds> {
         Field(13, &TR::AllKinds::Flags), Field(14, &TR::AllKinds::Reals), Field(15, &TR::AllKinds::Shades),
         Field(16, &TR::AllKinds::Switches));
 };
-template <>
-struct ContainerTraits<TR::AllKinds> : Container<13> {};
+template <> struct ContainerTraits<TR::AllKinds> : Container<13> {};
 
-template <>
-struct RecordTraits<TR::TreeNode> {
+template <> struct RecordTraits<TR::TreeNode> {
     static constexpr std::string_view Name = "TreeNode";
     static constexpr std::uint8_t ClassId = 20;
-    static constexpr auto Fields = FieldList(Field(1, &TR::TreeNode::Name), Field(2, &TR::TreeNode::Children));
+    static constexpr auto Fields =
+        FieldList(Field(1, &TR::TreeNode::Name), Field(2, &TR::TreeNode::Children));
 };
-template <>
-struct ContainerTraits<TR::TreeNode> : Container<20> {};
+template <> struct ContainerTraits<TR::TreeNode> : Container<20> {};
 
-template <>
-struct RecordTraits<TR::Avatar> {
+template <> struct RecordTraits<TR::Avatar> {
     static constexpr std::string_view Name = "Avatar";
     static constexpr std::uint8_t ClassId = 61;
     static constexpr auto Fields = FieldList(Field(1, &TR::Avatar::Id));
 };
 
-template <>
-struct RecordTraits<TR::GameAvatars> {
+template <> struct RecordTraits<TR::GameAvatars> {
     static constexpr std::string_view Name = "GameAvatars";
     static constexpr std::uint8_t ClassId = 60;
     static constexpr auto Fields = FieldList(Field(1, &TR::GameAvatars::Avatars));
 };
-template <>
-struct ContainerTraits<TR::GameAvatars> : Container<6> {};
+template <> struct ContainerTraits<TR::GameAvatars> : Container<6> {};
 
-template <>
-struct RecordTraits<TR::ModuleAvatars> {
+template <> struct RecordTraits<TR::ModuleAvatars> {
     static constexpr std::string_view Name = "ModuleAvatars";
     static constexpr std::uint8_t ClassId = 60;
     static constexpr auto Fields = FieldList(Field(1, &TR::ModuleAvatars::Avatars));
 };
-template <>
-struct ContainerTraits<TR::ModuleAvatars> : Container<6, RecordProfile::ObjectForm> {};
+template <> struct ContainerTraits<TR::ModuleAvatars> : Container<6, RecordProfile::ObjectForm> {};
 
 } // namespace Corvane::Serialization
 
@@ -372,7 +340,9 @@ inline std::vector<CatalogPastALimit> CatalogsPastTheLimits() {
         {"string of 65,536 bytes", {}, "Try serialize too long string. length (bytes): 65536. limit: 65535"},
         {"list of 65,536 ints", {}, "Try serialize too long list. length: 65536. limit: 65535"},
         {"byte array of 65,536 bytes", {}, "Try serialize too long byte[]. length: 65536. limit: 65535"},
-        {"dictionary of 65,536 entries", {}, "Try serialize too long dictionary. length: 65536. limit: 65535"},
+        {"dictionary of 65,536 entries",
+         {},
+         "Try serialize too long dictionary. length: 65536. limit: 65535"},
     };
     cases[0].Record.Tail = std::string(65536, 'x');
     cases[1].Record.Ints = List<std::int32_t>(65536);

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "storage/serialization/TestRecords.h"
 #include "storage/serialization/VaneSerializer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Serialization {
 namespace {
@@ -14,7 +13,8 @@ namespace {
 using Testing::Hex;
 
 // Writes with the given writer into a buffer of exactly the expected size.
-std::vector<std::uint8_t> Written(std::size_t size, const std::function<void(WriteBuffer, std::int32_t&)>& write) {
+std::vector<std::uint8_t> Written(std::size_t size,
+                                  const std::function<void(WriteBuffer, std::int32_t&)>& write) {
     std::vector<std::uint8_t> bytes(size);
     std::int32_t position = 0;
     write(bytes, position);
@@ -42,7 +42,8 @@ TEST(VaneSerializer, WritesPrimitivesLittleEndianAndReadsThemBack) {
         {"uint", [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::uint32_t{0x01020304}); },
          [](auto b, auto& p) { return VaneSerializer::DeserializeUInt(b, p) == 0x01020304u; }, "04 03 02 01"},
         {"long", [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::int64_t{-1}); },
-         [](auto b, auto& p) { return VaneSerializer::DeserializeLong(b, p) == -1; }, "FF FF FF FF FF FF FF FF"},
+         [](auto b, auto& p) { return VaneSerializer::DeserializeLong(b, p) == -1; },
+         "FF FF FF FF FF FF FF FF"},
         {"ulong", [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::uint64_t{0x0102030405060708}); },
          [](auto b, auto& p) { return VaneSerializer::DeserializeULong(b, p) == 0x0102030405060708u; },
          "08 07 06 05 04 03 02 01"},
@@ -50,8 +51,13 @@ TEST(VaneSerializer, WritesPrimitivesLittleEndianAndReadsThemBack) {
          [](auto b, auto& p) { return VaneSerializer::DeserializeFloat(b, p) == 1.0f; }, "00 00 80 3F"},
         {"string", [](auto b, auto& p) { VaneSerializer::Serialize(b, p, "hi"); },
          [](auto b, auto& p) { return VaneSerializer::DeserializeString(b, p) == "hi"; }, "02 00 68 69"},
-        {"byte array", [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes{1, 2, 3}); },
-         [](auto b, auto& p) { return VaneSerializer::DeserializeByteArray(b, p) == Bytes{1, 2, 3}; },
+        {"byte array",
+         [](auto b, auto& p) {
+             VaneSerializer::Serialize(b, p, Bytes{1, 2, 3});
+         },
+         [](auto b, auto& p) {
+             return VaneSerializer::DeserializeByteArray(b, p) == Bytes{1, 2, 3};
+         },
          "03 00 01 02 03"},
     };
     for (const auto& c : cases) {
@@ -76,8 +82,10 @@ TEST(VaneSerializer, OnlyTheByteOneReadsAsTrue) {
 }
 
 TEST(VaneSerializer, EmptyStringsAndByteArraysAreCountZeroAndReadBackEmpty) {
-    EXPECT_EQ(Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string()); }), Hex("00 00"));
-    EXPECT_EQ(Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, static_cast<const char*>(nullptr)); }),
+    EXPECT_EQ(Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string()); }),
+              Hex("00 00"));
+    EXPECT_EQ(Written(2, [](auto b,
+                            auto& p) { VaneSerializer::Serialize(b, p, static_cast<const char*>(nullptr)); }),
               Hex("00 00"));
     EXPECT_EQ(Written(2, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes{}); }), Hex("00 00"));
     const std::vector<std::uint8_t> zero = Hex("00 00");
@@ -100,9 +108,10 @@ TEST(VaneSerializer, StringsAndByteArraysStopAtTheLimit) {
         std::function<void(WriteBuffer, std::int32_t&)> Write;
         std::string Error; // empty: written
     } cases[] = {
-        {"string of 65,535 bytes", 65537, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string(65535, 'a')); },
-         ""},
-        {"string of 65,536 bytes", 65538, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string(65536, 'a')); },
+        {"string of 65,535 bytes", 65537,
+         [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string(65535, 'a')); }, ""},
+        {"string of 65,536 bytes", 65538,
+         [](auto b, auto& p) { VaneSerializer::Serialize(b, p, std::string(65536, 'a')); },
          "Try serialize too long string. length (bytes): 65536. limit: 65535"},
         {"40,000 three-byte characters", 120002,
          [](auto b, auto& p) {
@@ -113,9 +122,10 @@ TEST(VaneSerializer, StringsAndByteArraysStopAtTheLimit) {
              VaneSerializer::Serialize(b, p, text);
          },
          "Try serialize too long string. length (bytes): 120000. limit: 65535"},
-        {"byte array of 65,535 bytes", 65537, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes(65535)); },
-         ""},
-        {"byte array of 65,536 bytes", 65538, [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes(65536)); },
+        {"byte array of 65,535 bytes", 65537,
+         [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes(65535)); }, ""},
+        {"byte array of 65,536 bytes", 65538,
+         [](auto b, auto& p) { VaneSerializer::Serialize(b, p, Bytes(65536)); },
          "Try serialize too long byte[]. length: 65536. limit: 65535"},
     };
     for (const auto& c : cases) {

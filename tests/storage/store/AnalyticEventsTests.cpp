@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "StoreTestSupport.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/Disk.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -78,12 +78,15 @@ TEST_F(StoreReports, ReportsAreSentOnTheMainThreadWithTheirParameters) {
 }
 
 TEST_F(StoreReports, WriteFailureFiguresAreInKilobytes) {
-    const auto disk = std::make_shared<Disk>([](const std::string&) { return std::optional<std::int64_t>(1536); });
+    const auto disk =
+        std::make_shared<Disk>([](const std::string&) { return std::optional<std::int64_t>(1536); });
     AnalyticEvents events(_dir.Path().string(), disk);
-    events.SendWriteFailure(WriteResult::FromFailure(WriteFailureReason::Undefined, _dir / "x"), _dir / "x", 2048);
+    events.SendWriteFailure(WriteResult::FromFailure(WriteFailureReason::Undefined, _dir / "x"), _dir / "x",
+                            2048);
     events.SendWriteFailure(WriteResult::FromFailure(WriteFailureReason::Undefined, _dir / "x"), _dir / "x",
                             std::nullopt);
-    events.SendWriteFailure(WriteResult::FromFailure(WriteFailureReason::OperationCanceled, _dir / "x"), _dir / "x", 1);
+    events.SendWriteFailure(WriteResult::FromFailure(WriteFailureReason::OperationCanceled, _dir / "x"),
+                            _dir / "x", 1);
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].Message, "failure: Undefined | available: 1.50 KB | file size: 2.00 KB | ");

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "StoreTestSupport.h"
 #include "storage/store/BackupNaming.h"
 #include "storage/store/SortedBackups.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -46,8 +46,9 @@ TEST(SortedBackupsOrder, NextWriteIndexFollowsTheCycle) {
     };
     for (const Case& c : cases) {
         const std::vector<int> ordered = SortedBackups::SortIndices(c.Found);
-        EXPECT_EQ(SortedBackups::NextWriteIndex(ordered, SortedBackups::AreContinuous(ordered), c.SaveFilesCount),
-                  c.Next)
+        EXPECT_EQ(
+            SortedBackups::NextWriteIndex(ordered, SortedBackups::AreContinuous(ordered), c.SaveFilesCount),
+            c.Next)
             << ::testing::PrintToString(c.Found) << " count " << c.SaveFilesCount;
     }
 }

@@ -1,19 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "StoreTestSupport.h"
+#include "storage/store/BackupNaming.h"
+#include "support/ChildProcess.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "StoreTestSupport.h"
-#include "storage/store/BackupNaming.h"
-#include "support/ChildProcess.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -115,7 +113,8 @@ TEST_F(StoreCrashSafety, KilledWriterLeavesTheLastOrThePreviousRecord) {
         const std::optional<std::uint64_t> found = RecordNumber(wrapper->Data()->Text);
         ASSERT_TRUE(found) << "round " << round << ": no whole record";
         // The write after the last one reported may have landed before the kill.
-        ASSERT_TRUE(*found == last || *found == last + 1) << "round " << round << ": read " << *found << ", last " << last;
+        ASSERT_TRUE(*found == last || *found == last + 1)
+            << "round " << round << ": read " << *found << ", last " << last;
         EXPECT_TRUE(Reports().empty()) << "round " << round;
         last = *found;
         int copies = 0;

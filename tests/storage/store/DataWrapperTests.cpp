@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
+#include "FileFaults.h"
 #include "StoreTestSupport.h"
 #include "core/tasks/CancellationToken.h"
-#include "FileFaults.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -33,14 +33,21 @@ TEST_F(DataWrappers, ReadOutcomesOverTheCopiesOnDisk) {
         std::optional<ReadFailureReason> ReadFailed;
     } const cases[] = {
         {"newest decodes", {"a", "b"}, "b", {}, std::nullopt},
-        {"newest is random bytes", {"a", "#"}, "a", {"deserialization_failure", "restore_backup_success"}, std::nullopt},
+        {"newest is random bytes",
+         {"a", "#"},
+         "a",
+         {"deserialization_failure", "restore_backup_success"},
+         std::nullopt},
         {"newest is empty", {"a", ""}, "a", {"read_failure", "restore_backup_success"}, std::nullopt},
         {"newest decodes to no record",
          {"a", "0"},
          "a",
          {"deserialization_failure", "restore_backup_success"},
          std::nullopt},
-        {"decoder throws on the newest", {"a", "!"}, "a", {"deserialization_failure", "restore_backup_success"},
+        {"decoder throws on the newest",
+         {"a", "!"},
+         "a",
+         {"deserialization_failure", "restore_backup_success"},
          std::nullopt},
         {"nothing decodes",
          {"#", "#"},
@@ -197,10 +204,11 @@ TEST_F(DataWrappers, EmptyDirectoryOrFileNameIsRefused) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].Reason, "incorrect_path_on_data_wrapper_creation");
         EXPECT_EQ(reports[0].Source, std::nullopt);
-        EXPECT_EQ(reports[0].Message,
-                  Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols(store->Analytic()->ValidateMessage(
-                      "directory: " + c.Directory + " | file name: " + c.FileName +
-                      " | wrapper name: Corvane::LocalDataStorage::Testing::NoteWrapper | " + message)));
+        EXPECT_EQ(
+            reports[0].Message,
+            Platform::CorvaneAnalytics::RemoveInvalidJsonFieldSymbols(store->Analytic()->ValidateMessage(
+                "directory: " + c.Directory + " | file name: " + c.FileName +
+                " | wrapper name: Corvane::LocalDataStorage::Testing::NoteWrapper | " + message)));
     }
     EXPECT_TRUE(_dir.List().empty());
 }

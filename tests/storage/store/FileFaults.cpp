@@ -1,10 +1,10 @@
 #include "FileFaults.h"
 
+#include "core/data/IOException.h"
+
 #include <cerrno>
 #include <fstream>
 #include <system_error>
-
-#include "core/data/IOException.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "storage/store/FileWriter.h"
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include "storage/store/FileWriter.h"
 
 namespace Corvane::LocalDataStorage::Testing {
 

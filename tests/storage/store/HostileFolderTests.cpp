@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "StoreTestSupport.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <new>
-
-#include "StoreTestSupport.h"
+#include <sys/stat.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -72,13 +70,15 @@ TEST_P(HostileCopies, FailAtOnceAndTheOlderCopyIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HostileCopies,
-    testing::Values(PlantedCopy{"Fifo", [](const fs::path& copy, const fs::path&) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }},
-                    PlantedCopy{"LinkToDevZero",
-                                [](const fs::path& copy, const fs::path&) { fs::create_symlink("/dev/zero", copy); }},
-                    PlantedCopy{"LinkToAnotherFile",
-                                [](const fs::path& copy, const fs::path& victim) { fs::create_symlink(victim, copy); }},
-                    PlantedCopy{"OverTheSizeLimit",
-                                [](const fs::path& copy, const fs::path&) { WriteFileBytes(copy, Bytes(1001, 'x')); }}),
+    testing::Values(
+        PlantedCopy{"Fifo", [](const fs::path& copy,
+                               const fs::path&) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }},
+        PlantedCopy{"LinkToDevZero",
+                    [](const fs::path& copy, const fs::path&) { fs::create_symlink("/dev/zero", copy); }},
+        PlantedCopy{"LinkToAnotherFile",
+                    [](const fs::path& copy, const fs::path& victim) { fs::create_symlink(victim, copy); }},
+        PlantedCopy{"OverTheSizeLimit",
+                    [](const fs::path& copy, const fs::path&) { WriteFileBytes(copy, Bytes(1001, 'x')); }}),
     [](const testing::TestParamInfo<PlantedCopy>& p) { return std::string(p.param.Name); });
 
 // A link to a folder counts as the folder it points to.
@@ -112,7 +112,9 @@ TEST_P(FolderAtCopyName, IsSkippedAndReportedOnce) {
     EXPECT_EQ(ReportReasons(), std::vector<std::string>{"incorrect_backup_naming_failure"});
 }
 INSTANTIATE_TEST_SUITE_P(FolderOrLink, FolderAtCopyName, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& planted) { return planted.param ? "LinkToAFolder" : "Folder"; });
+                         [](const ::testing::TestParamInfo<bool>& planted) {
+                             return planted.param ? "LinkToAFolder" : "Folder";
+                         });
 
 TEST_F(HostileFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
     {
@@ -128,7 +130,8 @@ TEST_F(HostileFolder, StaleTemporaryFilesAreGoneAfterTheNextStart) {
 
     const auto store = MakeStore(1);
     const auto wrapper = store->CreateDataWrapper<NoteWrapper>(Folder().string(), "x");
-    EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())), (std::vector<std::string>{".y_back01.tmp-Ab12Cd", "x_back00"}));
+    EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())),
+              (std::vector<std::string>{".y_back01.tmp-Ab12Cd", "x_back00"}));
     EXPECT_EQ(Victim(), ToBytes("victim"));
 }
 

@@ -1,21 +1,19 @@
-#include <gtest/gtest.h>
+#include "FileFaults.h"
+#include "StoreTestSupport.h"
+#include "core/data/IOException.h"
+#include "core/tasks/CancellationToken.h"
 
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
-
 #include <sys/stat.h>
-
-#include "FileFaults.h"
-#include "StoreTestSupport.h"
-#include "core/data/IOException.h"
-#include "core/tasks/CancellationToken.h"
+#include <thread>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -149,8 +147,8 @@ TEST_F(StoreIO, NoReadableCopyGivesTheLastFailure) {
     WriteFileBytes(_dir / "x_back01", {});
     const ReadResult read = store->IO()->Read(Path());
     EXPECT_EQ(read.FailureReason(), ReadFailureReason::FileIsEmpty);
-    EXPECT_EQ(ReportReasons(),
-              (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_failure",
+                                                         "all_backups_restore_failure"}));
     EXPECT_EQ(Reports()[1].Message, "failure: FileIsEmpty  | ");
 }
 
@@ -163,7 +161,8 @@ TEST_F(StoreIO, MalformedPathsAreRefusedAndReported) {
     for (const Case& c : cases) {
         ClearReports();
         EXPECT_EQ(store->IO()->Read(c.Path).FailureReason(), ReadFailureReason::IncorrectPath) << c.Path;
-        EXPECT_EQ(store->IO()->Write(c.Path, ToBytes("a")).FailureReason(), WriteFailureReason::IncorrectPath) << c.Path;
+        EXPECT_EQ(store->IO()->Write(c.Path, ToBytes("a")).FailureReason(), WriteFailureReason::IncorrectPath)
+            << c.Path;
         EXPECT_FALSE(store->IO()->IsExists(c.Path));
         const std::vector<StoreReport> reports = Reports();
         ASSERT_EQ(reports.size(), 2u) << c.Path;
@@ -246,7 +245,9 @@ TEST_F(StoreIO, CrashSafeWriterLeavesTheTargetWholeWhenAWriteFails) {
         const std::string target = _dir / "target";
         WriteFileBytes(target, ToBytes("old"));
         FaultyAtomicWriter writer([&](int call) { return call == c.FailingCall ? ENOSPC : 0; });
-        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0, std::nullopt), DataManagement::IOException) << c.Name;
+        EXPECT_THROW(writer.WriteAllBytes(target, Bytes(c.Size, 1), {}, 0, std::nullopt),
+                     DataManagement::IOException)
+            << c.Name;
         EXPECT_EQ(ToText(ReadFileBytes(target)), "old") << c.Name;
         EXPECT_EQ(WithoutLists(_dir.List()), (std::vector<std::string>{"target"})) << c.Name;
     }
@@ -335,20 +336,24 @@ TEST_F(StoreIO, DeleteWriteAndReadWaitForTheQueuedWrite) {
         std::vector<std::string> Copies;
         std::string Newest;
     } const cases[] = {
-        {"delete", [](LocalStorage& store, const std::string& path) { store.IO()->DeleteFileWithBackups(path); },
-         {}, ""},
+        {"delete",
+         [](LocalStorage& store, const std::string& path) { store.IO()->DeleteFileWithBackups(path); },
+         {},
+         ""},
         // The two writes take different copies; the synchronous one is newest.
         {"write",
          [](LocalStorage& store, const std::string& path) {
              EXPECT_TRUE(store.IO()->Write(path, ToBytes("sync")).IsSuccess());
          },
-         {"x_back00", "x_back01"}, "sync"},
+         {"x_back00", "x_back01"},
+         "sync"},
         // The read sees the queued write whole, never a missing or torn copy.
         {"read",
          [](LocalStorage& store, const std::string& path) {
              EXPECT_EQ(ToText(store.IO()->Read(path).Bytes()), "queued");
          },
-         {"x_back00"}, "queued"},
+         {"x_back00"},
+         "queued"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

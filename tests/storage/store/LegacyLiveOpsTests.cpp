@@ -1,17 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "StoreTestSupport.h"
 #include "core/data/IDataProvider.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "storage/legacy/LiveOpsController.h"
 #include "storage/legacy/LiveOpsTimeManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace Corvane::LiveOps {
 namespace {
@@ -34,7 +32,8 @@ public:
     void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
         Put(key, value.Document().dump());
     }
-    DataManagement::EntryRead ReadEntry(const std::string& key, DataManagement::DataSlot& slot) const override {
+    DataManagement::EntryRead ReadEntry(const std::string& key,
+                                        DataManagement::DataSlot& slot) const override {
         ++Reads;
         std::ifstream in(_folder / key);
         if (!in) {
@@ -97,7 +96,8 @@ TEST_F(LegacyLiveOps, StoredFixturesReadIntoTheMigrationRecord) {
     EXPECT_TRUE(postcard.TutorialComplete);
     ASSERT_TRUE(postcard.FinishedEvents);
     ASSERT_EQ(postcard.FinishedEvents->size(), 2u);
-    EXPECT_EQ((*postcard.FinishedEvents)[0], (LiveOpsFinishedEvent{3, 20231105143000, LiveOpsEventState::Won}));
+    EXPECT_EQ((*postcard.FinishedEvents)[0],
+              (LiveOpsFinishedEvent{3, 20231105143000, LiveOpsEventState::Won}));
     EXPECT_EQ((*postcard.FinishedEvents)[1].State, LiveOpsEventState::Lost);
     // The common progress's own list, not a copy.
     EXPECT_EQ(postcard.FinishedEvents.get(), &controller.CommonProgress()->Progress().FinishedEvents);
@@ -208,8 +208,9 @@ TEST_F(LegacyLiveOps, ProgressCollectionKeepsItsListOfKeys) {
     collection.SetProgress(9, event);
     EXPECT_EQ(collection.GetProgress<MapProgress>(7), map);
     EXPECT_EQ(collection.GetProgress<MapProgress>("7"), map);
-    EXPECT_EQ(LiveOpsProgressCollection(_provider).Ids().ids,
-              (std::vector<std::string>{"MapProgressLiveOpsProgress_7", "LiveOpsEventProgressLiveOpsProgress_9"}));
+    EXPECT_EQ(
+        LiveOpsProgressCollection(_provider).Ids().ids,
+        (std::vector<std::string>{"MapProgressLiveOpsProgress_7", "LiveOpsEventProgressLiveOpsProgress_9"}));
     EXPECT_EQ(collection.GetAll<LiveOpsEventProgress>().size(), 2u);
     EXPECT_FALSE(collection.DeleteProgress<MapProgress>(8));
     EXPECT_TRUE(collection.DeleteProgress<MapProgress>(7));
@@ -274,10 +275,10 @@ TEST(LiveOpsTimeManagerTest, PackedDatesAreDecodedOrRefused) {
         {20231105143000, Core::DateTime(2023, 11, 5, 14, 30, 0)},
         {20240229235959, Core::DateTime(2024, 2, 29, 23, 59, 59)},
         {0, std::nullopt},
-        {20231305143000, std::nullopt},  // month 13
-        {20230229120000, std::nullopt},  // no 29 February
-        {20231105246000, std::nullopt},  // hour 24
-        {20231105143060, std::nullopt},  // second 60
+        {20231305143000, std::nullopt}, // month 13
+        {20230229120000, std::nullopt}, // no 29 February
+        {20231105246000, std::nullopt}, // hour 24
+        {20231105143060, std::nullopt}, // second 60
         {-20231105143000, std::nullopt},
     };
     for (const Case& c : cases) {

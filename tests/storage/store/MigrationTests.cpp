@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "StoreTestSupport.h"
 
 #include <filesystem>
-
-#include "StoreTestSupport.h"
+#include <gtest/gtest.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace {
@@ -15,7 +14,8 @@ TEST_F(StoreMigration, OneOldFileBecomesTheNewestCopy) {
     MigrationInfo info{"42", _dir.Path().string(), std::vector<std::string>{_dir / "42"}};
     EXPECT_TRUE(store->Migration().TryMigrate(info));
     EXPECT_EQ(_dir.List(), (std::vector<std::string>{"42_back00"}));
-    EXPECT_EQ(store->CreateDataWrapper<NoteWrapper>(_dir.Path().string(), "42")->Data()->Text, "old progress");
+    EXPECT_EQ(store->CreateDataWrapper<NoteWrapper>(_dir.Path().string(), "42")->Data()->Text,
+              "old progress");
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -31,7 +31,8 @@ TEST_F(StoreMigration, ExistingCopyRefusesAndKeepsTheOldFile) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Reason, "migration_failure");
     EXPECT_EQ(reports[0].Source, "42");
-    EXPECT_EQ(reports[0].Message, "failure: DataAlreadyExists\u041EnDisk | target file name: 42 | target directory: . | ");
+    EXPECT_EQ(reports[0].Message,
+              "failure: DataAlreadyExists\u041EnDisk | target file name: 42 | target directory: . | ");
 }
 
 TEST_F(StoreMigration, InvalidInformationTouchesNothing) {
@@ -57,7 +58,8 @@ TEST_F(StoreMigration, InvalidInformationTouchesNothing) {
         ASSERT_EQ(reports.size(), 1u) << c.Name;
         EXPECT_EQ(reports[0].Source, c.Source) << c.Name;
         ASSERT_TRUE(reports[0].Message) << c.Name;
-        EXPECT_TRUE(reports[0].Message->starts_with("failure: InvalidMigrationInfo | ")) << *reports[0].Message;
+        EXPECT_TRUE(reports[0].Message->starts_with("failure: InvalidMigrationInfo | "))
+            << *reports[0].Message;
     }
 }
 
@@ -83,9 +85,11 @@ TEST_F(StoreMigration, FailureWhileMovingIsReported) {
     const std::vector<StoreReport> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_TRUE(reports[0].Message);
-    EXPECT_TRUE(reports[0].Message->starts_with("failure: Undefined | target file name: 42 | target directory: . | "))
+    EXPECT_TRUE(
+        reports[0].Message->starts_with("failure: Undefined | target file name: 42 | target directory: . | "))
         << *reports[0].Message;
-    EXPECT_GT(reports[0].Message->size(), std::string("failure: Undefined | target file name: 42 | target directory: . | ").size());
+    EXPECT_GT(reports[0].Message->size(),
+              std::string("failure: Undefined | target file name: 42 | target directory: . | ").size());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "StoreTestSupport.h"
 #include "storage/serialization/GeneratedContainer.h"
+
+#include <gtest/gtest.h>
 
 // A module's wrapper as the modules write them: the record goes through its
 // generated container, and a record that fails to encode gives no bytes.
@@ -16,8 +16,7 @@ struct VisitsData {
 } // namespace
 } // namespace Corvane::LocalDataStorage::Testing
 
-template <>
-struct Corvane::Serialization::RecordTraits<Corvane::LocalDataStorage::Testing::VisitsData> {
+template <> struct Corvane::Serialization::RecordTraits<Corvane::LocalDataStorage::Testing::VisitsData> {
     using Record = Corvane::LocalDataStorage::Testing::VisitsData;
     static constexpr std::string_view Name = "VisitsData";
     static constexpr std::uint8_t ClassId = 61;

@@ -1,11 +1,10 @@
 #include "StoreTestSupport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <stdexcept>
-
 #include "storage/store/AnalyticEvents.h"
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace Corvane::LocalDataStorage::Testing {
 namespace fs = std::filesystem;
@@ -96,14 +95,18 @@ Bytes NoteWrapper::Serialize(const Note& data) {
     return EmptyOnSerialize ? Bytes{} : EncodeNote(data.Text);
 }
 
-void NoteWrapper::ValidateDataAfterRead(std::shared_ptr<Note>& data) { ++data->Validations; }
+void NoteWrapper::ValidateDataAfterRead(std::shared_ptr<Note>& data) {
+    ++data->Validations;
+}
 
 std::shared_ptr<Note> NoteWrapper::OnReadFailed(const DeserializationResult<Note>& failedResult) {
     ReadFailedReason = failedResult.FailureReason();
     return LazyDataWrapper<Note>::OnReadFailed(failedResult);
 }
 
-void NoteWrapper::OnWriteFailed(const WriteResult&) { ++WriteFailures; }
+void NoteWrapper::OnWriteFailed(const WriteResult&) {
+    ++WriteFailures;
+}
 
 void StoreTest::SetUp() {
     DrainMainThread();
@@ -116,7 +119,8 @@ void StoreTest::TearDown() {
     EXPECT_EQ(Core::GamehostMainThreadDispatcher::PendingCount(), 0u);
 }
 
-std::unique_ptr<LocalStorage> StoreTest::MakeStore(int backupsToKeep, LocalStorageEnvironment environment) const {
+std::unique_ptr<LocalStorage> StoreTest::MakeStore(int backupsToKeep,
+                                                   LocalStorageEnvironment environment) const {
     if (environment.PersistentDataPath.empty()) {
         environment.PersistentDataPath = _dir.Path().string();
     }
@@ -128,8 +132,8 @@ std::vector<StoreReport> StoreTest::Reports() const {
     std::vector<StoreReport> reports;
     for (const Fakes::RecordedEvent& event : (*_analytics)->EventsNamed(AnalyticEvents::EventName)) {
         if (event.Param("module") == std::string(AnalyticEvents::ModuleName)) {
-            reports.push_back(
-                StoreReport{event.Param("reason").value_or(""), event.Param("source"), event.Param("message")});
+            reports.push_back(StoreReport{event.Param("reason").value_or(""), event.Param("source"),
+                                          event.Param("message")});
         }
     }
     return reports;

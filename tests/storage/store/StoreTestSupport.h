@@ -1,20 +1,19 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LazyDataWrapper.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Corvane::LocalDataStorage::Testing {
 
@@ -89,7 +88,8 @@ protected:
     void TearDown() override;
 
     // A store over the temporary folder.
-    std::unique_ptr<LocalStorage> MakeStore(int backupsToKeep, LocalStorageEnvironment environment = {}) const;
+    std::unique_ptr<LocalStorage> MakeStore(int backupsToKeep,
+                                            LocalStorageEnvironment environment = {}) const;
     // The store reports sent so far (drains the main-thread queue first).
     std::vector<StoreReport> Reports() const;
     std::vector<std::string> ReportReasons() const;

@@ -1,14 +1,13 @@
 // Bad input to any tool: exit code 2 and one line on standard error that
 // names the program and the file, in words a user reads, never a reader's
 // own account of its bytes.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tools {
 namespace {
@@ -28,15 +27,35 @@ struct BadInput {
 };
 
 const BadInput Cases[] = {
-    {"SmartSeedsWithoutSequences", TALLYRUN_SMART_SEEDS_TOOL, {"sequence"}, {"out.bytes"}, "{}",
+    {"SmartSeedsWithoutSequences",
+     TALLYRUN_SMART_SEEDS_TOOL,
+     {"sequence"},
+     {"out.bytes"},
+     "{}",
      ": it has no \"Sequences\" list of seed-text lists"},
-    {"SmartSeedsWithNoSequence", TALLYRUN_SMART_SEEDS_TOOL, {"sequence"}, {"out.bytes"}, R"({"Sequences": []})",
+    {"SmartSeedsWithNoSequence",
+     TALLYRUN_SMART_SEEDS_TOOL,
+     {"sequence"},
+     {"out.bytes"},
+     R"({"Sequences": []})",
      ": \"Sequences\" holds no sequence"},
-    {"L10nDumpOfNoLanguageFile", TALLYRUN_L10N_TOOL, {"dump"}, {}, "not a language file",
+    {"L10nDumpOfNoLanguageFile",
+     TALLYRUN_L10N_TOOL,
+     {"dump"},
+     {},
+     "not a language file",
      " is not a compiled language file (damaged, cut short, or another kind of file)"},
-    {"AvatarsShowOfNoAvatarsFile", TALLYRUN_AVATARS_TOOL, {"show"}, {}, std::string("\x01\x63\x00 and more", 12),
+    {"AvatarsShowOfNoAvatarsFile",
+     TALLYRUN_AVATARS_TOOL,
+     {"show"},
+     {},
+     std::string("\x01\x63\x00 and more", 12),
      " is no avatars file: its type 99 is none of the kinds that 'tallyrun-avatars --help' lists"},
-    {"PlaytestRunOfABadField", TALLYRUN_PLAYTEST_TOOL, {"run"}, {}, "seed,pluses,tries\n00000000323,5,x\n",
+    {"PlaytestRunOfABadField",
+     TALLYRUN_PLAYTEST_TOOL,
+     {"run"},
+     {},
+     "seed,pluses,tries\n00000000323,5,x\n",
      ": Line 2: tries is not an integer: 'x'"},
 };
 
@@ -62,7 +81,9 @@ TEST_P(ToolBadInput, IsExitTwoAndOneLineNamingTheProgramAndTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolBadInput, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<BadInput>& named) { return std::string(named.param.Name); });
+                         [](const testing::TestParamInfo<BadInput>& named) {
+                             return std::string(named.param.Name);
+                         });
 
 } // namespace
 } // namespace Corvane::Tallyrun::Tools

@@ -6,12 +6,11 @@
 #include "support/TempFiles.h"
 #include "tools/common/host/ProgramHost.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tallyrun::Tools {
@@ -64,8 +63,9 @@ struct HostFixture : ::testing::Test {
             }
             return {};
         };
-        program.BuildScene = [this](Engine::Gamehost& host, const ProgramRun&)
-            -> Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure> {
+        program.BuildScene =
+            [this](Engine::Gamehost& host,
+                   const ProgramRun&) -> Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure> {
             if (BuildFails) {
                 return Base::Fail(*BuildFails, "not built");
             }
@@ -124,32 +124,65 @@ TEST_F(HostFixture, ExitCodesAndMessages) {
         std::function<void(HostFixture&)> Arrange = {};
     };
     const Case cases[] = {
-        {"a script without --headless", {"--script", Script("step 1\n", "a.script")}, 2, "tallyrun-test: --script needs --headless"},
-        {"a script that cannot be read", {"--headless", "--script", file + ".none"}, 2, "cannot read the script"},
+        {"a script without --headless",
+         {"--script", Script("step 1\n", "a.script")},
+         2,
+         "tallyrun-test: --script needs --headless"},
+        {"a script that cannot be read",
+         {"--headless", "--script", file + ".none"},
+         2,
+         "cannot read the script"},
         // A FIFO blocked the open for good.
-        {"a FIFO as the script", {"--headless", "--script", (Dir.Path() / "fifo").string()}, 2,
-         "tallyrun-test: cannot read the script " + (Dir.Path() / "fifo").string() + ": it is not a regular file.\n",
+        {"a FIFO as the script",
+         {"--headless", "--script", (Dir.Path() / "fifo").string()},
+         2,
+         "tallyrun-test: cannot read the script " + (Dir.Path() / "fifo").string() +
+             ": it is not a regular file.\n",
          [](HostFixture& f) { ASSERT_EQ(::mkfifo((f.Dir.Path() / "fifo").c_str(), 0600), 0); }},
-        {"a folder as the script", {"--headless", "--script", Dir.Path().string()}, 2,
+        {"a folder as the script",
+         {"--headless", "--script", Dir.Path().string()},
+         2,
          "cannot read the script " + Dir.Path().string() + ": it is not a regular file"},
-        {"a bad line, named once", {"--headless", "--script", Script("step 1\njump 3\n", "b.script")}, 2,
+        {"a bad line, named once",
+         {"--headless", "--script", Script("step 1\njump 3\n", "b.script")},
+         2,
          "tallyrun-test: " + (Dir.Path() / "b.script").string() + ", line 2: unknown command 'jump'\n"},
-        {"the program's command checks its line", {"--headless", "--script", Script("hello\n", "c.script")}, 2,
+        {"the program's command checks its line",
+         {"--headless", "--script", Script("hello\n", "c.script")},
+         2,
          "line 1: hello needs a word"},
-        {"a tree that cannot be written", {"--headless", "--script", Script("tree /proc/x/t.json\n", "d.script")}, 1,
+        {"a tree that cannot be written",
+         {"--headless", "--script", Script("tree /proc/x/t.json\n", "d.script")},
+         1,
          "cannot write /proc/x/t.json"},
-        {"a screenshot that cannot be written", {"--headless", "--screenshot", "/proc/x/s.png"}, 1,
+        {"a screenshot that cannot be written",
+         {"--headless", "--screenshot", "/proc/x/s.png"},
+         1,
          "cannot write /proc/x/s.png"},
         {"a negative frame count", {"--headless", "--frames", "-1"}, 2, "--frames: must be 0 or more"},
-        {"a screen beyond its bounds", {"--headless", "--width", "20"}, 2, "--width: must be between 100 and 8192"},
+        {"a screen beyond its bounds",
+         {"--headless", "--width", "20"},
+         2,
+         "--width: must be between 100 and 8192"},
         {"a missing assets folder", {"--headless", "--assets", file + ".none"}, 2, "the assets folder "},
-        {"a data folder that cannot be made", {"--headless", "--data-dir", file + "/d"}, 1,
+        {"a data folder that cannot be made",
+         {"--headless", "--data-dir", file + "/d"},
+         1,
          "cannot create the data folder "},
-        {"bad input found by the program", {"--headless"}, 2, "tallyrun-test: not prepared",
+        {"bad input found by the program",
+         {"--headless"},
+         2,
+         "tallyrun-test: not prepared",
          [](HostFixture& f) { f.PrepareFails = ProgramFailure::BadInput; }},
-        {"a scene that cannot be built", {"--headless"}, 1, "tallyrun-test: not built",
+        {"a scene that cannot be built",
+         {"--headless"},
+         1,
+         "tallyrun-test: not built",
          [](HostFixture& f) { f.BuildFails = ProgramFailure::WorkFailed; }},
-        {"a start-up that never ends", {"--headless"}, 1, "start-up did not end within 1200 frames",
+        {"a start-up that never ends",
+         {"--headless"},
+         1,
+         "start-up did not end within 1200 frames",
          [](HostFixture& f) { f.StartFrames = 1'000'000; }},
     };
     for (const Case& c : cases) {
@@ -177,7 +210,8 @@ TEST_F(HostFixture, EveryProgramsHelpListsTheSharedOptionsAlike) {
         std::vector<std::string> lines;
         std::istringstream in(help);
         for (std::string line; std::getline(in, line);) {
-            for (const char* option : {"--headless", "--frames", "--screenshot", "--script", "--assets", "--data-dir"}) {
+            for (const char* option :
+                 {"--headless", "--frames", "--screenshot", "--script", "--assets", "--data-dir"}) {
                 if (line.find(std::string("  ") + option + " ") != std::string::npos) {
                     lines.push_back(line);
                 }

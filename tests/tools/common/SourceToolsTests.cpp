@@ -2,20 +2,18 @@
 // is no regular file (a link to /dev/zero, a FIFO, a folder) or is far too
 // large is bad input at once; a missing output folder is made, but never
 // over a file standing where a folder should be.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "support/Program.h"
+#include "support/TempFiles.h"
+#include "tools/common/ToolCli.h"
+#include "tools/common/ToolFiles.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
-
-#include "support/Program.h"
-#include "tools/common/ToolCli.h"
-#include "tools/common/ToolFiles.h"
-#include "support/TempFiles.h"
 
 namespace Corvane::Tallyrun::Tools {
 namespace {
@@ -83,7 +81,9 @@ TEST_P(SourceTool, MakesAMissingOutputFolderButNotOverAFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, SourceTool, testing::ValuesIn(SourceTools),
-                         [](const testing::TestParamInfo<Tool>& named) { return std::string(named.param.Name); });
+                         [](const testing::TestParamInfo<Tool>& named) {
+                             return std::string(named.param.Name);
+                         });
 
 // An exception that escapes a tool's body is one line and exit 1, never an
 // abort with the library's text.
@@ -94,7 +94,8 @@ TEST(RunGuarded, TurnsAnEscapedExceptionIntoExitFailed) {
         const char* Err;
     } cases[] = {
         {"Done", [] { return ExitUsage; }, ""},
-        {"OutOfMemory", []() -> int { throw std::bad_alloc(); }, "tallyrun-x: out of memory; the input is too large\n"},
+        {"OutOfMemory", []() -> int { throw std::bad_alloc(); },
+         "tallyrun-x: out of memory; the input is too large\n"},
         {"AnyOther", []() -> int { throw std::runtime_error("broken"); }, "tallyrun-x: failed: broken\n"},
     };
     for (const auto& c : cases) {

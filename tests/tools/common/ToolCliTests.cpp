@@ -2,7 +2,6 @@
 #include "tools/common/ToolCli.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace Corvane::Tallyrun::Tools {
@@ -45,13 +44,16 @@ TEST(ToolCli, MistakesAreOneLineThatNamesThem) {
         std::string Err;
     } cases[] = {
         {"--count -1", "tallyrun-test: --count: must be 0 or more. Run 'tallyrun-test --help' for usage.\n"},
-        {"--count x", "tallyrun-test: --count: must be a whole number. Run 'tallyrun-test --help' for usage.\n"},
+        {"--count x",
+         "tallyrun-test: --count: must be a whole number. Run 'tallyrun-test --help' for usage.\n"},
         {"--count 99999999999",
          "tallyrun-test: --count: must be at most 2147483647. Run 'tallyrun-test --help' for usage.\n"},
-        {"--limit 65", "tallyrun-test: --limit: must be between 1 and 64. Run 'tallyrun-test --help' for usage.\n"},
+        {"--limit 65",
+         "tallyrun-test: --limit: must be between 1 and 64. Run 'tallyrun-test --help' for usage.\n"},
         {"--shape oval",
          "tallyrun-test: --shape: must be one of round|square. Run 'tallyrun-test --help' for usage.\n"},
-        {"--wobble", "tallyrun-test: Unknown option or argument: '--wobble'. Run 'tallyrun-test --help' for usage.\n"},
+        {"--wobble",
+         "tallyrun-test: Unknown option or argument: '--wobble'. Run 'tallyrun-test --help' for usage.\n"},
         {"--play", "tallyrun-test: --play requires --seed. Run 'tallyrun-test --help' for usage.\n"},
     };
     for (const auto& c : cases) {

@@ -70,8 +70,8 @@ TEST(LevelGenProgram, SelectStampsAnEmptyFolder) {
 
 TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     const TempDirectory dir;
-    const auto result = Levelgen(dir, {"--level", "1", "paint", "--cells", "0-34", "set", "--pairs", "4", "--tries",
-                                       "20", "--target-wins", "100", "generate"});
+    const auto result = Levelgen(dir, {"--level", "1", "paint", "--cells", "0-34", "set", "--pairs", "4",
+                                       "--tries", "20", "--target-wins", "100", "generate"});
     ASSERT_EQ(result.Code, LevelGenExitOk) << result.Out << result.Err;
     EXPECT_TRUE(HasLine(result.Out, "[Log] Board generated")) << result.Out;
     const auto board = ReadFileText(dir / "Levels" / "1");
@@ -89,8 +89,7 @@ TEST(LevelGenProgram, GenerateWritesTheWholeLevel) {
     // The stored level shows its board again.
     const auto shown = Levelgen(dir, {"--level", "1", "show"});
     EXPECT_EQ(shown.Code, LevelGenExitOk);
-    EXPECT_NE(shown.Out.find("Level 1 in " + dir.Path().string() + ": pairs 4, adds 5"),
-              std::string::npos)
+    EXPECT_NE(shown.Out.find("Level 1 in " + dir.Path().string() + ": pairs 4, adds 5"), std::string::npos)
         << shown.Out;
     EXPECT_NE(shown.Out.find("35 painted cells"), std::string::npos) << shown.Out;
 }
@@ -118,8 +117,8 @@ TEST(LevelGenProgram, KeepsALevelOnlyAtOrBelowTheTargetItPrints) {
                                                  ToolsTests::Game(false)});
         };
         const auto result = Levelgen(dir,
-                                     {"--level", "1", "paint", "--cells", "0-26", "set", "--target-wins", c.Target,
-                                      "generate", "show"},
+                                     {"--level", "1", "paint", "--cells", "0-26", "set", "--target-wins",
+                                      c.Target, "generate", "show"},
                                      environment);
         ASSERT_EQ(result.Code, LevelGenExitOk) << result.Err;
         EXPECT_NE(result.Out.find(c.Said), std::string::npos) << result.Out;
@@ -171,9 +170,11 @@ TEST(LevelGenProgram, GarbageLevelFilesAreLoggedAndReadAsDefaults) {
     EXPECT_NE(result.Out.find("[Error] Error reading " + (dir.Path() / "Meta" / "2.meta").string() + ": "),
               std::string::npos)
         << result.Out;
-    EXPECT_NE(result.Out.find("Level 2 in " + dir.Path().string() +
-                              ": pairs 5, adds 5, tries 1000, kept at a win rate up to 95 %, win rate 0.0 %, 0 painted cells"),
-              std::string::npos)
+    EXPECT_NE(
+        result.Out.find(
+            "Level 2 in " + dir.Path().string() +
+            ": pairs 5, adds 5, tries 1000, kept at a win rate up to 95 %, win rate 0.0 %, 0 painted cells"),
+        std::string::npos)
         << result.Out;
 }
 
@@ -191,13 +192,15 @@ TEST(LevelGenProgram, RefusesBadArguments) {
     const auto empty = Levelgen(dir, {"generate"});
     EXPECT_EQ(empty.Code, LevelGenExitFailed);
     EXPECT_NE(empty.Out.find("Level 1: no board was generated"), std::string::npos) << empty.Out;
-    EXPECT_TRUE(HasLine(empty.Out, "[Error] Generation failed: no cell is painted; paint the level's shape first"))
+    EXPECT_TRUE(
+        HasLine(empty.Out, "[Error] Generation failed: no cell is painted; paint the level's shape first"))
         << empty.Out;
     // Ten cells cannot hold sixteen disjoint pairs.
     const auto tooFew = Levelgen(dir, {"paint", "--cells", "0-9", "set", "--pairs", "16", "generate"});
     EXPECT_EQ(tooFew.Code, LevelGenExitFailed);
-    EXPECT_TRUE(HasLine(tooFew.Out, "[Error] Generation failed: no board of 10 cells with 16 pairs was found in "
-                                    "200 tries; paint more cells or ask for fewer pairs"))
+    EXPECT_TRUE(HasLine(tooFew.Out,
+                        "[Error] Generation failed: no board of 10 cells with 16 pairs was found in "
+                        "200 tries; paint more cells or ask for fewer pairs"))
         << tooFew.Out;
 }
 
@@ -210,9 +213,11 @@ TEST(LevelGenProgram, KeepsTheWorkingLevelInTheFolderBetweenCalls) {
               LevelGenExitOk);
     EXPECT_TRUE(std::filesystem::exists(dir / WorkingLevelFile));
     const auto shown = Levelgen(dir, {"show"});
-    EXPECT_NE(shown.Out.find("Level 3 in " + dir.Path().string() +
-                             ": pairs 5, adds 2, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 27 painted cells"),
-              std::string::npos)
+    EXPECT_NE(
+        shown.Out.find(
+            "Level 3 in " + dir.Path().string() +
+            ": pairs 5, adds 2, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 27 painted cells"),
+        std::string::npos)
         << shown.Out;
     const auto generated = Levelgen(dir, {"generate"});
     ASSERT_EQ(generated.Code, LevelGenExitOk) << generated.Out << generated.Err;
@@ -225,9 +230,11 @@ TEST(LevelGenProgram, KeepsTheWorkingLevelInTheFolderBetweenCalls) {
 
     // Another level starts from its own shape and adds; the test settings stay.
     const auto other = Levelgen(dir, {"--level", "4", "show"});
-    EXPECT_NE(other.Out.find("Level 4 in " + dir.Path().string() +
-                             ": pairs 5, adds 5, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 0 painted cells"),
-              std::string::npos)
+    EXPECT_NE(
+        other.Out.find(
+            "Level 4 in " + dir.Path().string() +
+            ": pairs 5, adds 5, tries 7, kept at a win rate up to 100 %, win rate 0.0 %, 0 painted cells"),
+        std::string::npos)
         << other.Out;
     // A damaged working level file is read as none and replaced.
     WriteFileText(dir / WorkingLevelFile, "{\"Level\": -3");

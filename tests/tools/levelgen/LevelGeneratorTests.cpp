@@ -1,9 +1,9 @@
-#include "tools/ToolsFixture.h"
 #include "base/Format.h"
 #include "board/format/BoardDataSerializer.h"
+#include "core/tasks/TaskCompletionSource.h"
+#include "tools/ToolsFixture.h"
 #include "tools/levelgen/GeneratorModel.h"
 #include "tools/playtest/TextLines.h"
-#include "core/tasks/TaskCompletionSource.h"
 
 #include <deque>
 

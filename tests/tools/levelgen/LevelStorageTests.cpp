@@ -1,6 +1,6 @@
-#include "tools/ToolsFixture.h"
 #include "base/Format.h"
 #include "board/format/BoardDataSerializer.h"
+#include "tools/ToolsFixture.h"
 #include "tools/levelgen/DataMigrator.h"
 #include "tools/levelgen/DataStorage.h"
 #include "tools/levelgen/PendingDataStorageDecorator.h"

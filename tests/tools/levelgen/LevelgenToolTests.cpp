@@ -25,7 +25,8 @@ TEST(LevelgenTool, UsageErrorsNameWhatWasWrong) {
         std::string Err;
     } cases[] = {
         {{"--dir", folder, "frob"},
-         "tallyrun-levelgen: Unknown subcommand or option: 'frob'. Run 'tallyrun-levelgen --help' for usage.\n"},
+         "tallyrun-levelgen: Unknown subcommand or option: 'frob'. Run 'tallyrun-levelgen --help' for "
+         "usage.\n"},
         {{"--dir", folder, "show", "--level", "2"},
          "tallyrun-levelgen: Unknown option or argument: '--level', '2'. Run 'tallyrun-levelgen --help' for "
          "usage.\n"},
@@ -48,9 +49,10 @@ TEST(LevelgenTool, UsageErrorsNameWhatWasWrong) {
 TEST(LevelgenTool, PaintedCellsReachTheNextCall) {
     const TempDirectory dir;
     const std::string folder = dir.Path().string();
-    ASSERT_EQ(RunProgram(TALLYRUN_LEVELGEN_TOOL, {"--dir", folder, "--level", "2", "paint", "--cells", "0-3,9"})
-                  .ExitCode,
-              0);
+    ASSERT_EQ(
+        RunProgram(TALLYRUN_LEVELGEN_TOOL, {"--dir", folder, "--level", "2", "paint", "--cells", "0-3,9"})
+            .ExitCode,
+        0);
     const auto shown = RunProgram(TALLYRUN_LEVELGEN_TOOL, {"--dir", folder, "show"});
     EXPECT_EQ(shown.ExitCode, 0);
     // The folder by its whole path, never a short "/name/".

@@ -51,7 +51,8 @@ struct BindingFixture : ::testing::Test {
     Engine::HeadlessHarness Harness{Engine::DeviceProfile::ForWindow(640, 480, 96)};
     GameObject* Root = GameObject::Create("View");
     TestView* View = Root->AddComponent<TestView>();
-    Engine::TextComponent* Label = GameObject::Create("Label", Root->transform())->AddComponent<Engine::TextComponent>();
+    Engine::TextComponent* Label =
+        GameObject::Create("Label", Root->transform())->AddComponent<Engine::TextComponent>();
     TestModel First;
     TestModel Second;
 };
@@ -113,7 +114,8 @@ TEST_F(BindingFixture, BindingsFollowTheirPropertyAndApplyAtOnce) {
     EXPECT_EQ(Label->text(), "renamed");
 
     auto* toggle = GameObject::Create("Toggle", Root->transform())->AddComponent<Engine::Toggle>();
-    View->Bind(*toggle, "On", [this] { return First.On(); }, [this](bool on) { First.SetOn(on); });
+    View->Bind(
+        *toggle, "On", [this] { return First.On(); }, [this](bool on) { First.SetOn(on); });
     First.SetOn(true);
     EXPECT_TRUE(toggle->isOn());
     toggle->SetIsOn(false);
@@ -125,7 +127,8 @@ TEST_F(BindingFixture, UnbindRunsTheCleanUpsInOrderThenOnUnbind) {
     View->AddCleanup([this] { View->Calls.push_back("clean 1"); });
     View->AddCleanup([this] { View->Calls.push_back("clean 2"); });
     View->Unbind();
-    EXPECT_EQ(View->Calls, (std::vector<std::string>{"unbind", "bind first", "clean 1", "clean 2", "unbind"}));
+    EXPECT_EQ(View->Calls,
+              (std::vector<std::string>{"unbind", "bind first", "clean 1", "clean 2", "unbind"}));
     View->Unbind(); // the clean-ups ran once
     EXPECT_EQ(View->Calls.back(), "unbind");
     EXPECT_EQ(View->Calls.size(), 6u);
@@ -134,12 +137,15 @@ TEST_F(BindingFixture, UnbindRunsTheCleanUpsInOrderThenOnUnbind) {
 TEST_F(BindingFixture, ASecondBindDropsTheFirstModelsBindings) {
     Field field(0, 100, 0);
     View->Bind(&First);
-    View->Bind<std::int32_t>(*field.Int, "Count", [this] { return First.Count(); }, [this](std::int32_t v) { First.SetCount(v); });
+    View->Bind<std::int32_t>(
+        *field.Int, "Count", [this] { return First.Count(); }, [this](std::int32_t v) { First.SetCount(v); });
     EXPECT_EQ(field.Int->Value(), 3);
     Second.SetName("second");
     Second.SetCount(7);
     View->Bind(&Second);
-    View->Bind<std::int32_t>(*field.Int, "Count", [this] { return Second.Count(); }, [this](std::int32_t v) { Second.SetCount(v); });
+    View->Bind<std::int32_t>(
+        *field.Int, "Count", [this] { return Second.Count(); },
+        [this](std::int32_t v) { Second.SetCount(v); });
     EXPECT_EQ(field.Int->Value(), 7);
     First.SetCount(50); // the first model's notifications no longer reach the view
     EXPECT_EQ(field.Int->Value(), 7);
@@ -151,7 +157,8 @@ TEST_F(BindingFixture, ASecondBindDropsTheFirstModelsBindings) {
 TEST_F(BindingFixture, DestroyingTheViewUnbindsIt) {
     Field field(0, 100, 0);
     View->Bind(&First);
-    View->Bind<std::int32_t>(*field.Int, "Count", [this] { return First.Count(); }, [this](std::int32_t v) { First.SetCount(v); });
+    View->Bind<std::int32_t>(
+        *field.Int, "Count", [this] { return First.Count(); }, [this](std::int32_t v) { First.SetCount(v); });
     std::vector<std::string>* calls = &View->Calls;
     const std::size_t before = calls->size();
     Engine::Object::DestroyImmediate(Root);

@@ -6,8 +6,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/Texture2D.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -25,12 +25,12 @@
 #include "tools/levelgen/ui/IntField.h"
 #include "tools/levelgen/ui/LevelGenUiProgram.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -44,15 +44,17 @@ using RunResults = GeneratorTestsRunner::RunResults;
 namespace PlayTest = Corvane::Tallyrun::Tools::PlayTest;
 
 // The repository's assets, where the shipped board style is.
-std::filesystem::path Assets() { return TALLYRUN_ASSETS; }
+std::filesystem::path Assets() {
+    return TALLYRUN_ASSETS;
+}
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 720;
 
 // Wins `percent` of every run's games.
 GeneratorTestsRunner::BotRunner WinningBot(int percent) {
-    return [percent](const Gameplay::BoardModel&, int tries, int adds, PlayTest::PlayTestRunner::GamesProgress,
-                     Core::Tasks::CancellationToken) {
+    return [percent](const Gameplay::BoardModel&, int tries, int adds,
+                     PlayTest::PlayTestRunner::GamesProgress, Core::Tasks::CancellationToken) {
         RunResults results;
         for (int i = 0; i < tries; ++i) {
             results.push_back(ToolsTests::Game(i * 100 < percent * tries, adds));
@@ -103,7 +105,9 @@ struct ToolFixture : ::testing::Test {
     const GeneratorLogger::LogEntry& LastEntry() { return Tool->Model().Logger().Entries().back(); }
 };
 
-std::string At(Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string At(Vector2 p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
 
 TEST_F(ToolFixture, TheGridTakesItsSizeFromTheScreen) {
     EXPECT_EQ(Tool->Model().Board().Width(), 9);
@@ -364,8 +368,8 @@ TEST(LevelGenUiProgram, RunsAScriptHeadless) {
     const std::string levels = (dir.Path() / "levels").string();
     const std::string scriptText = script.string();
     const std::string shotText = shot.string();
-    const char* argv[] = {"tallyrun-levelgen-ui", "--dir", levels.c_str(), "--headless",
-                          "--script", scriptText.c_str(), "--screenshot", shotText.c_str()};
+    const char* argv[] = {"tallyrun-levelgen-ui", "--dir",        levels.c_str(),  "--headless", "--script",
+                          scriptText.c_str(),     "--screenshot", shotText.c_str()};
     std::ostringstream out, err;
     const std::string assets = (Assets()).string();
     EXPECT_EQ(RunLevelGenUiProgram(8, argv, out, err, assets, WinningBot(50)), 0) << err.str();

@@ -1,8 +1,7 @@
 #include "tools/playtest/ParallelFor.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -60,7 +59,8 @@ TEST(ParallelFor, RethrowsTheErrorAndStopsHandingOutIndices) {
         }
 
         std::atomic<int> after{0};
-        ParallelFor(50, [&](int) { ++after; }, threads);
+        ParallelFor(
+            50, [&](int) { ++after; }, threads);
         EXPECT_EQ(after.load(), 50);
     }
 }

@@ -1,12 +1,12 @@
-#include "tools/ToolsFixture.h"
 #include "board/format/BoardDataSerializer.h"
+#include "core/data/InvalidDataException.h"
+#include "tools/ToolsFixture.h"
 #include "tools/playtest/AverageCsvResultFormatter.h"
 #include "tools/playtest/BranchingCsvResultFormatter.h"
 #include "tools/playtest/DefaultCsvResultFormatter.h"
 #include "tools/playtest/PlayTestBranchingAdditionalInfoStorage.h"
 #include "tools/playtest/PlayTestRunnerUtils.h"
 #include "tools/playtest/PlaytestCommands.h"
-#include "core/data/InvalidDataException.h"
 
 namespace {
 
@@ -50,14 +50,15 @@ TEST(TestFile, NamesEverySkippedLine) {
                                     "00000000323,5,-4\n00000000323,5,2147483647\n");
     ASSERT_TRUE(settings.Tests);
     EXPECT_EQ(settings.Tests->size(), 1u);
-    EXPECT_EQ(settings.Skipped,
-              (std::vector<std::string>{
-                  "Line 2 skipped: tries is 0, not from 1 to 100000",
-                  "Line 4 skipped: '0000000g323' is not a seed text (8 hex digits of the seed, a pairs digit and "
-                  "optionally 2 hex digits of the cell count, in upper case)",
-                  "Line 5 skipped: tries is -4, not from 1 to 100000",
-                  // Each game keeps its result: a huge count would be reserved up front.
-                  "Line 6 skipped: tries is 2147483647, not from 1 to 100000"}));
+    EXPECT_EQ(
+        settings.Skipped,
+        (std::vector<std::string>{
+            "Line 2 skipped: tries is 0, not from 1 to 100000",
+            "Line 4 skipped: '0000000g323' is not a seed text (8 hex digits of the seed, a pairs digit and "
+            "optionally 2 hex digits of the cell count, in upper case)",
+            "Line 5 skipped: tries is -4, not from 1 to 100000",
+            // Each game keeps its result: a huge count would be reserved up front.
+            "Line 6 skipped: tries is 2147483647, not from 1 to 100000"}));
 }
 
 TEST(TestFile, ReadsTestsAndSkipsTheUnplayable) {
@@ -105,7 +106,8 @@ TEST(TestFile, BadFieldsFailNamingTheLine) {
         {"seed,pluses,tries\n00000000323,5,99999999999\n", "Line 2: tries is not an integer: '99999999999'"},
         {"seed,pluses,tries\n00000000323,-1,1\n", "Line 2: pluses must be from 0 to 255, not -1"},
         // Refused before anything is allocated for the adds.
-        {"seed,pluses,tries\n00000000323,2000000000,1\n", "Line 2: pluses must be from 0 to 255, not 2000000000"},
+        {"seed,pluses,tries\n00000000323,2000000000,1\n",
+         "Line 2: pluses must be from 0 to 255, not 2000000000"},
         {"seed,pluses,tries\n00000000323,5\n", "Line 2 has no 'tries' field"},
         {"seed,pluses,tries\n00000000323,5,1\n\n", "Line 3 has no 'seed' field"}};
     for (const auto& c : cases) {
@@ -220,8 +222,9 @@ TEST(PlaytestProgram, BadInputFailsWithoutAResultFile) {
         const char* Name;
         const char* Tests;
         const char* Error;
-    } cases[] = {{"WrongHeader", "Seed,Pluses,Tries\n00000000323,5,1\n", InvalidHeader},
-                 {"NonIntegerTries", "seed,pluses,tries\n00000000323,5,x\n", "Line 2: tries is not an integer: 'x'"}};
+    } cases[] = {
+        {"WrongHeader", "Seed,Pluses,Tries\n00000000323,5,1\n", InvalidHeader},
+        {"NonIntegerTries", "seed,pluses,tries\n00000000323,5,x\n", "Line 2: tries is not an integer: 'x'"}};
     for (const auto& c : cases) {
         const TempDirectory dir;
         const std::string path = (dir / "tests.csv").string();
@@ -261,13 +264,15 @@ TEST(PlaytestProgram, PlaysAGivenBoard) {
 
     std::string err;
     EXPECT_EQ(RunProgram({"board", "not base64!"}, nullptr, &err), ExitUsage);
-    EXPECT_EQ(err.rfind("tallyrun-playtest: Neither digits 1 to 9 nor a Base64 text of a board: 'not base64!'.", 0),
-              0u)
+    EXPECT_EQ(
+        err.rfind("tallyrun-playtest: Neither digits 1 to 9 nor a Base64 text of a board: 'not base64!'.", 0),
+        0u)
         << err;
     // The board notation of tallyrun-board serves here too.
     std::string digits;
     ASSERT_EQ(RunProgram({"board", "1 9 *5", "--tries", "2"}, &digits), ExitOk);
-    EXPECT_EQ(digits, std::string(PlayTestRunnerUtils::ResultsCsvHeader) + "\nboard,2,1,5,0,1,0,0,0,0,1,1,161\n")
+    EXPECT_EQ(digits,
+              std::string(PlayTestRunnerUtils::ResultsCsvHeader) + "\nboard,2,1,5,0,1,0,0,0,0,1,1,161\n")
         << digits;
 }
 

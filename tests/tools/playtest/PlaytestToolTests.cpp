@@ -19,7 +19,8 @@ TEST(PlaytestTool, NamesSkippedLinesAndFailsWithNoTestLeft) {
     EXPECT_EQ(ran.ExitCode, 0);
     EXPECT_EQ(ran.Out, "Wrote " + (dir / "some_result.csv").string() + "\n");
     // Standard error is a file here: the skipped line and no progress bar.
-    EXPECT_EQ(ran.Err, "tallyrun-playtest: " + some.string() + ": Line 2 skipped: tries is 0, not from 1 to 100000\n");
+    EXPECT_EQ(ran.Err,
+              "tallyrun-playtest: " + some.string() + ": Line 2 skipped: tries is 0, not from 1 to 100000\n");
 
     // A file with no playable line is bad input: nothing is played.
     const auto failed = RunProgram(TALLYRUN_PLAYTEST_TOOL, {"run", none.string()});
@@ -38,15 +39,18 @@ TEST(PlaytestTool, UsageErrorsNameWhatWasWrong) {
         std::vector<std::string> Args;
         std::string Err;
     } cases[] = {
-        {{"frob"}, "tallyrun-playtest: Unknown subcommand or option: 'frob'. Run 'tallyrun-playtest --help' for "
-                   "usage.\n"},
-        {{"run", "t.csv", "--fast"}, "tallyrun-playtest: Unknown option or argument: '--fast'. Run "
-                                     "'tallyrun-playtest --help' for usage.\n"},
+        {{"frob"},
+         "tallyrun-playtest: Unknown subcommand or option: 'frob'. Run 'tallyrun-playtest --help' for "
+         "usage.\n"},
+        {{"run", "t.csv", "--fast"},
+         "tallyrun-playtest: Unknown option or argument: '--fast'. Run "
+         "'tallyrun-playtest --help' for usage.\n"},
         {{"board", "1 9", "--adds", std::string(300, '7')},
          "tallyrun-playtest: --adds: must be between 0 and 255. Run 'tallyrun-playtest --help' for usage.\n"},
         // Each game's result is kept: the count is capped before anything is reserved.
         {{"board", "1 9", "--tries", "2147483647"},
-         "tallyrun-playtest: --tries: must be between 0 and 100000. Run 'tallyrun-playtest --help' for usage.\n"},
+         "tallyrun-playtest: --tries: must be between 0 and 100000. Run 'tallyrun-playtest --help' for "
+         "usage.\n"},
     };
     for (const auto& c : cases) {
         const auto outcome = RunProgram(TALLYRUN_PLAYTEST_TOOL, c.Args);
@@ -85,7 +89,8 @@ TEST(PlaytestTool, SeededRunGivesTheRecordedResults) {
     std::filesystem::copy_file(seeded / "tests.csv", dir / "tests.csv");
     for (const char* format : {"default", "average", "branching"}) {
         for (const bool parallel : {false, true}) {
-            std::vector<std::string> args{"run", (dir / "tests.csv").string(), "--format", format, "--rng-seed", "1"};
+            std::vector<std::string> args{
+                "run", (dir / "tests.csv").string(), "--format", format, "--rng-seed", "1"};
             if (parallel) {
                 args.push_back("--parallel");
             }

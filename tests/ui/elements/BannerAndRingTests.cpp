@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -15,6 +10,10 @@
 #include "ui/elements/banners/BaseBanner.h"
 #include "ui/elements/banners/DefaultBannerAnimation.h"
 #include "ui/windows/AbstractWindowContent.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::UiElements {
 namespace {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/tween/Tweens.h"
@@ -7,6 +5,8 @@
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/VaneBoosterButton.h"
 #include "ui/elements/VaneToggleButton.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -101,9 +101,9 @@ protected:
         button->BadgeTextOff = Label(badge, "Off", {24, 20});
         button->BadgeTextOff->SetText(off);
         button->Text = Label(body, "Caption", {80, 20});
-        button->ColorsDescriptions = {{VaneToggleButton::ButtonLayout::Normal, Key::booster_button_accent_color,
-                                       Key::main_color, Key::booster_button_text, Key::main_color,
-                                       Key::booster_button_disabled_accent_color}};
+        button->ColorsDescriptions = {
+            {VaneToggleButton::ButtonLayout::Normal, Key::booster_button_accent_color, Key::main_color,
+             Key::booster_button_text, Key::main_color, Key::booster_button_disabled_accent_color}};
         return button;
     }
 
@@ -142,7 +142,8 @@ TEST_F(KitButtons, TheBadgeReadsAdOrTheCountByLayout) {
 
 TEST_F(KitButtons, ANarrowCountKeepsASquareBadgeAndAQuickSecondChangeFinishesTheFirst) {
     VaneBoosterButton* button = MakeBooster();
-    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 1, 0, std::make_shared<PlainFormatter>()));
+    button->Initialize(
+        VaneBoosterButton::Data(Layout::Normal, false, 1, 0, std::make_shared<PlainFormatter>()));
     EXPECT_EQ(button->BadgeRect->rect().width, 30) << "a narrow digit: width = height";
     button->UpdateAmount(123456, true);
     scene.Seconds(0.05f);
@@ -156,7 +157,8 @@ TEST_F(KitButtons, ANarrowCountKeepsASquareBadgeAndAQuickSecondChangeFinishesThe
 
 TEST_F(KitButtons, PressingShrinksInATenthAndAMirroredButtonStaysMirrored) {
     VaneBoosterButton* button = MakeBooster({-1, 1, 1});
-    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->Initialize(
+        VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
     button->gameObject()->SetActive(true);
     scene.harness.Step();
     Engine::PointerEventData pointer;
@@ -176,7 +178,8 @@ TEST_F(KitButtons, PressingShrinksInATenthAndAMirroredButtonStaysMirrored) {
 // the same, as it does when a finger lifts.
 TEST_F(KitButtons, AReleaseUnderAStillPointerEndsThePressLook) {
     VaneBoosterButton* button = MakeBooster();
-    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->Initialize(
+        VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
     button->gameObject()->SetActive(true);
     scene.harness.Step();
     Engine::PointerEventData pointer;
@@ -190,7 +193,8 @@ TEST_F(KitButtons, AReleaseUnderAStillPointerEndsThePressLook) {
 
 TEST_F(KitButtons, AnUnknownLayoutThrowsAndStartsNothing) {
     VaneBoosterButton* button = MakeBooster();
-    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->Initialize(
+        VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
     const int before = Engine::Tweens::Runner().ActiveCount();
     EXPECT_THROW(button->SetData(VaneBoosterButton::Data(static_cast<Layout>(5), false, 2, 0, nullptr)),
                  Base::ArgumentOutOfRangeException);
@@ -203,7 +207,8 @@ TEST_F(KitButtons, ColoursTheThemeLacksLeaveThePartsAsTheirTemplatePaintedThem) 
     VaneBoosterButton* button = MakeBooster();
     button->Background->SetColor(Green);
     button->BadgeText->SetColor(Blue);
-    button->Initialize(VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
+    button->Initialize(
+        VaneBoosterButton::Data(Layout::Normal, false, 2, 0, std::make_shared<PlainFormatter>()));
     EXPECT_EQ(button->Icon->color(), Red) << "the theme's accent";
     EXPECT_EQ(button->Background->color(), Green);
     EXPECT_EQ(button->BadgeText->color(), Blue);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "base/Exceptions.h"
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
@@ -12,6 +10,8 @@
 #include "ui/elements/ThemedButton.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/VaneButtonAnimations.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -65,7 +65,8 @@ protected:
         style->NormalColors = {"Label", "OnlyLight", ""};
         style->DisabledColors = {"CalloutText", "CalloutText", ""};
         settings->ButtonStyles = {style};
-        Testing::BindServices<UiElementsController>(std::make_shared<UiElementsController>(settings, std::move(animation)));
+        Testing::BindServices<UiElementsController>(
+            std::make_shared<UiElementsController>(settings, std::move(animation)));
     }
     // A 200-wide button: root, a scaled child with the background, a shadow
     // and a label. Started by one frame.
@@ -124,7 +125,8 @@ TEST_F(Buttons, PressesAndRefreshesAnimateOnlyWhereTheyShould) {
 
     button->OnPointerDown(pointer);
     button->DoStateTransition(Engine::Selectable::SelectionState::Normal, false);
-    EXPECT_EQ(animation->calls, std::vector<std::string>{"pressed"}) << "a normal refresh after a press does not animate";
+    EXPECT_EQ(animation->calls, std::vector<std::string>{"pressed"})
+        << "a normal refresh after a press does not animate";
     EXPECT_EQ(button->State(), VaneButtonState::Pressed);
     button->OnPointerExit(pointer);
     EXPECT_EQ(animation->calls, (std::vector<std::string>{"pressed", "normal"}));
@@ -196,7 +198,8 @@ TEST_F(Buttons, WithoutAStyleThePressedLookIsTheTemplatesColoursAtAlphaPointEigh
     EXPECT_EQ(pressed->Background, (Engine::Color{0.2f, 0.4f, 0.6f, 0.8f}));
     EXPECT_EQ(pressed->Text, (Engine::Color{1, 1, 1, 0.8f}));
     EXPECT_EQ(pressed->Shadow, (Engine::Color{0, 0, 0, 0.8f}));
-    EXPECT_EQ(button->GetButtonColors(VaneButtonState::Normal)->Background, (Engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(button->GetButtonColors(VaneButtonState::Normal)->Background,
+              (Engine::Color{0.2f, 0.4f, 0.6f, 1}));
     TestButton* bare = MakeButton(false);
     EXPECT_EQ(bare->GetButtonColors(VaneButtonState::Pressed)->Shadow, Engine::Color::clear());
 }
@@ -229,9 +232,10 @@ TEST_F(Buttons, AThemedButtonReplacesTintsAndRefusesAnUnknownState) {
     auto* button = object->AddComponent<Engine::Button>();
     auto* themed = object->AddComponent<ThemedButton>();
     themed->SetButton(button);
-    themed->Properties() = {std::make_shared<ThemeButtonProperty>(ThemeButtonProperty{ButtonState::Pressed, "Label", false}),
-                            nullptr,
-                            std::make_shared<ThemeButtonProperty>(ThemeButtonProperty{ButtonState::Disabled, "Nowhere", true})};
+    themed->Properties() = {
+        std::make_shared<ThemeButtonProperty>(ThemeButtonProperty{ButtonState::Pressed, "Label", false}),
+        nullptr,
+        std::make_shared<ThemeButtonProperty>(ThemeButtonProperty{ButtonState::Disabled, "Nowhere", true})};
     const Engine::ColorBlock before = button->colors();
     object->SetActive(true);
     EXPECT_EQ(button->colors().pressedColor, (Engine::Color{1, 0, 0, before.pressedColor.a}));

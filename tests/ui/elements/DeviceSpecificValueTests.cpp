@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
 #include "core/engine/ScreenUtils.h"
@@ -7,10 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/LayoutElement.h"
-#include "ui/elements/BoundServices.h"
-#include "ui/elements/DeviceSpecificComponent.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/OrientationWindowsManager.h"
+#include "ui/elements/BoundServices.h"
+#include "ui/elements/DeviceSpecificComponent.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -61,7 +61,8 @@ TEST_F(DeviceValues, AComponentAppliesAgainAfterTheManagersOrientationEvent) {
     portrait.preferredHeight = 100;
     LayoutElementSettings landscape;
     landscape.preferredHeight = 60;
-    auto value = std::make_shared<DeviceSpecificLayoutElementSettings>(LayoutElementSettings{}, portrait, landscape);
+    auto value =
+        std::make_shared<DeviceSpecificLayoutElementSettings>(LayoutElementSettings{}, portrait, landscape);
 
     Engine::GameObject* object = Engine::GameObject::Create("Row");
     object->SetActive(false);
@@ -83,8 +84,8 @@ TEST_F(DeviceValues, AComponentAppliesAgainAfterTheManagersOrientationEvent) {
 
 TEST_F(DeviceValues, WithoutAProjectContextAComponentAppliesOnce) {
     Device(Utils::TypeOfMobileDevice::Tablet, 834, 1194);
-    DeviceSpecificRectTransform value({}, RectTransformSettings{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 5}},
-                                      RectTransformSettings{});
+    DeviceSpecificRectTransform value(
+        {}, RectTransformSettings{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 5}}, RectTransformSettings{});
     Engine::GameObject* object = Engine::GameObject::Create("Panel");
     object->SetActive(false);
     auto* component = object->AddComponent<DeviceSpecificRectTransformComponent>();

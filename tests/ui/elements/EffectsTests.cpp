@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -14,6 +10,9 @@
 #include "ui/elements/effects/RendererMaterialFader.h"
 #include "ui/elements/effects/SpinEffects.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -67,7 +66,11 @@ TEST_F(PopupAnimation, ShowFadesTheBackToItsAlphaAndGrowsTheContentWithAnOversho
     EXPECT_FLOAT_EQ(content->alpha(), 1);
 
     int hidden = 0;
-    animation->PlayHide([&] { ++hidden; }, [&] { EXPECT_EQ(hidden, 1) << "hide logic first"; ++completed; });
+    animation->PlayHide([&] { ++hidden; },
+                        [&] {
+                            EXPECT_EQ(hidden, 1) << "hide logic first";
+                            ++completed;
+                        });
     scene.harness.Step(6);
     EXPECT_EQ(hidden, 0);
     scene.harness.Step(8);
@@ -122,11 +125,8 @@ TEST(ParticleScale, TheLinesThroughTheReferencePointsExtrapolate) {
         float expected;
     };
     const Case cases[] = {
-        {{5, 1, 10, 2}, 7.5f, 1.5f},
-        {{5, 1, 10, 2}, 12.5f, 2.5f},
-        {{5, 1, 10, 2}, 0, 0},
-        {{10, 3, 5, 1}, 7.5f, 2},
-        {{5, 3, 5, 8}, 7, 3}, // one point twice: its value, no NaN
+        {{5, 1, 10, 2}, 7.5f, 1.5f}, {{5, 1, 10, 2}, 12.5f, 2.5f}, {{5, 1, 10, 2}, 0, 0},
+        {{10, 3, 5, 1}, 7.5f, 2},    {{5, 3, 5, 8}, 7, 3}, // one point twice: its value, no NaN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

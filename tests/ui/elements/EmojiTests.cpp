@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <numbers>
-
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
@@ -10,6 +5,10 @@
 #include "ui/elements/emojis/EmojiCatalogue.h"
 #include "ui/elements/emojis/VaneEmojiAnimations.h"
 #include "ui/elements/emojis/VaneEmojiElementBase.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
 
 namespace Corvane::UiElements {
 namespace {
@@ -26,7 +25,8 @@ void Step(KitScene& scene, float seconds) {
 class EmojiFaces : public ::testing::Test {
 protected:
     VaneEmojiAnimationBase* Face(int id) {
-        VaneEmojiAnimationBase* face = EmojiCatalogue::BuildFace(id, scene.Root("Holder", {200, 200})->transform());
+        VaneEmojiAnimationBase* face =
+            EmojiCatalogue::BuildFace(id, scene.Root("Holder", {200, 200})->transform());
         face->SaveInitialState();
         return face;
     }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(EmojiFaces, EveryFaceEndsAtItsListedTime) {
-    const std::pair<int, float> ends[] = {{1, 1.2f}, {2, 1.05f}, {3, 1.3f}, {4, 1.4f},  {5, 1.5f}, {6, 1.4f},
+    const std::pair<int, float> ends[] = {{1, 1.2f}, {2, 1.05f}, {3, 1.3f}, {4, 1.4f},  {5, 1.5f},  {6, 1.4f},
                                           {7, 1.2f}, {8, 1.5f},  {9, 1.2f}, {10, 1.8f}, {11, 1.75f}};
     for (auto [id, end] : ends) {
         SCOPED_TRACE(id);
@@ -85,9 +85,7 @@ TEST_F(EmojiFaces, FaceFiveEndsOnTheOkHandAndItsNextPlaySwapsThemBack) {
 
 class EmojiElement : public ::testing::Test {
 protected:
-    EmojiElement() {
-        element = EmojiCatalogue::BuildElement(scene.Root("Host", {375, 667})->transform());
-    }
+    EmojiElement() { element = EmojiCatalogue::BuildElement(scene.Root("Host", {375, 667})->transform()); }
     VaneEmojiData Data(int id, std::string sub = {}, bool particles = false) {
         return VaneEmojiData(id, "Well done", std::move(sub), Engine::Rect{0, 0, 54, 54}, particles, true);
     }

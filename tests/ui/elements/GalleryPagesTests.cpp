@@ -1,17 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/di/ProjectContext.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -22,16 +8,28 @@
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
-#include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/ToastController.h"
+#include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/VaneBoosterButton.h"
 #include "ui/elements/VaneToggleButton.h"
 #include "ui/gallery/ControlsPage.h"
 #include "ui/gallery/TextsPage.h"
-#include "ui/windows/WindowsManager.h"
 #include "ui/gallery/ThemesPage.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::UiElements {
 namespace {
@@ -53,7 +51,8 @@ TEST_P(GalleryThemes, DrawsTheButtonStylesAndPanelsInTheTheme) {
             EXPECT_NE(button->Background->color(), Engine::Color::white());
         }
     }
-    Testing::ExpectMatchesGolden(harness.target(), "gallery_themes_" + std::to_string(GetParam()) + ".png", 8, 80);
+    Testing::ExpectMatchesGolden(harness.target(), "gallery_themes_" + std::to_string(GetParam()) + ".png", 8,
+                                 80);
     Engine::Object::DestroyImmediate(page);
 }
 
@@ -63,8 +62,8 @@ TEST(GalleryProgram, DrawsTheThemesPageAndPlaysEverySoundHeadless) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Tests::TempDirectory temp;
     const auto shot = temp / "dark.png";
-    auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "1", "--headless", "--frames", "30",
-                                                      "--screenshot", shot.string()});
+    auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "themes", "--theme", "1", "--headless",
+                                                      "--frames", "30", "--screenshot", shot.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_TRUE(std::filesystem::exists(shot));
     run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "120"});
@@ -83,10 +82,12 @@ TEST(GalleryProgram, FallsBackToSilenceAndToEnglish) {
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_NE(run.Out.find("played 20 of 20 sounds"), std::string::npos) << run.Out;
 
-    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ja", "--headless", "--frames", "2"});
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                            {"--page", "texts", "--lang", "ja", "--headless", "--frames", "2"});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Err, "tallyrun-uigallery: no texts in the language ja; showing en\n");
-    run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "texts", "--lang", "ar", "--headless", "--frames", "2"});
+    run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                            {"--page", "texts", "--lang", "ar", "--headless", "--frames", "2"});
     EXPECT_EQ(run.Err, "");
 }
 
@@ -107,8 +108,8 @@ TEST(GalleryProgram, DrawsTheControlsPageOnAPhoneATabletAndInArabic) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         const auto shot = temp / c.golden;
-        std::vector<std::string> arguments = {"--page", "controls", "--headless", "--frames", "60", "--screenshot",
-                                              shot.string()};
+        std::vector<std::string> arguments = {"--page", "controls",     "--headless", "--frames",
+                                              "60",     "--screenshot", shot.string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -146,17 +147,19 @@ TEST(GalleryProgram, DrawsTheGradientsInBothThemesAndTheEmojiFaces) {
 // page and the banner hidden and back; in English and mirrored in Arabic.
 // The pager reports its steps and sounds as a game would send them.
 TEST(GalleryProgram, TheScriptShowsEveryPopupAndEffect) {
-    const char* shots[] = {"popups_page.png", "popups_message.png", "popups_loading.png", "popups_pager.png",
-                           "popups_no_banner.png", "popups_back.png"};
+    const char* shots[] = {"popups_page.png",  "popups_message.png",   "popups_loading.png",
+                           "popups_pager.png", "popups_no_banner.png", "popups_back.png"};
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         Tests::TempDirectory temp;
         const auto run = Tests::RunProgram(
-            TALLYRUN_UIGALLERY, {"--page", "popups", "--lang", language, "--headless", "--script", TALLYRUN_POPUPS_SCRIPT},
+            TALLYRUN_UIGALLERY,
+            {"--page", "popups", "--lang", language, "--headless", "--script", TALLYRUN_POPUPS_SCRIPT},
             temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        EXPECT_EQ(run.Out, "pager: click\npager: step 2 from 1\npager: click\npager: step 1 from 2\n"
-                           "pager: click\npager: step 2 from 1\npager: click\npager: step 3 from 2\npager: click\n");
+        EXPECT_EQ(run.Out,
+                  "pager: click\npager: step 2 from 1\npager: click\npager: step 1 from 2\n"
+                  "pager: click\npager: step 2 from 1\npager: click\npager: step 3 from 2\npager: click\n");
         for (const char* shot : shots) {
             const std::string golden = std::string("gallery_") + (language == "ar" ? "ar_" : "") + shot;
             Testing::ExpectPngMatchesGolden((temp.Path() / shot).string(), golden, 8, 120);
@@ -178,11 +181,16 @@ Tree ReadTree(const std::filesystem::path& file) {
     std::ifstream in(file);
     const auto objects = nlohmann::json::parse(in, nullptr, false);
     Tree tree;
-    if (!objects.is_array()) return tree;
+    if (!objects.is_array())
+        return tree;
     for (const auto& object : objects) {
         const auto& rect = object["rect"];
-        tree[object["path"]] = {rect["x"], rect["y"], rect["width"], rect["height"],
-                                object.value("interactable", false), object.value("text", "")};
+        tree[object["path"]] = {rect["x"],
+                                rect["y"],
+                                rect["width"],
+                                rect["height"],
+                                object.value("interactable", false),
+                                object.value("text", "")};
     }
     return tree;
 }
@@ -194,8 +202,8 @@ TEST(GalleryProgram, TheEmojiPageShowsElevenReactionsAndReplaysThem) {
     const auto script = temp / "emoji.txt";
     std::ofstream(script) << "step 40\ntree " << (temp / "first.json").string() << "\nstep 150\ntree "
                           << (temp / "later.json").string() << "\n";
-    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                       {"--page", "emoji", "--headless", "--frames", "1", "--script", script.string()});
+    const auto run = Tests::RunProgram(
+        TALLYRUN_UIGALLERY, {"--page", "emoji", "--headless", "--frames", "1", "--script", script.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     for (const char* file : {"first.json", "later.json"}) {
         SCOPED_TRACE(file);
@@ -217,7 +225,8 @@ TEST(GalleryProgram, TheEmojiPageShowsElevenReactionsAndReplaysThem) {
 std::vector<std::string> TextsInTheMiddleOf(const Tree& tree, const std::string& path) {
     std::vector<std::string> texts;
     const auto found = tree.find(path);
-    if (found == tree.end()) return texts;
+    if (found == tree.end())
+        return texts;
     const TreeObject& box = found->second;
     for (const auto& [inner, object] : tree) {
         if (inner.starts_with(path + "/") && !object.Text.empty() && object.X <= box.CentreX() &&
@@ -250,9 +259,9 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
     // How the middle pixel of `Watch` looks around the press.
     enum class Look {
         Unwatched,
-        Flashes,    // otherwise right after the press, as before once it has settled
-        Holds,      // as before throughout
-        TakesLike,  // once settled, as `Like` looked before the press (and unlike itself then)
+        Flashes,   // otherwise right after the press, as before once it has settled
+        Holds,     // as before throughout
+        TakesLike, // once settled, as `Like` looked before the press (and unlike itself then)
     };
     struct Case {
         std::string Name{};
@@ -273,74 +282,162 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
          .Before = "press " + controls + "Toast/Close\nstep 60\n",
          .Press = controls + "Header",
          .Shown = {controls + "Toast/Close"}},
-        {.Name = "the toast's cross closes it", .Page = "controls", .Press = controls + "Toast/Close",
+        {.Name = "the toast's cross closes it",
+         .Page = "controls",
+         .Press = controls + "Toast/Close",
          .Gone = {controls + "Toast"}},
-        {.Name = "Day", .Page = "controls", .Before = "press " + segment + "[1]\nstep 60\n", .Press = segment + "[0]",
-         .Shown = {segment + "[0]/On"}, .Gone = {segment + "[1]/On"}},
-        {.Name = "Week", .Page = "controls", .Press = segment + "[1]", .Shown = {segment + "[1]/On"},
+        {.Name = "Day",
+         .Page = "controls",
+         .Before = "press " + segment + "[1]\nstep 60\n",
+         .Press = segment + "[0]",
+         .Shown = {segment + "[0]/On"},
+         .Gone = {segment + "[1]/On"}},
+        {.Name = "Week",
+         .Page = "controls",
+         .Press = segment + "[1]",
+         .Shown = {segment + "[1]/On"},
          .Gone = {segment + "[0]/On"}},
-        {.Name = "All time", .Page = "controls", .Press = segment + "[2]", .Shown = {segment + "[2]/On"},
+        {.Name = "All time",
+         .Page = "controls",
+         .Press = segment + "[2]",
+         .Shown = {segment + "[2]/On"},
          .Gone = {segment + "[0]/On"}},
         // A booster counts down to 0, then comes back from the advert with 3.
-        {.Name = "hint", .Page = "controls", .Press = controls + "Booster[0]",
+        {.Name = "hint",
+         .Page = "controls",
+         .Press = controls + "Booster[0]",
          .TextInTheMiddle = {{controls + "Booster[0]/Badge", "2"}}},
-        {.Name = "undo", .Page = "controls", .Press = controls + "Booster[1]",
+        {.Name = "undo",
+         .Page = "controls",
+         .Press = controls + "Booster[1]",
          .TextInTheMiddle = {{controls + "Booster[1]/Badge", "3"}}},
-        {.Name = "shuffle", .Page = "controls", .Press = controls + "Booster[2]",
+        {.Name = "shuffle",
+         .Page = "controls",
+         .Press = controls + "Booster[2]",
          .TextInTheMiddle = {{controls + "Booster[2]/Badge", "3"}}},
-        {.Name = "sound off", .Page = "controls", .Press = controls + "Toggle[0]",
+        {.Name = "sound off",
+         .Page = "controls",
+         .Press = controls + "Toggle[0]",
          .TextInTheMiddle = {{controls + "Toggle[0]/Badge", "Off"}}},
-        {.Name = "music on", .Page = "controls", .Press = controls + "Toggle[1]",
+        {.Name = "music on",
+         .Page = "controls",
+         .Press = controls + "Toggle[1]",
          .TextInTheMiddle = {{controls + "Toggle[1]/Badge", "On"}}},
-        {.Name = "open a sheet", .Page = "controls", .Press = controls + "Button[0]", .Shown = {sheet + "/Card/Button"}},
-        {.Name = "the sheet's close", .Page = "controls", .Before = "press " + controls + "Button[0]\nstep 60\n",
-         .Press = sheet + "/Card/Button", .Gone = {sheet}},
-        {.Name = "push a window", .Page = "controls", .Press = controls + "Button[1]",
-         .Shown = {pushed + "/Content/Button"}, .Gone = {controls + "Header"}},
-        {.Name = "the pushed window's back", .Page = "controls", .Before = "press " + controls + "Button[1]\nstep 60\n",
-         .Press = pushed + "/Content/Button", .Shown = {controls + "Header"}, .Gone = {pushed}},
+        {.Name = "open a sheet",
+         .Page = "controls",
+         .Press = controls + "Button[0]",
+         .Shown = {sheet + "/Card/Button"}},
+        {.Name = "the sheet's close",
+         .Page = "controls",
+         .Before = "press " + controls + "Button[0]\nstep 60\n",
+         .Press = sheet + "/Card/Button",
+         .Gone = {sheet}},
+        {.Name = "push a window",
+         .Page = "controls",
+         .Press = controls + "Button[1]",
+         .Shown = {pushed + "/Content/Button"},
+         .Gone = {controls + "Header"}},
+        {.Name = "the pushed window's back",
+         .Page = "controls",
+         .Before = "press " + controls + "Button[1]\nstep 60\n",
+         .Press = pushed + "/Content/Button",
+         .Shown = {controls + "Header"},
+         .Gone = {pushed}},
         // A tab is selected by its colours alone.
-        {.Name = "main tab", .Page = "controls", .Before = "press " + tab + "[2]\nstep 60\n", .Press = tab + "[0]",
-         .Watch = tab + "[0]/Icon", .Looks = Look::TakesLike, .Like = tab + "[2]/Icon"},
-        {.Name = "daily tab", .Page = "controls", .Press = tab + "[1]", .Watch = tab + "[1]/Icon",
-         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
-        {.Name = "statistics tab", .Page = "controls", .Press = tab + "[2]", .Watch = tab + "[2]/Icon",
-         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
-        {.Name = "me tab", .Page = "controls", .Press = tab + "[3]", .Watch = tab + "[3]/Icon",
-         .Looks = Look::TakesLike, .Like = tab + "[0]/Icon"},
+        {.Name = "main tab",
+         .Page = "controls",
+         .Before = "press " + tab + "[2]\nstep 60\n",
+         .Press = tab + "[0]",
+         .Watch = tab + "[0]/Icon",
+         .Looks = Look::TakesLike,
+         .Like = tab + "[2]/Icon"},
+        {.Name = "daily tab",
+         .Page = "controls",
+         .Press = tab + "[1]",
+         .Watch = tab + "[1]/Icon",
+         .Looks = Look::TakesLike,
+         .Like = tab + "[0]/Icon"},
+        {.Name = "statistics tab",
+         .Page = "controls",
+         .Press = tab + "[2]",
+         .Watch = tab + "[2]/Icon",
+         .Looks = Look::TakesLike,
+         .Like = tab + "[0]/Icon"},
+        {.Name = "me tab",
+         .Page = "controls",
+         .Press = tab + "[3]",
+         .Watch = tab + "[3]/Icon",
+         .Looks = Look::TakesLike,
+         .Like = tab + "[0]/Icon"},
 
-        {.Name = "open the dialog", .Page = "windows", .Press = "WindowsPage/Menu(Clone)/Button[0]",
+        {.Name = "open the dialog",
+         .Page = "windows",
+         .Press = "WindowsPage/Menu(Clone)/Button[0]",
          .Shown = {"WindowsPage/Dialog(Clone)/Card/Button"}},
-        {.Name = "the dialog's close", .Page = "windows", .Before = "press WindowsPage/Menu(Clone)/Button[0]\nstep 60\n",
-         .Press = "WindowsPage/Dialog(Clone)/Card/Button", .Gone = {"WindowsPage/Dialog(Clone)"}},
-        {.Name = "details", .Page = "windows", .Press = "WindowsPage/Menu(Clone)/Button[1]",
-         .Shown = {"WindowsPage/Details(Clone)/Button"}, .Gone = {"WindowsPage/Menu(Clone)"}},
-        {.Name = "the details' back", .Page = "windows", .Before = "press WindowsPage/Menu(Clone)/Button[1]\nstep 60\n",
-         .Press = "WindowsPage/Details(Clone)/Button", .Shown = {"WindowsPage/Menu(Clone)/Button[1]"},
+        {.Name = "the dialog's close",
+         .Page = "windows",
+         .Before = "press WindowsPage/Menu(Clone)/Button[0]\nstep 60\n",
+         .Press = "WindowsPage/Dialog(Clone)/Card/Button",
+         .Gone = {"WindowsPage/Dialog(Clone)"}},
+        {.Name = "details",
+         .Page = "windows",
+         .Press = "WindowsPage/Menu(Clone)/Button[1]",
+         .Shown = {"WindowsPage/Details(Clone)/Button"},
+         .Gone = {"WindowsPage/Menu(Clone)"}},
+        {.Name = "the details' back",
+         .Page = "windows",
+         .Before = "press WindowsPage/Menu(Clone)/Button[1]\nstep 60\n",
+         .Press = "WindowsPage/Details(Clone)/Button",
+         .Shown = {"WindowsPage/Menu(Clone)/Button[1]"},
          .Gone = {"WindowsPage/Details(Clone)"}},
     };
     const std::string popups = "PopupsPage/Popups(Clone)/Button";
     const std::string message = "PopupsPage/Message(Clone)/Parent/Card/Layer/Buttons/";
     const std::string pager = "PopupsPage/Pager(Clone)/Card/";
-    cases.insert(cases.end(), {
-        {.Name = "message", .Page = "popups", .Press = popups + "[0]", .Shown = {message + "Button2Container/Button2"}},
-        {.Name = "one button", .Page = "popups", .Press = popups + "[1]", .Shown = {message + "Button1"}},
-        {.Name = "the message's stay", .Page = "popups", .Before = "press " + popups + "[0]\nstep 60\n",
-         .Press = message + "Button1", .Gone = {"PopupsPage/Message(Clone)"}},
-        {.Name = "the message's leave", .Page = "popups", .Before = "press " + popups + "[0]\nstep 60\n",
-         .Press = message + "Button2Container/Button2", .Gone = {"PopupsPage/Message(Clone)"}},
-        {.Name = "loading", .Page = "popups", .Press = popups + "[2]", .Shown = {"PopupsPage/Loading(Clone)/Button"}},
-        {.Name = "the loading screen's cancel", .Page = "popups", .Before = "press " + popups + "[2]\nstep 60\n",
-         .Press = "PopupsPage/Loading(Clone)/Button", .Gone = {"PopupsPage/Loading(Clone)"}},
-        {.Name = "pages", .Page = "popups", .Press = popups + "[3]", .Shown = {pager + "Button/Next"}},
-        {.Name = "the pager's next", .Page = "popups", .Before = "press " + popups + "[3]\nstep 60\n",
-         .Press = pager + "Button", .Printed = "pager: step 2 from 1\n"},
-        {.Name = "the pager's ok closes", .Page = "popups",
-         .Before = "press " + popups + "[3]\nstep 60\npress " + pager + "Button\nstep 60\npress " + pager +
-                   "Button\nstep 60\n",
-         .Press = pager + "Button", .Gone = {"PopupsPage/Pager(Clone)"}},
-        {.Name = "banner", .Page = "popups", .Press = popups + "[4]", .Gone = {"PopupsPage/Popups(Clone)/BannerHost/Banner"}},
-    });
+    cases.insert(
+        cases.end(),
+        {
+            {.Name = "message",
+             .Page = "popups",
+             .Press = popups + "[0]",
+             .Shown = {message + "Button2Container/Button2"}},
+            {.Name = "one button", .Page = "popups", .Press = popups + "[1]", .Shown = {message + "Button1"}},
+            {.Name = "the message's stay",
+             .Page = "popups",
+             .Before = "press " + popups + "[0]\nstep 60\n",
+             .Press = message + "Button1",
+             .Gone = {"PopupsPage/Message(Clone)"}},
+            {.Name = "the message's leave",
+             .Page = "popups",
+             .Before = "press " + popups + "[0]\nstep 60\n",
+             .Press = message + "Button2Container/Button2",
+             .Gone = {"PopupsPage/Message(Clone)"}},
+            {.Name = "loading",
+             .Page = "popups",
+             .Press = popups + "[2]",
+             .Shown = {"PopupsPage/Loading(Clone)/Button"}},
+            {.Name = "the loading screen's cancel",
+             .Page = "popups",
+             .Before = "press " + popups + "[2]\nstep 60\n",
+             .Press = "PopupsPage/Loading(Clone)/Button",
+             .Gone = {"PopupsPage/Loading(Clone)"}},
+            {.Name = "pages", .Page = "popups", .Press = popups + "[3]", .Shown = {pager + "Button/Next"}},
+            {.Name = "the pager's next",
+             .Page = "popups",
+             .Before = "press " + popups + "[3]\nstep 60\n",
+             .Press = pager + "Button",
+             .Printed = "pager: step 2 from 1\n"},
+            {.Name = "the pager's ok closes",
+             .Page = "popups",
+             .Before = "press " + popups + "[3]\nstep 60\npress " + pager + "Button\nstep 60\npress " +
+                       pager + "Button\nstep 60\n",
+             .Press = pager + "Button",
+             .Gone = {"PopupsPage/Pager(Clone)"}},
+            {.Name = "banner",
+             .Page = "popups",
+             .Press = popups + "[4]",
+             .Gone = {"PopupsPage/Popups(Clone)/BannerHost/Banner"}},
+        });
     // The themes page's buttons show the kit's styles and do nothing else:
     // one of the normal column flashes its pressed look and comes back; one
     // of the pressed column keeps its look through a press. (The third
@@ -348,8 +445,11 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
     for (const auto& [row, style] : {std::pair{0, "filled"}, {3, "elevated"}, {6, "tonal"}, {9, "text"}}) {
         for (const auto& [column, look] : {std::pair{0, Look::Flashes}, {1, Look::Holds}}) {
             const std::string button = card + "[" + std::to_string(row + column) + "]";
-            cases.push_back({.Name = std::string(style) + (column == 0 ? " normal" : " pressed"), .Page = "themes",
-                             .Press = button, .Watch = button, .Looks = look});
+            cases.push_back({.Name = std::string(style) + (column == 0 ? " normal" : " pressed"),
+                             .Page = "themes",
+                             .Press = button,
+                             .Watch = button,
+                             .Looks = look});
         }
     }
 
@@ -358,14 +458,17 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
     {
         const auto script = temp / "sounds.txt";
         std::ofstream(script) << "tree " << (temp / "sounds.json").string() << "\n";
-        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames", "1",
-                                                                "--script", script.string()});
+        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "sounds", "--headless", "--frames",
+                                                                "1", "--script", script.string()});
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         Tree page = ReadTree(temp / "sounds.json");
         for (const auto& [path, object] : page) {
             if (object.Interactable) {
                 const std::string id = page[path + "/Label"].Text;
-                cases.push_back({.Name = "sound " + id, .Page = "sounds", .Press = path, .Printed = "played " + id + "\n"});
+                cases.push_back({.Name = "sound " + id,
+                                 .Page = "sounds",
+                                 .Press = path,
+                                 .Printed = "played " + id + "\n"});
             }
         }
         ASSERT_EQ(cases.back().Page, "sounds") << "the sounds page shows no button";
@@ -379,18 +482,21 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
         const auto file = [&](const char* part) { return (temp / (n + part)).string(); };
         const auto script = temp / (n + ".txt");
         std::ofstream(script) << "step 60\n"
-                              << c.Before << "tree " << file("before.json") << "\nscreenshot " << file("before.png")
-                              << "\npress " << c.Press << "\nscreenshot " << file("pressed.png") << "\nstep 60\ntree "
-                              << file("after.json") << "\nscreenshot " << file("after.png") << "\n";
-        const auto outcome = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", c.Page, "--headless", "--frames", "1",
-                                                                    "--script", script.string()});
+                              << c.Before << "tree " << file("before.json") << "\nscreenshot "
+                              << file("before.png") << "\npress " << c.Press << "\nscreenshot "
+                              << file("pressed.png") << "\nstep 60\ntree " << file("after.json")
+                              << "\nscreenshot " << file("after.png") << "\n";
+        const auto outcome =
+            Tests::RunProgram(TALLYRUN_UIGALLERY,
+                              {"--page", c.Page, "--headless", "--frames", "1", "--script", script.string()});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const Tree before = ReadTree(file("before.json"));
         const Tree after = ReadTree(file("after.json"));
         pressed[c.Page].insert(c.Press);
         for (const Tree* tree : {&before, &after}) {
             for (const auto& [path, object] : *tree) {
-                if (object.Interactable) interactable[c.Page].insert(path);
+                if (object.Interactable)
+                    interactable[c.Page].insert(path);
             }
         }
         ASSERT_TRUE(before.contains(c.Press) && before.at(c.Press).Interactable) << "nothing to press";
@@ -407,7 +513,8 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
         if (!c.Printed.empty()) {
             EXPECT_NE(outcome.Out.find(c.Printed), std::string::npos) << outcome.Out;
         }
-        if (c.Looks == Look::Unwatched) continue;
+        if (c.Looks == Look::Unwatched)
+            continue;
         std::map<std::string, std::shared_ptr<Engine::Texture2D>> frames;
         for (const char* frame : {"before.png", "pressed.png", "after.png"}) {
             auto picture = Engine::TextureLoader::FromPngFile(file(frame));
@@ -416,7 +523,8 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
         }
         const auto middle = [&](const char* frame, const std::string& path) {
             const TreeObject& object = before.at(path);
-            return frames[frame]->GetPixel(static_cast<int>(object.CentreX()), static_cast<int>(object.CentreY()));
+            return frames[frame]->GetPixel(static_cast<int>(object.CentreX()),
+                                           static_cast<int>(object.CentreY()));
         };
         ASSERT_TRUE(before.contains(c.Watch)) << c.Watch;
         const Engine::Color was = middle("before.png", c.Watch);
@@ -450,10 +558,12 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
 TEST(GalleryControls, EveryControlAnswersATap) {
     {
         Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(375, 667, 160));
-        const Gallery::GalleryLocalization localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
+        const Gallery::GalleryLocalization localization =
+            Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
         auto themes = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
         ASSERT_TRUE(themes) << themes.Error().message;
-        const Gallery::ControlsPage page = Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
+        const Gallery::ControlsPage page =
+            Gallery::BuildControlsPage(*localization.Services.Controller, TALLYRUN_BUILD_ASSETS);
         harness.Step(30);
         const auto tap = [&](float x, float fromTop) {
             harness.Tap({x, 667 - fromTop});

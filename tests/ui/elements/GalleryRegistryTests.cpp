@@ -5,7 +5,6 @@
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,9 +69,10 @@ TEST(GalleryPageRegistry, RefusesARegistrationThatWouldHideAPage) {
 // Every page the gallery had before its pages registered themselves, in the
 // table's order.
 const std::vector<std::string> GalleryPageNames{
-    "texts",  "windows",      "themes",  "sounds",        "controls",       "popups",        "widgets", "gradients",
-    "emoji",  "me",           "wallet",  "action_sheet",  "layout",         "bonus",         "banners", "rewarded",
-    "awards-lists", "events-alerts", "events-widgets", "events-popups", "coin_bet", "debug"};
+    "texts",          "windows",       "themes",   "sounds",   "controls",     "popups",
+    "widgets",        "gradients",     "emoji",    "me",       "wallet",       "action_sheet",
+    "layout",         "bonus",         "banners",  "rewarded", "awards-lists", "events-alerts",
+    "events-widgets", "events-popups", "coin_bet", "debug"};
 
 TEST(GalleryProgram, TheHelpAndTheUnknownPageMessageListEveryPage) {
     std::string list;
@@ -83,14 +83,17 @@ TEST(GalleryProgram, TheHelpAndTheUnknownPageMessageListEveryPage) {
     ASSERT_EQ(help.ExitCode, 0) << help.Err;
     EXPECT_NE(help.Out.find(list), std::string::npos) << help.Out;
     EXPECT_NE(help.Out.find("--popup"), std::string::npos) << "a page's own option";
-    EXPECT_NE(help.Out.find("tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script"),
-              std::string::npos)
+    EXPECT_NE(
+        help.Out.find("tallyrun-uigallery --page bonus --headless --script tests/data/bonus_cards.script"),
+        std::string::npos)
         << "a page's example";
 
-    const auto unknown = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "nosuch", "--headless", "--frames", "1"});
+    const auto unknown =
+        Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "nosuch", "--headless", "--frames", "1"});
     EXPECT_EQ(unknown.ExitCode, 2);
     EXPECT_NE(unknown.Err.find("must be one of " + list), std::string::npos) << unknown.Err;
-    const auto badPopup = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "events-popups", "--popup", "nosuch"});
+    const auto badPopup =
+        Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "events-popups", "--popup", "nosuch"});
     EXPECT_EQ(badPopup.ExitCode, 2);
 }
 

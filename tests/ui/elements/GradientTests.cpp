@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -14,6 +10,9 @@
 #include "ui/elements/gradients/VaneBaseRadialGradientMeshEffect.h"
 #include "ui/elements/gradients/VaneLinearGradientBase.h"
 #include "ui/elements/gradients/VaneThemedLinearGradientSoBased.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -91,7 +90,8 @@ TEST_F(Gradients, AnAxisGradientDrawsOnlyBetweenItsFirstAndLastStops) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* effect = object->AddComponent<VaneGradientMeshEffect>(Axis(c.type, {{c.first, Red}, {c.last, Blue}}));
+        auto* effect =
+            object->AddComponent<VaneGradientMeshEffect>(Axis(c.type, {{c.first, Red}, {c.last, Blue}}));
         const VertexHelper vh = Mesh();
         ASSERT_EQ(vh.vertices().size(), 4u);
         ASSERT_EQ(vh.indices().size(), 6u);
@@ -107,7 +107,8 @@ TEST_F(Gradients, AnAxisGradientDrawsOnlyBetweenItsFirstAndLastStops) {
 
 TEST_F(Gradients, AnAxisGradientsUvsFollowTheMeshsOwnRangeAndABadTypeIsRejected) {
     auto* source = object->AddComponent<FixedMesh>();
-    for (auto [x, y, u, v] : {std::array{-100.f, -50.f, 0.25f, 0.5f}, {-100, 50, 0.25f, 1}, {100, 50, 0.75f, 1}}) {
+    for (auto [x, y, u, v] :
+         {std::array{-100.f, -50.f, 0.25f, 0.5f}, {-100, 50, 0.25f, 1}, {100, 50, 0.75f, 1}}) {
         source->Mesh.AddVert({x, y, 0}, Color::white(), {u, v});
     }
     source->Mesh.AddTriangle(0, 1, 2);
@@ -128,7 +129,8 @@ TEST_F(Gradients, AnAxisGradientsUvsFollowTheMeshsOwnRangeAndABadTypeIsRejected)
 
 TEST_F(Gradients, FewerThanTwoStopsLeaveEveryKindsMeshUntouched) {
     const VertexHelper plain = Mesh();
-    auto* axis = object->AddComponent<VaneGradientMeshEffect>(Axis(VaneGradientType::VerticalLinear, {{0, Red}}));
+    auto* axis =
+        object->AddComponent<VaneGradientMeshEffect>(Axis(VaneGradientType::VerticalLinear, {{0, Red}}));
     auto* angled = object->AddComponent<VaneLinearGradient>();
     angled->Data.SetPoints({{0.5f, Red}});
     auto radialAsset = std::make_shared<VaneRadialGradientScriptable>();
@@ -142,8 +144,8 @@ TEST_F(Gradients, FewerThanTwoStopsLeaveEveryKindsMeshUntouched) {
 }
 
 TEST(AngledGradient, AnAngleNearAnOddMultipleOfNinetyMovesAwayFromIt) {
-    const std::pair<float, float> cases[] = {{90, 90.2f},  {89.9f, 89.7f}, {-90, -90.2f}, {270.1f, 270.3f},
-                                             {0, 0},       {180, 180},     {45, 45},      {0.1f, 0.1f}};
+    const std::pair<float, float> cases[] = {{90, 90.2f}, {89.9f, 89.7f}, {-90, -90.2f}, {270.1f, 270.3f},
+                                             {0, 0},      {180, 180},     {45, 45},      {0.1f, 0.1f}};
     for (auto [in, out] : cases) {
         EXPECT_NEAR(VaneLinearGradientBase::NudgedAngle(in), out, 1e-4) << in;
     }
@@ -331,8 +333,7 @@ TEST_F(ThemedGradients, ManualInitialiseBuildsAtTheFirstMeshAndThenIgnoresThemeC
 TEST_F(ThemedGradients, AnAngledStopWhoseKeyFindsNothingMovesToZeroInTransparentBlack) {
     auto asset = std::make_shared<VaneThemedLinearGradientDataSo>();
     asset->Data.SetThemePoints({{0.2f, "Label"}, {0.7f, "Nowhere"}});
-    EXPECT_EQ(asset->Data.Points(),
-              (std::vector<VaneGradientPoint>{{0.2f, Red}, {0, Color::clear()}}));
+    EXPECT_EQ(asset->Data.Points(), (std::vector<VaneGradientPoint>{{0.2f, Red}, {0, Color::clear()}}));
     manager->SetTheme(1);
     EXPECT_EQ(asset->Data.Points()[0].Color, Blue) << "resolved at each read";
     object->SetActive(false);

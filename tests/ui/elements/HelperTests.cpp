@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/CanvasScaler.h"
 #include "engine/LayoutElement.h"
 #include "engine/tween/Tweens.h"
@@ -8,6 +6,8 @@
 #include "ui/elements/UiElementsResolutionDepended.h"
 #include "ui/elements/UiTweenUtils.h"
 #include "ui/windows/AmountFormatting.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -24,10 +24,9 @@ TEST(AmountTexts, CountsShortenToThousandsAndMillionsWithOneTruncatedTenth) {
         const char* text;
     };
     const Case cases[] = {
-        {0, false, "0"},          {999, false, "999"},         {1000, false, "1K"},
-        {1050, false, "1K"},      {1500, false, "1.5K"},       {12345, false, "12.3K"},
-        {999999, false, "999.9K"}, {1000000, false, "1M"},     {2750000, false, "2.7M"},
-        {1500, true, "+1.5K"},    {3, true, "+3"},
+        {0, false, "0"},          {999, false, "999"},     {1000, false, "1K"},       {1050, false, "1K"},
+        {1500, false, "1.5K"},    {12345, false, "12.3K"}, {999999, false, "999.9K"}, {1000000, false, "1M"},
+        {2750000, false, "2.7M"}, {1500, true, "+1.5K"},   {3, true, "+3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -35,7 +34,8 @@ TEST(AmountTexts, CountsShortenToThousandsAndMillionsWithOneTruncatedTenth) {
     }
     EXPECT_EQ(Compose({"{0}{1}{2}", "K", "M", ","}, 1500, false), "1,5K");
     EXPECT_EQ(Compose({"{1} {2}", "k", "m", "."}, 2750000, true), "2.7 m") << "the mask decides what shows";
-    EXPECT_EQ(Compose({"{1}{5}", "K", "M", "."}, 1500, true), "+1.5K") << "a broken mask still shows the count";
+    EXPECT_EQ(Compose({"{1}{5}", "K", "M", "."}, 1500, true), "+1.5K")
+        << "a broken mask still shows the count";
 }
 
 TEST(SafeKill, LeavesFinishedAndMissingTweensAlone) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
@@ -12,13 +9,18 @@
 #include "engine/Time.h"
 #include "fakes/FixedDeviceType.h"
 
+#include <memory>
+#include <vector>
+
 namespace Corvane::UiElements::Testing {
 
 // The local z angle in (-180, 180].
 inline float ZAngle(const Engine::Transform* t) {
     float z = t->localEulerAngles().z;
-    while (z > 180) z -= 360;
-    while (z <= -180) z += 360;
+    while (z > 180)
+        z -= 360;
+    while (z <= -180)
+        z += 360;
     return z;
 }
 
@@ -47,7 +49,8 @@ public:
         _objects.push_back(object);
         return object;
     }
-    static Engine::GameObject* Child(const char* name, Engine::GameObject* parent, Engine::Vector2 size = {0, 0}) {
+    static Engine::GameObject* Child(const char* name, Engine::GameObject* parent,
+                                     Engine::Vector2 size = {0, 0}) {
         Engine::GameObject* object = Engine::GameObject::Create(name, parent->transform());
         object->rectTransform()->SetSizeDelta(size);
         return object;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n_themes/ThemeFixtures.h"
 #include "ui/elements/Constants.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 #include "ui/elements/UiElementsController.h"
 #include "ui/elements/VaneButtonAnimations.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -62,12 +62,32 @@ TEST_F(KitSettings, PressedColoursReuseTheNormalKeysWithAFixedAlpha) {
         Engine::Color background, text, shadow;
     };
     const Case cases[] = {
-        {"pressed, soft shadow", "soft", VaneButtonState::Pressed, {0.1f, 0.2f, 0.3f, 0.8f}, {1, 1, 1, 0.8f}, {0, 0, 0, 0.5f}},
-        {"pressed, hard shadow", "hard", VaneButtonState::Pressed, {0.1f, 0.2f, 0.3f, 0.8f}, {1, 1, 1, 0.8f}, {0, 0, 0, 0.8f}},
+        {"pressed, soft shadow",
+         "soft",
+         VaneButtonState::Pressed,
+         {0.1f, 0.2f, 0.3f, 0.8f},
+         {1, 1, 1, 0.8f},
+         {0, 0, 0, 0.5f}},
+        {"pressed, hard shadow",
+         "hard",
+         VaneButtonState::Pressed,
+         {0.1f, 0.2f, 0.3f, 0.8f},
+         {1, 1, 1, 0.8f},
+         {0, 0, 0, 0.8f}},
         {"normal", "hard", VaneButtonState::Normal, {0.1f, 0.2f, 0.3f, 0.6f}, {1, 1, 1, 1}, {0, 0, 0, 1}},
-        {"None as Normal", "hard", VaneButtonState::None, {0.1f, 0.2f, 0.3f, 0.6f}, {1, 1, 1, 1}, {0, 0, 0, 1}},
+        {"None as Normal",
+         "hard",
+         VaneButtonState::None,
+         {0.1f, 0.2f, 0.3f, 0.6f},
+         {1, 1, 1, 1},
+         {0, 0, 0, 1}},
         {"disabled, empty shadow", "", VaneButtonState::Disabled, Red, Red, {1, 1, 1, 0}},
-        {"pressed, empty shadow", "", VaneButtonState::Pressed, {0.1f, 0.2f, 0.3f, 0.8f}, {1, 1, 1, 0.8f}, {1, 1, 1, 0}},
+        {"pressed, empty shadow",
+         "",
+         VaneButtonState::Pressed,
+         {0.1f, 0.2f, 0.3f, 0.8f},
+         {1, 1, 1, 0.8f},
+         {1, 1, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,10 +154,12 @@ TEST(KitContent, TheShippedSettingsAndThemesHoldTheKitsKeys) {
         for (const auto& key : EnumNames(UiElementsThemeColorKey{})) {
             EXPECT_TRUE(theme->Settings[0]->GetColor(key.Name)) << theme->ThemeName << " " << key.Name;
         }
-        for (auto style : {ButtonStyle::Filled, ButtonStyle::Elevated, ButtonStyle::Tonal, ButtonStyle::Text}) {
+        for (auto style :
+             {ButtonStyle::Filled, ButtonStyle::Elevated, ButtonStyle::Tonal, ButtonStyle::Text}) {
             const auto found = (*settings)->GetButtonStyle(style);
             ASSERT_NE(found, nullptr) << Base::NameOf(style);
-            for (auto state : {VaneButtonState::Normal, VaneButtonState::Pressed, VaneButtonState::Disabled}) {
+            for (auto state :
+                 {VaneButtonState::Normal, VaneButtonState::Pressed, VaneButtonState::Disabled}) {
                 const auto& keys = found->GetButtonColorsData(state);
                 EXPECT_TRUE(theme->GetColor(keys.BackgroundColorKey)) << keys.BackgroundColorKey;
                 EXPECT_TRUE(theme->GetColor(keys.TextColorKey)) << keys.TextColorKey;
@@ -149,10 +171,12 @@ TEST(KitContent, TheShippedSettingsAndThemesHoldTheKitsKeys) {
 TEST(KitContent, AThemeFileWithAnUnknownKitKeyIsRefused) {
     Tests::TempDirectory dir;
     const auto file = dir.Write("catalog.json", R"({"DefaultThemeIndex": 0, "Themes": ["t.json"]})");
-    dir.Write("t.json", R"({"ThemeName": "T", "Settings": [{"Setting": "UiElements", "Colors": {"nope": "#fff"}}]})");
+    dir.Write("t.json",
+              R"({"ThemeName": "T", "Settings": [{"Setting": "UiElements", "Colors": {"nope": "#fff"}}]})");
     auto loaded = Localization::ThemeAssets::LoadCatalog(dir.Path(), file, ThemeSettingsUiElements::Makers());
     ASSERT_FALSE(loaded);
-    EXPECT_NE(loaded.Error().message.find("\"nope\" is no colour key"), std::string::npos) << loaded.Error().message;
+    EXPECT_NE(loaded.Error().message.find("\"nope\" is no colour key"), std::string::npos)
+        << loaded.Error().message;
 }
 
 } // namespace

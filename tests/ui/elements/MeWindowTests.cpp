@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
@@ -32,6 +26,11 @@
 #include "ui/windows/AbstractWindowContent.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::UiElements {
 namespace {
 
@@ -49,7 +48,8 @@ public:
     std::shared_ptr<Log> Calls;
 
     void OnInit(const std::any& data) override {
-        if (const auto* log = std::any_cast<std::shared_ptr<Log>>(&data)) Calls = *log;
+        if (const auto* log = std::any_cast<std::shared_ptr<Log>>(&data))
+            Calls = *log;
         Record("init");
     }
     void OnSubscribe() override { Record("subscribe"); }
@@ -67,12 +67,15 @@ public:
 
 private:
     void Record(const char* call) {
-        if (Calls) Calls->push_back(call);
+        if (Calls)
+            Calls->push_back(call);
     }
 };
 
 // The page's own show and hide animation: the logic after 0.2 s.
-class SlowPageAnimation final : public Engine::Behaviour, public VaneUI::IShowAnimation, public VaneUI::IHideAnimation {
+class SlowPageAnimation final : public Engine::Behaviour,
+                                public VaneUI::IShowAnimation,
+                                public VaneUI::IHideAnimation {
 public:
     static void DescribeCopy(Engine::CopyDescription<SlowPageAnimation>& d) { d.Base<Engine::Behaviour>(); }
     void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override {
@@ -80,10 +83,11 @@ public:
         Engine::Tweens::DelayedCall(0.2f, std::move(onComplete));
     }
     void PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) override {
-        Engine::Tweens::DelayedCall(0.2f, [hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-            hideLogic();
-            onComplete();
-        });
+        Engine::Tweens::DelayedCall(0.2f,
+                                    [hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
+                                        hideLogic();
+                                        onComplete();
+                                    });
     }
 };
 
@@ -103,7 +107,9 @@ class Sender final : public IMeWindowAppStateSender {
 public:
     Base::Event<>& RequestUpdate() override { return Update; }
     MeWindowElementsSettings GetElementsSettings(MeWindowController&) override { return Elements; }
-    void OnTabBarClick(TabBarButtonType type) override { Calls.push_back("tab " + std::to_string(static_cast<int>(type))); }
+    void OnTabBarClick(TabBarButtonType type) override {
+        Calls.push_back("tab " + std::to_string(static_cast<int>(type)));
+    }
     void OnClickSound() override { Calls.push_back("sound"); }
     void OnBack() override { Calls.push_back("back"); }
 
@@ -122,12 +128,14 @@ public:
         Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(device));
         localization = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "en");
         auto started = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
-        if (started) themes = std::move(started).Value();
+        if (started)
+            themes = std::move(started).Value();
         MeWindowTemplates::Register();
         Engine::TemplateRegistry::Register<RecordingPage>("test.me.Page", BuildPage);
         Engine::TemplateRegistry::Register<RecordingPage>("test.me.AnimatedPage", BuildAnimatedPage);
         Engine::TemplateRegistry::Register("test.me.TabBar", [](Engine::Transform* parent) {
-            return BuildTabBar(parent, {{TabBarButtonType::Main, "Main", {}}, {TabBarButtonType::Me, "Me", {}}})
+            return BuildTabBar(parent,
+                               {{TabBarButtonType::Main, "Main", {}}, {TabBarButtonType::Me, "Me", {}}})
                 ->gameObject();
         });
         manager = Gallery::StartWindowsManager("MeTest", {MeWindowTemplates::Window});
@@ -135,24 +143,29 @@ public:
     }
     ~MeScene() {
         Engine::Time::SetTimeScale(1);
-        if (manager) Engine::Object::DestroyImmediate(manager->gameObject());
+        if (manager)
+            Engine::Object::DestroyImmediate(manager->gameObject());
     }
 
-    MeWindowElementSettingsPtr Add(const char* control, const std::string& title = "gallery_me_sound", int group = 0,
-                                   int order = 0) {
+    MeWindowElementSettingsPtr Add(const char* control, const std::string& title = "gallery_me_sound",
+                                   int group = 0, int order = 0) {
         auto element = std::make_shared<MeWindowElementSettingsBase>();
         element->ControlTemplate = TemplateReference::ByName(control);
         element->Height = control == std::string(MeWindowTemplates::EmptySpace) ? 1 : 44;
         element->LocalizationKeyTitle = title;
         element->GroupId = group;
         element->GroupOrder = order;
-        element->PressActionDefault = [this, title](MeWindowElementModel&) { sender->Calls.push_back("pressed " + title); };
+        element->PressActionDefault = [this, title](MeWindowElementModel&) {
+            sender->Calls.push_back("pressed " + title);
+        };
         sender->Elements.ElementsList.push_back(element);
         return element;
     }
     MeWindowElementSettingsPtr AddWithPage(const std::string& title, const char* page = "test.me.Page") {
         MeWindowElementSettingsPtr element = Add(MeWindowTemplates::DefaultButton, title);
-        element->GetContentTemplateFunc = [page](MeWindowElementModel&) { return TemplateReference::ByName(page); };
+        element->GetContentTemplateFunc = [page](MeWindowElementModel&) {
+            return TemplateReference::ByName(page);
+        };
         element->ContentSettings = pages;
         element->PressActionContentBack = [this, title](MeWindowElementModel&) {
             sender->Calls.push_back("page back " + title);
@@ -161,8 +174,9 @@ public:
     }
 
     MeWindowSettings Settings(bool reopen = false) const {
-        return {sender, TemplateReference::ByName("test.me.TabBar"), {},
-                {TabBarButtonType::Main, TabBarButtonType::Me}, reopen, layout};
+        return {sender, TemplateReference::ByName("test.me.TabBar"),
+                {},     {TabBarButtonType::Main, TabBarButtonType::Me},
+                reopen, layout};
     }
     void Open(bool reopen = false, int frames = 20) {
         window = manager->Open<MeWindowController, MeWindowSettings>(Settings(reopen));
@@ -177,18 +191,19 @@ public:
     MeWindowView* View() const { return window->MeView(); }
     MeWindowElementModel& Model(const MeWindowElementSettingsPtr& settings) const {
         for (const auto& model : window->Models()) {
-            if (model->Settings == settings) return *model;
+            if (model->Settings == settings)
+                return *model;
         }
         throw std::runtime_error("no model");
     }
-    template <typename T = MeWindowControl>
-    T* Control(const MeWindowElementSettingsPtr& settings) const {
+    template <typename T = MeWindowControl> T* Control(const MeWindowElementSettingsPtr& settings) const {
         return dynamic_cast<T*>(Model(settings).Control());
     }
     // Taps the object where a player would, through the input.
     bool Tap(const GameObject* object) {
         for (const auto& entry : Engine::SceneTree::Describe(harness.host())) {
-            if (entry.Object == object) return harness.Press(entry.Path);
+            if (entry.Object == object)
+                return harness.Press(entry.Path);
         }
         return false;
     }
@@ -221,7 +236,9 @@ constexpr auto Tablet = TypeOfMobileDevice::Tablet;
 
 // ---- controls and groups --------------------------------------------------
 
-float ScaleY(const MeWindowControlDefaultButton* button) { return button->_background->transform()->localScale().y; }
+float ScaleY(const MeWindowControlDefaultButton* button) {
+    return button->_background->transform()->localScale().y;
+}
 bool Draws(const MeWindowControlDefaultButton* button, const std::shared_ptr<Engine::Sprite>& sprite) {
     return button->_background->sharedSprite() == sprite;
 }
@@ -274,8 +291,8 @@ TEST(MeWindowGroups, MembersKeepTheirGroupOrderWhateverTheOrderOfAdding) {
         added.push_back(std::make_shared<MeWindowElementModel>(settings, &groups, nullptr));
         groups.Add(added.back());
     }
-    auto ungrouped = std::make_shared<MeWindowElementModel>(std::make_shared<MeWindowElementSettingsBase>(), &groups,
-                                                            nullptr);
+    auto ungrouped = std::make_shared<MeWindowElementModel>(std::make_shared<MeWindowElementSettingsBase>(),
+                                                            &groups, nullptr);
     groups.Add(ungrouped);
     const auto* members = groups.HasGroup(*added[0]);
     ASSERT_NE(members, nullptr);
@@ -306,8 +323,12 @@ TEST(MeWindowGroups, AnEmptySpaceShowsOnlyBetweenTwoShownButtons) {
     EXPECT_FALSE(scene.Control(space)->IsShown());
 }
 
-float Height(const MeWindowControl* control) { return control->Rect->rect().height; }
-float Height(const Localization::LocalizedTextTextField* text) { return text->rectTransform()->rect().height; }
+float Height(const MeWindowControl* control) {
+    return control->Rect->rect().height;
+}
+float Height(const Localization::LocalizedTextTextField* text) {
+    return text->rectTransform()->rect().height;
+}
 
 TEST(MeWindowControls, ButtonsGrowWithTheirTextsAndAnEmptyKeyHidesItsText) {
     MeScene scene(Phone, 375, 667);
@@ -379,11 +400,12 @@ TEST_P(MeWindowDevices, PlaceTheListThePageAndTheChevronsForTheDevice) {
     EXPECT_EQ(margin(), own);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MeWindowDevices,
-                         ::testing::Values(DeviceCase{"Phone", Phone, 375, 667, true, 52, 1, 16},
-                                           DeviceCase{"TabletPortrait", Tablet, 768, 1024, false, 16, 0.413f, 16},
-                                           DeviceCase{"TabletLandscape", Tablet, 1024, 768, false, 16, 0.313f, 56}),
-                         [](const auto& each) { return std::string(each.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, MeWindowDevices,
+    ::testing::Values(DeviceCase{"Phone", Phone, 375, 667, true, 52, 1, 16},
+                      DeviceCase{"TabletPortrait", Tablet, 768, 1024, false, 16, 0.413f, 16},
+                      DeviceCase{"TabletLandscape", Tablet, 1024, 768, false, 16, 0.313f, 56}),
+    [](const auto& each) { return std::string(each.param.Name); });
 
 TEST(MeWindowControls, AThemeChangeKeepsTheSelectedColoursOfTheOpenPage) {
     MeScene scene(Tablet, 768, 1024);
@@ -410,7 +432,8 @@ TEST(MeWindowControls, AGraphicKeepsItsColourWhenTheThemeLacksTheKey) {
     MeWindowControl::SetColor(image, static_cast<Key>(9999));
     EXPECT_EQ(image->color(), (Engine::Color{0.1f, 0.2f, 0.3f, 1}));
     MeWindowControl::SetColor(image, Key::me_window_tablet_selected_color);
-    EXPECT_EQ(image->color(), *Localization::ThemeManager::GetColorStatic(Key::me_window_tablet_selected_color));
+    EXPECT_EQ(image->color(),
+              *Localization::ThemeManager::GetColorStatic(Key::me_window_tablet_selected_color));
     Engine::Object::DestroyImmediate(object);
 }
 
@@ -450,7 +473,8 @@ TEST(MeWindowLayout, AShortListSnapsToItsTopAndHiddenControlsTakeNoRoom) {
     EXPECT_EQ(scene.Control(second)->Rect->anchoredPosition().y, 0);
     EXPECT_EQ(layout->_innerControlsParent->anchoredPosition(), (Engine::Vector2{0, 0}));
     // A list taller than its viewport scrolls.
-    for (int i = 0; i < 20; ++i) scene.Add(MeWindowTemplates::DefaultButton);
+    for (int i = 0; i < 20; ++i)
+        scene.Add(MeWindowTemplates::DefaultButton);
     scene.Reopen();
     EXPECT_TRUE(layout->_controlsScrollRect->vertical());
 }
@@ -527,7 +551,8 @@ TEST(MeWindowController, OnATabletTheDefaultPageOpensByItselfAndATapSwapsPages) 
     EXPECT_TRUE(scene.Control<MeWindowControlButton>(first)->Selected());
     ASSERT_TRUE(scene.Tap(scene.Control(pageless)->gameObject()));
     scene.Seconds(0.5f);
-    EXPECT_EQ(scene.window->CurrentModel().get(), &scene.Model(first)) << "an element without a page leaves it";
+    EXPECT_EQ(scene.window->CurrentModel().get(), &scene.Model(first))
+        << "an element without a page leaves it";
     ASSERT_TRUE(scene.Tap(scene.Control(second)->gameObject()));
     scene.harness.Step(1);
     // The first page's hide animation runs before the second opens.
@@ -557,7 +582,8 @@ TEST(MeWindowController, OnAPhoneAnOpenPageCoversTheListAndIsDroppedAtTheNextSho
     scene.HideAndShow();
     EXPECT_EQ(scene.window->CurrentModel(), nullptr);
     EXPECT_FALSE(scene.Model(first).Content()->gameObject()->activeSelf());
-    EXPECT_EQ(scene.View()->_contentParentRoot->anchoredPosition().x, scene.View()->_controlsParentRoot->rect().width);
+    EXPECT_EQ(scene.View()->_contentParentRoot->anchoredPosition().x,
+              scene.View()->_controlsParentRoot->rect().width);
 }
 
 TEST(MeWindowController, OnATabletTheDefaultPageReopensAtOnceAfterAHide) {
@@ -567,7 +593,8 @@ TEST(MeWindowController, OnATabletTheDefaultPageReopensAtOnceAfterAHide) {
     scene.Open();
     scene.HideAndShow();
     EXPECT_EQ(scene.window->CurrentModel().get(), &scene.Model(element));
-    EXPECT_TRUE(scene.Model(element).Content()->gameObject()->activeSelf()) << "without waiting for its animation";
+    EXPECT_TRUE(scene.Model(element).Content()->gameObject()->activeSelf())
+        << "without waiting for its animation";
     EXPECT_TRUE(scene.Control<MeWindowControlButton>(element)->Selected());
 }
 
@@ -579,15 +606,16 @@ TEST(MeWindowController, TheBackKeyClosesAPhonePageThenLeavesAndWaitsOutASlide) 
     scene.harness.Step(2);
     scene.harness.PressKey(Engine::KeyCode::Escape);
     scene.harness.Step(1);
-    EXPECT_EQ(scene.sender->Calls, (Log{"pressed gallery_me_sound", "sound"})) << "back during the slide does nothing";
+    EXPECT_EQ(scene.sender->Calls, (Log{"pressed gallery_me_sound", "sound"}))
+        << "back during the slide does nothing";
     scene.Seconds(0.5f);
     scene.harness.PressKey(Engine::KeyCode::Escape);
     scene.Seconds(0.5f);
     EXPECT_EQ(scene.window->CurrentModel(), nullptr);
     scene.harness.PressKey(Engine::KeyCode::Escape);
     scene.harness.Step(1);
-    EXPECT_EQ(scene.sender->Calls,
-              (Log{"pressed gallery_me_sound", "sound", "sound", "page back gallery_me_sound", "sound", "back"}));
+    EXPECT_EQ(scene.sender->Calls, (Log{"pressed gallery_me_sound", "sound", "sound",
+                                        "page back gallery_me_sound", "sound", "back"}));
     EXPECT_EQ(*scene.pages, (Log{"init", "show", "subscribe", "unsubscribe", "hide"}));
 }
 
@@ -608,7 +636,8 @@ TEST(MeWindowController, ARotationLaysTheListOutAtOnceAndThreeFramesLaterAtItsTo
     MeScene scene(Tablet, 1024, 768);
     auto element = scene.AddWithPage("gallery_me_sound");
     scene.sender->Elements.DefaultElement = element;
-    for (int i = 0; i < 20; ++i) scene.Add(MeWindowTemplates::DefaultButton);
+    for (int i = 0; i < 20; ++i)
+        scene.Add(MeWindowTemplates::DefaultButton);
     scene.Open();
     MeWindowLayoutConfigurator* layout = scene.View()->Configurator();
     layout->_innerControlsParent->SetAnchoredPosition({0, 120});
@@ -686,10 +715,11 @@ TEST_P(MeWindowGallery, TheScriptShowsTheListAPageAndBack) {
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         Tests::TempDirectory temp;
-        const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
-                                           {"--page", "me", "--lang", language, "--width", c.Width, "--height", c.Height,
-                                            "--headless", "--script", TALLYRUN_ME_SCRIPT},
-                                           temp.Path());
+        const auto run =
+            Tests::RunProgram(TALLYRUN_UIGALLERY,
+                              {"--page", "me", "--lang", language, "--width", c.Width, "--height", c.Height,
+                               "--headless", "--script", TALLYRUN_ME_SCRIPT},
+                              temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, c.Out);
         for (const char* shot : {"me_list.png", "me_page.png", "me_back.png"}) {
@@ -702,10 +732,11 @@ TEST_P(MeWindowGallery, TheScriptShowsTheListAPageAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MeWindowGallery,
-    ::testing::Values(
-        ScreenCase{"phone", "375", "667", "pressed gallery_me_sound\nsound\nsound\npage back gallery_me_sound\n"},
-        ScreenCase{"portrait", "768", "1024", "pressed gallery_me_sound\nsound\nsound\nback\n"},
-        ScreenCase{"landscape", "1024", "768", "pressed gallery_me_sound\nsound\nsound\nback\n"}),
+    ::testing::Values(ScreenCase{"phone", "375", "667",
+                                 "pressed gallery_me_sound\nsound\nsound\npage back gallery_me_sound\n"},
+                      ScreenCase{"portrait", "768", "1024", "pressed gallery_me_sound\nsound\nsound\nback\n"},
+                      ScreenCase{"landscape", "1024", "768",
+                                 "pressed gallery_me_sound\nsound\nsound\nback\n"}),
     [](const auto& each) { return std::string(each.param.Name); });
 
 } // namespace

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "base/Exceptions.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -29,6 +23,11 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Corvane::UiElements {
 namespace {
 
@@ -43,7 +42,8 @@ protected:
           localization(Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, language)) {
         auto started = Gallery::StartThemes(TALLYRUN_BUILD_ASSETS, 0);
         EXPECT_TRUE(started) << started.Error().message;
-        if (started) themes.emplace(std::move(started).Value());
+        if (started)
+            themes.emplace(std::move(started).Value());
         page = Gallery::BuildPopupsPage(*localization.Services.Controller);
         harness.Step(2);
     }
@@ -84,7 +84,8 @@ TEST_F(PopupsOnAPhone, TheBackKeyRunsButtonOneUnlessAnEmptyBackActionWasGiven) {
     page.Manager->Back();
     harness.Step(30);
 
-    OpenPopup(VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", one, two, std::function<void()>{}));
+    OpenPopup(VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", one, two,
+                            std::function<void()>{}));
     harness.PressKey(Engine::KeyCode::Escape);
     harness.Step(30);
     EXPECT_EQ(calls.size(), 3u) << "no button's action";
@@ -93,7 +94,8 @@ TEST_F(PopupsOnAPhone, TheBackKeyRunsButtonOneUnlessAnEmptyBackActionWasGiven) {
 
 TEST_F(PopupsOnAPhone, AOneButtonPopupHidesTheSecondButtonUntilAnOpeningWithTwo) {
     const VanePopupButtonData close{"gallery_popup_ok", [this] { page.Manager->Back(); }};
-    auto popup = OpenPopup(VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", close, std::nullopt));
+    auto popup =
+        OpenPopup(VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", close, std::nullopt));
     EXPECT_FALSE(PopupView()->Button2Container->activeSelf());
     EXPECT_EQ(PopupView()->Button1Text()->text(), "OK");
     ASSERT_TRUE(harness.Press(Button1));
@@ -109,7 +111,8 @@ TEST_F(PopupsOnAPhone, AOneButtonPopupHidesTheSecondButtonUntilAnOpeningWithTwo)
 
 TEST_F(PopupsOnAPhone, SortingIsSetAtEveryOpening) {
     const VanePopupButtonData close{"gallery_popup_ok", [this] { page.Manager->Back(); }};
-    OpenPopup(VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", close, std::nullopt, true, 30));
+    OpenPopup(
+        VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", close, std::nullopt, true, 30));
     Engine::Canvas* canvas = PopupView()->RootCanvas();
     EXPECT_TRUE(canvas->overrideSorting());
     EXPECT_EQ(canvas->sortingOrder(), 30);
@@ -121,8 +124,8 @@ TEST_F(PopupsOnAPhone, SortingIsSetAtEveryOpening) {
 }
 
 TEST_F(PopupsOnAPhone, AMissingKeyShowsWhatTheLocalisationGivesAndAPopupNeedsItsFirstButton) {
-    OpenPopup(VanePopupData("no_such_key", "gallery_popup_text", "popup", VanePopupButtonData{"gallery_popup_ok", {}},
-                            std::nullopt));
+    OpenPopup(VanePopupData("no_such_key", "gallery_popup_text", "popup",
+                            VanePopupButtonData{"gallery_popup_ok", {}}, std::nullopt));
     EXPECT_EQ(PopupView()->Title->text(), Raw("no_such_key"));
     EXPECT_EQ(PopupView()->Title->text(), "no_such_key");
     try {
@@ -141,8 +144,8 @@ protected:
 TEST_F(PopupsInArabic, LabelsAreShapedAtOnceAndTheirLinesOrderedAtTheEndOfTheFrame) {
     ASSERT_TRUE(localization.Services.Controller->IsArabic());
     page.Manager->Open<VanePopupController>(
-        VanePopupData("gallery_popup_title", "gallery_popup_text", "popup", VanePopupButtonData{"gallery_popup_ok", {}},
-                      std::nullopt),
+        VanePopupData("gallery_popup_title", "gallery_popup_text", "popup",
+                      VanePopupButtonData{"gallery_popup_ok", {}}, std::nullopt),
         true);
     const std::string shaped = Localization::ArabicSupport::Fix(Raw("gallery_popup_text"));
     EXPECT_EQ(PopupView()->Text->text(), shaped) << "fixed and laid out in the opening frame";
@@ -210,7 +213,9 @@ TEST_F(PopupsOnAPhone, TheSimpleLoadingScreenCallsBackOncePerOpening) {
 // sounds and steps.
 class TestPager final : public SlidedPopUpVc<PagesSettings> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TestPager>& d) { d.Base<SlidedPopUpVc<PagesSettings>>(); }
+    static void DescribeCopy(Engine::CopyDescription<TestPager>& d) {
+        d.Base<SlidedPopUpVc<PagesSettings>>();
+    }
     std::string ScreenId() const override { return "TestPager"; }
     static std::vector<std::string>& Log() {
         static std::vector<std::string> log;
@@ -247,7 +252,8 @@ GameObject* BuildTestPager(Engine::Transform* parent) {
     pager->_dragListener = drag;
     GameObject* dots = GameObject::Create("Dots", root->transform());
     pager->_pageActiveDot = GameObject::Create("Active", dots->transform())->rectTransform();
-    for (int i = 0; i < 2; ++i) pager->_notActiveDots.push_back(GameObject::Create("Dot", dots->transform()));
+    for (int i = 0; i < 2; ++i)
+        pager->_notActiveDots.push_back(GameObject::Create("Dot", dots->transform()));
     GameObject* button = GameObject::Create("Button", root->transform());
     button->rectTransform()->SetSizeDelta({200, 40});
     button->rectTransform()->SetAnchoredPosition({0, -250});
@@ -262,11 +268,12 @@ class Pager : public PopupsOnAPhone {
 protected:
     Pager() {
         for (int id = 1; id <= 4; ++id) {
-            Engine::TemplateRegistry::Register("test.pager.Page" + std::to_string(id), [](Engine::Transform* parent) {
-                GameObject* made = GameObject::Create("Page", parent);
-                made->rectTransform()->SetSizeDelta({300, 300});
-                return made;
-            });
+            Engine::TemplateRegistry::Register("test.pager.Page" + std::to_string(id),
+                                               [](Engine::Transform* parent) {
+                                                   GameObject* made = GameObject::Create("Page", parent);
+                                                   made->rectTransform()->SetSizeDelta({300, 300});
+                                                   return made;
+                                               });
         }
         Engine::TemplateRegistry::Register<TestPager>("test.pager", BuildTestPager);
         auto settings = std::make_shared<VaneUI::UiSceneSettings>();
@@ -278,7 +285,8 @@ protected:
     static PagesSettings Pages(std::vector<int> ids) {
         PagesSettings settings;
         for (int id : ids) {
-            settings.Pages.Pages.push_back({id, Engine::TemplateReference::ByName("test.pager.Page" + std::to_string(id))});
+            settings.Pages.Pages.push_back(
+                {id, Engine::TemplateReference::ByName("test.pager.Page" + std::to_string(id))});
         }
         return settings;
     }
@@ -287,10 +295,13 @@ protected:
         harness.Step(2);
         return pager.get();
     }
-    float StripX(TestPager* pager) const { return pager->_slidesContentLayoutRectTransform->anchoredPosition().x; }
+    float StripX(TestPager* pager) const {
+        return pager->_slidesContentLayoutRectTransform->anchoredPosition().x;
+    }
     int ActiveDots(TestPager* pager) const {
         int active = 0;
-        for (const auto& dot : pager->_notActiveDots) active += dot->activeSelf() ? 1 : 0;
+        for (const auto& dot : pager->_notActiveDots)
+            active += dot->activeSelf() ? 1 : 0;
         return active;
     }
     std::vector<std::string>& Log() const { return TestPager::Log(); }

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "core/di/ProjectContext.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "fakes/FakeLocalizationController.h"
 #include "engine/text/TextComponent.h"
+#include "fakes/FakeLocalizationController.h"
 #include "ui/elements/BoundServices.h"
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/SegmentedControls.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/UiElementsController.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -37,15 +37,19 @@ protected:
         GameObject* item = KitScene::Child("Item", templates, {100, 40});
         auto* itemComponent = item->AddComponent<SegmentedControlsV2Item>();
         itemComponent->_button = item->AddComponent<Engine::Button>();
-        itemComponent->_selectedText = KitScene::Child("On", item, {100, 40})->AddComponent<Engine::TextComponent>();
-        itemComponent->_deselectedText = KitScene::Child("Off", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        itemComponent->_selectedText =
+            KitScene::Child("On", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        itemComponent->_deselectedText =
+            KitScene::Child("Off", item, {100, 40})->AddComponent<Engine::TextComponent>();
         GameObject* badge = KitScene::Child("Badge", templates, {20, 20});
         auto* badgeComponent = badge->AddComponent<SegmentedControlsV2Badge>();
         badgeComponent->_background = badge->AddComponent<Engine::Image>();
-        badgeComponent->_text = KitScene::Child("Count", badge, {20, 20})->AddComponent<Engine::TextComponent>();
+        badgeComponent->_text =
+            KitScene::Child("Count", badge, {20, 20})->AddComponent<Engine::TextComponent>();
         itemComponent->_badgeTemplate = badgeComponent;
         control->_itemTemplate = itemComponent;
-        control->_separatorTemplate = KitScene::Child("Separator", templates, {1, 20})->AddComponent<Engine::Image>();
+        control->_separatorTemplate =
+            KitScene::Child("Separator", templates, {1, 20})->AddComponent<Engine::Image>();
 
         control->_colorSetup.NeedUpdateColors = false;
         control->_colorSetup.SeparatorColor = {0.5f, 0.5f, 0.5f, 0.5f};
@@ -56,15 +60,20 @@ protected:
 
     void Build(int count, int selection, bool subscribed = true) {
         std::vector<std::string> titles;
-        for (int i = 0; i < count; ++i) titles.push_back("Tab " + std::to_string(i));
-        control->Init(SegmentedControlsSetupV2(titles, [this](int i) { clicks.push_back(i); }, selection, subscribed));
+        for (int i = 0; i < count; ++i)
+            titles.push_back("Tab " + std::to_string(i));
+        control->Init(SegmentedControlsSetupV2(
+            titles, [this](int i) { clicks.push_back(i); }, selection, subscribed));
     }
     std::vector<float> SeparatorAlphas() const {
         std::vector<float> alphas;
-        for (const auto& image : control->Separators()->Active()) alphas.push_back(image->color().a);
+        for (const auto& image : control->Separators()->Active())
+            alphas.push_back(image->color().a);
         return alphas;
     }
-    SegmentedControlsV2Item* Item(int i) const { return control->Items()->Active()[static_cast<std::size_t>(i)].Get(); }
+    SegmentedControlsV2Item* Item(int i) const {
+        return control->Items()->Active()[static_cast<std::size_t>(i)].Get();
+    }
 
     KitScene scene;
     SegmentedControlsV2* control;
@@ -171,7 +180,9 @@ TEST_P(SegmentedScale, PressingShrinksTheTextOnlyWithTheScaleAnimationOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segmented, SegmentedScale, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "On" : "Off"; });
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "On" : "Off";
+                         });
 
 TEST_F(Segmented, RotatingATabletLaysEverythingOutAgainWithoutAnimation) {
     scene.Device(Utils::TypeOfMobileDevice::Tablet, 2048, 1536);
@@ -214,14 +225,18 @@ protected:
         GameObject* item = KitScene::Child("Item", templates, {100, 40});
         auto* component = item->AddComponent<SegmentedControlsItem>();
         component->_button = item->AddComponent<Engine::Button>();
-        component->_selectedText = KitScene::Child("On", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        component->_selectedText =
+            KitScene::Child("On", item, {100, 40})->AddComponent<Engine::TextComponent>();
         component->_selectedText->SetColor({0, 0, 0, 1});
-        component->_deselectedText = KitScene::Child("Off", item, {100, 40})->AddComponent<Engine::TextComponent>();
+        component->_deselectedText =
+            KitScene::Child("Off", item, {100, 40})->AddComponent<Engine::TextComponent>();
         component->_deselectedText->SetColor({0.4f, 0.4f, 0.4f, 0.8f});
         component->_counter = KitScene::Child("Counter", item, {20, 20});
-        component->_counterText = KitScene::Child("Count", component->_counter.Get())->AddComponent<Engine::TextComponent>();
+        component->_counterText =
+            KitScene::Child("Count", component->_counter.Get())->AddComponent<Engine::TextComponent>();
         control->_itemTemplate = component;
-        Engine::Image* separator = KitScene::Child("Separator", templates, {1, 20})->AddComponent<Engine::Image>();
+        Engine::Image* separator =
+            KitScene::Child("Separator", templates, {1, 20})->AddComponent<Engine::Image>();
         separator->SetColor({0.5f, 0.5f, 0.5f, 0.5f});
         control->_separatorTemplate = separator;
         scene.harness.Step();
@@ -234,12 +249,14 @@ protected:
     }
     void Build(int count) {
         std::vector<std::pair<std::string, int>> segments;
-        for (int i = 0; i < count; ++i) segments.emplace_back("Tab " + std::to_string(i), 0);
+        for (int i = 0; i < count; ++i)
+            segments.emplace_back("Tab " + std::to_string(i), 0);
         Build(std::move(segments));
     }
     std::vector<float> SeparatorAlphas() const {
         std::vector<float> alphas;
-        for (const auto& image : control->Separators()) alphas.push_back(image->color().a);
+        for (const auto& image : control->Separators())
+            alphas.push_back(image->color().a);
         return alphas;
     }
     SegmentedControlsItem* Item(int i) const { return control->Items()[static_cast<std::size_t>(i)].Get(); }
@@ -257,19 +274,16 @@ TEST_F(FirstSegmented, SeparatorsHideAroundTheSelectionFromTwoSegmentsOn) {
         std::vector<float> alphas;
     };
     const Case cases[] = {
-        {"two, nothing selected", 2, {}, {0.5f}},
-        {"two, the first", 2, {0}, {0}},
-        {"two, then the second", 2, {0, 1}, {0}},
-        {"three, the middle", 3, {1}, {0, 0}},
-        {"three, the first", 3, {0}, {0, 0.5f}},
-        {"four, 1 then 2", 4, {1, 2}, {0.5f, 0, 0}},
-        {"four, 0 then 3", 4, {0, 3}, {0.5f, 0.5f, 0}},
-        {"four, 3 then 2", 4, {3, 2}, {0.5f, 0, 0}},
+        {"two, nothing selected", 2, {}, {0.5f}},       {"two, the first", 2, {0}, {0}},
+        {"two, then the second", 2, {0, 1}, {0}},       {"three, the middle", 3, {1}, {0, 0}},
+        {"three, the first", 3, {0}, {0, 0.5f}},        {"four, 1 then 2", 4, {1, 2}, {0.5f, 0, 0}},
+        {"four, 0 then 3", 4, {0, 3}, {0.5f, 0.5f, 0}}, {"four, 3 then 2", 4, {3, 2}, {0.5f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(c.segments);
-        for (int selection : c.selections) control->SelectControl(selection, false);
+        for (int selection : c.selections)
+            control->SelectControl(selection, false);
         EXPECT_EQ(SeparatorAlphas(), c.alphas);
         EXPECT_EQ(control->SelectedIndex(), c.selections.empty() ? -1 : c.selections.back());
     }
@@ -323,11 +337,8 @@ TEST_F(FirstSegmented, CountersShowTheirDigitsInTheLanguageAndHideAtZero) {
         std::string text;
     };
     const Case cases[] = {
-        {"en", 12, true, "12"},
-        {"en", 0, false, ""},
-        {"en", -3, true, "-3"},
-        {"ar", 12, true, "\u0661\u0662"},
-        {"ar", 0, false, ""},
+        {"en", 12, true, "12"},           {"en", 0, false, ""}, {"en", -3, true, "-3"},
+        {"ar", 12, true, "\u0661\u0662"}, {"ar", 0, false, ""},
     };
     Fakes::ScopedFakeLocalization localization;
     for (const Case& c : cases) {

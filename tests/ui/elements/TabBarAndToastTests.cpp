@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/CanvasGroup.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n_themes/ThemeFixtures.h"
 #include "l10n/ArabicSupport.h"
+#include "l10n_themes/ThemeFixtures.h"
 #include "ui/elements/AmountFormatter.h"
 #include "ui/elements/KitFixtures.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/TabBarTemplate.h"
 #include "ui/elements/ToastController.h"
 #include "ui/gallery/TextsPage.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::UiElements {
 namespace {
@@ -118,7 +117,8 @@ TEST_F(TabBar, APhoneBarSharesItsWidthAndOneFontSize) {
     bar->Show();
     EXPECT_EQ(bar->_contentParent->rect().height, 56);
     ASSERT_EQ(bar->Buttons().size(), 3u);
-    EXPECT_EQ(bar->Buttons()[0]->gameObject()->transform()->GetSiblingIndex(), 1) << "index 0 stays the template's";
+    EXPECT_EQ(bar->Buttons()[0]->gameObject()->transform()->GetSiblingIndex(), 1)
+        << "index 0 stays the template's";
     // Each label alone, auto-sized in its 130-wide button.
     std::vector<float> alone;
     for (const auto& button : bar->Buttons()) {
@@ -137,7 +137,8 @@ TEST_F(TabBar, APhoneBarSharesItsWidthAndOneFontSize) {
         EXPECT_FALSE(button->Text->enableAutoSizing());
         EXPECT_FLOAT_EQ(button->Text->fontSize(), *std::ranges::min_element(alone));
     }
-    EXPECT_LT(*std::ranges::min_element(alone), *std::ranges::max_element(alone)) << "the labels differ alone";
+    EXPECT_LT(*std::ranges::min_element(alone), *std::ranges::max_element(alone))
+        << "the labels differ alone";
 }
 
 TEST_F(TabBar, ButtonsFollowAWidthTheLayoutSetsAfterShowWithoutAReportedChange) {
@@ -165,7 +166,8 @@ TEST_F(TabBar, ATabletBarIsLowerAndCentresItsButtons) {
     EXPECT_EQ(bar->Buttons()[2]->_rectTransform->rect().width, 200);
     const TabBarButton* me = bar->Buttons()[2].Get();
     const float iconLeft = me->_icon->rectTransform()->anchoredPosition().x;
-    const float labelRight = me->Text->rectTransform()->anchoredPosition().x + me->Text->rectTransform()->rect().width / 2;
+    const float labelRight =
+        me->Text->rectTransform()->anchoredPosition().x + me->Text->rectTransform()->rect().width / 2;
     EXPECT_NEAR(iconLeft - 12, 200 - labelRight, 0.5f) << "icon and text centred as one group";
 }
 
@@ -189,7 +191,9 @@ TEST_F(TabBar, AClickOnAnotherTabSoundsMovesTheHighlightThenReports) {
     EXPECT_EQ(log, (std::vector<std::string>{"sound", "click 8 active 8"}));
     EXPECT_FALSE(bar->Buttons()[0]->State());
     EXPECT_TRUE(bar->Buttons()[2]->State());
-    EXPECT_EQ(bar->Buttons()[2]->Text->color(), Localization::ThemeManager::GetColorStatic("tab_bar_enable").value_or(Engine::Color{0, 0, 0, 0}));
+    EXPECT_EQ(
+        bar->Buttons()[2]->Text->color(),
+        Localization::ThemeManager::GetColorStatic("tab_bar_enable").value_or(Engine::Color{0, 0, 0, 0}));
 
     // The same number of types only moves the highlight.
     TabBarButton* first = bar->Buttons()[0].Get();
@@ -215,7 +219,8 @@ protected:
         toast->_group = root->AddComponent<Engine::CanvasGroup>();
         toast->_background = root->AddComponent<Engine::Image>();
         toast->_title = KitScene::Child("Title", root, {280, 10})->AddComponent<Engine::TextComponent>();
-        toast->_description = KitScene::Child("Description", root, {280, 10})->AddComponent<Engine::TextComponent>();
+        toast->_description =
+            KitScene::Child("Description", root, {280, 10})->AddComponent<Engine::TextComponent>();
         toast->_title->SetFont(Engine::DefaultFonts::Sans());
         toast->_description->SetFont(Engine::DefaultFonts::Sans());
         GameObject* close = KitScene::Child("Close", root, {24, 24});
@@ -294,8 +299,10 @@ TEST_F(Toast, OverriddenColoursComeFromTheThemeAndTheCloseButtonShowsOnlyWhenPre
     EXPECT_EQ(toast->_closeButton->colors(), before) << "without the flag the template stays";
 
     int clicks = 0;
-    toast->OnInit(ToastControllerSettings("Title", "Text", [&] { ++clicks; }, true));
-    EXPECT_EQ(toast->Settings().BackgroundColor, (Engine::Color{0, 0, 0, 0})) << "no theme: transparent black";
+    toast->OnInit(ToastControllerSettings(
+        "Title", "Text", [&] { ++clicks; }, true));
+    EXPECT_EQ(toast->Settings().BackgroundColor, (Engine::Color{0, 0, 0, 0}))
+        << "no theme: transparent black";
     ToastControllerSettings colours("Title", "Text", [&] { ++clicks; }, {1, 0, 0, 1}, {}, {}, {}, {},
                                     {0, 0, 1, 0.5f}, {});
     toast->OnInit(colours);
@@ -316,7 +323,7 @@ TEST_F(TabBar, ATabletTabCentresIconAndLabelSideBySideOnceTheLocalisedLabelHasIt
     scene.Device(TypeOfMobileDevice::Tablet, 2048, 1536);
     GameObject* menu = scene.Root("Menu", {1000, 80});
     TabBarController* bar = BuildTabBar(menu->transform(), {{TabBarButtonType::Main, {}, "tab_bar_main"},
-                                                           {TabBarButtonType::Me, {}, "tab_bar_me"}});
+                                                            {TabBarButtonType::Me, {}, "tab_bar_me"}});
     bar->SetButtons({TabBarButtonType::Main, TabBarButtonType::Me}, TabBarButtonType::Main);
     bar->Show();
     scene.harness.Step(2);
@@ -327,9 +334,11 @@ TEST_F(TabBar, ATabletTabCentresIconAndLabelSideBySideOnceTheLocalisedLabelHasIt
         const auto tab = button->_rectTransform->GetWorldCorners();
         const auto icon = button->_icon->rectTransform()->GetWorldCorners();
         const auto label = button->Text->rectTransform()->GetWorldCorners();
-        EXPECT_NEAR(label[2].x - label[0].x, button->Text->preferredWidth(), 0.5f) << "the label as wide as its text";
+        EXPECT_NEAR(label[2].x - label[0].x, button->Text->preferredWidth(), 0.5f)
+            << "the label as wide as its text";
         const float textRight = label[0].x + button->Text->preferredWidth();
-        EXPECT_NEAR((icon[0].x + textRight) / 2, (tab[0].x + tab[2].x) / 2, 0.5f) << "icon and text centred as one group";
+        EXPECT_NEAR((icon[0].x + textRight) / 2, (tab[0].x + tab[2].x) / 2, 0.5f)
+            << "icon and text centred as one group";
         const float middle = (tab[0].y + tab[1].y) / 2;
         EXPECT_NEAR((icon[0].y + icon[1].y) / 2, middle, 0.5f) << "the icon on the bar's middle line";
         EXPECT_NEAR((label[0].y + label[1].y) / 2, middle, 0.5f) << "the label beside it";

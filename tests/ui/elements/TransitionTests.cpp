@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
 #include "engine/image/Image.h"
@@ -12,6 +8,9 @@
 #include "ui/elements/ModalWindowTransition.h"
 #include "ui/elements/TransitionWindowBehaviour.h"
 #include "ui/elements/VaneTransition.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace Corvane::UiElements {
 namespace {
@@ -115,7 +114,8 @@ TEST_F(Transitions, EachDirectionStartsOrEndsOneSizeAway) {
         VaneTransition(VaneTransitionType::Back, c.direction).Transition(oldWindow, newWindow, [&] {
             atCompletion = At(oldWindow->rectTransform());
         });
-        EXPECT_EQ(canvas->transform()->GetChild(canvas->transform()->childCount() - 1), oldWindow->transform())
+        EXPECT_EQ(canvas->transform()->GetChild(canvas->transform()->childCount() - 1),
+                  oldWindow->transform())
             << "the leaving window is on top";
         scene.Seconds(0.4f);
         ASSERT_TRUE(atCompletion);
@@ -188,7 +188,8 @@ TEST_F(Transitions, AForwardFadedBackgroundHidesOnAPhoneAndStaysOnATablet) {
         scene.Device(device);
         GameObject* window = Window("Sheet");
         ModalWindowBehaviour* sheet = Sheet(window, 1000);
-        ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::New).Transition(nullptr, window, {});
+        ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::New)
+            .Transition(nullptr, window, {});
         scene.Seconds(0.4f);
         EXPECT_FLOAT_EQ(sheet->_background->color().a, 0.5f);
         EXPECT_EQ(sheet->_background->gameObject()->activeSelf(), device == TypeOfMobileDevice::Tablet);
@@ -199,9 +200,8 @@ TEST_F(Transitions, AForwardFadedBackgroundHidesOnAPhoneAndStaysOnATablet) {
 TEST_F(Transitions, ChangeSlidesSheetsFromTheRightAndBack) {
     ModalWindowBehaviour* first = Sheet(oldWindow, 1000);
     ModalWindowBehaviour* second = Sheet(newWindow, 1000);
-    ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::Change).Transition(oldWindow, newWindow, [&] {
-        ++completions;
-    });
+    ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::Change)
+        .Transition(oldWindow, newWindow, [&] { ++completions; });
     EXPECT_EQ(At(second->_contentRect.Get()), Vector2(1080, 0));
     scene.Seconds(0.4f);
     EXPECT_EQ(completions, 1);
@@ -210,9 +210,8 @@ TEST_F(Transitions, ChangeSlidesSheetsFromTheRightAndBack) {
     EXPECT_EQ(first->_contentBlackout->alpha(), 0) << "a content blackout ends invisible";
 
     std::optional<Vector2> atCompletion;
-    ModalWindowTransition(VaneTransitionType::Back, ModalOpenType::Change).Transition(newWindow, oldWindow, [&] {
-        atCompletion = At(second->_contentRect.Get());
-    });
+    ModalWindowTransition(VaneTransitionType::Back, ModalOpenType::Change)
+        .Transition(newWindow, oldWindow, [&] { atCompletion = At(second->_contentRect.Get()); });
     scene.Seconds(0.4f);
     ASSERT_TRUE(atCompletion);
     EXPECT_EQ(*atCompletion, Vector2(1080, 0));
@@ -221,9 +220,8 @@ TEST_F(Transitions, ChangeSlidesSheetsFromTheRightAndBack) {
 }
 
 TEST_F(Transitions, ANewSheetWithoutTheBehaviourSlidesItsWindowUp) {
-    ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::New).Transition(oldWindow, newWindow, [&] {
-        ++completions;
-    });
+    ModalWindowTransition(VaneTransitionType::Forward, ModalOpenType::New)
+        .Transition(oldWindow, newWindow, [&] { ++completions; });
     EXPECT_EQ(At(newWindow->rectTransform()), Vector2(0, -2400));
     scene.Seconds(0.4f);
     EXPECT_EQ(At(newWindow->rectTransform()), Vector2(0, 0));
@@ -235,8 +233,9 @@ TEST_F(Transitions, AnUnknownTypeThrowsAndStartsNothing) {
     const int before = Engine::Tweens::Runner().ActiveCount();
     EXPECT_THROW(VaneTransition(bad, VaneTransitionDirection::UpToDown).Transition(oldWindow, newWindow, {}),
                  Base::ArgumentOutOfRangeException);
-    EXPECT_THROW(VaneTransitionWithFading(bad, VaneTransitionDirection::UpToDown).Transition(oldWindow, newWindow, {}),
-                 Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(
+        VaneTransitionWithFading(bad, VaneTransitionDirection::UpToDown).Transition(oldWindow, newWindow, {}),
+        Base::ArgumentOutOfRangeException);
     EXPECT_THROW(ModalWindowTransition(bad, ModalOpenType::New).Transition(oldWindow, newWindow, {}),
                  Base::ArgumentOutOfRangeException);
     ModalWindowBehaviour* sheet = Sheet(newWindow, 1000);

@@ -1,7 +1,3 @@
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ScreensTestSupport.h"
 #include "app/api/IHapticProvider.h"
 #include "base/Exceptions.h"
@@ -15,6 +11,10 @@
 #include "ui/helpers/VaneButton.h"
 #include "ui/helpers/VaneRoundedUiElement.h"
 #include "ui/helpers/VaneToggle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST_F(Toggle, ATapFlipsAnimatedThenRunsTheActionThenRaisesClicked) {
     std::vector<std::string> calls;
     toggle->Subscribe([&](bool state) { calls.push_back("first " + std::to_string(state)); });
     toggle->Subscribe([&](bool state) { calls.push_back("action " + std::to_string(state)); });
-    auto clicked = toggle->Clicked().Subscribe([&](bool value) { calls.push_back("clicked " + std::to_string(value)); });
+    auto clicked =
+        toggle->Clicked().Subscribe([&](bool value) { calls.push_back("clicked " + std::to_string(value)); });
     Tap();
     EXPECT_EQ(calls, (std::vector<std::string>{"action 1", "clicked 1"}));
     EXPECT_TRUE(toggle->State());
@@ -235,8 +236,9 @@ protected:
 };
 
 TEST_F(RoundedElement, EachRoundingPicksItsSlicedSpriteAndSeparator) {
-    for (const RoundingCase c : {RoundingCase{ButtonRounding::Top, 1, true}, RoundingCase{ButtonRounding::Bottom, 2, false},
-                                 RoundingCase{ButtonRounding::Around, 3, false}, RoundingCase{ButtonRounding::None, 0, true}}) {
+    for (const RoundingCase c :
+         {RoundingCase{ButtonRounding::Top, 1, true}, RoundingCase{ButtonRounding::Bottom, 2, false},
+          RoundingCase{ButtonRounding::Around, 3, false}, RoundingCase{ButtonRounding::None, 0, true}}) {
         element->SetRounding(c.Rounding);
         EXPECT_EQ(background->sharedSprite(), all[static_cast<std::size_t>(c.Sprite)]) << c.Sprite;
         EXPECT_EQ(background->type(), Engine::Image::Type::Sliced);

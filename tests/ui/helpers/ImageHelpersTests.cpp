@@ -1,8 +1,3 @@
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <utility>
-
 #include "ScreensTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/Texture2D.h"
@@ -12,6 +7,11 @@
 #include "ui/helpers/ImageUtils.h"
 #include "ui/helpers/RectTransformUtils.h"
 #include "ui/helpers/TextureHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -81,7 +81,8 @@ TEST(Downscaled, ATransparentPixelLendsNoColourAndSizesOutsideTheSourceThrow) {
     EXPECT_NEAR(mixed.g, 0, 0.01f);
     EXPECT_NEAR(mixed.a, 0.5f, 0.01f);
     for (const auto& [width, height] : {std::pair{0, 1}, {3, 1}, {1, 0}, {1, 2}}) {
-        EXPECT_THROW(Tallyrun::UI::TextureHelper::Downscaled(*source, width, height), Base::ArgumentOutOfRangeException)
+        EXPECT_THROW(Tallyrun::UI::TextureHelper::Downscaled(*source, width, height),
+                     Base::ArgumentOutOfRangeException)
             << width << " x " << height;
     }
     auto compressed = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::DXT1, 1, false);
@@ -91,7 +92,8 @@ TEST(Downscaled, ATransparentPixelLendsNoColourAndSizesOutsideTheSourceThrow) {
 TEST(Radius, TheMultiplierFormulasAndTheirFloors) {
     // Border 20 px at 100 px per unit.
     EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(4, 20, 100), 5);
-    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(0.2f, 20, 100), Img::RadiusToPixelsPerUnitMultiplier(0.5f, 20, 100));
+    EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(0.2f, 20, 100),
+                    Img::RadiusToPixelsPerUnitMultiplier(0.5f, 20, 100));
     EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(0.2f, 20, 100), 40);
     EXPECT_FLOAT_EQ(Img::RadiusToPixelsPerUnitMultiplier(4, 20, 200), 2.5f);
     EXPECT_FLOAT_EQ(Img::PixelsPerUnitMultiplierToRadius(0, 20, 100), 2000);
@@ -103,7 +105,8 @@ protected:
     Engine::Image* Rounded() {
         auto texture = Engine::Texture2D::Create(64, 64, Engine::TextureFormat::RGBA32, 1, false);
         auto* image = Node("Selection")->AddComponent<Engine::Image>();
-        image->SetSprite(Engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 100, {20, 20, 20, 20}));
+        image->SetSprite(
+            Engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f}, 100, {20, 20, 20, 20}));
         image->SetType(Engine::Image::Type::Sliced);
         return image;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Testing {
 

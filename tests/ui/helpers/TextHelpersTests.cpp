@@ -1,5 +1,3 @@
-#include <string>
-
 #include "ScreensTestSupport.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
@@ -9,6 +7,8 @@
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/TextComponentExt.h"
 #include "ui/helpers/TextWithArabicFixer.h"
+
+#include <string>
 
 namespace {
 
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "one\ntwo\nthree"},
         LinesCase{"ColourTagsAreRestored", "<color=#FF0000>one</color>\ntwo\nthree", true,
                   "<color=#FF0000>one</color>\ntwo\nthree"},
-        LinesCase{"ARunInsideALine", "a<color=#00ff80>bc</color>d\ne", true, "a<color=#00FF80>bc</color>d\ne"},
+        LinesCase{"ARunInsideALine", "a<color=#00ff80>bc</color>d\ne", true,
+                  "a<color=#00FF80>bc</color>d\ne"},
         LinesCase{"ATagOpenAcrossALineBreakIsClosedOnEachLine", "x<color=#0000FF>y\nz</color>", true,
                   "x<color=#0000FF>y</color>\n<color=#0000FF>z</color>"},
         LinesCase{"TwoColoursInARowSwitchTags", "<color=#FF0000>a</color><color=#00FF00>b</color>\nc", true,

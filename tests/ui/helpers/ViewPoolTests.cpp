@@ -1,11 +1,11 @@
-#include <memory>
-
 #include "ScreensTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/Behaviour.h"
 #include "engine/TemplateRegistry.h"
 #include "ui/helpers/ViewPool.h"
 #include "ui/helpers/ViewPoolWithMemory.h"
+
+#include <memory>
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "ScreensTestSupport.h"
 #include "core/tasks/CancellationToken.h"
 #include "engine/ScrollRect.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeWindowsManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/MainWindowArgs.h"
 #include "support/TempFiles.h"
 #include "ui/helpers/ScrollRectExtensions.h"
 #include "ui/helpers/WindowControllerExtensions.h"
 #include "ui/helpers/WindowsManagerExtensions.h"
-#include "records/game/GameProfileManager.h"
-#include "records/game/MainWindowArgs.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // The result windows live in higher subsystems and are found by class name,
 // so the test's stand-ins carry those names.
@@ -65,7 +65,8 @@ protected:
         ScreensTest::SetUp();
         manager = Node("Windows")->AddComponent<FakeWindowsManager>();
         manager->Add<WinScreenController>([] { return std::make_shared<WinScreenController>(); });
-        manager->Add<DailyChallengeWinScreenTallyrun>([] { return std::make_shared<DailyChallengeWinScreenTallyrun>(); });
+        manager->Add<DailyChallengeWinScreenTallyrun>(
+            [] { return std::make_shared<DailyChallengeWinScreenTallyrun>(); });
         manager->Add<DailyChallengeLoseScreenTallyrun>(
             [] { return std::make_shared<DailyChallengeLoseScreenTallyrun>(); });
         manager->Add<AvatarsWindow>([] { return std::make_shared<AvatarsWindow>(); });
@@ -101,10 +102,18 @@ class ReturnToWinScreen : public WindowHelpers, public testing::WithParamInterfa
 TEST_P(ReturnToWinScreen, GoesBackToTheFirstResultWindowBelowTheTop) {
     for (int w : GetParam().Windows) {
         switch (w) {
-        case 0: manager->Push<WinScreenController>(); break;
-        case 1: manager->Push<DailyChallengeWinScreenTallyrun>(); break;
-        case 2: manager->Push<DailyChallengeLoseScreenTallyrun>(); break;
-        default: manager->Push<AvatarsWindow>(); break;
+        case 0:
+            manager->Push<WinScreenController>();
+            break;
+        case 1:
+            manager->Push<DailyChallengeWinScreenTallyrun>();
+            break;
+        case 2:
+            manager->Push<DailyChallengeLoseScreenTallyrun>();
+            break;
+        default:
+            manager->Push<AvatarsWindow>();
+            break;
         }
     }
     manager->Calls.clear();
@@ -115,22 +124,24 @@ TEST_P(ReturnToWinScreen, GoesBackToTheFirstResultWindowBelowTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReturnToWinScreen,
-    testing::Values(
-        ReturnCase{"WinScreenOnTopGoesBackOnce", {0}, {"Back"}, "none"},
-        ReturnCase{"WinScreenUnderAnotherWindow", {0, 3, 3}, {"BackToSelectWindow WinScreenController"}, "WinScreen"},
-        ReturnCase{"NoResultWindowGoesBackOnce", {3, 3}, {"Back"}, "Avatars"},
-        ReturnCase{"DailyChallengeLoseScreenUnderAvatars",
-                   {2, 3},
-                   {"BackToSelectWindow DailyChallengeLoseScreenTallyrun"},
-                   "DailyChallengeLose"},
-        ReturnCase{"TheGamesWinScreenOnTopPassesToTheNextOpenOne",
-                   {1, 0},
-                   {"BackToSelectWindow DailyChallengeWinScreenTallyrun"},
-                   "DailyChallengeWin"},
-        ReturnCase{"TheGamesWinScreenComesFirst",
-                   {1, 0, 3},
-                   {"BackToSelectWindow WinScreenController"},
-                   "WinScreen"}),
+    testing::Values(ReturnCase{"WinScreenOnTopGoesBackOnce", {0}, {"Back"}, "none"},
+                    ReturnCase{"WinScreenUnderAnotherWindow",
+                               {0, 3, 3},
+                               {"BackToSelectWindow WinScreenController"},
+                               "WinScreen"},
+                    ReturnCase{"NoResultWindowGoesBackOnce", {3, 3}, {"Back"}, "Avatars"},
+                    ReturnCase{"DailyChallengeLoseScreenUnderAvatars",
+                               {2, 3},
+                               {"BackToSelectWindow DailyChallengeLoseScreenTallyrun"},
+                               "DailyChallengeLose"},
+                    ReturnCase{"TheGamesWinScreenOnTopPassesToTheNextOpenOne",
+                               {1, 0},
+                               {"BackToSelectWindow DailyChallengeWinScreenTallyrun"},
+                               "DailyChallengeWin"},
+                    ReturnCase{"TheGamesWinScreenComesFirst",
+                               {1, 0, 3},
+                               {"BackToSelectWindow WinScreenController"},
+                               "WinScreen"}),
     [](const testing::TestParamInfo<ReturnCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(WindowHelpers, BackOrOpenOpensGoesBackOrLeavesTheTopWindow) {
@@ -313,12 +324,14 @@ TEST_F(ScrollPositions, APointIsCentredAndClampedWhereTheContentCanMove) {
         float Expected;
     };
     for (const Case c : {Case{0, 0}, Case{40, 0}, Case{200, 0.5f}, Case{350, 1}, Case{1000, 1}}) {
-        const auto p = Tallyrun::UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, {0, c.Y});
+        const auto p =
+            Tallyrun::UI::ScrollRectExtensions::CalculateNormalizedScrollPosition(*scroll, {0, c.Y});
         EXPECT_FLOAT_EQ(p.y, c.Expected) << "y " << c.Y;
         // The content fits across: the position there stays as it is.
         EXPECT_FLOAT_EQ(p.x, currentX);
     }
-    const auto delta = Tallyrun::UI::ScrollRectExtensions::CalculateNormalizedScrollPositionDelta(*scroll, {500, 30});
+    const auto delta =
+        Tallyrun::UI::ScrollRectExtensions::CalculateNormalizedScrollPositionDelta(*scroll, {500, 30});
     EXPECT_FLOAT_EQ(delta.x, 0);
     EXPECT_FLOAT_EQ(delta.y, 0.1f);
 }
@@ -367,8 +380,9 @@ protected:
 
     FakeWindowsManager* manager = nullptr;
     Corvane::Tests::TempDirectory folder;
-    std::shared_ptr<Tallyrun::Data::GameProfileManager> profile = std::make_shared<Tallyrun::Data::GameProfileManager>(
-        std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path()), nullptr);
+    std::shared_ptr<Tallyrun::Data::GameProfileManager> profile =
+        std::make_shared<Tallyrun::Data::GameProfileManager>(
+            std::make_shared<Fakes::FakeFolderDataProvider>(folder.Path()), nullptr);
 };
 
 TEST_F(OpenMainMenu, InTheMenuSceneGoesBackToTheMainMenuOrOpensIt) {

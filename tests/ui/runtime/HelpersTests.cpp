@@ -1,7 +1,5 @@
 #include "RuntimeTestSupport.h"
 #include "app/api/NoHaptics.h"
-#include "app/api/NoHaptics.h"
-#include "core/async/TimeProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
@@ -9,14 +7,9 @@
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeVaneAppController.h"
 #include "ui/runtime/BitMask.h"
-#include "ui/runtime/BitMask.h"
-#include "ui/runtime/CollectionsExtensions.h"
 #include "ui/runtime/CollectionsExtensions.h"
 #include "ui/runtime/CubicBezier.h"
-#include "ui/runtime/CubicBezier.h"
 #include "ui/runtime/DesktopDeviceHaptics.h"
-#include "ui/runtime/DesktopDeviceHaptics.h"
-#include "ui/runtime/DeviceHapticProvider.h"
 #include "ui/runtime/DeviceHapticProvider.h"
 
 #include <functional>
@@ -151,7 +144,8 @@ TEST(TimeProviderTest, TheMonthAndDayComeFromTheLocalisedKeyOfTheMonth) {
     localization->SetText("month_03_day", "{0} March");
     localization->SetText("month_12_day", "{0}. Dezember");
     EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 3, 7)), "7 March");
-    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 12, 31)), "31. Dezember");
+    EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 12, 31)),
+              "31. Dezember");
     EXPECT_EQ(Utils::TimeProvider::GetMonthWithDayLocalized(*localization, DateTime(2026, 4, 1)), "")
         << "a key without text";
 }

@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
-
+#include "WalletFixture.h"
 #include "engine/ApplicationHooks.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"
@@ -11,7 +6,11 @@
 #include "engine/KeyCode.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
-#include "WalletFixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Wallet::Testing {
 namespace {
@@ -139,7 +138,8 @@ TEST(WalletsCollect, NothingDoublableShowsNoButtonLeavesTheHostsButtonsAndHidesO
         ASSERT_TRUE(screen) << static_cast<int>(why);
         EXPECT_FALSE(screen->IsAdsEnable());
         EXPECT_FALSE(f.CollectShown());
-        EXPECT_EQ(f.View()->ItemsRectTransform.Get()->offsetMin(), f.View()->LayoutSettingsList[0].OffsetMinFullscreen);
+        EXPECT_EQ(f.View()->ItemsRectTransform.Get()->offsetMin(),
+                  f.View()->LayoutSettingsList[0].OffsetMinFullscreen);
         f.FinishShow(screen);
         EXPECT_FALSE(screen->PlayHideAnimation());
         f.harness.Step(1, 0.01f);

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
+#include "WalletFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/image/Image.h"
 #include "engine/tween/BezierPath.h"
 #include "engine/tween/Tweens.h"
-#include "WalletFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Wallet::Testing {
 namespace {
@@ -20,7 +19,8 @@ struct BadgeFixture : WalletFixture {
     explicit BadgeFixture(int amount = 7, bool doublable = true) {
         data = Data({{100, amount, doublable}});
         Start(data);
-        Engine::GameObject* copy = Engine::Object::Instantiate(badgeTemplate->gameObject(), host->transform());
+        Engine::GameObject* copy =
+            Engine::Object::Instantiate(badgeTemplate->gameObject(), host->transform());
         copy->SetActive(true);
         badge = copy->GetComponent<VaneRewardBadgeBehaviour>();
         badge->Initialize(data->WalletsData[0].Data, nullptr, data->AmountFormatter, 0, true);
@@ -66,7 +66,7 @@ TEST(RewardBadge, KilledAppearanceWithoutTheAdvertBadgeKeepsItHidden) {
 
 TEST(RewardBadge, CreatePointsIsTheClosedForm) {
     const auto points = VaneRewardBadgeBehaviour::CreatePoints({0, 0, 0}, {10, 20, 0}, {30, -40, 0});
-    const std::array<Vector3, 6> expected{Vector3{10, 20, 0}, Vector3{0, 5, 0},  Vector3{0, 20, 0},
+    const std::array<Vector3, 6> expected{Vector3{10, 20, 0},  Vector3{0, 5, 0},   Vector3{0, 20, 0},
                                           Vector3{30, -40, 0}, Vector3{20, 20, 0}, Vector3{40, -10, 0}};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(points[i], expected[i]) << "point " << i + 1;
@@ -92,7 +92,9 @@ std::vector<Vector3> Fly(BadgeFixture& f, Vector3& corner, Vector3& other, Vecto
     return samples;
 }
 
-float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+float Distance(Vector3 a, Vector3 b) {
+    return (a - b).magnitude();
+}
 
 TEST(RewardBadge, FlightFollowsTheTwoSegmentPathThroughTheTilesTopCornerIntoTheChip) {
     for (const bool arabic : {false, true}) {

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "WalletFixture.h"
 #include "core/log/EngineConsole.h"
 #include "engine/LayoutElement.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundModels.h"
-#include "WalletFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Wallet::Testing {
 namespace {
@@ -59,7 +58,8 @@ TEST(WalletChip, LayoutIsLargeFromTheFullScreenWidth) {
         float Width;
         VaneWalletLayoutType Expected;
     };
-    for (const Case c : {Case{360, VaneWalletLayoutType::Large}, Case{359.9f, VaneWalletLayoutType::Medium}}) {
+    for (const Case c :
+         {Case{360, VaneWalletLayoutType::Large}, Case{359.9f, VaneWalletLayoutType::Medium}}) {
         WalletFixture f;
         f.Start(f.Data({{1, 2}}, true, c.Width));
         EXPECT_EQ(f.card->Chips()[0]->ActualLayout(), c.Expected) << c.Width;
@@ -77,10 +77,13 @@ struct CountUp {
 
 CountUp PlayCountUp(WalletFixture& f, bool isDouble) {
     const std::string sound = "WidgetCoinsCollect";
-    Tallyrun::Sound::PlaybackController::AddSettings(std::make_shared<Tallyrun::Sound::SoundEngineSettingsDynamic>(
-        std::vector<Tallyrun::Sound::SoundModel>{
-            {sound, 0, {Tallyrun::Sound::AudioClipModel{Engine::AudioClip::Create("coin", 48000, 1, 48000)}}}},
-        std::vector<Tallyrun::Sound::MusicPlaylist>{}, 127));
+    Tallyrun::Sound::PlaybackController::AddSettings(
+        std::make_shared<Tallyrun::Sound::SoundEngineSettingsDynamic>(
+            std::vector<Tallyrun::Sound::SoundModel>{
+                {sound,
+                 0,
+                 {Tallyrun::Sound::AudioClipModel{Engine::AudioClip::Create("coin", 48000, 1, 48000)}}}},
+            std::vector<Tallyrun::Sound::MusicPlaylist>{}, 127));
     f.Start(f.Data({{120, 7}}));
     VaneWalletChipsBehaviour* chip = f.card->Chips()[0];
     CountUp result;

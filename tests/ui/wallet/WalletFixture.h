@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -15,13 +11,17 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
-#include "ui/windows/widgets/AmountFormatter.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "ui/windows/widgets/AmountFormatter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Wallet::Testing {
 
@@ -86,8 +86,8 @@ public:
         }
     }
 
-    std::shared_ptr<VaneWalletsWidgetData> Data(const std::vector<WalletSpec>& wallets, bool withManager = true,
-                                                float fullScreenWidth = 375) {
+    std::shared_ptr<VaneWalletsWidgetData> Data(const std::vector<WalletSpec>& wallets,
+                                                bool withManager = true, float fullScreenWidth = 375) {
         std::vector<VaneWalletDataPair> pairs;
         std::uint32_t item = 1;
         for (const WalletSpec& w : wallets) {

@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Wallet::Testing {
 namespace {
@@ -42,15 +40,17 @@ TEST(WalletPage, TheScriptPlaysTheWholeCollectFlow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Prefix);
         Tests::TempDirectory temp;
-        std::vector<std::string> arguments = {"--page", "wallet", "--headless", "--script", TALLYRUN_WALLET_SCRIPT};
+        std::vector<std::string> arguments = {"--page", "wallet", "--headless", "--script",
+                                              TALLYRUN_WALLET_SCRIPT};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "collect screen opened\nadvert completed\ncollected wallet 1\ncollected wallet 2\n"
                            "card settled\n");
         for (const char* shot : {"waiting", "flight", "collected"}) {
-            Corvane::Testing::ExpectPngMatchesGolden((temp / (std::string("wallet_") + shot + ".png")).string(),
-                                            std::string(c.Prefix) + "_" + shot + ".png", 8, 150);
+            Corvane::Testing::ExpectPngMatchesGolden(
+                (temp / (std::string("wallet_") + shot + ".png")).string(),
+                std::string(c.Prefix) + "_" + shot + ".png", 8, 150);
         }
         const auto texts = ReadTexts(temp / "wallet.json");
         const std::string rows = "WalletPage/Background/WalletCard/Content/Rows/RowTemplate(Clone)/";
@@ -64,18 +64,22 @@ TEST(WalletPage, TheScriptPlaysTheWholeCollectFlow) {
 TEST(WalletPage, AFailingAdvertLeavesTheIncomeAsItWas) {
     Tests::TempDirectory temp;
     const auto script = temp / "fail.script";
-    std::ofstream(script) << "step 5\npress WalletPage/Background/AdvertToggle\npress WalletPage/Background/Play\n"
-                             "step 120\npress WalletPage/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/"
-                             "RowTemplate(Clone)/RewardBadge(Clone)[0]\nstep 130\npress WalletPage/WalletsCollect(Clone)/"
-                             "SafeArea/ButtonParent/Collect\nstep 220\ntree "
-                          << (temp / "after.json").string() << "\n";
-    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "wallet", "--headless", "--script", script.string()});
+    std::ofstream(script)
+        << "step 5\npress WalletPage/Background/AdvertToggle\npress WalletPage/Background/Play\n"
+           "step 120\npress WalletPage/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/"
+           "RowTemplate(Clone)/RewardBadge(Clone)[0]\nstep 130\npress WalletPage/WalletsCollect(Clone)/"
+           "SafeArea/ButtonParent/Collect\nstep 220\ntree "
+        << (temp / "after.json").string() << "\n";
+    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "wallet", "--headless", "--script", script.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "adverts fail\ncollect screen opened\nadvert closed early\ncollected wallet 1\n"
                        "collected wallet 2\ncard settled\n");
     const auto texts = ReadTexts(temp / "after.json");
-    EXPECT_EQ(texts.at("WalletPage/Background/WalletCard/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)[0]/Amount"),
-              "127");
+    EXPECT_EQ(
+        texts.at(
+            "WalletPage/Background/WalletCard/Content/Rows/RowTemplate(Clone)/WalletChip(Clone)[0]/Amount"),
+        "127");
 }
 
 } // namespace

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -13,6 +8,10 @@
 #include "ui/windows/widgets/banners/VaneBannerButton.h"
 #include "ui/windows/widgets/banners/VaneBannerHolder.h"
 #include "ui/windows/widgets/banners/VaneBannerView.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace Corvane::VaneUI::Banners {
 namespace {
@@ -88,13 +87,16 @@ TEST_F(BannerKit, SecondInitializeKeepsTheFirstDataAndActions) {
 TEST_F(BannerKit, APressAnimatesOnceUntilReleased) {
     int downs = 0, ups = 0;
     std::function<void()> complete;
-    view->Initialize(Data(), [&](std::function<void()> done) {
-        ++downs;
-        complete = std::move(done);
-    }, [&](std::function<void()> done) {
-        ++ups;
-        EXPECT_FALSE(done);
-    });
+    view->Initialize(
+        Data(),
+        [&](std::function<void()> done) {
+            ++downs;
+            complete = std::move(done);
+        },
+        [&](std::function<void()> done) {
+            ++ups;
+            EXPECT_FALSE(done);
+        });
     Release();
     view->Subscribe();
     view->Subscribe();

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "core/runtime/TimeSpan.h"
 #include "fakes/FakeLocalizationController.h"
 #include "l10n/ArabicSupport.h"
@@ -10,6 +5,10 @@
 #include "ui/windows/widgets/FragmentsSlicer.h"
 #include "ui/windows/widgets/TimerFormatter.h"
 #include "ui/windows/widgets/WidgetConstants.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 namespace {
@@ -77,8 +76,8 @@ TEST_F(CountdownText, RightToLeftPutsTheSecondUnitFirst) {
     _localization->SetText("um_timer_h", "س");
     _localization->SetText("um_timer_m", "د");
     auto formatter = Formatter();
-    const std::string expected = "د" + Localization::ArabicSupport::Fix("07") + " " + "س" +
-                                 Localization::ArabicSupport::Fix("3");
+    const std::string expected =
+        "د" + Localization::ArabicSupport::Fix("07") + " " + "س" + Localization::ArabicSupport::Fix("3");
     EXPECT_EQ(formatter.Format(TimeSpan::FromHours(3) + TimeSpan::FromMinutes(7)), expected);
     EXPECT_NE(expected.find("\xD9\xA7"), std::string::npos) << "Hindu seven";
 }
@@ -119,9 +118,8 @@ TEST_F(CounterText, ShortensToThousandsAndMillions) {
         const char* Text;
     };
     const Case cases[] = {
-        {999, false, "999"},       {1000, false, "1K"},       {1099, false, "1K"},
-        {1100, false, "1.1K"},     {1550, true, "+1.5K"},     {2050000, false, "2M"},
-        {12345678, false, "12.3M"}, {0, true, "+0"},
+        {999, false, "999"},   {1000, false, "1K"},    {1099, false, "1K"},        {1100, false, "1.1K"},
+        {1550, true, "+1.5K"}, {2050000, false, "2M"}, {12345678, false, "12.3M"}, {0, true, "+0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Amount);
@@ -131,7 +129,8 @@ TEST_F(CounterText, ShortensToThousandsAndMillions) {
 
 TEST_F(CounterText, BadLanguageFiles) {
     _localization->SetText("um_counter_mask", "{0}{1");
-    EXPECT_EQ(_formatter.GetAmountLocalized(1550, true), "+1.5K") << "a broken mask gives sign, number, suffix";
+    EXPECT_EQ(_formatter.GetAmountLocalized(1550, true), "+1.5K")
+        << "a broken mask gives sign, number, suffix";
     _localization->SetText("um_counter_mask", "");
     EXPECT_EQ(_formatter.GetAmountLocalized(1550, true), "") << "no mask, no counter";
     _localization->SetText("um_counter_mask", "{1} {2}");

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -11,8 +5,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/image/Image.h"
-#include "engine/ui/Button.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -20,6 +14,11 @@
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetTimer.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 namespace {
@@ -37,7 +36,9 @@ public:
     bool Accepts = true;
 
     bool IsInitialized() const override { return _initialized; }
-    UiElements::WidgetAnimationType AnimationType() const override { return UiElements::WidgetAnimationType::Isolated; }
+    UiElements::WidgetAnimationType AnimationType() const override {
+        return UiElements::WidgetAnimationType::Isolated;
+    }
     bool HasAnimation() const override { return false; }
     bool IsNeedFocusForAnimation() const override { return false; }
     float GetContentHeight() const override { return Height; }
@@ -140,7 +141,8 @@ TEST_F(StandardCard, ButtonIsAtLeastMinWidthAndPressesReachTheFeature) {
     // A long label widens the button by its paddings.
     button->Text = "A much longer label than that";
     widgetButton->UpdateText();
-    EXPECT_FLOAT_EQ(widgetButton->ButtonRect.Get()->rect().width, widgetButton->Text.Get()->preferredWidth() + 20);
+    EXPECT_FLOAT_EQ(widgetButton->ButtonRect.Get()->rect().width,
+                    widgetButton->Text.Get()->preferredWidth() + 20);
 
     widgetButton->Button.Get()->onClick().Invoke();
     EXPECT_TRUE(clicks.empty()) << "not subscribed yet";
@@ -187,7 +189,8 @@ TEST_F(StandardCard, ShowReportsTheCardWithItsData) {
 }
 
 TEST_F(StandardCard, CountdownTicksToZeroThenHides) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(1.5), _localization.Controller())));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(
+        Core::CTime::Now() + TimeSpan::FromSeconds(1.5), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "0m 01s");
     EXPECT_TRUE(TimerShown());
@@ -200,7 +203,8 @@ TEST_F(StandardCard, CountdownTicksToZeroThenHides) {
 }
 
 TEST_F(StandardCard, CountdownStandsStillWhileTimeIsStopped) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(
+        Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "1m 30s");
     Engine::Time::SetTimeScale(0);
@@ -210,7 +214,8 @@ TEST_F(StandardCard, CountdownStandsStillWhileTimeIsStopped) {
 }
 
 TEST_F(StandardCard, CountdownReadsTheSuffixesAgainOnALanguageChange) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(
+        Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     EXPECT_EQ(TimerText(), "1m 30s");
     _localization->SetText("um_timer_s", "sec");
@@ -219,7 +224,8 @@ TEST_F(StandardCard, CountdownReadsTheSuffixesAgainOnALanguageChange) {
 }
 
 TEST_F(StandardCard, DestroyedCountdownStopsAndDropsItsListener) {
-    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
+    card->Initialize(Data(std::make_shared<VaneWidgetTimerData>(
+        Core::CTime::Now() + TimeSpan::FromSeconds(90), _localization.Controller())));
     card->Show();
     const std::size_t listening = _localization->OnLanguageChange().Count();
     ASSERT_TRUE(card->Timer.Get()->IsSubscribed());
@@ -270,7 +276,8 @@ TEST_F(PromoBody, ShortTextsTakeTheDefaultHeights) {
 
 TEST_F(PromoBody, LongTextGrowsTheBody) {
     auto data = Data();
-    data->Text = "A text long enough to wrap over several lines of the promo body, as an event's rules would.";
+    data->Text =
+        "A text long enough to wrap over several lines of the promo body, as an event's rules would.";
     ASSERT_TRUE(promo->OnInit(data));
     const float textHeight = promo->Text.Get()->preferredHeight();
     ASSERT_GT(textHeight, 26);

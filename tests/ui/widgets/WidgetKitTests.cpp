@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "ui/windows/widgets/VaneWidgetId.h"
 #include "ui/windows/widgets/WidgetSelectionHelper.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 namespace {
@@ -24,9 +23,9 @@ TEST(WidgetSelection, EveryModeAndList) {
     auto allows = [](const Modes& modes) {
         return !modes || std::ranges::find(*modes, Mode) != modes->end();
     };
-    for (const auto providerMode :
-         {WidgetProviderMode::ForcePromo, WidgetProviderMode::ForceProgress, WidgetProviderMode::CheckGameMode,
-          WidgetProviderMode::CheckEventProgress, static_cast<WidgetProviderMode>(9)}) {
+    for (const auto providerMode : {WidgetProviderMode::ForcePromo, WidgetProviderMode::ForceProgress,
+                                    WidgetProviderMode::CheckGameMode, WidgetProviderMode::CheckEventProgress,
+                                    static_cast<WidgetProviderMode>(9)}) {
         for (const Modes& progressList : lists) {
             for (const Modes& promoList : lists) {
                 for (const bool hasProgress : {false, true}) {
@@ -35,21 +34,28 @@ TEST(WidgetSelection, EveryModeAndList) {
                     const bool promo = allows(promoList);
                     WidgetType expected = WidgetType::None;
                     switch (static_cast<int>(providerMode)) {
-                    case 0: expected = promo ? WidgetType::Promo : WidgetType::None; break;
-                    case 1: expected = progress ? WidgetType::Progress : WidgetType::None; break;
+                    case 0:
+                        expected = promo ? WidgetType::Promo : WidgetType::None;
+                        break;
+                    case 1:
+                        expected = progress ? WidgetType::Progress : WidgetType::None;
+                        break;
                     case 2:
-                        expected = progress ? WidgetType::Progress : promo ? WidgetType::Promo : WidgetType::None;
+                        expected = progress ? WidgetType::Progress
+                                   : promo  ? WidgetType::Promo
+                                            : WidgetType::None;
                         break;
                     case 3:
                         expected = hasProgress ? (progress ? WidgetType::Progress : WidgetType::None)
                                                : (promo ? WidgetType::Promo : WidgetType::None);
                         break;
-                    default: break;
+                    default:
+                        break;
                     }
-                    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(providerMode) << ", progress list "
-                                                    << (progressList ? progressList->size() : -1) << ", promo list "
-                                                    << (promoList ? promoList->size() : -1) << ", progress "
-                                                    << hasProgress);
+                    SCOPED_TRACE(testing::Message()
+                                 << "mode " << static_cast<int>(providerMode) << ", progress list "
+                                 << (progressList ? progressList->size() : -1) << ", promo list "
+                                 << (promoList ? promoList->size() : -1) << ", progress " << hasProgress);
                     EXPECT_EQ(GetWidgetType(&setup, Mode, hasProgress), expected);
                 }
             }
@@ -59,11 +65,11 @@ TEST(WidgetSelection, EveryModeAndList) {
 }
 
 TEST(WidgetSelection, TheCasesThatMatter) {
-    const VaneWidgetSetup noProgressList{0, std::nullopt, std::vector<std::int32_t>{}, WidgetProviderMode::CheckGameMode,
-                                         false};
+    const VaneWidgetSetup noProgressList{0, std::nullopt, std::vector<std::int32_t>{},
+                                         WidgetProviderMode::CheckGameMode, false};
     EXPECT_EQ(GetWidgetType(&noProgressList, Mode, false), WidgetType::Progress);
-    const VaneWidgetSetup emptyProgress{0, std::vector<std::int32_t>{}, std::nullopt, WidgetProviderMode::CheckGameMode,
-                                        false};
+    const VaneWidgetSetup emptyProgress{0, std::vector<std::int32_t>{}, std::nullopt,
+                                        WidgetProviderMode::CheckGameMode, false};
     EXPECT_EQ(GetWidgetType(&emptyProgress, Mode, false), WidgetType::Promo);
     const VaneWidgetSetup outside{0, std::vector<std::int32_t>{7}, std::nullopt,
                                   WidgetProviderMode::CheckEventProgress, false};

@@ -1,17 +1,16 @@
 // The widget kit's colours in the themes: every shipped theme holds them
 // all; a theme without them takes the default theme's, with one report per
 // theme; a key the kit does not know makes the theme invalid.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "l10n/themes/ThemeAssets.h"
 #include "support/TempFiles.h"
 #include "ui/windows/widgets/ThemeSettingsWidgets.h"
 #include "ui/windows/widgets/WidgetsThemeColorKey.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 namespace {
@@ -34,7 +33,8 @@ TEST(WidgetThemes, EveryShippedThemeHoldsEveryWidgetColour) {
 }
 
 TEST(WidgetThemes, AThemeWithoutTheWidgetColoursTakesTheDefaultsWithOneReport) {
-    const std::string full = R"("Ui.Widgets", "Colors": {"WidgetsBaseButton": "#3399FF", "WidgetsBaseButtonText": "#FFFFFF",
+    const std::string full =
+        R"("Ui.Widgets", "Colors": {"WidgetsBaseButton": "#3399FF", "WidgetsBaseButtonText": "#FFFFFF",
         "WidgetsWalletBackground": "#FFFFFF", "WidgetsWalletBackgroundShadow": "#00000026", "WidgetsWalletText": "#202430",
         "WidgetsRewardedBadgeBackground": "#FFC74D", "WidgetsRewardedBadgeBackgroundInternal": "#FFE3A6",
         "WidgetsRewardedBadgeAmountBackground": "#FFFFFF", "WidgetsRewardedBadgeAmountText": "#202430",
@@ -49,28 +49,40 @@ TEST(WidgetThemes, AThemeWithoutTheWidgetColoursTakesTheDefaultsWithOneReport) {
         bool DarkButtonIsLights;
     };
     const std::vector<Case> cases{
-        {"the second theme has none", "{\"Setting\": " + full, "",
-         {"the theme \"Dark\" lacks 15 of the Ui.Widgets colours: the default theme's are used"}, true},
-        {"the second theme has one", "{\"Setting\": " + full,
+        {"the second theme has none",
+         "{\"Setting\": " + full,
+         "",
+         {"the theme \"Dark\" lacks 15 of the Ui.Widgets colours: the default theme's are used"},
+         true},
+        {"the second theme has one",
+         "{\"Setting\": " + full,
          R"({"Setting": "Ui.Widgets", "Colors": {"WidgetsBaseButton": "#102030"}})",
-         {"the theme \"Dark\" lacks 14 of the Ui.Widgets colours: the default theme's are used"}, false},
-        {"the default theme has none", "", "{\"Setting\": " + full,
-         {"the theme \"Light\" lacks 15 of the Ui.Widgets colours: the widgets keep their built-in look"}, false},
+         {"the theme \"Dark\" lacks 14 of the Ui.Widgets colours: the default theme's are used"},
+         false},
+        {"the default theme has none",
+         "",
+         "{\"Setting\": " + full,
+         {"the theme \"Light\" lacks 15 of the Ui.Widgets colours: the widgets keep their built-in look"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const Tests::TempDirectory dir;
-        std::ofstream(dir.Path() / "catalog.json") << R"({"DefaultThemeIndex": 0, "Themes": ["light.json", "dark.json"]})";
-        std::ofstream(dir.Path() / "light.json") << R"({"ThemeName": "Light", "Settings": [)" << c.LightSettings << "]}";
-        std::ofstream(dir.Path() / "dark.json") << R"({"ThemeName": "Dark", "Settings": [)" << c.DarkSettings << "]}";
-        const auto catalog =
-            Localization::ThemeAssets::LoadCatalog(dir.Path(), dir.Path() / "catalog.json", ThemeSettingsWidgets::Makers());
+        std::ofstream(dir.Path() / "catalog.json")
+            << R"({"DefaultThemeIndex": 0, "Themes": ["light.json", "dark.json"]})";
+        std::ofstream(dir.Path() / "light.json")
+            << R"({"ThemeName": "Light", "Settings": [)" << c.LightSettings << "]}";
+        std::ofstream(dir.Path() / "dark.json")
+            << R"({"ThemeName": "Dark", "Settings": [)" << c.DarkSettings << "]}";
+        const auto catalog = Localization::ThemeAssets::LoadCatalog(dir.Path(), dir.Path() / "catalog.json",
+                                                                    ThemeSettingsWidgets::Makers());
         ASSERT_TRUE(catalog) << catalog.Error().message;
         EXPECT_EQ(ThemeSettingsWidgets::ThemesLackingColors(*catalog), c.Reports);
         const auto dark = catalog->GetColor(1, "WidgetsBaseButton");
         ASSERT_TRUE(dark);
         EXPECT_EQ(catalog->GetColor(0, "WidgetsBaseButton") == dark, c.DarkButtonIsLights);
-        EXPECT_TRUE(catalog->GetColor(1, "WidgetsCollectButton")) << "a missing key reads the default theme's";
+        EXPECT_TRUE(catalog->GetColor(1, "WidgetsCollectButton"))
+            << "a missing key reads the default theme's";
     }
 }
 

@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 namespace {
@@ -30,8 +28,8 @@ TEST(WidgetsPage, DrawsTheCardsAndTheBannerOnAPhoneAndInArabic) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Golden);
         const auto shot = temp / c.Golden;
-        std::vector<std::string> arguments = {"--page", "widgets", "--headless", "--frames", "30", "--screenshot",
-                                              shot.string()};
+        std::vector<std::string> arguments = {"--page", "widgets",      "--headless", "--frames",
+                                              "30",     "--screenshot", shot.string()};
         arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
         const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, arguments);
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -49,10 +47,13 @@ TreeTexts ReadTree(const std::filesystem::path& file) {
     std::ifstream in(file);
     const auto objects = nlohmann::json::parse(in, nullptr, false);
     TreeTexts tree;
-    if (!objects.is_array()) return tree;
+    if (!objects.is_array())
+        return tree;
     for (const auto& object : objects) {
-        if (object.contains("text")) tree.Texts[object["path"]] = object["text"];
-        if (object.value("interactable", false)) tree.Interactable.push_back(object["path"]);
+        if (object.contains("text"))
+            tree.Texts[object["path"]] = object["text"];
+        if (object.value("interactable", false))
+            tree.Interactable.push_back(object["path"]);
     }
     return tree;
 }
@@ -66,7 +67,8 @@ TEST(WidgetsPage, TheCardsButtonAnswersAPress) {
     std::ofstream(script) << "step 2\ntree " << (temp / "before.json").string() << "\npress " << button
                           << "\nstep 2\npress WidgetsPage/Background/Column/Banner\nstep 2\ntree "
                           << (temp / "after.json").string() << "\n";
-    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", "widgets", "--headless", "--script", script.string()});
+    const auto run = Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "widgets", "--headless", "--script", script.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const TreeTexts before = ReadTree(temp / "before.json");
     const TreeTexts after = ReadTree(temp / "after.json");
@@ -75,7 +77,8 @@ TEST(WidgetsPage, TheCardsButtonAnswersAPress) {
     EXPECT_EQ(before.Texts.at(button + "/Label"), "Play");
     EXPECT_EQ(after.Texts.at(button + "/Label"), "Claimed");
     EXPECT_EQ(before.Texts.at("WidgetsPage/Background/Column/EventCard/Content/Header/Timer/Text"), "2d 05h");
-    EXPECT_EQ(after.Texts.at("WidgetsPage/Background/Column/Banner/Text"), "Daily challenge: a new board every day");
+    EXPECT_EQ(after.Texts.at("WidgetsPage/Background/Column/Banner/Text"),
+              "Daily challenge: a new board every day");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/KeyCode.h"
 #include "ui/windows/DefaultBackButtonListener.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::VaneUI {
 namespace {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/log/Logging.h"
+#include "l10n/api/ILocalizationListener.h"
+#include "ui/windows/IControllersFactory.h"
+#include "ui/windows/IWindowTransition.h"
+
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/log/Logging.h"
-#include "l10n/api/ILocalizationListener.h"
-#include "ui/windows/IControllersFactory.h"
-#include "ui/windows/IWindowTransition.h"
 
 namespace Corvane::VaneUI::Testing {
 
@@ -53,23 +53,27 @@ public:
     std::shared_ptr<IWindowTransition> DefaultCloseTransaction() const override { return nullptr; }
     void SetDefaultCloseTransaction(std::shared_ptr<IWindowTransition>) override {}
     Core::TypeKey ViewType() const override { return {}; }
-    void Init(IWindowsManager*, IWindowView*, std::shared_ptr<Localization::ILocalizationListener>) override {}
+    void Init(IWindowsManager*, IWindowView*, std::shared_ptr<Localization::ILocalizationListener>) override {
+    }
     Engine::GameObject* GetView() const override { return nullptr; }
     std::string ScreenId() const override { return _name; }
 
     void Subscribe() override {
-        if (_subscribed) return;
+        if (_subscribed)
+            return;
         _subscribed = true;
         Add("Subscribe");
     }
     void Unsubscribe() override {
-        if (!_subscribed) return;
+        if (!_subscribed)
+            return;
         _subscribed = false;
         Add("Unsubscribe");
     }
     void Show(bool playAnimation, std::function<void()> onComplete) override {
         if (_shown) {
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
             Add("AfterShow");
             return;
         }
@@ -80,7 +84,8 @@ public:
     void Hide(bool beforePopup, bool playAnimation, std::function<void()> onComplete) override {
         if (beforePopup || !_shown) {
             Add("AfterHide");
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
             return;
         }
         _shown = false;
@@ -96,7 +101,8 @@ private:
     void Finish(bool animated, std::string hook, std::function<void()> onComplete) {
         auto done = [this, hook = std::move(hook), onComplete = std::move(onComplete)] {
             Add(hook);
-            if (onComplete) onComplete();
+            if (onComplete)
+                onComplete();
         };
         if (animated)
             _log.Defer(std::move(done));
@@ -116,16 +122,17 @@ class FakeFactory : public IControllersFactory {
 public:
     explicit FakeFactory(CallLog& log) : _log(log) {}
 
-    template <typename T>
-    void Register() {
+    template <typename T> void Register() {
         _makers[Core::TypeKey::Of<T>()] = [this] { return std::make_shared<T>(_log); };
     }
     using IControllersFactory::GetController;
     WindowControllerPtr GetController(const Core::TypeKey& type) override {
         auto live = _live.find(type);
-        if (live != _live.end()) return live->second;
+        if (live != _live.end())
+            return live->second;
         auto maker = _makers.find(type);
-        if (maker == _makers.end()) return nullptr;
+        if (maker == _makers.end())
+            return nullptr;
         auto controller = maker->second();
         _log.Add(controller->ScreenId() + ":Made");
         _live[type] = controller;
@@ -139,7 +146,9 @@ public:
 
 private:
     struct KeyLess {
-        bool operator()(const Core::TypeKey& a, const Core::TypeKey& b) const { return a.Index() < b.Index(); }
+        bool operator()(const Core::TypeKey& a, const Core::TypeKey& b) const {
+            return a.Index() < b.Index();
+        }
     };
     CallLog& _log;
     std::map<Core::TypeKey, std::function<WindowControllerPtr()>, KeyLess> _makers;
@@ -164,7 +173,8 @@ class ErrorCapture {
 public:
     explicit ErrorCapture(CallLog& log)
         : _previous(Log::SetSink([&log](Log::LogType level, const std::string& text) {
-              if (level == Log::LogType::Error) log.Add("error: " + text);
+              if (level == Log::LogType::Error)
+                  log.Add("error: " + text);
           })) {}
     ~ErrorCapture() { Log::SetSink(std::move(_previous)); }
     ErrorCapture(const ErrorCapture&) = delete;

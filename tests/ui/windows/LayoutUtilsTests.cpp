@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "core/engine/ISafeAreaDetector.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
@@ -12,6 +10,8 @@
 #include "ui/windows/utils/RawImageUtils.h"
 #include "ui/windows/utils/SafeAreaBorders.h"
 #include "ui/windows/utils/SafeAreaContent.h"
+
+#include <gtest/gtest.h>
 
 namespace Corvane::VaneUI {
 namespace {
@@ -97,7 +97,8 @@ TEST_F(LayoutUtilsTest, ContentMarginsAndPlacementForEachIgnoredEdge) {
         EXPECT_NEAR(content->TopSafeAreaSize(), 41.67f, 0.01f);
         const Rect rect = go->rectTransform()->rect();
         EXPECT_NEAR(rect.height, c.height, 0.02f);
-        const float bottomEdge = go->rectTransform()->anchorMin().y * 833.33f + go->rectTransform()->anchoredPosition().y -
+        const float bottomEdge = go->rectTransform()->anchorMin().y * 833.33f +
+                                 go->rectTransform()->anchoredPosition().y -
                                  go->rectTransform()->pivot().y * rect.height;
         EXPECT_NEAR(bottomEdge, c.bottomEdge, 0.02f);
         EXPECT_EQ(go->rectTransform()->anchorMin().x, 0.1f) << "horizontal placement kept";
@@ -115,15 +116,31 @@ TEST_F(LayoutUtilsTest, ContentNarrowerThanTheScreenScalesByItsHeight) {
     const struct {
         const char* name;
         int screenWidth, screenHeight;
-        Rect area;          // screen pixels
-        Vector2 parent;     // canvas units
-        float columnWidth;  // share of the parent's width
+        Rect area;         // screen pixels
+        Vector2 parent;    // canvas units
+        float columnWidth; // share of the parent's width
         bool turnAfterMeasuring;
         float bottom, top;
     } cases[] = {
         {"column on a landscape tablet", 2048, 1536, {0, 60, 2048, 1396}, {1024, 768}, 0.4f, false, 30, 40},
-        {"column on a portrait phone", 1080, 2400, {0, 90, 1080, 2190}, {375, 833.33f}, 0.5f, false, 31.25f, 41.67f},
-        {"full width, then the phone turns", 1080, 2400, {0, 90, 2400, 960}, {375, 833.33f}, 1, true, 31.25f, 10.42f},
+        {"column on a portrait phone",
+         1080,
+         2400,
+         {0, 90, 1080, 2190},
+         {375, 833.33f},
+         0.5f,
+         false,
+         31.25f,
+         41.67f},
+        {"full width, then the phone turns",
+         1080,
+         2400,
+         {0, 90, 2400, 960},
+         {375, 833.33f},
+         1,
+         true,
+         31.25f,
+         10.42f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

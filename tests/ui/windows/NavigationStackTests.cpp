@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "FakeWindows.h"
 #include "base/Exceptions.h"
 #include "ui/windows/NavigationStack.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI::Testing {
 namespace {
@@ -41,14 +40,15 @@ struct Fixture {
         Factory.Register<Dialog>();
         Factory.Register<OneOff>();
         Factory.Register<Argued>();
-        Stack.WindowClosed = [this](const WindowControllerPtr& c) { Log.Add(c->ScreenId() + ":WindowClosed"); };
+        Stack.WindowClosed = [this](const WindowControllerPtr& c) {
+            Log.Add(c->ScreenId() + ":WindowClosed");
+        };
     }
     std::string TopName() const { return Stack.GetTop() ? Stack.GetTop()->ScreenId() : "none"; }
 };
 
 // Opens a full window and lets its show finish.
-template <typename T>
-void OpenSettled(Fixture& f) {
+template <typename T> void OpenSettled(Fixture& f) {
     f.Stack.Push<T>(false);
     f.Log.Settle();
 }
@@ -59,7 +59,6 @@ struct Scenario {
     std::function<void(Fixture&)> Act;
     std::vector<std::string> Calls;
 };
-
 
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> scenarios = {
@@ -72,9 +71,9 @@ const std::vector<Scenario>& Scenarios() {
              EXPECT_TRUE(f.Stack.IsTopPopup());
              EXPECT_EQ(f.Stack.Pop()->ScreenId(), "Menu");
          },
-         {"Dialog:Made", "Menu:Unsubscribe", "Menu:AfterHide", "Dialog:Show", "Dialog:AfterShow", "Dialog:Subscribe",
-          "Menu:AfterShow", "Dialog:Unsubscribe", "Dialog:Hide", "Dialog:AfterHide", "Dialog:WindowClosed",
-          "Menu:Subscribe"}},
+         {"Dialog:Made", "Menu:Unsubscribe", "Menu:AfterHide", "Dialog:Show", "Dialog:AfterShow",
+          "Dialog:Subscribe", "Menu:AfterShow", "Dialog:Unsubscribe", "Dialog:Hide", "Dialog:AfterHide",
+          "Dialog:WindowClosed", "Menu:Subscribe"}},
         {"FullOverFullHidesAndReportsOldBeforeShowingNew",
          [](Fixture& f) { f.Stack.Push<Menu>(false); },
          [](Fixture& f) {
@@ -82,8 +81,8 @@ const std::vector<Scenario>& Scenarios() {
              f.Log.Settle();
              EXPECT_EQ(f.Stack.Entries().size(), 2u);
          },
-         {"Details:Made", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide", "Menu:WindowClosed", "Details:Show",
-          "Details:AfterShow", "Details:Subscribe"}},
+         {"Details:Made", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide", "Menu:WindowClosed",
+          "Details:Show", "Details:AfterShow", "Details:Subscribe"}},
         {"FullOverFullWithTransition",
          [](Fixture& f) { f.Stack.Push<Menu>(false); },
          [](Fixture& f) {
@@ -134,8 +133,8 @@ const std::vector<Scenario>& Scenarios() {
              EXPECT_EQ(f.Stack.Pop(), nullptr);
              EXPECT_FALSE(f.Stack.Close<Details>(true));
          },
-         {"Details:Made", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide", "Menu:WindowClosed", "Details:Show",
-          "Details:AfterShow", "Details:Subscribe"}},
+         {"Details:Made", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide", "Menu:WindowClosed",
+          "Details:Show", "Details:AfterShow", "Details:Subscribe"}},
         {"PopCountOfTheWholeListLeavesTheBottomOnTop",
          [](Fixture& f) {
              OpenSettled<Menu>(f);
@@ -171,16 +170,17 @@ const std::vector<Scenario>& Scenarios() {
              EXPECT_EQ(f.Stack.Push<Argued>(8, false)->ScreenId(), "Argued");
              EXPECT_EQ(f.Stack.Entries().size(), 2u);
          },
-         {"Argued:Made", "Argued:Open(7)", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide", "Menu:WindowClosed",
-          "Argued:Show", "Argued:AfterShow", "Argued:Subscribe"}},
+         {"Argued:Made", "Argued:Open(7)", "Menu:Unsubscribe", "Menu:Hide", "Menu:AfterHide",
+          "Menu:WindowClosed", "Argued:Show", "Argued:AfterShow", "Argued:Subscribe"}},
         {"BackToSelectedWindowOfTheTopTypeHidesAndShowsIt",
          [](Fixture& f) {
              OpenSettled<Menu>(f);
              f.Stack.Push<Details>(false);
          },
          [](Fixture& f) { EXPECT_EQ(f.Stack.BackToSelectedWindow<Details>()->ScreenId(), "Details"); },
-         {"error: Attempt to return to the top window", "Details:Unsubscribe", "Details:Hide", "Details:AfterHide",
-          "Details:WindowClosed", "Details:Show", "Details:AfterShow", "Details:Subscribe"}},
+         {"error: Attempt to return to the top window", "Details:Unsubscribe", "Details:Hide",
+          "Details:AfterHide", "Details:WindowClosed", "Details:Show", "Details:AfterShow",
+          "Details:Subscribe"}},
         {"BackToSelectedWindowClosesEverythingAbove",
          [](Fixture& f) {
              OpenSettled<Menu>(f);
@@ -241,7 +241,9 @@ TEST_P(StackScenario, CallsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NavigationStack, StackScenario, testing::ValuesIn(Scenarios()),
-                         [](const testing::TestParamInfo<Scenario>& param) { return std::string(param.param.Name); });
+                         [](const testing::TestParamInfo<Scenario>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 TEST(NavigationStackTest, ArgumentToAWindowWithoutIOpenThrowsAndPushesNothing) {
     Fixture f;

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
@@ -9,6 +5,9 @@
 #include "engine/RectTransform.h"
 #include "ui/windows/WindowSwipeTransitionBack.h"
 #include "ui/windows/WindowSwipeTransitionForward.h"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace Corvane::VaneUI {
 namespace {

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-
+#include "TestWindows.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
-#include "TestWindows.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/UiSceneSettingsAggregate.h"
 #include "ui/windows/UiSceneSettingsLazy.h"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace Corvane::VaneUI::Testing {
 namespace {
@@ -54,19 +53,24 @@ TEST_F(TemplatesTest, ATabletInLandscapePicksTheLandscapeTemplateElseThePortrait
 }
 
 TEST_F(TemplatesTest, EngineOrientationVariantsBecomeOneEntryEach) {
-    Register<MenuView>("Menu", ViewBuilder<MenuView>("MenuTall", O::Portrait), {{}, Engine::TemplateOrientation::Portrait});
-    Register<MenuView>("Menu", ViewBuilder<MenuView>("MenuWide", O::Landscape), {{}, Engine::TemplateOrientation::Landscape});
+    Register<MenuView>("Menu", ViewBuilder<MenuView>("MenuTall", O::Portrait),
+                       {{}, Engine::TemplateOrientation::Portrait});
+    Register<MenuView>("Menu", ViewBuilder<MenuView>("MenuWide", O::Landscape),
+                       {{}, Engine::TemplateOrientation::Landscape});
     UiSceneSettings settings;
     settings.Phone().AddWindow(TemplateReference::ByName("Menu"));
     EXPECT_EQ(settings.GetAllView(false).size(), 2u);
-    EXPECT_EQ(settings.GetView(Core::TypeKey::Of<MenuView>(), false, O::Landscape)->gameObject()->name(), "MenuWide");
-    EXPECT_EQ(settings.GetView(Core::TypeKey::Of<MenuView>(), false, O::Portrait)->gameObject()->name(), "MenuTall");
+    EXPECT_EQ(settings.GetView(Core::TypeKey::Of<MenuView>(), false, O::Landscape)->gameObject()->name(),
+              "MenuWide");
+    EXPECT_EQ(settings.GetView(Core::TypeKey::Of<MenuView>(), false, O::Portrait)->gameObject()->name(),
+              "MenuTall");
 }
 
 // Records the orientation it is asked for and has nothing.
 class AskedSettings : public UiSceneSettings {
 public:
-    AbstractWindowView* GetView(const Core::TypeKey& type, bool isTablet, VaneScreenOrientation orientation) override {
+    AbstractWindowView* GetView(const Core::TypeKey& type, bool isTablet,
+                                VaneScreenOrientation orientation) override {
         Asked = orientation;
         return UiSceneSettings::GetView(type, isTablet, orientation);
     }
@@ -98,7 +102,8 @@ protected:
         Register<MenuView>("Menu", ViewBuilder<MenuView>("Menu", O::Portrait, {}, &menuBuilds));
         Register<DialogView>("Dialog", ViewBuilder<DialogView>("Dialog", O::Everything, {}, &dialogBuilds));
     }
-    static ViewDataWindow Entry(const char* name, const std::string& typeName, O orientation = O::Everything) {
+    static ViewDataWindow Entry(const char* name, const std::string& typeName,
+                                O orientation = O::Everything) {
         return ViewDataWindow(TemplateReference::ByName(name), typeName, orientation);
     }
 
@@ -135,7 +140,8 @@ TEST_F(LazyTest, UnknownOrEmptyTypeNamesAndUnsetReferencesAreNeverSuitable) {
     UiSceneSettingsLazy lazy;
     lazy.Phone().Views().push_back(Entry("Menu", "Corvane.Nowhere.MenuView"));
     lazy.Phone().Views().push_back(Entry("Menu", ""));
-    lazy.Phone().Views().push_back(ViewDataWindow({}, Core::TypeKey::Of<MenuView>().FullName(), O::Everything));
+    lazy.Phone().Views().push_back(
+        ViewDataWindow({}, Core::TypeKey::Of<MenuView>().FullName(), O::Everything));
     EXPECT_EQ(lazy.GetView(Core::TypeKey::Of<MenuView>(), false, O::Portrait), nullptr);
     EXPECT_EQ(menuBuilds, 0);
 }
@@ -146,7 +152,8 @@ TEST_F(LazyTest, AViewLookupPrefersAnEntryCoveringTheOrientation) {
     const std::string type = Core::TypeKey::Of<MenuView>().FullName();
     lazy.Tablet().Views().push_back(Entry("Menu", type, O::Portrait));
     lazy.Tablet().Views().push_back(Entry("MenuWide", type, O::Landscape));
-    EXPECT_EQ(lazy.GetView(Core::TypeKey::Of<MenuView>(), true, O::Landscape)->gameObject()->name(), "MenuWide");
+    EXPECT_EQ(lazy.GetView(Core::TypeKey::Of<MenuView>(), true, O::Landscape)->gameObject()->name(),
+              "MenuWide");
     EXPECT_EQ(lazy.GetView(Core::TypeKey::Of<MenuView>(), true, O::Portrait)->gameObject()->name(), "Menu");
     EXPECT_EQ(lazy.GetView(Core::TypeKey::Of<MenuView>(), true, O::Everything)->gameObject()->name(), "Menu")
         << "no entry covers both: the first suitable one";
@@ -164,8 +171,8 @@ TEST_F(LazyTest, SetObjectRecordsTheTemplatesClassAndOrientation) {
 TEST_F(LazyTest, GetTemplateWithoutAnOwnSetAnswersNone) {
     Register<BannerWindow>("Banner", ViewBuilder<BannerWindow>("Banner"));
     UiSceneSettingsLazy lazy;
-    lazy.Phone().Objects().push_back(ViewDataObject(TemplateReference::ByName("Banner"),
-                                                    Core::TypeKey::Of<BannerWindow>().FullName()));
+    lazy.Phone().Objects().push_back(
+        ViewDataObject(TemplateReference::ByName("Banner"), Core::TypeKey::Of<BannerWindow>().FullName()));
     EXPECT_EQ(lazy.GetTemplate<BannerWindow>(true), nullptr);
     EXPECT_NE(lazy.GetTemplate<BannerWindow>(false), nullptr);
     lazy.Tablet();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -10,6 +7,9 @@
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/WindowControllerBase.h"
+
+#include <functional>
+#include <string>
 
 // Views, controllers and their templates for the registry and manager tests.
 namespace Corvane::VaneUI::Testing {
@@ -86,23 +86,29 @@ class NotAWindow : public Core::Bindable {};
 // A window that is its own view.
 class BannerWindow : public AbstractWindowViewController {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BannerWindow>& d) { d.Base<AbstractWindowViewController>(); }
+    static void DescribeCopy(Engine::CopyDescription<BannerWindow>& d) {
+        d.Base<AbstractWindowViewController>();
+    }
     std::string ScreenId() const override { return "Banner"; }
 };
 
 // A full-screen object under `parent` with a V on it, for `orientation`.
 template <typename V>
-Engine::TemplateBuilder ViewBuilder(std::string name, VaneScreenOrientation orientation = VaneScreenOrientation::Everything,
-                                    std::function<void(Engine::GameObject&, V&)> extra = {}, int* builds = nullptr) {
+Engine::TemplateBuilder
+ViewBuilder(std::string name, VaneScreenOrientation orientation = VaneScreenOrientation::Everything,
+            std::function<void(Engine::GameObject&, V&)> extra = {}, int* builds = nullptr) {
     return [=](Engine::Transform* parent) {
-        if (builds) ++*builds;
+        if (builds)
+            ++*builds;
         Engine::GameObject* go = Engine::GameObject::Create(name, parent);
         go->rectTransform()->SetAnchorMin({0, 0});
         go->rectTransform()->SetAnchorMax({1, 1});
         go->rectTransform()->SetSizeDelta({0, 0});
         V* view = go->AddComponent<V>();
-        if constexpr (std::is_base_of_v<AbstractWindowView, V>) view->SetOrientation(orientation);
-        if (extra) extra(*go, *view);
+        if constexpr (std::is_base_of_v<AbstractWindowView, V>)
+            view->SetOrientation(orientation);
+        if (extra)
+            extra(*go, *view);
         return go;
     };
 }

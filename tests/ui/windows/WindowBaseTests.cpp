@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
-
+#include "FakeWindows.h"
 #include "base/Event.h"
 #include "base/Exceptions.h"
 #include "engine/CanvasGroup.h"
@@ -18,7 +13,11 @@
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/WindowControllerBase.h"
-#include "FakeWindows.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI {
 namespace {
@@ -73,7 +72,8 @@ public:
     }
     WindowControllerPtr Back(std::shared_ptr<IWindowTransition>) override { return nullptr; }
     WindowControllerPtr Back(int, std::shared_ptr<IWindowTransition>) override { return nullptr; }
-    WindowControllerPtr BackToSelectWindow(const Core::TypeKey&, std::shared_ptr<IWindowTransition>) override {
+    WindowControllerPtr BackToSelectWindow(const Core::TypeKey&,
+                                           std::shared_ptr<IWindowTransition>) override {
         return nullptr;
     }
     bool Close(const Core::TypeKey&, bool) override { return false; }
@@ -107,10 +107,10 @@ protected:
         manager.Views[VaneScreenOrientation::Landscape] = portrait;
     }
     ~WindowBaseTest() override {
-        if (auto* alive = root.Get()) Engine::Object::DestroyImmediate(alive);
+        if (auto* alive = root.Get())
+            Engine::Object::DestroyImmediate(alive);
     }
-    template <typename V>
-    V* MakeView(const char* name) {
+    template <typename V> V* MakeView(const char* name) {
         auto* view = GameObject::Create(name, root->transform())->AddComponent<V>();
         view->Init();
         return view;
@@ -143,7 +143,8 @@ TEST_F(WindowBaseTest, ShowOfAShownWindowCompletesBeforeItsAfterShow) {
     controller.Show(true, [] { calls.push_back("done again"); });
     controller.Hide(true, true, [] { calls.push_back("hidden"); });
     EXPECT_TRUE(controller.IsShown());
-    EXPECT_EQ(calls, (std::vector<std::string>{"AfterShow", "done", "done again", "AfterShow", "AfterHide", "hidden"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"AfterShow", "done", "done again", "AfterShow", "AfterHide",
+                                               "hidden"}));
 }
 
 TEST_F(WindowBaseTest, ACanvasGroupViewHidesByAlphaStaysActiveAndShowsAsLastSibling) {
@@ -198,8 +199,8 @@ TEST_F(WindowBaseTest, AViewSwapOnRotationKeepsTheSubscribedState) {
     EXPECT_FALSE(portrait->gameObject()->activeSelf());
     EXPECT_TRUE(landscape->gameObject()->activeSelf());
     EXPECT_EQ(landscape->transform()->GetSiblingIndex(), place);
-    EXPECT_EQ(calls, (std::vector<std::string>{"OnViewChange", "view:OnUnsubscribe", "OnUnsubscribe", "AfterHide",
-                                               "AfterShow", "OnSubscribe"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnViewChange", "view:OnUnsubscribe", "OnUnsubscribe",
+                                               "AfterHide", "AfterShow", "OnSubscribe"}));
 
     controller.Unsubscribe();
     manager.Rotate(VaneScreenOrientation::Portrait);

@@ -1,13 +1,5 @@
 // The gallery's windows page, driven by the script a user runs.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-
 #include "engine/HeadlessHarness.h"
 #include "engine/TemplateRegistry.h"
 #include "support/GoldenImage.h"
@@ -15,6 +7,13 @@
 #include "support/TempFiles.h"
 #include "ui/gallery/WindowsPage.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace Corvane::Gallery {
 namespace {
@@ -61,9 +60,11 @@ TEST_F(WindowsGallery, TheScriptShowsTheMenuTheDialogAndTheMenuAgain) {
 TEST(WindowsGalleryProgram, RunsTheScriptHeadless) {
     Tests::TempDirectory temp;
     const Tests::ProgramOutcome run = Tests::RunProgram(
-        TALLYRUN_UIGALLERY, {"--page", "windows", "--headless", "--script", TALLYRUN_WINDOWS_SCRIPT}, temp.Path());
+        TALLYRUN_UIGALLERY, {"--page", "windows", "--headless", "--script", TALLYRUN_WINDOWS_SCRIPT},
+        temp.Path());
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    for (const char* shot : {"windows_menu.png", "windows_dialog.png", "windows_back.png", "windows_details.png"})
+    for (const char* shot :
+         {"windows_menu.png", "windows_dialog.png", "windows_back.png", "windows_details.png"})
         EXPECT_TRUE(std::filesystem::exists(temp.Path() / shot)) << shot;
 }
 

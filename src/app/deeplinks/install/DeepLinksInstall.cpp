@@ -12,8 +12,8 @@ void Install(Core::ContextBase& context, const DeepLinksInstallDeps& deps) {
     if (!deps.Links) {
         throw Base::ArgumentNullException("IVaneStaticUtils");
     }
-    context.Bind<DeepLinkController>(
-        std::make_shared<DeepLinkController>(deps.App, deps.InterstitialStateChanged, *deps.Routines, *deps.Links));
+    context.Bind<DeepLinkController>(std::make_shared<DeepLinkController>(
+        deps.App, deps.InterstitialStateChanged, *deps.Routines, *deps.Links));
 }
 
 } // namespace Corvane::Tallyrun

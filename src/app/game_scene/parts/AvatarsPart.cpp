@@ -1,6 +1,5 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsTemplates.h"
@@ -16,8 +15,8 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
         return;
     }
     Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
-        avatars.get(),
-        Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath));
+        avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
+                           s.Assets, avatars->Settings().DefaultAvatarPath));
     Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(windows);
 }
 

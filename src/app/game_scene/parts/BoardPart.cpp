@@ -1,9 +1,8 @@
+#include "app/context/ProjectServices.h"
 #include "app/game_scene/ChooseBonusHooks.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
-#include "app/context/ProjectServices.h"
 #include "base/Random.h"
 #include "core/engine/ScreenUtils.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -26,25 +25,25 @@
 #include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
 #include "game_ui/board/input/BoardViewInputSimpleSelect.h"
 #include "game_ui/board/input/InputProvider.h"
+#include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"
-#include "game_ui/window/background/BoardViewBackground.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/board/style/IThemedStyleStore.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "game_ui/board/view/BoardTemplates.h"
 #include "game_ui/board/view/BoardView.h"
 #include "game_ui/board/view/CellViewFactory.h"
-#include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/window/GameWindowView.h"
-#include "session/api/IGameEvents.h"
-#include "session/api/ISignalsToViewReceiver.h"
-#include "session/api/ISignalsToViewSender.h"
-#include "session/signals/SignalsToGameplay.h"
-#include "session/input/BoardAllowance.h"
+#include "game_ui/window/background/BoardViewBackground.h"
 #include "game_ui/window/hint_lines/HintLineUIView.h"
 #include "game_ui/window/hint_lines/HintLineView.h"
 #include "records/game/GameModelManager.h"
+#include "session/api/IGameEvents.h"
+#include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/ISignalsToViewSender.h"
 #include "session/bonus/ChooseBonusController.h"
+#include "session/input/BoardAllowance.h"
+#include "session/signals/SignalsToGameplay.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -128,8 +127,8 @@ void Bind(GameSceneServices& s) {
     s.CellSprite = sprites.Cell;
     BindStars(s);
     const auto models = s.Models;
-    s.Scroll = std::make_shared<BoardScrollController>(s.Tree.ScrollViews(), models, s.ViewReceiver, s.ViewSender,
-                                                       s.Events);
+    s.Scroll = std::make_shared<BoardScrollController>(s.Tree.ScrollViews(), models, s.ViewReceiver,
+                                                       s.ViewSender, s.Events);
     s.Factory = std::make_shared<CellViewFactory>(
         BoardTemplates::Create(s.Tree.Canvas->transform(), sprites, s.Tree.ScrollCellsContent));
     auto style = ScriptableBoardStyle::Load(s.Assets / "settings/board_style.json", s.Assets / "board");
@@ -160,7 +159,9 @@ void Bind(GameSceneServices& s) {
 
 const GameScenePart BoardPart{nullptr, Bind};
 
-void GameScene::InitBoardView(Engine::GameObject*) { Services.Controller->Init(Services.Tree.Canvas); }
+void GameScene::InitBoardView(Engine::GameObject*) {
+    Services.Controller->Init(Services.Tree.Canvas);
+}
 
 void GameScene::DestroyBoardView() {
     // The controller asks the engine to destroy the grid texture and drops
@@ -172,22 +173,28 @@ void GameScene::DestroyBoardView() {
     Services.Controller->Destroyed();
 }
 
-Engine::GameObject* GameScene::BoardViewRoot() const { return Services.Controller->Root(); }
+Engine::GameObject* GameScene::BoardViewRoot() const {
+    return Services.Controller->Root();
+}
 
-std::shared_ptr<IBoardTouchTargets> GameScene::BoardTouchTargets() { return Services.View; }
+std::shared_ptr<IBoardTouchTargets> GameScene::BoardTouchTargets() {
+    return Services.View;
+}
 
-std::shared_ptr<IGameSceneInputs> GameScene::MakeInputs(bool draggingSelect,
-                                                        const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
-                                                        const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) {
+std::shared_ptr<IGameSceneInputs>
+GameScene::MakeInputs(bool draggingSelect, const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
+                      const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) {
     const GameSceneServices& s = Services;
     auto inputs = std::make_shared<Inputs>();
     inputs->Provider = std::make_unique<InputProvider>(*s.Tree.Listener, s.ViewReceiver);
     if (draggingSelect) {
-        inputs->Select =
-            std::make_unique<BoardViewInputDraggingSelect>(gameplay, *s.Scroll, *inputs->Provider, s.Models, s.Touch);
+        inputs->Select = std::make_unique<BoardViewInputDraggingSelect>(gameplay, *s.Scroll,
+                                                                        *inputs->Provider, s.Models, s.Touch);
         inputs->DragLine = std::make_unique<BoardViewDragLine>(
             *s.Tree.Listener, gameplay, s.Tree.ScrollCellsContent, s.Controller,
-            [cell = s.CellSprite](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, cell); },
+            [cell = s.CellSprite](Engine::Transform* parent) {
+                return BoardViewDragLineView::Create(parent, cell);
+            },
             allowance, s.Events, s.Params, s.Models);
     } else {
         inputs->Select = std::make_unique<BoardViewInputSimpleSelect>(
@@ -215,18 +222,22 @@ void GameScene::InitializeHintLines() {
     HintLineView* lineTemplate =
         HintLineView::CreateTemplate(hintLines->transform(), Engine::Color(0.18f, 0.525f, 0.93f, 0.8f), 4);
     HintLineUIView::Services services;
-    services.UseBoosterAnimations = [improvements = s.Improvements] { return improvements->UseBoosterAnimations(); };
+    services.UseBoosterAnimations = [improvements = s.Improvements] {
+        return improvements->UseBoosterAnimations();
+    };
     services.GameModel = s.Models;
     services.SignalsReceiver = s.ViewReceiver;
     services.GameEvents = s.Events;
     services.Crashlytics = s.Crashlytics;
-    services.FindCellView = [controller = std::weak_ptr(s.Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
+    services.FindCellView = [controller =
+                                 std::weak_ptr(s.Controller)](Gameplay::CellId id) -> Engine::RectTransform* {
         const auto board = controller.lock();
         CellController* cell = board ? board->GetView(id) : nullptr;
         return cell && cell->View() ? cell->View()->RectTransform : nullptr;
     };
     services.ScreenRightInParent = [parent] {
-        const Engine::Vector3 local = parent->InverseTransformPoint({static_cast<float>(Engine::Screen::width()), 0, 0});
+        const Engine::Vector3 local =
+            parent->InverseTransformPoint({static_cast<float>(Engine::Screen::width()), 0, 0});
         return local.x - parent->rect().xMin();
     };
     services.IsTabletLandscape = [] {

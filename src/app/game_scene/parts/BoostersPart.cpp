@@ -1,6 +1,5 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"

@@ -1,17 +1,16 @@
-#include "economy/params/ExtendedParamsProvider.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "session/input/GameUiLocker.h"
 #include "app/game_scene/ChooseBonusHooks.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
-
+#include "economy/params/ExtendedParamsProvider.h"
 #include "engine/TemplateReference.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/bonus/ChooseBonusWindowView.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/controller/GameController.h"
+#include "session/input/GameUiLocker.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -22,7 +21,8 @@ namespace {
 void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
     for (auto* device : {&windows.Phone(), &windows.Tablet()}) {
-        device->AddWindow(Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
+        device->AddWindow(
+            Engine::TemplateReference::ByName(Gameplay::ChooseBonus::ChooseBonusWindowView::TemplateName));
     }
 }
 

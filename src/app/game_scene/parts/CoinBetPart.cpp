@@ -1,7 +1,6 @@
 #include "app/game_scene/ExtraChallengeSceneViews.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "economy/api/ICoinsFacade.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
@@ -18,8 +17,8 @@ namespace {
 
 // Over the coin box's pictures (CoinsBoxPart).
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins, s.Localization,
-                                                      s.Sounds);
+    ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins,
+                                                      s.Localization, s.Sounds);
     ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
 }
 

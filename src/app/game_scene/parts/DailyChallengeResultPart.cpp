@@ -1,13 +1,14 @@
+#include "app/game_scene/DailyResultScreens.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
-#include "app/game_scene/DailyResultScreens.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) { DailyResultScreens::AddTo(windows); }
+void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+    DailyResultScreens::AddTo(windows);
+}
 
 } // namespace
 

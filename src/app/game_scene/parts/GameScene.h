@@ -44,9 +44,9 @@ public:
     void DestroyBoardView() override;
     Engine::GameObject* BoardViewRoot() const override;
     std::shared_ptr<IBoardTouchTargets> BoardTouchTargets() override;
-    std::shared_ptr<IGameSceneInputs> MakeInputs(bool draggingSelect,
-                                                 const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
-                                                 const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override;
+    std::shared_ptr<IGameSceneInputs>
+    MakeInputs(bool draggingSelect, const std::shared_ptr<Gameplay::BoardAllowance>& allowance,
+               const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay) override;
     void InitializeHintLines() override;
     void HintLinesOnOrientationChanged() override;
     void RelayoutBoard() override;

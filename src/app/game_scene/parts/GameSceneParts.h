@@ -44,24 +44,12 @@ extern const GameScenePart DailyChallengeResultPart;
 
 // The game scene's parts, in order.
 inline constexpr std::array GameSceneParts{
-    &SceneUiPart,
-    &BoardPart,
-    &BoostersPart,
-    &GameWindowPart,
-    &DebugMenuPart,
-    &TutorialPart,
-    &SettingsWindowPart,
-    &StorePart,
-    &SecondChancePart,
-    &CoinsBoxPart,
-    &CoinBetPart,
-    &WinScreenPart,
-    &ChooseBonusPart,
-    &WalletPart,
-    &RateUsPart,
-    &RewardedPart,
-    &AvatarsPart,
-    &DailyChallengeResultPart,
+    &SceneUiPart,        &BoardPart,     &BoostersPart,
+    &GameWindowPart,     &DebugMenuPart, &TutorialPart,
+    &SettingsWindowPart, &StorePart,     &SecondChancePart,
+    &CoinsBoxPart,       &CoinBetPart,   &WinScreenPart,
+    &ChooseBonusPart,    &WalletPart,    &RateUsPart,
+    &RewardedPart,       &AvatarsPart,   &DailyChallengeResultPart,
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,7 +1,6 @@
 #include "app/game_scene/parts/GameSceneServices.h"
 
 #include "app/api/IGlobalParametersController.h"
-#include "ui/windows/WindowsManager.h"
 #include "app/context/ProjectServices.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "records/game/GameModelManager.h"
@@ -20,6 +19,7 @@
 #include "session/preparation/GameManager.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/StartConditionsManager.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -19,7 +19,7 @@ class AvatarsController;
 namespace Corvane::Localization {
 class ILocalizationListener;
 class LocalizationController;
-}
+} // namespace Corvane::Localization
 namespace Corvane::Platform {
 class AdsManagerTallyrun;
 class IGameErrorsAndExceptionsAnalyticsSender;

@@ -1,7 +1,6 @@
-#include "app/game_scene/parts/GameSceneServices.h"
-
 #include "app/api/IHapticProvider.h"
 #include "app/context/ProjectServices.h"
+#include "app/game_scene/parts/GameSceneServices.h"
 #include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsController.h"
 #include "core/async/VaneQueueManager.h"

@@ -3,6 +3,7 @@
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/SceneSprites.h"
+#include "core/di/ServiceBinding.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
@@ -20,12 +21,10 @@
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
-#include "game_ui/window/api/IGameScreenWidget.h"
-#include "core/di/ServiceBinding.h"
-#include "economy/params/ExtendedParamsProvider.h"
 #include "game_ui/window/GameWindowSettings.h"
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "platform/ads/BannerRectHandler.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
@@ -47,13 +46,15 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     });
     GameWindowTemplate::Register({SceneSprite(s.Assets, "onboarding_hand"), s.Trophy,
                                   SceneSprite(s.Assets, "coin"), SceneSprite(s.Assets, "menu/back"),
-                                  SceneSprite(s.Assets, "menu/me_settings"), SceneSprite(s.Assets, "menu/store")});
+                                  SceneSprite(s.Assets, "menu/me_settings"),
+                                  SceneSprite(s.Assets, "menu/store")});
     GameWindowTemplate::AddTo(windows);
 }
 
 // The game window's advert banner, placed over the area the window leaves
 // for it.
-std::function<bool(Engine::RectTransform&)> BannerAreaChanged(std::shared_ptr<Platform::AdsManagerTallyrun> gameAds) {
+std::function<bool(Engine::RectTransform&)>
+BannerAreaChanged(std::shared_ptr<Platform::AdsManagerTallyrun> gameAds) {
     return [gameAds = std::move(gameAds)](Engine::RectTransform& area) {
         auto* handler = area.gameObject()->GetComponent<Platform::BannerRectHandler>();
         if (!handler) {
@@ -66,12 +67,14 @@ std::function<bool(Engine::RectTransform&)> BannerAreaChanged(std::shared_ptr<Pl
 
 // The board's style is an override decorator the store writes into.
 Base::Subscription FollowStoreStyle(const GameSceneServices& s) {
-    return s.Store->StyleChanged().Subscribe([store = std::weak_ptr(s.Store), styles = std::weak_ptr(s.Styles),
+    return s.Store->StyleChanged().Subscribe([store = std::weak_ptr(s.Store),
+                                              styles = std::weak_ptr(s.Styles),
                                               controller = std::weak_ptr(s.Controller), models = s.Models] {
         const auto repository = store.lock();
         const auto creator = styles.lock();
         const auto board = controller.lock();
-        if (!repository || !creator || !board || (models && models->GameType() == Gameplay::GameType::Tutorial)) {
+        if (!repository || !creator || !board ||
+            (models && models->GameType() == Gameplay::GameType::Tutorial)) {
             return;
         }
         repository->CreateThemedStyle(creator->GetBoardStyleProvider()->Base());

@@ -1,7 +1,6 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
 #include "platform/rateus/ui/RateUsTemplates.h"
 #include "platform/rateus/ui/RateUsUiAdapter.h"
 #include "ui/windows/WindowsManager.h"

@@ -1,6 +1,5 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "platform/rewarded/ui/RewardedPopupTemplate.h"
 #include "platform/rewarded/ui/RewardedUiAdapter.h"
 #include "platform/rewarded/ui/RewardedWrapper.h"

@@ -31,14 +31,15 @@ const Engine::Color SceneBackground = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA)
 
 std::shared_ptr<Engine::Sprite> SceneSprite(const std::filesystem::path& assets, const char* name) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()), name);
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
+        name);
 }
 
 std::shared_ptr<Engine::Sprite> ScenePanelSprite(const std::filesystem::path& assets) {
     constexpr const char* name = "panel_rounded";
     return Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()), name, 100,
-        {16, 16, 16, 16});
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
+        name, 100, {16, 16, 16, 16});
 }
 
 namespace SceneFrame {

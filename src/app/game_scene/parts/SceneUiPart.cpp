@@ -1,7 +1,6 @@
 #include "app/game_scene/GameSceneUiController.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"

@@ -1,21 +1,20 @@
-#include "records/game/GameProfileManager.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "records/game/GameModelManager.h"
-#include "ui/runtime/UpdateProvider.h"
 #include "app/game_scene/parts/SecondChancePart.h"
 
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
 #include "economy/boosters/AddBoosterController.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "game_ui/window/second_chance/SecondChanceController.h"
 #include "game_ui/window/second_chance/SecondChancePopupTemplate.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationController.h"
 #include "platform/api/NoRewardedAdverts.h"
+#include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
 #include "ui/runtime/SceneHelper.h"
+#include "ui/runtime/UpdateProvider.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -48,10 +47,11 @@ SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
     services.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     services.Localization = s.Localization;
     services.Crashlytics = s.Crashlytics;
-    return [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
-        SecondChanceServices made = services;
-        return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
-    };
+    return
+        [services](std::function<void(bool, float)> onEndGame) -> std::shared_ptr<ISecondChanceController> {
+            SecondChanceServices made = services;
+            return std::make_shared<SecondChanceController>(std::move(onEndGame), std::move(made));
+        };
 }
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -1,6 +1,5 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-
 #include "menus/windows/SettingsWindowsTemplates.h"
 
 namespace Corvane::Tallyrun::GameUi {

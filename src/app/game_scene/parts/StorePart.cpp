@@ -1,8 +1,7 @@
+#include "app/context/StoreComposition.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
-#include "app/context/StoreComposition.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {
@@ -11,10 +10,12 @@ namespace {
 
 // The theme store and its purchase popup, while a store is bound.
 void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    AddStoreWindows(windows,
-                    MakeStoreServices(s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
-                                                    -> VaneUI::IWindowsManager* { return handle.Get(); }),
-                    {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "menu/back")});
+    AddStoreWindows(
+        windows,
+        MakeStoreServices(s.Assets,
+                          [handle = Engine::Handle<VaneUI::WindowsManager>(
+                               s.Windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); }),
+        {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "menu/back")});
 }
 
 } // namespace

@@ -1,10 +1,7 @@
-#include "core/di/ContextBase.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "session/signals/SignalsToGameplay.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/SceneSprites.h"
-
+#include "core/di/ContextBase.h"
 #include "core/di/TypeKey.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
@@ -17,6 +14,7 @@
 #include "game_ui/window/tutorial/TutorialWindowSettings.h"
 #include "game_ui/window/tutorial/TutorialWindowTemplate.h"
 #include "game_ui/window/win/WinScreenSettings.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "records/game/GameModelManager.h"
@@ -24,12 +22,13 @@
 #include "records/user/UserProfileManager.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/controller/GameController.h"
+#include "session/input/BoardAllowance.h"
 #include "session/preparation/GameManager.h"
+#include "session/signals/SignalsToGameplay.h"
+#include "ui/runtime/UpdateProvider.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
-#include "ui/runtime/UpdateProvider.h"
-#include "session/input/BoardAllowance.h"
-#include "session/controller/GameController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -40,8 +39,9 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     TutorialWindowTemplate::AddTo(windows);
     // The tutorial window's skip popup is the menus' own (the panel sliced
     // outside its rounded corners, as the menu scene draws it).
-    Menus::MenuWindowsTemplates::Register(
-        {ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "loader_spinner"), SceneSprite(s.Assets, "app_icon")});
+    Menus::MenuWindowsTemplates::Register({ScenePanelSprite(s.Assets),
+                                           SceneSprite(s.Assets, "loader_spinner"),
+                                           SceneSprite(s.Assets, "app_icon")});
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(windows);
 }
 
@@ -79,7 +79,8 @@ void GameScene::InitializeTutorial(const std::shared_ptr<Gameplay::GameControlle
     services.Sounds = s.Sounds;
     services.Localization = s.Localization;
     services.Routines = s.Routines;
-    _tutorial = std::make_unique<TutorialController>(game, allowance, *s.Update, s.Gameplay, std::move(services));
+    _tutorial =
+        std::make_unique<TutorialController>(game, allowance, *s.Update, s.Gameplay, std::move(services));
     _tutorial->Initialize();
 }
 

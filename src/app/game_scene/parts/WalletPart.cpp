@@ -1,5 +1,4 @@
 #include "app/game_scene/parts/GameSceneParts.h"
-
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/wallet/WalletTemplates.h"

@@ -1,30 +1,23 @@
-#include "game_ui/board/ScreenImprovementsWrapper.h"
-#include "l10n/LocalizationControllerBase.h"
-#include "session/preparation/GameManager.h"
-#include "session/modes/GameStrategyManager.h"
-#include "platform/rateus/ui/RateUsUiAdapter.h"
-#include "ui/windows/wallet/VaneWalletsWidgetData.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
-#include "core/di/ContextBase.h"
 #include "app/game_scene/EventsWinScreen.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
-
 #include "avatars/core/AvatarsController.h"
+#include "avatars/game/WinScreenAvatars.h"
 #include "avatars/ui/AvatarsTemplates.h"
 #include "avatars/ui/AvatarsWidget.h"
-#include "avatars/game/WinScreenAvatars.h"
 #include "base/NullObject.h"
+#include "core/di/ContextBase.h"
+#include "core/engine/ScreenUtils.h"
 #include "core/utils/ApplicationUtils.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/views/coins/CoinsBoxTemplates.h"
 #include "economy/views/coins/CoinsBoxWidget.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
+#include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
 #include "game_ui/window/EndGameAnimation.h"
@@ -36,19 +29,25 @@
 #include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "game_ui/window/win/services/WinScreenGame.h"
 #include "game_ui/window/win/services/WinScreenShell.h"
-#include "tournaments/ui/widget/TournamentsWinScreenCard.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/NoGameAnalytics.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/WinScreenInterstitialController.h"
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/ui/RateUsTemplates.h"
+#include "platform/rateus/ui/RateUsUiAdapter.h"
+#include "session/modes/GameStrategyManager.h"
+#include "session/preparation/GameManager.h"
+#include "tournaments/ui/widget/TournamentsWinScreenCard.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -101,16 +100,19 @@ std::shared_ptr<WinScreenShell> WinShell(GameSceneServices& s) {
         s.GameAds, RateUsWillShowNow(s.RateUs), [] { return SceneHelper::IsGameScene(); });
     auto shell = std::make_shared<WinScreenShell>(
         s.Adverts,
-        [analytics](std::string_view placement, std::string_view action, const std::vector<std::string>& seen) {
+        [analytics](std::string_view placement, std::string_view action,
+                    const std::vector<std::string>& seen) {
             analytics->SendGScreenAction(placement, action, seen, {}, {}, {}, {});
         },
         [] { return SceneHelper::IsGameScene(); });
     if (const auto rateUs = s.RateUs) {
-        shell->SetRateUs({[rateUs](std::string_view placement) {
-                              rateUs->ShowRateDialog(Base::ParseEnum<Platform::RateUsAnalytics::Placement>(placement)
-                                                         .value_or(Platform::RateUsAnalytics::Placement::core));
-                          },
-                          [](const VaneUI::IWindowController& shown) { return Platform::IsRateUsWindow(shown); }});
+        shell->SetRateUs(
+            {[rateUs](std::string_view placement) {
+                 rateUs->ShowRateDialog(
+                     Base::ParseEnum<Platform::RateUsAnalytics::Placement>(placement).value_or(
+                         Platform::RateUsAnalytics::Placement::core));
+             },
+             [](const VaneUI::IWindowController& shown) { return Platform::IsRateUsWindow(shown); }});
     }
     // The win screen's board animation passes through the scene's gate.
     shell->SetWinAdGate([winAd = std::weak_ptr(s.WinAd)](std::function<void()> onFinish) {
@@ -127,8 +129,8 @@ void Bind(GameSceneServices& s) {
     if (s.EventsBinding) {
         events = std::make_shared<EventsWinScreen>(s.EventsBinding);
     }
-    auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)), std::move(shell),
-                                                        std::move(events));
+    auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)),
+                                                        std::move(shell), std::move(events));
     services->Localization = s.Localization;
     if (s.Avatars && s.Avatars->IsEnabled() && s.Windows != nullptr) {
         services->Avatars =
@@ -159,24 +161,26 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
                    // A box of no games never fills: no card.
                    (!s.Params || s.Params->GetCoinsBoxGamesCount() >= 1)) {
             if (!_coinsBoxCard) {
-                _coinsBoxCard =
-                    Coins::CoinsBoxTemplates::BuildCard(s.Tree.Canvas->transform(), {s.CoinsBoxCoin, s.CoinsBoxPanel});
+                _coinsBoxCard = Coins::CoinsBoxTemplates::BuildCard(s.Tree.Canvas->transform(),
+                                                                    {s.CoinsBoxCoin, s.CoinsBoxPanel});
                 _coinsBoxCard->SetCoinsFacade(s.Coins);
                 _coinsBoxCard->_windowsManager = s.Windows;
                 _coinsBoxCard->Localization = s.Localization;
             }
-            entries.emplace_back(
-                _coinsBoxCard,
-                std::any(Coins::BoxWidgetData{std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
-                card.Order);
+            entries.emplace_back(_coinsBoxCard,
+                                 std::any(Coins::BoxWidgetData{
+                                     std::make_shared<Coins::FinishedGamesBoxProgress>(*card.CoinsProgress)}),
+                                 card.Order);
         } else if (card.Card == WinScreenCard::Kind::Avatars) {
             if (!_avatarsCard) {
                 _avatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(s.Tree.Canvas->transform());
                 const auto& root = s.Avatars;
-                _avatarsCard->SetRoot(root.get(), root ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
-                                                             s.Assets, root->Settings().DefaultAvatarPath)
-                                                       : nullptr);
-                _avatarsCard->SetReachability([] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
+                _avatarsCard->SetRoot(root.get(), root
+                                                      ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
+                                                            s.Assets, root->Settings().DefaultAvatarPath)
+                                                      : nullptr);
+                _avatarsCard->SetReachability(
+                    [] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); });
             }
             entries.emplace_back(_avatarsCard, std::any{}, card.Order);
         } else if (card.Card == WinScreenCard::Kind::Tournaments && s.TournamentsCard) {
@@ -186,9 +190,11 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
         } else if (card.Card == WinScreenCard::Kind::EventWidget && card.EventWidget) {
             // The template's prototype is the card the window copies; a
             // template that is not an event card shows nothing.
-            Engine::GameObject* prototype = card.EventWidget->WidgetTemplate.Prototype(Engine::TemplateTarget{
-                Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone});
-            if (auto* widget = prototype ? prototype->GetComponent<Events::Core::EventWinScreenWidgetBase>() : nullptr) {
+            Engine::GameObject* prototype = card.EventWidget->WidgetTemplate.Prototype(
+                Engine::TemplateTarget{Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
+                                                                               : Engine::DeviceKind::Phone});
+            if (auto* widget =
+                    prototype ? prototype->GetComponent<Events::Core::EventWinScreenWidgetBase>() : nullptr) {
                 entries.emplace_back(widget, card.EventWidget->Data, card.Order);
             }
         }
@@ -205,12 +211,12 @@ std::vector<WidgetsForWinScreenDto> GameScene::Cards(const std::vector<WinScreen
                 _walletCard = VaneUI::Wallet::WalletTemplates::Card(Services.Tree.Canvas->transform());
                 _walletCard->gameObject()->SetActive(false);
             }
-            entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(_walletCard, card.WalletData),
-                                 card.Order);
+            entries.emplace_back(
+                std::make_shared<AbstractWidgetControllerAdapter>(_walletCard, card.WalletData), card.Order);
         } else if (card.Card == WinScreenCard::Kind::EventWidget && card.EventWidgetData &&
                    card.EventWidgetData->WidgetTemplate) {
-            entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(card.EventWidgetData->WidgetTemplate,
-                                                                                   card.EventWidgetData->Data),
+            entries.emplace_back(std::make_shared<AbstractWidgetControllerAdapter>(
+                                     card.EventWidgetData->WidgetTemplate, card.EventWidgetData->Data),
                                  card.Order);
         }
     }

@@ -1,6 +1,5 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "app/screens/ActionSheetTemplates.h"
 #include "app/screens/ActionSheetWindowController.h"
 #include "menus/main_menu/MenuServices.h"
@@ -13,7 +12,9 @@ namespace {
 
 // The continue-or-restart sheet of an event level and of the main menu's
 // restart.
-void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) { ActionSheetTemplates::AddTo(windows); }
+void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
+    ActionSheetTemplates::AddTo(windows);
+}
 
 // The main menu offers the sheet while the stage restart is on.
 void Bind(MenuSceneServices& s) {

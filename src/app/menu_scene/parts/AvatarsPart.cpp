@@ -1,6 +1,5 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsRewardScreenVc.h"
 #include "avatars/ui/AvatarsScreen.h"
@@ -21,19 +20,20 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     if (!avatars || !avatars->IsEnabled()) {
         return;
     }
-    Templates::RegisterRewardScreen(avatars.get(),
-                                    Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath));
+    Templates::RegisterRewardScreen(
+        avatars.get(), Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath));
     Templates::AddRewardScreenTo(windows);
     // The phone screen's bar is the Me window's; Main goes back to the menu.
     Corvane::Avatars::AvatarsTabBarSetup tabBar;
     tabBar.Template = Engine::TemplateReference::ByName(ModulesImplementation::MeTemplates::TabBar);
     tabBar.Buttons = {UiElements::TabBarButtonType::Main, UiElements::TabBarButtonType::Me};
-    tabBar.Click = [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)](UiElements::TabBarButtonType type) {
-        if (VaneUI::WindowsManager* manager = handle.Get();
-            manager != nullptr && type == UiElements::TabBarButtonType::Main) {
-            UI::WindowsManagerExtensions::OpenMainMenu(*manager, nullptr);
-        }
-    };
+    tabBar.Click =
+        [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)](UiElements::TabBarButtonType type) {
+            if (VaneUI::WindowsManager* manager = handle.Get();
+                manager != nullptr && type == UiElements::TabBarButtonType::Main) {
+                UI::WindowsManagerExtensions::OpenMainMenu(*manager, nullptr);
+            }
+        };
     Templates::RegisterAvatarsScreen(
         avatars.get(), Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath),
         std::move(tabBar));

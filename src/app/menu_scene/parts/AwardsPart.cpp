@@ -1,7 +1,6 @@
 #include "app/menu_scene/parts/MenuSceneFrame.h"
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/manager/AwardsManager.h"
 #include "awards/ui/binding/AwardsAdapters.h"
@@ -42,7 +41,9 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     // their offline state, not a weak connection that a retry could mend.
     const auto links = Corvane::Awards::AwardsServiceLinks::FromServerSettings();
     const bool configured = !links.UpServerUrl.empty() || !links.AwardsServerUrl.empty();
-    hooks.IsNetworkReachable = [configured] { return configured && Utils::ApplicationUtils::IsInternetConnection(); };
+    hooks.IsNetworkReachable = [configured] {
+        return configured && Utils::ApplicationUtils::IsInternetConnection();
+    };
     hooks.OpenCalendar = [challenges](std::int32_t year, std::int32_t month) {
         return challenges->OpenCalendar(year, month);
     };
@@ -64,8 +65,10 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     AwardsScreenTemplates::AddTo(windows);
     s.AwardsSounds = std::move(sounds);
     s.AwardsChallenges = std::move(challenges);
-    s.Awards = std::make_shared<AwardsWrapper>([handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
-                                                   -> VaneUI::IWindowsManager* { return handle.Get(); });
+    s.Awards = std::make_shared<AwardsWrapper>(
+        [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
+            return handle.Get();
+        });
     s.OpenAwards = [wrapper = s.Awards] { wrapper->OpenAwards(); };
 }
 
@@ -76,15 +79,16 @@ void Bind(MenuSceneServices& s) {
     // A cup's row opens the calendar on the cup's month, whatever it shows;
     // a catalog entry without its month or year (−1) names no month.
     if (s.OpenDailyChallengeCalendar) {
-        s.AwardsChallenges->SetOpenCalendar([open = s.OpenDailyChallengeCalendar](std::int32_t year, std::int32_t month) {
-            if (year < 1 || year > 9999 || month < 1 || month > 12) {
-                return false;
-            }
-            open({.Month = Core::DateTime(year, month, 1),
-                  .ResetSelectedMonth = true,
-                  .Placement = DailyChallenge::ShowCalendarPlacement::awards});
-            return true;
-        });
+        s.AwardsChallenges->SetOpenCalendar(
+            [open = s.OpenDailyChallengeCalendar](std::int32_t year, std::int32_t month) {
+                if (year < 1 || year > 9999 || month < 1 || month > 12) {
+                    return false;
+                }
+                open({.Month = Core::DateTime(year, month, 1),
+                      .ResetSelectedMonth = true,
+                      .Placement = DailyChallenge::ShowCalendarPlacement::awards});
+                return true;
+            });
     }
     s.Context->Bind<Corvane::Awards::UI::IAwardsAdapterSounds>(s.AwardsSounds);
     s.Context->Bind<Corvane::Awards::UI::IAwardsAdapterChallenges>(s.AwardsChallenges);

@@ -1,7 +1,6 @@
+#include "app/context/ProjectServices.h"
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
-#include "app/context/ProjectServices.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/DailyChallengeAdapterUi.h"
 #include "daily_challenge/ui/banner/DailyChallengeMenuBanner.h"
@@ -89,7 +88,8 @@ void Bind(MenuSceneServices& s) {
         }
         settings.OnTabBarClick = [adapter](TabBarButtonType type) { adapter->OnTabBarClick(type); };
         settings.OnBackEscape = [adapter] { adapter->OnBackEscape(); };
-        return DC::DailyChallengeCalendarOpener::OpenCalendar(*manager, *module, std::move(settings), request);
+        return DC::DailyChallengeCalendarOpener::OpenCalendar(*manager, *module, std::move(settings),
+                                                              request);
     };
     s.Menu->IsDailyChallengeInitialized = [weakRoot] {
         const auto module = weakRoot.lock();

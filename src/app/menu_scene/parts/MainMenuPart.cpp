@@ -1,7 +1,6 @@
+#include "app/api/IGlobalParametersController.h"
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
-#include "app/api/IGlobalParametersController.h"
 #include "avatars/api/IAvatarsController.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtraChallengeController.h"
@@ -49,8 +48,9 @@ void Bind(MenuSceneServices& s) {
     game.ExtraChallenge = s.ExtraChallenge;
     game.EventsCore = s.EventsCore;
     game.Analytics = s.Analytics;
-    auto services = std::make_shared<Menus::MenuServices>(std::make_shared<Menus::MenuGame>(std::move(game)),
-                                                          std::make_shared<Menus::MenuShell>(s.Adverts, s.Sounds));
+    auto services =
+        std::make_shared<Menus::MenuServices>(std::make_shared<Menus::MenuGame>(std::move(game)),
+                                              std::make_shared<Menus::MenuShell>(s.Adverts, s.Sounds));
     services->WindowsManager = [handle = Engine::Handle<VaneUI::WindowsManager>(
                                     s.Windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
     // Without a controller the windows keep their default, the texts' keys.

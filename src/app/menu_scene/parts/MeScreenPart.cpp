@@ -1,7 +1,6 @@
 #include "app/menu_scene/parts/MenuSceneFrame.h"
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsController.h"
 #include "core/data/RegularFile.h"
@@ -56,7 +55,8 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
         }
     }
     const auto report = [screens = s.Screens](std::string_view type, bool force) {
-        if (screens) screens->OnWindowOpen(type, force);
+        if (screens)
+            screens->OnWindowOpen(type, force);
     };
     MeSettingsServices services;
     services.App = settings.App;
@@ -73,9 +73,8 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
     services.IsStoreReady = [store = s.Store] { return store && store->IsStoreReady(); };
     auto factory = std::make_shared<MeSettingsFactory>(std::move(list).Value(), services);
     MeWindowHooks hooks;
-    hooks.Windows = [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
-        return handle.Get();
-    };
+    hooks.Windows = [handle = Engine::Handle<VaneUI::WindowsManager>(
+                         s.Windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); };
     hooks.SupportDesk = services.SupportDesk;
     hooks.App = services.App;
     hooks.HasReceivedZendeskMessages = services.HasReceivedZendeskMessages;

@@ -1,14 +1,14 @@
 #include "app/menu_scene/parts/MenuSceneFrame.h"
-#include "app/menu_scene/parts/MenuSceneServices.h"
 
+#include "app/menu_scene/parts/MenuSceneServices.h"
 #include "app/screens/ActionSheetTemplates.h"
 #include "core/engine/IDeviceTypeProvider.h"
 #include "engine/image/TextureLoader.h"
+#include "events/framework/install/EventsSceneTemplates.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "menus/main_menu/MainMenuTemplate.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "menus/windows/SettingsWindowsTemplates.h"
-#include "events/framework/install/EventsSceneTemplates.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
@@ -24,7 +24,8 @@ constexpr Engine::Vector2 ReferenceSize{375, 667};
 
 } // namespace
 
-std::shared_ptr<Engine::Sprite> Sprite(const std::filesystem::path& assets, const char* name, Engine::Vector4 border) {
+std::shared_ptr<Engine::Sprite> Sprite(const std::filesystem::path& assets, const char* name,
+                                       Engine::Vector4 border) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
         name, 100, border);
@@ -40,16 +41,21 @@ void RegisterTemplates(const std::filesystem::path& assets, bool withSettings) {
     Menus::MainMenuTemplate::Register(
         {Sprite(assets, "coin"), Sprite(assets, "best_score_trophy"), icon, panel});
     Menus::MenuWindowsTemplates::Register({panel, Sprite(assets, "loader_spinner"), icon});
-    if (withSettings) Menus::SettingsWindowsTemplates::Register();
+    if (withSettings)
+        Menus::SettingsWindowsTemplates::Register();
     ActionSheetTemplates::Register();
 }
 
-VaneUI::WindowsManager* MakeWindows() { return VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1); }
+VaneUI::WindowsManager* MakeWindows() {
+    return VaneUI::CreateWindowsCanvas("WindowsCanvas", ReferenceSize, 1);
+}
 
 void StartWindows(MenuSceneServices& s, std::shared_ptr<VaneUI::UiSceneSettings> windows) {
-    auto registries = std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{std::move(windows)});
+    auto registries =
+        std::make_shared<VaneUI::UiSceneSettingsList>(VaneUI::UiSceneSettingsList{std::move(windows)});
     if (s.EventsScenes) {
-        registries->insert(registries->end(), s.EventsScenes->Registries.begin(), s.EventsScenes->Registries.end());
+        registries->insert(registries->end(), s.EventsScenes->Registries.begin(),
+                           s.EventsScenes->Registries.end());
     }
     s.Windows->Initialize(registries, s.DeviceType, s.LocalizationListener, s.Windows->MakeStack());
 }

@@ -35,15 +35,8 @@ extern const MenuScenePart SceneWindowsPart;
 
 // The menu scene's parts, in order.
 inline constexpr std::array MenuSceneParts{
-    &MainMenuPart,
-    &DailyChallengePart,
-    &ActionSheetPart,
-    &MeScreenPart,
-    &StorePart,
-    &AvatarsPart,
-    &AwardsPart,
-    &RewardedPart,
-    &SceneWindowsPart,
+    &MainMenuPart, &DailyChallengePart, &ActionSheetPart, &MeScreenPart,     &StorePart,
+    &AvatarsPart,  &AwardsPart,         &RewardedPart,    &SceneWindowsPart,
 };
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
-
-#include "daily_challenge/ui/calendar/DailyChallengeCalendarOpener.h"
 
 namespace Corvane::Core {
 class ContextBase;

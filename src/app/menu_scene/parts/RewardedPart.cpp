@@ -1,6 +1,5 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "core/di/ServiceBinding.h"
 #include "platform/rewarded/ui/RewardedPopupTemplate.h"
 #include "platform/rewarded/ui/RewardedUiAdapter.h"

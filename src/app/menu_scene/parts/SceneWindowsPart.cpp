@@ -1,6 +1,5 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
-
 #include "app/scenes/IMenuSceneWindows.h"
 #include "core/di/ContextBase.h"
 #include "menus/main_menu/MainMenuWindowController.h"
@@ -15,8 +14,9 @@ namespace {
 // The main menu over the scene's windows manager.
 class MenuSceneWindows final : public IMenuSceneWindows {
 public:
-    MenuSceneWindows(VaneUI::WindowsManager& manager,
-                     std::function<bool(DailyChallenge::DailyChallengeCalendarOpener::OpenRequest)> openCalendar)
+    MenuSceneWindows(
+        VaneUI::WindowsManager& manager,
+        std::function<bool(DailyChallenge::DailyChallengeCalendarOpener::OpenRequest)> openCalendar)
         : _manager(&manager), _openCalendar(std::move(openCalendar)) {}
 
     void OpenMainMenu() override {
@@ -26,7 +26,8 @@ public:
     }
     bool IsMainScreenOnTop() const override { return Menus::MainMenuWindowController::IsMainScreenOnTop(); }
     VaneUI::IWindowsManager* WindowsManager() const override { return _manager.Get(); }
-    bool OpenDailyChallengeCalendar(const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest& request) override {
+    bool OpenDailyChallengeCalendar(
+        const DailyChallenge::DailyChallengeCalendarOpener::OpenRequest& request) override {
         return _openCalendar && _openCalendar(request);
     }
     bool IsTopWindowSubscribed() const override {
@@ -52,7 +53,8 @@ private:
 // menus' services.
 void Bind(MenuSceneServices& s) {
     s.Context->Bind<Menus::MenuServices>(s.Menu);
-    s.Context->Bind<IMenuSceneWindows>(std::make_shared<MenuSceneWindows>(*s.Windows, s.OpenDailyChallengeCalendar));
+    s.Context->Bind<IMenuSceneWindows>(
+        std::make_shared<MenuSceneWindows>(*s.Windows, s.OpenDailyChallengeCalendar));
 }
 
 } // namespace

@@ -21,14 +21,16 @@ void Install(Core::ContextBase& context, const NotificationsInstallDeps& deps) {
         [random](std::int32_t count) { return random->Next(count); });
     auto dailyChallenge = std::make_shared<DailyChallenge::DailyChallengeNotificationAdapter>();
     BindService<DailyChallenge::DailyChallengeNotificationAdapter>(context, dailyChallenge);
-    auto adapter = std::make_shared<CompositeNotificationsAdapter>(std::vector<std::shared_ptr<INotificationsAdapter>>{
-        std::make_shared<LocalNotificationsAdapter>(provider), std::make_shared<DcNotificationsAdapter>(dailyChallenge),
-        std::make_shared<EventsCoreNotificationAdapter>(deps.Events)});
+    auto adapter =
+        std::make_shared<CompositeNotificationsAdapter>(std::vector<std::shared_ptr<INotificationsAdapter>>{
+            std::make_shared<LocalNotificationsAdapter>(provider),
+            std::make_shared<DcNotificationsAdapter>(dailyChallenge),
+            std::make_shared<EventsCoreNotificationAdapter>(deps.Events)});
     auto scheduler = std::make_shared<NotificationSchedulerAndroid>(
         deps.Localization, deps.Text, deps.Utils, std::make_shared<Platform::NativeLocalNotifications>());
     BindService<LocalNotificationsPlanner>(
-        context, std::make_shared<LocalNotificationsPlanner>(*deps.App, std::move(scheduler), std::move(provider),
-                                                             std::move(adapter)));
+        context, std::make_shared<LocalNotificationsPlanner>(*deps.App, std::move(scheduler),
+                                                             std::move(provider), std::move(adapter)));
 }
 
 } // namespace Corvane::Tallyrun::Notifications

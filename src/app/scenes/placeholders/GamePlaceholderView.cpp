@@ -53,7 +53,8 @@ std::vector<GamePlaceholderView::Cell> GamePlaceholderView::PreparedCells() {
 
 Engine::Routine GamePlaceholderView::StartRoutine() {
     co_yield BaseSceneController::StartRoutine();
-    Engine::RectTransform* screen = MakeScreen("GamePlaceholderView", Engine::Color::FromBytes(0x12, 0x16, 0x20));
+    Engine::RectTransform* screen =
+        MakeScreen("GamePlaceholderView", Engine::Color::FromBytes(0x12, 0x16, 0x20));
     const std::vector<Cell> cells = PreparedCells();
     const float boardWidth = Columns * CellSize + (Columns - 1) * Spacing;
     const float top = 667.0f / 2 - 120;
@@ -61,7 +62,8 @@ Engine::Routine GamePlaceholderView::StartRoutine() {
         const int column = static_cast<int>(i) % Columns;
         const int row = static_cast<int>(i) / Columns;
         const Cell& cell = cells[i];
-        const Engine::Color color = cell.IsClosed || cell.Number > 9 ? DigitColors[0] : DigitColors[cell.Number];
+        const Engine::Color color =
+            cell.IsClosed || cell.Number > 9 ? DigitColors[0] : DigitColors[cell.Number];
         MakeBlock("Cell", screen, color, CellSize, CellSize,
                   -boardWidth / 2 + CellSize / 2 + column * (CellSize + Spacing),
                   top - CellSize / 2 - row * (CellSize + Spacing));
@@ -73,7 +75,8 @@ void GamePlaceholderView::Update() {
         return;
     }
     if (const auto profile = FindService<Data::GameProfileManager>()) {
-        profile->SetMainWindowArgs(std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, true, nullptr));
+        profile->SetMainWindowArgs(
+            std::make_shared<Data::MainWindowArgs>(Gameplay::GameType::Default, true, nullptr));
     }
     SceneHelper::LoadScene(ProjectScenes::Menu);
 }

@@ -21,8 +21,8 @@ Engine::RectTransform* MakeScreen(const char* name, Engine::Color color) {
     return background->rectTransform();
 }
 
-Engine::RectTransform* MakeBlock(const char* name, Engine::Transform* parent, Engine::Color color, float width,
-                                 float height, float x, float y) {
+Engine::RectTransform* MakeBlock(const char* name, Engine::Transform* parent, Engine::Color color,
+                                 float width, float height, float x, float y) {
     Engine::GameObject* go = Engine::GameObject::Create(name, parent);
     go->AddComponent<Engine::Graphic>()->SetColor(color);
     Engine::RectTransform* rect = go->rectTransform();

@@ -14,7 +14,7 @@ namespace Corvane::Tallyrun::Placeholders {
 Engine::RectTransform* MakeScreen(const char* name, Engine::Color color);
 // A solid rectangle under `parent`, centred at `position` (reference pixels
 // from the parent's centre).
-Engine::RectTransform* MakeBlock(const char* name, Engine::Transform* parent, Engine::Color color, float width,
-                                 float height, float x, float y);
+Engine::RectTransform* MakeBlock(const char* name, Engine::Transform* parent, Engine::Color color,
+                                 float width, float height, float x, float y);
 
 } // namespace Corvane::Tallyrun::Placeholders

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/di/Bindable.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "core/di/Bindable.h"
 
 namespace Corvane::Tallyrun::Sound {
 class IPlaybackController;
@@ -47,7 +47,9 @@ private:
 // challenge's screens exist; false until then.
 class AwardsAdapterChallenges final : public IAwardsAdapterChallenges, public virtual Core::Bindable {
 public:
-    void SetOpenCalendar(std::function<bool(std::int32_t year, std::int32_t month)> open) { _open = std::move(open); }
+    void SetOpenCalendar(std::function<bool(std::int32_t year, std::int32_t month)> open) {
+        _open = std::move(open);
+    }
     bool OpenCalendar(std::int32_t year, std::int32_t month) override { return _open && _open(year, month); }
 
 private:

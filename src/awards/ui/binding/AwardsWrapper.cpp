@@ -12,10 +12,10 @@ void AwardsWrapper::OpenAwards() {
     if (!windows) {
         return;
     }
-    windows->Open<AwardsScreenVc>(std::make_shared<UiElements::VaneTransition>(
-                                      UiElements::VaneTransitionType::Forward,
-                                      UiElements::VaneTransitionDirection::DownToUp),
-                                  Utils::ScreenUtils::IsTablet());
+    windows->Open<AwardsScreenVc>(
+        std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                     UiElements::VaneTransitionDirection::DownToUp),
+        Utils::ScreenUtils::IsTablet());
 }
 
 void AwardsWrapper::CloseAwards() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "core/di/Bindable.h"
+
+#include <functional>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -15,7 +15,8 @@ namespace Corvane::Awards::UI {
 // windows manager.
 class AwardsWrapper final : public virtual Core::Bindable {
 public:
-    explicit AwardsWrapper(std::function<VaneUI::IWindowsManager*()> windows) : _windows(std::move(windows)) {}
+    explicit AwardsWrapper(std::function<VaneUI::IWindowsManager*()> windows)
+        : _windows(std::move(windows)) {}
 
     void OpenAwards();
     // Closes the screen and shows the window before it.

@@ -1,8 +1,5 @@
 #include "awards/ui/gallery/AwardsListsPage.h"
 
-#include <cmath>
-#include <string>
-
 #include "awards/ui/gallery/SampleListServices.h"
 #include "awards/ui/rows/AwardsListTemplates.h"
 #include "awards/ui/scroller/PooledListTemplate.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/gallery/PageParts.h"
+
+#include <cmath>
+#include <string>
 
 namespace Corvane::Awards::UI::Gallery {
 
@@ -88,10 +88,10 @@ protected:
             _moving = true;
         } else if (_moving && !list->Dragging() && list->Velocity().y == 0) {
             _moving = false;
-            Line("list " + std::string(tab->Tab() == AwardsTab::Challenges ? "Challenges" : "Events") + " offset " +
-                 std::to_string(static_cast<int>(std::lround(offset))) + " rows " +
-                 std::to_string(list->CurrentTopIndex()) + "-" + std::to_string(list->CurrentBottomIndex()) + " of " +
-                 std::to_string(list->TotalCount()));
+            Line("list " + std::string(tab->Tab() == AwardsTab::Challenges ? "Challenges" : "Events") +
+                 " offset " + std::to_string(static_cast<int>(std::lround(offset))) + " rows " +
+                 std::to_string(list->CurrentTopIndex()) + "-" + std::to_string(list->CurrentBottomIndex()) +
+                 " of " + std::to_string(list->TotalCount()));
         }
         _lastOffset = offset;
     }
@@ -106,8 +106,8 @@ private:
     bool _moving = false;
 };
 
-Button* TextButton(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                   Vector2 offsetMax, const std::string& text) {
+Button* TextButton(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                   Vector2 offsetMin, Vector2 offsetMax, const std::string& text) {
     RectTransform* rect = Box(name, parent, anchorMin, anchorMax, offsetMin, offsetMax);
     Fill(rect, Color(0.18f, 0.53f, 0.93f), true);
     auto* button = rect->gameObject()->AddComponent<Button>();
@@ -141,10 +141,13 @@ AwardsListsPage BuildAwardsListsPage(const Localization::LocalizationControllerB
     view->GetComponent<GraphicRaycaster>()->SetEnabled(true);
 
     Transform* top = view->transform();
-    Button* challenges = TextButton("ChallengesTab", top, {0, 1}, {0.5f, 1}, {12, -48}, {-4, -12}, "Challenges");
+    Button* challenges =
+        TextButton("ChallengesTab", top, {0, 1}, {0.5f, 1}, {12, -48}, {-4, -12}, "Challenges");
     Button* events = TextButton("EventsTab", top, {0.5f, 1}, {1, 1}, {4, -48}, {-12, -12}, "Events");
-    Button* noTrophies = TextButton("NoTrophies", top, {0, 1}, {0.25f, 1}, {12, -84}, {-3, -56}, "No trophies");
-    Button* noCatalog = TextButton("NoCatalog", top, {0.25f, 1}, {0.5f, 1}, {3, -84}, {-3, -56}, "No catalog");
+    Button* noTrophies =
+        TextButton("NoTrophies", top, {0, 1}, {0.25f, 1}, {12, -84}, {-3, -56}, "No trophies");
+    Button* noCatalog =
+        TextButton("NoCatalog", top, {0.25f, 1}, {0.5f, 1}, {3, -84}, {-3, -56}, "No catalog");
     Button* offline = TextButton("Offline", top, {0.5f, 1}, {0.75f, 1}, {3, -84}, {-3, -56}, "Offline");
     Button* serverUp = TextButton("ServerUp", top, {0.75f, 1}, {1, 1}, {3, -84}, {-12, -56}, "Server up");
     RectTransform* area = Box("Lists", top, {0, 0}, {1, 1}, {0, 0}, {0, -92});

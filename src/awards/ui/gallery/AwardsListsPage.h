@@ -34,6 +34,7 @@ struct AwardsListsPage {
 // Events offset 300 rows 4-11 of 40"). Needs the gallery's themes;
 // `localization` must outlive the page.
 AwardsListsPage BuildAwardsListsPage(const Localization::LocalizationControllerBase& localization,
-                                     const std::filesystem::path& assets, std::function<void(const std::string&)> print);
+                                     const std::filesystem::path& assets,
+                                     std::function<void(const std::string&)> print);
 
 } // namespace Corvane::Awards::UI::Gallery

@@ -1,7 +1,5 @@
 #include "awards/ui/gallery/SampleListServices.h"
 
-#include <chrono>
-
 #include "awards/Constants.h"
 #include "awards/records/AwardChallengeModel.h"
 #include "awards/records/AwardEventModel.h"
@@ -12,6 +10,8 @@
 #include "engine/image/TextureLoader.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
+
+#include <chrono>
 
 namespace Corvane::Awards::UI::Gallery {
 
@@ -30,8 +30,10 @@ std::uint64_t UnixTime(int year, int month, int day) {
 }
 
 // The shape's coverage (alpha) of a shipped white picture in `color`.
-std::shared_ptr<Engine::Texture2D> Recolored(const std::shared_ptr<Engine::Texture2D>& shape, Engine::Color color) {
-    auto texture = Engine::Texture2D::Create(shape->width(), shape->height(), Engine::TextureFormat::RGBA32, 1, false);
+std::shared_ptr<Engine::Texture2D> Recolored(const std::shared_ptr<Engine::Texture2D>& shape,
+                                             Engine::Color color) {
+    auto texture =
+        Engine::Texture2D::Create(shape->width(), shape->height(), Engine::TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < shape->height(); ++y) {
         for (int x = 0; x < shape->width(); ++x) {
             const float alpha = shape->GetPixel(x, y).a;
@@ -48,8 +50,7 @@ std::shared_ptr<Engine::Texture2D> Recolored(const std::shared_ptr<Engine::Textu
 
 SampleListServices::SampleListServices(const Localization::LocalizationControllerBase& localization,
                                        std::filesystem::path assets)
-    : _localization(localization),
-      _assets(std::move(assets)),
+    : _localization(localization), _assets(std::move(assets)),
       _settings(AwardsManagerSettings::Read(_assets / "settings" / "AwardsManagerSettings.json")) {
     ProgressOnZero = _settings.ShowProgressOnZero;
     _palette.Configure();
@@ -104,11 +105,16 @@ void SampleListServices::AddSampleAwards() {
 }
 
 std::string SampleListServices::Shaped(std::string text) const {
-    return _localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, _localization.UseHindu()) : text;
+    return _localization.IsArabic() ? Localization::ArabicSupport::Fix(text, false, _localization.UseHindu())
+                                    : text;
 }
 
-std::string SampleListServices::Text(const char* key) const { return Shaped(_localization.GetValueByKey(key)); }
-std::string SampleListServices::DcCompletedText() const { return Text("um_awards_dc_completed"); }
+std::string SampleListServices::Text(const char* key) const {
+    return Shaped(_localization.GetValueByKey(key));
+}
+std::string SampleListServices::DcCompletedText() const {
+    return Text("um_awards_dc_completed");
+}
 
 std::string SampleListServices::ProgressText(const DataModels::AwardChallengeModel& cup) const {
     return Shaped(Base::Format(_localization.GetValueByKey("awards_challenges_progress"), cup.CurrentValue,
@@ -119,13 +125,17 @@ std::string SampleListServices::MonthTitle(std::int32_t month) const {
     return Shaped(_localization.GetValueByKey(Base::Format("{0}{1:00}", "month_full_", month)));
 }
 
-std::string SampleListServices::AwardTitle(const Award&) const { return Text("tournaments_award_key"); }
+std::string SampleListServices::AwardTitle(const Award&) const {
+    return Text("tournaments_award_key");
+}
 
 std::string SampleListServices::CollectedDateText(std::uint64_t receivedTimestamp) const {
     using namespace std::chrono;
-    const year_month_day date{floor<days>(sys_seconds{seconds{static_cast<std::int64_t>(receivedTimestamp)}})};
-    return Shaped(Base::Format(_localization.GetValueByKey("awards_date_mask"), static_cast<unsigned>(date.day()),
-                               static_cast<unsigned>(date.month()), static_cast<int>(date.year())));
+    const year_month_day date{
+        floor<days>(sys_seconds{seconds{static_cast<std::int64_t>(receivedTimestamp)}})};
+    return Shaped(Base::Format(_localization.GetValueByKey("awards_date_mask"),
+                               static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
+                               static_cast<int>(date.year())));
 }
 
 const std::string* SampleListServices::UiParamText(std::uint32_t awardId, const char* key) const {
@@ -151,11 +161,13 @@ std::optional<CrownSettings> SampleListServices::Crown(std::uint32_t medalType) 
     return _settings.CrownAwards.TryGetSettingsByMedalType(medalType);
 }
 
-std::shared_ptr<Engine::Sprite> SampleListServices::NamedSprite(const std::string& name, Engine::Vector4 border) const {
+std::shared_ptr<Engine::Sprite> SampleListServices::NamedSprite(const std::string& name,
+                                                                Engine::Vector4 border) const {
     auto& sprite = _sprites[name];
     if (!sprite) {
         sprite = Engine::TextureLoader::SpriteOrPlaceholder(
-            Engine::TextureLoader::FromPngFile((_assets / "sprites" / (name + ".png")).string()), name, 100, border);
+            Engine::TextureLoader::FromPngFile((_assets / "sprites" / (name + ".png")).string()), name, 100,
+            border);
     }
     return sprite;
 }
@@ -163,23 +175,25 @@ std::shared_ptr<Engine::Sprite> SampleListServices::NamedSprite(const std::strin
 IAwardPictures::Picture SampleListServices::Thumbnail(const Award& award) {
     const bool cup = dynamic_cast<const DataModels::AwardChallengeModel*>(award.get()) != nullptr;
     static constexpr std::array<Engine::Color, 4> medals = {
-        Engine::Color(0.98f, 0.75f, 0.2f), Engine::Color(0.72f, 0.76f, 0.82f), Engine::Color(0.82f, 0.52f, 0.3f),
-        Engine::Color(0.35f, 0.6f, 0.95f)};
+        Engine::Color(0.98f, 0.75f, 0.2f), Engine::Color(0.72f, 0.76f, 0.82f),
+        Engine::Color(0.82f, 0.52f, 0.3f), Engine::Color(0.35f, 0.6f, 0.95f)};
     const std::string key = cup ? "cup" : "medal" + std::to_string(award->AwardId() % medals.size());
     auto& texture = _thumbnails[key];
     if (!texture) {
         const auto shape = Engine::TextureLoader::FromPngFile(
-            (_assets / "sprites" / (cup ? "best_score_trophy.png" : "awards/trophy_placeholder.png")).string());
+            (_assets / "sprites" / (cup ? "best_score_trophy.png" : "awards/trophy_placeholder.png"))
+                .string());
         if (!shape) {
             return nullptr;
         }
         texture = Recolored(shape.Value(), cup ? medals[0] : medals[award->AwardId() % medals.size()]);
     }
-    return Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
-                                            static_cast<float>(texture->height())});
+    return Engine::Sprite::Create(
+        texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
 }
 
-void SampleListServices::GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) {
+void SampleListServices::GetThumbnail(const Award& award,
+                                      std::function<void(const Award&, const Picture&)> callback) {
     if (!award || LostPictures.contains(award->AwardId())) {
         return;
     }
@@ -217,7 +231,8 @@ void SampleListServices::Tick() {
             ++_lent;
         } else {
             // As the manager does: the failure is raised before the answer.
-            const bool cup = dynamic_cast<const DataModels::AwardChallengeModel*>(request.For.get()) != nullptr;
+            const bool cup =
+                dynamic_cast<const DataModels::AwardChallengeModel*>(request.For.get()) != nullptr;
             _awardLoadFail.Invoke(cup ? AwardType::Challenge : AwardType::Event, request.For->AwardId());
         }
         request.Callback(request.For, picture);
@@ -237,7 +252,8 @@ std::string SampleListServices::RetryDescription(bool offline) const {
     return Text(offline ? "um_awards_toast_network_no_desc" : "um_awards_toast_network_bad_desc");
 }
 
-std::vector<std::pair<std::int32_t, std::vector<IAwardPictures::Award>>> SampleListServices::TrophiesByYear() const {
+std::vector<std::pair<std::int32_t, std::vector<IAwardPictures::Award>>>
+SampleListServices::TrophiesByYear() const {
     return {Trophies.begin(), Trophies.end()};
 }
 
@@ -260,6 +276,8 @@ IAwardsListServices::ToastTexts SampleListServices::ConfigureToastTexts() const 
             Analytics::ToastType::offline};
 }
 
-std::string SampleListServices::YearText(std::int32_t year) const { return Shaped(std::to_string(year)); }
+std::string SampleListServices::YearText(std::int32_t year) const {
+    return Shaped(std::to_string(year));
+}
 
 } // namespace Corvane::Awards::UI::Gallery

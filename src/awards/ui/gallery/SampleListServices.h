@@ -1,5 +1,9 @@
 #pragma once
 
+#include "awards/manager/AwardsManagerSettings.h"
+#include "awards/ui/rows/AwardsPalette.h"
+#include "awards/ui/rows/IAwardsListServices.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,10 +11,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "awards/manager/AwardsManagerSettings.h"
-#include "awards/ui/rows/AwardsPalette.h"
-#include "awards/ui/rows/IAwardsListServices.h"
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;
@@ -29,7 +29,8 @@ namespace Corvane::Awards::UI::Gallery {
 class SampleListServices final : public IAwardsListServices {
 public:
     // `localization` must outlive the services.
-    SampleListServices(const Localization::LocalizationControllerBase& localization, std::filesystem::path assets);
+    SampleListServices(const Localization::LocalizationControllerBase& localization,
+                       std::filesystem::path assets);
 
     // Sample data: cups of 2022 to 2026 (May 2026 31 of 31, April 12 of 30,
     // March 0 of 31 first) and trophies of 2024 to 2026 with crowns.
@@ -58,7 +59,8 @@ public:
     std::vector<Analytics::AwardsActions> Actions;
     int CatalogRequests = 0;
 
-    void GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) override;
+    void GetThumbnail(const Award& award,
+                      std::function<void(const Award&, const Picture&)> callback) override;
     void ReleaseSprite(const Picture& picture) override;
     const AwardsPalette& Palette() const override { return _palette; }
     std::string DcCompletedText() const override;
@@ -70,7 +72,8 @@ public:
     std::int32_t YearParam(std::uint32_t awardId) const override;
     bool ShowProgressOnZero() const override { return ProgressOnZero; }
     std::optional<CrownSettings> Crown(std::uint32_t medalType) const override;
-    std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name, Engine::Vector4 border) const override;
+    std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name,
+                                                Engine::Vector4 border) const override;
     bool OpenCalendar(std::int32_t, std::int32_t) override { return OpenCalendarAnswer; }
     void PlayClick() override { ++Clicks; }
     void SendAction(Analytics::AwardsActions action) override { Actions.push_back(action); }

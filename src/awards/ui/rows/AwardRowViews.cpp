@@ -13,8 +13,8 @@ void ChallengeRowView::SetGradient(UiElements::UIGradient* gradient, const Award
     _palette = &palette;
 }
 
-void ChallengeRowView::SetData(const AwardsRowData& data, float maxWidth, float paddingLeft, float paddingRight,
-                               float space) {
+void ChallengeRowView::SetData(const AwardsRowData& data, float maxWidth, float paddingLeft,
+                               float paddingRight, float space) {
     if (UiElements::UIGradient* gradient = _gradient.Get(); gradient && _palette) {
         gradient->SetColors(_palette->Get(PaletteKey::awards_dc_background_row_top),
                             _palette->Get(PaletteKey::awards_dc_background_row_down));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "awards/ui/rows/AwardSkeletonAbstract.h"
 #include "engine/GameObject.h"
 #include "engine/Vector2.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class Sprite;

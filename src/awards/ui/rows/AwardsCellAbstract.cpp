@@ -11,7 +11,8 @@ void AwardsCellAbstract::DescribeCopy(Engine::CopyDescription<AwardsCellAbstract
         .Field(&AwardsCellAbstract::_pictures);
 }
 
-void AwardsCellAbstract::Setup(IAwardPictures& pictures, SkeletonsCellController* skeletons, Engine::Image* icon) {
+void AwardsCellAbstract::Setup(IAwardPictures& pictures, SkeletonsCellController* skeletons,
+                               Engine::Image* icon) {
     _pictures = &pictures;
     _skeletons = skeletons;
     _icon = icon;
@@ -49,17 +50,18 @@ void AwardsCellAbstract::RequestSprite() {
     // The cell may be gone when the picture comes: then it goes back at once.
     Engine::Handle<AwardsCellAbstract> self(this);
     IAwardPictures* pictures = _pictures;
-    _pictures->GetThumbnail(_award, [self, pictures](const IAwardPictures::Award& award,
-                                                     const IAwardPictures::Picture& picture) {
-        if (AwardsCellAbstract* cell = self.Get()) {
-            cell->SetSprite(award, picture);
-        } else if (picture) {
-            pictures->ReleaseSprite(picture);
-        }
-    });
+    _pictures->GetThumbnail(
+        _award, [self, pictures](const IAwardPictures::Award& award, const IAwardPictures::Picture& picture) {
+            if (AwardsCellAbstract* cell = self.Get()) {
+                cell->SetSprite(award, picture);
+            } else if (picture) {
+                pictures->ReleaseSprite(picture);
+            }
+        });
 }
 
-void AwardsCellAbstract::SetSprite(const IAwardPictures::Award& award, const IAwardPictures::Picture& picture) {
+void AwardsCellAbstract::SetSprite(const IAwardPictures::Award& award,
+                                   const IAwardPictures::Picture& picture) {
     if (award != _award || _destroyed) {
         if (picture) {
             _pictures->ReleaseSprite(picture);

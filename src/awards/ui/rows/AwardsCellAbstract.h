@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "awards/ui/rows/IAwardPictures.h"
 #include "awards/ui/rows/SkeletonsCellController.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/image/Image.h"
+
+#include <memory>
 
 namespace Corvane::Awards::UI {
 

@@ -75,8 +75,9 @@ Skeleton* ShineOver(GameObject* shape, Image* background, const AwardsPalette& p
 // The picture's placeholder, the texts' placeholders (bars at the texts'
 // places) and the no-connection icon, under `cell`.
 SkeletonsCellController* Skeletons(GameObject* cell, Vector2 iconSize, float iconTop,
-                                   std::initializer_list<std::pair<float, float>> textBars, const char* placeholder,
-                                   std::optional<Vector2> iconSkeletonSize, IAwardsListServices& services) {
+                                   std::initializer_list<std::pair<float, float>> textBars,
+                                   const char* placeholder, std::optional<Vector2> iconSkeletonSize,
+                                   IAwardsListServices& services) {
     const AwardsPalette& palette = services.Palette();
     GameObject* iconShape = TopCentred("IconSkeleton", cell->transform(), iconTop, iconSize);
     Image* iconBackground = Fill(iconShape, palette.Get(PaletteKey::awards_cell_skeleton));
@@ -186,9 +187,8 @@ EventCellView* BuildTrophyCell(Transform* parent, IAwardsListServices& services)
     const AwardsPalette& palette = services.Palette();
     GameObject* cell = Node(AwardsTemplateNames::TrophyCell, parent, {0, 0}, {0, 1}, {104, 0});
     cell->rectTransform()->SetPivot({0, 0.5f});
-    SkeletonsCellController* skeletons =
-        Skeletons(cell, EventCellView::SizeMedal, 4, {{112, 72}, {144, 52}}, "awards/trophy_placeholder",
-                  Vector2{80, 80}, services);
+    SkeletonsCellController* skeletons = Skeletons(cell, EventCellView::SizeMedal, 4, {{112, 72}, {144, 52}},
+                                                   "awards/trophy_placeholder", Vector2{80, 80}, services);
     Image* icon = Picture(cell, 4, EventCellView::SizeMedal);
     GameObject* crownHolder = Node("CrownTemplate", cell->transform(), {0, 0}, {1, 1});
     crownHolder->SetActive(false);
@@ -208,8 +208,7 @@ EventCellView* BuildTrophyCell(Transform* parent, IAwardsListServices& services)
     return view;
 }
 
-template <typename Row>
-Row* RowRoot(const char* name, Transform* parent, float height) {
+template <typename Row> Row* RowRoot(const char* name, Transform* parent, float height) {
     GameObject* row = GameObject::Create(name, parent);
     row->rectTransform()->SetSizeDelta({0, height});
     auto* view = row->AddComponent<Row>();
@@ -226,12 +225,14 @@ ChallengeRowView* BuildCupRow(Transform* parent, IAwardsListServices& services) 
     GameObject* cells = Node("Cells", row->transform(), {0, 0}, {1, 1});
     GameObject* holder = Node("CellTemplate", row->transform(), {0, 0}, {1, 1});
     holder->SetActive(false);
-    row->Setup(BuildCupCell(holder->transform(), services), cells->rectTransform(), AwardsRowLayout::CupRowHeight);
+    row->Setup(BuildCupCell(holder->transform(), services), cells->rectTransform(),
+               AwardsRowLayout::CupRowHeight);
     return row;
 }
 
 EventRowView* BuildTrophyRow(Transform* parent, IAwardsListServices& services) {
-    auto* row = RowRoot<EventRowView>(AwardsTemplateNames::TrophyRow, parent, AwardsRowLayout::TrophyRowHeight);
+    auto* row =
+        RowRoot<EventRowView>(AwardsTemplateNames::TrophyRow, parent, AwardsRowLayout::TrophyRowHeight);
     GameObject* cells = Node("Cells", row->transform(), {0, 0}, {1, 1});
     GameObject* holder = Node("CellTemplate", row->transform(), {0, 0}, {1, 1});
     holder->SetActive(false);
@@ -252,7 +253,8 @@ public:
 
 AScrollerRowItem* BuildHeader(Transform* parent, IAwardsListServices& services) {
     auto* row = RowRoot<HeaderRowView>(AwardsTemplateNames::Header, parent, HeaderHeight);
-    GameObject* text = Node("Text", row->transform(), {0, 0}, {1, 1}, {-2 * AwardsRowLayout::RowMarginPhone, 0});
+    GameObject* text =
+        Node("Text", row->transform(), {0, 0}, {1, 1}, {-2 * AwardsRowLayout::RowMarginPhone, 0});
     TextComponent* label =
         Text(text, 22, services.Palette().Get(PaletteKey::Label), false, TextAlignmentOptions::MidlineLeft);
     label->SetFontStyle(FontStyles::Bold);
@@ -271,14 +273,15 @@ MessageBlockParts MessageBlock(Transform* parent, const char* picture, Color pic
     image->GetComponent<Image>()->SetPreserveAspect(true);
     parts.Title = Text(Band("Title", block->transform(), 0, 24), 20, palette.Get(PaletteKey::Label), true);
     parts.Title->SetFontStyle(FontStyles::Bold);
-    parts.Description = Text(Band("Description", block->transform(), 0, 40), 15, palette.Get(PaletteKey::Label2), true);
+    parts.Description =
+        Text(Band("Description", block->transform(), 0, 40), 15, palette.Get(PaletteKey::Label2), true);
     return parts;
 }
 
 EmptyRowView* BuildEmptyRow(Transform* parent, IAwardsListServices& services) {
     auto* row = RowRoot<EmptyRowView>(AwardsTemplateNames::Empty, parent, 0);
-    const Color icon =
-        Localization::ThemeManager::GetColorStatic("awards_events_empty_icon").value_or(Color(0.7f, 0.7f, 0.75f));
+    const Color icon = Localization::ThemeManager::GetColorStatic("awards_events_empty_icon")
+                           .value_or(Color(0.7f, 0.7f, 0.75f));
     MessageBlockParts parts = MessageBlock(row->transform(), "awards/trophy_placeholder", icon, 96, services);
     parts.Title->SetText(services.Text("awards_events_empty_title"));
     parts.Description->SetText(services.Text("awards_events_empty_desc"));
@@ -292,8 +295,9 @@ RetryRowView* BuildRetryRow(Transform* parent, IAwardsListServices& services) {
         return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
     };
     GameObject* content = Node("Content", row->transform(), {0, 0}, {1, 1});
-    MessageBlockParts parts = MessageBlock(content->transform(), "awards/no_wifi",
-                                           services.Palette().Get(PaletteKey::awards_cell_no_wifi), 64, services);
+    MessageBlockParts parts =
+        MessageBlock(content->transform(), "awards/no_wifi",
+                     services.Palette().Get(PaletteKey::awards_cell_no_wifi), 64, services);
     GameObject* buttonObject = TopCentred("RetryButton", parts.CentralBlock, 0, {200, 44});
     Image* face = Fill(buttonObject, theme("awards_try_again", Color(0.18f, 0.5f, 0.93f)), true);
     face->SetSprite(services.NamedSprite("panel_rounded", PanelBorder));
@@ -332,7 +336,8 @@ TabRowTemplates AwardsListTemplates::ForTab(AwardsTab tab) const {
 
 void RegisterAwardsListTemplates(IAwardsListServices& services) {
     using namespace AwardsTemplateNames;
-    TemplateRegistry::Register<SpaceRowView>(Space, [](Transform* parent) { return BuildSpace(parent)->gameObject(); });
+    TemplateRegistry::Register<SpaceRowView>(
+        Space, [](Transform* parent) { return BuildSpace(parent)->gameObject(); });
     TemplateRegistry::Register<HeaderRowView>(
         Header, [&services](Transform* parent) { return BuildHeader(parent, services)->gameObject(); });
     TemplateRegistry::Register<ChallengeRowView>(
@@ -341,10 +346,11 @@ void RegisterAwardsListTemplates(IAwardsListServices& services) {
         TrophyRow, [&services](Transform* parent) { return BuildTrophyRow(parent, services)->gameObject(); });
     TemplateRegistry::Register<ChallengeCellView>(
         CupCell, [&services](Transform* parent) { return BuildCupCell(parent, services)->gameObject(); });
-    TemplateRegistry::Register<EventCellView>(
-        TrophyCell, [&services](Transform* parent) { return BuildTrophyCell(parent, services)->gameObject(); });
-    TemplateRegistry::Register<EventCellCrownView>(Crown,
-                                                   [](Transform* parent) { return BuildCrown(parent)->gameObject(); });
+    TemplateRegistry::Register<EventCellView>(TrophyCell, [&services](Transform* parent) {
+        return BuildTrophyCell(parent, services)->gameObject();
+    });
+    TemplateRegistry::Register<EventCellCrownView>(
+        Crown, [](Transform* parent) { return BuildCrown(parent)->gameObject(); });
     TemplateRegistry::Register<EmptyRowView>(
         Empty, [&services](Transform* parent) { return BuildEmptyRow(parent, services)->gameObject(); });
     TemplateRegistry::Register<RetryRowView>(

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "base/EnumNames.h"
 #include "base/Subscription.h"
 #include "engine/Color.h"
+
+#include <array>
+#include <cstddef>
 
 namespace Corvane::Awards::UI {
 

@@ -12,7 +12,8 @@ void AwardsRowAbstract::DescribeCopy(Engine::CopyDescription<AwardsRowAbstract>&
         .Field(&AwardsRowAbstract::_height);
 }
 
-void AwardsRowAbstract::Setup(AwardsCellAbstract* cellTemplate, Engine::RectTransform* contentParent, float height) {
+void AwardsRowAbstract::Setup(AwardsCellAbstract* cellTemplate, Engine::RectTransform* contentParent,
+                              float height) {
     _cellTemplate = cellTemplate;
     _contentParent = contentParent;
     _height = height;
@@ -28,8 +29,8 @@ std::vector<AwardsCellAbstract*> AwardsRowAbstract::Cells() const {
     return cells;
 }
 
-void AwardsRowAbstract::SetData(const AwardsRowData& data, float maxWidth, float paddingLeft, float paddingRight,
-                                float space) {
+void AwardsRowAbstract::SetData(const AwardsRowData& data, float maxWidth, float paddingLeft,
+                                float paddingRight, float space) {
     _countInRow = std::max(1, data.CountInRow);
     _paddingLeft = paddingLeft;
     _paddingRight = paddingRight;
@@ -40,14 +41,16 @@ void AwardsRowAbstract::SetData(const AwardsRowData& data, float maxWidth, float
 }
 
 void AwardsRowAbstract::SetAwards(const std::vector<AwardPtr>& awards, float maxWidth) {
-    const float width = AwardsRowLayout::CellWidth(maxWidth, _paddingLeft, _paddingRight, _space, _countInRow);
+    const float width =
+        AwardsRowLayout::CellWidth(maxWidth, _paddingLeft, _paddingRight, _space, _countInRow);
     for (std::size_t i = 0; i < awards.size(); ++i) {
         AwardsCellAbstract* cell = i < _cells.size() ? _cells[i].Get() : nullptr;
         if (cell) {
             cell->SetNewData(awards[i]);
         } else {
             Engine::Transform* parent = _contentParent.Get() ? _contentParent->transform() : transform();
-            cell = Engine::Object::Instantiate(_cellTemplate->gameObject(), parent)->GetComponent<AwardsCellAbstract>();
+            cell = Engine::Object::Instantiate(_cellTemplate->gameObject(), parent)
+                       ->GetComponent<AwardsCellAbstract>();
             cell->SetData(awards[i]);
             if (i < _cells.size()) {
                 _cells[i] = cell;
@@ -59,7 +62,8 @@ void AwardsRowAbstract::SetAwards(const std::vector<AwardPtr>& awards, float max
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 1});
         rect->SetPivot({0, 0.5f});
-        rect->SetAnchoredPosition({AwardsRowLayout::CellX(_paddingLeft, _space, width, static_cast<int>(i)), 0});
+        rect->SetAnchoredPosition(
+            {AwardsRowLayout::CellX(_paddingLeft, _space, width, static_cast<int>(i)), 0});
         rect->SetSizeDelta({width, 0});
     }
     for (std::size_t i = awards.size(); i < _cells.size(); ++i) {

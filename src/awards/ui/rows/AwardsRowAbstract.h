@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/ui/rows/AwardsCellAbstract.h"
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/tabs/AwardsTabItems.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+
+#include <vector>
 
 namespace Corvane::Awards::UI {
 

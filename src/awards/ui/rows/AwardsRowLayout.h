@@ -13,7 +13,8 @@ inline constexpr float ProgressBarMinimum = 6;
 
 // The width of each of `countInRow` cells side by side in `maxWidth`
 // between the two margins, `space` apart.
-constexpr float CellWidth(float maxWidth, float paddingLeft, float paddingRight, float space, int countInRow) {
+constexpr float CellWidth(float maxWidth, float paddingLeft, float paddingRight, float space,
+                          int countInRow) {
     return (maxWidth - paddingLeft - paddingRight - space * static_cast<float>(countInRow - 1)) /
            static_cast<float>(countInRow);
 }

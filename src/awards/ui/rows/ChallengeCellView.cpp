@@ -8,8 +8,7 @@
 namespace Corvane::Awards::UI {
 
 namespace {
-template <typename T>
-void Show(const Engine::Handle<T>& part, bool on) {
+template <typename T> void Show(const Engine::Handle<T>& part, bool on) {
     if (T* object = part.Get()) {
         object->gameObject()->SetActive(on);
     }
@@ -28,8 +27,8 @@ void ChallengeCellView::DescribeCopy(Engine::CopyDescription<ChallengeCellView>&
         .Reference(&ChallengeCellView::_button);
 }
 
-void ChallengeCellView::Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon,
-                              Parts parts) {
+void ChallengeCellView::Setup(IAwardCellServices& services, SkeletonsCellController* skeletons,
+                              Engine::Image* icon, Parts parts) {
     AwardsCellAbstract::Setup(services, skeletons, icon);
     _services = &services;
     _textTitle = parts.Title;
@@ -69,9 +68,9 @@ void ChallengeCellView::SetData(const IAwardPictures::Award& award) {
             progress->SetText(services.DcCompletedText());
         } else {
             if (ProgressBar* bar = _progressBar.Get()) {
-                const float share = cup->RequiredValue == 0
-                                        ? 0.0f
-                                        : static_cast<float>(cup->CurrentValue) / static_cast<float>(cup->RequiredValue);
+                const float share = cup->RequiredValue == 0 ? 0.0f
+                                                            : static_cast<float>(cup->CurrentValue) /
+                                                                  static_cast<float>(cup->RequiredValue);
                 bar->SetProgress(share, services.ShowProgressOnZero());
             }
             progress->SetText(services.ProgressText(*cup));

@@ -31,7 +31,8 @@ public:
         Engine::Button* Button = nullptr;
     };
     // `services` must outlive the cell and its copies.
-    void Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon, Parts parts);
+    void Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon,
+               Parts parts);
 
     // Takes an AwardChallengeModel.
     void SetData(const IAwardPictures::Award& award) override;

@@ -1,11 +1,11 @@
 #include "awards/ui/rows/EventCellView.h"
 
-#include <string>
-
 #include "awards/Constants.h"
 #include "awards/ui/rows/AwardsPalette.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+
+#include <string>
 
 namespace Corvane::Awards::UI {
 
@@ -31,7 +31,8 @@ void EventCellCrownView::DescribeCopy(Engine::CopyDescription<EventCellCrownView
 }
 
 void EventCellCrownView::Setup(Engine::GameObject* root, Engine::Image* crownImage,
-                               Localization::LocalizedTextFont* fontUpdater, Engine::TextComponent* textRank) {
+                               Localization::LocalizedTextFont* fontUpdater,
+                               Engine::TextComponent* textRank) {
     _rootGo = root;
     _crownImage = crownImage;
     _fontUpdater = fontUpdater;
@@ -78,8 +79,8 @@ void EventCellView::DescribeCopy(Engine::CopyDescription<EventCellView>& d) {
         .Reference(&EventCellView::_crownView);
 }
 
-void EventCellView::Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon,
-                          Parts parts) {
+void EventCellView::Setup(IAwardCellServices& services, SkeletonsCellController* skeletons,
+                          Engine::Image* icon, Parts parts) {
     AwardsCellAbstract::Setup(services, skeletons, icon);
     _services = &services;
     _textTitle = parts.Title;
@@ -153,7 +154,8 @@ void EventCellView::ProceedAdditionalParams(const DataModels::AdditionalParamsMa
         if (!crownTemplate || !icon) {
             return;
         }
-        Engine::GameObject* copy = Engine::Object::Instantiate(crownTemplate->gameObject(), icon->transform());
+        Engine::GameObject* copy =
+            Engine::Object::Instantiate(crownTemplate->gameObject(), icon->transform());
         _crownView = copy->GetComponent<EventCellCrownView>();
     }
     _crownView->SetCrown(settings, *rank, *_services);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "awards/AwardKinds.h"
 #include "awards/manager/AwardsManagerSettings.h"
 #include "awards/records/AwardEventModel.h"
@@ -10,6 +8,8 @@
 #include "engine/Vector2.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextComponent.h"
+
+#include <optional>
 
 namespace Corvane::Awards::UI {
 
@@ -22,11 +22,12 @@ class EventCellCrownView final : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventCellCrownView>& d);
 
-    void Setup(Engine::GameObject* root, Engine::Image* crownImage, Localization::LocalizedTextFont* fontUpdater,
-               Engine::TextComponent* textRank);
+    void Setup(Engine::GameObject* root, Engine::Image* crownImage,
+               Localization::LocalizedTextFont* fontUpdater, Engine::TextComponent* textRank);
     // Hidden without settings. Ranks below 100 in FootnoteMedium, from 100
     // up in Caption2Bold, coloured the setting's RankColor.
-    void SetCrown(const std::optional<CrownSettings>& settings, std::uint32_t place, IAwardCellServices& services);
+    void SetCrown(const std::optional<CrownSettings>& settings, std::uint32_t place,
+                  IAwardCellServices& services);
     void SetActive(bool state);
 
 private:
@@ -52,7 +53,8 @@ public:
     static constexpr Engine::Vector2 SizeMedal{77, 100};
 
     // `services` must outlive the cell and its copies.
-    void Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon, Parts parts);
+    void Setup(IAwardCellServices& services, SkeletonsCellController* skeletons, Engine::Image* icon,
+               Parts parts);
 
     // Takes an AwardEventModel.
     void SetData(const IAwardPictures::Award& award) override;

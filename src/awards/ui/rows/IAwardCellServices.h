@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "awards/Analytics.h"
 #include "awards/manager/AwardsManagerSettings.h"
 #include "awards/ui/rows/IAwardPictures.h"
 #include "engine/Vector4.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Awards::DataModels {
 class AwardChallengeModel;
@@ -38,7 +38,8 @@ public:
     virtual std::optional<CrownSettings> Crown(std::uint32_t medalType) const = 0;
     // A shipped picture by name ("awards/crown_gold"), sliced by `border`;
     // null when there is none.
-    virtual std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name, Engine::Vector4 border = {}) const = 0;
+    virtual std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name,
+                                                        Engine::Vector4 border = {}) const = 0;
     // Whether the daily challenge's calendar opened at that month.
     virtual bool OpenCalendar(std::int32_t year, std::int32_t month) = 0;
     virtual void PlayClick() = 0;

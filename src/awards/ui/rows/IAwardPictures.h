@@ -21,7 +21,8 @@ public:
     // Calls back, now or later on the main thread, with the award and its
     // thumbnail (one ReleaseSprite owed), or with no picture when it could
     // not be loaded.
-    virtual void GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) = 0;
+    virtual void GetThumbnail(const Award& award,
+                              std::function<void(const Award&, const Picture&)> callback) = 0;
     virtual void ReleaseSprite(const Picture& picture) = 0;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "awards/records/AwardType.h"
 #include "awards/ui/rows/IAwardCellServices.h"
 #include "awards/ui/rows/RetryRowLogic.h"
 #include "base/Event.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Awards::UI {
 

@@ -2,12 +2,14 @@
 
 namespace Corvane::Awards::UI {
 
-MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth, std::optional<float> fixedHeight,
-                                    float titleHeight, float descriptionHeight, float buttonHeight) {
+MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth,
+                                    std::optional<float> fixedHeight, float titleHeight,
+                                    float descriptionHeight, float buttonHeight) {
     MessageBlockPlace place;
     const float sideMargins = 2 * settings.XOffset;
-    place.Width = fixedHeight && rowWidth > settings.ManualSizeXPreferred + sideMargins ? settings.ManualSizeXPreferred
-                                                                                       : rowWidth - sideMargins;
+    place.Width = fixedHeight && rowWidth > settings.ManualSizeXPreferred + sideMargins
+                      ? settings.ManualSizeXPreferred
+                      : rowWidth - sideMargins;
     place.Height = titleHeight + settings.SpaceBeforeText + settings.SpaceBetweenTexts + descriptionHeight;
     if (settings.SpaceBeforeButton) {
         place.Height += *settings.SpaceBeforeButton + buttonHeight;

@@ -11,7 +11,7 @@ struct MessageBlockSettings {
     float SpaceBetweenTexts = 8;
     // Description to button; none for a row without a button.
     std::optional<float> SpaceBeforeButton;
-    float AutoSizeYOffset = 72;    // above and below the block, sized to its texts
+    float AutoSizeYOffset = 72;      // above and below the block, sized to its texts
     float ManualSizePercent = 0.42f; // share of the free height above the block, at a fixed size
     float XOffset = 16;
     float ManualSizeXPreferred = 295;
@@ -29,7 +29,8 @@ struct MessageBlockPlace {
 // The block in a row `rowWidth` wide: sized to its texts without
 // `fixedHeight`, else at that row height, with the block at most
 // ManualSizeXPreferred wide.
-MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth, std::optional<float> fixedHeight,
-                                    float titleHeight, float descriptionHeight, float buttonHeight = 0);
+MessageBlockPlace PlaceMessageBlock(const MessageBlockSettings& settings, float rowWidth,
+                                    std::optional<float> fixedHeight, float titleHeight,
+                                    float descriptionHeight, float buttonHeight = 0);
 
 } // namespace Corvane::Awards::UI

@@ -74,8 +74,8 @@ void EmptyRowView::Setup(MessageBlockParts parts) {
 }
 
 void EmptyRowView::SetupView(std::optional<float> height) {
-    _place = LayOutMessageBlock(*this, {_centralBlock.Get(), _title.Get(), _description.Get(), nullptr}, EmptyRowBlock,
-                                height);
+    _place = LayOutMessageBlock(*this, {_centralBlock.Get(), _title.Get(), _description.Get(), nullptr},
+                                EmptyRowBlock, height);
 }
 
 void RetryRowView::DescribeCopy(Engine::CopyDescription<RetryRowView>& d) {
@@ -90,8 +90,9 @@ void RetryRowView::DescribeCopy(Engine::CopyDescription<RetryRowView>& d) {
         .Reference(&RetryRowView::_retryButton);
 }
 
-void RetryRowView::Setup(IAwardsListServices& services, MessageBlockParts parts, Engine::GameObject* retryContent,
-                         Engine::GameObject* loaderContent, Engine::Button* retryButton) {
+void RetryRowView::Setup(IAwardsListServices& services, MessageBlockParts parts,
+                         Engine::GameObject* retryContent, Engine::GameObject* loaderContent,
+                         Engine::Button* retryButton) {
     _services = &services;
     _centralBlock = parts.CentralBlock;
     _title = parts.Title;
@@ -126,8 +127,9 @@ void RetryRowView::SetupView(std::function<void()> rebuild, std::optional<float>
     if (Engine::TextComponent* description = _description.Get()) {
         description->SetText(_services->RetryDescription(offline));
     }
-    _place = LayOutMessageBlock(*this, {_centralBlock.Get(), _title.Get(), _description.Get(), _buttonRect.Get()},
-                                RetryRowBlock, height);
+    _place =
+        LayOutMessageBlock(*this, {_centralBlock.Get(), _title.Get(), _description.Get(), _buttonRect.Get()},
+                           RetryRowBlock, height);
     ApplyState();
 }
 

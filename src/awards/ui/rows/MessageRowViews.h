@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "awards/ui/rows/IAwardsListServices.h"
 #include "awards/ui/rows/MessageBlockLayout.h"
 #include "awards/ui/rows/RetryRowLogic.h"
@@ -11,6 +7,10 @@
 #include "base/Subscription.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Awards::UI {
 

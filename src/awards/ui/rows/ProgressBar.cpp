@@ -1,9 +1,9 @@
 #include "awards/ui/rows/ProgressBar.h"
 
-#include <algorithm>
-
 #include "awards/ui/rows/AwardsPalette.h"
 #include "engine/GameObject.h"
+
+#include <algorithm>
 
 namespace Corvane::Awards::UI {
 

@@ -34,7 +34,9 @@ void RetryRowLogic::Rebuild() {
     }
 }
 
-void RetryRowLogic::SetViewState(RetryRowState state) { _state = state; }
+void RetryRowLogic::SetViewState(RetryRowState state) {
+    _state = state;
+}
 
 void RetryRowLogic::OnCatalogUpdated(bool success) {
     if (success) {

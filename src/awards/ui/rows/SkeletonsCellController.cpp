@@ -13,7 +13,8 @@ void SkeletonsCellController::DescribeCopy(Engine::CopyDescription<SkeletonsCell
         .Reference(&SkeletonsCellController::_skeletons);
 }
 
-void SkeletonsCellController::Setup(Engine::Image* noWifiIcon, std::vector<AwardSkeletonAbstract*> skeletons) {
+void SkeletonsCellController::Setup(Engine::Image* noWifiIcon,
+                                    std::vector<AwardSkeletonAbstract*> skeletons) {
     _noWifiIcon = noWifiIcon;
     _skeletons.assign(skeletons.begin(), skeletons.end());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/ui/rows/AwardSkeletonAbstract.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
+
+#include <vector>
 
 namespace Corvane::Awards::UI {
 

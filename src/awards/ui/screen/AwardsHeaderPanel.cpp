@@ -5,7 +5,9 @@
 namespace Corvane::Awards::UI {
 
 void AwardsHeaderPanel::DescribeCopy(Engine::CopyDescription<AwardsHeaderPanel>& d) {
-    d.Base<Engine::Behaviour>().Reference(&AwardsHeaderPanel::_backButton).Reference(&AwardsHeaderPanel::_doneButton);
+    d.Base<Engine::Behaviour>()
+        .Reference(&AwardsHeaderPanel::_backButton)
+        .Reference(&AwardsHeaderPanel::_doneButton);
 }
 
 void AwardsHeaderPanel::Setup(bool useBackButton) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "awards/AwardKinds.h"
 #include "awards/records/AwardType.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::VaneUI {
 class IWindowTransition;

@@ -1,14 +1,12 @@
 #include "awards/ui/screen/AwardsScreenTemplates.h"
 
-#include <vector>
-
 #include "awards/ui/rows/AwardsListTemplates.h"
 #include "awards/ui/rows/IAwardsListServices.h"
-#include "awards/ui/scroller/PooledListTemplate.h"
 #include "awards/ui/screen/AwardsHeaderPanel.h"
 #include "awards/ui/screen/AwardsScreenVc.h"
 #include "awards/ui/screen/AwardsWindowContent.h"
 #include "awards/ui/screen/AwardsWindowContentInnerTablet.h"
+#include "awards/ui/scroller/PooledListTemplate.h"
 #include "awards/ui/tabs/AwardsTabView.h"
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "awards/ui/viewers/AwardsTabsViewer.h"
@@ -36,6 +34,8 @@
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <vector>
+
 namespace Corvane::Awards::UI::AwardsScreenTemplates {
 
 namespace {
@@ -54,7 +54,9 @@ constexpr float SelectorHeight = 44;
 Color ThemeColor(const char* key, Color fallback) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
 }
-Color KitColor(Key key, Color fallback) { return Localization::ThemeManager::GetColorStatic(key).value_or(fallback); }
+Color KitColor(Key key, Color fallback) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
+}
 
 RectTransform* Stretched(const char* name, Transform* parent) {
     return Node(name, parent, {0, 0}, {1, 1})->rectTransform();
@@ -62,7 +64,8 @@ RectTransform* Stretched(const char* name, Transform* parent) {
 
 // A text button of `size` at `position` from the anchor (both anchors at
 // `anchor`), its label the language's text of `key`.
-GameObject* HeaderButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, const char* key) {
+GameObject* HeaderButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                         const char* key) {
     GameObject* object = Node(name, parent, anchor, anchor, {80, 40}, position);
     Fill(object, Color(1, 1, 1, 0), true);
     object->AddComponent<Button>()->SetTransition(Selectable::Transition::None);
@@ -78,8 +81,8 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
     control->_root = panel->gameObject();
     GameObject* marker = Node("Marker", panel, {0, 0}, {0, 1});
     marker->rectTransform()->SetPivot({0, 0.5f});
-    Fill(Node("Line", marker->transform(), {0, 0}, {1, 0}, {-24, 3}, {0, 3.5f}), KitColor(Key::main_color, Palette::Blue),
-         true);
+    Fill(Node("Line", marker->transform(), {0, 0}, {1, 0}, {-24, 3}, {0, 3.5f}),
+         KitColor(Key::main_color, Palette::Blue), true);
     control->_selection = marker->rectTransform();
     control->_itemParent = Stretched("Items", panel);
     control->_separatorParent = Stretched("Separators", panel);
@@ -97,7 +100,8 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
     itemComponent->_deselectedText = Label(Node("Off", item->transform(), {0, 0}, {1, 1}), 15, Color::white(),
                                            TextAlignmentOptions::Center);
     // Two tabs share a phone's width: a long label shrinks to its half.
-    for (Engine::TextComponent* text : {itemComponent->_selectedText.Get(), itemComponent->_deselectedText.Get()}) {
+    for (Engine::TextComponent* text :
+         {itemComponent->_selectedText.Get(), itemComponent->_deselectedText.Get()}) {
         text->SetFontSizeMax(15);
         text->SetFontSizeMin(10);
         text->SetEnableAutoSizing(true);
@@ -119,7 +123,8 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
 // its own with a canvas group (the island fades it) and the pooled list.
 TabListFactory ListFactory(std::shared_ptr<IAwardsListServices> services, AwardsListTemplates templates) {
     return [services = std::move(services), templates](AwardsTab tab, Transform* parent) -> AwardsTabView* {
-        GameObject* holder = Node(tab == AwardsTab::Challenges ? "Challenges" : "Events", parent, {0, 0}, {1, 1});
+        GameObject* holder =
+            Node(tab == AwardsTab::Challenges ? "Challenges" : "Events", parent, {0, 0}, {1, 1});
         holder->AddComponent<CanvasGroup>();
         const PooledListParts parts = MakePooledList(holder->transform());
         auto* view = holder->AddComponent<AwardsTabView>();
@@ -143,7 +148,8 @@ struct ContentParts {
 };
 ContentParts BuildContentParts(Transform* root, AwardsWindowContentBase& content) {
     ContentParts parts;
-    GameObject* selector = Node("Segmented", root, {0, 1}, {1, 1}, {-32, SelectorHeight - 12}, {0, -SelectorHeight / 2});
+    GameObject* selector =
+        Node("Segmented", root, {0, 1}, {1, 1}, {-32, SelectorHeight - 12}, {0, -SelectorHeight / 2});
     parts.Selector = selector->rectTransform();
     content._segmentedControlsGO = selector;
     content._segmentedControls = BuildSelector(parts.Selector);
@@ -200,9 +206,11 @@ GameObject* BuildScreenTree(Transform* parent, const AwardsScreenServices& servi
     root->AddComponent<Canvas>();
     root->AddComponent<GraphicRaycaster>();
     auto* screen = root->AddComponent<AwardsScreenVc>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), ThemeColor("Background2", Palette::Paper), true);
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), ThemeColor("Background2", Palette::Paper),
+         true);
 
-    GameObject* header = Node("Header", root->transform(), {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
+    GameObject* header =
+        Node("Header", root->transform(), {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
     Fill(header, ThemeColor("Background1", Color::white()));
     KeyedLabel(Node("Title", header->transform(), {0, 0}, {1, 1}, {-176, 0}), "me_awards", 17, Palette::Ink)
         ->SetFontStyle(FontStyles::Bold);
@@ -213,13 +221,15 @@ GameObject* BuildScreenTree(Transform* parent, const AwardsScreenServices& servi
     panel->_doneButton = done;
     screen->_headerPanel = panel;
 
-    GameObject* body = Node("Content", root->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
+    GameObject* body =
+        Node("Content", root->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
     auto* content = body->AddComponent<AwardsWindowContent>();
     content->_closeButtons = {back->GetComponent<Button>(), done->GetComponent<Button>()};
     const ContentParts parts = BuildContentParts(body->transform(), *content);
     const AwardsListTemplates templates = RowTemplates(body->transform(), *services.Lists);
     content->_viewer = BuildPagingViewer(parts.Viewer, services, templates);
-    content->_toastController = Tallyrun::UI::ToastCardTemplate::Build(body->transform(), ToastSprites(*services.Lists));
+    content->_toastController =
+        Tallyrun::UI::ToastCardTemplate::Build(body->transform(), ToastSprites(*services.Lists));
     screen->_awardsWindowContent = content;
     screen->Bind(*services.Manager, *services.Lists);
     return root;
@@ -231,7 +241,8 @@ GameObject* BuildMePageTree(Transform* parent, const AwardsScreenServices& servi
     auto* page = root->AddComponent<AwardsWindowContentInnerTablet>();
     // The inner area, centred, narrowed by the page at each show.
     GameObject* inner = Node("Inner", root->transform(), {0, 0}, {1, 1}, {-32, -16}, {0, -8});
-    GameObject* innerBackground = Node("InnerBackground", root->transform(), {0, 0}, {1, 1}, {-32, -16}, {0, -8});
+    GameObject* innerBackground =
+        Node("InnerBackground", root->transform(), {0, 0}, {1, 1}, {-32, -16}, {0, -8});
     innerBackground->transform()->SetAsFirstSibling();
     page->_innerContentRt = inner->rectTransform();
     page->_innerContentBgRt = innerBackground->rectTransform();
@@ -251,7 +262,8 @@ GameObject* BuildMePageTree(Transform* parent, const AwardsScreenServices& servi
     viewer->_offsetWithSegmented = SelectorHeight;
     viewer->MakeTab = ListFactory(services.Lists, templates);
     page->_viewer = viewer;
-    page->_toastController = Tallyrun::UI::ToastCardTemplate::Build(root->transform(), ToastSprites(*services.Lists));
+    page->_toastController =
+        Tallyrun::UI::ToastCardTemplate::Build(root->transform(), ToastSprites(*services.Lists));
     page->Bind(*services.Manager, *services.Lists);
     return root;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "awards/ui/screen/AwardsScreenData.h"
 #include "engine/Object.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
+
+#include <string>
 
 namespace Corvane::Awards::UI {
 
@@ -17,7 +17,8 @@ class IAwardsListServices;
 // The back key and every close button close it alike: a click, the
 // "back" action, the manager goes back with the close transition and the
 // toast slides away with it.
-class AwardsScreenVc final : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<AwardsScreenData> {
+class AwardsScreenVc final : public VaneUI::AbstractWindowViewController,
+                             public VaneUI::IOpen<AwardsScreenData> {
 public:
     static constexpr const char* TemplateName = "awards.awards_screen";
     static constexpr const char* ScreenID = "awards_screen";

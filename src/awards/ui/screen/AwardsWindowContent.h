@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/ui/screen/AwardsWindowContentBase.h"
 #include "base/Subscription.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

@@ -1,7 +1,5 @@
 #include "awards/ui/screen/AwardsWindowContentBase.h"
 
-#include <string>
-
 #include "awards/Analytics.h"
 #include "awards/manager/AwardsManager.h"
 #include "awards/ui/rows/IAwardsListServices.h"
@@ -12,11 +10,15 @@
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/ToastController.h"
 
+#include <string>
+
 namespace Corvane::Awards::UI {
 
 namespace {
 
-std::string BadgeText(std::int32_t count) { return count != 0 ? std::to_string(count) : std::string(); }
+std::string BadgeText(std::int32_t count) {
+    return count != 0 ? std::to_string(count) : std::string();
+}
 
 } // namespace
 
@@ -102,7 +104,8 @@ void AwardsWindowContentBase::ShowLogic() {
     }
 }
 
-void AwardsWindowContentBase::ConfigureSegmentedAndHeights(const std::map<AwardsTabType, std::int32_t>& tabsWithCount) {
+void AwardsWindowContentBase::ConfigureSegmentedAndHeights(
+    const std::map<AwardsTabType, std::int32_t>& tabsWithCount) {
     if (Engine::GameObject* selector = _segmentedControlsGO.Get()) {
         selector->SetActive(_withSegmentControls);
     }
@@ -110,7 +113,8 @@ void AwardsWindowContentBase::ConfigureSegmentedAndHeights(const std::map<Awards
         BuildSelector(tabsWithCount);
     }
     if (Engine::RectTransform* viewer = _viewerRT.Get()) {
-        viewer->SetOffsetMax(_withSegmentControls ? _viewerOffsetWithSegmented : _viewerOffsetWithoutSegmented);
+        viewer->SetOffsetMax(_withSegmentControls ? _viewerOffsetWithSegmented
+                                                  : _viewerOffsetWithoutSegmented);
     }
 }
 
@@ -187,8 +191,8 @@ void AwardsWindowContentBase::OnUnwatchedCountChanged() {
         return;
     }
     for (std::size_t index = 0; index < _tabs.size(); ++index) {
-        selector->SetControlBadge(static_cast<int>(index), BadgeText(_awardManager->GetUnwatchedCountByTab(_tabs[index])),
-                                  true);
+        selector->SetControlBadge(static_cast<int>(index),
+                                  BadgeText(_awardManager->GetUnwatchedCountByTab(_tabs[index])), true);
     }
 }
 
@@ -196,7 +200,8 @@ void AwardsWindowContentBase::OnSubscribe() {
     if (_tabs.empty()) {
         return;
     }
-    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get(); selector && _withSegmentControls) {
+    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get();
+        selector && _withSegmentControls) {
         selector->Subscribe();
     }
     if (_toast) {
@@ -210,7 +215,8 @@ void AwardsWindowContentBase::OnSubscribe() {
 }
 
 void AwardsWindowContentBase::OnUnsubscribe() {
-    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get(); selector && _withSegmentControls) {
+    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get();
+        selector && _withSegmentControls) {
         selector->Unsubscribe();
     }
     if (_toast) {
@@ -241,10 +247,12 @@ void AwardsWindowContentBase::OnUnload() {
 }
 
 void AwardsWindowContentBase::OnOrientationChanged() {
-    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get(); selector && _withSegmentControls) {
+    if (UiElements::SegmentedControlsV2* selector = _segmentedControls.Get();
+        selector && _withSegmentControls) {
         selector->OnRotate();
     }
-    if (UiElements::ToastController* toast = _toastController.Get(); toast && toast->gameObject()->activeSelf()) {
+    if (UiElements::ToastController* toast = _toastController.Get();
+        toast && toast->gameObject()->activeSelf()) {
         toast->OnOrientationChanged();
     }
     if (AwardsTabsViewerBase* viewer = _viewer.Get()) {

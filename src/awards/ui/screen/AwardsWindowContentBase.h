@@ -1,11 +1,5 @@
 #pragma once
 
-#include <any>
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <vector>
-
 #include "awards/AwardKinds.h"
 #include "awards/ui/screen/AwardsScreenData.h"
 #include "awards/ui/toast/AwardsToastController.h"
@@ -14,6 +8,12 @@
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "ui/windows/AbstractWindowContent.h"
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 class GameObject;

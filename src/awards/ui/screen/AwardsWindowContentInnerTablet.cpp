@@ -6,7 +6,8 @@
 
 namespace Corvane::Awards::UI {
 
-void AwardsWindowContentInnerTablet::DescribeCopy(Engine::CopyDescription<AwardsWindowContentInnerTablet>& d) {
+void AwardsWindowContentInnerTablet::DescribeCopy(
+    Engine::CopyDescription<AwardsWindowContentInnerTablet>& d) {
     d.Base<AwardsWindowContentBase>()
         .Reference(&AwardsWindowContentInnerTablet::_innerContentRt)
         .Reference(&AwardsWindowContentInnerTablet::_innerContentBgRt)

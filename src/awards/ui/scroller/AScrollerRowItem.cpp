@@ -17,7 +17,9 @@ Engine::RectTransform* AScrollerRowItem::Rt() const {
     return rt ? rt : rectTransform();
 }
 
-void AScrollerRowItem::SetRt(Engine::RectTransform* rt) { _rt = rt ? rt : rectTransform(); }
+void AScrollerRowItem::SetRt(Engine::RectTransform* rt) {
+    _rt = rt ? rt : rectTransform();
+}
 
 void AScrollerRowItem::SetHeight(float height) {
     Engine::RectTransform* rt = Rt();

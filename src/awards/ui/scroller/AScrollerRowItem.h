@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "awards/ui/scroller/PoolingObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+
+#include <string>
 
 namespace Corvane::Awards::UI {
 

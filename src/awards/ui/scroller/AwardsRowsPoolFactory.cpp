@@ -5,7 +5,9 @@
 
 namespace Corvane::Awards::UI {
 
-void AwardsRowsPoolFactory::SetParent(Engine::RectTransform* parent) { _parent = parent; }
+void AwardsRowsPoolFactory::SetParent(Engine::RectTransform* parent) {
+    _parent = parent;
+}
 
 AScrollerRowItem* AwardsRowsPoolFactory::GetItem(int index) {
     AScrollerRowItem* reference = _provider->GetItemReference(index);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <string>
-
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/IScrollerFactory.h"
 #include "awards/ui/scroller/Pooling.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Corvane::Awards::UI {
 

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 
+#include <optional>
+#include <vector>
+
 namespace Corvane::Awards::UI {
 
 // A pool of copies of one template. T is a component implementing
 // IPooling. Objects are made on demand, handed out in list order (the first
 // free one) and never destroyed by the pool; it only grows.
-template <class T>
-class Pooling {
+template <class T> class Pooling {
 public:
     bool CreateMoreIfNeeded = true;
     // Raised with every object the pool makes.
@@ -25,7 +24,8 @@ public:
     void Initialize(int amount, T* reference, Engine::Transform* parent, bool startState) {
         Initialize(amount, reference, parent, Engine::Vector3{}, startState);
     }
-    void Initialize(int amount, T* reference, Engine::Transform* parent, Engine::Vector3 startPos, bool startState) {
+    void Initialize(int amount, T* reference, Engine::Transform* parent, Engine::Vector3 startPos,
+                    bool startState) {
         _parent = parent;
         _reference = reference;
         _startPos = startPos;

@@ -8,7 +8,9 @@ void PoolingObject::DescribeCopy(Engine::CopyDescription<PoolingObject>& d) {
     d.Base<Engine::Behaviour>().Field(&PoolingObject::_isUsing);
 }
 
-std::string PoolingObject::objectName() const { return gameObject()->name(); }
+std::string PoolingObject::objectName() const {
+    return gameObject()->name();
+}
 
 void PoolingObject::OnCollect() {
     _isUsing = true;

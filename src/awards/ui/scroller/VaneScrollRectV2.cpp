@@ -1,12 +1,12 @@
 #include "awards/ui/scroller/VaneScrollRectV2.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Gamehost.h"
 #include "engine/Matrix4x4.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Awards::UI {
 
@@ -15,7 +15,9 @@ using Engine::Vector2;
 
 namespace {
 
-bool Same(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+bool Same(Vector2 a, Vector2 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
 bool Same(const Engine::Rect& a, const Engine::Rect& b) {
     return Same(a.position(), b.position()) && Same(a.size(), b.size());
 }
@@ -40,7 +42,8 @@ Engine::RectTransform* VaneScrollRectV2::Viewport() const {
     return viewport ? viewport : rectTransform();
 }
 
-void VaneScrollRectV2::SetParentCompoments(Engine::ScrollRect* parentScroll, Engine::Behaviour* parentDragListener) {
+void VaneScrollRectV2::SetParentCompoments(Engine::ScrollRect* parentScroll,
+                                           Engine::Behaviour* parentDragListener) {
     UseParentsComponents = true;
     _parentScroll = parentScroll;
     _parentDragListener = parentDragListener;

@@ -1,12 +1,12 @@
 #include "awards/ui/scroller/VaneScrollV2.h"
 
-#include <cmath>
-
 #include "awards/ui/scroller/AScrollerRowItem.h"
 #include "awards/ui/scroller/IScrollerDataProvider.h"
 #include "awards/ui/scroller/IScrollerFactory.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+
+#include <cmath>
 
 namespace Corvane::Awards::UI {
 
@@ -36,7 +36,9 @@ void VaneScrollV2::SetContentHeight(float height) {
     }
 }
 
-void VaneScrollV2::SetZero() { SetContentAnchoredPosition({0, 0}); }
+void VaneScrollV2::SetZero() {
+    SetContentAnchoredPosition({0, 0});
+}
 
 void VaneScrollV2::SetPadderHeight(RectTransform* padder, float height) {
     padder->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
@@ -46,8 +48,8 @@ void VaneScrollV2::UpdateScroll(IScrollerDataProvider& provider, IScrollerFactor
     UpdateScroll(provider, factory, _topPadderHeight, _bottomPadderHeight);
 }
 
-void VaneScrollV2::UpdateScroll(IScrollerDataProvider& provider, IScrollerFactory& factory, int topPadderHeight,
-                                int bottomPadderHeight) {
+void VaneScrollV2::UpdateScroll(IScrollerDataProvider& provider, IScrollerFactory& factory,
+                                int topPadderHeight, int bottomPadderHeight) {
     _factory = &factory;
     _factory->SetParent(Content());
     StopMovement();
@@ -227,7 +229,8 @@ void VaneScrollV2::Fill() {
             UnFill();
         }
     } else {
-        while (_objects[static_cast<std::size_t>(_currentTopIndex)]->Position > BandTop() && _currentTopIndex > 0) {
+        while (_objects[static_cast<std::size_t>(_currentTopIndex)]->Position > BandTop() &&
+               _currentTopIndex > 0) {
             --_currentTopIndex;
             if (!ShowTopObject()) {
                 ++_currentTopIndex;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/ui/scroller/VaneScrollRectV2.h"
+
+#include <vector>
 
 namespace Corvane::Awards::UI {
 

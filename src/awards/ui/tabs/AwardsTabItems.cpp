@@ -1,16 +1,16 @@
 #include "awards/ui/tabs/AwardsTabItems.h"
 
+#include "awards/records/AwardChallengeModel.h"
+#include "awards/records/AwardState.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
 
-#include "awards/records/AwardChallengeModel.h"
-#include "awards/records/AwardState.h"
-
 namespace Corvane::Awards::UI {
 
-void AddSection(std::vector<TabItem>& items, const std::optional<std::string>& name, const std::vector<AwardPtr>& awards,
-                int countInRow, const TabSpacing& spacing) {
+void AddSection(std::vector<TabItem>& items, const std::optional<std::string>& name,
+                const std::vector<AwardPtr>& awards, int countInRow, const TabSpacing& spacing) {
     if (awards.empty()) {
         return;
     }

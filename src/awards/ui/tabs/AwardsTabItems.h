@@ -60,8 +60,8 @@ inline constexpr int EndSpace = 24;
 // space after it (when `name` is given) and the awards cut into rows of
 // `countInRow` in order, with BetweenRows after every row but the one that
 // ends with the section's last award. Nothing for no awards.
-void AddSection(std::vector<TabItem>& items, const std::optional<std::string>& name, const std::vector<AwardPtr>& awards,
-                int countInRow, const TabSpacing& spacing);
+void AddSection(std::vector<TabItem>& items, const std::optional<std::string>& name,
+                const std::vector<AwardPtr>& awards, int countInRow, const TabSpacing& spacing);
 
 // The "dc_month" / "dc_year" text of an award's catalog meta; null when the
 // award has no catalog entry, no meta, or no such parameter.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "awards/ui/scroller/IScrollerDataProvider.h"
 #include "awards/ui/tabs/AwardsTabItems.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class TextComponent;

@@ -1,21 +1,23 @@
 #include "awards/ui/tabs/AwardsTabView.h"
 
-#include <string>
-
 #include "awards/ui/rows/AwardsRowLayout.h"
 #include "awards/ui/rows/IAwardsListServices.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/RectTransform.h"
 
+#include <string>
+
 namespace Corvane::Awards::UI {
 
-float HeaderMargin(const TabListLayout& layout) { return layout.IsTablet && !layout.InnerMode ? 20.0f : 16.0f; }
+float HeaderMargin(const TabListLayout& layout) {
+    return layout.IsTablet && !layout.InnerMode ? 20.0f : 16.0f;
+}
 
 TabBuild BuildTabItems(AwardsTab tab, const IAwardsListServices& services, const TabListLayout& layout) {
     TabBuild build;
     build.CountInRow = CountInRow(CountsInRow{}, layout.InnerMode, layout.IsTablet, layout.IsLandscape);
-    const TabChoice choice =
-        ChooseTabContent(tab, services.HasCollected(tab == AwardsTab::Challenges), services.IsCatalogDownloaded());
+    const TabChoice choice = ChooseTabContent(tab, services.HasCollected(tab == AwardsTab::Challenges),
+                                              services.IsCatalogDownloaded());
     build.ScrollingEnabled = choice.ScrollingEnabled;
     if (choice.Content != TabContent::Awards) {
         // In inner mode the row sizes itself to its texts; on the screen it
@@ -25,9 +27,12 @@ TabBuild BuildTabItems(AwardsTab tab, const IAwardsListServices& services, const
         return build;
     }
     if (tab == AwardsTab::Challenges) {
-        const auto params = [&services](std::uint32_t id, const char* key) { return services.UiParamText(id, key); };
+        const auto params = [&services](std::uint32_t id, const char* key) {
+            return services.UiParamText(id, key);
+        };
         for (const CupsOfYear& year : ChallengeSections(services.ChallengesAwards(), params)) {
-            AddSection(build.Items, services.YearText(year.Year), year.Cups, build.CountInRow, ChallengesSpacing);
+            AddSection(build.Items, services.YearText(year.Year), year.Cups, build.CountInRow,
+                       ChallengesSpacing);
         }
         build.Items.emplace_back(layout.InnerMode ? ChallengesEndSpaceInner : EndSpace);
     } else {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "awards/ui/scroller/AwardsRowsPoolFactory.h"
 #include "awards/ui/tabs/AwardsTabItems.h"
 #include "awards/ui/tabs/AwardsTabList.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Awards::UI {
 
@@ -46,7 +46,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<AwardsTabView>& d) { d.Base<Engine::Behaviour>(); }
 
     // `services` must outlive the view.
-    void Setup(AwardsTab tab, IAwardsListServices& services, VaneScrollV2* scroller, const TabRowTemplates& templates);
+    void Setup(AwardsTab tab, IAwardsListServices& services, VaneScrollV2* scroller,
+               const TabRowTemplates& templates);
     void SetLayout(const TabListLayout& layout) { _layout = layout; }
 
     // Builds the rows the first time after a hide; whether it did.

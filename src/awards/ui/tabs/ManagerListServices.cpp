@@ -9,13 +9,18 @@ ManagerListServices::ManagerListServices(AwardsManager& manager, AwardsListHooks
     _palette.Configure();
 }
 
-void ManagerListServices::GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) {
+void ManagerListServices::GetThumbnail(const Award& award,
+                                       std::function<void(const Award&, const Picture&)> callback) {
     _manager.GetAwardSpriteAsync(award, AwardResourceType::Thumbnail, std::move(callback));
 }
 
-void ManagerListServices::ReleaseSprite(const Picture& picture) { _manager.Images().ReleaseSprite(picture); }
+void ManagerListServices::ReleaseSprite(const Picture& picture) {
+    _manager.Images().ReleaseSprite(picture);
+}
 
-std::string ManagerListServices::DcCompletedText() const { return _manager.GetDcCompleted(); }
+std::string ManagerListServices::DcCompletedText() const {
+    return _manager.GetDcCompleted();
+}
 
 std::string ManagerListServices::ProgressText(const DataModels::AwardChallengeModel& cup) const {
     return _manager.GetProgressTextLocalized(cup);
@@ -25,21 +30,30 @@ std::string ManagerListServices::MonthTitle(std::int32_t month) const {
     return _manager.GetMonthLocalized(month, true, true);
 }
 
-std::string ManagerListServices::AwardTitle(const Award& award) const { return _manager.GetAwardLocalized(award); }
+std::string ManagerListServices::AwardTitle(const Award& award) const {
+    return _manager.GetAwardLocalized(award);
+}
 
 std::string ManagerListServices::CollectedDateText(std::uint64_t receivedTimestamp) const {
     return _manager.GetCollectedDateTextLocalized(receivedTimestamp);
 }
 
-std::int32_t ManagerListServices::MonthParam(std::uint32_t awardId) const { return _manager.GetMonthParam(awardId); }
-std::int32_t ManagerListServices::YearParam(std::uint32_t awardId) const { return _manager.GetYearParam(awardId); }
-bool ManagerListServices::ShowProgressOnZero() const { return _manager.Settings().ShowProgressOnZero; }
+std::int32_t ManagerListServices::MonthParam(std::uint32_t awardId) const {
+    return _manager.GetMonthParam(awardId);
+}
+std::int32_t ManagerListServices::YearParam(std::uint32_t awardId) const {
+    return _manager.GetYearParam(awardId);
+}
+bool ManagerListServices::ShowProgressOnZero() const {
+    return _manager.Settings().ShowProgressOnZero;
+}
 
 std::optional<CrownSettings> ManagerListServices::Crown(std::uint32_t medalType) const {
     return _manager.Settings().CrownAwards.TryGetSettingsByMedalType(medalType);
 }
 
-std::shared_ptr<Engine::Sprite> ManagerListServices::NamedSprite(const std::string& name, Engine::Vector4 border) const {
+std::shared_ptr<Engine::Sprite> ManagerListServices::NamedSprite(const std::string& name,
+                                                                 Engine::Vector4 border) const {
     return _hooks.LoadSprite ? _hooks.LoadSprite(name, border) : nullptr;
 }
 
@@ -53,32 +67,49 @@ void ManagerListServices::PlayClick() {
     }
 }
 
-void ManagerListServices::SendAction(Analytics::AwardsActions action) { Analytics::Action(action); }
+void ManagerListServices::SendAction(Analytics::AwardsActions action) {
+    Analytics::Action(action);
+}
 
 bool ManagerListServices::IsNetworkReachable() const {
     return !_hooks.IsNetworkReachable || _hooks.IsNetworkReachable();
 }
 
-bool ManagerListServices::IsCatalogUpdating() const { return _manager.MetaManager().IsUpdating(); }
-bool ManagerListServices::IsCatalogDownloaded() const { return _manager.IsCatalogDownloaded(); }
-void ManagerListServices::UpdateAwardsCatalog() { _manager.UpdateAwardsCatalog(); }
+bool ManagerListServices::IsCatalogUpdating() const {
+    return _manager.MetaManager().IsUpdating();
+}
+bool ManagerListServices::IsCatalogDownloaded() const {
+    return _manager.IsCatalogDownloaded();
+}
+void ManagerListServices::UpdateAwardsCatalog() {
+    _manager.UpdateAwardsCatalog();
+}
 void ManagerListServices::ForceLastAttemptUpdateAwardsCatalog() {
     _manager.MetaManager().ForceLastAttemptUpdateAwardsCatalog();
 }
-void ManagerListServices::ShowChallengesAwardsRetry() { _manager.ShowChallengesAwardsRetry(); }
+void ManagerListServices::ShowChallengesAwardsRetry() {
+    _manager.ShowChallengesAwardsRetry();
+}
 
-std::string ManagerListServices::RetryTitle(bool offline) const { return _manager.GetLocalizedRetryTitle(offline); }
+std::string ManagerListServices::RetryTitle(bool offline) const {
+    return _manager.GetLocalizedRetryTitle(offline);
+}
 std::string ManagerListServices::RetryDescription(bool offline) const {
     return _manager.GetLocalizedRetryDescription(offline);
 }
-std::string ManagerListServices::Text(const char* key) const { return _manager.GetLocalization(key); }
-Base::Event<bool>& ManagerListServices::CatalogUpdated() { return _manager.MetaManager().OnUpdated(); }
+std::string ManagerListServices::Text(const char* key) const {
+    return _manager.GetLocalization(key);
+}
+Base::Event<bool>& ManagerListServices::CatalogUpdated() {
+    return _manager.MetaManager().OnUpdated();
+}
 
 std::vector<IAwardPictures::Award> ManagerListServices::ChallengesAwards() const {
     return _manager.GetChallengesAwards();
 }
 
-std::vector<std::pair<std::int32_t, std::vector<IAwardPictures::Award>>> ManagerListServices::TrophiesByYear() const {
+std::vector<std::pair<std::int32_t, std::vector<IAwardPictures::Award>>>
+ManagerListServices::TrophiesByYear() const {
     std::vector<std::pair<std::int32_t, std::vector<Award>>> years;
     for (auto& [year, trophies] : _manager.GetCollectedEventAwardsByYears()) {
         years.emplace_back(year, std::move(trophies));
@@ -99,13 +130,17 @@ std::string ManagerListServices::YearText(std::int32_t year) const {
     return _manager.GetYearLocalized(std::to_string(year));
 }
 
-Base::Event<AwardType, std::uint32_t>& ManagerListServices::AwardLoadFail() { return _manager.AwardLoadFail(); }
+Base::Event<AwardType, std::uint32_t>& ManagerListServices::AwardLoadFail() {
+    return _manager.AwardLoadFail();
+}
 
 IAwardsListServices::ToastTexts ManagerListServices::ConfigureToastTexts() const {
     const AwardsManager::ToastTexts texts = _manager.ConfigureToastTexts();
     return {texts.Title, texts.Description, texts.Type};
 }
 
-void ManagerListServices::SendToastShow(Analytics::ToastType type) { Analytics::ToastShow(type); }
+void ManagerListServices::SendToastShow(Analytics::ToastType type) {
+    Analytics::ToastShow(type);
+}
 
 } // namespace Corvane::Awards::UI

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "awards/ui/rows/AwardsPalette.h"
 #include "awards/ui/rows/IAwardsListServices.h"
 #include "base/Subscription.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Awards {
 class AwardsManager;
@@ -21,7 +21,8 @@ struct AwardsListHooks {
     std::function<bool()> IsNetworkReachable;
     std::function<bool(std::int32_t year, std::int32_t month)> OpenCalendar;
     std::function<void()> PlayClick;
-    std::function<std::shared_ptr<Engine::Sprite>(const std::string& name, Engine::Vector4 border)> LoadSprite;
+    std::function<std::shared_ptr<Engine::Sprite>(const std::string& name, Engine::Vector4 border)>
+        LoadSprite;
 };
 
 // The awards lists' services over the awards manager; its palette is
@@ -30,7 +31,8 @@ class ManagerListServices final : public IAwardsListServices {
 public:
     ManagerListServices(AwardsManager& manager, AwardsListHooks hooks);
 
-    void GetThumbnail(const Award& award, std::function<void(const Award&, const Picture&)> callback) override;
+    void GetThumbnail(const Award& award,
+                      std::function<void(const Award&, const Picture&)> callback) override;
     void ReleaseSprite(const Picture& picture) override;
 
     const AwardsPalette& Palette() const override { return _palette; }
@@ -43,7 +45,8 @@ public:
     std::int32_t YearParam(std::uint32_t awardId) const override;
     bool ShowProgressOnZero() const override;
     std::optional<CrownSettings> Crown(std::uint32_t medalType) const override;
-    std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name, Engine::Vector4 border) const override;
+    std::shared_ptr<Engine::Sprite> NamedSprite(const std::string& name,
+                                                Engine::Vector4 border) const override;
     bool OpenCalendar(std::int32_t year, std::int32_t month) override;
     void PlayClick() override;
     void SendAction(Analytics::AwardsActions action) override;

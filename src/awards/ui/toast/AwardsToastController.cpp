@@ -1,22 +1,27 @@
 #include "awards/ui/toast/AwardsToastController.h"
 
-#include <algorithm>
-
 #include "awards/ui/rows/AwardsPalette.h"
 #include "awards/ui/rows/IAwardsListServices.h"
 #include "engine/tween/Tweens.h"
 #include "ui/elements/ToastController.h"
 
+#include <algorithm>
+
 namespace Corvane::Awards::UI {
 
-AwardsToastController::AwardsToastController(IAwardsListServices& services, UiElements::ToastController* toast)
+AwardsToastController::AwardsToastController(IAwardsListServices& services,
+                                             UiElements::ToastController* toast)
     : _services(services), _toast(toast) {
     _awardTypes.reserve(2);
 }
 
-AwardsToastController::~AwardsToastController() { _tween.Kill(); }
+AwardsToastController::~AwardsToastController() {
+    _tween.Kill();
+}
 
-void AwardsToastController::SetAwardType(AwardType type) { _awardTypes.assign(1, type); }
+void AwardsToastController::SetAwardType(AwardType type) {
+    _awardTypes.assign(1, type);
+}
 
 void AwardsToastController::AddAwardType(AwardType type) {
     if (std::ranges::find(_awardTypes, type) == _awardTypes.end()) {
@@ -24,7 +29,9 @@ void AwardsToastController::AddAwardType(AwardType type) {
     }
 }
 
-void AwardsToastController::RemoveAwardType(AwardType type) { std::erase(_awardTypes, type); }
+void AwardsToastController::RemoveAwardType(AwardType type) {
+    std::erase(_awardTypes, type);
+}
 
 void AwardsToastController::OnShowScreen() {
     _awardTypes.clear();
@@ -40,7 +47,8 @@ void AwardsToastController::OnShowScreen() {
     if (UiElements::ToastController* toast = _toast.Get()) {
         toast->OnInit(_toastSettings);
     }
-    _loadFail = _services.AwardLoadFail().Subscribe([this](AwardType type, std::uint32_t) { OnAwardLoadFail(type); });
+    _loadFail =
+        _services.AwardLoadFail().Subscribe([this](AwardType type, std::uint32_t) { OnAwardLoadFail(type); });
 }
 
 void AwardsToastController::OnAwardLoadFail(AwardType type) {
@@ -75,13 +83,14 @@ void AwardsToastController::Show() {
     }
     _toastSettings.TitleText = texts.Title;
     _toastSettings.DescriptionText = texts.Description;
-    _toastSettings.Icon = _services.NamedSprite(texts.Type == Analytics::ToastType::error ? "toast/weak_network"
-                                                                                          : "toast/no_network");
+    _toastSettings.Icon = _services.NamedSprite(
+        texts.Type == Analytics::ToastType::error ? "toast/weak_network" : "toast/no_network");
     toast->OnInit(_toastSettings);
     toast->PlayShow(nullptr, true);
     _isShown = true;
     _tween.Kill();
-    _tween = Engine::Tweens::DelayedCall(HideAfterSeconds, [this] { Hide(true); }, true);
+    _tween = Engine::Tweens::DelayedCall(
+        HideAfterSeconds, [this] { Hide(true); }, true);
 }
 
 void AwardsToastController::Hide(bool animated) {
@@ -98,7 +107,9 @@ void AwardsToastController::OnToastClick() {
     Hide(true);
 }
 
-void AwardsToastController::OnHideScreen(bool animated) { Hide(animated); }
+void AwardsToastController::OnHideScreen(bool animated) {
+    Hide(animated);
+}
 
 void AwardsToastController::Unsubscribe() {
     _loadFail = {};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/records/AwardType.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "ui/elements/ToastControllerSettings.h"
+
+#include <vector>
 
 namespace Corvane::UiElements {
 class ToastController;

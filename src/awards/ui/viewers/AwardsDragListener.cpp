@@ -18,6 +18,8 @@ void AwardsDragListener::OnBeginDrag(Engine::PointerEventData& e) {
     _dragStarted.Invoke(delta);
 }
 
-void AwardsDragListener::OnEndDrag(Engine::PointerEventData& e) { _dragEnded.Invoke(Delta(e)); }
+void AwardsDragListener::OnEndDrag(Engine::PointerEventData& e) {
+    _dragEnded.Invoke(Delta(e));
+}
 
 } // namespace Corvane::Awards::UI

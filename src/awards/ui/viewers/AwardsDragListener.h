@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
+
+#include <functional>
 
 namespace Corvane::Awards::UI {
 

@@ -26,7 +26,8 @@ TabListLayout AwardsTabsViewerBase::DeviceLayout(bool innerMode, float listHeigh
     return layout;
 }
 
-void AwardsTabsViewerBase::ShowLogic(const std::vector<AwardsTabType>& tabs, int tabIndex, bool withSegmented) {
+void AwardsTabsViewerBase::ShowLogic(const std::vector<AwardsTabType>& tabs, int tabIndex,
+                                     bool withSegmented) {
     _currentIndex = tabIndex;
     _withSegmented = withSegmented;
     ShowTabsRects(PrepareTabs(tabs));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <vector>
-
 #include "awards/AwardKinds.h"
 #include "awards/ui/tabs/AwardsTabView.h"
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -12,7 +12,9 @@ namespace Corvane::Awards::UI {
 
 namespace {
 
-Engine::CanvasGroup* Group(const AwardsTabView& tab) { return tab.gameObject()->GetComponent<Engine::CanvasGroup>(); }
+Engine::CanvasGroup* Group(const AwardsTabView& tab) {
+    return tab.gameObject()->GetComponent<Engine::CanvasGroup>();
+}
 
 void SetShown(Engine::CanvasGroup* group, bool shown) {
     if (!group) {
@@ -52,7 +54,8 @@ void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& ta
         _isSubscribedInternal = true;
         for (AwardsTabView* tab : Tabs()) {
             if (VaneScrollV2* scroller = tab->Scroller()) {
-                _listEvents.push_back(scroller->ScrollUpdated.Subscribe([this](int index) { OnListMoved(index); }));
+                _listEvents.push_back(
+                    scroller->ScrollUpdated.Subscribe([this](int index) { OnListMoved(index); }));
                 _listEvents.push_back(
                     scroller->ContentPositionUpdate.Subscribe([this](int index) { OnListMoved(index); }));
             }
@@ -129,8 +132,9 @@ void AwardsTabsViewerInnerTablet::Select(int index) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     if (card) {
         Engine::RectTransform* rect = card->rectTransform();
-        sequence.Join(Engine::Tweens::SizeDelta(rect, {rect->sizeDelta().x, IslandHeight(*next)}, SwitchSeconds)
-                          .SetEase(Engine::Ease::InOutCubic));
+        sequence.Join(
+            Engine::Tweens::SizeDelta(rect, {rect->sizeDelta().x, IslandHeight(*next)}, SwitchSeconds)
+                .SetEase(Engine::Ease::InOutCubic));
     }
     if (oldGroup) {
         sequence.Join(Engine::Tweens::Alpha(oldGroup, 0, FadeSeconds).SetEase(Engine::Ease::InOutCubic));
@@ -172,6 +176,8 @@ void AwardsTabsViewerInnerTablet::OnOrientationChanged() {
         2);
 }
 
-void AwardsTabsViewerInnerTablet::OnDestroy() { _sequence.Kill(); }
+void AwardsTabsViewerInnerTablet::OnDestroy() {
+    _sequence.Kill();
+}
 
 } // namespace Corvane::Awards::UI

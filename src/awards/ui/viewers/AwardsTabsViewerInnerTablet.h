@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "awards/ui/viewers/AwardsTabsViewerBase.h"
 #include "base/Subscription.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;

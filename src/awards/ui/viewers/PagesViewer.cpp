@@ -1,10 +1,10 @@
 #include "awards/ui/viewers/PagesViewer.h"
 
-#include <cmath>
-
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+
+#include <cmath>
 
 namespace Corvane::Awards::UI {
 
@@ -108,8 +108,12 @@ void PagesViewer::MoveToPreviousPage(bool silent) {
     }
 }
 
-void PagesViewer::ReturnToCurrentPage() { MoveTo(_currentIndex, true); }
+void PagesViewer::ReturnToCurrentPage() {
+    MoveTo(_currentIndex, true);
+}
 
-void PagesViewer::OnDestroy() { _scrollAnimation.Kill(); }
+void PagesViewer::OnDestroy() {
+    _scrollAnimation.Kill();
+}
 
 } // namespace Corvane::Awards::UI

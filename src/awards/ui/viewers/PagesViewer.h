@@ -1,13 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -1,11 +1,5 @@
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 
-#include <exception>
-#include <string>
-#include <system_error>
-#include <typeinfo>
-#include <vector>
-
 #include "base/TypeName.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ContainedPath.h"
@@ -13,6 +7,12 @@
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+
+#include <exception>
+#include <string>
+#include <system_error>
+#include <typeinfo>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -107,7 +107,8 @@ std::string DailyChallengeCacheManager::FileName(const DailyChallengeBackendFile
     return std::to_string(file.FileId);
 }
 
-bool DailyChallengeCacheManager::SaveFile(std::span<const std::uint8_t> data, const DailyChallengeBackendFileModel& file) {
+bool DailyChallengeCacheManager::SaveFile(std::span<const std::uint8_t> data,
+                                          const DailyChallengeBackendFileModel& file) {
     if (!TrySaveFile(FileName(file), data, file.Crc)) {
         return false;
     }
@@ -120,13 +121,14 @@ bool DailyChallengeCacheManager::TrySaveFile(std::string_view fileName, std::spa
                                              std::uint32_t crc) {
     const std::optional<fs::path> path = GetPath(fileName);
     if (!path) {
-        DailyChallengeAnalytics::Error(ErrorType::os, ErrorCode::WriteToFile, "path=" + std::string(fileName));
+        DailyChallengeAnalytics::Error(ErrorType::os, ErrorCode::WriteToFile,
+                                       "path=" + std::string(fileName));
         return false;
     }
     // Checked before the write, so a wrong pack never replaces a good one.
     if (DataManagement::CrcCalculator::GetCrc(data) != crc) {
-        DailyChallengeAnalytics::SendGameHandledException("CacheManager", GameHandledException::read_exception,
-                                                          path->string(), "crc is invalid");
+        DailyChallengeAnalytics::SendGameHandledException(
+            "CacheManager", GameHandledException::read_exception, path->string(), "crc is invalid");
         return false;
     }
     try {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
-#include "daily_challenge/core/DailyChallengeDataController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -28,7 +28,8 @@ public:
     static std::filesystem::path DefaultFolder();
 
     // Answers the data controller's pack-on-disk test while it lives.
-    DailyChallengeCacheManager(DailyChallengeDataController& data, std::filesystem::path folder = DefaultFolder());
+    DailyChallengeCacheManager(DailyChallengeDataController& data,
+                               std::filesystem::path folder = DefaultFolder());
     ~DailyChallengeCacheManager();
     DailyChallengeCacheManager(const DailyChallengeCacheManager&) = delete;
     DailyChallengeCacheManager& operator=(const DailyChallengeCacheManager&) = delete;
@@ -46,7 +47,8 @@ public:
     bool IsFileAndDataExists(const DailyChallengeBackendFileModel* file) const;
     // True when the listed pack on disk has its listed CRC and is not older
     // than `file`; else the reason (a CRC mismatch is also reported).
-    bool IsSameOrNewerFileExists(const DailyChallengeBackendFileModel* file, FileCheckFailReason& reason) const;
+    bool IsSameOrNewerFileExists(const DailyChallengeBackendFileModel* file,
+                                 FileCheckFailReason& reason) const;
 
     // None for a name that would leave the folder.
     std::optional<std::filesystem::path> GetPath(std::string_view fileName) const;

@@ -1,9 +1,9 @@
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 
-#include <exception>
-
 #include "core/data/RegularFile.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+
+#include <exception>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -27,23 +27,31 @@ std::uint32_t U32(const json& object, const char* name) {
 json DailyChallengeLocalContentSettings::ToJson() const {
     json content = json::array();
     for (const DailyChallengeBackendContentModel& c : Response.Content) {
-        content.push_back({{"Date", c.Date}, {"FileId", c.FileId}, {"AwardId", c.AwardId}, {"UpdatedAt", c.UpdatedAt}});
+        content.push_back(
+            {{"Date", c.Date}, {"FileId", c.FileId}, {"AwardId", c.AwardId}, {"UpdatedAt", c.UpdatedAt}});
     }
     json files = json::array();
     for (const DailyChallengeBackendFileModel& f : Response.Files) {
         files.push_back({{"FileId", f.FileId}, {"Url", f.Url}, {"Crc", f.Crc}, {"UpdatedAt", f.UpdatedAt}});
     }
-    json response = {{"Content", content}, {"Files", files}, {"Cdn", Response.Cdn}, {"IsRepeatable", Response.IsRepeatable}};
-    return {{"Response", response}, {"Platform", DailyChallengeLocalPath::PlatformName(Platform)}, {"Subfolder", Subfolder}};
+    json response = {{"Content", content},
+                     {"Files", files},
+                     {"Cdn", Response.Cdn},
+                     {"IsRepeatable", Response.IsRepeatable}};
+    return {{"Response", response},
+            {"Platform", DailyChallengeLocalPath::PlatformName(Platform)},
+            {"Subfolder", Subfolder}};
 }
 
-std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSettings::FromJsonText(std::string_view text) {
+std::optional<DailyChallengeLocalContentSettings>
+DailyChallengeLocalContentSettings::FromJsonText(std::string_view text) {
     try {
         const json root = json::parse(text);
         const json& response = root.at("Response");
         DailyChallengeLocalContentSettings settings;
         for (const json& c : response.at("Content")) {
-            settings.Response.Content.push_back({U32(c, "Date"), U32(c, "FileId"), U32(c, "AwardId"), U32(c, "UpdatedAt")});
+            settings.Response.Content.push_back(
+                {U32(c, "Date"), U32(c, "FileId"), U32(c, "AwardId"), U32(c, "UpdatedAt")});
         }
         for (const json& f : response.at("Files")) {
             settings.Response.Files.push_back(
@@ -53,8 +61,9 @@ std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSett
             settings.Response.Cdn.push_back(host.get<std::string>());
         }
         settings.Response.IsRepeatable = response.value("IsRepeatable", false);
-        settings.Platform = root.value("Platform", std::string("android")) == "ios" ? DailyChallengeBackendPlatform::ios
-                                                                                  : DailyChallengeBackendPlatform::android;
+        settings.Platform = root.value("Platform", std::string("android")) == "ios"
+                                ? DailyChallengeBackendPlatform::ios
+                                : DailyChallengeBackendPlatform::android;
         settings.Subfolder = root.value("Subfolder", std::string());
         settings.Response.PrepareDictionary();
         return settings;
@@ -64,7 +73,8 @@ std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSett
     }
 }
 
-std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSettings::Read(const std::filesystem::path& assets) {
+std::optional<DailyChallengeLocalContentSettings>
+DailyChallengeLocalContentSettings::Read(const std::filesystem::path& assets) {
     const std::filesystem::path path = assets / "settings" / FileName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -73,7 +83,8 @@ std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSett
     auto text = DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SavedFile,
                                                          DataManagement::RegularFile::Links::Follow);
     if (!text) {
-        DailyChallengeAnalytics::SendGameHandledException(Source, GameHandledException::read_exception, path.string());
+        DailyChallengeAnalytics::SendGameHandledException(Source, GameHandledException::read_exception,
+                                                          path.string());
         return std::nullopt;
     }
     return FromJsonText(*text);

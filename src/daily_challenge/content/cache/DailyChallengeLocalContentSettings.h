@@ -1,14 +1,13 @@
 #pragma once
 
+#include "daily_challenge/content/cache/DailyChallengeLocalPath.h"
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "daily_challenge/content/cache/DailyChallengeLocalPath.h"
-#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

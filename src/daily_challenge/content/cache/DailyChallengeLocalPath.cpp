@@ -11,7 +11,8 @@ std::string_view PlatformName(DailyChallengeBackendPlatform platform) {
     return platform == DailyChallengeBackendPlatform::ios ? "ios" : "android";
 }
 
-std::optional<fs::path> GetSettingsContentPath(const fs::path& settingsPath, DailyChallengeBackendPlatform platform,
+std::optional<fs::path> GetSettingsContentPath(const fs::path& settingsPath,
+                                               DailyChallengeBackendPlatform platform,
                                                std::string_view subfolder) {
     const fs::path folder = settingsPath / PlatformName(platform);
     if (subfolder.empty()) {
@@ -20,9 +21,11 @@ std::optional<fs::path> GetSettingsContentPath(const fs::path& settingsPath, Dai
     return DataManagement::ContainedPath(folder, subfolder);
 }
 
-std::optional<fs::path> GetStreamingAssetsContentPath(const fs::path& assets, DailyChallengeBackendPlatform platform,
+std::optional<fs::path> GetStreamingAssetsContentPath(const fs::path& assets,
+                                                      DailyChallengeBackendPlatform platform,
                                                       std::string_view subfolder) {
-    return GetSettingsContentPath(assets / Constants::StreamingPacksFolder / Constants::PackageId, platform, subfolder);
+    return GetSettingsContentPath(assets / Constants::StreamingPacksFolder / Constants::PackageId, platform,
+                                  subfolder);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeLocalPath

@@ -15,8 +15,8 @@ std::string_view PlatformName(DailyChallengeBackendPlatform platform);
 // `assets`/Corvane/com.corvane.dailychallenge/<platform>[/<subfolder>];
 // none for a subfolder that would leave that folder.
 std::optional<std::filesystem::path> GetStreamingAssetsContentPath(const std::filesystem::path& assets,
-                                                                  DailyChallengeBackendPlatform platform,
-                                                                  std::string_view subfolder);
+                                                                   DailyChallengeBackendPlatform platform,
+                                                                   std::string_view subfolder);
 // `settingsPath`/<platform>[/<subfolder>], the same way.
 std::optional<std::filesystem::path> GetSettingsContentPath(const std::filesystem::path& settingsPath,
                                                             DailyChallengeBackendPlatform platform,

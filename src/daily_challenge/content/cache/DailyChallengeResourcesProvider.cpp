@@ -14,7 +14,7 @@ DailyChallengeResourcesProvider::DailyChallengeResourcesProvider(DailyChallengeD
     : _data(data), _cache(cache) {}
 
 std::optional<std::string> DailyChallengeResourcesProvider::GetResourceString(const Core::DateTime& date,
-                                                                             std::string_view assetName) {
+                                                                              std::string_view assetName) {
     const std::optional<std::optional<Bytes>> read = ReadChecked(date, assetName);
     if (!read) {
         return std::nullopt;
@@ -29,7 +29,8 @@ std::optional<Bytes> DailyChallengeResourcesProvider::GetResourceBytes(const Cor
 }
 
 std::optional<Bytes> DailyChallengeResourcesProvider::GetResourceBytes(const fs::path& filePathName,
-                                                                       std::uint32_t assetHash, std::uint32_t) {
+                                                                       std::uint32_t assetHash,
+                                                                       std::uint32_t) {
     CVR::CVRPackageParser parser;
     if (!parser.Initialize(filePathName)) {
         return std::nullopt;
@@ -39,7 +40,8 @@ std::optional<Bytes> DailyChallengeResourcesProvider::GetResourceBytes(const fs:
 
 std::optional<std::optional<Bytes>> DailyChallengeResourcesProvider::ReadChecked(const Core::DateTime& date,
                                                                                  std::string_view assetName) {
-    const std::optional<DailyChallengeBackendFileModel> file = _data.GetFileByDateWithRepeatableReplacement(date);
+    const std::optional<DailyChallengeBackendFileModel> file =
+        _data.GetFileByDateWithRepeatableReplacement(date);
     if (!file || !_cache.IsFileAndDataExists(&*file)) {
         return std::nullopt;
     }
@@ -52,8 +54,8 @@ std::optional<std::optional<Bytes>> DailyChallengeResourcesProvider::ReadChecked
         return std::nullopt;
     }
     if (*crc != file->Crc) {
-        DailyChallengeAnalytics::SendGameHandledException("ResourceManager", GameHandledException::read_exception,
-                                                          path->string(), "crc is invalid");
+        DailyChallengeAnalytics::SendGameHandledException(
+            "ResourceManager", GameHandledException::read_exception, path->string(), "crc is invalid");
         if (_cache.DeleteFile(*file)) {
             _fileInvalidated();
         }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/Event.h"
+#include "core/runtime/DateTime.h"
+#include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
+#include "daily_challenge/core/DailyChallengeDataController.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Event.h"
-#include "core/runtime/DateTime.h"
-#include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
-#include "daily_challenge/core/DailyChallengeDataController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -26,11 +26,12 @@ public:
     // pack is missing or corrupt.
     std::optional<std::string> GetResourceString(const Core::DateTime& date, std::string_view assetName);
     // None also when the pack lacks the asset.
-    std::optional<std::vector<std::uint8_t>> GetResourceBytes(const Core::DateTime& date, std::string_view assetName);
+    std::optional<std::vector<std::uint8_t>> GetResourceBytes(const Core::DateTime& date,
+                                                              std::string_view assetName);
     // The resource of that name hash in the package file; none when it
     // cannot be opened or lacks it. `crc` is not checked here.
-    static std::optional<std::vector<std::uint8_t>> GetResourceBytes(const std::filesystem::path& filePathName,
-                                                                     std::uint32_t assetHash, std::uint32_t crc);
+    static std::optional<std::vector<std::uint8_t>>
+    GetResourceBytes(const std::filesystem::path& filePathName, std::uint32_t assetHash, std::uint32_t crc);
 
     Base::Event<>& FileInvalidated() { return _fileInvalidated; }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/runtime/FallbackData.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "core/runtime/FallbackData.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

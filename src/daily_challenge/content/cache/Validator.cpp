@@ -1,23 +1,25 @@
 #include "daily_challenge/content/cache/Validator.h"
 
+#include "daily_challenge/core/DailyChallengeAnalytics.h"
+
 #include <string>
 #include <vector>
-
-#include "daily_challenge/core/DailyChallengeAnalytics.h"
 
 namespace Corvane::Tallyrun::DailyChallenge::Validator {
 
 namespace {
 
 void Reject(ErrorType type, std::string_view field, std::uint32_t value) {
-    DailyChallengeAnalytics::Error(type, ErrorCode::ContentIsNotValid, std::string(field) + "=" + std::to_string(value));
+    DailyChallengeAnalytics::Error(type, ErrorCode::ContentIsNotValid,
+                                   std::string(field) + "=" + std::to_string(value));
 }
 
 } // namespace
 
 bool IsValidContent(const DailyChallengeBackendContentModel* content) {
     if (content == nullptr) {
-        DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::ContentIsNotValid, "Content is null");
+        DailyChallengeAnalytics::Error(ErrorType::dc_content_local, ErrorCode::ContentIsNotValid,
+                                       "Content is null");
         return false;
     }
     if (content->Date == 0) {
@@ -32,7 +34,8 @@ bool IsValidContent(const DailyChallengeBackendContentModel* content) {
 }
 
 bool ValidateBackendResponse(DailyChallengeBackendResponseModel* response, bool useCustomCvr) {
-    if (response == nullptr || response->Cdn.empty() || response->Content.empty() || response->Files.empty()) {
+    if (response == nullptr || response->Cdn.empty() || response->Content.empty() ||
+        response->Files.empty()) {
         return false;
     }
     std::vector<DailyChallengeBackendContentModel> kept;

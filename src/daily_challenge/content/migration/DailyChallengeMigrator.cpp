@@ -1,11 +1,5 @@
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 
-#include <charconv>
-#include <cstdio>
-#include <exception>
-#include <system_error>
-#include <vector>
-
 #include "core/data/ContainedPath.h"
 #include "core/json/JsonForm.h"
 #include "core/utils/ApplicationUtils.h"
@@ -18,11 +12,17 @@
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+#include <vector>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using DateTimeExtensions::ToUnixTimestamp;
+using nlohmann::json;
 
 namespace {
 
@@ -60,7 +60,8 @@ const json* Member(const json& record, const char* name, bool list = false) {
 }
 
 void ReportInvalid(std::string_view object, std::string_view message) {
-    DailyChallengeAnalytics::SendGameHandledException(Source, GameHandledException::invalid_value, object, message);
+    DailyChallengeAnalytics::SendGameHandledException(Source, GameHandledException::invalid_value, object,
+                                                      message);
 }
 
 std::optional<std::uint32_t> MonthStamp(std::string_view key) {
@@ -81,7 +82,9 @@ std::optional<int> Decimal(std::string_view text) {
     return value;
 }
 
-std::optional<std::uint32_t> FileCrc(const fs::path& path) { return DailyChallengeCacheManager::FileCrc(path); }
+std::optional<std::uint32_t> FileCrc(const fs::path& path) {
+    return DailyChallengeCacheManager::FileCrc(path);
+}
 
 bool IsFile(const std::optional<fs::path>& path) {
     std::error_code error;
@@ -98,7 +101,8 @@ DailyChallengeMigrator::Folders DailyChallengeMigrator::Folders::Game() {
 
 DailyChallengeMigrator::DailyChallengeMigrator(DataManagement::IDataProvider& dataProvider,
                                                const DailyChallengeSettings& settings, Folders folders)
-    : _dataProvider(dataProvider), _settings(settings), _folders(std::move(folders)), _files(_folders.ModuleSave) {}
+    : _dataProvider(dataProvider), _settings(settings), _folders(std::move(folders)),
+      _files(_folders.ModuleSave) {}
 
 std::optional<Core::DateTime> DailyChallengeMigrator::ParseMonthKey(std::string_view key) {
     const std::size_t split = key.find('_');
@@ -116,16 +120,17 @@ std::optional<Core::DateTime> DailyChallengeMigrator::ParseMonthKey(std::string_
 Core::DateTime DailyChallengeMigrator::ParseDate(std::string_view text) {
     const std::string value(text);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-    const bool iso = std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
-                                 &second, &used) == 6 ||
+    const bool iso = std::sscanf(value.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour,
+                                 &minute, &second, &used) == 6 ||
                      (std::sscanf(value.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) == 3 &&
                       static_cast<std::size_t>(used) == value.size());
-    const bool us = !iso && std::sscanf(value.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour,
-                                        &minute, &second, &used) == 6 &&
+    const bool us = !iso &&
+                    std::sscanf(value.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour,
+                                &minute, &second, &used) == 6 &&
                     static_cast<std::size_t>(used) == value.size();
     const bool inRange = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-                         day <= Core::DateTime::DaysInMonth(year, month) && hour < 24 && minute < 60 && second < 60 &&
-                         hour >= 0 && minute >= 0 && second >= 0;
+                         day <= Core::DateTime::DaysInMonth(year, month) && hour < 24 && minute < 60 &&
+                         second < 60 && hour >= 0 && minute >= 0 && second >= 0;
     if (!(iso || us) || !inRange) {
         return Core::DateTime();
     }
@@ -162,10 +167,12 @@ std::optional<json> DailyChallengeMigrator::Read(const std::string& key) const {
     return parsed;
 }
 
-void DailyChallengeMigrator::Store(const json& data) { _dataProvider.SetValue(CommonKey, data.dump()); }
+void DailyChallengeMigrator::Store(const json& data) {
+    _dataProvider.SetValue(CommonKey, data.dump());
+}
 
-std::optional<DailyChallengeModuleDataModel> DailyChallengeMigrator::MigrateModuleData(const json* legacyData,
-                                                                                      const DailyChallengeSettings& settings) {
+std::optional<DailyChallengeModuleDataModel>
+DailyChallengeMigrator::MigrateModuleData(const json* legacyData, const DailyChallengeSettings& settings) {
     if (legacyData == nullptr || !legacyData->is_object()) {
         return std::nullopt;
     }
@@ -181,7 +188,8 @@ std::optional<DailyChallengeModuleDataModel> DailyChallengeMigrator::MigrateModu
         data.FirstMonthDate = ToUnixTimestamp(DailyChallengeDataController::FirstMonthForNewPlayer(settings));
         DailyChallengeAnalytics::SendGameHandledException(
             "MigrateModuleData", GameHandledException::invalid_value,
-            "install date is " + installText + ", first month is " + firstText, "some value is invalid, use default date");
+            "install date is " + installText + ", first month is " + firstText,
+            "some value is invalid, use default date");
     }
     data.IsTutorialShown = Flag(*legacyData, "IsTutorialShown");
     if (const json* months = Member(*legacyData, "Months")) {
@@ -260,20 +268,23 @@ void DailyChallengeMigrator::MigrateTo280(json& data, json& cacheManagerData) {
                 DataManagement::ContainedPath(_folders.Packs, Text(pack, "CurrentPackPath"));
             const std::optional<fs::path> original =
                 DataManagement::ContainedPath(_folders.Packs, Text(pack, "OriginalPackPath"));
-            const std::optional<std::uint32_t> crc = IsFile(current) && IsFile(original) ? FileCrc(*current) : std::nullopt;
+            const std::optional<std::uint32_t> crc =
+                IsFile(current) && IsFile(original) ? FileCrc(*current) : std::nullopt;
             if (crc) {
-                (*toUpdate)[key] = {
-                    {"Content",
-                     {{"DcPath", Text(pack, "DcPath")}, {"UpdatedAt", Text(pack, "UpdatedAt")}, {"Crc", *crc}}},
-                    {"OriginalPackPath", Text(pack, "OriginalPackPath")},
-                    {"CurrentPackPath", Text(pack, "CurrentPackPath")}};
+                (*toUpdate)[key] = {{"Content",
+                                     {{"DcPath", Text(pack, "DcPath")},
+                                      {"UpdatedAt", Text(pack, "UpdatedAt")},
+                                      {"Crc", *crc}}},
+                                    {"OriginalPackPath", Text(pack, "OriginalPackPath")},
+                                    {"CurrentPackPath", Text(pack, "CurrentPackPath")}};
             }
         }
     }
 }
 
-DailyChallengeCacheManagerDataModel DailyChallengeMigrator::MigrateCacheManagerData(const json& legacyData,
-                                                                                    const json* legacyResourceManagerData) {
+DailyChallengeCacheManagerDataModel
+DailyChallengeMigrator::MigrateCacheManagerData(const json& legacyData,
+                                                const json* legacyResourceManagerData) {
     DailyChallengeCacheManagerDataModel data;
     const json* resourceContent =
         legacyResourceManagerData ? Member(*legacyResourceManagerData, "Content", true) : nullptr;
@@ -308,8 +319,9 @@ DailyChallengeCacheManagerDataModel DailyChallengeMigrator::MigrateCacheManagerD
     if (const json* toUpdate = Member(legacyData, "CacheManagerContentsToUpdate")) {
         for (const auto& [key, entry] : toUpdate->items()) {
             const std::optional<fs::path> current =
-                entry.is_object() ? DataManagement::ContainedPath(_folders.Packs, Text(entry, "CurrentPackPath"))
-                                  : std::nullopt;
+                entry.is_object()
+                    ? DataManagement::ContainedPath(_folders.Packs, Text(entry, "CurrentPackPath"))
+                    : std::nullopt;
             if (current) {
                 std::error_code error;
                 fs::remove(*current, error);
@@ -338,7 +350,8 @@ DailyChallengeMigrator::MigrateResourceManagerData(const DailyChallengeSettings&
     std::uint32_t fileId = 1;
     for (const json& content : *contents) {
         const std::uint32_t id = fileId++;
-        const std::optional<std::uint32_t> month = content.is_object() ? MonthStamp(Text(content, "date")) : std::nullopt;
+        const std::optional<std::uint32_t> month =
+            content.is_object() ? MonthStamp(Text(content, "date")) : std::nullopt;
         if (!month) {
             continue;
         }

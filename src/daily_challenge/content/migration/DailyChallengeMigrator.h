@@ -1,11 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "core/data/IDataProvider.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
@@ -13,6 +7,11 @@
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 #include "daily_challenge/core/DailyChallengeDataProvider.h"
 #include "daily_challenge/core/DailyChallengeSettings.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -43,19 +42,20 @@ public:
     inline static const std::string CacheKey = "DailyChallengeCacheManager.Data";
     inline static const std::string ResourceKey = "DailyChallengeResourceManager.Data";
 
-    DailyChallengeMigrator(DataManagement::IDataProvider& dataProvider, const DailyChallengeSettings& settings,
-                           Folders folders = Folders::Game());
+    DailyChallengeMigrator(DataManagement::IDataProvider& dataProvider,
+                           const DailyChallengeSettings& settings, Folders folders = Folders::Game());
 
     // True when "ModuleData" was written or there was nothing to migrate.
     bool Migrate();
 
     // The module record of an older common record; none without one.
-    static std::optional<DailyChallengeModuleDataModel> MigrateModuleData(const nlohmann::json* legacyData,
-                                                                          const DailyChallengeSettings& settings);
-    DailyChallengeCacheManagerDataModel MigrateCacheManagerData(const nlohmann::json& legacyData,
-                                                                const nlohmann::json* legacyResourceManagerData);
-    static std::optional<DailyChallengeBackendDataModel> MigrateResourceManagerData(const DailyChallengeSettings& settings,
-                                                                                     const nlohmann::json* legacyData);
+    static std::optional<DailyChallengeModuleDataModel>
+    MigrateModuleData(const nlohmann::json* legacyData, const DailyChallengeSettings& settings);
+    DailyChallengeCacheManagerDataModel
+    MigrateCacheManagerData(const nlohmann::json& legacyData,
+                            const nlohmann::json* legacyResourceManagerData);
+    static std::optional<DailyChallengeBackendDataModel>
+    MigrateResourceManagerData(const DailyChallengeSettings& settings, const nlohmann::json* legacyData);
     void MigrateTo270(nlohmann::json& data);
     void MigrateTo280(nlohmann::json& data, nlohmann::json& cacheManagerData);
 

@@ -22,6 +22,8 @@ enum class ClassId : std::uint8_t {
     ResponseFileClass = 103,
 };
 
-constexpr std::uint8_t Id(ClassId id) { return static_cast<std::uint8_t>(id); }
+constexpr std::uint8_t Id(ClassId id) {
+    return static_cast<std::uint8_t>(id);
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

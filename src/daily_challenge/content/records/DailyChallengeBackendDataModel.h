@@ -1,13 +1,13 @@
 #pragma once
 
+#include "daily_challenge/content/records/ClassId.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <compare>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "daily_challenge/content/records/ClassId.h"
-#include "storage/serialization/RecordTraits.h"
 
 // The content service's catalogue: the reply as it arrives (root of the
 // reply body) and as stored in "ResourcesManagerData".
@@ -20,7 +20,8 @@ struct DailyChallengeBackendContentModel {
     std::uint32_t AwardId = 0;
     std::uint32_t UpdatedAt = 0; // unix seconds
 
-    friend bool operator==(const DailyChallengeBackendContentModel&, const DailyChallengeBackendContentModel&) = default;
+    friend bool operator==(const DailyChallengeBackendContentModel&,
+                           const DailyChallengeBackendContentModel&) = default;
     // Later year first, then later month first within a year (negative when
     // this entry sorts before `other`).
     int CompareTo(const DailyChallengeBackendContentModel& other) const;
@@ -28,11 +29,12 @@ struct DailyChallengeBackendContentModel {
 
 struct DailyChallengeBackendFileModel {
     std::uint32_t FileId = 0;
-    std::string Url; // below a content host
+    std::string Url;       // below a content host
     std::uint32_t Crc = 0; // CRC-32 of the whole pack
     std::uint32_t UpdatedAt = 0;
 
-    friend bool operator==(const DailyChallengeBackendFileModel&, const DailyChallengeBackendFileModel&) = default;
+    friend bool operator==(const DailyChallengeBackendFileModel&,
+                           const DailyChallengeBackendFileModel&) = default;
 };
 
 struct DailyChallengeBackendResponseModel {
@@ -48,8 +50,10 @@ struct DailyChallengeBackendResponseModel {
     // Fills both look-ups from the lists, the first of equal keys winning.
     void PrepareDictionary();
 
-    friend bool operator==(const DailyChallengeBackendResponseModel& a, const DailyChallengeBackendResponseModel& b) {
-        return a.Content == b.Content && a.Files == b.Files && a.Cdn == b.Cdn && a.IsRepeatable == b.IsRepeatable;
+    friend bool operator==(const DailyChallengeBackendResponseModel& a,
+                           const DailyChallengeBackendResponseModel& b) {
+        return a.Content == b.Content && a.Files == b.Files && a.Cdn == b.Cdn &&
+               a.IsRepeatable == b.IsRepeatable;
     }
 };
 
@@ -60,7 +64,8 @@ struct DailyChallengeBackendDataModel {
     std::string ResponseEtag;
 
     friend bool operator==(const DailyChallengeBackendDataModel& a, const DailyChallengeBackendDataModel& b) {
-        const bool sameResponse = a.Response == b.Response || (a.Response && b.Response && *a.Response == *b.Response);
+        const bool sameResponse =
+            a.Response == b.Response || (a.Response && b.Response && *a.Response == *b.Response);
         return sameResponse && a.ServerTime == b.ServerTime && a.ResponseEtag == b.ResponseEtag;
     }
 };
@@ -73,8 +78,8 @@ template <> struct RecordTraits<Tallyrun::DailyChallenge::DailyChallengeBackendD
     using Record = Tallyrun::DailyChallenge::DailyChallengeBackendDataModel;
     static constexpr std::string_view Name = "DailyChallengeBackendDataModel";
     static constexpr std::uint8_t ClassId = Id(Tallyrun::DailyChallenge::ClassId::ResourcesManagerClass);
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Response), Field(2, &Record::ServerTime), Field(3, &Record::ResponseEtag));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Response), Field(2, &Record::ServerTime),
+                                             Field(3, &Record::ResponseEtag));
 };
 
 template <> struct RecordTraits<Tallyrun::DailyChallenge::DailyChallengeBackendResponseModel> {
@@ -97,13 +102,14 @@ template <> struct RecordTraits<Tallyrun::DailyChallenge::DailyChallengeBackendF
     using Record = Tallyrun::DailyChallenge::DailyChallengeBackendFileModel;
     static constexpr std::string_view Name = "DailyChallengeBackendFileModel";
     static constexpr std::uint8_t ClassId = Id(Tallyrun::DailyChallenge::ClassId::ResponseFileClass);
-    static constexpr auto Fields = FieldList(Field(1, &Record::FileId), Field(2, &Record::Url), Field(3, &Record::Crc),
-                                             Field(4, &Record::UpdatedAt));
+    static constexpr auto Fields = FieldList(Field(1, &Record::FileId), Field(2, &Record::Url),
+                                             Field(3, &Record::Crc), Field(4, &Record::UpdatedAt));
 };
 
 template <>
 struct ContainerTraits<Tallyrun::DailyChallenge::DailyChallengeBackendDataModel>
-    : Container<Id(Tallyrun::DailyChallenge::ClassId::ResourcesManagerContainer), RecordProfile::ValueForm> {};
+    : Container<Id(Tallyrun::DailyChallenge::ClassId::ResourcesManagerContainer), RecordProfile::ValueForm> {
+};
 
 template <>
 struct ContainerTraits<Tallyrun::DailyChallenge::DailyChallengeBackendResponseModel>

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 
 // The record of the month packs in the local cache, "CacheManagerData".
 namespace Corvane::Tallyrun::DailyChallenge {
 
 struct DailyChallengeCacheManagerDataModel {
-    Serialization::Dictionary<std::uint32_t, DailyChallengeBackendFileModel> CachedFiles;         // by file id
-    Serialization::Dictionary<std::uint32_t, DailyChallengeBackendContentModel> CachedContent;    // by month stamp
+    Serialization::Dictionary<std::uint32_t, DailyChallengeBackendFileModel> CachedFiles; // by file id
+    Serialization::Dictionary<std::uint32_t, DailyChallengeBackendContentModel>
+        CachedContent; // by month stamp
     Serialization::Dictionary<std::uint32_t, DailyChallengeBackendContentModel> CachedContentToUpdate;
 
     friend bool operator==(const DailyChallengeCacheManagerDataModel&,

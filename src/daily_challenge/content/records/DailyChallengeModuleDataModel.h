@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/content/records/ClassId.h"
 #include "storage/serialization/RecordTraits.h"
+
+#include <cstdint>
+#include <string_view>
 
 // The player's progress, the content of "ModuleData". Dates are the module's
 // stamps: local calendar seconds since 1970-01-01 read without a zone.
@@ -17,14 +17,16 @@ struct DailyChallengeMonthDataModel {
     bool IsCompletedMonth = false;
     Serialization::Array<float> Days; // index 0 is day 1; 0 to 1
 
-    friend bool operator==(const DailyChallengeMonthDataModel&, const DailyChallengeMonthDataModel&) = default;
+    friend bool operator==(const DailyChallengeMonthDataModel&,
+                           const DailyChallengeMonthDataModel&) = default;
 };
 
 struct DailyChallengeModuleDataModel {
     std::uint32_t InstallDate = 0;
     std::uint32_t FirstMonthDate = 0; // a stamp inside the first playable month
     bool IsTutorialShown = false;
-    Serialization::Dictionary<std::uint32_t, DailyChallengeMonthDataModel> Months; // by month key, stored order
+    Serialization::Dictionary<std::uint32_t, DailyChallengeMonthDataModel>
+        Months; // by month key, stored order
 
     // FirstMonthDate as a date; not stored.
     const Core::DateTime& FirstMonthDateTime() const { return _firstMonthDateTime; }
@@ -48,8 +50,9 @@ template <> struct RecordTraits<Tallyrun::DailyChallenge::DailyChallengeModuleDa
     using Record = Tallyrun::DailyChallenge::DailyChallengeModuleDataModel;
     static constexpr std::string_view Name = "DailyChallengeModuleDataModel";
     static constexpr std::uint8_t ClassId = Id(Tallyrun::DailyChallenge::ClassId::ModuleDataClass);
-    static constexpr auto Fields = FieldList(Field(1, &Record::InstallDate), Field(2, &Record::FirstMonthDate),
-                                             Field(3, &Record::IsTutorialShown), Field(4, &Record::Months));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::InstallDate), Field(2, &Record::FirstMonthDate),
+                  Field(3, &Record::IsTutorialShown), Field(4, &Record::Months));
 };
 
 template <> struct RecordTraits<Tallyrun::DailyChallenge::DailyChallengeMonthDataModel> {

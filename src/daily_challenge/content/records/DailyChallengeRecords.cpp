@@ -32,8 +32,8 @@ void DailyChallengeBackendResponseModel::PrepareDictionary() {
 }
 
 std::string DailyChallengeCacheManagerFileToUpdateModel::ToString() const {
-    const std::string file =
-        Base::Format("FileId: {0}, Url: {1}, Crc: {2}, UpdatedAt: {3}", File.FileId, File.Url, File.Crc, File.UpdatedAt);
+    const std::string file = Base::Format("FileId: {0}, Url: {1}, Crc: {2}, UpdatedAt: {3}", File.FileId,
+                                          File.Url, File.Crc, File.UpdatedAt);
     return Base::Format("Content: {0}, OriginalPackPath: {1}, CurrentPackPath: {2}", file, OriginalPackPath,
                         CurrentPackPath);
 }

@@ -7,10 +7,9 @@
 namespace Corvane::Tallyrun::DailyChallenge {
 
 const Serialization::SerializationFacade& DailyChallengeSerializer() {
-    static const auto facade =
-        Serialization::SerializationFacade::Of<DailyChallengeModuleDataModel, DailyChallengeBackendResponseModel,
-                                               DailyChallengeBackendDataModel, DailyChallengeCacheManagerDataModel>(
-            "DailyChallengeSerializer");
+    static const auto facade = Serialization::SerializationFacade::Of<
+        DailyChallengeModuleDataModel, DailyChallengeBackendResponseModel, DailyChallengeBackendDataModel,
+        DailyChallengeCacheManagerDataModel>("DailyChallengeSerializer");
     return facade;
 }
 

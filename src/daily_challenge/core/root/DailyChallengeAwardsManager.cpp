@@ -15,7 +15,8 @@ std::int32_t DaysOfMonth(std::uint32_t monthKey) {
 }
 } // namespace
 
-DailyChallengeAwardsManager::DailyChallengeAwardsManager(Awards::AwardsManager& awards, DailyChallengeDataController& data,
+DailyChallengeAwardsManager::DailyChallengeAwardsManager(Awards::AwardsManager& awards,
+                                                         DailyChallengeDataController& data,
                                                          DailyChallengeResourceManager& resources)
     : _awards(awards), _data(data), _resources(resources) {}
 
@@ -24,10 +25,13 @@ void DailyChallengeAwardsManager::Initialize() {
     _subscriptions.push_back(_data.MigrationCompleted().Subscribe(pushAll));
     _subscriptions.push_back(_resources.ContentUpdated().Subscribe(pushAll));
     _subscriptions.push_back(_data.ProgressChanged().Subscribe(
-        [this](const DailyChallengeMonthDataModel& month, const Core::DateTime& date) { OnMonthProgressChanged(month, date); }));
+        [this](const DailyChallengeMonthDataModel& month, const Core::DateTime& date) {
+            OnMonthProgressChanged(month, date);
+        }));
 }
 
-std::int32_t DailyChallengeAwardsManager::CompletedDays(const DailyChallengeMonthDataModel& month, std::int32_t required) {
+std::int32_t DailyChallengeAwardsManager::CompletedDays(const DailyChallengeMonthDataModel& month,
+                                                        std::int32_t required) {
     if (month.IsCompletedMonth) {
         return required;
     }
@@ -75,7 +79,8 @@ DailyChallengeAwardsManager::GetClaimAwardModel(const DailyChallengeMonthDataMod
     if (!monthData) {
         return std::nullopt;
     }
-    return Awards::ClaimAwardModel(content.AwardId, Awards::AwardType::Challenge, monthData->IsCompletedMonth, std::nullopt);
+    return Awards::ClaimAwardModel(content.AwardId, Awards::AwardType::Challenge, monthData->IsCompletedMonth,
+                                   std::nullopt);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 #include "awards/ClaimAwardModel.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 #include "storage/serialization/Dictionary.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Awards {
 class AwardsManager;
@@ -35,15 +35,16 @@ public:
     // each stored day value updates its month.
     void Initialize();
     void AddAwardsToAwardModule(const ContentByMonth* awards);
-    void OnMonthProgressChanged(const DailyChallengeMonthDataModel& monthData, const Core::DateTime& monthDate);
-    static std::optional<Awards::ClaimAwardModel> GetClaimAwardModel(const DailyChallengeMonthDataModel* monthData,
-                                                                     const DailyChallengeBackendContentModel& content);
+    void OnMonthProgressChanged(const DailyChallengeMonthDataModel& monthData,
+                                const Core::DateTime& monthDate);
+    static std::optional<Awards::ClaimAwardModel>
+    GetClaimAwardModel(const DailyChallengeMonthDataModel* monthData,
+                       const DailyChallengeBackendContentModel& content);
 
     // Complete days of a month: `required` for a month marked complete.
     static std::int32_t CompletedDays(const DailyChallengeMonthDataModel& month, std::int32_t required);
 
 private:
-
     Awards::AwardsManager& _awards;
     DailyChallengeDataController& _data;
     DailyChallengeResourceManager& _resources;

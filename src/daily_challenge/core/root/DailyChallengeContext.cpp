@@ -1,11 +1,11 @@
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "core/runtime/Runtime.h"
+
+#include <string>
+#include <unordered_map>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext::Detail {
 
@@ -13,12 +13,15 @@ namespace {
 struct ContextSlot {
     std::unordered_map<std::type_index, std::shared_ptr<void>> Objects;
 };
-ContextSlot& Slot() { return Core::Runtime::Current().GetOrCreate<ContextSlot>(); }
+ContextSlot& Slot() {
+    return Core::Runtime::Current().GetOrCreate<ContextSlot>();
+}
 } // namespace
 
 void Bind(const std::type_info& type, std::shared_ptr<void> object) {
     if (!Slot().Objects.emplace(std::type_index(type), std::move(object)).second) {
-        throw Base::InvalidOperationException("DailyChallengeContext: " + Base::TypeName(type) + " is bound already");
+        throw Base::InvalidOperationException("DailyChallengeContext: " + Base::TypeName(type) +
+                                              " is bound already");
     }
 }
 
@@ -28,7 +31,9 @@ std::shared_ptr<void> Find(std::type_index type) {
     return found == objects.end() ? nullptr : found->second;
 }
 
-void Unbind(std::type_index type) { Slot().Objects.erase(type); }
+void Unbind(std::type_index type) {
+    Slot().Objects.erase(type);
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext::Detail
 
@@ -46,4 +51,4 @@ void Clear() {
     objects.clear();
 }
 
-} // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext::Detail
+} // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeContext

@@ -24,9 +24,13 @@ template <typename T> void Bind(std::shared_ptr<T> object) {
 }
 
 // Null when nothing is bound under T.
-template <typename T> std::shared_ptr<T> GetInstance() { return std::static_pointer_cast<T>(Detail::Find(typeid(T))); }
+template <typename T> std::shared_ptr<T> GetInstance() {
+    return std::static_pointer_cast<T>(Detail::Find(typeid(T)));
+}
 
-template <typename T> void Unbind() { Detail::Unbind(typeid(T)); }
+template <typename T> void Unbind() {
+    Detail::Unbind(typeid(T));
+}
 
 // Unbinds everything. The module's owner calls it as it goes: the map
 // holds the root, which holds the game's services, and would otherwise keep

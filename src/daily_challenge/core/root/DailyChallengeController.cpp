@@ -1,12 +1,10 @@
 #include "daily_challenge/core/root/DailyChallengeController.h"
 
-#include <exception>
-#include <system_error>
-
+#include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "core/json/IJsonProvider.h"
 #include "core/runtime/CTime.h"
-#include "awards/manager/AwardsManager.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
@@ -22,8 +20,10 @@
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
-#include "core/json/IJsonProvider.h"
 #include "l10n/api/ILocalizationController.h"
+
+#include <exception>
+#include <system_error>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -36,13 +36,13 @@ constexpr const char* CacheManagerDataName = "CacheManagerData";
 
 template <typename T> void Require(const std::shared_ptr<T>& service, const char* name) {
     if (!service) {
-        throw Base::ArgumentNullException(name, std::string("DailyChallengeInitializationData: ") + name + " is missing");
+        throw Base::ArgumentNullException(name, std::string("DailyChallengeInitializationData: ") + name +
+                                                    " is missing");
     }
 }
 
 void ReportDeleteFailure(const std::string& path, const std::string& errorType) {
-    DailyChallengeAnalytics::Error(ErrorType::os, ErrorCode::DeleteFile,
-                                   path + "::" + errorType);
+    DailyChallengeAnalytics::Error(ErrorType::os, ErrorCode::DeleteFile, path + "::" + errorType);
 }
 
 } // namespace
@@ -91,21 +91,27 @@ void DailyChallengeController::CreateControllers() {
                                            : std::make_unique<DailyChallengeDataProvider>(_data.ModuleFolder);
     _dataController = std::make_shared<DailyChallengeDataController>(_data.Settings, *_provider);
     _dataController->Initialize();
-    _calendar = std::make_shared<DailyChallengeCalendarDataController>(CultureWeek::FirstDayOfWeek(), _data.DayColors);
+    _calendar = std::make_shared<DailyChallengeCalendarDataController>(CultureWeek::FirstDayOfWeek(),
+                                                                       _data.DayColors);
     _cacheManager = std::make_shared<DailyChallengeCacheManager>(
-        *_dataController, _data.PacksFolder.empty() ? DailyChallengeCacheManager::DefaultFolder() : _data.PacksFolder);
+        *_dataController,
+        _data.PacksFolder.empty() ? DailyChallengeCacheManager::DefaultFolder() : _data.PacksFolder);
     _resourcesProvider = std::make_shared<DailyChallengeResourcesProvider>(*_dataController, *_cacheManager);
     _backend = std::make_unique<DailyChallengeBackendApi>(DailyChallengeBackendApi::Services{
         _data.Settings, *_data.Network, *_data.VaneAppController, *_data.VaneAbController, *_data.Device});
-    _resourceManager = std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Services{
-        _data.Settings, *_dataController, *_cacheManager, *_backend, _data.Endpoint, _data.AppVersion, _data.LocalContent,
-        _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
-        &_data.VaneAppController->SessionStateChanged()});
-    _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController, *_resourceManager);
-    _cupsProvider = std::make_shared<DailyChallengeCupsProvider>(*_dataController, *_resourceManager, *_data.AwardsManager);
-    _sound = std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
-    _notifications =
-        std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter, *_data.LocalizationController);
+    _resourceManager =
+        std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Services{
+            _data.Settings, *_dataController, *_cacheManager, *_backend, _data.Endpoint, _data.AppVersion,
+            _data.LocalContent, _data.Assets, _data.HasInternet ? _data.HasInternet : [] { return true; },
+            &_data.VaneAppController->SessionStateChanged()});
+    _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController,
+                                                          *_resourceManager);
+    _cupsProvider = std::make_shared<DailyChallengeCupsProvider>(*_dataController, *_resourceManager,
+                                                                 *_data.AwardsManager);
+    _sound =
+        std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
+    _notifications = std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter,
+                                                                            *_data.LocalizationController);
     _sync = std::make_unique<DailyChallengeSyncController>(*_dataController);
 }
 
@@ -114,11 +120,13 @@ void DailyChallengeController::Subscribe() {
     _subscriptions.push_back(_dataController->CompletedMonth().Subscribe(
         [this](const Core::DateTime& date) { _data.AppStateSender->OnCompletedMonth(date); }));
     _subscriptions.push_back(_dataController->ProgressChanged().Subscribe(
-        [this](const DailyChallengeMonthDataModel&, const Core::DateTime& date) { OnMonthProgressChanged(date); }));
+        [this](const DailyChallengeMonthDataModel&, const Core::DateTime& date) {
+            OnMonthProgressChanged(date);
+        }));
     _subscriptions.push_back(
         _resourcesProvider->FileInvalidated().Subscribe([this] { _resourceManager->OnFileInvalidated(); }));
-    _subscriptions.push_back(
-        sender.LevelStarted().Subscribe([this](const Core::DateTime& date, float progress, PlayClickSource source) {
+    _subscriptions.push_back(sender.LevelStarted().Subscribe(
+        [this](const Core::DateTime& date, float progress, PlayClickSource source) {
             CalendarPlayReport report;
             report.Date = date;
             report.Progress = progress;
@@ -134,10 +142,11 @@ void DailyChallengeController::Subscribe() {
     };
     _subscriptions.push_back(sender.LevelProgressChanged().Subscribe(store));
     _subscriptions.push_back(sender.LevelComplete().Subscribe(store));
-    _subscriptions.push_back(
-        _data.NotificationAdapter->NotificationsRequest().Subscribe([this] { _notifications->OnNotificationRequest(); }));
+    _subscriptions.push_back(_data.NotificationAdapter->NotificationsRequest().Subscribe(
+        [this] { _notifications->OnNotificationRequest(); }));
     _subscriptions.push_back(_resourceManager->ContentUpdated().Subscribe([this] { _onContentUpdated(); }));
-    _subscriptions.push_back(_data.AwardsManager->OnShowChallengesAwardsRetry().Subscribe([this] { OnCupRetry(); }));
+    _subscriptions.push_back(
+        _data.AwardsManager->OnShowChallengesAwardsRetry().Subscribe([this] { OnCupRetry(); }));
     _subscriptions.push_back(_onDateChanged.Subscribe([this] { _calendar->OnDateChanged(); }));
 }
 
@@ -198,7 +207,8 @@ bool DailyChallengeController::IsAvailableDaysInCurrentMonth() const {
     }
     const Core::DateTime today = Core::CTime::Now().Date();
     for (int day = 1; day <= today.Day(); ++day) {
-        if (!Constants::IsComplete(_dataController->GetProgressForDay(Core::DateTime(today.Year(), today.Month(), day)))) {
+        if (!Constants::IsComplete(
+                _dataController->GetProgressForDay(Core::DateTime(today.Year(), today.Month(), day)))) {
             return true;
         }
     }
@@ -214,14 +224,18 @@ std::vector<Core::DateTime> DailyChallengeController::GetCompletedMonthsDates() 
 }
 
 std::vector<std::pair<Core::DateTime, int>> DailyChallengeController::GetAllAvailableMonthsDates() const {
-    return _isInitialized ? _dataController->GetAllMonthProgress() : std::vector<std::pair<Core::DateTime, int>>{};
+    return _isInitialized ? _dataController->GetAllMonthProgress()
+                          : std::vector<std::pair<Core::DateTime, int>>{};
 }
 
-int DailyChallengeController::GetAvailableDays() const { return _isInitialized ? _dataController->GetAvailableDays() : 0; }
+int DailyChallengeController::GetAvailableDays() const {
+    return _isInitialized ? _dataController->GetAvailableDays() : 0;
+}
 
 void DailyChallengeController::RestartLevelFromLoseScreen() {
     if (_isInitialized) {
-        _data.AppStateSender->RequestLevelStart(LastRequestedLevelDate, _dataController->GetProgressForDay(LastRequestedLevelDate),
+        _data.AppStateSender->RequestLevelStart(LastRequestedLevelDate,
+                                                _dataController->GetProgressForDay(LastRequestedLevelDate),
                                                 PlayClickSource::lose_screen, _data.Settings.UseCustomCvr);
     }
 }
@@ -243,7 +257,8 @@ void DailyChallengeController::TryToRemoveFile(const fs::path& path) {
     }
 }
 
-void DailyChallengeController::ClearCacheManagerData(const fs::path& moduleFolder, const fs::path& packsFolder) {
+void DailyChallengeController::ClearCacheManagerData(const fs::path& moduleFolder,
+                                                     const fs::path& packsFolder) {
     try {
         const DailyChallengeDataProvider provider(moduleFolder);
         const auto record = provider.GetCacheManagerData();

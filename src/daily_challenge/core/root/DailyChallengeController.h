@@ -1,12 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
@@ -19,6 +12,13 @@
 #include "daily_challenge/core/DailyChallengeSettings.h"
 #include "l10n/sound/SoundModels.h"
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Corvane::Awards {
 class AwardsManager;
 }
@@ -28,7 +28,7 @@ class IJsonProvider;
 namespace Corvane::Localization {
 class ILocalizationController;
 class TextFontsControllerBase;
-}
+} // namespace Corvane::Localization
 namespace Corvane::Net {
 class CNetwork;
 }
@@ -141,7 +141,8 @@ public:
 
     // Before any root exists: deletes the content records and the packs the
     // cache record names, keeping the day progress ("ModuleData").
-    static void ClearCacheManagerData(const std::filesystem::path& moduleFolder, const std::filesystem::path& packsFolder);
+    static void ClearCacheManagerData(const std::filesystem::path& moduleFolder,
+                                      const std::filesystem::path& packsFolder);
     static void ClearCacheManagerData();
     // A failed delete is reported as "dc_error" and the file stays.
     static void TryToRemoveFile(const std::filesystem::path& path);

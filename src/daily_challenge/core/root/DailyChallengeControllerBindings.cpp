@@ -1,13 +1,12 @@
 // The root's service map, filled at start-up; apart from the root's unit,
 // which the fonts' header would make slow to compile.
-#include "daily_challenge/core/root/DailyChallengeController.h"
-
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "l10n/TextFontsController.h"
@@ -24,7 +23,8 @@ void DailyChallengeController::BindServices(std::shared_ptr<DailyChallengeContro
     C::Bind<DailyChallengeResourceManager>(_resourceManager);
     C::Bind<DailyChallengeCacheManager>(_cacheManager);
     C::Bind<DailyChallengeSoundController>(_sound);
-    C::Bind<const DailyChallengeSettings>(std::shared_ptr<const DailyChallengeSettings>(self, &self->_data.Settings));
+    C::Bind<const DailyChallengeSettings>(
+        std::shared_ptr<const DailyChallengeSettings>(self, &self->_data.Settings));
     C::Bind<ITallyrunDailyChallengeAppStateSender>(_data.AppStateSender);
     C::Bind<Platform::IVaneAppController>(_data.VaneAppController);
     C::Bind<DailyChallengeNotificationAdapter>(_data.NotificationAdapter);

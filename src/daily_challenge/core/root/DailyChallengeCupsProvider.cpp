@@ -1,7 +1,5 @@
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 
-#include <string>
-
 #include "awards/images/AwardImages.h"
 #include "awards/manager/AwardsManager.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
@@ -9,13 +7,16 @@
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 
+#include <string>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 DailyChallengeCupsProvider::DailyChallengeCupsProvider(DailyChallengeDataController& data,
                                                        DailyChallengeResourceManager& resources,
                                                        Awards::AwardsManager& awards)
     : _data(data), _resources(resources), _awards(awards) {
-    _catalog = _awards.OnCatalogUpdated().Subscribe([this](bool success) { _catalogUpdated.Invoke(success); });
+    _catalog =
+        _awards.OnCatalogUpdated().Subscribe([this](bool success) { _catalogUpdated.Invoke(success); });
     TryCacheCupsForCurrentMonth();
 }
 
@@ -47,8 +48,8 @@ void DailyChallengeCupsProvider::CacheHResCupForMonth(const Core::DateTime& date
     }
 }
 
-void DailyChallengeCupsProvider::LoadCupSprite(const Core::DateTime& date, OnSprite onSuccess, OnFailed onFailed,
-                                               Awards::AwardResourceType type) {
+void DailyChallengeCupsProvider::LoadCupSprite(const Core::DateTime& date, OnSprite onSuccess,
+                                               OnFailed onFailed, Awards::AwardResourceType type) {
     const auto fail = [onFailed](bool known) {
         if (onFailed) {
             onFailed(known);
@@ -56,7 +57,8 @@ void DailyChallengeCupsProvider::LoadCupSprite(const Core::DateTime& date, OnSpr
     };
     const auto content = _data.GetContentByDate(date);
     if (!content) {
-        DailyChallengeAnalytics::Error(ErrorType::cup, ErrorCode::NoExpectedData, std::to_string(date.Month()));
+        DailyChallengeAnalytics::Error(ErrorType::cup, ErrorCode::NoExpectedData,
+                                       std::to_string(date.Month()));
         fail(false);
         return;
     }
@@ -88,6 +90,8 @@ void DailyChallengeCupsProvider::UnloadSprite(const std::shared_ptr<Engine::Spri
     _awards.Images().ReleaseSprite(sprite);
 }
 
-void DailyChallengeCupsProvider::UpdateAwardsCatalog() { _awards.UpdateAwardsCatalog(); }
+void DailyChallengeCupsProvider::UpdateAwardsCatalog() {
+    _awards.UpdateAwardsCatalog();
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "awards/AwardKinds.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/root/IDailyChallengeCupsProvider.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Awards {
 class AwardsManager;
@@ -28,7 +28,6 @@ class DailyChallengeResourceManager;
 // and the content allow. The collaborators must outlive it; main thread.
 class DailyChallengeCupsProvider final : public IDailyChallengeCupsProvider {
 public:
-
     DailyChallengeCupsProvider(DailyChallengeDataController& data, DailyChallengeResourceManager& resources,
                                Awards::AwardsManager& awards);
     DailyChallengeCupsProvider(const DailyChallengeCupsProvider&) = delete;

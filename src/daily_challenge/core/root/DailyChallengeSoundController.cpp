@@ -11,7 +11,9 @@ void DailyChallengeSoundController::Initialize() {
     }
 }
 
-void DailyChallengeSoundController::PlayClick() const { Sound::PlaybackController::PlaySound(_clickSoundId); }
+void DailyChallengeSoundController::PlayClick() const {
+    Sound::PlaybackController::PlaySound(_clickSoundId);
+}
 
 void DailyChallengeSoundController::PlaySound(DailyChallengeSoundType type) const {
     Sound::PlaybackController::PlaySound(type);

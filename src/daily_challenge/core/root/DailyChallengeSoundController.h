@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "l10n/sound/SoundModels.h"
+
 #include <array>
 #include <memory>
 #include <string>
-
-#include "base/EnumNames.h"
-#include "l10n/sound/SoundModels.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -15,15 +15,16 @@ enum class DailyChallengeSoundType { StarFlyAnimation, CalendarMonthAnimation, C
 constexpr auto EnumNames(DailyChallengeSoundType) {
     using S = DailyChallengeSoundType;
     return std::to_array<Base::EnumName<S>>({{S::StarFlyAnimation, "StarFlyAnimation"},
-                                              {S::CalendarMonthAnimation, "CalendarMonthAnimation"},
-                                              {S::CupScreenAnimation, "CupScreenAnimation"}});
+                                             {S::CalendarMonthAnimation, "CalendarMonthAnimation"},
+                                             {S::CupScreenAnimation, "CupScreenAnimation"}});
 }
 
 // Registers the module's sound set with the sound engine once and plays its
 // sounds once each, at once, without a completion callback.
 class DailyChallengeSoundController {
 public:
-    DailyChallengeSoundController(std::shared_ptr<const Sound::ISoundEngineSettings> soundSet, std::string clickSoundId)
+    DailyChallengeSoundController(std::shared_ptr<const Sound::ISoundEngineSettings> soundSet,
+                                  std::string clickSoundId)
         : _soundSet(std::move(soundSet)), _clickSoundId(std::move(clickSoundId)) {}
 
     void Initialize();

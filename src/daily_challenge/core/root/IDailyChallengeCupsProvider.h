@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "awards/AwardKinds.h"
 #include "base/Event.h"
 #include "core/runtime/DateTime.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class Sprite;

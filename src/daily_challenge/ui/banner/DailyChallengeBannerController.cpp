@@ -1,9 +1,5 @@
 #include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "base/Format.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
@@ -24,6 +20,10 @@
 #include "platform/api/IVaneAppController.h"
 #include "ui/helpers/StringExtensions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace {
@@ -32,11 +32,14 @@ bool IsCompleted(float progress) {
     return std::abs(1.0 - progress) < IDailyChallengeAppStateSender::Epsilon;
 }
 
-Core::DateTime FirstOfMonth(const Core::DateTime& day) { return Core::DateTime(day.Year(), day.Month(), 1); }
+Core::DateTime FirstOfMonth(const Core::DateTime& day) {
+    return Core::DateTime(day.Year(), day.Month(), 1);
+}
 
 } // namespace
 
-void DailyChallengeBannerController::DescribeCopy(Engine::CopyDescription<DailyChallengeBannerController>& d) {
+void DailyChallengeBannerController::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeBannerController>& d) {
     using C = DailyChallengeBannerController;
     d.Base<Engine::Behaviour>()
         .Reference(&C::_contentParent)
@@ -75,9 +78,10 @@ void DailyChallengeBannerController::OnInitialize() {
     _controller = root;
     _isInitialized = true;
     using K = DailyThemeColorKey;
-    _buttonTextDefault = Localization::ThemeManager::GetColorStatic(K::text_banner_default).value_or(_buttonTextDefault);
-    _buttonTextCompleted =
-        Localization::ThemeManager::GetColorStatic(K::dc_banner_button_text_completed).value_or(_buttonTextCompleted);
+    _buttonTextDefault =
+        Localization::ThemeManager::GetColorStatic(K::text_banner_default).value_or(_buttonTextDefault);
+    _buttonTextCompleted = Localization::ThemeManager::GetColorStatic(K::dc_banner_button_text_completed)
+                               .value_or(_buttonTextCompleted);
 }
 
 void DailyChallengeBannerController::Subscribe() {
@@ -198,13 +202,15 @@ void DailyChallengeBannerController::BannerClick() {
     const bool present = IsPackPresent(*root);
     if (IsCompleted(progress)) {
         _onBannerClick(true);
-        if (root->SoundController()) root->SoundController()->PlayClick();
+        if (root->SoundController())
+            root->SoundController()->PlayClick();
         OpenCalendar(false);
         return;
     }
     if (root->InitializationData().Settings.UseCustomCvr || present) {
         _onBannerClick(false);
-        if (root->SoundController()) root->SoundController()->PlayClick();
+        if (root->SoundController())
+            root->SoundController()->PlayClick();
         RequestLevelStart();
         return;
     }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
@@ -13,6 +9,10 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "l10n/ProjectFontStyle.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

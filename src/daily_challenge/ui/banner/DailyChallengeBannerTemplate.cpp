@@ -25,8 +25,8 @@ using UI::TemplateParts::Node;
 namespace Palette = UI::TemplateParts::Palette;
 
 // An object in a corner of `parent`, its pivot on that corner.
-GameObject* Cornered(const char* name, Engine::Transform* parent, Engine::Vector2 corner, Engine::Vector2 size,
-                     Engine::Vector2 position) {
+GameObject* Cornered(const char* name, Engine::Transform* parent, Engine::Vector2 corner,
+                     Engine::Vector2 size, Engine::Vector2 position) {
     GameObject* object = Node(name, parent, corner, corner, size, position);
     object->rectTransform()->SetPivot(corner);
     return object;
@@ -46,16 +46,17 @@ void BuildProgress(DailyChallengeBannerController& banner, Engine::Transform* ca
     fill->SetFillOrigin(2);
     fill->SetFillClockwise(true);
     GameObject* marker = Node("Marker", ring->transform(), {0, 0}, {1, 1});
-    Engine::Image* dot = Picture(Node("Dot", marker->transform(), {0.5f, 1}, {0.5f, 1}, {6, 6}, {0, -1.5f}),
-                                 DailyChallengeShapes::Disc(16), Themed("banner_content_progress_bar", Palette::Blue));
+    Engine::Image* dot =
+        Picture(Node("Dot", marker->transform(), {0.5f, 1}, {0.5f, 1}, {6, 6}, {0, -1.5f}),
+                DailyChallengeShapes::Disc(16), Themed("banner_content_progress_bar", Palette::Blue));
     banner._progressImageRoot = ring;
     banner._progressImage = fill;
     banner._progressCircleDynamic = marker->rectTransform();
     banner._progressBarGraphics = {fill, dot};
 
     GameObject* star = Cornered("Star", card, {1, 1}, {36, 36}, {-8, -8});
-    banner._imageStar = Label(star, 20, Themed("banner_star_locked", Palette::Muted), TextAlignmentOptions::Center,
-                              "\u2605");
+    banner._imageStar =
+        Label(star, 20, Themed("banner_star_locked", Palette::Muted), TextAlignmentOptions::Center, "\u2605");
 }
 
 } // namespace
@@ -87,8 +88,8 @@ DailyChallengeBannerController* Build(Engine::RectTransform& slot, float content
     GameObject* caption = Node("Caption", card->transform(), bottom, bottom, {72, 28}, {0, 12});
     caption->rectTransform()->SetPivot(bottom);
     // The card turns its shrinking on only for a caption wider than the card.
-    Engine::TextComponent* text = UI::TemplateParts::ShrinksToFit(
-        Label(caption, 15, Palette::Ink, TextAlignmentOptions::Center), 15);
+    Engine::TextComponent* text =
+        UI::TemplateParts::ShrinksToFit(Label(caption, 15, Palette::Ink, TextAlignmentOptions::Center), 15);
     text->SetEnableAutoSizing(false);
     banner->_buttonText = text;
     return banner;

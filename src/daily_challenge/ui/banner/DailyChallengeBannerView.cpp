@@ -1,13 +1,8 @@
-#include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "base/Format.h"
 #include "daily_challenge/api/IDailyChallengeAppStateSender.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -17,6 +12,10 @@
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/helpers/StringExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 // How the banner's card draws today's state.
 namespace Corvane::Tallyrun::DailyChallenge {
@@ -52,7 +51,9 @@ void DailyChallengeBannerController::UpdateView() {
         const char* key = completed ? "banner_star_unlocked" : "banner_star_locked";
         star->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(star->color()));
     }
-    const char* caption = completed ? "dc_banner_completed" : progress == 0 ? "dc_banner_play" : "dc_banner_continue";
+    const char* caption = completed       ? "dc_banner_completed"
+                          : progress == 0 ? "dc_banner_play"
+                                          : "dc_banner_continue";
     if (Engine::GameObject* ring = _progressImageRoot.Get()) {
         ring->SetActive(!completed);
     }
@@ -74,12 +75,14 @@ void DailyChallengeBannerController::UpdateView() {
             marker->SetLocalEulerAngles({0, 0, -360.0f * fill});
         }
     }
-    const Localization::ILocalizationController* localization = root->InitializationData().LocalizationController.get();
+    const Localization::ILocalizationController* localization =
+        root->InitializationData().LocalizationController.get();
     ApplyCaptionFont(*root);
     SetCaption(Shaped(localization, TextOf(localization, caption)),
                completed ? _buttonTextCompleted : _buttonTextDefault);
     if (Engine::TextComponent* date = _dateText.Get()) {
-        const std::string format = TextOf(localization, Base::Format("month_{0}_day", Base::Format("{0:00}", today.Month())));
+        const std::string format =
+            TextOf(localization, Base::Format("month_{0}_day", Base::Format("{0:00}", today.Month())));
         std::string text;
         try {
             text = Base::Format(format, today.Day());
@@ -127,7 +130,8 @@ void DailyChallengeBannerController::SetCaption(const std::string& text, Engine:
     caption->SetEnableAutoSizing(box < preferred);
     if (Engine::Image* image = _buttonImage.Get()) {
         Engine::RectTransform* rect = image->rectTransform();
-        rect->SetSizeDelta({std::min(width, std::max(_minimalButtonSize, preferred + pad)), rect->sizeDelta().y});
+        rect->SetSizeDelta(
+            {std::min(width, std::max(_minimalButtonSize, preferred + pad)), rect->sizeDelta().y});
     }
 }
 

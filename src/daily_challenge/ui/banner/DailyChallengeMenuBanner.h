@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "daily_challenge/api/IDailyChallengeBanner.h"
 #include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
 #include "engine/Object.h"
+
+#include <functional>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

@@ -14,9 +14,13 @@ int TargetIndex(float scrollPositionOnDragStarted, float pageWidth, int step, in
     return std::clamp(static_cast<int>(pages) + step, 0, monthCount - 1);
 }
 
-float PreviousArrowAlpha(int index, int monthCount) { return index <= 0 || monthCount <= 1 ? 0.0f : 1.0f; }
+float PreviousArrowAlpha(int index, int monthCount) {
+    return index <= 0 || monthCount <= 1 ? 0.0f : 1.0f;
+}
 
-float NextArrowAlpha(int index, int monthCount) { return index >= monthCount - 1 ? 0.0f : 1.0f; }
+float NextArrowAlpha(int index, int monthCount) {
+    return index >= monthCount - 1 ? 0.0f : 1.0f;
+}
 
 float NormalisedPosition(int index, int monthCount) {
     return monthCount <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(monthCount - 1);

@@ -15,7 +15,8 @@ namespace {
 auto PopupOn(VaneUI::IWindowsManager& windows) {
     return [&windows](const Core::DateTime&, DailyChallengeVanePopupData popup) {
         popup.Button1Data.ButtonClick = [&windows] { windows.Close<UiElements::VanePopupController>(true); };
-        windows.Open<UiElements::VanePopupController>(static_cast<const UiElements::VanePopupData&>(popup), true);
+        windows.Open<UiElements::VanePopupController>(static_cast<const UiElements::VanePopupData&>(popup),
+                                                      true);
     };
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
+
+#include <optional>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;

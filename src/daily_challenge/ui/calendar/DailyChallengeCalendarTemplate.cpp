@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarTemplate.h"
 
-#include <string>
-
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 #include "daily_challenge/ui/calendar/arrival/DailyChallengeArrivalParts.h"
 #include "daily_challenge/ui/components/DailyChallengePopoverLayoutController.h"
@@ -9,10 +7,10 @@
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindowTemplate.h"
-#include "daily_challenge/ui/tutorial/DailyChallengeTutorialTemplate.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
+#include "daily_challenge/ui/tutorial/DailyChallengeTutorialTemplate.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -31,6 +29,8 @@
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <string>
+
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate {
 
 namespace {
@@ -48,7 +48,8 @@ namespace Palette = UI::TemplateParts::Palette;
 
 // A text the page sets itself: the window is mirrored for right-to-left
 // languages, so the text is mirrored back to read.
-Engine::TextComponent* ReadingLabel(GameObject* object, float fontSize, Color color, TextAlignmentOptions alignment) {
+Engine::TextComponent* ReadingLabel(GameObject* object, float fontSize, Color color,
+                                    TextAlignmentOptions alignment) {
     Engine::TextComponent* text = Label(object, fontSize, color, alignment);
     object->AddComponent<Localization::TextArabicFixer>();
     return text;
@@ -111,7 +112,8 @@ GameObject* BuildWindow(Transform* parent) {
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* window = root->AddComponent<DailyChallengeCalendarWindow>();
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper), true);
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
+         true);
 
     GameObject* scrollObject = Node("Scroll", root->transform(), {0, 0}, {1, 1});
     auto* scroll = scrollObject->AddComponent<DailyChallengeScrollList>();
@@ -130,9 +132,10 @@ GameObject* BuildWindow(Transform* parent) {
     // The arrows flank the cup area; the window places them with the page's layout.
     const auto arrow = [&](const char* name, float anchorX, float x, const char* glyph) {
         GameObject* object = Node(name, root->transform(), {anchorX, 1}, {anchorX, 1}, {48, 48}, {x, -90});
-        Picture(object, DailyChallengeShapes::Disc(96), Themed("calendar_day_progress_bar_back_default", Color::white()),
-                true);
-        Label(Node("Glyph", object->transform(), {0, 0}, {1, 1}), 26, Palette::Ink, TextAlignmentOptions::Center, glyph);
+        Picture(object, DailyChallengeShapes::Disc(96),
+                Themed("calendar_day_progress_bar_back_default", Color::white()), true);
+        Label(Node("Glyph", object->transform(), {0, 0}, {1, 1}), 26, Palette::Ink,
+              TextAlignmentOptions::Center, glyph);
         auto* button = object->AddComponent<Engine::Button>();
         button->SetTransition(Engine::Selectable::Transition::None);
         return std::pair{button, object->AddComponent<Engine::CanvasGroup>()};
@@ -140,7 +143,8 @@ GameObject* BuildWindow(Transform* parent) {
     std::tie(window->_previousButton, window->_previousGroup) = arrow("PreviousArrow", 0, 40, "\u2039");
     std::tie(window->_nextButton, window->_nextGroup) = arrow("NextArrow", 1, -40, "\u203A");
 
-    GameObject* playParent = Node("PlayButtonParent", root->transform(), {0, 1}, {1, 1}, {-40, 56}, {0, -500});
+    GameObject* playParent =
+        Node("PlayButtonParent", root->transform(), {0, 1}, {1, 1}, {-40, 56}, {0, -500});
     playParent->rectTransform()->SetPivot({0.5f, 1});
     window->_playButtonParent = playParent->rectTransform();
     GameObject* play = Node("PlayButton", playParent->transform(), {0, 0}, {1, 1});
@@ -161,10 +165,11 @@ GameObject* BuildWindow(Transform* parent) {
     // sets it off.
     Fill(Node("Shadow", popover->transform(), {0, 0}, {1, 1}, {4, 4}, {0, -2}),
          Themed("calendar_popover_shadow", Color(0, 0, 0, 0.15f)));
-    Fill(Node("Card", popover->transform(), {0, 0}, {1, 1}), Themed("calendar_popover_background", Palette::Paper));
-    Engine::TextComponent* popoverText =
-        UI::TemplateParts::KeyedLabel(Node("Text", popover->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}),
-                                      "dc_calendar_loading", 15, Themed("calendar_popover_text", Palette::Ink));
+    Fill(Node("Card", popover->transform(), {0, 0}, {1, 1}),
+         Themed("calendar_popover_background", Palette::Paper));
+    Engine::TextComponent* popoverText = UI::TemplateParts::KeyedLabel(
+        Node("Text", popover->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}), "dc_calendar_loading", 15,
+        Themed("calendar_popover_text", Palette::Ink));
     popoverText->SetEnableAutoSizing(false);
     popoverText->SetEnableWordWrapping(true);
     auto* popoverLayout = popover->AddComponent<DailyChallengePopoverLayoutController>();
@@ -173,10 +178,10 @@ GameObject* BuildWindow(Transform* parent) {
     window->_popover = popover->AddComponent<Engine::CanvasGroup>();
     popover->SetActive(false);
 
-    window->_tabBar = UiElements::BuildTabBar(root->transform(),
-                                              {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
-                                               {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
-                                               {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
+    window->_tabBar = UiElements::BuildTabBar(
+        root->transform(), {{UiElements::TabBarButtonType::Main, {}, "tab_bar_main"},
+                            {UiElements::TabBarButtonType::DailyChallenge, {}, "tab_bar_daily"},
+                            {UiElements::TabBarButtonType::Me, {}, "tab_bar_me"}});
 
     // The toast card is made here on its first show, above the pages.
     GameObject* toasts = Node("Toasts", root->transform(), {0, 0}, {1, 1});
@@ -204,8 +209,8 @@ GameObject* BuildMonthPage(Transform* parent) {
     GameObject* cupArea = Node("CupArea", root->transform(), {0.5f, 1}, {0.5f, 1}, {335, 200});
     cupArea->rectTransform()->SetPivot({0.5f, 1});
     page->_cupArea = cupArea->rectTransform();
-    page->_cupImage =
-        DailyChallengeCupImageTemplate::Build(cupArea->transform(), {120, 120}, Awards::AwardResourceType::Thumbnail);
+    page->_cupImage = DailyChallengeCupImageTemplate::Build(cupArea->transform(), {120, 120},
+                                                            Awards::AwardResourceType::Thumbnail);
 
     GameObject* calendar = Node("CalendarArea", root->transform(), {0.5f, 0}, {0.5f, 0}, {335, 400});
     calendar->rectTransform()->SetPivot({0.5f, 0});
@@ -227,7 +232,8 @@ GameObject* BuildMonthPage(Transform* parent) {
     page->_daysShortContent = row->rectTransform();
     page->_daysShortGroup = row->AddComponent<Engine::CanvasGroup>();
     for (int k = 0; k < DaysPerRow; ++k) {
-        GameObject* label = Node(("Day" + std::to_string(k)).c_str(), row->transform(), {0, 1}, {0, 1}, {34, 20});
+        GameObject* label =
+            Node(("Day" + std::to_string(k)).c_str(), row->transform(), {0, 1}, {0, 1}, {34, 20});
         label->rectTransform()->SetPivot({0.5f, 1});
         page->_daysShort.emplace_back(ReadingLabel(label, 13, Palette::Muted, TextAlignmentOptions::Center));
     }
@@ -246,8 +252,8 @@ GameObject* BuildMonthPage(Transform* parent) {
 }
 
 void Register() {
-    Engine::TemplateRegistry::Register<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindow::TemplateName,
-                                                                     BuildWindow);
+    Engine::TemplateRegistry::Register<DailyChallengeCalendarWindow>(
+        DailyChallengeCalendarWindow::TemplateName, BuildWindow);
     Engine::TemplateRegistry::Register<DailyChallengeCalendarMonthBehaviour>(MonthPage, BuildMonthPage);
     DailyChallengeCupWindowTemplate::Register();
     DailyChallengeTutorialTemplate::Register();

@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 
+#include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
@@ -7,7 +8,6 @@
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
-#include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarMoves.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
@@ -53,7 +53,9 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Field(&W::_maskBuilder);
 }
 
-void DailyChallengeCalendarWindow::Open(const DailyChallengeCalendarWindowSettings& value) { _settings = value; }
+void DailyChallengeCalendarWindow::Open(const DailyChallengeCalendarWindowSettings& value) {
+    _settings = value;
+}
 
 void DailyChallengeCalendarWindow::OnInit() {
     _root = DailyChallengeContext::GetInstance<DailyChallengeController>();
@@ -78,7 +80,8 @@ bool DailyChallengeCalendarWindow::HasInternet() const {
 }
 
 float DailyChallengeCalendarWindow::PageWidth() const {
-    return ActualWindowOrientation() == VaneUI::VaneScreenOrientation::Landscape ? _widthLandscape : _widthPortrait;
+    return ActualWindowOrientation() == VaneUI::VaneScreenOrientation::Landscape ? _widthLandscape
+                                                                                 : _widthPortrait;
 }
 
 void DailyChallengeCalendarWindow::UpdateScrollData() {
@@ -88,11 +91,13 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
     }
     const DailyChallengeCalendarDataController& calendar = *_root->Calendar();
     _scrollData = calendar.GetMonthsData();
-    _completedLevelDate = calendar.IsLevelCompleted() ? calendar.CurrentLevelDate() : Core::DateTime::MinValue();
+    _completedLevelDate =
+        calendar.IsLevelCompleted() ? calendar.CurrentLevelDate() : Core::DateTime::MinValue();
     // Only the day just won draws unfinished, until its star lands.
     for (DailyChallengeCalendarMonthData& month : _scrollData) {
         for (DailyChallengeCalendarDayData& day : month.Days) {
-            day.IgnoreProgressForAnimation = _isWonDayPending && day.Date.Date() == _currentDateForAnimation.Date();
+            day.IgnoreProgressForAnimation =
+                _isWonDayPending && day.Date.Date() == _currentDateForAnimation.Date();
         }
     }
 }
@@ -102,7 +107,8 @@ int DailyChallengeCalendarWindow::ShownMonthIndex() const {
     if (_isJumpActive) {
         return _scrollMoveDirectionDataIndex;
     }
-    return Moves::OpeningIndex(_root && _root->Calendar() ? _root->Calendar()->OpeningMonthIndex() : -1, count);
+    return Moves::OpeningIndex(_root && _root->Calendar() ? _root->Calendar()->OpeningMonthIndex() : -1,
+                               count);
 }
 
 DailyChallengeCalendarMonthBehaviour* DailyChallengeCalendarWindow::GetCurrentMonth() const {
@@ -122,7 +128,8 @@ void DailyChallengeCalendarWindow::ShowLogic(std::function<void()> onComplete) {
     _isToastErrorAvailable = true;
     UpdateScrollData();
     if (_root && _root->Calendar() && !_calendarChanged.Active()) {
-        _calendarChanged = _root->Calendar()->CalendarDataChanged().Subscribe([this] { OnCalendarDataChanged(); });
+        _calendarChanged =
+            _root->Calendar()->CalendarDataChanged().Subscribe([this] { OnCalendarDataChanged(); });
     }
     if (UiElements::TabBarController* bar = _tabBar.Get(); bar && !_settings.TabBarButtons.empty()) {
         bar->SetButtons(_settings.TabBarButtons, TabBarButtonType::DailyChallenge);
@@ -199,7 +206,8 @@ void DailyChallengeCalendarWindow::BindPage(Engine::GameObject* page, int index)
         }
     };
     context.PlayClick = [root = _root] {
-        if (root && root->SoundController()) root->SoundController()->PlayClick();
+        if (root && root->SoundController())
+            root->SoundController()->PlayClick();
     };
     context.FirstDayOfWeek = _root ? static_cast<int>(_root->Calendar()->GetFirstDayOfWeek()) : 0;
     if (_root && _root->CupsProvider() && _root->ResourceManager()) {
@@ -238,8 +246,10 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float botto
 void DailyChallengeCalendarWindow::UpdateArrows(int index, bool animated) {
     const int count = static_cast<int>(_scrollData.size());
     const auto apply = [animated](Engine::CanvasGroup* group, Engine::Tween& fade, float alpha) {
-        if (!group) return;
-        if (fade.IsActive()) fade.Kill();
+        if (!group)
+            return;
+        if (fade.IsActive())
+            fade.Kill();
         // An arrow that does not show takes no taps either.
         group->SetBlocksRaycasts(alpha > 0);
         if (animated) {
@@ -252,9 +262,13 @@ void DailyChallengeCalendarWindow::UpdateArrows(int index, bool animated) {
     apply(_nextGroup.Get(), _nextFade, Moves::NextArrowAlpha(index, count));
 }
 
-void DailyChallengeCalendarWindow::MoveToNextSlide(CalendarMoving by) { MoveBy(1, by); }
+void DailyChallengeCalendarWindow::MoveToNextSlide(CalendarMoving by) {
+    MoveBy(1, by);
+}
 
-void DailyChallengeCalendarWindow::MoveToPreviousSlide(CalendarMoving by) { MoveBy(-1, by); }
+void DailyChallengeCalendarWindow::MoveToPreviousSlide(CalendarMoving by) {
+    MoveBy(-1, by);
+}
 
 void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
     DailyChallengeScrollList* scroll = _scroll.Get();
@@ -269,8 +283,10 @@ void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
     const int opening = Moves::OpeningIndex(_root->Calendar()->OpeningMonthIndex(), count);
     _scrollMoveDirectionDataIndex = target;
     if (target != opening) {
-        if (_root->SoundController()) _root->SoundController()->PlayClick();
-        DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(target)].MonthDate, by);
+        if (_root->SoundController())
+            _root->SoundController()->PlayClick();
+        DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(target)].MonthDate,
+                                                   by);
     }
     UpdateArrows(target, true);
     SetCupImageRequired(target, false);
@@ -284,7 +300,8 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
     if (index >= 0 && index < static_cast<int>(_scrollData.size())) {
         const Core::DateTime& month = _scrollData[static_cast<std::size_t>(index)].MonthDate;
         _root->Calendar()->SetCalendarSelectedMonth(month);
-        if (_root->CupsProvider()) _root->CupsProvider()->CacheHResCupForMonth(month);
+        if (_root->CupsProvider())
+            _root->CupsProvider()->CacheHResCupForMonth(month);
     }
     _isJumpActive = false;
     SetCupImageRequired(index, true);
@@ -334,10 +351,12 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
         }));
     }
     if (Engine::Button* previous = _previousButton.Get()) {
-        _subscriptions.push_back(previous->onClick().Subscribe([this] { MoveToPreviousSlide(CalendarMoving::arrow_tap); }));
+        _subscriptions.push_back(
+            previous->onClick().Subscribe([this] { MoveToPreviousSlide(CalendarMoving::arrow_tap); }));
     }
     if (Engine::Button* next = _nextButton.Get()) {
-        _subscriptions.push_back(next->onClick().Subscribe([this] { MoveToNextSlide(CalendarMoving::arrow_tap); }));
+        _subscriptions.push_back(
+            next->onClick().Subscribe([this] { MoveToNextSlide(CalendarMoving::arrow_tap); }));
     }
     if (Engine::Button* play = _playButton.Get()) {
         _subscriptions.push_back(play->onClick().Subscribe([this] { OnPlayButtonClick(); }));
@@ -345,12 +364,14 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
     if (UiElements::TabBarController* bar = _tabBar.Get()) {
         bar->Subscribe([this](TabBarButtonType type) { OnTabBarClick(type); },
                        [root = _root] {
-                           if (root && root->SoundController()) root->SoundController()->PlayClick();
+                           if (root && root->SoundController())
+                               root->SoundController()->PlayClick();
                        });
     }
     if (Manager()) {
         Manager()->SetOnEscape([this] {
-            if (_settings.OnBackEscape) _settings.OnBackEscape();
+            if (_settings.OnBackEscape)
+                _settings.OnBackEscape();
         });
     }
     SubscribeDownloads();
@@ -361,9 +382,11 @@ Engine::Routine DailyChallengeCalendarWindow::AfterSubscribe() {
     co_yield Engine::WaitForFrames{1};
     // The tutorial fits itself to the canvas: not before the canvas's first
     // layout, which the calendar waits for too.
-    for (int frame = 0; frame < 3 && !_isInitializedRectInfo; ++frame) co_yield Engine::WaitForFrames{1};
+    for (int frame = 0; frame < 3 && !_isInitializedRectInfo; ++frame)
+        co_yield Engine::WaitForFrames{1};
     DailyChallengeDataController* data = _root ? _root->DataController() : nullptr;
-    if (IsSubscribed() && data && !data->Data().IsTutorialShown) OpenTutorial(*data);
+    if (IsSubscribed() && data && !data->Data().IsTutorialShown)
+        OpenTutorial(*data);
     co_yield Engine::WaitForFrames{1};
     if (_settings.AutoClickPlay && IsSubscribed()) {
         _settings.AutoClickPlay = false;
@@ -405,7 +428,8 @@ void DailyChallengeCalendarWindow::HideLogic(std::function<void()> onComplete) {
     if (_arrival.IsRunning()) {
         StopCoroutine(_arrival);
         CompletedStarFlyAnimation();
-        if (DailyChallengeCalendarMonthBehaviour* month = GetCurrentMonth(); month && month->IsCupAnimation()) {
+        if (DailyChallengeCalendarMonthBehaviour* month = GetCurrentMonth();
+            month && month->IsCupAnimation()) {
             month->EnableCupAfterCupAnimation();
         }
     }

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
-#include "core/runtime/FallbackData.h"
 #include "core/runtime/DateTime.h"
+#include "core/runtime/FallbackData.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
@@ -18,6 +12,12 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -101,7 +101,8 @@ public:
     void CompletedStarFlyAnimation();
     // The end of a month's ripple: marks its cup received, reports it and
     // opens the cup window from the page's cup.
-    void OpenCupWindow(const DailyChallengeCalendarMonthData& month, std::array<Engine::Vector2, 2> cupCorners);
+    void OpenCupWindow(const DailyChallengeCalendarMonthData& month,
+                       std::array<Engine::Vector2, 2> cupCorners);
     // The cup window's hand-over and close.
     void OnHideCup() { _isOpenCupScreenAndLoadCup = true; }
     void OnCloseCupWindow() { _isCloseCupScreen = true; }
@@ -169,7 +170,8 @@ private:
     DailyChallengeCalendarMonthBehaviour* PageAt(int index) const;
     // As a move, to `index` (clamped), reported as "show_calendar".
     void MoveToCurrentSlide(int index);
-    Engine::Routine UpdateDataAndShowAnimations(Core::DateTime date, bool levelWon, std::function<void()> onComplete);
+    Engine::Routine UpdateDataAndShowAnimations(Core::DateTime date, bool levelWon,
+                                                std::function<void()> onComplete);
     Engine::Routine StarFlyAnimationRoutine(Core::DateTime date, bool levelWon, int monthIndex);
     Engine::Routine GetCupAnimationRoutine(int monthIndex, std::function<void()> onComplete);
     void CreateAnimationObjects();

@@ -1,7 +1,5 @@
 // The calendar's cup pictures (only the shown month keeps one) and the
 // toast their pages ask for when a picture is late or the device offline.
-#include <optional>
-
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
@@ -16,6 +14,8 @@
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/ToastCardTemplate.h"
+
+#include <optional>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -44,7 +44,8 @@ void DailyChallengeCalendarWindow::UnloadCupSprites() {
 
 std::optional<Core::DateTime> DailyChallengeCalendarWindow::ShownMonthDate() const {
     const int index = ShownMonthIndex();
-    if (index < 0 || index >= static_cast<int>(_scrollData.size())) return std::nullopt;
+    if (index < 0 || index >= static_cast<int>(_scrollData.size()))
+        return std::nullopt;
     return _scrollData[static_cast<std::size_t>(index)].MonthDate;
 }
 
@@ -56,12 +57,14 @@ UiElements::ToastController* DailyChallengeCalendarWindow::Toast() const {
 void DailyChallengeCalendarWindow::OnToastRequest(const Core::DateTime& month, DailyChallengeToastType type) {
     // Without the daily service's link the game runs on its shipped packs and
     // says nothing about what it cannot fetch, the cups' pictures included.
-    if (!_root || !_root->InitializationData().Endpoint) return;
+    if (!_root || !_root->InitializationData().Endpoint)
+        return;
     if ((type == DailyChallengeToastType::offline && !_isToastOfflineAvailable) ||
         (type == DailyChallengeToastType::error && !_isToastErrorAvailable)) {
         return;
     }
-    if (ShownMonthDate() != month) return;
+    if (ShownMonthDate() != month)
+        return;
     if (!IsSubscribed()) {
         _needToShowToastAfterSubscribe = true;
         _toastRequestActualMonth = month;
@@ -72,7 +75,8 @@ void DailyChallengeCalendarWindow::OnToastRequest(const Core::DateTime& month, D
 
 void DailyChallengeCalendarWindow::ShowToast(DailyChallengeToastType type) {
     Engine::RectTransform* root = _contentRoot.Get();
-    if (!root) return;
+    if (!root)
+        return;
     UiElements::ToastController* toast = Toast();
     if (!toast) {
         const auto assets = _root ? _root->InitializationData().Assets : std::filesystem::path{};
@@ -87,47 +91,57 @@ void DailyChallengeCalendarWindow::ShowToast(DailyChallengeToastType type) {
     const auto localization = DailyChallengeContext::GetInstance<Localization::ILocalizationController>();
     // The card's texts are shown as given: Arabic ones are shaped here.
     const auto text = [&](const char* key) -> std::string {
-        return localization ? UI::StringExtensions::FixArabic(*localization, localization->GetValueByKey(key), false)
-                            : key;
+        return localization
+                   ? UI::StringExtensions::FixArabic(*localization, localization->GetValueByKey(key), false)
+                   : key;
     };
     toast->OnInit(UiElements::ToastControllerSettings(
         text(online ? "dc_toast_title" : "dc_toast_offline_title"),
         text(online ? "dc_toast_description" : "dc_toast_offline_description"),
         [this] {
-            if (_root && _root->SoundController()) _root->SoundController()->PlayClick();
+            if (_root && _root->SoundController())
+                _root->SoundController()->PlayClick();
             CloseToast();
         },
         true));
     toast->gameObject()->SetActive(true);
-    toast->PlayShow([handle = Engine::Handle<UiElements::ToastController>(toast)] {
-        if (UiElements::ToastController* shown = handle.Get()) shown->OnSubscribe();
-    }, true);
+    toast->PlayShow(
+        [handle = Engine::Handle<UiElements::ToastController>(toast)] {
+            if (UiElements::ToastController* shown = handle.Get())
+                shown->OnSubscribe();
+        },
+        true);
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
-    _hideToastTween = Engine::Tweens::DelayedCall(ToastAutoCloseSeconds, [this] {
-                          _hideToastTween.reset();
-                          const UiElements::ToastController* shown = Toast();
-                          if (!_toastHideAnimationInProgress && shown && shown->gameObject()->activeInHierarchy()) {
-                              CloseToast();
-                          }
-                      }).SetLink(gameObject());
+    _hideToastTween =
+        Engine::Tweens::DelayedCall(ToastAutoCloseSeconds, [this] {
+            _hideToastTween.reset();
+            const UiElements::ToastController* shown = Toast();
+            if (!_toastHideAnimationInProgress && shown && shown->gameObject()->activeInHierarchy()) {
+                CloseToast();
+            }
+        }).SetLink(gameObject());
 }
 
 void DailyChallengeCalendarWindow::CloseToast() {
     UiElements::ToastController* toast = Toast();
-    if (!toast) return;
+    if (!toast)
+        return;
     toast->OnUnsubscribe();
     _toastHideAnimationInProgress = true;
-    toast->PlayHide([this] {
-        _isToastShown = false;
-        _toastHideAnimationInProgress = false;
-    }, true);
+    toast->PlayHide(
+        [this] {
+            _isToastShown = false;
+            _toastHideAnimationInProgress = false;
+        },
+        true);
 }
 
 void DailyChallengeCalendarWindow::HideToastAtOnce() {
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
     _hideToastTween.reset();
     UiElements::ToastController* toast = Toast();
-    if (!toast || !_isToastShown) return;
+    if (!toast || !_isToastShown)
+        return;
     toast->OnUnsubscribe();
     toast->PlayHide({}, false);
     _isToastShown = false;
@@ -135,7 +149,8 @@ void DailyChallengeCalendarWindow::HideToastAtOnce() {
 }
 
 void DailyChallengeCalendarWindow::ShowPendingToast() {
-    if (!_needToShowToastAfterSubscribe || !IsSubscribed()) return;
+    if (!_needToShowToastAfterSubscribe || !IsSubscribed())
+        return;
     _needToShowToastAfterSubscribe = false;
     OnToastRequest(_toastRequestActualMonth,
                    HasInternet() ? DailyChallengeToastType::error : DailyChallengeToastType::offline);

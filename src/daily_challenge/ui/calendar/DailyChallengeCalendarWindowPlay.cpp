@@ -1,10 +1,9 @@
-#include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
-
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
 #include "engine/CanvasGroup.h"
@@ -21,8 +20,10 @@ void DailyChallengeCalendarWindow::SubscribeDownloads() {
         return;
     }
     DailyChallengeResourceManager& resources = *_root->ResourceManager();
-    _subscriptions.push_back(resources.CvrDownloaded().Subscribe(
-        [this](const DailyChallengeBackendFileModel& file, bool success) { OnCvrDownloaded(file, success); }));
+    _subscriptions.push_back(
+        resources.CvrDownloaded().Subscribe([this](const DailyChallengeBackendFileModel& file, bool success) {
+            OnCvrDownloaded(file, success);
+        }));
     _subscriptions.push_back(resources.ContentUpdated().Subscribe([this] { OnContentUpdated(); }));
     _subscriptions.push_back(resources.DownloadError().Subscribe(
         [this](PopupReason reason, const std::shared_ptr<Core::IFallbackData>& fallback) {
@@ -43,7 +44,8 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     if (_isJumpActive || !_root) {
         return;
     }
-    if (_root->SoundController()) _root->SoundController()->PlayClick();
+    if (_root->SoundController())
+        _root->SoundController()->PlayClick();
     std::optional<Core::DateTime> day = SelectedDate();
     if (!day) {
         UpdateScrollData();
@@ -89,7 +91,9 @@ void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool animated) {
         Engine::Tweens::KillTarget(popover, true);
         popover->SetAlpha(0);
         popover->gameObject()->SetActive(true);
-        Engine::Tweens::Alpha(popover, 1, seconds).SetDelay(animated ? 1.0f : 0.0f).SetLink(popover->gameObject());
+        Engine::Tweens::Alpha(popover, 1, seconds)
+            .SetDelay(animated ? 1.0f : 0.0f)
+            .SetLink(popover->gameObject());
     }
 }
 
@@ -108,9 +112,12 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
     }
     if (Engine::CanvasGroup* popover = _popover.Get(); popover && popover->gameObject()->activeSelf()) {
         Engine::Tweens::KillTarget(popover, true);
-        Engine::Tweens::Alpha(popover, 0, 0.3f).SetLink(popover->gameObject()).OnComplete([handle = _popover] {
-            if (Engine::CanvasGroup* group = handle.Get()) group->gameObject()->SetActive(false);
-        });
+        Engine::Tweens::Alpha(popover, 0, 0.3f)
+            .SetLink(popover->gameObject())
+            .OnComplete([handle = _popover] {
+                if (Engine::CanvasGroup* group = handle.Get())
+                    group->gameObject()->SetActive(false);
+            });
     }
 }
 
@@ -150,10 +157,12 @@ void DailyChallengeCalendarWindow::OnContentUpdated() {
     if (day && _root->DataController()->GetContentByDate(*day)) {
         return;
     }
-    LevelStartError(DailyChallengeVanePopupDataProvider::ForReason(_root->ResourceManager()->DefineErrorPopupData()));
+    LevelStartError(
+        DailyChallengeVanePopupDataProvider::ForReason(_root->ResourceManager()->DefineErrorPopupData()));
 }
 
-void DailyChallengeCalendarWindow::OnDownloadError(PopupReason reason, const std::shared_ptr<Core::IFallbackData>&) {
+void DailyChallengeCalendarWindow::OnDownloadError(PopupReason reason,
+                                                   const std::shared_ptr<Core::IFallbackData>&) {
     if (_isJumpActive || !_isLoadingActive) {
         return;
     }

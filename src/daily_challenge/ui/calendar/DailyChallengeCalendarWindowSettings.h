@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/ui/DailyChallengeVanePopupData.h"
 #include "engine/Vector2.h"
 #include "ui/elements/TabBarButtonType.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

@@ -18,7 +18,8 @@ void DailyChallengePopoverLayoutController::DescribeCopy(
 void DailyChallengePopoverLayoutController::UpdateLayout() {
     Engine::RectTransform* content = Content.Get();
     Engine::TextComponent* text = Text.Get();
-    if (!content || !text) return;
+    if (!content || !text)
+        return;
     Engine::RectTransform* textRect = text->rectTransform();
     const float width = content->rect().width - 2 * PaddingLeft;
     textRect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);

@@ -1,13 +1,13 @@
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/helpers/TemplateParts.h"
-#include "engine/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes {
 
@@ -33,7 +33,9 @@ std::shared_ptr<Engine::Sprite> Band(int size, float inner) {
 
 } // namespace
 
-std::shared_ptr<Engine::Sprite> Disc(int size) { return Band(size, -1); }
+std::shared_ptr<Engine::Sprite> Disc(int size) {
+    return Band(size, -1);
+}
 
 std::shared_ptr<Engine::Sprite> Ring(int size, float thickness) {
     return Band(size, static_cast<float>(size) / 2 - thickness);
@@ -43,8 +45,8 @@ Engine::Color Themed(const char* key, Engine::Color fallback) {
     return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
 }
 
-Engine::Image* Picture(Engine::GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Color color,
-                       bool raycast) {
+Engine::Image* Picture(Engine::GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite,
+                       Engine::Color color, bool raycast) {
     Engine::Image* image = UI::TemplateParts::Fill(object, color, raycast);
     image->SetSprite(sprite);
     return image;

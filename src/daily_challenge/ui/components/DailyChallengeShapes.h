@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Color.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class GameObject;
@@ -22,7 +22,7 @@ std::shared_ptr<Engine::Sprite> Ring(int size, float thickness);
 // The current theme's colour of `key`; `fallback` when the theme has none.
 Engine::Color Themed(const char* key, Engine::Color fallback);
 // `sprite` drawn on `object` in `color`; it takes touches only with `raycast`.
-Engine::Image* Picture(Engine::GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Color color,
-                       bool raycast = false);
+Engine::Image* Picture(Engine::GameObject* object, const std::shared_ptr<Engine::Sprite>& sprite,
+                       Engine::Color color, bool raycast = false);
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeShapes

@@ -1,12 +1,12 @@
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeUiUtils {
 
@@ -43,8 +43,8 @@ RectByCorners SetRectByCorners(const std::array<Engine::Vector2, 2>& corners, En
             {std::fabs(w * (b.x - a.x)), std::fabs(h * (b.y - a.y))}};
 }
 
-CircleMesh BuildCircleMesh(const Engine::Rect& rect, int pointsCount, float verticalMaximum, Engine::Color top,
-                           Engine::Color bottom) {
+CircleMesh BuildCircleMesh(const Engine::Rect& rect, int pointsCount, float verticalMaximum,
+                           Engine::Color top, Engine::Color bottom) {
     CircleMesh mesh;
     if (pointsCount <= 0 || pointsCount % 4 != 0) {
         return mesh;

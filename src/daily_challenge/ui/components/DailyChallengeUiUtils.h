@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/Color.h"
 #include "engine/Rect.h"
 #include "engine/Vector2.h"
+
+#include <array>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -39,10 +39,10 @@ struct CircleMesh {
         Engine::Vector2 Position;
         Engine::Color Color;
     };
-    std::vector<Vertex> Vertices;             // upper, lower, per column
-    std::vector<std::array<int, 4>> Quads;    // previous upper, previous lower, lower, upper
+    std::vector<Vertex> Vertices;          // upper, lower, per column
+    std::vector<std::array<int, 4>> Quads; // previous upper, previous lower, lower, upper
 };
-CircleMesh BuildCircleMesh(const Engine::Rect& rect, int pointsCount, float verticalMaximum, Engine::Color top,
-                           Engine::Color bottom);
+CircleMesh BuildCircleMesh(const Engine::Rect& rect, int pointsCount, float verticalMaximum,
+                           Engine::Color top, Engine::Color bottom);
 
 } // namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeUiUtils

@@ -16,14 +16,16 @@ namespace Corvane::Tallyrun::DailyChallenge {
 namespace {
 
 void SetAlpha(Engine::Image* image, float alpha) {
-    if (!image) return;
+    if (!image)
+        return;
     Engine::Color color = image->color();
     color.a = alpha;
     image->SetColor(color);
 }
 
 void SetActive(Engine::Image* image, bool active) {
-    if (image) image->gameObject()->SetActive(active);
+    if (image)
+        image->gameObject()->SetActive(active);
 }
 
 } // namespace
@@ -53,14 +55,16 @@ void DailyChallengeCupImage::Init(IDailyChallengeCupsProvider& cups, Base::Event
 }
 
 void DailyChallengeCupImage::LoadCupSprite(const Core::DateTime& month) {
-    if (_shown && _dateTime == month) return;
+    if (_shown && _dateTime == month)
+        return;
     _loading = false;
     _dateTime = month;
     StartLoad();
 }
 
 void DailyChallengeCupImage::StartLoad() {
-    if (_loading) return;
+    if (_loading)
+        return;
     Purge();
     _loading = true;
     SetLoadingCupState(true);
@@ -68,7 +72,8 @@ void DailyChallengeCupImage::StartLoad() {
 }
 
 void DailyChallengeCupImage::RequestPicture() {
-    if (_destroyed || !_cups) return;
+    if (_destroyed || !_cups)
+        return;
     std::weak_ptr<bool> alive = _alive;
     IDailyChallengeCupsProvider* cups = _cups;
     _cups->LoadCupSprite(
@@ -82,12 +87,14 @@ void DailyChallengeCupImage::RequestPicture() {
             OnPicture(sprite, month);
         },
         [this, alive](bool hasAwardId) {
-            if (!alive.expired()) OnFailed(hasAwardId);
+            if (!alive.expired())
+                OnFailed(hasAwardId);
         },
         _resourceType);
 }
 
-void DailyChallengeCupImage::OnPicture(const std::shared_ptr<Engine::Sprite>& sprite, const Core::DateTime& month) {
+void DailyChallengeCupImage::OnPicture(const std::shared_ptr<Engine::Sprite>& sprite,
+                                       const Core::DateTime& month) {
     if (_destroyed) {
         _cups->UnloadSprite(sprite);
         return;
@@ -95,12 +102,15 @@ void DailyChallengeCupImage::OnPicture(const std::shared_ptr<Engine::Sprite>& sp
     _loading = false;
     if (month != _dateTime || _shown) {
         _cups->UnloadSprite(sprite);
-        if (!_shown) StartLoad();
+        if (!_shown)
+            StartLoad();
         return;
     }
-    if (sprite) sprite->SetName(Base::Format("dc_sprite_{0:0000}_{1:00}", month.Year(), month.Month()));
+    if (sprite)
+        sprite->SetName(Base::Format("dc_sprite_{0:0000}_{1:00}", month.Year(), month.Month()));
     _shown = sprite;
-    if (Engine::Image* image = _image.Get()) image->SetSprite(sprite);
+    if (Engine::Image* image = _image.Get())
+        image->SetSprite(sprite);
     SetLoadingCupState(false);
 }
 
@@ -109,11 +119,13 @@ void DailyChallengeCupImage::OnFailed(bool hasAwardId) {
     _cups->UpdateAwardsCatalog();
     if (hasAwardId) {
         // With a connection the catalogue's refresh brings the retry.
-        if (!(_hasInternet && !_hasInternet()) || _networkWait) return;
+        if (!(_hasInternet && !_hasInternet()) || _networkWait)
+            return;
         _networkWait = 0.0f;
         return;
     }
-    if (_contentWait.Active() || !_contentUpdated) return;
+    if (_contentWait.Active() || !_contentUpdated)
+        return;
     _contentWait = _contentUpdated->Subscribe([this] {
         _contentWait.Reset();
         StartLoad();
@@ -121,19 +133,22 @@ void DailyChallengeCupImage::OnFailed(bool hasAwardId) {
 }
 
 void DailyChallengeCupImage::OnCatalogUpdated(bool success) {
-    if (_destroyed || !success || _shown || _dateTime == Core::DateTime{}) return;
+    if (_destroyed || !success || _shown || _dateTime == Core::DateTime{})
+        return;
     RequestPicture();
 }
 
 void DailyChallengeCupImage::ClearCupSprite() {
-    if (!_shown) return;
+    if (!_shown)
+        return;
     if (Engine::Image* image = _image.Get()) {
         image->SetSprite(nullptr);
         image->gameObject()->SetActive(false);
     }
     std::shared_ptr<Engine::Sprite> sprite = std::move(_shown);
     _shown.reset();
-    if (_cups) _cups->UnloadSprite(sprite);
+    if (_cups)
+        _cups->UnloadSprite(sprite);
 }
 
 void DailyChallengeCupImage::Purge() {
@@ -145,11 +160,13 @@ void DailyChallengeCupImage::Purge() {
 }
 
 void DailyChallengeCupImage::SetCupObjectActive(bool active) {
-    if (Engine::Image* image = _image.Get()) image->gameObject()->SetActive(active);
+    if (Engine::Image* image = _image.Get())
+        image->gameObject()->SetActive(active);
 }
 
 void DailyChallengeCupImage::SetColor(Engine::Color color) {
-    if (Engine::Image* image = _image.Get()) image->SetColor(color);
+    if (Engine::Image* image = _image.Get())
+        image->SetColor(color);
 }
 
 void DailyChallengeCupImage::KillFade(bool complete) {
@@ -166,34 +183,42 @@ void DailyChallengeCupImage::StopAnimations() {
 }
 
 void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
-    if (_destroyed) return;
+    if (_destroyed)
+        return;
     KillFade(false);
     Engine::Image* image = _image.Get();
-    if (image && !image->gameObject()->activeSelf()) image->gameObject()->SetActive(true);
+    if (image && !image->gameObject()->activeSelf())
+        image->gameObject()->SetActive(true);
     if (loading) {
         SetActive(_cupPlaceholder.Get(), true);
         SetAlpha(_cupPlaceholder.Get(), 1);
-        if (image) image->SetEnabled(false);
+        if (image)
+            image->SetEnabled(false);
         UpdateInternetReachabilityUi(_actualReachability, true);
     } else {
-        const float fade =
-            _previousState && _stateChangeTimer < PlaceholderToCupTransitionDuration ? 0 : PlaceholderToCupTransitionDuration;
+        const float fade = _previousState && _stateChangeTimer < PlaceholderToCupTransitionDuration
+                               ? 0
+                               : PlaceholderToCupTransitionDuration;
         DailyChallengeUtils::SafeKill(_changeStateSequence, false);
         _changeStateSequence.reset();
         DailyChallengeUtils::SafeKill(_loaderMovingTween, false);
         _loaderMovingTween.reset();
-        if (image) image->SetEnabled(true);
+        if (image)
+            image->SetEnabled(true);
         Engine::Sequence sequence = Engine::Tweens::NewSequence();
         Engine::Image* placeholder = _cupPlaceholder.Get();
         if (_skipFadeAnimations) {
             SetAlpha(placeholder, 1);
             SetAlpha(image, 1);
         } else {
-            if (placeholder) sequence.Append(Engine::Tweens::Alpha(placeholder, 0, fade));
-            if (image) sequence.Append(Engine::Tweens::Alpha(image, 1, fade).From(0.0f));
+            if (placeholder)
+                sequence.Append(Engine::Tweens::Alpha(placeholder, 0, fade));
+            if (image)
+                sequence.Append(Engine::Tweens::Alpha(image, 1, fade).From(0.0f));
         }
         sequence.OnComplete([handle = _cupPlaceholder] {
-            if (Engine::Image* p = handle.Get()) p->gameObject()->SetActive(false);
+            if (Engine::Image* p = handle.Get())
+                p->gameObject()->SetActive(false);
         });
         sequence.SetLink(gameObject());
         _placeholderToCupFade = sequence;
@@ -207,34 +232,40 @@ void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool online, bool anim
     const float t = animated ? PlaceholderShowDuration : 0;
     StopAnimations();
     Engine::Image* placeholder = _cupPlaceholder.Get();
-    if (!placeholder || !placeholder->gameObject()->activeSelf()) return;
+    if (!placeholder || !placeholder->gameObject()->activeSelf())
+        return;
     Engine::Image* loader = _cupPlaceholderLoader.Get();
     Engine::Image* offline = _offlineIcon.Get();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     if (!online) {
         SetActive(offline, true);
-        if (loader) sequence.Append(Engine::Tweens::Alpha(loader, 0, t));
-        if (offline) sequence.Join(Engine::Tweens::Alpha(offline, 1, t));
+        if (loader)
+            sequence.Append(Engine::Tweens::Alpha(loader, 0, t));
+        if (offline)
+            sequence.Join(Engine::Tweens::Alpha(offline, 1, t));
         sequence.AppendInterval(ToastRequestWithoutInternetShowDelay);
         sequence.AppendCallback([this] { _toastRequest.Invoke(DailyChallengeToastType::offline); });
         sequence.OnComplete([handle = _cupPlaceholderLoader] { SetActive(handle.Get(), false); });
     } else {
         SetActive(loader, true);
-        if (offline) sequence.Append(Engine::Tweens::Alpha(offline, 0, t));
-        if (loader) sequence.Append(Engine::Tweens::Alpha(loader, 1, t));
+        if (offline)
+            sequence.Append(Engine::Tweens::Alpha(offline, 0, t));
+        if (loader)
+            sequence.Append(Engine::Tweens::Alpha(loader, 1, t));
         sequence.OnComplete([handle = _offlineIcon] { SetActive(handle.Get(), false); });
         if (loader) {
             Engine::RectTransform* bar = loader->gameObject()->rectTransform();
             bar->SetAnchoredPosition({0, 0});
-            _loaderMovingTween = Engine::Tweens::AnchoredPosition(bar, {PlaceholderMoveDistance, 0}, PlaceholderMoveDuration)
-                                     .SetLoops(PlaceholderAnimationIterationCount)
-                                     .SetLink(gameObject())
-                                     .OnComplete([this, bar] {
-                                         _loaderMovingTween.reset();
-                                         bar->SetAnchoredPosition({0, 0});
-                                         _toastRequest.Invoke(DailyChallengeToastType::error);
-                                         UpdateInternetReachabilityUi(false, true);
-                                     });
+            _loaderMovingTween =
+                Engine::Tweens::AnchoredPosition(bar, {PlaceholderMoveDistance, 0}, PlaceholderMoveDuration)
+                    .SetLoops(PlaceholderAnimationIterationCount)
+                    .SetLink(gameObject())
+                    .OnComplete([this, bar] {
+                        _loaderMovingTween.reset();
+                        bar->SetAnchoredPosition({0, 0});
+                        _toastRequest.Invoke(DailyChallengeToastType::error);
+                        UpdateInternetReachabilityUi(false, true);
+                    });
         }
     }
     sequence.SetLink(gameObject());
@@ -283,18 +314,22 @@ void DailyChallengeCupImage::OnDestroy() {
 
 void DailyChallengeCupImage::OnRectTransformDimensionsChange() {
     Engine::Image* image = _image.Get();
-    if (!image) return;
+    if (!image)
+        return;
     const float height = image->gameObject()->rectTransform()->rect().height;
-    if (height == _height) return;
+    if (height == _height)
+        return;
     _height = height;
     ApplySmallPhoneRule();
 }
 
 void DailyChallengeCupImage::ApplySmallPhoneRule() {
     Engine::Image* image = _image.Get();
-    if (!_fitsSmallPhones || !image) return;
+    if (!_fitsSmallPhones || !image)
+        return;
     Engine::RectTransform* rect = image->gameObject()->rectTransform();
-    if (rect->rect().height < _cupDefaultHeight && !Utils::ScreenUtils::IsTablet()) rect->SetSizeDelta({0, 0});
+    if (rect->rect().height < _cupDefaultHeight && !Utils::ScreenUtils::IsTablet())
+        rect->SetSizeDelta({0, 0});
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

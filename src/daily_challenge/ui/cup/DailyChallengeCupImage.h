@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "awards/AwardKinds.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
@@ -14,6 +10,10 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class Image;
@@ -54,7 +54,8 @@ public:
     bool _fitsSmallPhones = false;
     bool _skipFadeAnimations = false;
 
-    void Init(IDailyChallengeCupsProvider& cups, Base::Event<>& contentUpdated, std::function<bool()> hasInternet);
+    void Init(IDailyChallengeCupsProvider& cups, Base::Event<>& contentUpdated,
+              std::function<bool()> hasInternet);
 
     // Shows the month's cup; nothing when that picture already shows.
     void LoadCupSprite(const Core::DateTime& month);

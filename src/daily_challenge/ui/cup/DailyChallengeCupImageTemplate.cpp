@@ -22,7 +22,8 @@ using UI::TemplateParts::Node;
 
 } // namespace
 
-DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, Awards::AwardResourceType type) {
+DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size,
+                              Awards::AwardResourceType type) {
     GameObject* root = Node("CupImage", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
     auto* cup = root->AddComponent<DailyChallengeCupImage>();
     cup->_resourceType = type;
@@ -34,8 +35,9 @@ DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, A
 
     // The sweep runs across the placeholder and is cut to its disc.
     GameObject* placeholder = Node("Placeholder", root->transform(), {0, 0}, {1, 1});
-    cup->_cupPlaceholder = DailyChallengeShapes::Picture(placeholder, DailyChallengeShapes::Disc(128),
-                                 Themed("dc_calendar_placeholder", Color(0.89f, 0.91f, 0.94f, 1)));
+    cup->_cupPlaceholder =
+        DailyChallengeShapes::Picture(placeholder, DailyChallengeShapes::Disc(128),
+                                      Themed("dc_calendar_placeholder", Color(0.89f, 0.91f, 0.94f, 1)));
     placeholder->AddComponent<Engine::Mask>();
     GameObject* loader = Node("Loader", placeholder->transform(), {0, 0}, {0, 1}, {size.x * 0.4f, 0});
     loader->rectTransform()->SetPivot({1, 0.5f});

@@ -17,7 +17,8 @@ namespace DailyChallengeCupImageTemplate {
 // placeholder disc with its loader sweep and offline icon, in the current
 // theme's colours; the placeholder shows until a picture is asked for. The
 // component still needs its `Init`.
-DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size, Awards::AwardResourceType type);
+DailyChallengeCupImage* Build(Engine::Transform* parent, Engine::Vector2 size,
+                              Awards::AwardResourceType type);
 
 } // namespace DailyChallengeCupImageTemplate
 } // namespace Corvane::Tallyrun::DailyChallenge

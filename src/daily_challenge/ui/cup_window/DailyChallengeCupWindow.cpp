@@ -15,8 +15,8 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/image/Image.h"
+#include "engine/render/Camera.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -102,14 +102,17 @@ bool DailyChallengeCupWindow::HasInternet() const {
 
 void DailyChallengeCupWindow::SetWindowCanvasesEnabled(bool enabled) {
     for (const auto& canvas : _windowCanvases) {
-        if (Engine::Canvas* c = canvas.Get()) c->SetEnabled(enabled);
+        if (Engine::Canvas* c = canvas.Get())
+            c->SetEnabled(enabled);
     }
 }
 
 void DailyChallengeCupWindow::ResetRays() {
-    const Engine::Color color = WithAlpha(Themed("win_screen_rays_color", Engine::Color(1, 0.85f, 0.4f, 0.5f)), 0);
+    const Engine::Color color =
+        WithAlpha(Themed("win_screen_rays_color", Engine::Color(1, 0.85f, 0.4f, 0.5f)), 0);
     for (const auto& ray : _rays) {
-        if (Engine::Image* image = ray.Get()) image->SetColor(color);
+        if (Engine::Image* image = ray.Get())
+            image->SetColor(color);
     }
 }
 
@@ -118,15 +121,16 @@ std::string DailyChallengeCupWindow::MonthSentence() const {
     const auto text = [&](const std::string& key) { return texts ? texts->GetValueByKey(key) : key; };
     const std::string monthKey =
         Base::Format("month_{0}_year_in_sentence", Base::Format("{0:00}", _settings.Month.Month()));
-    const std::string sentence = Base::Format(text("dc_complete_reward"), Base::Format(text(monthKey),
-                                                                                          _settings.Month.Year()));
+    const std::string sentence =
+        Base::Format(text("dc_complete_reward"), Base::Format(text(monthKey), _settings.Month.Year()));
     return texts ? UI::StringExtensions::FixArabic(*texts, sentence, false) : sentence;
 }
 
 void DailyChallengeCupWindow::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
     _canBeClosed = false;
     SetWindowCanvasesEnabled(false);
-    if (Engine::RectTransform* column = _verticalLayoutGroupRect.Get()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    if (Engine::RectTransform* column = _verticalLayoutGroupRect.Get())
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
     if (Engine::TextComponent* description = _description.Get()) {
         description->SetText(MonthSentence());
         // The window mirrors itself for right-to-left languages: the text
@@ -134,8 +138,10 @@ void DailyChallengeCupWindow::PlayShow(std::function<void()> showLogic, std::fun
         const Engine::Vector3 scale = description->transform()->localScale();
         description->transform()->SetLocalScale({IsArabic() ? -1.0f : 1.0f, scale.y, scale.z});
     }
-    if (showLogic) showLogic();
-    if (Engine::Image* cup = _cupImage.Get()) cup->SetColor(Themed("cup_locked", Engine::Color(0.6f, 0.6f, 0.6f)));
+    if (showLogic)
+        showLogic();
+    if (Engine::Image* cup = _cupImage.Get())
+        cup->SetColor(Themed("cup_locked", Engine::Color(0.6f, 0.6f, 0.6f)));
     if (DailyChallengeCupImage* cup = _dailyChallengeCupImage.Get()) {
         cup->gameObject()->SetActive(true);
         cup->LoadCupSprite(_settings.Month);
@@ -147,7 +153,8 @@ void DailyChallengeCupWindow::PlayShow(std::function<void()> showLogic, std::fun
 void DailyChallengeCupWindow::ShowLogic(std::function<void()> onComplete) {
     _cupEvents.clear();
     if (DailyChallengeCupImage* cup = _dailyChallengeCupImage.Get()) {
-        _cupEvents.push_back(cup->ToastRequest().Subscribe([this](DailyChallengeToastType type) { OnToastRequest(type); }));
+        _cupEvents.push_back(
+            cup->ToastRequest().Subscribe([this](DailyChallengeToastType type) { OnToastRequest(type); }));
         _cupEvents.push_back(cup->CupImageStateChanged().Subscribe(
             [this](bool loaded, bool immediate) { OnCupImageStateChanged(loaded, immediate); }));
     }
@@ -158,13 +165,19 @@ void DailyChallengeCupWindow::ShowLogic(std::function<void()> onComplete) {
 
 Engine::Routine DailyChallengeCupWindow::WinAnimation(std::function<void()> onComplete) {
     const Engine::Color titleColor = Themed("win_screen_title_text_color", Engine::Color::white());
-    const Engine::Color descriptionColor = Themed("win_screen_description_text_color", Engine::Color::white());
-    if (Engine::CanvasGroup* background = _background.Get()) background->SetAlpha(0);
-    if (Engine::TextComponent* title = _title.Get()) title->SetColor(WithAlpha(titleColor, 0));
-    if (Engine::TextComponent* description = _description.Get()) description->SetColor(WithAlpha(descriptionColor, 0));
-    if (Engine::CanvasGroup* buttons = _buttonGroup.Get()) buttons->SetAlpha(0);
+    const Engine::Color descriptionColor =
+        Themed("win_screen_description_text_color", Engine::Color::white());
+    if (Engine::CanvasGroup* background = _background.Get())
+        background->SetAlpha(0);
+    if (Engine::TextComponent* title = _title.Get())
+        title->SetColor(WithAlpha(titleColor, 0));
+    if (Engine::TextComponent* description = _description.Get())
+        description->SetColor(WithAlpha(descriptionColor, 0));
+    if (Engine::CanvasGroup* buttons = _buttonGroup.Get())
+        buttons->SetAlpha(0);
     for (const auto& flare : _flares) {
-        if (Engine::CanvasGroup* group = flare.Get()) group->SetAlpha(0);
+        if (Engine::CanvasGroup* group = flare.Get())
+            group->SetAlpha(0);
     }
     // Over the opener's cup, in the root canvas's own units; the size comes
     // out positive for the mirrored corners of right-to-left languages too.
@@ -193,21 +206,26 @@ void DailyChallengeCupWindow::PlayShowSequence(std::function<void()> onComplete)
     DailyChallengeUtils::SafeKill(_showSequence, true);
     Engine::Sequence sequence = T::NewSequence();
     if (cup && target && cupImage) {
-        sequence.Insert(0, T::AnchoredPosition(cup, target->anchoredPosition(), moving).SetEase(Ease::InOutCubic));
+        sequence.Insert(
+            0, T::AnchoredPosition(cup, target->anchoredPosition(), moving).SetEase(Ease::InOutCubic));
         sequence.Insert(0, T::SizeDelta(cup, target->rect().size(), moving).SetEase(Ease::InOutCubic));
-        sequence.Insert(0, T::GraphicColor(cupImage, Themed("cup_unlocked", Engine::Color(1, 0.8f, 0.2f)), moving)
-                               .SetEase(Ease::InOutCubic));
+        sequence.Insert(
+            0, T::GraphicColor(cupImage, Themed("cup_unlocked", Engine::Color(1, 0.8f, 0.2f)), moving)
+                   .SetEase(Ease::InOutCubic));
     }
     if (Engine::CanvasGroup* background = _background.Get()) {
-        sequence.Insert(0, T::Alpha(background, 1, _settings.CupShowBackFadeDuration).SetEase(Ease::InOutCubic));
+        sequence.Insert(0,
+                        T::Alpha(background, 1, _settings.CupShowBackFadeDuration).SetEase(Ease::InOutCubic));
     }
     const float raysAlpha = Themed("win_screen_rays_color", Engine::Color(1, 0.85f, 0.4f, 0.5f)).a;
     for (const auto& ray : _rays) {
-        if (Engine::Image* image = ray.Get()) sequence.Insert(0, T::Alpha(image, raysAlpha, elements));
+        if (Engine::Image* image = ray.Get())
+            sequence.Insert(0, T::Alpha(image, raysAlpha, elements));
     }
-    for (Engine::Graphic* text : {static_cast<Engine::Graphic*>(_title.Get()),
-                                  static_cast<Engine::Graphic*>(_description.Get())}) {
-        if (text) sequence.Insert(0, T::Alpha(text, 1, elements).SetEase(Ease::InOutCubic));
+    for (Engine::Graphic* text :
+         {static_cast<Engine::Graphic*>(_title.Get()), static_cast<Engine::Graphic*>(_description.Get())}) {
+        if (text)
+            sequence.Insert(0, T::Alpha(text, 1, elements).SetEase(Ease::InOutCubic));
     }
     if (Engine::CanvasGroup* buttons = _buttonGroup.Get()) {
         sequence.Insert(0, T::Alpha(buttons, 1, elements).SetEase(Ease::InOutCubic));
@@ -215,26 +233,35 @@ void DailyChallengeCupWindow::PlayShowSequence(std::function<void()> onComplete)
     sequence.InsertCallback(_settings.CupShowScreenElementsMovingDelay, [this] { ShowParticles(); });
     sequence.InsertCallback(_settings.CupShowScreenElementsMovingDelay + elements, [this] { UnlockClose(); });
     sequence.InsertCallback(CupShowAnimationDuration, [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     });
     sequence.SetEase(Ease::Linear);
     sequence.SetLink(gameObject());
-    if (cup && target) cup->SetParent(target, true);
-    if (DailyChallengeCupImage* image = _dailyChallengeCupImage.Get()) image->SetCupObjectActive(true);
-    if (_root && _root->SoundController()) _root->SoundController()->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
-    if (cup && !cup->gameObject()->activeSelf()) cup->gameObject()->SetActive(true);
+    if (cup && target)
+        cup->SetParent(target, true);
+    if (DailyChallengeCupImage* image = _dailyChallengeCupImage.Get())
+        image->SetCupObjectActive(true);
+    if (_root && _root->SoundController())
+        _root->SoundController()->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
+    if (cup && !cup->gameObject()->activeSelf())
+        cup->gameObject()->SetActive(true);
     SetWindowCanvasesEnabled(true);
-    if (_settings.OnHideCup) _settings.OnHideCup();
+    if (_settings.OnHideCup)
+        _settings.OnHideCup();
     _showSequence = sequence;
     sequence.Play();
 }
 
 void DailyChallengeCupWindow::ShowParticles() {
-    if (_particles.Get()) return;
+    if (_particles.Get())
+        return;
     const bool landscape = Engine::Screen::width() > Engine::Screen::height();
-    const ParticlesTemplate& make = landscape ? _particleSystemLandscapeTemplate : _particleSystemPortraitTemplate;
+    const ParticlesTemplate& make =
+        landscape ? _particleSystemLandscapeTemplate : _particleSystemPortraitTemplate;
     UiElements::ParticleSystemScaleSetter* particles = make ? make(nullptr) : nullptr;
-    if (!particles) return;
+    if (!particles)
+        return;
     _particles = particles;
     // The engine's cameras show screen pixels: the orthographic size is half
     // the height they show, the screen's when the game has no camera (the
@@ -257,7 +284,8 @@ void DailyChallengeCupWindow::DestroyParticles() {
 }
 
 void DailyChallengeCupWindow::OnCupImageStateChanged(bool loaded, bool) {
-    if (!loaded) return;
+    if (!loaded)
+        return;
     DailyChallengeUtils::SafeKill(_flareSequence, false);
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     for (const auto& flare : _flares) {
@@ -272,44 +300,53 @@ void DailyChallengeCupWindow::OnCupImageStateChanged(bool loaded, bool) {
 }
 
 void DailyChallengeCupWindow::OnBack() {
-    if (_canBeClosed && Manager()) Manager()->Back();
+    if (_canBeClosed && Manager())
+        Manager()->Back();
 }
 
 void DailyChallengeCupWindow::NextLevel() {
-    if (_root && _root->SoundController()) _root->SoundController()->PlayClick();
+    if (_root && _root->SoundController())
+        _root->SoundController()->PlayClick();
     OnBack();
 }
 
 void DailyChallengeCupWindow::UnlockClose() {
     _canBeClosed = true;
-    if (Manager()) Manager()->SetOnEscape([this] { OnBack(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { OnBack(); });
 }
 
 void DailyChallengeCupWindow::OnSubscribe() {
-    if (Engine::Button* collect = _buttonCollect.Get()) _collectClick = collect->onClick().Subscribe([this] { NextLevel(); });
+    if (Engine::Button* collect = _buttonCollect.Get())
+        _collectClick = collect->onClick().Subscribe([this] { NextLevel(); });
     // The back key waits for the show to unlock closing.
-    if (Manager()) Manager()->SetOnEscape([] {});
+    if (Manager())
+        Manager()->SetOnEscape([] {});
     StopCoroutine(_afterSubscribe);
     _afterSubscribe = StartCoroutine(AfterSubscribe());
 }
 
 Engine::Routine DailyChallengeCupWindow::AfterSubscribe() {
     co_yield Engine::WaitForFrames{1};
-    if (!_needToShowToastAfterSubscribe || !IsSubscribed()) co_return;
+    if (!_needToShowToastAfterSubscribe || !IsSubscribed())
+        co_return;
     _needToShowToastAfterSubscribe = false;
     OnToastRequest(HasInternet() ? DailyChallengeToastType::error : DailyChallengeToastType::offline);
 }
 
 void DailyChallengeCupWindow::OnUnsubscribe() {
     _collectClick = {};
-    if (Manager()) Manager()->SetOnEscape({});
+    if (Manager())
+        Manager()->SetOnEscape({});
     StopCoroutine(_afterSubscribe);
 }
 
 void DailyChallengeCupWindow::HideLogic(std::function<void()> onComplete) {
     _cupEvents.clear();
-    if (DailyChallengeCupImage* cup = _dailyChallengeCupImage.Get()) cup->ClearCupSprite();
-    if (_settings.OnCloseWindow) _settings.OnCloseWindow();
+    if (DailyChallengeCupImage* cup = _dailyChallengeCupImage.Get())
+        cup->ClearCupSprite();
+    if (_settings.OnCloseWindow)
+        _settings.OnCloseWindow();
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
     _hideToastTween.reset();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
@@ -323,8 +360,10 @@ void DailyChallengeCupWindow::HideLogic(std::function<void()> onComplete) {
 
 void DailyChallengeCupWindow::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
-    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get()) particles->gameObject()->SetActive(false);
-    if (UiElements::ToastController* toast = _toast.Get()) toast->OnOrientationChanged();
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get())
+        particles->gameObject()->SetActive(false);
+    if (UiElements::ToastController* toast = _toast.Get())
+        toast->OnOrientationChanged();
 }
 
 void DailyChallengeCupWindow::ApplyLocalization(const std::string& languageCode) {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindowSettings.h"
@@ -14,6 +8,12 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <functional>
-
 #include "core/runtime/DateTime.h"
 #include "engine/Vector2.h"
+
+#include <array>
+#include <functional>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindowTemplate.h"
 
-#include <string>
-
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
@@ -20,6 +18,8 @@
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCupWindowTemplate {
 
@@ -55,8 +55,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     GameObject* rays = Node("Rays", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 90});
     window->_raysParent = rays->rectTransform();
     for (int i = 0; i < RayCount; ++i) {
-        GameObject* ray = Node(("Ray" + std::to_string(i)).c_str(), rays->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                               {8, 380});
+        GameObject* ray = Node(("Ray" + std::to_string(i)).c_str(), rays->transform(), {0.5f, 0.5f},
+                               {0.5f, 0.5f}, {8, 380});
         ray->rectTransform()->SetLocalEulerAngles({0, 0, i * 180.0f / RayCount});
         Fill(ray, Color(1, 1, 1, 0));
     }
@@ -72,8 +72,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     GameObject* cupArea = Node("CupArea", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 90});
     GameObject* cupRect = Node("CupRect", cupArea->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
     window->_cupRect = cupRect->rectTransform();
-    DailyChallengeCupImage* cup =
-        DailyChallengeCupImageTemplate::Build(root->transform(), {200, 200}, Awards::AwardResourceType::Fullscreen);
+    DailyChallengeCupImage* cup = DailyChallengeCupImageTemplate::Build(
+        root->transform(), {200, 200}, Awards::AwardResourceType::Fullscreen);
     window->_dailyChallengeCupImage = cup;
     window->_cupImage = cup->_image;
 
@@ -84,7 +84,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     window->_title = UI::TemplateParts::KeyedLabel(title, "dc_get_award_title", 30, Color::white());
     window->_title.Get()->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* description = Node("Description", column->transform(), {0, 0}, {1, 1}, {0, -48}, {0, -24});
-    window->_description = UI::TemplateParts::Label(description, 18, Color::white(), TextAlignmentOptions::Center);
+    window->_description =
+        UI::TemplateParts::Label(description, 18, Color::white(), TextAlignmentOptions::Center);
     window->_description.Get()->SetEnableWordWrapping(true);
 
     GameObject* buttons = Node("Buttons", root->transform(), {0.5f, 0}, {0.5f, 0}, {240, 56}, {0, 96});
@@ -109,7 +110,8 @@ GameObject* BuildWindow(Engine::Transform* parent) {
 } // namespace
 
 void Register() {
-    Engine::TemplateRegistry::Register<DailyChallengeCupWindow>(DailyChallengeCupWindow::TemplateName, BuildWindow);
+    Engine::TemplateRegistry::Register<DailyChallengeCupWindow>(DailyChallengeCupWindow::TemplateName,
+                                                                BuildWindow);
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {

@@ -43,7 +43,8 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
         return;
     }
     Engine::RectTransform* content = _content.Get();
-    if (!content) return;
+    if (!content)
+        return;
     if (!_toast.Get()) {
         const auto assets = _root ? _root->InitializationData().Assets : std::filesystem::path{};
         _toast = UI::ToastCardTemplate::Build(content, UI::ToastCardTemplate::LoadSprites(assets));
@@ -56,28 +57,34 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
     toast->OnInit(UiElements::ToastControllerSettings(
         texts.Title, texts.Description,
         [this] {
-            if (_root && _root->SoundController()) _root->SoundController()->PlayClick();
+            if (_root && _root->SoundController())
+                _root->SoundController()->PlayClick();
             CloseToast();
         },
         true));
     toast->gameObject()->SetActive(true);
     _toastHideAnimationInProgress = false;
-    toast->PlayShow([handle = _toast] {
-        if (UiElements::ToastController* shown = handle.Get()) shown->OnSubscribe();
-    }, true);
+    toast->PlayShow(
+        [handle = _toast] {
+            if (UiElements::ToastController* shown = handle.Get())
+                shown->OnSubscribe();
+        },
+        true);
     DailyChallengeUtils::SafeKill(_hideToastTween, false);
-    _hideToastTween = Engine::Tweens::DelayedCall(ToastShowingDuration, [this] {
-                          _hideToastTween.reset();
-                          const UiElements::ToastController* shown = _toast.Get();
-                          if (!_toastHideAnimationInProgress && shown && shown->gameObject()->activeInHierarchy()) {
-                              CloseToast();
-                          }
-                      }).SetLink(gameObject());
+    _hideToastTween =
+        Engine::Tweens::DelayedCall(ToastShowingDuration, [this] {
+            _hideToastTween.reset();
+            const UiElements::ToastController* shown = _toast.Get();
+            if (!_toastHideAnimationInProgress && shown && shown->gameObject()->activeInHierarchy()) {
+                CloseToast();
+            }
+        }).SetLink(gameObject());
 }
 
 void DailyChallengeCupWindow::CloseToast() {
     UiElements::ToastController* toast = _toast.Get();
-    if (!toast) return;
+    if (!toast)
+        return;
     toast->OnUnsubscribe();
     _toastHideAnimationInProgress = true;
     toast->PlayHide([this] { _toastHideAnimationInProgress = false; }, true);
@@ -85,7 +92,8 @@ void DailyChallengeCupWindow::CloseToast() {
 
 void DailyChallengeCupWindow::ApplyToastTexts() {
     UiElements::ToastController* toast = _toast.Get();
-    if (!toast) return;
+    if (!toast)
+        return;
     ToastTexts texts = ChooseToastTexts(HasInternet());
     toast->OnLanguageChange(std::move(texts.Title), std::move(texts.Description));
 }

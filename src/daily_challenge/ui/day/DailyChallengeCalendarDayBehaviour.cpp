@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -9,15 +7,20 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 
+#include <string>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace {
 
-Engine::Color ToEngine(const DailyChallengeCalendarDayColorConfig::Color& c) { return {c.r, c.g, c.b, c.a}; }
+Engine::Color ToEngine(const DailyChallengeCalendarDayColorConfig::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 } // namespace
 
-void DailyChallengeCalendarDayBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarDayBehaviour>& d) {
+void DailyChallengeCalendarDayBehaviour::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeCalendarDayBehaviour>& d) {
     using D = DailyChallengeCalendarDayBehaviour;
     d.Base<Engine::Behaviour>()
         .Reference(&D::_button)
@@ -35,7 +38,8 @@ void DailyChallengeCalendarDayBehaviour::DescribeCopy(Engine::CopyDescription<Da
 void DailyChallengeCalendarDayBehaviour::ShowWinAnimation(float duration) {
     namespace T = Engine::Tweens;
     const float half = duration / 2;
-    if (Engine::GameObject* badge = _completedBadge.Get()) badge->SetActive(true);
+    if (Engine::GameObject* badge = _completedBadge.Get())
+        badge->SetActive(true);
     if (Engine::RectTransform* background = _completedBadgeBackground.Get()) {
         T::KillTarget(background, true);
         // The background fills the cell: its growth is the size less the cell's.
@@ -58,7 +62,8 @@ void DailyChallengeCalendarDayBehaviour::ShowWinAnimation(float duration) {
             .Append(T::Alpha(glow, 1, half).SetEase(Engine::Ease::InOutCubic))
             .Append(T::Alpha(glow, 0, half).SetEase(Engine::Ease::InOutCubic))
             .OnComplete([handle = _winStar] {
-                if (Engine::Image* image = handle.Get()) image->gameObject()->SetActive(false);
+                if (Engine::Image* image = handle.Get())
+                    image->gameObject()->SetActive(false);
             })
             .SetLink(glow->gameObject());
     }
@@ -70,11 +75,13 @@ void DailyChallengeCalendarDayBehaviour::HookButton() {
     }
 }
 
-Engine::RectTransform* DailyChallengeCalendarDayBehaviour::Rect() const { return gameObject()->rectTransform(); }
+Engine::RectTransform* DailyChallengeCalendarDayBehaviour::Rect() const {
+    return gameObject()->rectTransform();
+}
 
-void DailyChallengeCalendarDayBehaviour::SetData(const DailyChallengeCalendarDayData& data, const Core::DateTime& today,
-                                                 bool isSelected, ClickHandler onClick,
-                                                 std::function<bool()> isSubscribed) {
+void DailyChallengeCalendarDayBehaviour::SetData(const DailyChallengeCalendarDayData& data,
+                                                 const Core::DateTime& today, bool isSelected,
+                                                 ClickHandler onClick, std::function<bool()> isSubscribed) {
     HookButton();
     _data = data;
     _today = today;
@@ -117,7 +124,7 @@ void DailyChallengeCalendarDayBehaviour::Redraw() {
     if (Engine::TextComponent* number = _number.Get()) {
         number->SetText(std::to_string(_data.Date.Day()));
         number->SetFontStyle(_state.Locked ? Engine::FontStyles::Normal : Engine::FontStyles::Bold);
-        number->SetColor(ToEngine(_isSelected       ? colors.ColorDaySelected
+        number->SetColor(ToEngine(_isSelected     ? colors.ColorDaySelected
                                   : _state.Locked ? colors.ColorDayLocked
                                                   : colors.ColorDayUnlocked));
         number->gameObject()->SetActive(!completed);
@@ -128,9 +135,11 @@ void DailyChallengeCalendarDayBehaviour::Redraw() {
     if (_state.InProgress) {
         const float fill = DailyChallengeCalendarDayState::Fill(_data.Progress);
         if (Engine::Image* back = _progressBack.Get()) {
-            back->SetColor(ToEngine(_isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault));
+            back->SetColor(ToEngine(_isSelected ? colors.ColorProgressBarBackSelected
+                                                : colors.ColorProgressBarBackDefault));
         }
-        const Engine::Color barColor = ToEngine(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
+        const Engine::Color barColor =
+            ToEngine(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
         if (Engine::Image* ring = _progressFill.Get()) {
             ring->SetFillAmount(fill);
             ring->SetColor(barColor);

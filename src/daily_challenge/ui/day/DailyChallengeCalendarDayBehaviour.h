@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
@@ -9,6 +7,8 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class Button;

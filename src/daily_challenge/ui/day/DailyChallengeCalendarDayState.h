@@ -20,7 +20,8 @@ struct DailyChallengeCalendarDayState {
 
     static bool IsFull(float progress) { return 1 - progress < Epsilon; }
     // A day just won keeps drawing unfinished until the calendar's star lands.
-    static DailyChallengeCalendarDayState Of(const DailyChallengeCalendarDayData& day, const Core::DateTime& today);
+    static DailyChallengeCalendarDayState Of(const DailyChallengeCalendarDayData& day,
+                                             const Core::DateTime& today);
     // The ring's fill: the progress clamped to 0 .. MaxFill.
     static float Fill(float progress);
     // The end marker's turn about the view axis, in degrees.

@@ -1,9 +1,9 @@
 #include "daily_challenge/ui/layout/DailyChallengeCalendarUiSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -34,15 +34,15 @@ void Read(const Json& object, DailyChallengeMonthLayoutSettings& s) {
     Read(object, "daysShortHeight", s.DaysShortHeight);
 }
 
-template <typename T>
-void ReadVariants(const Json& root, const char* key, SerializedValue<T>& value) {
+template <typename T> void ReadVariants(const Json& root, const char* key, SerializedValue<T>& value) {
     const auto it = root.find(key);
     if (it == root.end()) {
         return;
     }
     const Json& variants = *it;
-    const std::pair<const char*, T*> slots[] = {
-        {"phone", &value.Phone}, {"tabletPortrait", &value.TabletPortrait}, {"tabletLandscape", &value.TabletLandscape}};
+    const std::pair<const char*, T*> slots[] = {{"phone", &value.Phone},
+                                                {"tabletPortrait", &value.TabletPortrait},
+                                                {"tabletLandscape", &value.TabletLandscape}};
     for (const auto& [name, slot] : slots) {
         if (const auto v = variants.find(name); v != variants.end()) {
             if constexpr (std::is_same_v<T, float>) {

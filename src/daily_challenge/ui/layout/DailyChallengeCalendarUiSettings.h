@@ -1,12 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <string_view>
-
 #include "base/Result.h"
 #include "daily_challenge/ui/layout/SerializedValue.h"
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

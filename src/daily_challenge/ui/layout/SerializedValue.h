@@ -7,8 +7,7 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // A layout value with one variant for phones (either orientation), one for
 // upright tablets and one for tablets held sideways. The device is read at
 // every access, so a turned tablet's next read gives the other variant.
-template <typename T>
-struct SerializedValue {
+template <typename T> struct SerializedValue {
     T Phone{};
     T TabletPortrait{};
     T TabletLandscape{};
@@ -19,7 +18,9 @@ struct SerializedValue {
         }
         return isLandscape ? TabletLandscape : TabletPortrait;
     }
-    const T& Value() const { return ValueFor(Utils::ScreenUtils::IsTablet(), Utils::ScreenUtils::IsLandscape()); }
+    const T& Value() const {
+        return ValueFor(Utils::ScreenUtils::IsTablet(), Utils::ScreenUtils::IsLandscape());
+    }
 };
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::DailyChallenge {
 namespace Select = DailyChallengeMonthSelection;
 namespace Layout = DailyChallengeMonthLayoutMath;
 
-void DailyChallengeCalendarMonthBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d) {
+void DailyChallengeCalendarMonthBehaviour::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeCalendarMonthBehaviour>& d) {
     using M = DailyChallengeCalendarMonthBehaviour;
     d.Base<Engine::Behaviour>()
         .Reference(&M::_cupArea)
@@ -48,11 +49,13 @@ void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarM
     if (cup && _context.Cups && _context.ContentUpdated && !_cupToast.Active()) {
         cup->Init(*_context.Cups, *_context.ContentUpdated, _context.HasInternet);
         _cupToast = cup->ToastRequest().Subscribe([this](DailyChallengeToastType type) {
-            if (_data && _context.ToastRequest) _context.ToastRequest(_data->MonthDate, type);
+            if (_data && _context.ToastRequest)
+                _context.ToastRequest(_data->MonthDate, type);
         });
         _cupState = cup->CupImageStateChanged().Subscribe([this](bool shown, bool immediate) {
             _cupImageState = shown;
-            if (_data && _context.CupImageStateChanged) _context.CupImageStateChanged(_data->MonthDate, shown, immediate);
+            if (_data && _context.CupImageStateChanged)
+                _context.CupImageStateChanged(_data->MonthDate, shown, immediate);
         });
     }
     const int completed = UpdateDays();
@@ -66,20 +69,23 @@ void DailyChallengeCalendarMonthBehaviour::SetData(const DailyChallengeCalendarM
 }
 
 void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
-    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->ClearCupSprite();
+    if (DailyChallengeCupImage* cup = _cupImage.Get())
+        cup->ClearCupSprite();
     _cupImageState = false;
     _selectedDay = nullptr;
 }
 
 void DailyChallengeCalendarMonthBehaviour::SetCupImageRequired(bool required) {
-    if (required == _context.CupImageRequired) return;
+    if (required == _context.CupImageRequired)
+        return;
     _context.CupImageRequired = required;
     ApplyCupImageRequired();
 }
 
 void DailyChallengeCalendarMonthBehaviour::ApplyCupImageRequired() {
     DailyChallengeCupImage* cup = _cupImage.Get();
-    if (!cup || !_data || !_context.Cups) return;
+    if (!cup || !_data || !_context.Cups)
+        return;
     _cupImageState = false;
     if (!_context.CupImageRequired) {
         cup->ClearCupSprite();
@@ -94,13 +100,15 @@ void DailyChallengeCalendarMonthBehaviour::ApplyCupImageRequired() {
 }
 
 void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
-    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->Purge();
+    if (DailyChallengeCupImage* cup = _cupImage.Get())
+        cup->Purge();
     _cupImageState = false;
 }
 
 void DailyChallengeCalendarMonthBehaviour::UpdateCupColor() {
     DailyChallengeCupImage* cup = _cupImage.Get();
-    if (!cup || !_data || _isCupAnimation) return;
+    if (!cup || !_data || _isCupAnimation)
+        return;
     const bool received = _data->IsCompletedMonth && _data->IsAwardReceived;
     const char* key = received ? "cup_unlocked" : "cup_locked";
     cup->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color::white()));
@@ -108,7 +116,8 @@ void DailyChallengeCalendarMonthBehaviour::UpdateCupColor() {
 
 int DailyChallengeCalendarMonthBehaviour::UpdateDays() {
     const DailyChallengeCalendarMonthData& month = *_data;
-    const std::optional<int> selected = Select::SelectedDayIndex(month, _context.Today, _context.CompletedLevelDate);
+    const std::optional<int> selected =
+        Select::SelectedDayIndex(month, _context.Today, _context.CompletedLevelDate);
     _selectedDay = nullptr;
     if (Engine::Image* selection = _daySelectionImage.Get()) {
         selection->gameObject()->SetActive(false);
@@ -147,7 +156,8 @@ void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfo(int completedDays) {
         title->SetText(std::move(text));
     }
     if (Engine::TextComponent* counter = _textProgress.Get()) {
-        counter->SetText(Select::CounterText(completedDays, Core::DateTime::DaysInMonth(date.Year(), date.Month())));
+        counter->SetText(
+            Select::CounterText(completedDays, Core::DateTime::DaysInMonth(date.Year(), date.Month())));
     }
 }
 
@@ -196,7 +206,9 @@ void DailyChallengeCalendarMonthBehaviour::UpdateLayout() {
         for (std::size_t k = 0; k < _daysShort.size(); ++k) {
             if (Engine::TextComponent* label = _daysShort[k].Get()) {
                 label->rectTransform()->SetAnchoredPosition(
-                    {Layout::WeekdayX(layout->CalendarWidth, s.Paddings, 0.5f, static_cast<int>(k), s.CellSize), 0});
+                    {Layout::WeekdayX(layout->CalendarWidth, s.Paddings, 0.5f, static_cast<int>(k),
+                                      s.CellSize),
+                     0});
             }
         }
     }
@@ -207,7 +219,8 @@ void DailyChallengeCalendarMonthBehaviour::UpdateLayout() {
             if (DailyChallengeCalendarDayBehaviour* cell = _days[i].Get()) {
                 const int position = static_cast<int>(i) + (_data ? _data->FirstDayOfWeek : 0);
                 cell->Rect()->SetSizeDelta({s.CellSize, s.CellSize});
-                cell->Rect()->SetAnchoredPosition(Layout::DayPosition(s, layout->CalendarWidth, layout->Unit, position));
+                cell->Rect()->SetAnchoredPosition(
+                    Layout::DayPosition(s, layout->CalendarWidth, layout->Unit, position));
             }
         }
     }
@@ -223,7 +236,8 @@ DailyChallengeCalendarDayBehaviour* DailyChallengeCalendarMonthBehaviour::Select
     return _days.empty() ? nullptr : _days.front().Get();
 }
 
-void DailyChallengeCalendarMonthBehaviour::OnDayClick(DailyChallengeCalendarDayBehaviour& day, bool withSound) {
+void DailyChallengeCalendarMonthBehaviour::OnDayClick(DailyChallengeCalendarDayBehaviour& day,
+                                                      bool withSound) {
     SelectDay(day, true);
     DailyChallengeCalendarDayBehaviour* previous = _selectedDay.Get();
     if (previous && previous != &day) {
@@ -254,32 +268,37 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayBe
 }
 
 void DailyChallengeCalendarMonthBehaviour::UpdateDayStateAfterStarAnimation(const Core::DateTime& date) {
-    if (!_data) return;
+    if (!_data)
+        return;
     for (DailyChallengeCalendarDayData& day : _data->Days) {
-        if (day.Date.Date() == date.Date()) day.IgnoreProgressForAnimation = false;
+        if (day.Date.Date() == date.Date())
+            day.IgnoreProgressForAnimation = false;
     }
     _context.CompletedLevelDate = Core::DateTime::MinValue();
     UpdateMonthInfo(UpdateDays());
 }
 
-std::array<Engine::Vector2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorners(const Core::DateTime& date) const {
+std::array<Engine::Vector2, 2>
+DailyChallengeCalendarMonthBehaviour::GetDayCorners(const Core::DateTime& date) const {
     for (const auto& handle : _days) {
         const DailyChallengeCalendarDayBehaviour* day = handle.Get();
         if (day && day->gameObject()->activeSelf() && day->Data().Date.Date() == date.Date()) {
             const bool arabic = _context.Localization && _context.Localization->IsArabic();
-            return DailyChallengeUiUtils::MirrorCorners(DailyChallengeUiUtils::ViewportCorners(*day->Rect()), arabic);
+            return DailyChallengeUiUtils::MirrorCorners(DailyChallengeUiUtils::ViewportCorners(*day->Rect()),
+                                                        arabic);
         }
     }
     return {};
 }
 
 Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function<void()> onComplete,
-                                                                    OpenCupScreen openCupScreen) {
+                                                                   OpenCupScreen openCupScreen) {
     _isCupAnimation = true;
     for (const auto& handle : _days) {
         co_yield Engine::WaitForSeconds{RippleStepSeconds};
         DailyChallengeCalendarDayBehaviour* day = handle.Get();
-        if (!day) continue;
+        if (!day)
+            continue;
         day->ShowWinAnimation(DayWinSeconds);
         Engine::Image* selection = _daySelectionImage.Get();
         if (selection && day == _selectedDay.Get()) {
@@ -292,7 +311,8 @@ Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function
         }
     }
     co_yield Engine::WaitForSeconds{DayWinSeconds};
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
     co_yield Engine::WaitForEndOfFrame{};
     std::array<Engine::Vector2, 2> corners{};
     if (const DailyChallengeCupImage* cup = _cupImage.Get()) {
@@ -300,21 +320,25 @@ Engine::Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(std::function
         corners = DailyChallengeUiUtils::MirrorCorners(
             DailyChallengeUiUtils::ViewportCorners(*cup->gameObject()->rectTransform()), arabic);
     }
-    if (openCupScreen && _data) openCupScreen(*_data, corners);
+    if (openCupScreen && _data)
+        openCupScreen(*_data, corners);
 }
 
 void DailyChallengeCalendarMonthBehaviour::MarkAwardReceived() {
-    if (_data) _data->IsAwardReceived = true;
+    if (_data)
+        _data->IsAwardReceived = true;
 }
 
 void DailyChallengeCalendarMonthBehaviour::DisableCupForCupAnimation() {
-    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->SetCupObjectActive(false);
+    if (DailyChallengeCupImage* cup = _cupImage.Get())
+        cup->SetCupObjectActive(false);
 }
 
 void DailyChallengeCalendarMonthBehaviour::EnableCupAfterCupAnimation() {
     _isCupAnimation = false;
     UpdateCupColor();
-    if (DailyChallengeCupImage* cup = _cupImage.Get()) cup->SetCupObjectActive(true);
+    if (DailyChallengeCupImage* cup = _cupImage.Get())
+        cup->SetCupObjectActive(true);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
-#include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -102,7 +102,8 @@ public:
     std::array<Engine::Vector2, 2> GetDayCorners(const Core::DateTime& date) const;
     // What the ripple hands on at its end: the month and the viewport
     // corners of its cup.
-    using OpenCupScreen = std::function<void(const DailyChallengeCalendarMonthData&, std::array<Engine::Vector2, 2>)>;
+    using OpenCupScreen =
+        std::function<void(const DailyChallengeCalendarMonthData&, std::array<Engine::Vector2, 2>)>;
     // The ripple before the cup window: each cell in turn plays its win
     // animation, 0.005 s apart; 0.8 s after the last, `onComplete`, then at
     // the end of that frame `openCupScreen`. Started on the page.

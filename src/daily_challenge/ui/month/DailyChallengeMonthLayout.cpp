@@ -1,10 +1,10 @@
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/Format.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayState.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -22,9 +22,10 @@ std::optional<DailyChallengeMonthLayout> Compute(const DailyChallengeMonthLayout
     l.CupHeight = pageHeight - l.CalendarHeight;
     l.ShowWeekdays = l.CalendarHeight > s.MinCalendarHeight + s.DaysShortHeight;
     const float header = s.MonthInfoHeight + (l.ShowWeekdays ? s.SpaceAfterMonthInfo + s.DaysShortHeight : 0);
-    const float fixed = s.TabBarHeight + s.ButtonHeight + header + s.SpaceAfterMonthShortPanel + s.CellSize * rows;
-    const float shares =
-        s.TopPaddingMultiplier + 2 * s.BottomPaddingsMultiplier + s.BetweenRowsMultiplier * static_cast<float>(rows - 1);
+    const float fixed =
+        s.TabBarHeight + s.ButtonHeight + header + s.SpaceAfterMonthShortPanel + s.CellSize * rows;
+    const float shares = s.TopPaddingMultiplier + 2 * s.BottomPaddingsMultiplier +
+                         s.BetweenRowsMultiplier * static_cast<float>(rows - 1);
     l.Unit = shares > 0 ? (l.CalendarHeight - fixed) / shares : 0;
     l.MonthInfoY = s.TopPaddingMultiplier * l.Unit;
     float offset = l.MonthInfoY + s.MonthInfoHeight;
@@ -38,7 +39,8 @@ std::optional<DailyChallengeMonthLayout> Compute(const DailyChallengeMonthLayout
     return l;
 }
 
-Engine::Vector2 DayPosition(const DailyChallengeMonthLayoutSettings& s, float gridWidth, float unit, int position) {
+Engine::Vector2 DayPosition(const DailyChallengeMonthLayoutSettings& s, float gridWidth, float unit,
+                            int position) {
     const float gap = (gridWidth - 2 * s.Paddings - s.CellSize * DaysPerRow) / (DaysPerRow - 1);
     return {s.Paddings + (gap + s.CellSize) * static_cast<float>(position % DaysPerRow),
             -(unit + s.CellSize) * static_cast<float>(position / DaysPerRow)};
@@ -69,7 +71,8 @@ std::optional<int> SelectedDayIndex(const DailyChallengeCalendarMonthData& month
         const DailyChallengeCalendarDayData& day = month.Days[static_cast<std::size_t>(i)];
         const bool done = DailyChallengeCalendarDayState::IsFull(day.Progress);
         const bool reachable = day.Date.Date() <= today.Date();
-        const bool chosen = wonHere ? day.Date.Date() == wonDate.Date() : reachable && (allDone ? done : !done);
+        const bool chosen =
+            wonHere ? day.Date.Date() == wonDate.Date() : reachable && (allDone ? done : !done);
         if (chosen) {
             return i;
         }
@@ -78,8 +81,9 @@ std::optional<int> SelectedDayIndex(const DailyChallengeCalendarMonthData& month
 }
 
 int CompletedDays(const DailyChallengeCalendarMonthData& month) {
-    return static_cast<int>(std::ranges::count_if(
-        month.Days, [](const DailyChallengeCalendarDayData& day) { return DailyChallengeCalendarDayState::IsFull(day.Progress); }));
+    return static_cast<int>(std::ranges::count_if(month.Days, [](const DailyChallengeCalendarDayData& day) {
+        return DailyChallengeCalendarDayState::IsFull(day.Progress);
+    }));
 }
 
 std::string CounterText(int completedDays, int daysInMonth) {

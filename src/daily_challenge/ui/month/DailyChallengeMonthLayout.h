@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeCalendarMonthData.h"
 #include "engine/Vector2.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -54,8 +54,8 @@ inline constexpr int DaysInMonthCells = 31;
 namespace DailyChallengeMonthLayoutMath {
 
 // None for a page of height 0 or less (not laid out yet).
-std::optional<DailyChallengeMonthLayout> Compute(const DailyChallengeMonthLayoutSettings& settings, float pageHeight,
-                                                 int rows = CalendarRows);
+std::optional<DailyChallengeMonthLayout> Compute(const DailyChallengeMonthLayoutSettings& settings,
+                                                 float pageHeight, int rows = CalendarRows);
 // The top-left corner of the day rectangle at grid position `position`
 // inside a grid `gridWidth` wide (y negative, downwards).
 Engine::Vector2 DayPosition(const DailyChallengeMonthLayoutSettings& settings, float gridWidth, float unit,

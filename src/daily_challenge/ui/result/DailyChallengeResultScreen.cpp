@@ -37,13 +37,15 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
 void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& value) {
     _settings = value;
     _left = false;
-    if (Engine::TextComponent* title = _title.Get()) title->SetText(TitleText());
+    if (Engine::TextComponent* title = _title.Get())
+        title->SetText(TitleText());
 }
 
 std::string DailyChallengeResultScreen::TitleText() const {
     const std::string title =
         IsWin() ? Text("dc_win_screen_title")
-                : Base::Format(Text("dc_lose_screen_title"), DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+                : Base::Format(Text("dc_lose_screen_title"),
+                               DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
     // A text made here, not through a keyed label, is shaped for Arabic here.
     const auto texts = Texts();
     return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;
@@ -51,20 +53,30 @@ std::string DailyChallengeResultScreen::TitleText() const {
 
 void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCode) {
     AbstractWindowViewController::ApplyLocalization(languageCode);
-    if (Engine::TextComponent* title = _title.Get()) title->SetText(TitleText());
+    if (Engine::TextComponent* title = _title.Get())
+        title->SetText(TitleText());
 }
 
-void DailyChallengeResultScreen::Leave(const std::function<void()>& action, std::optional<LoseScreenAction> report) {
-    if (_left || !action) return;
+void DailyChallengeResultScreen::Leave(const std::function<void()>& action,
+                                       std::optional<LoseScreenAction> report) {
+    if (_left || !action)
+        return;
     _left = true;
     // The screen has no cards yet.
-    if (report && !IsWin()) DailyChallengeAnalytics::LoseScreenClose(false, *report);
+    if (report && !IsWin())
+        DailyChallengeAnalytics::LoseScreenClose(false, *report);
     action();
 }
 
-void DailyChallengeResultScreen::PressContinue() { Leave(_settings.OnContinue, std::nullopt); }
-void DailyChallengeResultScreen::PressRetry() { Leave(_settings.OnRetry, LoseScreenAction::restart); }
-void DailyChallengeResultScreen::PressBack() { Leave(_settings.OnBack, LoseScreenAction::calendar); }
+void DailyChallengeResultScreen::PressContinue() {
+    Leave(_settings.OnContinue, std::nullopt);
+}
+void DailyChallengeResultScreen::PressRetry() {
+    Leave(_settings.OnRetry, LoseScreenAction::restart);
+}
+void DailyChallengeResultScreen::PressBack() {
+    Leave(_settings.OnBack, LoseScreenAction::calendar);
+}
 
 void DailyChallengeResultScreen::OnBack() {
     if (IsWin()) {
@@ -75,21 +87,24 @@ void DailyChallengeResultScreen::OnBack() {
 }
 
 void DailyChallengeResultScreen::OnSubscribe() {
-    const auto bind = [this](const Engine::Handle<Engine::Button>& button, void (DailyChallengeResultScreen::*press)()) {
+    const auto bind = [this](const Engine::Handle<Engine::Button>& button,
+                             void (DailyChallengeResultScreen::*press)()) {
         Engine::Button* b = button.Get();
         return b ? b->onClick().Subscribe([this, press] { (this->*press)(); }) : Base::Subscription{};
     };
     _continueClick = bind(_continueButton, &DailyChallengeResultScreen::PressContinue);
     _retryClick = bind(_retryButton, &DailyChallengeResultScreen::PressRetry);
     _backClick = bind(_backButton, &DailyChallengeResultScreen::PressBack);
-    if (Manager()) Manager()->SetOnEscape([this] { OnBack(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { OnBack(); });
 }
 
 void DailyChallengeResultScreen::OnUnsubscribe() {
     _continueClick = {};
     _retryClick = {};
     _backClick = {};
-    if (Manager()) Manager()->SetOnEscape({});
+    if (Manager())
+        Manager()->SetOnEscape({});
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

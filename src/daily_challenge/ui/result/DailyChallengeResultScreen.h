@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;
@@ -69,7 +69,9 @@ private:
 
 class DailyChallengeWinScreenTallyrun final : public DailyChallengeResultScreen {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DailyChallengeWinScreenTallyrun>& d) { d.Base<DailyChallengeResultScreen>(); }
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeWinScreenTallyrun>& d) {
+        d.Base<DailyChallengeResultScreen>();
+    }
     static constexpr const char* TemplateName = "DailyChallengeWinScreenTallyrun";
     std::string ScreenId() const override { return "DailyChallengeWinScreenTallyrun"; }
     bool IsWin() const override { return true; }
@@ -77,7 +79,9 @@ public:
 
 class DailyChallengeLoseScreenTallyrun final : public DailyChallengeResultScreen {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DailyChallengeLoseScreenTallyrun>& d) { d.Base<DailyChallengeResultScreen>(); }
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeLoseScreenTallyrun>& d) {
+        d.Base<DailyChallengeResultScreen>();
+    }
     static constexpr const char* TemplateName = "DailyChallengeLoseScreenTallyrun";
     std::string ScreenId() const override { return "DailyChallengeLoseScreenTallyrun"; }
     bool IsWin() const override { return false; }

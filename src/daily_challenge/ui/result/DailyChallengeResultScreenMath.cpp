@@ -8,12 +8,15 @@ namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeResultScreenMath {
 
 namespace {
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 } // namespace
 
 int LosePercent(float progress) {
-    if (std::isnan(progress)) return 0;
+    if (std::isnan(progress))
+        return 0;
     const float percent = std::floor(std::clamp(progress, 0.0f, 1.0f) * 100);
     return static_cast<int>(percent);
 }
@@ -51,18 +54,23 @@ std::vector<float> FadeStarts(const std::vector<bool>& isolated) {
     float at = FirstWidgetDelay;
     for (const bool own : isolated) {
         starts.push_back(at);
-        if (own) at += IsolatedWidgetStep;
+        if (own)
+            at += IsolatedWidgetStep;
     }
     return starts;
 }
 
-std::pair<float, float> EdgeGradientAlphas(float verticalPosition, float contentHeight, float viewportHeight) {
-    if (contentHeight < viewportHeight) return {0.0f, 0.0f};
+std::pair<float, float> EdgeGradientAlphas(float verticalPosition, float contentHeight,
+                                           float viewportHeight) {
+    if (contentHeight < viewportHeight)
+        return {0.0f, 0.0f};
     return {Clamp01((1 - verticalPosition) * contentHeight / AlphaStep),
             Clamp01(verticalPosition * contentHeight / AlphaStep)};
 }
 
-float RaysAlpha(float startY, float starY) { return 1 - std::min(std::fabs(startY - starY), 1.0f); }
+float RaysAlpha(float startY, float starY) {
+    return 1 - std::min(std::fabs(startY - starY), 1.0f);
+}
 
 float LevelPreviewScale(float topScrollY, float frameBottomY, float frameHeight) {
     return std::clamp(topScrollY - frameBottomY + frameHeight / 3 - frameHeight, 0.4f, 1.0f);
@@ -71,7 +79,8 @@ float LevelPreviewScale(float topScrollY, float frameBottomY, float frameHeight)
 float ScrollPositionToCentre(float current, float viewportCentreY, float cardCentreY, float contentHeight,
                              float viewportHeight) {
     const float range = contentHeight - viewportHeight;
-    if (!(range > 0)) return current;
+    if (!(range > 0))
+        return current;
     return Clamp01(current - (viewportCentreY - cardCentreY) / range);
 }
 

@@ -25,22 +25,22 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::Node;
 namespace Palette = UI::TemplateParts::Palette;
 
-Engine::Button* AddButton(GameObject* row, const char* name, const char* key, Color fill, Engine::Vector2 anchorMin,
-                          Engine::Vector2 anchorMax) {
-    UI::VaneButton* button = UI::TemplateParts::KeyedButton(Node(name, row->transform(), anchorMin, anchorMax), fill,
-                                                            Color::white(), key, 20);
+Engine::Button* AddButton(GameObject* row, const char* name, const char* key, Color fill,
+                          Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
+    UI::VaneButton* button = UI::TemplateParts::KeyedButton(
+        Node(name, row->transform(), anchorMin, anchorMax), fill, Color::white(), key, 20);
     return &button->Button();
 }
 
-template <typename Screen>
-GameObject* Build(Engine::Transform* parent, const char* name) {
+template <typename Screen> GameObject* Build(Engine::Transform* parent, const char* name) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<Screen>();
 
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper), true);
+    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
+         true);
     GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 80}, {0, 120});
     screen->_title = UI::TemplateParts::Label(title, 34, Themed("text_calendar_month_info", Palette::Ink),
                                               Engine::TextAlignmentOptions::Center);
@@ -49,10 +49,13 @@ GameObject* Build(Engine::Transform* parent, const char* name) {
     GameObject* buttons = Node("Buttons", root->transform(), {0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 120});
     const Color blue = Themed("dc_play_button", Palette::Blue);
     if (screen->IsWin()) {
-        screen->_continueButton = AddButton(buttons, "ContinueButton", "dc_win_screen_continue", blue, {0, 0}, {1, 1});
+        screen->_continueButton =
+            AddButton(buttons, "ContinueButton", "dc_win_screen_continue", blue, {0, 0}, {1, 1});
     } else {
-        screen->_backButton = AddButton(buttons, "BackButton", "dc_lose_screen_back", Palette::Muted, {0, 0}, {0.48f, 1});
-        screen->_retryButton = AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
+        screen->_backButton =
+            AddButton(buttons, "BackButton", "dc_lose_screen_back", Palette::Muted, {0, 0}, {0.48f, 1});
+        screen->_retryButton =
+            AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
     }
     return root;
 }
@@ -61,8 +64,9 @@ GameObject* Build(Engine::Transform* parent, const char* name) {
 
 void Register() {
     Engine::TemplateRegistry::Register<DailyChallengeWinScreenTallyrun>(
-        DailyChallengeWinScreenTallyrun::TemplateName,
-        [](Engine::Transform* parent) { return Build<DailyChallengeWinScreenTallyrun>(parent, "DailyChallengeWinScreen"); });
+        DailyChallengeWinScreenTallyrun::TemplateName, [](Engine::Transform* parent) {
+            return Build<DailyChallengeWinScreenTallyrun>(parent, "DailyChallengeWinScreen");
+        });
     Engine::TemplateRegistry::Register<DailyChallengeLoseScreenTallyrun>(
         DailyChallengeLoseScreenTallyrun::TemplateName, [](Engine::Transform* parent) {
             return Build<DailyChallengeLoseScreenTallyrun>(parent, "DailyChallengeLoseScreen");
@@ -70,7 +74,8 @@ void Register() {
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
-    for (const char* name : {DailyChallengeWinScreenTallyrun::TemplateName, DailyChallengeLoseScreenTallyrun::TemplateName}) {
+    for (const char* name :
+         {DailyChallengeWinScreenTallyrun::TemplateName, DailyChallengeLoseScreenTallyrun::TemplateName}) {
         const auto window = Engine::TemplateReference::ByName(name);
         settings.Phone().AddViewController(window);
         settings.Tablet().AddViewController(window);

@@ -1,16 +1,15 @@
 #include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
 
-#include <type_traits>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+
+#include <type_traits>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace {
 
-template <typename Card>
-constexpr bool IsLegacy = std::is_same_v<Card, UiElements::AbstractWidgetController>;
+template <typename Card> constexpr bool IsLegacy = std::is_same_v<Card, UiElements::AbstractWidgetController>;
 
 } // namespace
 
@@ -38,8 +37,7 @@ UiElements::WidgetAnimationType DailyChallengeCardAdapter<Card, Data>::Animation
     return card ? card->AnimationType() : UiElements::WidgetAnimationType::Shared;
 }
 
-template <typename Card, typename Data>
-bool DailyChallengeCardAdapter<Card, Data>::HasAnimation() const {
+template <typename Card, typename Data> bool DailyChallengeCardAdapter<Card, Data>::HasAnimation() const {
     const Card* card = _instance.Get();
     return card && card->HasAnimation();
 }
@@ -59,52 +57,57 @@ Engine::GameObject* DailyChallengeCardAdapter<Card, Data>::GetInstanceView() con
 template <typename Card, typename Data>
 void DailyChallengeCardAdapter<Card, Data>::CreateInstance(Engine::Transform* parent) {
     const Card* original = Template.Get();
-    if (!original) return;
+    if (!original)
+        return;
     Engine::GameObject* copy = Engine::Object::Instantiate(original->gameObject(), parent);
     Card* card = copy ? copy->GetComponent<Card>() : nullptr;
     _instance = card;
-    if (!card) return;
+    if (!card)
+        return;
     _show = card->OnShow().Subscribe([this] { OnShowEventInvocator(); });
     _hide = card->OnHide().Subscribe([this] { OnHideEventInvocator(); });
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::Subscribe() {
-    if (Card* card = _instance.Get()) card->Subscribe();
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::Subscribe() {
+    if (Card* card = _instance.Get())
+        card->Subscribe();
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::Unsubscribe() {
-    if (Card* card = _instance.Get()) card->Unsubscribe();
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::Unsubscribe() {
+    if (Card* card = _instance.Get())
+        card->Unsubscribe();
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::Show() {
-    if (Card* card = _instance.Get()) card->Show();
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::Show() {
+    if (Card* card = _instance.Get())
+        card->Show();
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::Hide() {
-    if (Card* card = _instance.Get()) card->Hide();
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::Hide() {
+    if (Card* card = _instance.Get())
+        card->Hide();
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::Initialize() {
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::Initialize() {
     Card* card = _instance.Get();
-    if (!card) return;
-    if constexpr (IsLegacy<Card>) card->Init();
+    if (!card)
+        return;
+    if constexpr (IsLegacy<Card>)
+        card->Init();
     card->Initialize(WidgetData);
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::OnOrientationChanged() {
-    if (Card* card = _instance.Get()) card->OnOrientationChanged();
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::OnOrientationChanged() {
+    if (Card* card = _instance.Get())
+        card->OnOrientationChanged();
 }
 
 template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::OnWidgetTerminationRequest(const VaneUI::Widgets::VaneWidgetId& id) {
+void DailyChallengeCardAdapter<Card, Data>::OnWidgetTerminationRequest(
+    const VaneUI::Widgets::VaneWidgetId& id) {
     if constexpr (!IsLegacy<Card>) {
-        if (Card* card = _instance.Get()) card->OnWidgetTerminationRequest(id);
+        if (Card* card = _instance.Get())
+            card->OnWidgetTerminationRequest(id);
     }
 }
 
@@ -117,23 +120,22 @@ void DailyChallengeCardAdapter<Card, Data>::LaunchAnimation(std::function<void()
     }
 }
 
-template <typename Card, typename Data>
-bool DailyChallengeCardAdapter<Card, Data>::GetWidgetStateOnShow() {
+template <typename Card, typename Data> bool DailyChallengeCardAdapter<Card, Data>::GetWidgetStateOnShow() {
     Card* card = _instance.Get();
     return card && card->GetWidgetStateOnShow();
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::OnScreenShow() {
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::OnScreenShow() {
     if constexpr (!IsLegacy<Card>) {
-        if (Card* card = _instance.Get()) card->OnScreenShow();
+        if (Card* card = _instance.Get())
+            card->OnScreenShow();
     }
 }
 
-template <typename Card, typename Data>
-void DailyChallengeCardAdapter<Card, Data>::OnScreenHide() {
+template <typename Card, typename Data> void DailyChallengeCardAdapter<Card, Data>::OnScreenHide() {
     if constexpr (!IsLegacy<Card>) {
-        if (Card* card = _instance.Get()) card->OnScreenHide();
+        if (Card* card = _instance.Get())
+            card->OnScreenHide();
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <any>
-#include <functional>
-#include <memory>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "ui/elements/AbstractWidgetController.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
+
+#include <any>
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -130,10 +130,12 @@ private:
 using DailyChallengeWidgetAdapter =
     DailyChallengeCardAdapter<VaneUI::Widgets::AbstractWidgetController,
                               std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData>>;
-using DailyChallengeWidgetLegacyAdapter = DailyChallengeCardAdapter<UiElements::AbstractWidgetController, std::any>;
+using DailyChallengeWidgetLegacyAdapter =
+    DailyChallengeCardAdapter<UiElements::AbstractWidgetController, std::any>;
 
-extern template class DailyChallengeCardAdapter<VaneUI::Widgets::AbstractWidgetController,
-                                                std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData>>;
+extern template class DailyChallengeCardAdapter<
+    VaneUI::Widgets::AbstractWidgetController,
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData>>;
 extern template class DailyChallengeCardAdapter<UiElements::AbstractWidgetController, std::any>;
 
 } // namespace Corvane::Tallyrun::DailyChallenge

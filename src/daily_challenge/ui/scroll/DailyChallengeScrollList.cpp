@@ -1,11 +1,11 @@
 #include "daily_challenge/ui/scroll/DailyChallengeScrollList.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -29,7 +29,8 @@ float DailyChallengeScrollList::ScrollPosition() const {
     return list ? -list->anchoredPosition().x : 0.0f;
 }
 
-void DailyChallengeScrollList::ReloadData(int count, float cellWidth, float normalisedPosition, bool clearAll) {
+void DailyChallengeScrollList::ReloadData(int count, float cellWidth, float normalisedPosition,
+                                          bool clearAll) {
     if (_jump.IsActive()) {
         _jump.Kill();
     }
@@ -136,7 +137,8 @@ Engine::GameObject* DailyChallengeScrollList::GetCellViewAtDataIndex(int dataInd
     return nullptr;
 }
 
-void DailyChallengeScrollList::JumpToDataIndex(int dataIndex, float seconds, std::function<void()> onComplete) {
+void DailyChallengeScrollList::JumpToDataIndex(int dataIndex, float seconds,
+                                               std::function<void()> onComplete) {
     if (_jump.IsActive()) {
         _jump.Kill();
     }
@@ -149,13 +151,16 @@ void DailyChallengeScrollList::JumpToDataIndex(int dataIndex, float seconds, std
         }
         return;
     }
-    _jump = Engine::Tweens::Value(ScrollPosition(), target, seconds, [this](float x) { SetScrollPosition(x); })
-                .SetEase(Engine::Ease::Linear)
-                .SetLink(gameObject())
-                .OnComplete(std::move(onComplete));
+    _jump =
+        Engine::Tweens::Value(ScrollPosition(), target, seconds, [this](float x) { SetScrollPosition(x); })
+            .SetEase(Engine::Ease::Linear)
+            .SetLink(gameObject())
+            .OnComplete(std::move(onComplete));
 }
 
-bool DailyChallengeScrollList::IsJumping() const { return _jump.IsActive(); }
+bool DailyChallengeScrollList::IsJumping() const {
+    return _jump.IsActive();
+}
 
 void DailyChallengeScrollList::OnBeginDrag(Engine::PointerEventData& e) {
     Engine::ScrollRect::OnBeginDrag(e);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/Object.h"
 #include "engine/ScrollRect.h"
 #include "engine/tween/Tween.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class GameObject;
@@ -22,7 +22,9 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // no looping. Main thread.
 class DailyChallengeScrollList final : public Engine::ScrollRect {
 public:
-    static void DescribeCopy(Engine::CopyDescription<DailyChallengeScrollList>& d) { d.Base<Engine::ScrollRect>(); }
+    static void DescribeCopy(Engine::CopyDescription<DailyChallengeScrollList>& d) {
+        d.Base<Engine::ScrollRect>();
+    }
 
     // Makes a new cell under `parent`.
     using CellFactory = std::function<Engine::GameObject*(Engine::Transform* parent)>;

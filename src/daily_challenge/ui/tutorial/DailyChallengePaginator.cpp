@@ -21,39 +21,48 @@ void DailyChallengePaginator::Configure(int count) {
     _currentCount = count;
     _isForwardMove = true;
     Engine::Image* active = _activeDot.Get();
-    if (!active) return;
+    if (!active)
+        return;
     active->transform()->parent()->gameObject()->SetActive(count > 1);
     const int needed = std::max(0, count - 1);
     for (int i = 0; i < needed && !_inactiveDots.empty(); ++i) {
         if (i >= static_cast<int>(_inactiveDots.size())) {
             Engine::Image* model = _inactiveDots.front().Get();
-            Engine::GameObject* copy = Engine::Object::Instantiate(model->gameObject(), model->transform()->parent());
+            Engine::GameObject* copy =
+                Engine::Object::Instantiate(model->gameObject(), model->transform()->parent());
             auto* dot = copy->GetComponent<Engine::Image>();
             dot->SetColor(_inactiveColor);
             _inactiveDots.emplace_back(dot);
         }
-        if (Engine::Image* dot = _inactiveDots[static_cast<std::size_t>(i)].Get()) dot->gameObject()->SetActive(true);
+        if (Engine::Image* dot = _inactiveDots[static_cast<std::size_t>(i)].Get())
+            dot->gameObject()->SetActive(true);
     }
     for (std::size_t i = static_cast<std::size_t>(needed); i < _inactiveDots.size(); ++i) {
-        if (Engine::Image* dot = _inactiveDots[i].Get()) dot->gameObject()->SetActive(false);
+        if (Engine::Image* dot = _inactiveDots[i].Get())
+            dot->gameObject()->SetActive(false);
     }
 }
 
 void DailyChallengePaginator::Select(int index) {
-    if (index == _currentCount - 1) _isForwardMove = false;
-    if (index == 0) _isForwardMove = true;
-    if (Engine::Image* active = _activeDot.Get()) active->transform()->SetSiblingIndex(index);
+    if (index == _currentCount - 1)
+        _isForwardMove = false;
+    if (index == 0)
+        _isForwardMove = true;
+    if (Engine::Image* active = _activeDot.Get())
+        active->transform()->SetSiblingIndex(index);
 }
 
 void DailyChallengePaginator::SetActiveColor(Engine::Color color) {
     _activeColor = color;
-    if (Engine::Image* active = _activeDot.Get()) active->SetColor(color);
+    if (Engine::Image* active = _activeDot.Get())
+        active->SetColor(color);
 }
 
 void DailyChallengePaginator::SetInactiveColor(Engine::Color color) {
     _inactiveColor = color;
     for (const auto& dot : _inactiveDots) {
-        if (Engine::Image* image = dot.Get()) image->SetColor(color);
+        if (Engine::Image* image = dot.Get())
+            image->SetColor(color);
     }
 }
 
@@ -63,6 +72,8 @@ void DailyChallengePaginator::OnEnable() {
     }
 }
 
-void DailyChallengePaginator::OnDisable() { _click = {}; }
+void DailyChallengePaginator::OnDisable() {
+    _click = {};
+}
 
 } // namespace Corvane::Tallyrun::DailyChallenge

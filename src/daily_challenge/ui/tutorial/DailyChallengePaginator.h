@@ -1,13 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "daily_challenge/ui/tutorial/DailyChallengePopupScaler.h"
 
-#include <algorithm>
-
 #include "engine/RectTransform.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -33,8 +33,10 @@ void DailyChallengePopupScaler::ConfigureWidth(const Engine::RectTransform* pare
 
 void DailyChallengePopupScaler::ConfigureHeight(float titleHeight, float viewerHeight) {
     const float title = std::clamp(titleHeight, _titleMinHeight, _titleMaxHeight);
-    if (Engine::RectTransform* rect = _titleRt.Get()) rect->SetSizeDelta({-2 * _titleOffset, title});
-    if (Engine::RectTransform* viewer = _viewerRt.Get()) viewer->SetOffsetMax({0, -(title + _heightBeforeTitle)});
+    if (Engine::RectTransform* rect = _titleRt.Get())
+        rect->SetSizeDelta({-2 * _titleOffset, title});
+    if (Engine::RectTransform* viewer = _viewerRt.Get())
+        viewer->SetOffsetMax({0, -(title + _heightBeforeTitle)});
     if (Engine::RectTransform* popup = _popupRt.Get()) {
         popup->SetSizeDelta({popup->sizeDelta().x, title + _constHeight + viewerHeight});
     }

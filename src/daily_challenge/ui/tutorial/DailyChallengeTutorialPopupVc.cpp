@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupVc.h"
 
-#include <algorithm>
-
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
@@ -19,6 +17,8 @@
 #include "ui/elements/DragListener.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -46,7 +46,8 @@ void DailyChallengeTutorialPopupVc::DescribeCopy(Engine::CopyDescription<DailyCh
 
 std::pair<std::string, bool> DailyChallengeTutorialPopupVc::GetTranslation(const std::string& key) const {
     const auto texts = DailyChallengeContext::GetInstance<Localization::ILocalizationController>();
-    if (!texts) return {key, false};
+    if (!texts)
+        return {key, false};
     return {UI::StringExtensions::FixArabic(*texts, texts->GetValueByKey(key), false), IsArabic()};
 }
 
@@ -83,29 +84,34 @@ void DailyChallengeTutorialPopupVc::ShowLogic(std::function<void()> onComplete) 
     DailyChallengeTutorialSlider* slider = _slider.Get();
     DailyChallengePopupScaler* scaler = _scaler.Get();
     const float width = scaler ? scaler->Width() : 327;
-    const float height =
-        slider ? slider->ShowPages(_settings.Pages.Pages, [this](const std::string& key) { return GetTranslation(key); },
-                                   width)
-               : 0;
+    const float height = slider ? slider->ShowPages(
+                                      _settings.Pages.Pages,
+                                      [this](const std::string& key) { return GetTranslation(key); }, width)
+                                : 0;
     _slidesCount = slider ? slider->PagesCount() : 0;
-    if (DailyChallengePaginator* paginator = _paginator.Get()) paginator->Configure(_slidesCount);
+    if (DailyChallengePaginator* paginator = _paginator.Get())
+        paginator->Configure(_slidesCount);
     _currentSlideIndex = std::clamp(_settings.StartIndex, 0, std::max(0, _slidesCount - 1));
     MoveContentToSlideIndex(_currentSlideIndex, false);
     if (Engine::TextComponent* title = _title.Get()) {
         title->SetText(_localizedTitle);
         const Engine::Vector3 scale = title->transform()->localScale();
         title->transform()->SetLocalScale({IsArabic() ? -1.0f : 1.0f, scale.y, scale.z});
-        if (scaler) scaler->ConfigureHeight(title->preferredHeight(), height);
+        if (scaler)
+            scaler->ConfigureHeight(title->preferredHeight(), height);
     }
 }
 
 void DailyChallengeTutorialPopupVc::MoveContentToSlideIndex(int index, bool animated) {
-    if (DailyChallengePaginator* paginator = _paginator.Get()) paginator->Select(index);
+    if (DailyChallengePaginator* paginator = _paginator.Get())
+        paginator->Select(index);
     if (DailyChallengeTutorialPopupButton* button = _button.Get()) {
-        button->Set(index + 1 == _slidesCount ? CommonTutorialButtonStates::Done : CommonTutorialButtonStates::Next);
+        button->Set(index + 1 == _slidesCount ? CommonTutorialButtonStates::Done
+                                              : CommonTutorialButtonStates::Next);
     }
     Engine::RectTransform* content = _contentRt.Get();
-    if (!content) return;
+    if (!content)
+        return;
     const Engine::Vector2 start = content->anchoredPosition();
     const float width = _scaler.Get() ? _scaler.Get()->Width() : 327;
     const Engine::Vector2 end{-static_cast<float>(index) * width, 0};
@@ -129,7 +135,8 @@ void DailyChallengeTutorialPopupVc::MoveContentToSlideIndex(int index, bool anim
 }
 
 void DailyChallengeTutorialPopupVc::PlayClick() const {
-    if (_root && _root->SoundController()) _root->SoundController()->PlayClick();
+    if (_root && _root->SoundController())
+        _root->SoundController()->PlayClick();
 }
 
 void DailyChallengeTutorialPopupVc::MoveToNextSlide() {
@@ -158,7 +165,8 @@ void DailyChallengeTutorialPopupVc::OnActiveButtonPressed() {
         return;
     }
     PlayClick();
-    if (Manager()) Manager()->Back();
+    if (Manager())
+        Manager()->Back();
 }
 
 void DailyChallengeTutorialPopupVc::OnDragStarted() {
@@ -169,7 +177,8 @@ void DailyChallengeTutorialPopupVc::OnDragStarted() {
     } else {
         _isAborted = false;
     }
-    if (Engine::RectTransform* content = _contentRt.Get()) _contentStartPosition = content->anchoredPosition();
+    if (Engine::RectTransform* content = _contentRt.Get())
+        _contentStartPosition = content->anchoredPosition();
 }
 
 void DailyChallengeTutorialPopupVc::OnDragEnded() {
@@ -195,16 +204,17 @@ void DailyChallengeTutorialPopupVc::OnSubscribe() {
         _subscriptions.push_back(drag->DragEnded.Subscribe([this] { OnDragEnded(); }));
     }
     if (DailyChallengePaginator* paginator = _paginator.Get()) {
-        _subscriptions.push_back(paginator->OnPaginatorClick().Subscribe([this](bool forward) {
-            forward ? MoveToNextSlide() : MoveToPreviousSlide();
-        }));
+        _subscriptions.push_back(paginator->OnPaginatorClick().Subscribe(
+            [this](bool forward) { forward ? MoveToNextSlide() : MoveToPreviousSlide(); }));
     }
-    if (Manager()) Manager()->SetOnEscape([this] { OnBackButtonPressed(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { OnBackButtonPressed(); });
 }
 
 void DailyChallengeTutorialPopupVc::OnUnsubscribe() {
     _subscriptions.clear();
-    if (Manager()) Manager()->SetOnEscape({});
+    if (Manager())
+        Manager()->SetOnEscape({});
 }
 
 void DailyChallengeTutorialPopupVc::HideLogic(std::function<void()> onComplete) {
@@ -214,7 +224,8 @@ void DailyChallengeTutorialPopupVc::HideLogic(std::function<void()> onComplete) 
 
 void DailyChallengeTutorialPopupVc::AfterHide() {
     if (_isRealHide) {
-        if (DailyChallengeTutorialSlider* slider = _slider.Get()) slider->ClearPages();
+        if (DailyChallengeTutorialSlider* slider = _slider.Get())
+            slider->ClearPages();
         DailyChallengeUtils::SafeKill(_scrollAnimation, false);
         _scrollAnimation.reset();
     }

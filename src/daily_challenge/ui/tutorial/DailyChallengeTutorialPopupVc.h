@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "daily_challenge/ui/tutorial/DailyChallengeTutorialSettings.h"
 #include "engine/CopyDescription.h"
@@ -12,6 +7,11 @@
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/tutorial/DailyChallengeTutorialSlider.h"
 
-#include <algorithm>
-
 #include "daily_challenge/ui/tutorial/DailyChallengeTutorialSliderPage.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -9,9 +7,12 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/TextComponentExt.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
-void DailyChallengeTutorialSliderPage::DescribeCopy(Engine::CopyDescription<DailyChallengeTutorialSliderPage>& d) {
+void DailyChallengeTutorialSliderPage::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeTutorialSliderPage>& d) {
     using P = DailyChallengeTutorialSliderPage;
     d.Base<Engine::Behaviour>()
         .Reference(&P::_rt)
@@ -24,10 +25,12 @@ void DailyChallengeTutorialSliderPage::DescribeCopy(Engine::CopyDescription<Dail
 
 void DailyChallengeTutorialSliderPage::SetText(const std::string& text, bool isArabic) {
     Engine::TextComponent* description = _description.Get();
-    if (!description) return;
+    if (!description)
+        return;
     description->SetText(text);
     // The renderer lays lines out top down: right-to-left lines are put back in reading order.
-    if (isArabic) Localization::TextComponentExt::FixArabicLines(*description, true, text);
+    if (isArabic)
+        Localization::TextComponentExt::FixArabicLines(*description, true, text);
     const Engine::Vector3 scale = description->transform()->localScale();
     description->transform()->SetLocalScale({isArabic ? -1.0f : 1.0f, scale.y, scale.z});
 }
@@ -52,13 +55,15 @@ float DailyChallengeTutorialSlider::ShowPages(const std::vector<std::string>& te
     _translation = std::move(translation);
     _pageWidth = pageWidth;
     Engine::RectTransform* parent = _slidesParent.Get();
-    if (!parent) return 0;
+    if (!parent)
+        return 0;
     parent->SetSizeDelta({_pageWidth * static_cast<float>(_templates.size()), 0});
     _height = 0;
     for (std::size_t index = 0; index < _templates.size(); ++index) {
         Engine::GameObject* object = Engine::Instantiate(_templates[index], parent, {});
         auto* page = object ? object->GetComponent<DailyChallengeTutorialSliderPage>() : nullptr;
-        if (!page) continue;
+        if (!page)
+            continue;
         Engine::RectTransform* rect = object->rectTransform();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 1});
@@ -80,7 +85,8 @@ float DailyChallengeTutorialSlider::ShowAndGetPageHeight(DailyChallengeTutorialS
 
 void DailyChallengeTutorialSlider::ClearPages() {
     for (const auto& page : _pages) {
-        if (DailyChallengeTutorialSliderPage* p = page.Get()) Engine::Object::Destroy(p->gameObject());
+        if (DailyChallengeTutorialSliderPage* p = page.Get())
+            Engine::Object::Destroy(p->gameObject());
     }
     _pages.clear();
 }

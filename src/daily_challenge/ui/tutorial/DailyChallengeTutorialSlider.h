@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/Behaviour.h"
-#include "engine/CopyDescription.h"
-#include "engine/Object.h"
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 class RectTransform;

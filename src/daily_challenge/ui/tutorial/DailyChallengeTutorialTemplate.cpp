@@ -13,12 +13,12 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicFixers.h"
@@ -54,9 +54,11 @@ GameObject* BuildPage(Transform* parent, const char* key, DrawPicture drawPictur
     logo->rectTransform()->SetPivot({0.5f, 1});
     page->_logoRect = logo->rectTransform();
     drawPicture(logo->transform());
-    GameObject* text = Node("Description", root->transform(), {0, 1}, {1, 1}, {-32, 80}, {0, -PictureHeight - 20});
+    GameObject* text =
+        Node("Description", root->transform(), {0, 1}, {1, 1}, {-32, 80}, {0, -PictureHeight - 20});
     text->rectTransform()->SetPivot({0.5f, 1});
-    page->_description = Label(text, 16, Themed("text_tutorial_description", Palette::Ink), TextAlignmentOptions::Top);
+    page->_description =
+        Label(text, 16, Themed("text_tutorial_description", Palette::Ink), TextAlignmentOptions::Top);
     page->_description.Get()->SetEnableAutoSizing(false);
     page->_description.Get()->SetEnableWordWrapping(true);
     page->_additionalHeight = PictureHeight + 28;
@@ -76,7 +78,8 @@ void DayGrid(Transform* logo) {
 void StarCell(Transform* logo) {
     GameObject* cell = Node("Star", logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96});
     Picture(cell, DailyChallengeShapes::Disc(128), Themed("cup_unlocked", Palette::Gold));
-    Label(Node("Glyph", cell->transform(), {0, 0}, {1, 1}), 56, Color::white(), TextAlignmentOptions::Center, "\u2605");
+    Label(Node("Glyph", cell->transform(), {0, 0}, {1, 1}), 56, Color::white(), TextAlignmentOptions::Center,
+          "\u2605");
 }
 
 void Cup(Transform* logo) {
@@ -84,8 +87,10 @@ void Cup(Transform* logo) {
     Picture(cup, DailyChallengeShapes::Disc(128), Themed("cup_tutorial_back", Color(0.89f, 0.91f, 0.94f, 1)));
     GameObject* bowl = Node("Bowl", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 52}, {0, 10});
     Fill(bowl, Themed("cup_locked", Palette::Muted));
-    Fill(Node("Stem", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 22}, {0, -26}), Themed("cup_locked", Palette::Muted));
-    Fill(Node("Base", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {46, 10}, {0, -40}), Themed("cup_locked", Palette::Muted));
+    Fill(Node("Stem", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 22}, {0, -26}),
+         Themed("cup_locked", Palette::Muted));
+    Fill(Node("Base", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {46, 10}, {0, -40}),
+         Themed("cup_locked", Palette::Muted));
 }
 
 GameObject* BuildPopup(Transform* parent) {
@@ -108,7 +113,8 @@ GameObject* BuildPopup(Transform* parent) {
     GameObject* title = Node("Title", popup->transform(), {0, 1}, {1, 1}, {-48, 28}, {0, -32});
     title->rectTransform()->SetPivot({0.5f, 1});
     scaler->_titleRt = title->rectTransform();
-    window->_title = Label(title, 22, Themed("text_tutorial_title", Palette::Ink), TextAlignmentOptions::Center);
+    window->_title =
+        Label(title, 22, Themed("text_tutorial_title", Palette::Ink), TextAlignmentOptions::Center);
     window->_title.Get()->SetFontStyle(Engine::FontStyles::Bold);
     window->_title.Get()->SetEnableAutoSizing(false);
     window->_title.Get()->SetEnableWordWrapping(true);
@@ -149,8 +155,8 @@ GameObject* BuildPopup(Transform* parent) {
     const auto dot = DailyChallengeShapes::Disc(24);
     paginator->_activeDot = Picture(Node("ActiveDot", row->transform(), {0, 0}, {0, 0}, {10, 10}), dot,
                                     Themed("calendar_day_progress_bar_select", Palette::Blue));
-    paginator->_inactiveDots.emplace_back(Picture(Node("Dot", row->transform(), {0, 0}, {0, 0}, {10, 10}), dot,
-                                                  Palette::Muted));
+    paginator->_inactiveDots.emplace_back(
+        Picture(Node("Dot", row->transform(), {0, 0}, {0, 0}, {10, 10}), dot, Palette::Muted));
     // Dots on the light card: the theme's colours instead of white.
     paginator->SetActiveColor(Themed("calendar_day_progress_bar_select", Palette::Blue));
     paginator->SetInactiveColor(Color(Palette::Muted.r, Palette::Muted.g, Palette::Muted.b, 0.6f));
@@ -171,15 +177,19 @@ GameObject* BuildPopup(Transform* parent) {
 
 } // namespace
 
-std::vector<std::string> Pages() { return {"dc_tutorial_page_1", "dc_tutorial_page_2", "dc_tutorial_page_3"}; }
+std::vector<std::string> Pages() {
+    return {"dc_tutorial_page_1", "dc_tutorial_page_2", "dc_tutorial_page_3"};
+}
 
 void Register() {
-    Engine::TemplateRegistry::Register<DailyChallengeTutorialPopupVc>(DailyChallengeTutorialPopupVc::TemplateName,
-                                                                     BuildPopup);
+    Engine::TemplateRegistry::Register<DailyChallengeTutorialPopupVc>(
+        DailyChallengeTutorialPopupVc::TemplateName, BuildPopup);
     Engine::TemplateRegistry::Register<DailyChallengeTutorialSliderPage>(
-        "dc_tutorial_page_1", [](Transform* parent) { return BuildPage(parent, "dc_tutorial_page_1", DayGrid); });
+        "dc_tutorial_page_1",
+        [](Transform* parent) { return BuildPage(parent, "dc_tutorial_page_1", DayGrid); });
     Engine::TemplateRegistry::Register<DailyChallengeTutorialSliderPage>(
-        "dc_tutorial_page_2", [](Transform* parent) { return BuildPage(parent, "dc_tutorial_page_2", StarCell); });
+        "dc_tutorial_page_2",
+        [](Transform* parent) { return BuildPage(parent, "dc_tutorial_page_2", StarCell); });
     Engine::TemplateRegistry::Register<DailyChallengeTutorialSliderPage>(
         "dc_tutorial_page_3", [](Transform* parent) { return BuildPage(parent, "dc_tutorial_page_3", Cup); });
 }

@@ -12,8 +12,8 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 
 using Core::DI::BindService;
 
-std::shared_ptr<ExtraChallengeDataManager> InstallData(Core::ContextBase& context,
-                                                       std::shared_ptr<DataManagement::IDataProvider> binary) {
+std::shared_ptr<ExtraChallengeDataManager>
+InstallData(Core::ContextBase& context, std::shared_ptr<DataManagement::IDataProvider> binary) {
     auto data = std::make_shared<ExtraChallengeDataManager>(std::move(binary));
     BindService<Economy::IExtraChallengeDataManager>(context, data);
     BindService<ExtraChallengeDataManager>(context, data);

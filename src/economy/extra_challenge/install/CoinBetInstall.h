@@ -13,7 +13,7 @@ class IDataProvider;
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
 class IGameErrorsAndExceptionsAnalyticsSender;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
 }

@@ -10,7 +10,8 @@ namespace Corvane::Tallyrun::Economy {
 
 std::shared_ptr<Coins::ICoinsFacade> Install(Core::ContextBase& context, const StoreInstallDeps& deps) {
     using Core::DI::BindService;
-    auto coins = Coins::CreateCoinsFacade(deps.CoinsParams, deps.BackupBinary, deps.CoinsAnalytics, deps.GameModel);
+    auto coins =
+        Coins::CreateCoinsFacade(deps.CoinsParams, deps.BackupBinary, deps.CoinsAnalytics, deps.GameModel);
     BindService<Coins::ICoinsFacade>(context, coins);
     StoreRepository::Services store;
     store.Params = deps.Params;

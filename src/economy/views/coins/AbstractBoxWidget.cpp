@@ -53,8 +53,9 @@ void BoxWidgetBase::Initialize(const std::any& data) {
     _data = *box;
     if (Engine::TextComponent* text = _gamesCountText.Get()) {
         const std::string format = Localization->GetValueByKey("win_screen_games_progress");
-        text->SetText(UI::StringExtensions::FixArabic(*Localization,
-            Base::Format(format, _data->Progress->Current(), _data->Progress->Target()), false));
+        text->SetText(UI::StringExtensions::FixArabic(
+            *Localization, Base::Format(format, _data->Progress->Current(), _data->Progress->Target()),
+            false));
     }
     SetBar(_data->Progress->GetPreviousProgress());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "l10n/api/NoLocalization.h"
 #include "economy/views/coins/BoxWidgetData.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
@@ -9,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
+#include "l10n/api/NoLocalization.h"
 #include "menus/kit/ProgressBar.h"
 #include "ui/elements/AbstractWidgetController.h"
 #include "ui/windows/IWindowController.h"

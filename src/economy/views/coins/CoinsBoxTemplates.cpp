@@ -33,12 +33,12 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
-using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Panel;
-using UI::TemplateParts::Palette::Ink;
-using UI::TemplateParts::Palette::Muted;
+using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Palette::Blue;
 using UI::TemplateParts::Palette::Gold;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
 
 const Color Green = Color::FromBytes(0x34, 0xC7, 0x59);
 const Color BoxBody = Color::FromBytes(0xC2, 0x6A, 0x2E);
@@ -50,7 +50,6 @@ const Color Track = Color::FromBytes(0xE4, 0xE9, 0xF0);
 GameObject* Centered(const char* name, Transform* parent, Vector2 size, Vector2 position) {
     return Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
-
 
 Engine::Image* Disc(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& coin) {
     Engine::Image* image = Fill(object, color);

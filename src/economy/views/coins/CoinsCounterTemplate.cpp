@@ -1,11 +1,11 @@
 #include "economy/views/coins/CoinsCounterTemplate.h"
 
 #include "economy/views/coins/CoinsCounter.h"
-#include "l10n/ArabicFixers.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Coins {

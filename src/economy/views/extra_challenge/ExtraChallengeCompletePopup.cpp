@@ -8,10 +8,10 @@
 #include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
 #include "engine/GameObject.h"
-#include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/StringExtensions.h"
@@ -91,8 +91,9 @@ void ExtraChallengeCompletePopupController::Apply() {
     const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
     const std::int32_t prize = _data.Bet ? _data.Bet->Prize : 0;
     SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_complete_popup_title"));
-    const std::string line1 = Base::Format(Localized(texts, ExtraChallengeProgress::CompleteDescriptionKey(target)),
-                                           SeedsUtils::ScoreFormat(target));
+    const std::string line1 =
+        Base::Format(Localized(texts, ExtraChallengeProgress::CompleteDescriptionKey(target)),
+                     SeedsUtils::ScoreFormat(target));
     const std::string line2 = Localized(texts, "extra_challenge_complete_popup_desc2");
     if (Engine::TextComponent* text = view->Text.Get()) {
         if (texts.IsArabic()) {

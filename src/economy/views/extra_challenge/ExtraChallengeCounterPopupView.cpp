@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::ExtraChallenge {
 
-void ExtraChallengeCounterPopupView::DescribeCopy(Engine::CopyDescription<ExtraChallengeCounterPopupView>& d) {
+void ExtraChallengeCounterPopupView::DescribeCopy(
+    Engine::CopyDescription<ExtraChallengeCounterPopupView>& d) {
     d.Base<UiElements::VanePopupView>()
         .Reference(&ExtraChallengeCounterPopupView::CoinsCounter)
         .Field(&ExtraChallengeCounterPopupView::Coins)

@@ -82,11 +82,12 @@ std::shared_ptr<const ExtraChallengeBetData> SampleBet() {
     return bet;
 }
 
-GameObject* PageButton(Engine::Transform* page, const char* name, const char* label, Engine::Vector2 position) {
+GameObject* PageButton(Engine::Transform* page, const char* name, const char* label,
+                       Engine::Vector2 position) {
     GameObject* object = Node(name, page, {0.5f, 1}, {0.5f, 1}, {160, 44}, position);
     Fill(object, Color::FromBytes(0x2F, 0x80, 0xED), true);
-    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 16, Color::white(), Engine::TextAlignmentOptions::Center,
-          label);
+    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 16, Color::white(),
+          Engine::TextAlignmentOptions::Center, label);
     object->AddComponent<Engine::Button>();
     return object;
 }
@@ -98,7 +99,8 @@ void OnClick(GameObject* button, std::function<void()> action) {
 } // namespace
 
 ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
-    std::shared_ptr<Localization::LocalizationControllerBase> localization, std::function<void(const std::string&)> print)
+    std::shared_ptr<Localization::LocalizationControllerBase> localization,
+    std::function<void(const std::string&)> print)
     : _coins(std::make_shared<GalleryCoins>(40)) {
     ExtraChallengeTemplates::Register({}, _coins, localization);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
@@ -126,10 +128,12 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
             if (const auto purse = coins.lock(); purse && purse->HasEnoughCoinsFor(price)) {
                 purse->SubtractCoins(price, "extra_challenge");
             }
-            if (print) print("offer accepted");
+            if (print)
+                print("offer accepted");
         };
         data.Denied = [print] {
-            if (print) print("offer refused");
+            if (print)
+                print("offer refused");
         };
         manager->Open<ExtraChallengeOfferPopupController>(data, true);
     });
@@ -144,7 +148,8 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
         data.Bet = SampleBet();
         purse->AddCoins(data.Bet->Prize, Coins::CoinsCountChangeType::ExtraChallenge);
         data.Agreed = [print] {
-            if (print) print("prize collected");
+            if (print)
+                print("prize collected");
         };
         manager->Open<ExtraChallengeCompletePopupController>(data, true);
     });
@@ -153,7 +158,8 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
             ExtraChallengePopupData data;
             data.Bet = SampleBet();
             data.Agreed = [print] {
-                if (print) print("missed continued");
+                if (print)
+                    print("missed continued");
             };
             manager->Open<ExtraChallengeMissedPopupController>(data, true);
         }
@@ -165,10 +171,12 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
             data.Target = SampleBet()->Target;
             data.Reward = SampleBet()->Prize;
             data.Accept = [print] {
-                if (print) print("restart asked");
+                if (print)
+                    print("restart asked");
             };
             data.Deny = [print] {
-                if (print) print("restart refused");
+                if (print)
+                    print("restart refused");
             };
             manager->Open<ExtraChallengeRestartPopupController>(data, true);
         }
@@ -194,7 +202,8 @@ ExtraChallengeGalleryPage::ExtraChallengeGalleryPage(
         }
         _state.Current += 1;
         _stateChanged.Invoke(_state);
-        if (print) print("stage " + std::to_string(_state.Current) + " of " + std::to_string(_state.Target));
+        if (print)
+            print("stage " + std::to_string(_state.Current) + " of " + std::to_string(_state.Target));
     });
 }
 

@@ -13,16 +13,19 @@ namespace Corvane::Tallyrun::ExtraChallenge {
 
 namespace {
 
-std::string Name(const Engine::Object* object) { return object ? object->name() : "null"; }
+std::string Name(const Engine::Object* object) {
+    return object ? object->name() : "null";
+}
 
 } // namespace
 
 std::string BubbleData::ToString() const {
-    return Base::Format("BubbleData {{ Shadow = {0}, Back = {1}, Text = {2}, LineFillMask = {3} }}", Name(Shadow.Get()),
-                        Name(Back.Get()), Name(Text.Get()), Name(LineFillMask.Get()));
+    return Base::Format("BubbleData {{ Shadow = {0}, Back = {1}, Text = {2}, LineFillMask = {3} }}",
+                        Name(Shadow.Get()), Name(Back.Get()), Name(Text.Get()), Name(LineFillMask.Get()));
 }
 
-void ExtraChallengeGameWindowContent::DescribeCopy(Engine::CopyDescription<ExtraChallengeGameWindowContent>& d) {
+void ExtraChallengeGameWindowContent::DescribeCopy(
+    Engine::CopyDescription<ExtraChallengeGameWindowContent>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&ExtraChallengeGameWindowContent::BubbleTemplate)
         .Reference(&ExtraChallengeGameWindowContent::LineTemplate)
@@ -114,7 +117,9 @@ void ExtraChallengeGameWindowContent::ShowLogic() {
     }
 }
 
-void ExtraChallengeGameWindowContent::HideLogic() { _stateChanged.Reset(); }
+void ExtraChallengeGameWindowContent::HideLogic() {
+    _stateChanged.Reset();
+}
 
 void ExtraChallengeGameWindowContent::OnDestroy() {
     _stateChanged.Reset();
@@ -192,7 +197,8 @@ void ExtraChallengeGameWindowContent::SetStateInstantly(ExtraChallengeBetState s
     }
 }
 
-std::optional<std::int32_t> ExtraChallengeGameWindowContent::StageToBubbleIdx(ExtraChallengeBetState state) const {
+std::optional<std::int32_t>
+ExtraChallengeGameWindowContent::StageToBubbleIdx(ExtraChallengeBetState state) const {
     return ExtraChallengeProgress::StageToBubbleIdx(state.Current, state.Target,
                                                     static_cast<std::int32_t>(_bubbles.size()));
 }

@@ -25,8 +25,9 @@ void ExtraChallengeMissedPopupController::Open(const ExtraChallengePopupData& da
     const auto& texts = *view->Localization;
     const std::int32_t target = _data.Bet ? _data.Bet->Target : 0;
     SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_missed_popup_title"));
-    SetShaped(texts, view->Text.Get(), Base::Format(Localized(texts, ExtraChallengeProgress::MissedDescriptionKey(target)),
-                                             SeedsUtils::ScoreFormat(target)));
+    SetShaped(texts, view->Text.Get(),
+              Base::Format(Localized(texts, ExtraChallengeProgress::MissedDescriptionKey(target)),
+                           SeedsUtils::ScoreFormat(target)));
     if (texts.IsArabic() && view->Text.Get()) {
         FixLinesWhenShown(view->Text.Get());
     }

@@ -1,12 +1,12 @@
 #include "economy/views/extra_challenge/ExtraChallengeOfferPopup.h"
 
+#include "base/Format.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
 #include "economy/views/coins/CoinsCounterData.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 #include "economy/views/extra_challenge/ExtraChallengeProgress.h"
-#include "base/Format.h"
 #include "engine/text/TextComponent.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/helpers/SeedsUtils.h"
@@ -64,12 +64,14 @@ void ExtraChallengeOfferPopupController::Apply() {
         stage->SetText(std::to_string(target));
     }
     SetShaped(texts, view->Title.Get(), Localized(texts, "extra_challenge_offer_popup_title"));
-    SetShaped(texts, view->Text.Get(), Base::Format(Localized(texts, "extra_challenge_offer_popup_description"), target));
+    SetShaped(texts, view->Text.Get(),
+              Base::Format(Localized(texts, "extra_challenge_offer_popup_description"), target));
     SetShaped(texts, view->Button2Text(), Localized(texts, "extra_challenge_popup_refuse"));
     if (Engine::TextComponent* prizeText = view->PrizeText.Get()) {
         prizeText->SetText(SeedsUtils::ScoreFormat(prize));
     }
-    SetShaped(texts, view->Button1Text(), Base::Format(Localized(texts, "extra_challenge_popup_accept"), price));
+    SetShaped(texts, view->Button1Text(),
+              Base::Format(Localized(texts, "extra_challenge_popup_accept"), price));
     view->SetButtonsInteractable(!_answered);
 }
 
@@ -106,8 +108,8 @@ void ExtraChallengeOfferPopupController::Accept() {
         return;
     }
     // Counted down to what is actually left: a refused payment leaves it.
-    const std::int32_t after =
-        view && view->Coins ? view->Coins->GetActualCount() : ExtraChallengeProgress::CoinsAfterBet(before, price);
+    const std::int32_t after = view && view->Coins ? view->Coins->GetActualCount()
+                                                   : ExtraChallengeProgress::CoinsAfterBet(before, price);
     _count = _coins->Animate(before, std::max(after, 0), AcceptCountSeconds, [this] { Close(); });
 }
 
@@ -122,6 +124,8 @@ void ExtraChallengeOfferPopupController::Refuse() {
     Close();
 }
 
-void ExtraChallengeOfferPopupController::Close() { CloseIfOnTop(Manager(), ScreenID); }
+void ExtraChallengeOfferPopupController::Close() {
+    CloseIfOnTop(Manager(), ScreenID);
+}
 
 } // namespace Corvane::Tallyrun::ExtraChallenge

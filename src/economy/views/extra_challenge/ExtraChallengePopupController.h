@@ -50,8 +50,8 @@ private:
     void StartLinesFix() {
         PopupView* view = this->View();
         if (_linesFix && view && view->gameObject()->activeInHierarchy()) {
-            view->StartCoroutine(
-                ExtraChallengePopupParts::FixLinesNextFrame(view->Localization, _linesFix->first, _linesFix->second));
+            view->StartCoroutine(ExtraChallengePopupParts::FixLinesNextFrame(
+                view->Localization, _linesFix->first, _linesFix->second));
             _linesFix.reset();
         }
     }

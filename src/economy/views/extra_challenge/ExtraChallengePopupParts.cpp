@@ -25,7 +25,8 @@ Engine::Routine FixLinesNextFrame(std::shared_ptr<const Localization::ILocalizat
     if (Engine::TextComponent* field = text.Get()) {
         UI::TextComponentExt::FixArabicLines(*field, true);
         if (!appended.empty()) {
-            field->SetText(field->text() + "\n" + UI::StringExtensions::FixArabic(*localization, appended, true));
+            field->SetText(field->text() + "\n" +
+                           UI::StringExtensions::FixArabic(*localization, appended, true));
         }
     }
 }

@@ -15,7 +15,9 @@ namespace Corvane::Tallyrun::ExtraChallenge::ExtraChallengeProgress {
 // first stages, "..." for the one before the last, and the last.
 inline constexpr std::int32_t MaxBubbles = 4;
 
-inline std::int32_t BubbleCount(std::int32_t target) { return target < MaxBubbles ? target : MaxBubbles; }
+inline std::int32_t BubbleCount(std::int32_t target) {
+    return target < MaxBubbles ? target : MaxBubbles;
+}
 
 // The stage that bubble `index` of `count` stands for.
 std::int32_t BubbleStage(std::int32_t index, std::int32_t count, std::int32_t target);

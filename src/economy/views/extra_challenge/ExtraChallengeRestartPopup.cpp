@@ -29,7 +29,8 @@ void SetText(const Engine::Handle<Engine::TextComponent>& text, const std::strin
 
 } // namespace
 
-void ExtraChallengeRestartPopupView::DescribeCopy(Engine::CopyDescription<ExtraChallengeRestartPopupView>& d) {
+void ExtraChallengeRestartPopupView::DescribeCopy(
+    Engine::CopyDescription<ExtraChallengeRestartPopupView>& d) {
     d.Base<UiElements::VanePopupView>()
         .Field(&ExtraChallengeRestartPopupView::Localization)
         .Reference(&ExtraChallengeRestartPopupView::SingleStageGroup)
@@ -46,7 +47,8 @@ void ExtraChallengeRestartPopupView::DescribeCopy(Engine::CopyDescription<ExtraC
 }
 
 void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t target, std::int32_t reward) {
-    const ExtraChallengeProgress::RestartGroups groups = ExtraChallengeProgress::RestartPopupGroups(stage, target);
+    const ExtraChallengeProgress::RestartGroups groups =
+        ExtraChallengeProgress::RestartPopupGroups(stage, target);
     SetActive(SingleStageGroup, groups.SingleStage);
     SetActive(MultiStageGroup, !groups.SingleStage);
     SetText(groups.SingleStage ? SingleRewardText : MultiRewardText, SeedsUtils::ScoreFormat(reward));
@@ -65,7 +67,8 @@ void ExtraChallengeRestartPopupView::Setup(std::int32_t stage, std::int32_t targ
     SetShaped(texts, Text.Get(), Localized(texts, "extra_challenge_no_moves_left_popup_description"));
     if (Engine::TextComponent* button = Button1Text()) {
         button->SetText(UI::StringExtensions::FixArabic(
-            texts, Base::Format(Localized(texts, "extra_challenge_no_moves_left_popup_restart"), stage), false));
+            texts, Base::Format(Localized(texts, "extra_challenge_no_moves_left_popup_restart"), stage),
+            false));
     }
     SetShaped(texts, Button2Text(), Localized(texts, "extra_challenge_no_moves_left_popup_results"));
 }

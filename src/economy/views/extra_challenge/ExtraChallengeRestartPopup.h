@@ -1,8 +1,8 @@
 #pragma once
 
-#include "l10n/api/NoLocalization.h"
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupController.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/elements/popups/VanePopupView.h"
 
 #include <string_view>

@@ -1,8 +1,7 @@
 #include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
 
-#include "economy/api/ICoinsFacade.h"
 #include "base/NullObject.h"
-#include "l10n/api/NoLocalization.h"
+#include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/CoinsCounterTemplate.h"
 #include "economy/views/extra_challenge/ExtraChallengeCompletePopup.h"
 #include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
@@ -14,13 +13,14 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/HorizontalLayoutGroup.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/components/CoinsFlyAnimation.h"
+#include "l10n/api/NoLocalization.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
 #include "ui/helpers/TemplateParts.h"
@@ -40,10 +40,10 @@ using UI::TemplateParts::MirroredBack;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
 using UI::TemplateParts::ShrinksToFit;
-using UI::TemplateParts::Palette::Ink;
-using UI::TemplateParts::Palette::Muted;
 using UI::TemplateParts::Palette::Blue;
 using UI::TemplateParts::Palette::Gold;
+using UI::TemplateParts::Palette::Ink;
+using UI::TemplateParts::Palette::Muted;
 
 const Color Bubble = Color::FromBytes(0xE4, 0xE9, 0xF0);
 // The complete popup flies at most this many coins, however large the prize.
@@ -65,8 +65,9 @@ struct Card {
     GameObject* Object = nullptr;
 };
 
-template <class View> Card BuildCard(const char* name, Transform* parent, const Sprites& sprites, View*& view,
-                                     Engine::Vector2 size, float textTop, float textHeight) {
+template <class View>
+Card BuildCard(const char* name, Transform* parent, const Sprites& sprites, View*& view, Engine::Vector2 size,
+               float textTop, float textHeight) {
     Card card;
     card.Root = GameObject::Create(name, parent);
     card.Root->rectTransform()->Stretch();
@@ -85,7 +86,8 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
     GameObject* title = Node("Title", card.Object->transform(), {0, 1}, {1, 1}, {-32, 28}, {0, -34});
     view->Title = MirroredBack(ShrinksToFit(Label(title, 20, Ink, TextAlignmentOptions::Center), 20));
     view->Title->SetFontStyle(Engine::FontStyles::Bold);
-    GameObject* text = Node("Text", card.Object->transform(), {0, 1}, {1, 1}, {-40, textHeight}, {0, textTop});
+    GameObject* text =
+        Node("Text", card.Object->transform(), {0, 1}, {1, 1}, {-40, textHeight}, {0, textTop});
     view->Text = MirroredBack(ShrinksToFit(Label(text, 15, Muted, TextAlignmentOptions::Center), 15));
 
     auto* animation = card.Root->AddComponent<UiElements::VanePopupAnimation>();
@@ -95,11 +97,14 @@ template <class View> Card BuildCard(const char* name, Transform* parent, const 
 }
 
 // The main button, filled, near the card's foot.
-void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& sprites, const char* name, float y) {
+void MainButton(Card& card, UiElements::VanePopupView* view, const Sprites& sprites, const char* name,
+                float y) {
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, y});
     Engine::Image* background = Panel(button, Blue, sprites.Panel);
-    Engine::TextComponent* text = MirroredBack(ShrinksToFit(
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center), 18));
+    Engine::TextComponent* text =
+        MirroredBack(ShrinksToFit(Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 18,
+                                        Color::white(), TextAlignmentOptions::Center),
+                                  18));
     view->_button1 = UiElements::AddAnimatedButton(button, background, text);
 }
 
@@ -108,7 +113,8 @@ void SecondButton(Card& card, UiElements::VanePopupView* view, const char* name)
     GameObject* button = Node(name, card.Object->transform(), {0.5f, 0}, {0.5f, 0}, {247, 40}, {0, 36});
     Engine::Image* background = Fill(button, Color(1, 1, 1, 0), true);
     Engine::TextComponent* text = MirroredBack(ShrinksToFit(
-        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center), 17));
+        Label(Node("Label", button->transform(), {0, 0}, {1, 1}), 17, Blue, TextAlignmentOptions::Center),
+        17));
     view->_button2 = UiElements::AddAnimatedButton(button, background, text);
     view->Button2Container = button;
 }
@@ -117,31 +123,35 @@ void SecondButton(Card& card, UiElements::VanePopupView* view, const char* name)
 Engine::TextComponent* PrizeRow(Transform* parent, const Sprites& sprites, float y) {
     GameObject* prize = Node("Prize", parent, {0.5f, 1}, {0.5f, 1}, {160, 44}, {0, y});
     Coin(Node("Coin", prize->transform(), {0, 0.5f}, {0, 0.5f}, {34, 34}, {24, 0}), sprites);
-    Engine::TextComponent* text = Label(Node("PrizeText", prize->transform(), {0, 0}, {1, 1}, {-48, 0}, {24, 0}),
-                                        30, Ink, TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        Label(Node("PrizeText", prize->transform(), {0, 0}, {1, 1}, {-48, 0}, {24, 0}), 30, Ink,
+              TextAlignmentOptions::Center);
     text->SetFontStyle(Engine::FontStyles::Bold);
     return MirroredBack(text);
 }
 
 // A round stage bubble with its number; `fill` is the bubble's colour.
-Engine::TextComponent* StageBubble(const char* name, Transform* parent, const Sprites& sprites, Engine::Vector2 anchor,
-                                   Engine::Vector2 position, Color fill, Color ink, float size = 64) {
+Engine::TextComponent* StageBubble(const char* name, Transform* parent, const Sprites& sprites,
+                                   Engine::Vector2 anchor, Engine::Vector2 position, Color fill, Color ink,
+                                   float size = 64) {
     GameObject* stage = Node(name, parent, anchor, anchor, {size, size}, position);
     Panel(stage, fill, sprites.Panel);
-    Engine::TextComponent* text =
-        Label(Node("StageText", stage->transform(), {0, 0}, {1, 1}), size * 0.47f, ink, TextAlignmentOptions::Center);
+    Engine::TextComponent* text = Label(Node("StageText", stage->transform(), {0, 0}, {1, 1}), size * 0.47f,
+                                        ink, TextAlignmentOptions::Center);
     text->SetFontStyle(Engine::FontStyles::Bold);
     return MirroredBack(text);
 }
 
-GameObject* BuildOffer(Transform* parent, const Sprites& sprites, const std::shared_ptr<Coins::ICoinsFacade>& coins,
+GameObject* BuildOffer(Transform* parent, const Sprites& sprites,
+                       const std::shared_ptr<Coins::ICoinsFacade>& coins,
                        const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeOfferPopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeOfferPopup", parent, sprites, view, {311, 380}, -160, 44);
     view->Coins = coins;
     view->Localization = localization;
     // The target: a round bubble with the number of stages to clear.
-    view->StageText = StageBubble("Stage", card.Object->transform(), sprites, {0.5f, 1}, {0, -98}, Bubble, Blue);
+    view->StageText =
+        StageBubble("Stage", card.Object->transform(), sprites, {0.5f, 1}, {0, -98}, Bubble, Blue);
     view->PrizeText = PrizeRow(card.Object->transform(), sprites, -212);
     MainButton(card, view, sprites, "Accept", 88);
     SecondButton(card, view, "Refuse");
@@ -161,9 +171,11 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     view->Coins = coins;
     view->Localization = localization;
     // Our confetti: a ring of small coloured flakes behind the card's top.
-    GameObject* confetti = Node("Confetti", card.Object->transform(), {0.5f, 1}, {0.5f, 1}, {300, 120}, {0, 0});
+    GameObject* confetti =
+        Node("Confetti", card.Object->transform(), {0.5f, 1}, {0.5f, 1}, {300, 120}, {0, 0});
     confetti->transform()->SetAsFirstSibling();
-    const Color flakes[] = {Gold, Blue, Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0x27, 0xAE, 0x60)};
+    const Color flakes[] = {Gold, Blue, Color::FromBytes(0xEB, 0x57, 0x57),
+                            Color::FromBytes(0x27, 0xAE, 0x60)};
     for (int i = 0; i < 12; ++i) {
         const float x = -138.0f + 25.0f * static_cast<float>(i);
         const float y = (i % 3 == 0) ? 18.0f : (i % 3 == 1 ? 40.0f : 4.0f);
@@ -188,7 +200,8 @@ GameObject* BuildComplete(Transform* parent, const Sprites& sprites,
     return card.Root;
 }
 
-GameObject* BuildMissed(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
+GameObject* BuildMissed(Transform* parent, const Sprites& sprites,
+                        const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeMissedPopup* view = nullptr;
     Card card = BuildCard("ExtraChallengeMissedPopup", parent, sprites, view, {311, 220}, -74, 60);
     view->Localization = localization;
@@ -196,7 +209,8 @@ GameObject* BuildMissed(Transform* parent, const Sprites& sprites, const std::sh
     return card.Root;
 }
 
-GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::shared_ptr<Localization::ILocalizationController>& localization) {
+GameObject* BuildRestart(Transform* parent, const Sprites& sprites,
+                         const std::shared_ptr<Localization::ILocalizationController>& localization) {
     ExtraChallengeRestartPopupView* view = nullptr;
     // Room for the text's three lines at full size about the same middle.
     Card card = BuildCard("ExtraChallengeRestartPopup", parent, sprites, view, {311, 400}, -74, 60);
@@ -216,12 +230,12 @@ GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::s
     Fill(doneLine, Blue);
     GameObject* circle = Node("Stage1", line, {0.5f, 1}, {0.5f, 1}, {52, 52}, {-70, -32});
     Panel(circle, Bubble, sprites.Panel);
-    view->Stage1Text = MirroredBack(
-        Label(Node("StageText", circle->transform(), {0, 0}, {1, 1}), 24, Blue, TextAlignmentOptions::Center));
+    view->Stage1Text = MirroredBack(Label(Node("StageText", circle->transform(), {0, 0}, {1, 1}), 24, Blue,
+                                          TextAlignmentOptions::Center));
     GameObject* doneCircle = Node("Stage1Completed", line, {0.5f, 1}, {0.5f, 1}, {52, 52}, {-70, -32});
     Panel(doneCircle, Blue, sprites.Panel);
-    view->Stage1CompletedText = MirroredBack(Label(Node("StageText", doneCircle->transform(), {0, 0}, {1, 1}), 24,
-                                                   Color::white(), TextAlignmentOptions::Center));
+    view->Stage1CompletedText = MirroredBack(Label(Node("StageText", doneCircle->transform(), {0, 0}, {1, 1}),
+                                                   24, Color::white(), TextAlignmentOptions::Center));
     view->Stage2Text = StageBubble("Stage2", line, sprites, {0.5f, 1}, {70, -32}, Bubble, Blue, 52);
     view->MultiRewardText = PrizeRow(line, sprites, -100);
     view->MultiStageGroup = multi;
@@ -237,7 +251,8 @@ GameObject* BuildRestart(Transform* parent, const Sprites& sprites, const std::s
 
 } // namespace
 
-ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const Sprites& sprites, bool rightToLeft) {
+ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const Sprites& sprites,
+                                                        bool rightToLeft) {
     GameObject* root = Node("ExtraChallengeContent", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 40});
     auto* row = root->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
@@ -254,7 +269,8 @@ ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const
 
     // A stage: its shadow, its round back and its number.
     GameObject* bubble = Node("Bubble", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
-    Panel(Node("Shadow", bubble->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -2}), Color(0, 0, 0, 0.12f), sprites.Panel);
+    Panel(Node("Shadow", bubble->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -2}), Color(0, 0, 0, 0.12f),
+          sprites.Panel);
     Panel(Node("Back", bubble->transform(), {0, 0}, {1, 1}), Bubble, sprites.Panel);
     Engine::TextComponent* number =
         Label(Node("Text", bubble->transform(), {0, 0}, {1, 1}), 15, Muted, TextAlignmentOptions::Center);
@@ -281,11 +297,13 @@ ExtraChallengeGameWindowContent* BuildGameWindowContent(Transform* parent, const
     completed->SetActive(false);
     GameObject* particles = Node("Particles", reward->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60});
     particles->AddComponent<Engine::CanvasGroup>();
-    const Color flakes[] = {Gold, Blue, Color::FromBytes(0xEB, 0x57, 0x57), Color::FromBytes(0x27, 0xAE, 0x60)};
+    const Color flakes[] = {Gold, Blue, Color::FromBytes(0xEB, 0x57, 0x57),
+                            Color::FromBytes(0x27, 0xAE, 0x60)};
     for (int i = 0; i < 8; ++i) {
         const float x = (i % 4 - 1.5f) * 16;
         const float y = (i < 4 ? 1 : -1) * 20.0f;
-        Fill(Node("Flake", particles->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 6}, {x, y}), flakes[i % 4]);
+        Fill(Node("Flake", particles->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 6}, {x, y}),
+             flakes[i % 4]);
     }
     particles->SetActive(false);
     content->RewardBubble = reward;
@@ -301,8 +319,9 @@ void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
               std::shared_ptr<Sound::IPlaybackController> sounds) {
     Base::DefaultTo<Localization::NoLocalization>(localization);
     Engine::TemplateRegistry::Register<ExtraChallengeOfferPopup>(
-        ExtraChallengeOfferPopup::TemplateName,
-        [sprites, coins, localization](Transform* parent) { return BuildOffer(parent, sprites, coins, localization); });
+        ExtraChallengeOfferPopup::TemplateName, [sprites, coins, localization](Transform* parent) {
+            return BuildOffer(parent, sprites, coins, localization);
+        });
     Engine::TemplateRegistry::Register<ExtraChallengeCompletePopup>(
         ExtraChallengeCompletePopup::TemplateName, [sprites, coins, localization, sounds](Transform* parent) {
             return BuildComplete(parent, sprites, coins, localization, sounds);
@@ -321,8 +340,9 @@ void Register(Sprites sprites, std::shared_ptr<Coins::ICoinsFacade> coins,
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {
-    for (const char* name : {ExtraChallengeOfferPopup::TemplateName, ExtraChallengeCompletePopup::TemplateName,
-                              ExtraChallengeMissedPopup::TemplateName, ExtraChallengeRestartPopupView::TemplateName}) {
+    for (const char* name :
+         {ExtraChallengeOfferPopup::TemplateName, ExtraChallengeCompletePopup::TemplateName,
+          ExtraChallengeMissedPopup::TemplateName, ExtraChallengeRestartPopupView::TemplateName}) {
         settings.Phone().AddWindow(Engine::TemplateReference::ByName(name));
         settings.Tablet().AddWindow(Engine::TemplateReference::ByName(name));
     }

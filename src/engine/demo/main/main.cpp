@@ -38,8 +38,10 @@ lines and a camera picture
 )";
     program.ClearColor = {0.08f, 0.08f, 0.1f};
     program.AddOptions = [&](Tallyrun::Tools::CommandLine& line) {
-        const auto galleryFlag = line.Flag("--gallery", gallery, "Show the gallery of pictures instead of the demo tree");
-        line.Flag("--widgets", widgets, "Show the widgets screen instead of the demo tree").Excludes(galleryFlag);
+        const auto galleryFlag =
+            line.Flag("--gallery", gallery, "Show the gallery of pictures instead of the demo tree");
+        line.Flag("--widgets", widgets, "Show the widgets screen instead of the demo tree")
+            .Excludes(galleryFlag);
     };
     program.BuildScene = [&](Engine::Gamehost&, const Tallyrun::Tools::ProgramRun& run)
         -> Base::Result<std::unique_ptr<Tallyrun::Tools::ProgramScene>, Tallyrun::Tools::ProgramFailure> {

@@ -42,7 +42,8 @@ std::string_view TimeOut(const IBookAnalyticsEvent& ev) {
 }
 
 bool AllDownloaded(const IBookAnalyticsEvent& ev) {
-    return ev.IsPackageDownloaded(EventPackageType::Banner) && ev.IsPackageDownloaded(EventPackageType::Resources) &&
+    return ev.IsPackageDownloaded(EventPackageType::Banner) &&
+           ev.IsPackageDownloaded(EventPackageType::Resources) &&
            ev.IsPackageDownloaded(EventPackageType::Levels);
 }
 
@@ -97,9 +98,9 @@ void EventsBookStoryAnalytics::EventStateChanged(const IBookAnalyticsEvent& ev,
 }
 
 void EventsBookStoryAnalytics::OnBannerClick(const IBookAnalyticsEvent& ev, std::string_view bannerType) {
-    Framework::ClickBanner(Base::NameOf(Core::Analytics::EventShowState::ready), ev.AnalyticsMeta().AnalyticsId,
-                           ev.EventId(), Constants::EventTypeName, ev.ContentSegment(), bannerType,
-                           Constants::ModuleVersion);
+    Framework::ClickBanner(Base::NameOf(Core::Analytics::EventShowState::ready),
+                           ev.AnalyticsMeta().AnalyticsId, ev.EventId(), Constants::EventTypeName,
+                           ev.ContentSegment(), bannerType, Constants::ModuleVersion);
 }
 
 void EventsBookStoryAnalytics::Deeplink(const Core::Analytics::AnalyticsEventMeta* meta, std::string_view url,
@@ -108,18 +109,20 @@ void EventsBookStoryAnalytics::Deeplink(const Core::Analytics::AnalyticsEventMet
              meta != nullptr ? meta->EventId : 0, url, isAccepted);
 }
 
-void EventsBookStoryAnalytics::Deeplink(std::string_view analyticsId, std::uint32_t eventId, std::string_view url,
-                                        bool isAccepted) {
-    Framework::Deeplink(analyticsId, eventId, Constants::EventTypeName, url, isAccepted, Constants::ModuleVersion);
+void EventsBookStoryAnalytics::Deeplink(std::string_view analyticsId, std::uint32_t eventId,
+                                        std::string_view url, bool isAccepted) {
+    Framework::Deeplink(analyticsId, eventId, Constants::EventTypeName, url, isAccepted,
+                        Constants::ModuleVersion);
 }
 
-void EventsBookStoryAnalytics::StageFinish(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
-                                           std::uint32_t stage, std::uint32_t timeS) {
+void EventsBookStoryAnalytics::StageFinish(const Core::Analytics::AnalyticsEventMeta& meta,
+                                           std::uint32_t segment, std::uint32_t stage, std::uint32_t timeS) {
     Framework::StageFinish(meta, segment, stage, timeS);
 }
 
 void EventsBookStoryAnalytics::ProgressChanged(const Core::Analytics::AnalyticsEventMeta& meta,
-                                               std::uint32_t segment, std::uint8_t chapter, std::uint32_t timeS) {
+                                               std::uint32_t segment, std::uint8_t chapter,
+                                               std::uint32_t timeS) {
     using Platform::AnalyticsValue;
     const std::array<std::pair<std::string_view, AnalyticsValue>, 7> parameters{{
         {"id", AnalyticsValue(std::string_view(meta.AnalyticsId))},
@@ -133,15 +136,16 @@ void EventsBookStoryAnalytics::ProgressChanged(const Core::Analytics::AnalyticsE
     Platform::CorvaneAnalytics::SendEvent("lo_progress", parameters, "ProgressChanged");
 }
 
-AnalyticsParameters EventsBookStoryAnalytics::GetWidgetAdditions(const IBookAnalyticsEvent& ev, WidgetType type,
-                                                                 std::int32_t position) {
+AnalyticsParameters EventsBookStoryAnalytics::GetWidgetAdditions(const IBookAnalyticsEvent& ev,
+                                                                 WidgetType type, std::int32_t position) {
     std::string_view state;
     const State saved = ev.SavedState();
     if (ev.IsCompletedState()) {
         state = "completed";
     } else if (saved == State::Active) {
         state = "active";
-    } else if (saved == State::Finished || saved == State::Disappeared || saved == State::DisappearedFromConfig) {
+    } else if (saved == State::Finished || saved == State::Disappeared ||
+               saved == State::DisappearedFromConfig) {
         state = "time_out";
     }
     AnalyticsParameters additions;
@@ -153,7 +157,8 @@ AnalyticsParameters EventsBookStoryAnalytics::GetWidgetAdditions(const IBookAnal
     return additions;
 }
 
-void EventsBookStoryAnalytics::WidgetShow(const IBookAnalyticsEvent& ev, WidgetType type, std::int32_t position) {
+void EventsBookStoryAnalytics::WidgetShow(const IBookAnalyticsEvent& ev, WidgetType type,
+                                          std::int32_t position) {
     Framework::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position));
 }
 
@@ -162,36 +167,39 @@ void EventsBookStoryAnalytics::WidgetAction(const IBookAnalyticsEvent& ev, Widge
     Framework::WidgetAction(ev.AnalyticsMeta(), action, GetWidgetAdditions(ev, type, position));
 }
 
-void EventsBookStoryAnalytics::GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason,
+void EventsBookStoryAnalytics::GameHandledException(std::string_view source,
+                                                    Core::Analytics::ExceptionReason reason,
                                                     std::string_view subject, std::string_view message) {
-    Framework::GameHandledException(Constants::EventTypeName, Constants::ModuleVersion, source, reason, subject,
-                                    message);
+    Framework::GameHandledException(Constants::EventTypeName, Constants::ModuleVersion, source, reason,
+                                    subject, message);
 }
 
 void EventsBookStoryAnalytics::GameHandledException(const Core::Records::MasterConfigEventPackage& package,
-                                                    Core::Analytics::ExceptionReason reason, std::string_view subject,
-                                                    std::string_view message) {
-    GameHandledException("package_" + std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId),
+                                                    Core::Analytics::ExceptionReason reason,
+                                                    std::string_view subject, std::string_view message) {
+    GameHandledException("package_" + std::to_string(package.PackageType) + "_" +
+                             std::to_string(package.PackageId),
                          reason, subject, message);
 }
 
 void EventsBookStoryAnalytics::GameHandledException(EventPackageType packageType,
-                                                    Core::Analytics::ExceptionReason reason, std::string_view subject,
-                                                    std::string_view message) {
+                                                    Core::Analytics::ExceptionReason reason,
+                                                    std::string_view subject, std::string_view message) {
     GameHandledException("package_" + PackageTypeName(packageType), reason, subject, message);
 }
 
-void EventsBookStoryAnalytics::InvalidLocalizationInPackage(EventPackageType packageType, std::uint32_t packageId,
-                                                            std::uint32_t eventId, std::string_view localizationKey) {
+void EventsBookStoryAnalytics::InvalidLocalizationInPackage(EventPackageType packageType,
+                                                            std::uint32_t packageId, std::uint32_t eventId,
+                                                            std::string_view localizationKey) {
     GameHandledException("package_" + PackageTypeName(packageType) + "_" + std::to_string(packageId),
                          Core::Analytics::ExceptionReason::invalid_value, "EventsBookStoryData",
                          "event_id:" + std::to_string(eventId) + ". error: no_localization_key " +
                              std::string(localizationKey));
 }
 
-Shared::OnboardingController EventsBookStoryAnalytics::MakeOnboarding(const Core::Analytics::AnalyticsEventMeta& meta,
-                                                                      std::uint32_t value,
-                                                                      Shared::OnboardingController::StepsUpdated saved) {
+Shared::OnboardingController
+EventsBookStoryAnalytics::MakeOnboarding(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t value,
+                                         Shared::OnboardingController::StepsUpdated saved) {
     return Shared::OnboardingController(meta, value, std::move(saved));
 }
 

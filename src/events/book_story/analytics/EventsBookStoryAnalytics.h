@@ -19,8 +19,9 @@ namespace Corvane::Tallyrun::Events::BookStory::EventsBookStoryAnalytics {
 
 enum class WidgetType : std::int32_t { progress = 0, promo = 1, currency = 2 };
 constexpr auto EnumNames(WidgetType) {
-    return std::to_array<Base::EnumName<WidgetType>>(
-        {{WidgetType::progress, "progress"}, {WidgetType::promo, "promo"}, {WidgetType::currency, "currency"}});
+    return std::to_array<Base::EnumName<WidgetType>>({{WidgetType::progress, "progress"},
+                                                      {WidgetType::promo, "promo"},
+                                                      {WidgetType::currency, "currency"}});
 }
 
 // Nothing goes out for an Active event that was skipped, nor for one that
@@ -33,8 +34,8 @@ void Deeplink(std::string_view analyticsId, std::uint32_t eventId, std::string_v
 void StageFinish(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,
                  std::uint32_t timeS);
 // "lo_progress": a chapter closed.
-void ProgressChanged(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment, std::uint8_t chapter,
-                     std::uint32_t timeS);
+void ProgressChanged(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,
+                     std::uint8_t chapter, std::uint32_t timeS);
 void WidgetShow(const IBookAnalyticsEvent& ev, WidgetType type, std::int32_t position);
 void WidgetAction(const IBookAnalyticsEvent& ev, WidgetType type, Core::Analytics::WidgetActionType action,
                   std::int32_t position);
@@ -42,21 +43,24 @@ void WidgetAction(const IBookAnalyticsEvent& ev, WidgetType type, Core::Analytic
 Core::Analytics::AnalyticsParameters GetWidgetAdditions(const IBookAnalyticsEvent& ev, WidgetType type,
                                                         std::int32_t position);
 
-void GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason, std::string_view subject,
-                          std::string_view message);
+void GameHandledException(std::string_view source, Core::Analytics::ExceptionReason reason,
+                          std::string_view subject, std::string_view message);
 // Source "package_<type number>_<id>".
 void GameHandledException(const Core::Records::MasterConfigEventPackage& package,
-                          Core::Analytics::ExceptionReason reason, std::string_view subject, std::string_view message);
+                          Core::Analytics::ExceptionReason reason, std::string_view subject,
+                          std::string_view message);
 // Source "package_<type name>".
-void GameHandledException(Core::Records::EventPackageType packageType, Core::Analytics::ExceptionReason reason,
-                          std::string_view subject, std::string_view message);
+void GameHandledException(Core::Records::EventPackageType packageType,
+                          Core::Analytics::ExceptionReason reason, std::string_view subject,
+                          std::string_view message);
 // Source "package_<type name>_<id>", subject "EventsBookStoryData".
 void InvalidLocalizationInPackage(Core::Records::EventPackageType packageType, std::uint32_t packageId,
                                   std::uint32_t eventId, std::string_view localizationKey);
 
 // The event's onboarding steps, sent without additions; `saved` stores each
 // new value in the event's progress record.
-Shared::OnboardingController MakeOnboarding(const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t value,
+Shared::OnboardingController MakeOnboarding(const Core::Analytics::AnalyticsEventMeta& meta,
+                                            std::uint32_t value,
                                             Shared::OnboardingController::StepsUpdated saved);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::EventsBookStoryAnalytics

@@ -19,17 +19,19 @@ std::string WithError(std::uint32_t eventId, std::uint32_t variant, const std::s
     return Head(eventId, variant) + ", error: '" + error + "'";
 }
 
-void Report(const Package& package, ExceptionReason reason, std::string_view subject, const std::string& message) {
+void Report(const Package& package, ExceptionReason reason, std::string_view subject,
+            const std::string& message) {
     EventsBookStoryAnalytics::GameHandledException(package, reason, subject, message);
 }
 
 // Both records are value containers: a read that succeeds is never null.
 template <class T>
-std::shared_ptr<T> Decode(const std::vector<std::uint8_t>& bytes, const Package& package, std::uint32_t eventId,
-                          std::uint32_t variant, const std::string& name) {
+std::shared_ptr<T> Decode(const std::vector<std::uint8_t>& bytes, const Package& package,
+                          std::uint32_t eventId, std::uint32_t variant, const std::string& name) {
     auto decoded = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
     if (!decoded) {
-        Report(package, ExceptionReason::parse_error, name, WithError(eventId, variant, decoded.Error().message));
+        Report(package, ExceptionReason::parse_error, name,
+               WithError(eventId, variant, decoded.Error().message));
         return nullptr;
     }
     return std::make_shared<T>(std::move(*decoded));
@@ -104,16 +106,13 @@ std::shared_ptr<SegmentBalance> SegmentReader::TryGetSegment(const Core::ICommon
     return decoded;
 }
 
-std::optional<BalanceReader::BalanceFull> BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages,
-                                                                           const Package* package,
-                                                                           std::uint32_t eventId,
-                                                                           std::uint32_t variantIndex,
-                                                                           std::uint32_t segment) {
+std::optional<BalanceReader::BalanceFull>
+BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages, const Package* package,
+                                 std::uint32_t eventId, std::uint32_t variantIndex, std::uint32_t segment) {
     if (package == nullptr) {
-        EventsBookStoryAnalytics::GameHandledException(Core::Records::EventPackageType::Levels,
-                                                       ExceptionReason::no_data, "balance",
-                                                       "event_id:" + std::to_string(eventId) +
-                                                           ". error: 'levels package is null'");
+        EventsBookStoryAnalytics::GameHandledException(
+            Core::Records::EventPackageType::Levels, ExceptionReason::no_data, "balance",
+            "event_id:" + std::to_string(eventId) + ". error: 'levels package is null'");
         return std::nullopt;
     }
     auto variant = TryGetBalanceVariant(packages, *package, variantIndex);
@@ -129,8 +128,8 @@ std::optional<BalanceReader::BalanceFull> BalanceReader::TryGetBalanceFull(Core:
         packages.RemovePackage(*package);
         return std::nullopt;
     }
-    full.Segment = SegmentReader::TryGetSegment(packages, *package, full.Balance->LevelsMode == LevelsMode::AnyLevel,
-                                                eventId, full.Variant, segment);
+    full.Segment = SegmentReader::TryGetSegment(
+        packages, *package, full.Balance->LevelsMode == LevelsMode::AnyLevel, eventId, full.Variant, segment);
     if (!full.Segment) {
         packages.RemovePackage(*package);
         return std::nullopt;

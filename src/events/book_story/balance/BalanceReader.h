@@ -27,14 +27,17 @@ struct BalanceFull {
 
 // `package` may be null: reported as no_data, nothing removed.
 std::optional<BalanceFull> TryGetBalanceFull(Core::ICommonEventPackages& packages, const Package* package,
-                                             std::uint32_t eventId, std::uint32_t variantIndex, std::uint32_t segment);
+                                             std::uint32_t eventId, std::uint32_t variantIndex,
+                                             std::uint32_t segment);
 
 // Index 0 reads nothing.
 Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
-TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package, std::uint32_t variantIndex);
+TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
+                     std::uint32_t variantIndex);
 
-std::shared_ptr<EventBalance> TryGetBalance(const Core::ICommonEventPackages& packages, const Package& package,
-                                            std::uint32_t eventId, std::uint32_t variant);
+std::shared_ptr<EventBalance> TryGetBalance(const Core::ICommonEventPackages& packages,
+                                            const Package& package, std::uint32_t eventId,
+                                            std::uint32_t variant);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BalanceReader
 
@@ -55,6 +58,7 @@ std::optional<SegmentBytes> TryReadSegmentBytes(const Core::ICommonEventPackages
 // Read, checked (level ids may be empty when `isAnyLevels`) and prepared.
 std::shared_ptr<SegmentBalance> TryGetSegment(const Core::ICommonEventPackages& packages,
                                               const BalanceReader::Package& package, bool isAnyLevels,
-                                              std::uint32_t eventId, std::uint32_t variant, std::uint32_t segment);
+                                              std::uint32_t eventId, std::uint32_t variant,
+                                              std::uint32_t segment);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::SegmentReader

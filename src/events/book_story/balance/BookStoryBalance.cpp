@@ -99,13 +99,15 @@ std::optional<std::string> BookStoryBalance::IsDataValid(const EventBalanceRewar
     return reward.Amount == 0 ? std::optional<std::string>("reward_amount_zero") : std::nullopt;
 }
 
-std::optional<std::string> BookStoryBalance::IsDataValid(const LevelBalance& level, bool canLevelIdBeNullOrEmpty) {
+std::optional<std::string> BookStoryBalance::IsDataValid(const LevelBalance& level,
+                                                         bool canLevelIdBeNullOrEmpty) {
     return !canLevelIdBeNullOrEmpty && level.LevelId.empty() ? std::optional<std::string>("level_id_null")
                                                              : std::nullopt;
 }
 
-std::optional<std::string> BookStoryBalance::IsDataValid(const SegmentBalance& segment, bool checkChaptersCount,
-                                                         std::int32_t chapters, bool canLevelIdBeNullOrEmpty) {
+std::optional<std::string> BookStoryBalance::IsDataValid(const SegmentBalance& segment,
+                                                         bool checkChaptersCount, std::int32_t chapters,
+                                                         bool canLevelIdBeNullOrEmpty) {
     std::string tokens;
     CheckRewards(segment, tokens);
     CheckLevels(segment, checkChaptersCount, chapters, canLevelIdBeNullOrEmpty, tokens);

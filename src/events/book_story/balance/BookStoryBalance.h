@@ -25,8 +25,8 @@ std::optional<std::string> IsDataValid(const EventBalanceReward& reward);
 std::optional<std::string> IsDataValid(const LevelBalance& level, bool canLevelIdBeNullOrEmpty);
 // Rewards, then levels. `chapters` is compared only when `checkChaptersCount`.
 // Null entries are reported by their own tokens and otherwise passed over.
-std::optional<std::string> IsDataValid(const SegmentBalance& segment, bool checkChaptersCount, std::int32_t chapters,
-                                       bool canLevelIdBeNullOrEmpty);
+std::optional<std::string> IsDataValid(const SegmentBalance& segment, bool checkChaptersCount,
+                                       std::int32_t chapters, bool canLevelIdBeNullOrEmpty);
 
 // Numbers the non-null levels (index from 0, chapter, number in chapter and
 // stage from 1) and fills LevelsByChapter. Nothing without levels.
@@ -34,7 +34,8 @@ void Prepare(SegmentBalance& segment);
 
 // (chapter from 0, position in it from 0) of the level with that index;
 // (-1, -1) when there is none or the segment was never prepared.
-std::pair<std::int32_t, std::int32_t> GetLevelInChapterInfo(const SegmentBalance& segment, std::uint32_t levelIndex);
+std::pair<std::int32_t, std::int32_t> GetLevelInChapterInfo(const SegmentBalance& segment,
+                                                            std::uint32_t levelIndex);
 
 // "wrong_length" or "wrong_structure" when the two differ in their levels'
 // number or piece and chapter marks.

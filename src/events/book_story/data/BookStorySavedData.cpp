@@ -43,7 +43,8 @@ std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, 
     std::error_code error;
     if (fs::is_regular_file(fullPath, error)) {
         // A failure is the store's to report; the old file then stays put.
-        _storage.Migration().TryMigrate({fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
+        _storage.Migration().TryMigrate(
+            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
     }
     auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
     controller->Initialize(fullPath.string(), recordType, _saves, Report);

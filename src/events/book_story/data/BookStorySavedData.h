@@ -33,7 +33,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 class BookStorySavedData {
 public:
     // `storage` and `sessions` outlive this object.
-    BookStorySavedData(LocalDataStorage::LocalStorage& storage, Base::Event<Platform::VaneSessionState>& sessions);
+    BookStorySavedData(LocalDataStorage::LocalStorage& storage,
+                       Base::Event<Platform::VaneSessionState>& sessions);
     // The framework's syncable root of the module folder.
     static std::filesystem::path DefaultModuleDirectory();
 
@@ -57,7 +58,8 @@ private:
     template <class Controller>
     std::shared_ptr<Controller> Make(const std::filesystem::path& directory, const std::string& fileName,
                                      const std::string& recordType);
-    template <class Controller> Controller& GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId);
+    template <class Controller>
+    Controller& GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId);
 
     LocalDataStorage::LocalStorage& _storage;
     Shared::SessionSaves _saves;

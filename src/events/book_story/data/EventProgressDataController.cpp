@@ -12,9 +12,9 @@ void EventProgressDataController::ValidateData(EventProgressModel& record) {
     if (record.VariantProgress.Find(0) != nullptr) {
         return;
     }
-    record.VariantProgress.Add(0, EventProgressVariantModel{record.CurrentLevelProgress, record.CurrentLevelId,
-                                                            record.CurrentStage, record.CurrentChapter,
-                                                            record.LastAwardedLevelIndex, record.Flags, -1});
+    record.VariantProgress.Add(
+        0, EventProgressVariantModel{record.CurrentLevelProgress, record.CurrentLevelId, record.CurrentStage,
+                                     record.CurrentChapter, record.LastAwardedLevelIndex, record.Flags, -1});
 }
 
 void EventProgressDataController::SetNeedWidgetBadge(bool value) {

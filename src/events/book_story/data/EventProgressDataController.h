@@ -19,9 +19,13 @@ public:
     bool IsBannerShown() { return Record().IsBannerShown; }
     void SetIsBannerShown(bool value) { SetIfChanged(&EventProgressModel::IsBannerShown, value); }
     std::uint32_t OnboardingValue() { return Record().OnboardingValue; }
-    void SetOnboardingValue(std::uint32_t value) { SetIfChanged(&EventProgressModel::OnboardingValue, value); }
+    void SetOnboardingValue(std::uint32_t value) {
+        SetIfChanged(&EventProgressModel::OnboardingValue, value);
+    }
     bool IsDisappearedFromConfig() { return Record().IsDisappearedFromConfig; }
-    void SetIsDisappearedFromConfig(bool value) { SetIfChanged(&EventProgressModel::IsDisappearedFromConfig, value); }
+    void SetIsDisappearedFromConfig(bool value) {
+        SetIfChanged(&EventProgressModel::IsDisappearedFromConfig, value);
+    }
     bool IsFinishPopupShown() { return Record().IsFinishPopupShown; }
     void SetIsFinishPopupShown(bool value) { SetIfChanged(&EventProgressModel::IsFinishPopupShown, value); }
     bool IsWinPopupShown() { return Record().IsWinPopupShown; }
@@ -47,7 +51,9 @@ public:
         SetFlag(BookStoryEventDataFlags::IsAvatarPromotionPopupShown, value);
     }
     bool IsAvatarRewardPopupShown() { return Flag(BookStoryEventDataFlags::IsAvatarRewardPopupShown); }
-    void SetIsAvatarRewardPopupShown(bool value) { SetFlag(BookStoryEventDataFlags::IsAvatarRewardPopupShown, value); }
+    void SetIsAvatarRewardPopupShown(bool value) {
+        SetFlag(BookStoryEventDataFlags::IsAvatarRewardPopupShown, value);
+    }
     bool IsPromoPopupShown() { return Flag(BookStoryEventDataFlags::IsPromoPopupShown); }
     void SetIsPromoPopupShown(bool value) { SetFlag(BookStoryEventDataFlags::IsPromoPopupShown, value); }
 

@@ -34,9 +34,10 @@ std::optional<BalanceController::Package> CurrentLevels(EventPackagesDataControl
 
 BookStoryEvent::BookStoryEvent(Deps deps, Core::Records::MasterConfigEvent config)
     : _deps(std::move(deps)), _config(std::move(config)), _eventId(_config.Meta->EventId),
-      _analyticsMeta(*_config.Meta, std::string(Constants::EventTypeName), std::string(Constants::ModuleVersion)) {
-    _bannerAnalytics = std::make_unique<Core::Analytics::CommonEventBannerAnalytics>(_analyticsMeta,
-                                                                                     [this] { return Segment(); });
+      _analyticsMeta(*_config.Meta, std::string(Constants::EventTypeName),
+                     std::string(Constants::ModuleVersion)) {
+    _bannerAnalytics = std::make_unique<Core::Analytics::CommonEventBannerAnalytics>(
+        _analyticsMeta, [this] { return Segment(); });
     _packages = std::make_unique<PackagesController>(_eventId, PackagesData(), _deps.Packages, _deps.Assets);
     _packages->SetOwner(*this);
     _balance = std::make_unique<BalanceController>(*this, _deps.Packages, std::nullopt);
@@ -44,7 +45,8 @@ BookStoryEvent::BookStoryEvent(Deps deps, Core::Records::MasterConfigEvent confi
     _onboarding = std::make_unique<Shared::OnboardingController>(EventsBookStoryAnalytics::MakeOnboarding(
         _analyticsMeta, _progress->Data().OnboardingValue(),
         [this](std::uint32_t value) { _progress->Data().SetOnboardingValue(value); }));
-    _startConditions = std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
+    _startConditions =
+        std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
     _packages->SelectPackages();
     _balance->SetLevelPackage(CurrentLevels(PackagesData()));
     _balance->UpdateVariantIndex(_deps.ActiveVariant ? _deps.ActiveVariant() : 0);
@@ -153,7 +155,9 @@ void BookStoryEvent::StopBackground() {
 void BookStoryEvent::UpdateState() {
     StopBackground();
     switch (SavedState()) {
-    case State::New: _deps.Windows.RequestHideBanner(_eventId); break;
+    case State::New:
+        _deps.Windows.RequestHideBanner(_eventId);
+        break;
     case State::Wait:
         _deps.Windows.RequestHideBanner(_eventId);
         StartWaiting();
@@ -223,13 +227,15 @@ void BookStoryEvent::ForceStart() {
 }
 
 void BookStoryEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& configEvent) {
-    const bool changed = !Core::Records::MasterConfigEventMetaExt::IsEquals(configEvent.Meta.get(), _config.Meta.get());
-    const bool durationChanged = configEvent.Meta && configEvent.Meta->DurationSec != _config.Meta->DurationSec;
+    const bool changed =
+        !Core::Records::MasterConfigEventMetaExt::IsEquals(configEvent.Meta.get(), _config.Meta.get());
+    const bool durationChanged =
+        configEvent.Meta && configEvent.Meta->DurationSec != _config.Meta->DurationSec;
     _config = configEvent;
     if (changed) {
         const State state = SavedState();
-        if ((state == State::New || state == State::Wait || state == State::Active) && _progress->StartTime() != 0 &&
-            durationChanged) {
+        if ((state == State::New || state == State::Wait || state == State::Active) &&
+            _progress->StartTime() != 0 && durationChanged) {
             _progress->SetNewFinishTime(_progress->StartTime() + _config.Meta->DurationSec);
         }
         if (state == State::Active) {

@@ -58,9 +58,11 @@ public:
         bool AdditionalAnalyticsForAnyLevels = false;
         // Registers or unregisters a text or theme set of the event with the
         // game; none in tests that do not look.
-        std::function<void(std::uint32_t, BookSettingsKind, Core::Records::EventPackageType, const nlohmann::json&)>
+        std::function<void(std::uint32_t, BookSettingsKind, Core::Records::EventPackageType,
+                           const nlohmann::json&)>
             RegisterSettings;
-        std::function<void(std::uint32_t, BookSettingsKind, Core::Records::EventPackageType)> UnregisterSettings;
+        std::function<void(std::uint32_t, BookSettingsKind, Core::Records::EventPackageType)>
+            UnregisterSettings;
     };
 
     // The config has a meta (the processor drops entries without one).

@@ -9,15 +9,22 @@
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 void Note(std::string_view what, std::uint32_t eventId) {
-    Log::CDebug::Log("book: " + std::string(what) + " of event " + std::to_string(eventId) + " (no screens yet)");
+    Log::CDebug::Log("book: " + std::string(what) + " of event " + std::to_string(eventId) +
+                     " (no screens yet)");
 }
 } // namespace
 
-void LoggingBookWindows::RequestShowBanner(BookStoryEvent& event) { Note("banner show", event.EventId()); }
-void LoggingBookWindows::RequestHideBanner(std::uint32_t eventId) { Note("banner hide", eventId); }
+void LoggingBookWindows::RequestShowBanner(BookStoryEvent& event) {
+    Note("banner show", event.EventId());
+}
+void LoggingBookWindows::RequestHideBanner(std::uint32_t eventId) {
+    Note("banner hide", eventId);
+}
 void LoggingBookWindows::OnShowBanner(BookStoryEvent&) {}
 void LoggingBookWindows::OnHideBanner(BookStoryEvent&) {}
-void LoggingBookWindows::RequestShowPopup(BookStoryEvent& event) { Note("popup request", event.EventId()); }
+void LoggingBookWindows::RequestShowPopup(BookStoryEvent& event) {
+    Note("popup request", event.EventId());
+}
 void LoggingBookWindows::ClosePopups() {}
 void LoggingBookWindows::OpenStartScreen() {}
 

@@ -1,7 +1,5 @@
 #include "events/book_story/gallery/BookGalleryPages.h"
 
-#include "events/book_story/gallery/BookGallerySample.h"
-
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
@@ -10,6 +8,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/gallery/BookGallerySample.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookScreens.h"
@@ -102,8 +101,8 @@ void OpenPromo() {
     const auto services = Services().lock();
     BookStoryEvent* ev = services ? services->Sample->Event(BookGallerySample::Running) : nullptr;
     if (ev) {
-        services->Sample->Screens().Ui().Popups().OpenPromoPopup(*ev, Placement, {}, Said(services, "promo: closed"),
-                                                                 true);
+        services->Sample->Screens().Ui().Popups().OpenPromoPopup(*ev, Placement, {},
+                                                                 Said(services, "promo: closed"), true);
         TurnOver(*services);
     }
 }
@@ -114,7 +113,8 @@ void OpenRewards() {
     if (ev) {
         // The page opens it as often as it is asked.
         ev->Progress().Data().SetIsWinPopupShown(false);
-        services->Sample->Screens().Ui().Popups().TryOpenWinPopup(*ev, Placement, Said(services, "rewards: closed"));
+        services->Sample->Screens().Ui().Popups().TryOpenWinPopup(*ev, Placement,
+                                                                  Said(services, "rewards: closed"));
         TurnOver(*services);
     }
 }
@@ -128,16 +128,16 @@ void OpenFinish() {
     }
     const auto* content = BookPopupContents::Content<Core::CommonFinishPopupContent>(
         ev->Packages(), data->FinishContentLosePath, BookPopupContents::FinishLose);
-    services->Sample->Screens().Ui().Popups().OpenFinishPopup(*ev, content, Placement, false,
-                                                              Said(services, "finish: ok"),
-                                                              Said(services, "finish: closed"));
+    services->Sample->Screens().Ui().Popups().OpenFinishPopup(
+        *ev, content, Placement, false, Said(services, "finish: ok"), Said(services, "finish: closed"));
     TurnOver(*services);
 }
 
 // The completed book's screen: its one chapter finished, with its story.
 void OpenFinishedBook() {
     if (const auto services = Services().lock()) {
-        services->Sample->Screens().OpenEventScreenInternal(BookGallerySample::Completed, Placement, false, false);
+        services->Sample->Screens().OpenEventScreenInternal(BookGallerySample::Completed, Placement, false,
+                                                            false);
     }
 }
 
@@ -174,8 +174,8 @@ protected:
 
 // The running book's banner as the menu's strip shows it; `pressed` hears
 // its button before the banner does.
-EventsBookStoryBanner* PlaceBanner(RectTransform* strip, BookScreens& screens, const std::function<void()>& pressed,
-                                   Base::Subscription& press) {
+EventsBookStoryBanner* PlaceBanner(RectTransform* strip, BookScreens& screens,
+                                   const std::function<void()>& pressed, Base::Subscription& press) {
     for (const auto& shown : screens.Banner().GetVisibleBanners()) {
         const Core::BannerRequestMeta& meta = *shown;
         if (meta.EventId != BookGallerySample::Running) {
@@ -184,7 +184,8 @@ EventsBookStoryBanner* PlaceBanner(RectTransform* strip, BookScreens& screens, c
         Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
         holder->rectTransform()->Stretch();
         holder->PreConfigure(335);
-        GameObject* made = Instantiate(meta.View, holder->ContentParent(), TemplateTarget{DeviceKind::Phone, {}});
+        GameObject* made =
+            Instantiate(meta.View, holder->ContentParent(), TemplateTarget{DeviceKind::Phone, {}});
         auto* banner = made ? made->GetComponent<EventsBookStoryBanner>() : nullptr;
         if (banner) {
             if (Button* play = banner->_button.Get()) {
@@ -200,8 +201,8 @@ EventsBookStoryBanner* PlaceBanner(RectTransform* strip, BookScreens& screens, c
 }
 
 // A book's card as the result screen shows it; null without one.
-VaneUI::Widgets::AbstractWidgetController* PlaceCard(RectTransform* list, BookScreens& screens, BookStoryEvent& ev,
-                                                     float top) {
+VaneUI::Widgets::AbstractWidgetController* PlaceCard(RectTransform* list, BookScreens& screens,
+                                                     BookStoryEvent& ev, float top) {
     auto* cards = dynamic_cast<BookWinScreenWidgets*>(screens.WinScreenWidgets().get());
     const auto pair = cards ? cards->GetProgressWidgetDataPair(ev) : nullptr;
     if (!pair || !pair->WidgetTemplate) {
@@ -332,7 +333,8 @@ std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
     BookStoryTemplates::Register([]() -> std::shared_ptr<BookScreens> {
         const auto services = Services().lock();
         // The sample lives as long as the page; the banner only borrows it.
-        return services ? std::shared_ptr<BookScreens>(services->Sample, &services->Sample->Screens()) : nullptr;
+        return services ? std::shared_ptr<BookScreens>(services->Sample, &services->Sample->Screens())
+                        : nullptr;
     });
     TemplateRegistry::Register<VaneUI::Widgets::AbstractWidgetController>(
         CardTemplateName, [arabic = run.Texts->IsArabic()](Transform* parent) {
@@ -350,7 +352,8 @@ std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
     Core::CommonSliderPopupTemplates::AddTo(*popups, services->Framework.get());
     Core::CommonFinishPopupTemplates::AddTo(*popups, services->Framework.get());
     // The banner's and the promo's play open the book.
-    popups->Phone().AddViewController(TemplateReference::ByName(EventsBookStoryScreenController::TemplateName));
+    popups->Phone().AddViewController(
+        TemplateReference::ByName(EventsBookStoryScreenController::TemplateName));
     manager->AddUiSceneSettings(popups);
     services->Sample = MakeBookGallerySample(services->Framework, *manager, *run.Texts);
     manager->gameObject()->AddComponent<TurnsPopupsOver>();

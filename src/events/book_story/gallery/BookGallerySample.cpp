@@ -1,17 +1,16 @@
 #include "events/book_story/gallery/BookGallerySample.h"
 
-#include "events/book_story/gallery/BookGallerySampleParts.h"
-
 #include "base/Event.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/gallery/BookGallerySampleParts.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/book_story/ui/BookScreens.h"
-#include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
@@ -68,8 +67,9 @@ public:
         core.Awards = &_framework->Awards();
         core.Rewards = &_framework->Rewards();
         _controller->Initialize(core);
-        Core::ConfiguredEvents configured{std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Running)),
-                                          std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Completed))};
+        Core::ConfiguredEvents configured{
+            std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Running)),
+            std::make_shared<const Core::Records::MasterConfigEvent>(SampleEntry(Completed))};
         _controller->SetEvents(configured);
         if (BookStoryEvent* running = Event(Running)) {
             // Its third level played part of the way: the ring round it shows how far.
@@ -83,9 +83,7 @@ public:
             completed->SetState(BookStoryEventState::Completed, false);
         }
     }
-    ~Sample() override {
-        _controller.reset();
-    }
+    ~Sample() override { _controller.reset(); }
 
     BookScreens& Screens() override { return _screens; }
     BookStoryEvent* Event(std::uint32_t id) override {
@@ -110,9 +108,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<BookGallerySample> MakeBookGallerySample(std::shared_ptr<Core::EventsController> framework,
-                                                         VaneUI::IWindowsManager& manager,
-                                                         const Localization::LocalizationControllerBase& texts) {
+std::shared_ptr<BookGallerySample>
+MakeBookGallerySample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager,
+                      const Localization::LocalizationControllerBase& texts) {
     return std::make_shared<Sample>(std::move(framework), manager, texts.IsArabic());
 }
 

@@ -40,8 +40,8 @@ public:
 
 // `texts` picks the sample's language (English, or Arabic when it is);
 // `framework` and `manager` outlive the sample.
-std::shared_ptr<BookGallerySample> MakeBookGallerySample(
-    std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager,
-    const Localization::LocalizationControllerBase& texts);
+std::shared_ptr<BookGallerySample>
+MakeBookGallerySample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager,
+                      const Localization::LocalizationControllerBase& texts);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::Gallery

@@ -10,9 +10,8 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/controller/EventsAdapters.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 
@@ -87,12 +86,14 @@ constexpr const char* EnglishTexts = R"({
 std::string Texts(bool arabic, std::uint32_t eventId) {
     nlohmann::json texts = nlohmann::json::parse(arabic ? ArabicTexts : EnglishTexts);
     const bool harbour = eventId == BookGallerySample::Completed;
-    texts["um_book_title"] = arabic ? (harbour ? "الميناء" : "المنارة") : (harbour ? "The harbour" : "The lighthouse");
+    texts["um_book_title"] =
+        arabic ? (harbour ? "الميناء" : "المنارة") : (harbour ? "The harbour" : "The lighthouse");
     return texts.dump();
 }
 
 std::string Themes(std::uint32_t eventId) {
-    std::string themes = R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_events_103_ID",
+    std::string themes =
+        R"({"Themes": [{"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_events_103_ID",
         "Colors": {"um_event_bookstory_banner_bg": "#6B3F8EFF", "um_event_bookstory_title": "#FFFFFFFF",
                    "um_event_bookstory_promopopup_gradient_top": "#7A4CA0FF",
                    "um_event_bookstory_promopopup_gradient_bottom": "#3E2258FF",
@@ -143,7 +144,9 @@ std::optional<std::string> Asset(const std::string& name, std::uint32_t eventId,
     return found == objects.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 class SampleAssets final : public IBookPackageAssets {
 public:
@@ -153,8 +156,8 @@ public:
         const auto text = Asset(name, eventId, _arabic);
         return text ? std::optional(BytesOf(*text)) : std::nullopt;
     }
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package&, std::uint32_t,
-                                                                   const std::vector<std::string>& names) override {
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package&, std::uint32_t, const std::vector<std::string>& names) override {
         std::map<std::string, bool> present;
         for (const auto& name : names) {
             present[name] = true;
@@ -181,7 +184,8 @@ SegmentBalance Chapter() {
     return segment;
 }
 
-std::optional<std::vector<std::uint8_t>> Written(Serialization::RecordResult<std::vector<std::uint8_t>> bytes) {
+std::optional<std::vector<std::uint8_t>>
+Written(Serialization::RecordResult<std::vector<std::uint8_t>> bytes) {
     return bytes ? std::optional(std::move(bytes).Value()) : std::nullopt;
 }
 
@@ -220,7 +224,9 @@ public:
 // Coins and hints can be shown.
 class SampleRewards final : public Core::IEventsAdapterRewards {
 public:
-    bool CanShowReward(Core::EventsRewardType type) override { return type != Core::EventsRewardType::Custom; }
+    bool CanShowReward(Core::EventsRewardType type) override {
+        return type != Core::EventsRewardType::Custom;
+    }
     void ClaimRewards(const std::vector<Core::EventsReward>&) override {}
 };
 
@@ -240,9 +246,14 @@ Core::Records::MasterConfigEvent SampleEntry(std::uint32_t id) {
     return config;
 }
 
-
-std::unique_ptr<IBookPackageAssets> MakeSampleAssets(bool arabic) { return std::make_unique<SampleAssets>(arabic); }
-std::unique_ptr<Core::ICommonEventPackages> MakeSampleDoor() { return std::make_unique<SampleDoor>(); }
-std::unique_ptr<Core::IEventsAdapterRewards> MakeSampleRewards() { return std::make_unique<SampleRewards>(); }
+std::unique_ptr<IBookPackageAssets> MakeSampleAssets(bool arabic) {
+    return std::make_unique<SampleAssets>(arabic);
+}
+std::unique_ptr<Core::ICommonEventPackages> MakeSampleDoor() {
+    return std::make_unique<SampleDoor>();
+}
+std::unique_ptr<Core::IEventsAdapterRewards> MakeSampleRewards() {
+    return std::make_unique<SampleRewards>();
+}
 
 } // namespace Corvane::Tallyrun::Events::BookStory::Gallery

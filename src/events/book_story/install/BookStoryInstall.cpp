@@ -11,11 +11,13 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
-EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
+                                      const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     LocalDataStorage::LocalStorage* storage = deps.Storage;
     if (!config || !storage) {
-        Log::Write(Log::LogType::Error, "events: the book story has no remote configuration or saved-file store and is left out");
+        Log::Write(Log::LogType::Error,
+                   "events: the book story has no remote configuration or saved-file store and is left out");
         return {};
     }
     const auto app = context.GetInstance<Platform::IVaneAppController>();
@@ -28,8 +30,11 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context, con
     };
     auto module = std::make_shared<Module>();
     EventsBookStoryController::InitializationData data{
-        *config, *storage, EventsBookStorySettings::Load(deps.Assets / "settings" / "EventsBookStorySettings.json"),
-        {}, true};
+        *config,
+        *storage,
+        EventsBookStorySettings::Load(deps.Assets / "settings" / "EventsBookStorySettings.json"),
+        {},
+        true};
     data.SessionStateChanged = app ? &app->SessionStateChanged() : nullptr;
     data.Screens = &module->Screens;
     module->Controller = std::make_unique<EventsBookStoryController>(std::move(data));

@@ -11,6 +11,7 @@ namespace Corvane::Tallyrun::Events::BookStory {
 // it is handed to the framework, not bound. No win-screen cards yet. Without the game's
 // remote configuration or saved-file store in `context` the module is left
 // out (no type).
-EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
+                                      const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::BookStory

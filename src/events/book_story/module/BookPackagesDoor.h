@@ -20,7 +20,8 @@ public:
                                             std::move(onAttemptFailed));
         }
     }
-    void RequestForceLastAttempt(const Package& package, const Core::Analytics::AnalyticsEventMeta& meta) override {
+    void RequestForceLastAttempt(const Package& package,
+                                 const Core::Analytics::AnalyticsEventMeta& meta) override {
         if (_target) {
             _target->RequestForceLastAttempt(package, meta);
         }

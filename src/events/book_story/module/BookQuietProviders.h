@@ -16,7 +16,9 @@ public:
 
     std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
 

@@ -4,8 +4,8 @@
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
-#include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/module/IBookScreens.h"
+#include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -30,7 +30,8 @@ bool BookFeatureAnyLevels::IsSuitableGameMode(std::int32_t mode) const {
     return std::ranges::find(_gameModes, mode) != _gameModes.end();
 }
 
-void BookFeatureAnyLevels::AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) {
+void BookFeatureAnyLevels::AnyLevelStarted(const std::string& id, std::int32_t mode,
+                                           std::int32_t difficulty) {
     if (!IsSuitableGameMode(mode)) {
         return;
     }
@@ -42,8 +43,8 @@ void BookFeatureAnyLevels::AnyLevelStarted(const std::string& id, std::int32_t m
     }
 }
 
-void BookFeatureAnyLevels::AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t difficulty,
-                                             const std::any& additionalData) {
+void BookFeatureAnyLevels::AnyLevelCompleted(const std::string& id, std::int32_t mode,
+                                             std::int32_t difficulty, const std::any& additionalData) {
     if (!IsSuitableGameMode(mode)) {
         return;
     }
@@ -67,8 +68,8 @@ bool BookFeatureDeepLink::TryOpenByDeeplink(const Core::EventDeeplink& deeplink)
     } else {
         opened = TryOpenAnyEvent();
     }
-    EventsBookStoryAnalytics::Deeplink(opened ? &opened->AnalyticsMeta() : nullptr, deeplink.OriginalDeeplink(),
-                                       opened != nullptr);
+    EventsBookStoryAnalytics::Deeplink(opened ? &opened->AnalyticsMeta() : nullptr,
+                                       deeplink.OriginalDeeplink(), opened != nullptr);
     return opened != nullptr;
 }
 
@@ -104,8 +105,8 @@ using Planner = Shared::ReminderPlanner;
 // A lower value wins a day.
 enum class Priority : std::uint8_t { Start = 0, DayLast = 1, Day2 = 2, DayUntil3 = 3, DayUntil5 = 4 };
 
-Planner::Kind Reminder(const char* id, const char* title, const char* body, Priority priority, Planner::Day when,
-                       int days) {
+Planner::Kind Reminder(const char* id, const char* title, const char* body, Priority priority,
+                       Planner::Day when, int days) {
     return {id, title, body, static_cast<std::uint8_t>(priority), when, days};
 }
 
@@ -114,13 +115,19 @@ Planner::Kind Reminder(const char* id, const char* title, const char* body, Prio
 const Planner::Parameters& BookFeatureNotifications::Plan() {
     using Day = Planner::Day;
     static const Planner::Parameters plan{
-        Constants::EventTypeId, 18, 28, 8, 30, 20, 58,
-        {Reminder("storybook_notiffication_start_", "um_book_notiffication_1d_title", "um_book_notiffication_1d_body",
-                  Priority::Start, Day::Start, 0),
+        Constants::EventTypeId,
+        18,
+        28,
+        8,
+        30,
+        20,
+        58,
+        {Reminder("storybook_notiffication_start_", "um_book_notiffication_1d_title",
+                  "um_book_notiffication_1d_body", Priority::Start, Day::Start, 0),
          Reminder("storybook_notiffication_1dayleft_", "um_book_notiffication_1l_title",
                   "um_book_notiffication_1l_body", Priority::DayLast, Day::BeforeFinish, 0),
-         Reminder("storybook_notiffication_day_2_", "um_book_notiffication_2d_title", "um_book_notiffication_2d_body",
-                  Priority::Day2, Day::AfterStart, 1),
+         Reminder("storybook_notiffication_day_2_", "um_book_notiffication_2d_title",
+                  "um_book_notiffication_2d_body", Priority::Day2, Day::AfterStart, 1),
          Reminder("storybook_notiffication_3daysleft_", "um_book_notiffication_3l_title",
                   "um_book_notiffication_3l_body", Priority::DayUntil3, Day::BeforeFinish, 3),
          Reminder("storybook_notiffication_5daysleft_", "um_book_notiffication_5l_title",
@@ -137,14 +144,15 @@ std::optional<std::vector<EventNotificationData>> BookFeatureNotifications::GetN
     Planner planner(
         Plan(),
         [texts](const std::string& key, std::uint32_t eventId) {
-            return texts ? texts->GetTranslation(key, Constants::EventTypeId, eventId, false, false).value_or("")
+            return texts ? texts->GetTranslation(key, Constants::EventTypeId, eventId, false, false)
+                               .value_or("")
                          : std::string();
         },
         Corvane::Core::CTime::Now());
     for (BookStoryEvent* event : events) {
         ProgressController& progress = event->Progress();
-        if (event->IsRemoved() || event->IsSkipped() || event->IsFinishedByTime() || event->IsAutoFinishedByTime() ||
-            progress.IsCompletedState() ||
+        if (event->IsRemoved() || event->IsSkipped() || event->IsFinishedByTime() ||
+            event->IsAutoFinishedByTime() || progress.IsCompletedState() ||
             !event->Packages().TryAddLocalizationSettings(Core::Records::EventPackageType::Resources)) {
             continue;
         }

@@ -89,7 +89,9 @@ private:
 // this answers as a type without the feature would.
 class BookFeatureWinScreenWidgets final : public Core::IEventTypeFeatureWinScreenWidgets {
 public:
-    std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t /*gameMode*/) override { return std::nullopt; }
+    std::optional<Core::WinScreenWidgetPairs> GetWidgets(std::int32_t /*gameMode*/) override {
+        return std::nullopt;
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -22,14 +22,16 @@ ControllerInstance& Slot() {
 } // namespace
 
 EventsBookStoryController::EventsBookStoryController(InitializationData data)
-    : _data(std::move(data)), _windows(_data.Windows    ? *_data.Windows
-               : _data.Screens ? static_cast<IBookWindows&>(*_data.Screens)
-                               : _loggingWindows),
+    : _data(std::move(data)), _windows(_data.Windows   ? *_data.Windows
+                                       : _data.Screens ? static_cast<IBookWindows&>(*_data.Screens)
+                                                       : _loggingWindows),
       _saved(_data.Storage, _data.SessionStateChanged ? *_data.SessionStateChanged : _noSessions),
       _processor({_saved, _door, [this](IBookEventTrackers& trackers) { return EventDeps(trackers); },
                   [this] { return CoreInitializationData().Timers; }, _windows}),
-      _levels([this](std::uint32_t id) { return _processor.GetEvent(id); }, [this] { return _processor.EventList(); },
-              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
+      _levels([this](std::uint32_t id) { return _processor.GetEvent(id); },
+              [this] { return _processor.EventList(); },
+              [this](std::uint32_t type, std::uint32_t id,
+                     std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
                   Core::SubControllerPackages* packages = CoreInitializationData().Packages;
                   return packages ? packages->GetCvrResourceBytes(type, id, hash) : std::nullopt;
               }),
@@ -76,13 +78,15 @@ bool EventsBookStoryController::CheckIsEnabled() {
 }
 
 bool EventsBookStoryController::OnInitialize() {
-    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<BookFeatureNotifications>(
-        _processor, [this] { return Framework().Localization; }));
-    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
-    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
+    AddFeature<Core::IEventTypeFeatureNotifications>(
+        std::make_shared<BookFeatureNotifications>(_processor, [this] { return Framework().Localization; }));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(
+        std::make_shared<BookFeatureDeepLink>(_processor, _data.Screens));
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(
+        std::make_shared<BookFeatureAnyLevels>(_processor, _data.GameModes));
     auto cards = _data.Screens ? _data.Screens->WinScreenWidgets() : nullptr;
-    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(cards ? std::move(cards)
-                                                              : std::make_shared<BookFeatureWinScreenWidgets>());
+    AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(
+        cards ? std::move(cards) : std::make_shared<BookFeatureWinScreenWidgets>());
     const Core::EventInitializationData& core = CoreInitializationData();
     if (!_data.Packages && core.Packages) {
         _frameworkDoor.emplace(*core.Packages);
@@ -110,7 +114,8 @@ using UnregisterSettingsFn = decltype(BookStoryEvent::Deps::UnregisterSettings);
 
 BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& trackers) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    IBookPackageAssets& assets = _data.Assets ? *_data.Assets : static_cast<IBookPackageAssets&>(*_frameworkAssets);
+    IBookPackageAssets& assets =
+        _data.Assets ? *_data.Assets : static_cast<IBookPackageAssets&>(*_frameworkAssets);
     return BookStoryEvent::Deps{
         _saved,
         _door,
@@ -123,21 +128,24 @@ BookStoryEvent::Deps EventsBookStoryController::EventDeps(IBookEventTrackers& tr
         core.Rewards,
         core.IsSupportAvatars ? core.Avatars : nullptr,
         [client = core.Client] {
-            return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(Constants::EventTypeId)) : 0U;
+            return client
+                       ? static_cast<std::uint32_t>(client->GetSegmentationParameter(Constants::EventTypeId))
+                       : 0U;
         },
         [client = core.Client] { return client ? client->GetActiveVariant(Constants::EventTypeId) : 0U; },
         _data.Settings.AdditionalAnalyticsForAnyLevelsMode,
         _data.Screens ? RegisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
-                                                                      Core::Records::EventPackageType source,
-                                                                      const nlohmann::json& settings) {
+                                                                     Core::Records::EventPackageType source,
+                                                                     const nlohmann::json& settings) {
             screens->RegisterSettings(id, kind, source, settings);
         })
                       : RegisterSettingsFn{},
-        _data.Screens ? UnregisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
-                                                                          Core::Records::EventPackageType source) {
-            screens->UnregisterSettings(id, kind, source);
-        })
-                      : UnregisterSettingsFn{}};
+        _data.Screens
+            ? UnregisterSettingsFn([screens = _data.Screens](std::uint32_t id, BookSettingsKind kind,
+                                                             Core::Records::EventPackageType source) {
+                  screens->UnregisterSettings(id, kind, source);
+              })
+            : UnregisterSettingsFn{}};
 }
 
 void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {

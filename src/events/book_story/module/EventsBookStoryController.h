@@ -5,9 +5,9 @@
 #include "events/book_story/data/BookStorySavedData.h"
 #include "events/book_story/event/IBookWindows.h"
 #include "events/book_story/module/BookPackagesDoor.h"
-#include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/module/BookQuietProviders.h"
 #include "events/book_story/module/EventsBookStorySettings.h"
+#include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/module/SubControllerSounds.h"
 #include "events/book_story/packages/SubControllerPackageAssets.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
@@ -69,7 +69,9 @@ public:
     Core::IEventTypeProviderBanner& ProviderBanner() override {
         return _data.Screens ? _data.Screens->ProviderBanner() : _quiet;
     }
-    Core::IEventTypeProviderUi& ProviderUi() override { return _data.Screens ? _data.Screens->ProviderUi() : _quiet; }
+    Core::IEventTypeProviderUi& ProviderUi() override {
+        return _data.Screens ? _data.Screens->ProviderUi() : _quiet;
+    }
     Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _processor; }
     // Nothing before Initialize or while disabled.
@@ -89,7 +91,6 @@ public:
 protected:
     bool CheckIsEnabled() override;
     bool OnInitialize() override;
-
 
 private:
     BookStoryEvent::Deps EventDeps(IBookEventTrackers& trackers);

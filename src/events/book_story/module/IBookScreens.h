@@ -24,11 +24,11 @@ public:
     virtual std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() = 0;
     // Opens the book screen of the event after every check; false when it
     // stays closed.
-    virtual bool OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement, bool isOpenedFromBanner,
-                                         bool isOpenedFromWidget) = 0;
+    virtual bool OpenEventScreenInternal(std::uint32_t eventId, const std::string& placement,
+                                         bool isOpenedFromBanner, bool isOpenedFromWidget) = 0;
     // An event's text or theme set of one package, as its screens read them.
-    virtual void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source,
-                                  const nlohmann::json& settings) = 0;
+    virtual void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
+                                  Core::Records::EventPackageType source, const nlohmann::json& settings) = 0;
     virtual void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind,
                                     Core::Records::EventPackageType source) = 0;
 };

@@ -10,8 +10,8 @@ SubControllerSounds::SubControllerSounds(std::shared_ptr<Core::IEventSounds> sou
     std::vector<Sound::SoundModel> models(2);
     models[0].Id = ClickSound;
     models[1].Id = FlipAnimationSound;
-    _registered = std::make_shared<const Sound::SoundEngineSettingsDynamic>(std::move(models),
-                                                                           std::vector<Sound::MusicPlaylist>{}, 0);
+    _registered = std::make_shared<const Sound::SoundEngineSettingsDynamic>(
+        std::move(models), std::vector<Sound::MusicPlaylist>{}, 0);
     _sounds->AddSettings(_registered);
 }
 
@@ -20,7 +20,8 @@ SubControllerSounds::~SubControllerSounds() {
 }
 
 void SubControllerSounds::PlayClickSound() const {
-    _sounds->PlaySound(_settings.IsOverrideClickSoundId ? _settings.OverrideClickSoundId : std::string(ClickSound));
+    _sounds->PlaySound(_settings.IsOverrideClickSoundId ? _settings.OverrideClickSoundId
+                                                        : std::string(ClickSound));
 }
 
 void SubControllerSounds::PlayFlipAnimationSound() const {

@@ -17,16 +17,19 @@ std::string Text(const Json& json, const char* key) {
 
 std::optional<std::string> OptionalText(const Json& json, const char* key) {
     const auto found = json.find(key);
-    return found != json.end() && found->is_string() ? std::optional(found->get<std::string>()) : std::nullopt;
+    return found != json.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                     : std::nullopt;
 }
 
 template <class I> I Whole(const Json& json, const char* key) {
     const auto found = json.find(key);
-    return found != json.end() && found->is_number_unsigned() ? static_cast<I>(found->get<std::uint64_t>()) : I{};
+    return found != json.end() && found->is_number_unsigned() ? static_cast<I>(found->get<std::uint64_t>())
+                                                              : I{};
 }
 
 // The tokens of the empty paths among `checks`, in order.
-std::optional<std::string> EmptyPaths(std::initializer_list<std::pair<const std::string*, const char*>> checks) {
+std::optional<std::string>
+EmptyPaths(std::initializer_list<std::pair<const std::string*, const char*>> checks) {
     std::optional<std::string> builder;
     for (const auto& [path, token] : checks) {
         if (path->empty()) {
@@ -70,7 +73,8 @@ std::optional<EventsBookStoryData> EventsBookStoryData::FromJson(const Json& jso
     const auto avatars = json.find("HasAvatarSupport");
     d.HasAvatarSupport = avatars != json.end() && avatars->is_boolean() && avatars->get<bool>();
     const auto promo = Whole<std::uint8_t>(json, "PromoPopupType");
-    d.PromoPopupType = promo <= 3 ? static_cast<EventsBookStoryPromoPopupType>(promo) : EventsBookStoryPromoPopupType::None;
+    d.PromoPopupType =
+        promo <= 3 ? static_cast<EventsBookStoryPromoPopupType>(promo) : EventsBookStoryPromoPopupType::None;
     return d;
 }
 
@@ -100,15 +104,27 @@ std::optional<std::string> EventsBookStoryData::IsDataValid(bool isAvatars) cons
 }
 
 std::vector<std::string> EventsBookStoryData::RequiredResources() const {
-    std::vector<std::string> names = {UiSceneSettingsPath,       StoryPicturesPath,         TutorialsPath,
-                                      TutorialsAnyLevelsPath,    FinishContentLosePath,     RewardsPagesPath,
-                                      LocalizationTextFilesPath, ThemesProviderPath,        WinScreenWidgetBasePath,
-                                      WinScreenWidgetContentPath, WinScreenPromoWidgetScriptablePath};
+    std::vector<std::string> names = {UiSceneSettingsPath,
+                                      StoryPicturesPath,
+                                      TutorialsPath,
+                                      TutorialsAnyLevelsPath,
+                                      FinishContentLosePath,
+                                      RewardsPagesPath,
+                                      LocalizationTextFilesPath,
+                                      ThemesProviderPath,
+                                      WinScreenWidgetBasePath,
+                                      WinScreenWidgetContentPath,
+                                      WinScreenPromoWidgetScriptablePath};
     switch (PromoPopupType) {
     case EventsBookStoryPromoPopupType::Default:
-    case EventsBookStoryPromoPopupType::DefaultWithCloseButton: names.push_back(PromoContentPath); break;
-    case EventsBookStoryPromoPopupType::WithGradient: names.push_back(PromoWithGradientContentPath); break;
-    case EventsBookStoryPromoPopupType::None: break;
+    case EventsBookStoryPromoPopupType::DefaultWithCloseButton:
+        names.push_back(PromoContentPath);
+        break;
+    case EventsBookStoryPromoPopupType::WithGradient:
+        names.push_back(PromoWithGradientContentPath);
+        break;
+    case EventsBookStoryPromoPopupType::None:
+        break;
     }
     return names;
 }
@@ -133,7 +149,8 @@ std::optional<std::string> EventsBookStoryBannerData::IsDataValid() const {
     });
 }
 
-std::optional<EventsBookStoryRewardsSliderPages> EventsBookStoryRewardsSliderPages::FromJson(const Json& json) {
+std::optional<EventsBookStoryRewardsSliderPages>
+EventsBookStoryRewardsSliderPages::FromJson(const Json& json) {
     if (!json.is_object()) {
         return std::nullopt;
     }
@@ -144,7 +161,8 @@ std::optional<EventsBookStoryRewardsSliderPages> EventsBookStoryRewardsSliderPag
     if (items != json.end() && items->is_array()) {
         for (const Json& item : *items) {
             if (item.is_object()) {
-                pages.CommonRewardPages.push_back({Whole<std::uint8_t>(item, "RewardType"), Text(item, "RewardPage")});
+                pages.CommonRewardPages.push_back(
+                    {Whole<std::uint8_t>(item, "RewardType"), Text(item, "RewardPage")});
             }
         }
     }

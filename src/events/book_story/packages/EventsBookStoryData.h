@@ -12,7 +12,12 @@
 // that is not an object; a member of the wrong type reads as missing.
 namespace Corvane::Tallyrun::Events::BookStory {
 
-enum class EventsBookStoryPromoPopupType : std::uint8_t { None = 0, Default = 1, DefaultWithCloseButton = 2, WithGradient = 3 };
+enum class EventsBookStoryPromoPopupType : std::uint8_t {
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradient = 3
+};
 
 // The Resources package's index ("EventsBookStoryData"): where its screens,
 // pictures, pages, texts and widgets are, by name.

@@ -18,13 +18,13 @@ public:
     using Package = Core::Records::MasterConfigEventPackage;
     virtual ~IBookPackageAssets() = default;
     // The bytes of a file asset (JSON), or none.
-    virtual std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
-                                                                   const std::string& name) = 0;
+    virtual std::optional<std::vector<std::uint8_t>>
+    GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) = 0;
     // Which of `names` the package holds (absent ones false); none when it
     // cannot tell (no readable package).
-    virtual std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package,
-                                                                           std::uint32_t eventId,
-                                                                           const std::vector<std::string>& names) = 0;
+    virtual std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t eventId,
+                        const std::vector<std::string>& names) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,6 +1,5 @@
 // The package chain, updates and index objects of PackagesController.
 #include "events/book_story/packages/PackagesController.h"
-
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 
 #include <algorithm>
@@ -16,8 +15,9 @@ constexpr const char* BannerDataName = "EventsBookStoryBanner";
 constexpr const char* ResourcesDataName = "EventsBookStoryData";
 
 bool Same(const Package& a, const Package& b) {
-    return a.PackageType == b.PackageType && a.PackageId == b.PackageId && a.UpdatedAtUnix == b.UpdatedAtUnix &&
-           a.SizeBytes == b.SizeBytes && a.Url == b.Url && a.Crc == b.Crc;
+    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
+           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
+           a.Crc == b.Crc;
 }
 
 bool Same(const std::optional<Package>& a, const std::optional<Package>& b) {
@@ -42,7 +42,8 @@ std::optional<Package> PackagesController::Current(PackageType type) {
 void PackagesController::SelectPackages() {
     namespace Selector = Core::CommonEventPackagesInitialSelector;
     const std::vector<Package> update(_data.PackagesUpdate().begin(), _data.PackagesUpdate().end());
-    const auto selection = Selector::SelectPackages(_data.PackagesCurrent(), update, _owner->ConfigPackages(), _packages);
+    const auto selection =
+        Selector::SelectPackages(_data.PackagesCurrent(), update, _owner->ConfigPackages(), _packages);
     Serialization::Array<Package> current;
     for (const auto& package : selection.NewCurrentPackages) {
         if (package) {
@@ -113,7 +114,8 @@ void PackagesController::OnResourcesDone(Reason reason) {
 void PackagesController::OnLevelsDone(Reason reason) {
     const BookStoryEventState state = _owner->SavedState();
     if (reason == Reason::Success &&
-        (state == BookStoryEventState::Active || state == BookStoryEventState::Completed) && !_owner->TrySetBalance()) {
+        (state == BookStoryEventState::Active || state == BookStoryEventState::Completed) &&
+        !_owner->TrySetBalance()) {
         reason = Reason::Error;
     }
     _owner->OnPackagesStepLoaded(false);
@@ -172,12 +174,14 @@ std::shared_ptr<EventsBookStoryBannerData> PackagesController::GetBannerData() {
     if (!IsPackageDownloaded(PackageType::Banner)) {
         return nullptr;
     }
-    auto data = GetObjectWithValidation<EventsBookStoryBannerData>(PackageType::Banner, BannerDataName).Object;
+    auto data =
+        GetObjectWithValidation<EventsBookStoryBannerData>(PackageType::Banner, BannerDataName).Object;
     if (!data) {
         return nullptr;
     }
     const auto texts = GetObject<JsonAsset>(PackageType::Banner, data->LocalizationTextFilesPath).Object;
-    const auto themes = texts ? GetObject<JsonAsset>(PackageType::Banner, data->ThemesProviderPath).Object : nullptr;
+    const auto themes =
+        texts ? GetObject<JsonAsset>(PackageType::Banner, data->ThemesProviderPath).Object : nullptr;
     if (!texts || !themes) {
         return nullptr;
     }

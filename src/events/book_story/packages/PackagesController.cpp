@@ -36,7 +36,8 @@ void PackagesController::Missing(const Package& package, const std::string& name
 
 void PackagesController::Invalid(const Package& package, const std::string& name, const std::string& error) {
     EventsBookStoryAnalytics::GameHandledException(package, ExceptionReason::invalid_value, name,
-                                                   "event_id:" + std::to_string(_eventId) + ". error: " + error);
+                                                   "event_id:" + std::to_string(_eventId) +
+                                                       ". error: " + error);
     _packages.RemovePackage(package);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Event.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/data/EventPackagesDataController.h"
-#include "base/Event.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/packages/IBookPackagesOwner.h"
@@ -50,8 +50,8 @@ public:
     using PackageType = Core::Records::EventPackageType;
     using Reason = Core::PackageCallbackReason;
 
-    PackagesController(std::uint32_t eventId, EventPackagesDataController& data, Core::ICommonEventPackages& packages,
-                       IBookPackageAssets& assets)
+    PackagesController(std::uint32_t eventId, EventPackagesDataController& data,
+                       Core::ICommonEventPackages& packages, IBookPackageAssets& assets)
         : _eventId(eventId), _data(data), _packages(packages), _assets(assets) {}
 
     // The first current package of the type, when it is on disk in its version.
@@ -106,8 +106,8 @@ public:
     // GetObject, and an object that fails its own check is reported as
     // invalid_value and treated as missing.
     template <PackageJsonObject T>
-        requires std::derived_from<T, IEventsBookStoryValidation>
-    PackageObject<T> GetObjectWithValidation(PackageType type, const std::string& name) {
+    requires std::derived_from<T, IEventsBookStoryValidation> PackageObject<T>
+    GetObjectWithValidation(PackageType type, const std::string& name) {
         PackageObject<T> found = GetObject<T>(type, name);
         if (!found.Object) {
             return found;

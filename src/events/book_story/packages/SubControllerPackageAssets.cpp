@@ -4,10 +4,11 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
-std::optional<std::vector<std::uint8_t>>
-SubControllerPackageAssets::GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) {
-    auto bytes = _packages.GetBundleResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId,
-                                                                        eventId, name);
+std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetBytes(const Package& package,
+                                                                                   std::uint32_t eventId,
+                                                                                   const std::string& name) {
+    auto bytes = _packages.GetBundleResource<std::vector<std::uint8_t>>(package.PackageType,
+                                                                        package.PackageId, eventId, name);
     if (!bytes) {
         return std::nullopt;
     }
@@ -21,7 +22,8 @@ SubControllerPackageAssets::CheckResourcesExist(const Package& package, std::uin
     for (const auto& name : names) {
         resources.emplace(name, false);
     }
-    if (!_packages.TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId, resources)) {
+    if (!_packages.TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId,
+                                                 resources)) {
         return std::nullopt;
     }
     return resources;

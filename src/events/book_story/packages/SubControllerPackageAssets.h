@@ -15,8 +15,9 @@ public:
     explicit SubControllerPackageAssets(Core::SubControllerPackages& packages) : _packages(packages) {}
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
                                                            const std::string& name) override;
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package, std::uint32_t eventId,
-                                                                   const std::vector<std::string>& names) override;
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t eventId,
+                        const std::vector<std::string>& names) override;
 
 private:
     Core::SubControllerPackages& _packages;

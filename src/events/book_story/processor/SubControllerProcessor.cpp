@@ -39,7 +39,6 @@ constexpr RequiredPackage RequiredPackages[] = {
     {PackageType::Levels, "balance", " - "},
 };
 
-
 } // namespace
 
 SubControllerProcessor::SubControllerProcessor(Deps deps) : _deps(std::move(deps)), _saved(_deps.Saved) {
@@ -71,7 +70,8 @@ void SubControllerProcessor::Initialize() {
         return;
     }
     if (!isNew) {
-        const auto order = saved.empty() ? std::nullopt : Shared::CompareVersions(saved, MinCompatibleVersion);
+        const auto order =
+            saved.empty() ? std::nullopt : Shared::CompareVersions(saved, MinCompatibleVersion);
         // A missing or unreadable version cannot vouch for its packages.
         _needClearResources = !order || *order < 0;
     }
@@ -90,7 +90,8 @@ SubControllerProcessor::GetValidConfigEvents(const std::vector<Config>& configs)
             if (!Core::Records::MasterConfigEventPackageExt::GetPackage(config.Packages, required.Type)) {
                 EventsBookStoryAnalytics::GameHandledException(
                     required.Type, ExceptionReason::no_data, required.Subject,
-                    "event_id:" + std::to_string(config.Meta->EventId) + required.Separator + "package is null");
+                    "event_id:" + std::to_string(config.Meta->EventId) + required.Separator +
+                        "package is null");
                 complete = false;
             }
         }
@@ -143,13 +144,14 @@ void SubControllerProcessor::RemoveDisappearedCachedEvents(const std::vector<std
         EventProgressDataController& progress = _saved.Progress(entry.EventId);
         if (state != State::Finished) {
             // The module keeps no config copies, so there is no analytics id to send.
-            Core::Analytics::EventsCoreAnalytics::EventStateChanged(
-                "disappeared",
-                {"", entry.EventId, std::string(Constants::EventTypeName), std::string(Constants::ModuleVersion)},
-                progress.Record().ContentSegment, "");
+            Core::Analytics::EventsCoreAnalytics::EventStateChanged("disappeared",
+                                                                    {"", entry.EventId,
+                                                                     std::string(Constants::EventTypeName),
+                                                                     std::string(Constants::ModuleVersion)},
+                                                                    progress.Record().ContentSegment, "");
         }
-        common.CreateOrUpdateCachedEvent(entry.EventId,
-                                         state == State::Finished ? State::Disappeared : State::DisappearedFromConfig);
+        common.CreateOrUpdateCachedEvent(
+            entry.EventId, state == State::Finished ? State::Disappeared : State::DisappearedFromConfig);
         RemovePackages(entry.EventId, true);
         _saved.DeleteProgress(entry.EventId);
     }
@@ -198,15 +200,18 @@ void SubControllerProcessor::CreateOrUpdateEvent(const Config& config) {
         existing->MergeFromEvent(config);
         return;
     }
-    BookStoryEvent& event = *_events.emplace_back(std::make_unique<BookStoryEvent>(_deps.EventDeps(*this), config));
+    BookStoryEvent& event =
+        *_events.emplace_back(std::make_unique<BookStoryEvent>(_deps.EventDeps(*this), config));
     auto& subscriptions = _subscriptions[&event];
     subscriptions.push_back(
         event.StateChanged().Subscribe([this, &event](State state) { OnStateChanged(event, state); }));
-    subscriptions.push_back(event.Balance().BalanceValidationChanged().Subscribe([this, &event](bool isValid) {
-        if (isValid) {
-            _eventLevelsValidated.Invoke(BookStoryEvent::EventTypeId, event.EventId(), event.ContentSegment());
-        }
-    }));
+    subscriptions.push_back(
+        event.Balance().BalanceValidationChanged().Subscribe([this, &event](bool isValid) {
+            if (isValid) {
+                _eventLevelsValidated.Invoke(BookStoryEvent::EventTypeId, event.EventId(),
+                                             event.ContentSegment());
+            }
+        }));
     event.InitState();
 }
 
@@ -232,7 +237,8 @@ void SubControllerProcessor::OnStateChanged(BookStoryEvent& event, State state) 
     if (state == State::Active) {
         _eventLaunched.Invoke(BookStoryEvent::EventTypeId, event.EventId(), event.ContentSegment());
     } else if (IsOver(state)) {
-        const auto found = std::ranges::find_if(_events, [&](const auto& held) { return held.get() == &event; });
+        const auto found =
+            std::ranges::find_if(_events, [&](const auto& held) { return held.get() == &event; });
         if (found != _events.end()) {
             // The instance is inside its own SetState: it is destroyed later.
             _dropped.push_back(std::move(*found));
@@ -242,7 +248,8 @@ void SubControllerProcessor::OnStateChanged(BookStoryEvent& event, State state) 
 }
 
 BookStoryEvent* SubControllerProcessor::GetEvent(std::uint32_t eventId) {
-    const auto found = std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
+    const auto found =
+        std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
     return found == _events.end() ? nullptr : found->get();
 }
 
@@ -320,7 +327,8 @@ void SubControllerProcessor::HideAutoFinishedByTimeEvents() {
 
 void SubControllerProcessor::AddTrackEventFinish(BookStoryEvent& event) {
     Untrack(_finish, event.EventId());
-    if (Corvane::Core::CTime::Now() > Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime())) {
+    if (Corvane::Core::CTime::Now() >
+        Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime())) {
         OnElapsedFinish(event);
         return;
     }
@@ -337,27 +345,28 @@ void SubControllerProcessor::AddTrackEventDisappear(BookStoryEvent& event) {
 }
 
 void SubControllerProcessor::Track(
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked, BookStoryEvent& event,
-    std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
+    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
+    BookStoryEvent& event, std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
     Core::EventsTimerBehaviour* timers = _deps.Timers();
     if (!timers) {
         return;
     }
     const std::uint32_t id = event.EventId();
     auto timer = timers->SetupTimer(Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),
-                                         {&event, operation, [this, &tracked, id, elapsed] {
-                                              tracked.erase(id);
-                                              if (BookStoryEvent* live = GetEvent(id)) {
-                                                  (this->*elapsed)(*live);
-                                              }
-                                          }});
+                                    {&event, operation, [this, &tracked, id, elapsed] {
+                                         tracked.erase(id);
+                                         if (BookStoryEvent* live = GetEvent(id)) {
+                                             (this->*elapsed)(*live);
+                                         }
+                                     }});
     if (timer) {
         tracked[id] = std::move(timer);
     }
 }
 
 void SubControllerProcessor::Untrack(
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked, std::uint32_t eventId) {
+    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
+    std::uint32_t eventId) {
     const auto found = tracked.find(eventId);
     if (found == tracked.end()) {
         return;

@@ -80,7 +80,8 @@ private:
     void AddTrackEventDisappear(BookStoryEvent& event) override;
     void RemoveTrackEventDisappear(BookStoryEvent& event) override { Untrack(_disappear, event.EventId()); }
     void Track(std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
-               BookStoryEvent& event, std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed);
+               BookStoryEvent& event, std::uint32_t targetSeconds, std::string_view operation,
+               Elapsed elapsed);
     void Untrack(std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
                  std::uint32_t eventId);
     void OnElapsedFinish(BookStoryEvent& event);

@@ -45,8 +45,8 @@ void BaseLevelsStrategy::LevelCompleted() {
     }
     _ev.Onboarding().LevelFinished();
     if (level->OpenChapter) {
-        EventsBookStoryAnalytics::ProgressChanged(_ev.AnalyticsMeta(), _ev.ContentSegment(), progress.CurrentChapter(),
-                                                  _ev.SecondsFromStart());
+        EventsBookStoryAnalytics::ProgressChanged(_ev.AnalyticsMeta(), _ev.ContentSegment(),
+                                                  progress.CurrentChapter(), _ev.SecondsFromStart());
     }
     if (index < count - 1) {
         const LevelBalance* next = segment->Levels[index + 1].get();
@@ -125,13 +125,15 @@ void EventLevelsStrategy::ClearEventsLevelsProgress(bool) {
     const std::int32_t index = progress.CurrentLevelIndex();
     const SegmentBalance* segment = _ev.Balance().Segment();
     std::string id;
-    if (segment && index >= 0 && static_cast<std::size_t>(index) < segment->Levels.size() && segment->Levels[index]) {
+    if (segment && index >= 0 && static_cast<std::size_t>(index) < segment->Levels.size() &&
+        segment->Levels[index]) {
         id = segment->Levels[index]->LevelId;
     }
     progress.SetCurrentLevel(index, id, 0.0F);
 }
 
-EventPlayRequest AnyLevelStrategy::GetEventPlayRequest(std::string id, std::uint32_t difficulty, float progress,
+EventPlayRequest AnyLevelStrategy::GetEventPlayRequest(std::string id, std::uint32_t difficulty,
+                                                       float progress,
                                                        std::optional<ScreenRect> playButton) const {
     EventPlayRequest request;
     request.EventType = BookStoryEvent::EventTypeId;
@@ -154,9 +156,9 @@ void AnyLevelStrategy::RequestLevel(std::optional<ScreenRect> playButton) {
 void AnyLevelStrategy::AnyLevelStarted(const EventPlayRequest& request) {
     ProgressController& progress = _ev.Progress();
     if (_needAdditionalAnalytics && !progress.IsCompletedState()) {
-        CoreAnalytics::LevelStart(PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})),
-                                  _ev.AnalyticsMeta(), _ev.ContentSegment(), progress.CurrentStage(),
-                                  ChapterAddition(progress.CurrentChapter()));
+        CoreAnalytics::LevelStart(
+            PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})), _ev.AnalyticsMeta(),
+            _ev.ContentSegment(), progress.CurrentStage(), ChapterAddition(progress.CurrentChapter()));
     }
     LevelStarted();
 }
@@ -169,9 +171,10 @@ void AnyLevelStrategy::AnyLevelCompleted(const EventPlayRequest& request, const 
         for (const auto& [name, count] : data->Boosters) {
             boosters.Add(name, count);
         }
-        CoreAnalytics::LevelFinish(PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})),
-                                   _ev.AnalyticsMeta(), _ev.ContentSegment(), progress.CurrentStage(), boosters,
-                                   data->TimeSec, ChapterAddition(progress.CurrentChapter()));
+        CoreAnalytics::LevelFinish(
+            PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})), _ev.AnalyticsMeta(),
+            _ev.ContentSegment(), progress.CurrentStage(), boosters, data->TimeSec,
+            ChapterAddition(progress.CurrentChapter()));
     }
     LevelCompleted();
 }

@@ -7,9 +7,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 ProgressController::ProgressController(BookStoryEvent& ev, EventProgressDataController& data,
                                        BalanceController& balance)
     : _ev(ev), _data(data), _balance(balance) {
-    _validation = _balance.BalanceValidationChanged().Subscribe([this](bool isValid) {
-        OnBalanceValidationChanged(isValid);
-    });
+    _validation = _balance.BalanceValidationChanged().Subscribe(
+        [this](bool isValid) { OnBalanceValidationChanged(isValid); });
 }
 
 void ProgressController::SetNewState(BookStoryEventState state) {

@@ -55,7 +55,9 @@ public:
     // Sets NeedWidgetBadgeAnimation to the same value first, so the card
     // fades the badge in.
     void SetNeedWidgetBadge(bool value);
-    void SetNeedWidgetBadgeAnimation(bool value) { SetFlag(BookStoryEventDataFlags::NeedWidgetBadgeAnimation, value); }
+    void SetNeedWidgetBadgeAnimation(bool value) {
+        SetFlag(BookStoryEventDataFlags::NeedWidgetBadgeAnimation, value);
+    }
 
     // Stage and chapter follow the level at `index` (1 and 1 without a balance).
     void SetCurrentLevel(std::int32_t index, const std::string& id, float progress);

@@ -19,7 +19,8 @@ public:
     using All = std::function<std::vector<BookStoryEvent*>()>;
 
     // A package's file by its name hash (type, id, hash); none: no bytes.
-    using ResourceBytes = std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
+    using ResourceBytes =
+        std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
 
     SubControllerLevels(Find find, All all, ResourceBytes resourceBytes)
         : _find(std::move(find)), _all(std::move(all)), _resourceBytes(std::move(resourceBytes)) {}
@@ -30,13 +31,14 @@ public:
     LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
     void RequestLevel(const EventPlayRequest& request) { _requestLevelStart.Invoke(request); }
     // The event's current Levels package's file of that name hash.
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                              std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const Core::BoostersUsed& boosters,
-                        const std::any& additionalData) override;
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void EventLevelProgressChanged(const EventPlayRequest& request, float progress) override;
     void ClearEventsLevelsProgress(bool onlyLevelsInProgress) override;
 

@@ -10,8 +10,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 const Serialization::SerializationFacade& BookStorySerializer() {
     static const auto facade =
-        Serialization::SerializationFacade::Of<EventBalance, SegmentBalance, CommonModuleModel, EventPackagesModel,
-                                               EventProgressModel>("BookStorySerializer");
+        Serialization::SerializationFacade::Of<EventBalance, SegmentBalance, CommonModuleModel,
+                                               EventPackagesModel, EventProgressModel>("BookStorySerializer");
     return facade;
 }
 

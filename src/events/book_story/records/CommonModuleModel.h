@@ -25,8 +25,8 @@ struct CachedEventModel {
 struct CommonModuleModel {
     bool IsTutorialPopUpShown = false;
     Serialization::List<CachedEventModel> CachedEvents;
-    std::string Version; // the module version that last started
-    std::uint64_t Flags = 0;  // BookStoryEventsDataFlags
+    std::string Version;     // the module version that last started
+    std::uint64_t Flags = 0; // BookStoryEventsDataFlags
 
     friend bool operator==(const CommonModuleModel&, const CommonModuleModel&) = default;
 };
@@ -39,8 +39,9 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::CommonModuleModel> 
     using Record = Tallyrun::Events::BookStory::CommonModuleModel;
     static constexpr std::string_view Name = "CommonModuleModel";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields = FieldList(Field(1, &Record::IsTutorialPopUpShown), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::Version), Field(4, &Record::Flags));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::IsTutorialPopUpShown), Field(2, &Record::CachedEvents),
+                  Field(3, &Record::Version), Field(4, &Record::Flags));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::BookStory::CachedEventModel> {
@@ -51,6 +52,7 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::CachedEventModel> {
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::BookStory::CommonModuleModel> : Container<2, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::BookStory::CommonModuleModel>
+    : Container<2, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

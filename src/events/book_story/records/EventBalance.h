@@ -31,6 +31,7 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::EventBalance> {
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::BookStory::EventBalance> : Container<10, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::BookStory::EventBalance> : Container<10, RecordProfile::ValueForm> {
+};
 
 } // namespace Corvane::Serialization

@@ -23,10 +23,12 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::EventPackagesModel>
     using Record = Tallyrun::Events::BookStory::EventPackagesModel;
     static constexpr std::string_view Name = "EventPackagesModel";
     static constexpr std::uint8_t ClassId = 5;
-    static constexpr auto Fields = FieldList(Field(3, &Record::PackagesCurrent), Field(4, &Record::PackagesUpdate));
+    static constexpr auto Fields =
+        FieldList(Field(3, &Record::PackagesCurrent), Field(4, &Record::PackagesUpdate));
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::BookStory::EventPackagesModel> : Container<5, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::BookStory::EventPackagesModel>
+    : Container<5, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

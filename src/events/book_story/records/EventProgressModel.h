@@ -79,15 +79,17 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::EventProgressModel>
     using Record = Tallyrun::Events::BookStory::EventProgressModel;
     static constexpr std::string_view Name = "EventProgressModel";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::State), Field(2, &Record::StartTime), Field(3, &Record::FinishTime),
-        Field(4, &Record::CurrentLevelProgress), Field(5, &Record::CurrentLevelId), Field(6, &Record::CurrentStage),
-        Field(7, &Record::CurrentChapter), Field(8, &Record::LastAwardedLevelIndex), Field(9, &Record::ContentSegment),
-        Field(10, &Record::OnboardingValue), Field(11, &Record::IsBannerShown),
-        Field(12, &Record::IsDisappearedFromConfig), Field(13, &Record::IsFinishPopupShown),
-        Field(14, &Record::IsWinPopupShown), Field(15, &Record::IsCompleted), Field(16, &Record::IsEventScreenShown),
-        Field(17, &Record::WasSegmentSet), Field(18, &Record::Flags), Field(19, &Record::VariantIndex),
-        Field(20, &Record::BalanceIndex), Field(21, &Record::VariantProgress));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::State), Field(2, &Record::StartTime), Field(3, &Record::FinishTime),
+                  Field(4, &Record::CurrentLevelProgress), Field(5, &Record::CurrentLevelId),
+                  Field(6, &Record::CurrentStage), Field(7, &Record::CurrentChapter),
+                  Field(8, &Record::LastAwardedLevelIndex), Field(9, &Record::ContentSegment),
+                  Field(10, &Record::OnboardingValue), Field(11, &Record::IsBannerShown),
+                  Field(12, &Record::IsDisappearedFromConfig), Field(13, &Record::IsFinishPopupShown),
+                  Field(14, &Record::IsWinPopupShown), Field(15, &Record::IsCompleted),
+                  Field(16, &Record::IsEventScreenShown), Field(17, &Record::WasSegmentSet),
+                  Field(18, &Record::Flags), Field(19, &Record::VariantIndex),
+                  Field(20, &Record::BalanceIndex), Field(21, &Record::VariantProgress));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::BookStory::EventProgressVariantModel> {
@@ -102,6 +104,7 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::EventProgressVarian
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::BookStory::EventProgressModel> : Container<3, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::BookStory::EventProgressModel>
+    : Container<3, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -27,7 +27,8 @@ struct LevelBalance {
     std::uint32_t NumberInChapter = 0; // from 1
     std::uint32_t Stage = 0;           // the piece the level works toward, 1 to 5
 
-    void Prepare(std::uint32_t index, std::uint8_t chapter, std::uint32_t numberInChapter, std::uint32_t stage) {
+    void Prepare(std::uint32_t index, std::uint8_t chapter, std::uint32_t numberInChapter,
+                 std::uint32_t stage) {
         Index = index;
         Chapter = chapter;
         NumberInChapter = numberInChapter;
@@ -76,6 +77,7 @@ template <> struct RecordTraits<Tallyrun::Events::BookStory::EventBalanceReward>
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::BookStory::SegmentBalance> : Container<11, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::BookStory::SegmentBalance>
+    : Container<11, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -32,11 +32,13 @@ void OpenBook(Engine::Transform* parent) {
     GameObject* book = Node("Book", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 92});
     for (int side = 0; side < 2; ++side) {
         const float from = side == 0 ? 0.0f : 0.51f;
-        GameObject* page = Node(side == 0 ? "Left" : "Right", book->transform(), {from, 0}, {from + 0.49f, 1});
+        GameObject* page =
+            Node(side == 0 ? "Left" : "Right", book->transform(), {from, 0}, {from + 0.49f, 1});
         Fill(page, Page);
         for (int line = 0; line < 5; ++line) {
             const float y = 0.78f - 0.14f * static_cast<float>(line);
-            GameObject* text = Node("Line", page->transform(), {0.14f, y}, {line == 4 ? 0.6f : 0.86f, y}, {0, 4});
+            GameObject* text =
+                Node("Line", page->transform(), {0.14f, y}, {line == 4 ? 0.6f : 0.86f, y}, {0, 4});
             Fill(text, Line);
         }
     }
@@ -92,7 +94,8 @@ GameObject* BuildFinish(Engine::Transform* parent) {
 
 } // namespace
 
-void EventsBookStoryFinishPopupContent::DescribeCopy(Engine::CopyDescription<EventsBookStoryFinishPopupContent>& d) {
+void EventsBookStoryFinishPopupContent::DescribeCopy(
+    Engine::CopyDescription<EventsBookStoryFinishPopupContent>& d) {
     d.Base<Core::CommonFinishPopupContent>()
         .Field(&EventsBookStoryFinishPopupContent::_height)
         .Reference(&EventsBookStoryFinishPopupContent::_themedColorList);
@@ -158,7 +161,8 @@ void Register(BookThemeColor themes) {
     Registry::Register<EventsBookStoryPromoContent>(
         Promo, [themes](Engine::Transform* parent) { return BuildPromo(parent, themes); });
     Registry::Register<EventsBookStoryPromoWithGradientContent>(
-        PromoWithGradient, [themes](Engine::Transform* parent) { return BuildPromoWithGradient(parent, themes); });
+        PromoWithGradient,
+        [themes](Engine::Transform* parent) { return BuildPromoWithGradient(parent, themes); });
     Registry::Register<EventsBookStoryFinishPopupContent>(FinishLose, &BuildFinish);
 }
 
@@ -190,12 +194,12 @@ const T* Content(PackagesController& packages, const std::string& path, const ch
     return content ? content : of(fallback);
 }
 
-template const Core::CommonPromoPopupContent* Content<Core::CommonPromoPopupContent>(PackagesController&,
-                                                                                     const std::string&, const char*);
+template const Core::CommonPromoPopupContent*
+Content<Core::CommonPromoPopupContent>(PackagesController&, const std::string&, const char*);
 template const Core::CommonPromoPopupWithGradientContent*
 Content<Core::CommonPromoPopupWithGradientContent>(PackagesController&, const std::string&, const char*);
-template const Core::CommonFinishPopupContent* Content<Core::CommonFinishPopupContent>(PackagesController&,
-                                                                                       const std::string&, const char*);
+template const Core::CommonFinishPopupContent*
+Content<Core::CommonFinishPopupContent>(PackagesController&, const std::string&, const char*);
 
 } // namespace BookPopupContents
 

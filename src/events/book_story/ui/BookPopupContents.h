@@ -31,7 +31,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 class PackagesController;
 
 // A colour of the event's theme by key; none when the theme has no such key.
-using BookThemeColor = std::function<std::optional<Engine::Color>(std::uint32_t eventId, const std::string& key)>;
+using BookThemeColor =
+    std::function<std::optional<Engine::Color>(std::uint32_t eventId, const std::string& key)>;
 
 // Its themed colours bound to the popup's event.
 class EventsBookStoryFinishPopupContent final : public Core::CommonFinishPopupContent {

@@ -13,7 +13,8 @@ namespace {
 constexpr float FillSeconds = 0.3f;
 constexpr float PauseSeconds = 0.1f;
 
-std::optional<std::pair<std::int32_t, std::int32_t>> PositionOf(const SegmentBalance& segment, std::int32_t index) {
+std::optional<std::pair<std::int32_t, std::int32_t>> PositionOf(const SegmentBalance& segment,
+                                                                std::int32_t index) {
     if (index < 0) {
         return std::nullopt;
     }

@@ -19,10 +19,10 @@ namespace Corvane::Tallyrun::Events::BookStory::BookProgressCard {
 
 // One chapter's bar.
 struct ChapterBar {
-    std::uint32_t MaxValue = 0;             // levels in the chapter
-    std::vector<std::uint32_t> Segments;    // levels of each piece, in order
-    std::vector<std::uint32_t> Separators;  // the level count at each segment's end (its gift)
-    std::vector<float> Shares;              // each segment's part of the whole bar
+    std::uint32_t MaxValue = 0;            // levels in the chapter
+    std::vector<std::uint32_t> Segments;   // levels of each piece, in order
+    std::vector<std::uint32_t> Separators; // the level count at each segment's end (its gift)
+    std::vector<float> Shares;             // each segment's part of the whole bar
 
     // A single segment is drawn with the one-bar template.
     bool OneBar() const { return Segments.size() == 1; }
@@ -52,9 +52,9 @@ struct Step {
     enum class Kind { Fill, Pause, Gift };
     Kind What = Kind::Fill;
     float Seconds = 0;
-    float From = 0;             // Fill: levels won, fractional while it runs
+    float From = 0; // Fill: levels won, fractional while it runs
     float To = 0;
-    std::size_t Separator = 0;  // Gift: the separator whose gift flies (and then pulses the button)
+    std::size_t Separator = 0; // Gift: the separator whose gift flies (and then pulses the button)
     bool operator==(const Step&) const = default;
 };
 

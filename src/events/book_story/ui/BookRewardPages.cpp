@@ -26,7 +26,8 @@ constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Sky = Color::FromBytes(0x4C, 0x9A, 0xE0);
 
 // A page of class Page: a picture block in `color` over the text of `key`.
-template <typename Page> Page* MakePage(Engine::Transform* parent, const char* name, const char* key, Color color) {
+template <typename Page>
+Page* MakePage(Engine::Transform* parent, const char* name, const char* key, Color color) {
     auto* object = Engine::GameObject::Create(name, parent);
     auto* page = object->AddComponent<Page>();
     page->_rt = object->rectTransform();
@@ -94,17 +95,21 @@ void Register(AwardsSource awards) {
     Register<Core::CommonRewardSliderPageAward>(AwardAdditional, [awards](Engine::Transform* parent) {
         return AwardPage(parent, "um_book_reward_award_more_text", awards);
     });
-    Register<Core::CommonRewardSliderPageCounted>(
-        Coins, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_coins_text", Gold); });
-    Register<Core::CommonRewardSliderPageCounted>(
-        Hints, [](Engine::Transform* parent) { return CountedPage(parent, "um_book_reward_hints_text", Sky); });
+    Register<Core::CommonRewardSliderPageCounted>(Coins, [](Engine::Transform* parent) {
+        return CountedPage(parent, "um_book_reward_coins_text", Gold);
+    });
+    Register<Core::CommonRewardSliderPageCounted>(Hints, [](Engine::Transform* parent) {
+        return CountedPage(parent, "um_book_reward_hints_text", Sky);
+    });
     constexpr Color tutorialArt[] = {Cover, Gold, Sky};
     for (int i = 0; i < 3; ++i) {
-        Register<Core::CommonTutorialSliderPage>(TutorialPages[i], [i, color = tutorialArt[i]](Engine::Transform* parent) {
-            static constexpr const char* keys[] = {"um_book_tutorial_page_1", "um_book_tutorial_page_2",
-                                                   "um_book_tutorial_page_3"};
-            return MakePage<Core::CommonTutorialSliderPage>(parent, "TutorialPage", keys[i], color)->gameObject();
-        });
+        Register<Core::CommonTutorialSliderPage>(
+            TutorialPages[i], [i, color = tutorialArt[i]](Engine::Transform* parent) {
+                static constexpr const char* keys[] = {"um_book_tutorial_page_1", "um_book_tutorial_page_2",
+                                                       "um_book_tutorial_page_3"};
+                return MakePage<Core::CommonTutorialSliderPage>(parent, "TutorialPage", keys[i], color)
+                    ->gameObject();
+            });
     }
 }
 

@@ -17,8 +17,8 @@ inline constexpr const char* AwardAdditional = "EventsBookStory/AwardPageAdditio
 inline constexpr const char* Coins = "EventsBookStory/CoinsPage";
 inline constexpr const char* Hints = "EventsBookStory/HintsPage";
 // The tutorial's pages, "um_book_tutorial_page_1" to "_3".
-inline constexpr const char* TutorialPages[] = {"EventsBookStory/TutorialPage1", "EventsBookStory/TutorialPage2",
-                                                "EventsBookStory/TutorialPage3"};
+inline constexpr const char* TutorialPages[] = {
+    "EventsBookStory/TutorialPage1", "EventsBookStory/TutorialPage2", "EventsBookStory/TutorialPage3"};
 
 // The framework's awards when the award pages are made; empty, or none: the
 // pages ask for no picture.

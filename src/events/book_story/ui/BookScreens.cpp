@@ -5,9 +5,9 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
 
@@ -18,7 +18,9 @@ namespace {
 
 using PackageType = Core::Records::EventPackageType;
 
-std::string PartOf(PackageType source) { return source == PackageType::Banner ? "banner" : "resources"; }
+std::string PartOf(PackageType source) {
+    return source == PackageType::Banner ? "banner" : "resources";
+}
 
 } // namespace
 
@@ -62,9 +64,10 @@ void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
             // Each package's looks are a part of the event's, so the banner and
             // the screens find a colour in either; a package's themes name no
             // file of the shipped assets.
-            themes->AddThemesProvider(Constants::EventTypeId, eventId, static_cast<std::uint32_t>(source),
-                                      Core::EventThemesJson::ReadSimple({}, settings.dump(),
-                                                                        "book " + std::to_string(eventId) + " " + part));
+            themes->AddThemesProvider(
+                Constants::EventTypeId, eventId, static_cast<std::uint32_t>(source),
+                Core::EventThemesJson::ReadSimple({}, settings.dump(),
+                                                  "book " + std::to_string(eventId) + " " + part));
         }
         return;
     }
@@ -75,8 +78,8 @@ void BookScreens::RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
     // A set registered again replaces the one before (a new run of the module, an updated package).
     texts->TryRemoveLocalizationEvent(Constants::EventTypeId, eventId, part);
     if (const auto files = Core::LocalizationUtils::FlatTextFiles(settings, "book_" + part)) {
-        texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(Constants::EventTypeId, eventId, files, part,
-                                                                       source == PackageType::Banner ? 0 : 1, true));
+        texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(
+            Constants::EventTypeId, eventId, files, part, source == PackageType::Banner ? 0 : 1, true));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/book_story/module/IBookScreens.h"
-#include "events/book_story/ui/SubControllerBanner.h"
 #include "events/book_story/ui/BookWinScreenWidgets.h"
+#include "events/book_story/ui/SubControllerBanner.h"
 #include "events/book_story/ui/SubControllerUi.h"
 
 #include <cstdint>
@@ -60,9 +60,10 @@ public:
     // Text sets join the framework's texts, one part per package (the
     // Resources texts before the Banner's); theme sets join its themes as
     // the event's parts, numbered by package type.
-    void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source,
-                          const nlohmann::json& settings) override;
-    void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind, Core::Records::EventPackageType source) override;
+    void RegisterSettings(std::uint32_t eventId, BookSettingsKind kind,
+                          Core::Records::EventPackageType source, const nlohmann::json& settings) override;
+    void UnregisterSettings(std::uint32_t eventId, BookSettingsKind kind,
+                            Core::Records::EventPackageType source) override;
 
     // IBookWindows
     void RequestShowBanner(BookStoryEvent& event) override { _banner.RequestShowBanner(event); }

@@ -8,11 +8,11 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/book_story/ui/screen/BookScreenTemplates.h"
 #include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookRewardPages.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
+#include "events/book_story/ui/screen/BookScreenTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -45,13 +45,14 @@ std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, 
 }
 
 // A countdown chip on `parent` at `anchor`, its text sized by the timer.
-Core::CommonUiTimer* Countdown(GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position, const Sizes& s) {
+Core::CommonUiTimer* Countdown(GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position,
+                               const Sizes& s) {
     GameObject* chip = Node("Timer", parent->transform(), anchor, anchor, {80, s.ChipHeight});
     chip->rectTransform()->SetPivot(anchor);
     chip->rectTransform()->SetAnchoredPosition(position);
     Fill(chip, Chip);
-    Engine::TextComponent* text =
-        Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Chip, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* text = Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Chip,
+                                        Color::white(), TextAlignmentOptions::Center);
     auto* timer = chip->AddComponent<Core::CommonUiTimer>();
     timer->_root = chip->rectTransform();
     timer->_text.Text = text;
@@ -72,7 +73,8 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
     looks->Add(Themed(Fill(root, Cover, true), "um_event_bookstory_banner_bg"));
 
     GameObject* title = Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.92f}, {-12, 0});
-    Engine::TextComponent* titleLabel = ShrinksToFit(Label(title, s.Title, Color::white(), TextAlignmentOptions::Left), s.Title);
+    Engine::TextComponent* titleLabel =
+        ShrinksToFit(Label(title, s.Title, Color::white(), TextAlignmentOptions::Left), s.Title);
     looks->Add(Themed(titleLabel, "um_event_bookstory_title"));
     auto* titleText = title->AddComponent<Core::CommonEventsLocalizedTextText>();
     titleText->_textField = titleLabel;
@@ -108,10 +110,11 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
         return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
     });
     BookWinScreenCard::RegisterTemplate();
-    BookPopupContents::Register([screens](std::uint32_t eventId, const std::string& key) -> std::optional<Color> {
-        const auto found = screens ? screens() : nullptr;
-        return found ? found->Ui().ThemeColor(eventId, key) : std::nullopt;
-    });
+    BookPopupContents::Register(
+        [screens](std::uint32_t eventId, const std::string& key) -> std::optional<Color> {
+            const auto found = screens ? screens() : nullptr;
+            return found ? found->Ui().ThemeColor(eventId, key) : std::nullopt;
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates

@@ -38,7 +38,8 @@ constexpr float Height = 64;
 namespace Tweens = Engine::Tweens;
 
 std::shared_ptr<const Engine::EaseCurve> Curve() {
-    return std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    return std::make_shared<const Engine::EaseCurve>(
+        UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
 }
 
 // A new pivot with the rectangle left where it is.
@@ -46,7 +47,8 @@ void SetPivot(Engine::RectTransform& rt, Engine::Vector2 pivot) {
     const Engine::Vector2 size = rt.rect().size(), old = rt.pivot();
     const Engine::Vector3 scale = rt.localScale(), at = rt.localPosition();
     rt.SetPivot(pivot);
-    rt.SetLocalPosition({at.x + size.x * (pivot.x - old.x) * scale.x, at.y + size.y * (pivot.y - old.y) * scale.y, at.z});
+    rt.SetLocalPosition(
+        {at.x + size.x * (pivot.x - old.x) * scale.x, at.y + size.y * (pivot.y - old.y) * scale.y, at.z});
 }
 
 // The card's button grows by 15 % about its middle and back.
@@ -99,8 +101,8 @@ Engine::GameObject* Build(Engine::Transform* parent) {
     Engine::GameObject* progress = Node("InProgress", root->transform(), {0, 0}, {1, 1});
     progress->AddComponent<Engine::CanvasGroup>();
     card->_inProgress = progress;
-    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14, Engine::Color::white(),
-                                Engine::TextAlignmentOptions::Left);
+    card->_progressText = Label(Node("Progress", progress->transform(), {0, 0.55f}, {1, 1}, {-16, 0}), 14,
+                                Engine::Color::white(), Engine::TextAlignmentOptions::Left);
     card->_bar = Node("Bar", progress->transform(), {0, 0.15f}, {1, 0.45f}, {-24, 0})->rectTransform();
     Engine::GameObject* target = Node("GiftTarget", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1});
     card->_giftBoxAnimationTarget = target->rectTransform();
@@ -187,7 +189,8 @@ void BookWinScreenCard::ShowLogic() {
     }
     if (!_stateChanged.Active()) {
         _stateChanged = ev->StateChanged().Subscribe([this](BookStoryEventState state) {
-            if ((state == BookStoryEventState::Disappeared || state == BookStoryEventState::DisappearedFromConfig) &&
+            if ((state == BookStoryEventState::Disappeared ||
+                 state == BookStoryEventState::DisappearedFromConfig) &&
                 !_isTerminated) {
                 Terminate();
             }
@@ -230,9 +233,8 @@ void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
     for (const BookProgressCard::Step& step : launch->Steps) {
         switch (step.What) {
         case BookProgressCard::Step::Kind::Fill:
-            sequence.Append(Engine::Tweens::Value(step.From, step.To, step.Seconds, [this](float levels) {
-                ShowFill(levels);
-            }));
+            sequence.Append(Engine::Tweens::Value(step.From, step.To, step.Seconds,
+                                                  [this](float levels) { ShowFill(levels); }));
             break;
         case BookProgressCard::Step::Kind::Pause:
             sequence.AppendInterval(step.Seconds);
@@ -259,9 +261,11 @@ void BookWinScreenCard::LaunchAnimation(std::function<void()> onComplete) {
     sequence.SetLink(gameObject());
 }
 
-void BookWinScreenCard::BeginCrossFade(BookProgressCard::CrossFade fade, std::pair<std::int32_t, std::int32_t> to) {
+void BookWinScreenCard::BeginCrossFade(BookProgressCard::CrossFade fade,
+                                       std::pair<std::int32_t, std::int32_t> to) {
     Engine::GameObject* shown = _inProgress.Get();
-    Engine::GameObject* outgoing = shown ? Engine::Object::Instantiate(shown, shown->transform()->parent()) : nullptr;
+    Engine::GameObject* outgoing =
+        shown ? Engine::Object::Instantiate(shown, shown->transform()->parent()) : nullptr;
     if (outgoing) {
         outgoing->SetName("Outgoing");
         _outgoing = outgoing;
@@ -271,7 +275,8 @@ void BookWinScreenCard::BeginCrossFade(BookProgressCard::CrossFade fade, std::pa
     } else {
         ShowChapter(to.first, to.second);
     }
-    Engine::GameObject* view = (fade == BookProgressCard::CrossFade::Completed ? _completed : _inProgress).Get();
+    Engine::GameObject* view =
+        (fade == BookProgressCard::CrossFade::Completed ? _completed : _inProgress).Get();
     auto* incoming = view ? view->GetComponent<Engine::CanvasGroup>() : nullptr;
     if (auto* group = outgoing ? outgoing->GetComponent<Engine::CanvasGroup>() : nullptr) {
         group->SetAlpha(1);
@@ -299,7 +304,8 @@ void BookWinScreenCard::ShowFill(float levels) {
     if (!_shownBar || _shownBar->MaxValue == 0) {
         return;
     }
-    const auto fills = BookProgressCard::BarFills(_shownBar->Shares, levels / static_cast<float>(_shownBar->MaxValue));
+    const auto fills =
+        BookProgressCard::BarFills(_shownBar->Shares, levels / static_cast<float>(_shownBar->MaxValue));
     for (std::size_t i = 0; i < fills.size() && i < _segmentFills.size(); ++i) {
         Span(*_segmentFills[i], 0, fills[i], 0, 1);
     }
@@ -358,7 +364,8 @@ void BookWinScreenCard::AppendGiftFlight(Engine::Sequence& s, std::size_t gift) 
         copy->SetActive(true);
         _flying = box;
     });
-    s.Append(Tweens::Value(0, 1, 0.5f, [box, line](float t) { box->SetLocalPosition(GiftFlightPath::At(line, t)); }));
+    s.Append(Tweens::Value(0, 1, 0.5f,
+                           [box, line](float t) { box->SetLocalPosition(GiftFlightPath::At(line, t)); }));
     s.Join(Tweens::LocalScale(box, 6, 0.5f));
     s.Append(Tweens::LocalScale(box, Engine::Vector3{7.5f, 5.25f, 6}, 0.2f));
     s.AppendCallback([burst = _giftBoxAnimationParticleSystem] {
@@ -377,10 +384,12 @@ void BookWinScreenCard::AppendGiftFlight(Engine::Sequence& s, std::size_t gift) 
             box->SetLocalPosition(at);
         };
     };
-    s.Insert(landingStart, Tweens::Value([box] { return box->localPosition().x; }, coordinate(0), landing.x, 0.4f)
-                               .SetEase(Engine::Ease::OutSine));
-    s.Insert(landingStart, Tweens::Value([box] { return box->localPosition().y; }, coordinate(1), landing.y, 0.4f)
-                               .SetEase(Engine::Ease::InBack));
+    s.Insert(landingStart,
+             Tweens::Value([box] { return box->localPosition().x; }, coordinate(0), landing.x, 0.4f)
+                 .SetEase(Engine::Ease::OutSine));
+    s.Insert(landingStart,
+             Tweens::Value([box] { return box->localPosition().y; }, coordinate(1), landing.y, 0.4f)
+                 .SetEase(Engine::Ease::InBack));
     s.Insert(landingStart, Tweens::LocalScale(box, 1, 0.4f));
     if (auto* image = copy->GetComponent<Engine::Image>()) {
         s.Insert(landingStart + 0.2f, Tweens::Alpha(image, 0, 0.2f));
@@ -394,7 +403,8 @@ void BookWinScreenCard::AppendGiftFlight(Engine::Sequence& s, std::size_t gift) 
     });
 }
 
-void BookWinScreenCard::Span(Engine::RectTransform& part, float from, float to, float bottom, float top) const {
+void BookWinScreenCard::Span(Engine::RectTransform& part, float from, float to, float bottom,
+                             float top) const {
     const bool mirrored = _data && _data->RightToLeft;
     part.SetAnchorMin({mirrored ? 1 - to : from, bottom});
     part.SetAnchorMax({mirrored ? 1 - from : to, top});
@@ -442,15 +452,17 @@ void BookWinScreenCard::ShowChapter(std::int32_t chapter, std::int32_t levelInCh
     const auto current = static_cast<std::uint32_t>(std::max(levelInChapter, 0));
     if (Engine::TextComponent* text = _progressText.Get()) {
         text->SetText(BookProgressCard::ProgressText(_data->ProgressMask, current, bar->MaxValue));
-        text->SetAlignment(_data->RightToLeft ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
+        text->SetAlignment(_data->RightToLeft ? Engine::TextAlignmentOptions::Right
+                                              : Engine::TextAlignmentOptions::Left);
     }
-    const auto fills =
-        BookProgressCard::BarFills(bar->Shares, static_cast<float>(current) / static_cast<float>(bar->MaxValue));
+    const auto fills = BookProgressCard::BarFills(bar->Shares, static_cast<float>(current) /
+                                                                   static_cast<float>(bar->MaxValue));
     float start = 0;
     for (std::size_t i = 0; i < bar->Segments.size(); ++i) {
         const float end = start + bar->Shares[i];
         const std::string name = "Segment" + std::to_string(i);
-        Engine::GameObject* segmentNode = Node(name.c_str(), track->transform(), {start, 0}, {end, 1}, {-2, 0});
+        Engine::GameObject* segmentNode =
+            Node(name.c_str(), track->transform(), {start, 0}, {end, 1}, {-2, 0});
         Span(*segmentNode->rectTransform(), start, end, 0, 1);
         Fill(segmentNode, Track);
         Engine::GameObject* fill = Node("Fill", segmentNode->transform(), {0, 0}, {fills[i], 1});

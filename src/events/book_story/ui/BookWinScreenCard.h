@@ -3,9 +3,9 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+#include "events/book_story/ui/BookProgressCard.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
-#include "events/book_story/ui/BookProgressCard.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +36,10 @@ class BookStoryEvent;
 
 struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     BookWinScreenCardData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
-                          std::function<BookStoryEvent*()> ev, std::string progressMask, std::string completedText)
-        : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)), ProgressMask(std::move(progressMask)),
-          CompletedText(std::move(completedText)) {}
+                          std::function<BookStoryEvent*()> ev, std::string progressMask,
+                          std::string completedText)
+        : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)),
+          ProgressMask(std::move(progressMask)), CompletedText(std::move(completedText)) {}
 
     // The card's event while the module holds it; null once it is gone.
     std::function<BookStoryEvent*()> Ev;

@@ -29,7 +29,8 @@ template <typename T> T* PrototypeOf(const std::string& name) {
     if (name.empty() || !Engine::TemplateRegistry::Find(name)) {
         return nullptr;
     }
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
@@ -86,12 +87,14 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
     }
     // The Resources package may name its own card and body; the sample's
     // names are the standard card's and the book's body.
-    auto* card = PrototypeOf<AbstractWidgetController>(NamedTemplate(ev.Packages(), data->WinScreenWidgetBasePath));
+    auto* card =
+        PrototypeOf<AbstractWidgetController>(NamedTemplate(ev.Packages(), data->WinScreenWidgetBasePath));
     if (!card) {
         const auto standard = framework->GetBaseWidgetTemplate();
         card = standard ? PrototypeOf<AbstractWidgetController>(standard->Name) : nullptr;
     }
-    auto* body = PrototypeOf<BookWinScreenCard>(NamedTemplate(ev.Packages(), data->WinScreenWidgetContentPath));
+    auto* body =
+        PrototypeOf<BookWinScreenCard>(NamedTemplate(ev.Packages(), data->WinScreenWidgetContentPath));
     if (!body) {
         body = PrototypeOf<BookWinScreenCard>(BookWinScreenCard::TemplateName);
     }
@@ -112,16 +115,20 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
     content->RightToLeft = texts && texts->IsArabic();
     if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
         timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()), app->shared_from_this());
+            Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
+            app->shared_from_this());
     }
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Text(ev, "um_book_to_event"),
         [this](const VaneAbstractWidgetControllerData& clicked) { OnClickProgressWidget(clicked); });
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) { OnProgressWidgetShow(shown); };
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) {
+        OnProgressWidgetShow(shown);
+    };
     return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
-        card, std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
-                                                   std::move(timer), std::move(button), std::move(analytics))});
+        card,
+        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
+                                             std::move(timer), std::move(button), std::move(analytics))});
 }
 
 BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {
@@ -130,7 +137,8 @@ BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerDat
 
 void BookWinScreenWidgets::OnProgressWidgetShow(const VaneAbstractWidgetControllerData& data) {
     if (BookStoryEvent* ev = Find(data)) {
-        EventsBookStoryAnalytics::WidgetShow(*ev, EventsBookStoryAnalytics::WidgetType::progress, PositionOf(data));
+        EventsBookStoryAnalytics::WidgetShow(*ev, EventsBookStoryAnalytics::WidgetType::progress,
+                                             PositionOf(data));
     }
 }
 

@@ -72,7 +72,8 @@ void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         // The events' two-unit formatter, reading its units from the book's texts.
         timer->Initialize(EventType, eventId, "um_book_timer_d", "um_book_timer_h", "um_book_timer_m",
-                          "um_book_timer_s", std::make_shared<Core::TimerFormatter>(screens ? screens->Texts() : nullptr));
+                          "um_book_timer_s",
+                          std::make_shared<Core::TimerFormatter>(screens ? screens->Texts() : nullptr));
     }
 }
 
@@ -93,7 +94,8 @@ void EventsBookStoryBanner::Show(std::function<void()> onDone) {
     const State state = ev->Progress().State();
     if (state == State::Active || state == State::Completed) {
         if (Core::CommonUiTimer* timer = _timer.Get()) {
-            timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev->Progress().FinishTime()), false);
+            timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev->Progress().FinishTime()),
+                              false);
         }
         _isTimerHidden = false;
     } else {
@@ -180,7 +182,8 @@ void EventsBookStoryBanner::OnClick() {
             self->StopWaiting();
         }
     });
-    _resourcesLoaded = packages.ResourcesLoaded().Subscribe([this](Reason reason) { OnResourcesLoaded(reason); });
+    _resourcesLoaded =
+        packages.ResourcesLoaded().Subscribe([this](Reason reason) { OnResourcesLoaded(reason); });
     packages.DownloadResources();
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 // The banner a registered template's prototype carries; null when it makes none.
 Core::EventBannerBase* Prototype(const std::string& view) {
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
 }
 
@@ -46,7 +47,8 @@ void SubControllerBanner::RequestShowBanner(BookStoryEvent& event) {
     if (!view) {
         return;
     }
-    _bannerRequestShow.Invoke(Constants::EventTypeId, event.EventId(), event.Progress().StartTime(), Prototype(*view));
+    _bannerRequestShow.Invoke(Constants::EventTypeId, event.EventId(), event.Progress().StartTime(),
+                              Prototype(*view));
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
@@ -59,7 +61,9 @@ void SubControllerBanner::OnShowBanner(BookStoryEvent& event) {
     }
 }
 
-void SubControllerBanner::OnHideBanner(BookStoryEvent& event) { std::erase(_shownBannersIds, event.EventId()); }
+void SubControllerBanner::OnHideBanner(BookStoryEvent& event) {
+    std::erase(_shownBannersIds, event.EventId());
+}
 
 bool SubControllerBanner::IsShown(std::uint32_t eventId) const {
     return std::ranges::find(_shownBannersIds, eventId) != _shownBannersIds.end();

@@ -1,5 +1,8 @@
 #include "events/book_story/ui/SubControllerUi.h"
 
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/balance/BookStoryBalance.h"
@@ -13,9 +16,6 @@
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
-#include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 
 #include <string>
 
@@ -26,17 +26,18 @@ using PackageType = Core::Records::EventPackageType;
 using Reason = Core::PackageCallbackReason;
 constexpr std::uint32_t EventType = Constants::EventTypeId;
 
-void ReportInvalid(const std::optional<Core::Records::MasterConfigEventPackage>& package, std::uint32_t eventId,
-                   std::string_view subject, const std::string& error) {
+void ReportInvalid(const std::optional<Core::Records::MasterConfigEventPackage>& package,
+                   std::uint32_t eventId, std::string_view subject, const std::string& error) {
     const std::string message = "event_id:" + std::to_string(eventId) + " error:" + error;
     if (package) {
-        EventsBookStoryAnalytics::GameHandledException(*package, Core::Analytics::ExceptionReason::invalid_value,
-                                                       subject, message);
+        EventsBookStoryAnalytics::GameHandledException(
+            *package, Core::Analytics::ExceptionReason::invalid_value, subject, message);
     }
 }
 
 // The config's package of a type, none when it lists none.
-std::optional<Core::Records::MasterConfigEventPackage> ConfigPackage(const BookStoryEvent& event, PackageType type) {
+std::optional<Core::Records::MasterConfigEventPackage> ConfigPackage(const BookStoryEvent& event,
+                                                                     PackageType type) {
     for (const auto& package : event.Config().Packages) {
         if (package.PackageType == static_cast<std::uint32_t>(type)) {
             return package;
@@ -47,7 +48,8 @@ std::optional<Core::Records::MasterConfigEventPackage> ConfigPackage(const BookS
 
 } // namespace
 
-SubControllerUi::SubControllerUi(std::function<VaneUI::IWindowsManager*()> windows) : _windows(std::move(windows)) {}
+SubControllerUi::SubControllerUi(std::function<VaneUI::IWindowsManager*()> windows)
+    : _windows(std::move(windows)) {}
 
 SubControllerUi::~SubControllerUi() = default;
 
@@ -91,8 +93,8 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
 
 std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, std::string_view key) const {
     Core::SubControllerThemes* themes = _controller ? _controller->Framework().Themes : nullptr;
-    return themes ? themes->GetColor(EventType, eventId, static_cast<std::uint32_t>(PackageType::Resources), key,
-                                     false, true)
+    return themes ? themes->GetColor(EventType, eventId, static_cast<std::uint32_t>(PackageType::Resources),
+                                     key, false, true)
                   : std::nullopt;
 }
 
@@ -144,14 +146,16 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     const bool anyLevel = balance->LevelsMode == LevelsMode::AnyLevel;
     PackagesController& packages = event->Packages();
     const auto scene = packages.GetObject<JsonAsset>(PackageType::Resources, data->UiSceneSettingsPath);
-    const auto pictures = packages.GetObject<EventsBookStorySprites>(PackageType::Resources, data->StoryPicturesPath);
-    const auto tutorials =
-        packages.GetObject<JsonAsset>(PackageType::Resources, anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
+    const auto pictures =
+        packages.GetObject<EventsBookStorySprites>(PackageType::Resources, data->StoryPicturesPath);
+    const auto tutorials = packages.GetObject<JsonAsset>(
+        PackageType::Resources, anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
     const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
     const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
-    const auto pages =
-        packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(PackageType::Resources, data->RewardsPagesPath);
-    if (!scene.Object || !pictures.Object || !tutorials.Object || !texts.Object || !themes.Object || !pages.Object) {
+    const auto pages = packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(
+        PackageType::Resources, data->RewardsPagesPath);
+    if (!scene.Object || !pictures.Object || !tutorials.Object || !texts.Object || !themes.Object ||
+        !pages.Object) {
         return false;
     }
     const int chapters = static_cast<int>(pictures.Object->Sprites.size());
@@ -200,7 +204,8 @@ std::optional<std::string> SubControllerUi::ScreenViewError() const {
     holder->SetActive(false);
     Engine::GameObject* made = Engine::Instantiate(*view, holder->transform(), {});
     const auto* screen = made ? made->GetComponent<EventsBookStoryScreenController>() : nullptr;
-    std::optional<std::string> error = screen ? screen->IsDataValid() : std::optional<std::string>("view_null");
+    std::optional<std::string> error =
+        screen ? screen->IsDataValid() : std::optional<std::string>("view_null");
     Engine::Object::DestroyImmediate(holder);
     return error;
 }
@@ -221,7 +226,8 @@ bool SubControllerUi::OpenScreen(BookStoryEvent& event, EventsBookStoryScreenUiS
     }
     if (ui) {
         if (!_screens) {
-            const auto view = Engine::TemplateReference::ByName(EventsBookStoryScreenController::TemplateName);
+            const auto view =
+                Engine::TemplateReference::ByName(EventsBookStoryScreenController::TemplateName);
             _screens = std::make_shared<VaneUI::UiSceneSettings>();
             _screens->Phone().AddViewController(view);
             _screens->Tablet().AddViewController(view);
@@ -243,9 +249,8 @@ bool SubControllerUi::IsValidLocalization(BookStoryEvent& event, int storyPictur
     for (int page = 1; page <= storyPicturesCount; ++page) {
         const std::string key = "um_book_story_text_" + std::to_string(page);
         if (Text(event.EventId(), key).empty()) {
-            EventsBookStoryAnalytics::InvalidLocalizationInPackage(PackageType::Resources,
-                                                                   resources ? resources->PackageId : 0,
-                                                                   event.EventId(), key);
+            EventsBookStoryAnalytics::InvalidLocalizationInPackage(
+                PackageType::Resources, resources ? resources->PackageId : 0, event.EventId(), key);
             valid = false;
         }
     }
@@ -317,6 +322,5 @@ void SubControllerUi::OpenStartScreen() {
         ui->OpenStartScreen();
     }
 }
-
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
-#include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/packages/PackagesDownloader.h"
 
 #include <cstdint>
@@ -51,12 +51,15 @@ public:
     // The win screen's colours from the book's Resources theme; a missing
     // key keeps its default. None without the event or its theme set.
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreenInternal(eventId, placement, false, false);
     }
-    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool isOpenedFromWidget) override {
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                         bool isOpenedFromWidget) override {
         return OpenEventScreenInternal(eventId, placement, false, isOpenedFromWidget);
     }
 

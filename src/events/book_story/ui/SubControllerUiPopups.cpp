@@ -6,8 +6,8 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/BookPopupContents.h"
-#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/SubControllerUi.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
@@ -19,7 +19,6 @@
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "ui/windows/IWindowsManager.h"
-
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -55,7 +54,8 @@ bool SubControllerUiPopups::IsEventPopupOnTop() const {
 bool SubControllerUiPopups::IsEventPopupOrScreenOnTop() const {
     VaneUI::IWindowsManager* windows = _ui.Windows();
     const VaneUI::WindowControllerPtr top = windows ? windows->GetTop() : nullptr;
-    return top && (IsEventPopup(top.get()) || dynamic_cast<const EventsBookStoryScreenController*>(top.get()));
+    return top &&
+           (IsEventPopup(top.get()) || dynamic_cast<const EventsBookStoryScreenController*>(top.get()));
 }
 
 std::pair<bool, int> SubControllerUiPopups::GetPopupsOverrideSettings() const {
@@ -99,8 +99,9 @@ bool SubControllerUiPopups::TryShowPromo(const std::vector<BookStoryEvent*>& eve
         PackagesController& packages = event->Packages();
         EventProgressDataController& data = event->Progress().Data();
         if (event->Progress().State() != BookStoryEventState::Active ||
-            !packages.IsPackageDownloaded(PackageType::Resources) || !packages.IsPackageDownloaded(PackageType::Levels) ||
-            data.IsPromoPopupShown() || data.IsEventScreenShown() || event->IsRemoved() || event->IsSkipped()) {
+            !packages.IsPackageDownloaded(PackageType::Resources) ||
+            !packages.IsPackageDownloaded(PackageType::Levels) || data.IsPromoPopupShown() ||
+            data.IsEventScreenShown() || event->IsRemoved() || event->IsSkipped()) {
             continue;
         }
         if (OpenPromoPopup(*event, StartScreen, {}, onPopupClosed, true)) {
@@ -135,8 +136,8 @@ bool SubControllerUiPopups::TryOpenWinPopup(BookStoryEvent& event, const std::st
     if (!data) {
         return false;
     }
-    const auto pages =
-        packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(PackageType::Resources, data->RewardsPagesPath);
+    const auto pages = packages.GetObjectWithValidation<EventsBookStoryRewardsSliderPages>(
+        PackageType::Resources, data->RewardsPagesPath);
     const auto texts = packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath);
     const auto themes = packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath);
     if (!pages.Object || !texts.Object || !themes.Object || !AddSets(event)) {
@@ -174,11 +175,13 @@ bool SubControllerUiPopups::TryShowLose(const std::vector<BookStoryEvent*>& even
         const auto data = packages.GetResourcesData();
         bool opened = false;
         const Core::CommonFinishPopupContent* content =
-            data ? BookPopupContents::Content<Core::CommonFinishPopupContent>(packages, data->FinishContentLosePath,
-                                                                              BookPopupContents::FinishLose)
+            data ? BookPopupContents::Content<Core::CommonFinishPopupContent>(
+                       packages, data->FinishContentLosePath, BookPopupContents::FinishLose)
                  : nullptr;
-        if (content && packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath).Object &&
-            packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath).Object && AddSets(*event)) {
+        if (content &&
+            packages.GetObject<JsonAsset>(PackageType::Resources, data->LocalizationTextFilesPath).Object &&
+            packages.GetObject<JsonAsset>(PackageType::Resources, data->ThemesProviderPath).Object &&
+            AddSets(*event)) {
             const auto onClosed = [this, id, onPopupClosed] {
                 _ui.SetOpenedEventId(std::nullopt);
                 RemoveSets(id);
@@ -189,8 +192,8 @@ bool SubControllerUiPopups::TryShowLose(const std::vector<BookStoryEvent*>& even
                     onPopupClosed();
                 }
             };
-            opened = OpenFinishPopup(*event, content, StartScreen, event->Progress().Data().IsWinPopupShown(), {},
-                                     onClosed);
+            opened = OpenFinishPopup(*event, content, StartScreen, event->Progress().Data().IsWinPopupShown(),
+                                     {}, onClosed);
             if (opened) {
                 _ui.SetOpenedEventId(id);
                 event->Progress().Data().SetIsFinishPopupShown(true);
@@ -217,12 +220,13 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
     const bool gradient = data->PromoPopupType == PromoType::WithGradient;
     const Core::CommonPromoPopupContent* content =
         gradient ? nullptr
-                 : BookPopupContents::Content<Core::CommonPromoPopupContent>(event.Packages(), data->PromoContentPath,
-                                                                             BookPopupContents::Promo);
+                 : BookPopupContents::Content<Core::CommonPromoPopupContent>(
+                       event.Packages(), data->PromoContentPath, BookPopupContents::Promo);
     const Core::CommonPromoPopupWithGradientContent* gradientContent =
-        gradient ? BookPopupContents::Content<Core::CommonPromoPopupWithGradientContent>(
-                       event.Packages(), data->PromoWithGradientContentPath, BookPopupContents::PromoWithGradient)
-                 : nullptr;
+        gradient
+            ? BookPopupContents::Content<Core::CommonPromoPopupWithGradientContent>(
+                  event.Packages(), data->PromoWithGradientContentPath, BookPopupContents::PromoWithGradient)
+            : nullptr;
     if ((gradient ? static_cast<const void*>(gradientContent) : content) == nullptr || !AddSets(event)) {
         return false;
     }
@@ -271,8 +275,9 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
         s.OpenPlacement = placement;
         s.IsOverrideSorting = overrideSorting;
         s.SortingIndex = sortingIndex;
-        opened = windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
-                     s, true) != nullptr;
+        opened =
+            windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
+                s, true) != nullptr;
     } else {
         Core::CommonPromoPopupSettings s;
         s.ScreenId = SubControllerUi::PromoPlacement;
@@ -354,9 +359,10 @@ SubControllerUiPopups::PromoColors SubControllerUiPopups::GetPromoPopupColors(Bo
     if (missing.empty()) {
         return found;
     }
-    EventsBookStoryAnalytics::GameHandledException(PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
-                                                   "CommonEventThemesProviderSimpleScriptableStrings",
-                                                   "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    EventsBookStoryAnalytics::GameHandledException(
+        PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+        "CommonEventThemesProviderSimpleScriptableStrings",
+        "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
     return {};
 }
 

@@ -17,7 +17,7 @@ class IWindowController;
 namespace Corvane::Tallyrun::Events::Core {
 class CommonFinishPopupContent;
 class CommonTutorialSliderPage;
-}
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -59,16 +59,17 @@ public:
     // can show) and one page per such reward; no page, no popup. A book
     // without config awards has no award page.
     bool OpenRewardsPopup(BookStoryEvent& event, const EventsBookStoryRewardsSliderPages& pages,
-                          const Rewards& rewards, std::function<void()> onOpen, std::function<void()> onClosed,
-                          bool animated, int startIndex);
+                          const Rewards& rewards, std::function<void()> onOpen,
+                          std::function<void()> onClosed, bool animated, int startIndex);
     bool OpenFinishPopup(BookStoryEvent& event, const Core::CommonFinishPopupContent* content,
-                         const std::string& placement, bool isWin,
-                         std::function<void()> onButtonPressed, std::function<void()> onPopupClosed);
+                         const std::string& placement, bool isWin, std::function<void()> onButtonPressed,
+                         std::function<void()> onPopupClosed);
     // A completed book's rewards popup, once; `placement` names where it opens.
     bool TryOpenWinPopup(BookStoryEvent& event, const std::string& placement,
                          const std::function<void()>& onPopupClosed);
     // The tutorial's pages, from `startIndex`; no pages, no popup.
-    bool OpenTutorialPopup(BookStoryEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
+    bool OpenTutorialPopup(BookStoryEvent& event,
+                           const std::vector<const Core::CommonTutorialSliderPage*>& pages,
                            std::function<void()> onClosed, int startIndex);
     // The pages the Resources tutorials object of the event's levels mode
     // names ({"Pages": [template, …]}; names that make no page are left

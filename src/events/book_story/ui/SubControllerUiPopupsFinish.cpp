@@ -1,7 +1,5 @@
 // The popups at a book's end: the rewards popup, the finish popup and the
 // avatar reward.
-#include "events/book_story/ui/SubControllerUiPopups.h"
-
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/book_story/BookStoryConstants.h"
@@ -10,13 +8,13 @@
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/ui/BookSliderSettings.h"
 #include "events/book_story/ui/SubControllerUi.h"
+#include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
-
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
@@ -36,7 +34,8 @@ const Core::CommonRewardSliderPage* RewardPage(const std::optional<std::string>&
     if (!name || name->empty()) {
         return nullptr;
     }
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(*name).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(*name).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<Core::CommonRewardSliderPage>() : nullptr;
 }
 
@@ -47,17 +46,22 @@ std::string SubControllerUiPopups::GetAmountLocalized(std::uint32_t eventId, std
     if (!texts) {
         return std::to_string(amount);
     }
-    const std::string mask = texts->GetTranslation("um_book_counter_mask", EventType, eventId, false, false).value_or("");
-    const std::string k = texts->GetTranslation("um_book_counter_k", EventType, eventId, true, false).value_or("");
-    const std::string m = texts->GetTranslation("um_book_counter_m", EventType, eventId, true, false).value_or("");
-    const int value = static_cast<int>(std::min<std::uint32_t>(amount, static_cast<std::uint32_t>(INT32_MAX)));
+    const std::string mask =
+        texts->GetTranslation("um_book_counter_mask", EventType, eventId, false, false).value_or("");
+    const std::string k =
+        texts->GetTranslation("um_book_counter_k", EventType, eventId, true, false).value_or("");
+    const std::string m =
+        texts->GetTranslation("um_book_counter_m", EventType, eventId, true, false).value_or("");
+    const int value =
+        static_cast<int>(std::min<std::uint32_t>(amount, static_cast<std::uint32_t>(INT32_MAX)));
     if (const Localization::LocalizationControllerBase* app = texts->App()) {
         return Core::LocalizationUtils::GetCounterFormatted(*app, value, mask, k, m, true);
     }
     return Core::LocalizationUtils::GetCounterFormatted(value, mask, k, m, true, ".");
 }
 
-bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const EventsBookStoryRewardsSliderPages& pages,
+bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event,
+                                             const EventsBookStoryRewardsSliderPages& pages,
                                              const Rewards& rewards, std::function<void()> onOpen,
                                              std::function<void()> onClosed, bool animated, int startIndex) {
     VaneUI::IWindowsManager* windows = _ui.Windows();
@@ -72,7 +76,8 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
     // Page templates in order of first use; a template used again shows the later object.
     std::vector<std::pair<const Core::CommonRewardSliderPage*, std::any>> shown;
     const auto add = [&shown](const Core::CommonRewardSliderPage* page, std::any object) {
-        const auto same = std::ranges::find(shown, page, &std::pair<const Core::CommonRewardSliderPage*, std::any>::first);
+        const auto same =
+            std::ranges::find(shown, page, &std::pair<const Core::CommonRewardSliderPage*, std::any>::first);
         if (same != shown.end()) {
             same->second = std::move(object);
         } else {
@@ -85,12 +90,14 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
             return;
         }
         awardAdded = true;
-        const Core::CommonRewardSliderPage* page = RewardPage(solo ? pages.AwardPageSolo : pages.AwardPageAdditional);
+        const Core::CommonRewardSliderPage* page =
+            RewardPage(solo ? pages.AwardPageSolo : pages.AwardPageAdditional);
         if (awardId && page) {
             add(page, std::any(*awardId));
         }
     };
-    Core::SubControllerRewards* gameRewards = _ui.Controller() ? _ui.Controller()->Framework().Rewards : nullptr;
+    Core::SubControllerRewards* gameRewards =
+        _ui.Controller() ? _ui.Controller()->Framework().Rewards : nullptr;
     for (const auto& reward : rewards) {
         if (!reward || !gameRewards ||
             !gameRewards->CanShowReward(static_cast<Core::EventsRewardType>(reward->RewardType))) {
@@ -124,7 +131,8 @@ bool SubControllerUiPopups::OpenRewardsPopup(BookStoryEvent& event, const Events
     return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(s, true) != nullptr;
 }
 
-bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event, const Core::CommonFinishPopupContent* content,
+bool SubControllerUiPopups::OpenFinishPopup(BookStoryEvent& event,
+                                            const Core::CommonFinishPopupContent* content,
                                             const std::string& placement, bool isWin,
                                             std::function<void()> onButtonPressed,
                                             std::function<void()> onPopupClosed) {

@@ -1,6 +1,4 @@
 // The book's tutorial popup: its pages and its opening.
-#include "events/book_story/ui/SubControllerUiPopups.h"
-
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
@@ -9,6 +7,7 @@
 #include "events/book_story/ui/BookRewardPages.h"
 #include "events/book_story/ui/BookSliderSettings.h"
 #include "events/book_story/ui/SubControllerUi.h"
+#include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
@@ -18,7 +17,8 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
-std::vector<const Core::CommonTutorialSliderPage*> SubControllerUiPopups::TutorialPages(BookStoryEvent& event) {
+std::vector<const Core::CommonTutorialSliderPage*>
+SubControllerUiPopups::TutorialPages(BookStoryEvent& event) {
     PackagesController& packages = event.Packages();
     const auto data = packages.GetResourcesData();
     const EventBalance* balance = event.Balance().Balance();
@@ -26,14 +26,16 @@ std::vector<const Core::CommonTutorialSliderPage*> SubControllerUiPopups::Tutori
         return {};
     }
     const bool anyLevel = balance && balance->LevelsMode == LevelsMode::AnyLevel;
-    const auto found = packages.GetObject<JsonAsset>(Core::Records::EventPackageType::Resources,
-                                                     anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
+    const auto found =
+        packages.GetObject<JsonAsset>(Core::Records::EventPackageType::Resources,
+                                      anyLevel ? data->TutorialsAnyLevelsPath : data->TutorialsPath);
     if (!found.Object) {
         return {};
     }
     std::vector<std::string> names;
     const nlohmann::json& json = found.Object->Json;
-    if (const auto listed = json.is_object() ? json.find("Pages") : json.end(); listed != json.end() && listed->is_array()) {
+    if (const auto listed = json.is_object() ? json.find("Pages") : json.end();
+        listed != json.end() && listed->is_array()) {
         for (const auto& name : *listed) {
             if (name.is_string()) {
                 names.push_back(name.get<std::string>());
@@ -44,10 +46,12 @@ std::vector<const Core::CommonTutorialSliderPage*> SubControllerUiPopups::Tutori
     }
     std::vector<const Core::CommonTutorialSliderPage*> pages;
     for (const std::string& name : names) {
-        Engine::GameObject* prototype = Engine::TemplateRegistry::Find(name)
-                                            ? Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{})
-                                            : nullptr;
-        if (const auto* page = prototype ? prototype->GetComponent<Core::CommonTutorialSliderPage>() : nullptr) {
+        Engine::GameObject* prototype =
+            Engine::TemplateRegistry::Find(name)
+                ? Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{})
+                : nullptr;
+        if (const auto* page =
+                prototype ? prototype->GetComponent<Core::CommonTutorialSliderPage>() : nullptr) {
             pages.push_back(page);
         }
     }

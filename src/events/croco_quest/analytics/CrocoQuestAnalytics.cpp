@@ -66,15 +66,17 @@ void StateTerminated(const ICrocoEventParts& ev) {
     State(EventState::terminated, ev);
 }
 void StateRemoved(const CrocoQuestEventMetaData& meta) {
-    EventsCoreAnalytics::EventStateChanged(
-        EventState::disappeared,
-        Analytics::AnalyticsEventMeta(meta.AnalyticsId, meta.EventId, std::string(TypeName), std::string(Version)),
-        meta.Segment);
+    EventsCoreAnalytics::EventStateChanged(EventState::disappeared,
+                                           Analytics::AnalyticsEventMeta(meta.AnalyticsId, meta.EventId,
+                                                                         std::string(TypeName),
+                                                                         std::string(Version)),
+                                           meta.Segment);
 }
 
 void EventStart(const ICrocoEventParts& ev) {
     AnalyticsParameters additions;
-    additions.TryAdd("levels_type", std::string(Base::NameOf(ev.UsesSequence() ? LevelsType::sequence : LevelsType::any)));
+    additions.TryAdd("levels_type",
+                     std::string(Base::NameOf(ev.UsesSequence() ? LevelsType::sequence : LevelsType::any)));
     EventsCoreAnalytics::EventStart(ev.AnalyticsMeta(), Segment(ev), additions);
 }
 
@@ -83,9 +85,9 @@ void EventRestart(const ICrocoEventParts& ev) {
 }
 
 void EventFinish(const ICrocoEventParts& ev, bool isComplete) {
-    EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(),
-                                     isComplete ? Analytics::EventFinishReason::win : Analytics::EventFinishReason::time,
-                                     Segment(ev), 0);
+    EventsCoreAnalytics::EventFinish(
+        ev.AnalyticsMeta(),
+        isComplete ? Analytics::EventFinishReason::win : Analytics::EventFinishReason::time, Segment(ev), 0);
 }
 
 void EventProgress(const ICrocoEventParts& ev, bool isLevelWin, bool isPlayerFailed) {
@@ -103,7 +105,8 @@ void EventProgress(const ICrocoEventParts& ev, bool isLevelWin, bool isPlayerFai
 void RewardsClaim(const ICrocoEventParts& ev, std::uint32_t awardId,
                   std::span<const Core::Analytics::EventReward> rewards) {
     const std::uint32_t now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), Segment(ev), now - ev.MetaData().StartDate, awardId, rewards);
+    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), Segment(ev), now - ev.MetaData().StartDate, awardId,
+                                     rewards);
 }
 
 void OnScreenShow(const ICrocoEventParts& ev, ScreenType screen, std::string_view placement) {
@@ -120,12 +123,13 @@ void OnScreenAction(const ICrocoEventParts& ev, ScreenType screen, std::string_v
 
 void OnBannerClick(const ICrocoEventParts& ev, std::string_view bannerType) {
     const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId, meta.EventId,
-                                     TypeName, 0, bannerType, Version);
+    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
+                                     meta.EventId, TypeName, 0, bannerType, Version);
 }
 
 void WidgetShow(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position, bool completedState) {
-    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position, completedState));
+    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(),
+                                    GetWidgetAdditions(ev, type, position, completedState));
 }
 
 void WidgetAction(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position, bool completedState) {
@@ -138,26 +142,29 @@ void Deeplink(const ICrocoEventParts* ev, std::string_view url, bool isOpen) {
         EventsCoreAnalytics::Deeplink("", 0, TypeName, url, isOpen, Version);
         return;
     }
-    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId, TypeName, url, isOpen,
-                                  Version);
+    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId, TypeName, url,
+                                  isOpen, Version);
 }
 
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                    std::string_view message) {
+void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
+                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
     EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId), message);
+        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
+        message);
 }
 
-void PackageException(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                      std::string_view message, ExceptionReason reason) {
+void PackageException(const Analytics::AnalyticsEventMeta& meta,
+                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
+                      ExceptionReason reason) {
     HandledException(
-        "packages", Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
+        "packages",
+        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
         message, reason);
 }
 
 void ActionSheetDataError(const ICrocoEventParts& ev, std::string_view message) {
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)), message,
-                     ExceptionReason::no_data);
+    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)),
+                     message, ExceptionReason::no_data);
 }
 
 void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message) {
@@ -174,17 +181,19 @@ void ScreenHideException(std::string_view what) {
                                               "exception:" + std::string(what) + " stack_trace:");
 }
 
-void SendWriteGameHandledException(std::string_view failureName, std::string_view message, std::string_view fileName,
-                                   std::string_view prefix) {
+void SendWriteGameHandledException(std::string_view failureName, std::string_view message,
+                                   std::string_view fileName, std::string_view prefix) {
     HandledException(fileName, std::string(prefix) + std::string(failureName), MessageSubstring(message),
                      ExceptionReason::write_exception);
 }
 
-void SendDeserializeGameHandledException(std::string_view message, std::string_view fileName, std::string_view prefix) {
+void SendDeserializeGameHandledException(std::string_view message, std::string_view fileName,
+                                         std::string_view prefix) {
     HandledException(fileName, prefix, MessageSubstring(message), ExceptionReason::parse_error);
 }
 
-void SendSerializeGameHandledException(std::string_view message, std::string_view fileName, std::string_view prefix) {
+void SendSerializeGameHandledException(std::string_view message, std::string_view fileName,
+                                       std::string_view prefix) {
     HandledException(fileName, prefix, MessageSubstring(message), ExceptionReason::invalid_value);
 }
 
@@ -255,8 +264,9 @@ std::optional<AnalyticsParameters> GetAdditionsDict(const ICrocoEventParts* ev) 
         return std::nullopt;
     }
     AnalyticsParameters additions;
-    additions.TryAdd("mode", std::string(Base::NameOf(ev->IsActive() && ev->IsRetryRunning() ? BannerState::pause
-                                                                                            : BannerState::active)));
+    additions.TryAdd("mode",
+                     std::string(Base::NameOf(ev->IsActive() && ev->IsRetryRunning() ? BannerState::pause
+                                                                                     : BannerState::active)));
     return additions;
 }
 

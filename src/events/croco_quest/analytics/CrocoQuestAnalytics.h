@@ -25,7 +25,8 @@ inline constexpr std::string_view TypeName = "croco-quest";
 enum class ScreenType { ge_screen, g_event_pause };
 constexpr auto EnumNames(ScreenType) {
     using enum ScreenType;
-    return std::to_array<Base::EnumName<ScreenType>>({{ge_screen, "ge_screen"}, {g_event_pause, "g_event_pause"}});
+    return std::to_array<Base::EnumName<ScreenType>>(
+        {{ge_screen, "ge_screen"}, {g_event_pause, "g_event_pause"}});
 }
 enum class BannerState { active, pause };
 constexpr auto EnumNames(BannerState) {
@@ -45,7 +46,8 @@ constexpr auto EnumNames(LevelResult) {
 enum class WidgetType { progress, promo, currency };
 constexpr auto EnumNames(WidgetType) {
     using enum WidgetType;
-    return std::to_array<Base::EnumName<WidgetType>>({{progress, "progress"}, {promo, "promo"}, {currency, "currency"}});
+    return std::to_array<Base::EnumName<WidgetType>>(
+        {{progress, "progress"}, {promo, "promo"}, {currency, "currency"}});
 }
 
 // "lo_state"; StateWait's message is GetWaitText.
@@ -98,10 +100,12 @@ void HandledException(std::string_view source, std::string_view subject, std::st
                       ExceptionReason reason);
 // Failures of a saved record: `message` is cut by MessageSubstring; a write
 // failure's object is `prefix` followed by its reason's name.
-void SendWriteGameHandledException(std::string_view failureName, std::string_view message, std::string_view fileName,
-                                   std::string_view prefix);
-void SendDeserializeGameHandledException(std::string_view message, std::string_view fileName, std::string_view prefix);
-void SendSerializeGameHandledException(std::string_view message, std::string_view fileName, std::string_view prefix);
+void SendWriteGameHandledException(std::string_view failureName, std::string_view message,
+                                   std::string_view fileName, std::string_view prefix);
+void SendDeserializeGameHandledException(std::string_view message, std::string_view fileName,
+                                         std::string_view prefix);
+void SendSerializeGameHandledException(std::string_view message, std::string_view fileName,
+                                       std::string_view prefix);
 // The first 128 characters of `message`.
 std::string MessageSubstring(std::string_view message);
 

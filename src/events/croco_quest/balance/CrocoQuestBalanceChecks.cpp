@@ -34,7 +34,9 @@ private:
     CrocoQuestCheck _check;
 };
 
-CrocoQuestCheck Fail(std::string error) { return {false, std::move(error)}; }
+CrocoQuestCheck Fail(std::string error) {
+    return {false, std::move(error)};
+}
 
 } // namespace
 
@@ -55,8 +57,8 @@ CrocoQuestCheck CrocoQuestEventBalanceMetaExt::IsValid(const CrocoQuestEventBala
     return std::move(tokens).Result();
 }
 
-CrocoQuestCheck
-CrocoQuestEventRewardExt::IsValid(const Serialization::Array<std::shared_ptr<CrocoQuestEventBalanceReward>>& rewards) {
+CrocoQuestCheck CrocoQuestEventRewardExt::IsValid(
+    const Serialization::Array<std::shared_ptr<CrocoQuestEventBalanceReward>>& rewards) {
     Tokens tokens;
     std::set<std::uint8_t> types;
     bool duplicate = false;
@@ -101,8 +103,8 @@ namespace {
 
 void HandleException(std::string_view subject, std::string_view message) {
     Core::Analytics::EventsCoreAnalytics::GameHandledException(
-        "croco-quest", Constants::Module::Version, "config", Core::Analytics::ExceptionReason::invalid_value, subject,
-        message);
+        "croco-quest", Constants::Module::Version, "config", Core::Analytics::ExceptionReason::invalid_value,
+        subject, message);
 }
 
 bool IsPackageValid(const Core::Records::MasterConfigEvent& config, Core::Records::EventPackageType type,

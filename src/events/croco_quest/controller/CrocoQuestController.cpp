@@ -19,7 +19,9 @@ struct ControllerInstance {
     CrocoQuestController* Value = nullptr;
 };
 
-ControllerInstance& Slot() { return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>(); }
+ControllerInstance& Slot() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
+}
 
 } // namespace
 
@@ -40,13 +42,21 @@ CrocoQuestController::~CrocoQuestController() {
     }
 }
 
-CrocoQuestController* CrocoQuestController::Instance() { return Slot().Value; }
+CrocoQuestController* CrocoQuestController::Instance() {
+    return Slot().Value;
+}
 
-std::string CrocoQuestController::EventTypeName() const { return "croco-quest"; }
+std::string CrocoQuestController::EventTypeName() const {
+    return "croco-quest";
+}
 
-std::string CrocoQuestController::Version() const { return std::string(Constants::Module::Version); }
+std::string CrocoQuestController::Version() const {
+    return std::string(Constants::Module::Version);
+}
 
-std::string CrocoQuestController::ModuleDirectory() const { return std::string(Constants::Module::Directory); }
+std::string CrocoQuestController::ModuleDirectory() const {
+    return std::string(Constants::Module::Directory);
+}
 
 bool CrocoQuestController::CheckIsEnabled() {
     const std::int32_t byDefault = _initializationData.IsEnabledByDefault ? 1 : 0;
@@ -60,8 +70,9 @@ bool CrocoQuestController::OnInitialize() {
         _themes.Initialize(*core.Themes);
     }
     _sounds.Initialize(_initializationData.Settings.ClickSoundId);
-    _registrarServices = {core.Localization, core.Themes ? &_themes : nullptr, &_sounds, core.Ui,
-                          _initializationData.BuildSceneSettings, _initializationData.Assets};
+    _registrarServices = {
+        core.Localization, core.Themes ? &_themes : nullptr,       &_sounds,
+        core.Ui,           _initializationData.BuildSceneSettings, _initializationData.Assets};
     if (Core::SubControllerPackages* packages = CoreInitializationData().Packages) {
         _levels.Initialize([packages](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
             return packages->GetCvrResourceBytes(type, id, hash);
@@ -106,29 +117,29 @@ void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>
     _processor.SetEvents(configs);
 }
 
-std::shared_ptr<CrocoQuestEvent> CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
-                                                                 std::shared_ptr<CrocoQuestEventMetaData> meta) {
+std::shared_ptr<CrocoQuestEvent>
+CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
+                                std::shared_ptr<CrocoQuestEventMetaData> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
     IRaceRandom& random = RaceRandom();
-    CrocoQuestEvent::Deps deps{FilesProvider(),
-                               *Packages(),
-                               *Bundles(),
-                               _registrarServices,
-                               _commonData,
-                               Windows(),
-                               random,
-                               *core.Timers,
-                               core.Awards,
-                               core.Rewards,
-                               [this] { return GetSegment(); },
-                               {},
-                               [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
-                               [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
-                               [this](std::uint32_t id, std::uint32_t segment) {
-                                   _processor.InvokeLevelsValidated(id, segment);
-                               },
-                               [this](CrocoQuestEvent& event) { _levels.InvokeRequestLevelStart(event); },
-                               [this](CrocoQuestEvent& event) { DropEvent(event.EventId()); }};
+    CrocoQuestEvent::Deps deps{
+        FilesProvider(),
+        *Packages(),
+        *Bundles(),
+        _registrarServices,
+        _commonData,
+        Windows(),
+        random,
+        *core.Timers,
+        core.Awards,
+        core.Rewards,
+        [this] { return GetSegment(); },
+        {},
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLevelsValidated(id, segment); },
+        [this](CrocoQuestEvent& event) { _levels.InvokeRequestLevelStart(event); },
+        [this](CrocoQuestEvent& event) { DropEvent(event.EventId()); }};
     if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
         deps.StartConditions = [conditions](const CrocoQuestEvent::ConditionsMap& map) {
             return conditions->GetConditions(&map, 106).List;

@@ -59,7 +59,9 @@ public:
     SubControllerCommonData& CommonData() { return _commonData; }
     CrocoQuestEventsProcessor& Processor() { return _processor; }
     // The races' draws, also the event screen's for its fallen markers.
-    IRaceRandom& RaceRandom() { return _initializationData.Random ? *_initializationData.Random : _clockRandom; }
+    IRaceRandom& RaceRandom() {
+        return _initializationData.Random ? *_initializationData.Random : _clockRandom;
+    }
     SubControllerLevels& Levels() { return _levels; }
     // The framework's services the events register with; all null before
     // Initialize.
@@ -67,7 +69,9 @@ public:
     // The events' package bundles (the game's, or those handed in); null
     // before Initialize.
     Core::ICommonEventBundles* Bundles();
-    ICrocoWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
+    ICrocoWindows& Windows() {
+        return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows;
+    }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
 

@@ -29,7 +29,8 @@ protected:
     void MarkEventsFinishedAsRemoved() override { _commonData.SetRemovedAll(); }
     bool IsConfigValid(const Core::Records::MasterConfigEvent& config) override;
     void MarkEventsFinishedAsRemoved(Configs presentedConfigs) override;
-    std::optional<Core::CommonEventFinishedState> IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
+    std::optional<Core::CommonEventFinishedState>
+    IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
     void RestoreRemovedEvent(const Core::Records::MasterConfigEvent& config) override {
         _commonData.RestoreRemoved(config);
     }

@@ -6,7 +6,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // The banner and screen answers until the module's screens exist: no banner,
 // title, popup or screen.
-class CrocoQuestQuietScreens final : public Core::IEventTypeProviderBanner, public Core::IEventTypeProviderUi {
+class CrocoQuestQuietScreens final : public Core::IEventTypeProviderBanner,
+                                     public Core::IEventTypeProviderUi {
 public:
     using Core::IEventTypeProviderUi::OpenEventScreen;
 
@@ -16,7 +17,9 @@ public:
 
     std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
 

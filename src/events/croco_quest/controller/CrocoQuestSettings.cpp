@@ -1,8 +1,7 @@
 #include "events/croco_quest/controller/CrocoQuestControllerInitializationData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 

@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 Base::Result<T, Core::CommonEventDataFailure> Decode(const Serialization::SerializationFacade& facade,
-                                                   std::span<const std::uint8_t> bytes) {
+                                                     std::span<const std::uint8_t> bytes) {
     auto read = facade.TryDeserialize<T>(Serialization::ReadBuffer(bytes));
     if (!read) {
         return Base::Fail(Core::CommonEventDataFailure::ParseError, read.Error().message);

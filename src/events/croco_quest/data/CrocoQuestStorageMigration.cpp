@@ -34,14 +34,17 @@ std::vector<std::string> CopiesNewestFirst(const Core::CommonEventBinaryFilesPro
                                            std::string_view plainPath) {
     const fs::path plain(plainPath);
     const std::string name = plain.filename().string();
-    const fs::path folder = Core::PathFilesUtils::GetRootDirectorySyncable(files.ModuleDirectory()) / plain.parent_path();
+    const fs::path folder =
+        Core::PathFilesUtils::GetRootDirectorySyncable(files.ModuleDirectory()) / plain.parent_path();
     std::vector<std::pair<fs::file_time_type, std::string>> found;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string candidate = it->path().filename().string();
         std::error_code timeError;
-        if (LocalDataStorage::BackupNaming::TryParseIndex(candidate, name) && it->is_regular_file(timeError)) {
-            found.emplace_back(it->last_write_time(timeError), (plain.parent_path() / candidate).generic_string());
+        if (LocalDataStorage::BackupNaming::TryParseIndex(candidate, name) &&
+            it->is_regular_file(timeError)) {
+            found.emplace_back(it->last_write_time(timeError),
+                               (plain.parent_path() / candidate).generic_string());
         }
     }
     std::ranges::sort(found, std::greater<>{});
@@ -60,7 +63,8 @@ template <class T> Decodes DecodesAs(const Serialization::SerializationFacade& f
 
 } // namespace
 
-bool MigrateRecord(Core::CommonEventBinaryFilesProvider& files, std::string_view plainPath, const Decodes& decodes) {
+bool MigrateRecord(Core::CommonEventBinaryFilesProvider& files, std::string_view plainPath,
+                   const Decodes& decodes) {
     const std::vector<std::string> copies = CopiesNewestFirst(files, plainPath);
     if (copies.empty() || files.IsFileExistsSyncable(plainPath)) {
         return true;

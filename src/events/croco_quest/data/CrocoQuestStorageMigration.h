@@ -30,7 +30,8 @@ void DoMigrationToLocalStorage(Core::CommonEventBinaryFilesProvider& files);
 // One record at `plainPath` (relative to the module directory); true when
 // there was nothing to move or it moved and reads back. Without a marker:
 // each event's progress file moves when its event is created.
-bool MigrateRecord(Core::CommonEventBinaryFilesProvider& files, std::string_view plainPath, const Decodes& decodes);
+bool MigrateRecord(Core::CommonEventBinaryFilesProvider& files, std::string_view plainPath,
+                   const Decodes& decodes);
 
 // Removes every copy of the record; false, reported, when one stays.
 bool RemoveCopies(Core::CommonEventBinaryFilesProvider& files, std::string_view plainPath);

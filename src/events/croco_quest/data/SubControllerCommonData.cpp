@@ -73,7 +73,8 @@ SubControllerCommonData::TryGetMetaData(const Core::Records::MasterConfigEvent& 
     return FindIn(_common->Data.CachedEvents, EventIdOf(config));
 }
 
-CrocoQuestMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& config) {
+CrocoQuestMetaDataLookup
+SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& config) {
     if (auto cached = TryGetMetaData(config)) {
         return {std::move(cached), false};
     }
@@ -87,7 +88,8 @@ CrocoQuestMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Record
     return {std::move(meta), true};
 }
 
-CrocoQuestFinishedState SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
+CrocoQuestFinishedState
+SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
     const std::uint32_t eventId = EventIdOf(config);
     CrocoQuestFinishedState state;
     auto meta = FindIn(_common->Data.CachedEvents, eventId);
@@ -150,7 +152,8 @@ void SubControllerCommonData::SetRemoved(const std::optional<Core::ConfiguredEve
     if (marked.empty()) {
         return;
     }
-    std::erase_if(cached, [&marked](const auto& meta) { return std::ranges::find(marked, meta) != marked.end(); });
+    std::erase_if(cached,
+                  [&marked](const auto& meta) { return std::ranges::find(marked, meta) != marked.end(); });
     auto& preRemoved = _common->Data.PreRemovedEvents;
     preRemoved.insert(preRemoved.end(), marked.begin(), marked.end());
     SaveCommon();

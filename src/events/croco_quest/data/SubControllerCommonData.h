@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/framework/contract/IEventTypeController.h"
 #include "events/croco_quest/data/CrocoQuestDataProviders.h"
+#include "events/framework/contract/IEventTypeController.h"
 
 #include <memory>
 #include <optional>
@@ -43,7 +43,8 @@ public:
     bool HasFlag(CrocoQuestCommonFlags flag) const;
     void SetFlag(CrocoQuestCommonFlags flag);
 
-    std::shared_ptr<CrocoQuestEventMetaData> TryGetMetaData(const Core::Records::MasterConfigEvent& config) const;
+    std::shared_ptr<CrocoQuestEventMetaData>
+    TryGetMetaData(const Core::Records::MasterConfigEvent& config) const;
     // A new record is appended unsaved: the new event saves it soon after.
     CrocoQuestMetaDataLookup GetMetaData(const Core::Records::MasterConfigEvent& config);
     CrocoQuestFinishedState IsFinished(const Core::Records::MasterConfigEvent& config) const;

@@ -30,8 +30,8 @@ std::optional<CrocoQuestEvent::Conditions> ConditionsOf(const CrocoQuestEvent::D
 } // namespace
 
 void CrocoLoggingWindows::Note(const char* what, std::uint32_t eventId) {
-    Log::Write(Log::LogType::Log,
-               std::string("croco quest: ") + what + " of event " + std::to_string(eventId) + " (no screens yet)");
+    Log::Write(Log::LogType::Log, std::string("croco quest: ") + what + " of event " +
+                                      std::to_string(eventId) + " (no screens yet)");
 }
 
 CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
@@ -42,9 +42,13 @@ CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEve
       _data(EventIdOf(config), _deps.Files),
       _bannerAnalytics(
           _analyticsMeta, [this] { return std::uint32_t{Segment()}; },
-          [this] { return CrocoQuestAnalytics::GetAdditionsDict(this).value_or(Core::Analytics::AnalyticsParameters{}); }),
+          [this] {
+              return CrocoQuestAnalytics::GetAdditionsDict(this).value_or(
+                  Core::Analytics::AnalyticsParameters{});
+          }),
       _timer(_data, _deps.Timers, [this] { _bannerAnalytics.ResetSessionFlag(); }),
-      _onboarding(_analyticsMeta, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
+      _onboarding(_analyticsMeta, _data.Data.Onboarding,
+                  [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards), _progress(ProgressDeps()), _registrar(_deps.Registrations, *this),
       _startConditions(ConditionsOf(_deps, config), 106, EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
@@ -60,19 +64,34 @@ CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEve
 CrocoQuestEvent::~CrocoQuestEvent() = default;
 
 CrocoQuestEventProgressController::Deps CrocoQuestEvent::ProgressDeps() {
-    CrocoQuestRaceCompletion completion{[this] { return _awards.GetAwardId(); }, [this] { _awards.TryClaimAward(); },
+    CrocoQuestRaceCompletion completion{[this] { return _awards.GetAwardId(); },
+                                        [this] { _awards.TryClaimAward(); },
                                         [this](const auto& rewards) { ApplyRewards(rewards); }};
-    return {_data, *_meta, *this, _timer, _deps.Random, _deps.Rewards, [this] { SaveCommonData(); },
+    return {_data,
+            *_meta,
+            *this,
+            _timer,
+            _deps.Random,
+            _deps.Rewards,
+            [this] { SaveCommonData(); },
             std::move(completion)};
 }
 
-std::uint32_t CrocoQuestEvent::EventId() const { return EventIdOf(_config); }
+std::uint32_t CrocoQuestEvent::EventId() const {
+    return EventIdOf(_config);
+}
 
-void CrocoQuestEvent::SaveCommonData() { _deps.CommonData.SaveCommon(); }
+void CrocoQuestEvent::SaveCommonData() {
+    _deps.CommonData.SaveCommon();
+}
 
-void CrocoQuestEvent::SaveFinishData() { _deps.CommonData.SaveFinished(); }
+void CrocoQuestEvent::SaveFinishData() {
+    _deps.CommonData.SaveFinished();
+}
 
-void CrocoQuestEvent::LightFinish() { _deps.CommonData.LightFinishEvent(_meta); }
+void CrocoQuestEvent::LightFinish() {
+    _deps.CommonData.LightFinishEvent(_meta);
+}
 
 void CrocoQuestEvent::SelectPackages() {
     namespace Selector = Core::CommonEventPackagesInitialSelector;
@@ -133,12 +152,13 @@ std::uint8_t CrocoQuestEvent::Segment() const {
 
 bool CrocoQuestEvent::IsEventPaused() const {
     return _timer.IsInNextTryTimeout() &&
-           _timer.NextTryTimeoutFinishDate() > Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+           _timer.NextTryTimeoutFinishDate() >
+               Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
 }
 
 void CrocoQuestEvent::SetBalance(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
-                                 const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
-                                 std::uint8_t newSegment) {
+                                 const std::shared_ptr<CrocoQuestEventSequenceData>& sequence,
+                                 bool isSegmentChanged, std::uint8_t newSegment) {
     const bool wasApplied = _meta->HasFlag(Flag::BalanceApplied);
     if (balance) {
         _progress.ApplyBalances(*balance, sequence.get());

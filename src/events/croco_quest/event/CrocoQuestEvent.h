@@ -83,7 +83,9 @@ public:
     const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
     // Chosen once, at first use, then kept in the record.
     std::uint8_t Segment() const override;
-    const CrocoQuestEventTotalProgressData* Standing() const override { return _data.Data.ProgressActual.get(); }
+    const CrocoQuestEventTotalProgressData* Standing() const override {
+        return _data.Data.ProgressActual.get();
+    }
     bool IsRetryRunning() const override { return IsEventPaused(); }
     bool IsActive() const override { return GeneralState() == CrocoQuestGeneralState::Active; }
     bool IsRaceComplete() const override { return _progress.IsComplete(); }
@@ -109,7 +111,9 @@ public:
     // The retry runs and ends in the future.
     bool IsEventPaused() const;
     // Why the event screen may not open now; none when it may.
-    std::optional<std::string_view> ScreenRefusal() const { return CrocoQuestScreenRefusal(*_meta, IsTerminated()); }
+    std::optional<std::string_view> ScreenRefusal() const {
+        return CrocoQuestScreenRefusal(*_meta, IsTerminated());
+    }
     // The rewards reach the game at most once per event.
     void ApplyRewards(const std::vector<CrocoQuestEventBalanceReward>& rewards);
     // The event screen's play button: the next level, or the start screen

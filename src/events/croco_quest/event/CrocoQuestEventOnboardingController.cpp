@@ -50,8 +50,8 @@ void CrocoQuestEventOnboardingController::Changed(const std::string& step) {
     if (_onStepsUpdated) {
         _onStepsUpdated(_value);
     }
-    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, "croco-quest", step, TotalSteps,
-                                                     Constants::Module::Version);
+    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, "croco-quest", step,
+                                                     TotalSteps, Constants::Module::Version);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,10 +1,10 @@
 #include "events/croco_quest/event/CrocoQuestEventStateController.h"
 
-#include <algorithm>
-
 #include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
+#include "events/framework/records/DateTimeExt.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -25,7 +25,8 @@ std::uint32_t CrocoQuestFinishDate(const CrocoQuestEventMetaData& meta) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(end, 4294967295u));
 }
 
-std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMetaData& meta, bool isTerminated) {
+std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMetaData& meta,
+                                                        bool isTerminated) {
     if (isTerminated) {
         return "After event was terminated";
     }
@@ -157,7 +158,8 @@ void CrocoQuestEventStateController::TryLaunch() {
 }
 
 void CrocoQuestEventStateController::StartCheckComplete() {
-    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(), _deps.Host.ProgressCompleted());
+    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(),
+                                              _deps.Host.ProgressCompleted());
 }
 
 void CrocoQuestEventStateController::SetFinished(CrocoQuestFinishReason reason) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/croco_quest/event/ICrocoEventStateHost.h"
+#include "events/framework/common/CommonEventFinishConditions.h"
+#include "events/framework/common/CommonEventStartConditions.h"
+#include "events/framework/common/CommonEventTerminator.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
-
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventFinishConditions.h"
-#include "events/framework/common/CommonEventStartConditions.h"
-#include "events/framework/common/CommonEventTerminator.h"
-#include "events/croco_quest/event/ICrocoEventStateHost.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -22,7 +22,8 @@ std::uint32_t CrocoQuestFinishDate(const CrocoQuestEventMetaData& meta);
 
 // Why the event screen may not open now, the first failing test in the
 // order the screen opener reports them; none when it may.
-std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMetaData& meta, bool isTerminated);
+std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMetaData& meta,
+                                                        bool isTerminated);
 
 // One event's life: waiting for its start conditions, launching once its
 // packages are registered, finishing by time-out or completion (a race won

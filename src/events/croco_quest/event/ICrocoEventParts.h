@@ -52,8 +52,8 @@ public:
     virtual void SetBanner(const std::string& bannerView) = 0;
     virtual void SetBundle(const CrocoQuestEventBundleData& bundle) = 0;
     virtual void SetBalance(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
-                            const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
-                            std::uint8_t newSegment) = 0;
+                            const std::shared_ptr<CrocoQuestEventSequenceData>& sequence,
+                            bool isSegmentChanged, std::uint8_t newSegment) = 0;
     virtual void TryLaunch() = 0;
     virtual void UnregisterAll() = 0;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 

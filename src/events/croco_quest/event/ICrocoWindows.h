@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 class ICrocoWindows {
 public:
     virtual ~ICrocoWindows() = default;
-    virtual void ShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) = 0;
+    virtual void ShowBanner(std::uint32_t eventId, std::uint32_t startDate,
+                            const std::string& bannerView) = 0;
     virtual void HideBanner(std::uint32_t eventId) = 0;
     // A popup the event waits to show (welcome, reward, loss), when one may.
     virtual bool RequestShowPopup(std::uint32_t eventId) = 0;
@@ -29,7 +30,9 @@ public:
 // Until the module's screens exist: each call logs one line and nothing opens.
 class CrocoLoggingWindows final : public ICrocoWindows {
 public:
-    void ShowBanner(std::uint32_t eventId, std::uint32_t, const std::string&) override { Note("show banner", eventId); }
+    void ShowBanner(std::uint32_t eventId, std::uint32_t, const std::string&) override {
+        Note("show banner", eventId);
+    }
     void HideBanner(std::uint32_t eventId) override { Note("hide banner", eventId); }
     bool RequestShowPopup(std::uint32_t eventId) override {
         Note("popup", eventId);

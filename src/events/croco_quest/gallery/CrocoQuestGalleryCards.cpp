@@ -36,8 +36,8 @@ void Write(TextComponent* text, const std::string& value) {
 // A standard card at the `row`-th place, its countdown and button written.
 using Texts = std::function<std::string(const char*)>;
 
-VaneBaseWidgetController* Card(Transform* parent, int row, const char* countdown, bool button, const Texts& text,
-                               bool arabic) {
+VaneBaseWidgetController* Card(Transform* parent, int row, const char* countdown, bool button,
+                               const Texts& text, bool arabic) {
     VaneBaseWidgetController* card = VaneUI::Widgets::WidgetTemplates::StandardCard(parent, arabic);
     const float top = Gap + static_cast<float>(row) * (CardHeight + Gap);
     card->RootRect->SetOffsetMin({-167.5f, -top - CardHeight});
@@ -51,8 +51,9 @@ VaneBaseWidgetController* Card(Transform* parent, int row, const char* countdown
         // Sized to its one line as the card's data would size it.
         if (label && shown->ButtonRect) {
             const float width = label->preferredWidth();
-            shown->ButtonRect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
-                                                         std::max(shown->MinWidth, width + 2 * shown->Paddings));
+            shown->ButtonRect->SetSizeWithCurrentAnchors(
+                Engine::RectTransform::Axis::Horizontal,
+                std::max(shown->MinWidth, width + 2 * shown->Paddings));
             label->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
         }
         shown->gameObject()->SetActive(button);
@@ -60,15 +61,17 @@ VaneBaseWidgetController* Card(Transform* parent, int row, const char* countdown
     return card;
 }
 
-void ProgressCard(Transform* parent, int row, State state, const char* countdown, const Texts& text, bool arabic) {
+void ProgressCard(Transform* parent, int row, State state, const char* countdown, const Texts& text,
+                  bool arabic) {
     VaneBaseWidgetController* card = Card(parent, row, countdown, state == State::Active, text, arabic);
-    GameObject* made =
-        Instantiate(CrocoQuestWinScreenWidgetContent::TemplateName, card->InternalContentParentRect.Get(), {});
+    GameObject* made = Instantiate(CrocoQuestWinScreenWidgetContent::TemplateName,
+                                   card->InternalContentParentRect.Get(), {});
     auto* body = made ? made->GetComponent<CrocoQuestWinScreenWidgetContent>() : nullptr;
     if (!body) {
         return;
     }
-    const char* titles[] = {"gallery_croco_card_title", "gallery_croco_card_pause", "gallery_croco_card_completed"};
+    const char* titles[] = {"gallery_croco_card_title", "gallery_croco_card_pause",
+                            "gallery_croco_card_completed"};
     for (std::size_t i = 0; i < body->_texts.size() && i < std::size(titles); ++i) {
         if (Core::CommonEventsLocalizedTextText* label = body->_texts[i].Get()) {
             Write(label->_textField.Get(), text(titles[i]));

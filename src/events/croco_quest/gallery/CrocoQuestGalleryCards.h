@@ -15,7 +15,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest::Gallery {
 // Completed looks, and the promo card, with `text` of the sample keys
 // ("gallery_croco_card_title", ...), on the kit's Arabic side and fonts when
 // `arabic`. Registers the progress card's body.
-Engine::GameObject* BuildSampleCards(Engine::Transform* parent, const std::function<std::string(const char*)>& text,
-                                     bool arabic);
+Engine::GameObject* BuildSampleCards(Engine::Transform* parent,
+                                     const std::function<std::string(const char*)>& text, bool arabic);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::Gallery

@@ -1,7 +1,5 @@
 #include "events/croco_quest/gallery/CrocoQuestGalleryPages.h"
 
-#include "events/croco_quest/gallery/CrocoQuestGalleryCards.h"
-
 #include "base/Subscription.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -12,10 +10,11 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/croco_quest/gallery/CrocoQuestGalleryCards.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
-#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenDebug.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
@@ -132,8 +131,7 @@ void FillPause(CrocoQuestPausePopupVc& popup) {
     }
 }
 
-template <class Popup>
-void AfterShown(Popup* popup, void (*fill)(Popup&)) {
+template <class Popup> void AfterShown(Popup* popup, void (*fill)(Popup&)) {
     if (!popup) {
         return;
     }
@@ -183,7 +181,8 @@ void OpenRace(bool finish) {
     settings.Progress = Sample("gallery_croco_card_levels");
     settings.ProgressAfter = settings.Progress;
     settings.PlayText = Sample("gallery_croco_play");
-    settings.Standing = finish ? CrocoQuestRacePicture::Standing{7, 7, 4} : CrocoQuestRacePicture::Standing{7, 3, 7};
+    settings.Standing =
+        finish ? CrocoQuestRacePicture::Standing{7, 7, 4} : CrocoQuestRacePicture::Standing{7, 3, 7};
     settings.StepFrom = finish ? 6 : 2;
     settings.Fallen = finish ? 3 : 0;
     settings.OnPlay = [] { Report("race: play"); };
@@ -197,8 +196,8 @@ void OpenRace(bool finish) {
             // Pivoted at its middle, so a mirrored screen keeps it on the edge.
             Placed("Debug", screen->transform(), {0, 0.5f}, {0.5f, 0.5f}, {36, 40}, {64, 260});
         const auto say = [](const char* what) { return [what] { Report(std::string("debug: ") + what); }; };
-        services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(root, 7001, say("go +1"), say("go all"),
-                                                                       say("go all-1"), say("go lose"));
+        services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(
+            root, 7001, say("go +1"), say("go all"), say("go all-1"), say("go lose"));
         services->Debug->Subscribe();
     }
 }
@@ -314,7 +313,8 @@ protected:
             _presses.push_back(pause->onClick().Subscribe([] { OpenPause(); }));
         }
         const Handle<GameObject> cards = view->Cards;
-        for (const auto& [button, shown] : {std::pair{view->CardsOpen, true}, std::pair{view->CardsBack, false}}) {
+        for (const auto& [button, shown] :
+             {std::pair{view->CardsOpen, true}, std::pair{view->CardsBack, false}}) {
             if (Button* press = button.Get()) {
                 _presses.push_back(press->onClick().Subscribe([cards, show = shown] {
                     Report(show ? "cards: open" : "cards: back");
@@ -344,8 +344,10 @@ Button* PageButton(Transform* parent, const char* text, Vector2 at, Vector2 size
 GameObject* BuildWindow(Transform* parent, const Localization::LocalizationControllerBase& texts) {
     auto* view = ViewRootObject("CrocoPage", parent)->AddComponent<CrocoPageView>();
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF6, 0xFA));
-    view->ActiveBanner = PlaceBanner(Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110}));
-    view->PauseBanner = PlaceBanner(Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110}));
+    view->ActiveBanner =
+        PlaceBanner(Placed("Active", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {335, 110}));
+    view->PauseBanner =
+        PlaceBanner(Placed("Pause", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -190}, {335, 110}));
     view->Welcome = PageButton(view->transform(), "Welcome popup", {0, -330}, {260, 52});
     view->Pause = PageButton(view->transform(), "Pause popup", {0, -400}, {260, 52});
     view->CardsOpen = PageButton(view->transform(), "Result cards", {0, -470}, {260, 52});
@@ -364,14 +366,13 @@ std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     RegisterPopups([]() -> CrocoQuestController* { return nullptr; });
     RegisterEventScreen();
     const std::shared_ptr<const Localization::LocalizationControllerBase> texts = run.Texts;
-    TemplateRegistry::Register<CrocoPageView>(PageTemplateName,
-                                              [texts](Transform* parent) { return BuildWindow(parent, *texts); });
+    TemplateRegistry::Register<CrocoPageView>(
+        PageTemplateName, [texts](Transform* parent) { return BuildWindow(parent, *texts); });
     auto services = std::make_shared<CrocoPageServices>();
     services->Print = run.Printer();
     services->Text = [texts](const char* key) { return PageText(*texts, key); };
     services->IsArabic = texts->IsArabic();
-    services->Manager =
-        StartWindowsManager("CrocoQuestPage", {PageTemplateName});
+    services->Manager = StartWindowsManager("CrocoQuestPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     for (const char* name : {WelcomePopupTemplateName, PausePopupTemplateName, EventScreenTemplateName}) {
         popups->Phone().AddViewController(TemplateReference::ByName(name));

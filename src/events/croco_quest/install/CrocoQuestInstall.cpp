@@ -40,7 +40,8 @@ std::vector<VaneUI::Widgets::VaneWidgetSetup> WinScreenCards() {
 
 } // namespace
 
-EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
+                                       const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config) {
         Log::Write(Log::LogType::Error, "events: croco quest has no remote configuration and is left out");
@@ -70,7 +71,9 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, co
     // Before the first check of an event's Banner package, which asks for
     // the banner, and of its Resources package, whose scene settings name
     // the screen.
-    const auto moduleOf = [weak = std::weak_ptr<CrocoQuestController>(controller)] { return weak.lock().get(); };
+    const auto moduleOf = [weak = std::weak_ptr<CrocoQuestController>(controller)] {
+        return weak.lock().get();
+    };
     RegisterBanner(moduleOf);
     RegisterEventScreen(moduleOf);
     RegisterPopups(moduleOf);

@@ -10,6 +10,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // quest game type race its events, whose packages register with the
 // framework's services. No win-screen cards yet. Without the remote configuration the
 // module is left out (no type).
-EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
+                                       const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -5,7 +5,8 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 bool CrocoQuestFeatureAnyLevels::IsNeedCall(std::int32_t mode) const {
-    return !_countedGameModes || _countedGameModes->empty() || std::ranges::find(*_countedGameModes, mode) != _countedGameModes->end();
+    return !_countedGameModes || _countedGameModes->empty() ||
+           std::ranges::find(*_countedGameModes, mode) != _countedGameModes->end();
 }
 
 std::vector<std::shared_ptr<CrocoQuestEvent>> CrocoQuestFeatureAnyLevels::Counted() const {

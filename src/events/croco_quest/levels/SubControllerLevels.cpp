@@ -35,8 +35,8 @@ std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(s
     if (!levels) {
         return std::nullopt;
     }
-    return _resourceBytes(static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels), levels->PackageId,
-                          fileHash);
+    return _resourceBytes(static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels),
+                          levels->PackageId, fileHash);
 }
 
 CrocoQuestEvent* SubControllerLevels::SequenceEvent(const EventPlayRequest& request) const {
@@ -46,7 +46,8 @@ CrocoQuestEvent* SubControllerLevels::SequenceEvent(const EventPlayRequest& requ
 
 void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelStart(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment, 0);
+        EventsCoreAnalytics::LevelStart(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
+                                        0);
         event->Progress().StartLevel();
     }
 }
@@ -54,21 +55,22 @@ void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
 void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                                               const Core::BoostersUsed& boosters) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelFinish(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment, 0,
-                                         BoostersOf(boosters), timeSec);
+        EventsCoreAnalytics::LevelFinish(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
+                                         0, BoostersOf(boosters), timeSec);
         event->Progress().FinishLevel(true);
     }
 }
 
 void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment, 0, {},
-                                       timeSec);
+        EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
+                                       0, {}, timeSec);
         event->Progress().LoseLevel();
     }
 }
 
-void SubControllerLevels::InvokeRequestLevelStart(CrocoQuestEvent& event, std::optional<ScreenRect> playButton) {
+void SubControllerLevels::InvokeRequestLevelStart(CrocoQuestEvent& event,
+                                                  std::optional<ScreenRect> playButton) {
     const CrocoQuestEventProgressController& progress = event.Progress();
     EventPlayRequest request;
     request.EventType = 106;

@@ -27,7 +27,8 @@ public:
     using Core::IEventTypeProviderLevels::EventLevelLose;
 
     LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                              std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;

@@ -24,12 +24,27 @@ constexpr int LastDayHour = 10;
 constexpr int LastDayMinute = 30;
 
 // A lower priority value takes a day from a higher one.
-const Planner::Kind StartKind{"crocoquest_notiffication_start_", "um_croco_notiffication_1d_title",
-                              "um_croco_notiffication_1d_body", 0, Planner::Day::Start, 0, false};
-const Planner::Kind DayLastKind{"crocoquest_notiffication_1dayleft_", "um_croco_notiffication_1l_title",
-                                "um_croco_notiffication_1l_body", 1, Planner::Day::BeforeFinish, 0, false};
-const Planner::Kind NextTryKind{"crocoquest_notiffication_nexttry_", "um_croco_notiffication_next_try_title",
-                                "um_croco_notiffication_next_try_body", 2, Planner::Day::AfterStart, 0, true};
+const Planner::Kind StartKind{"crocoquest_notiffication_start_",
+                              "um_croco_notiffication_1d_title",
+                              "um_croco_notiffication_1d_body",
+                              0,
+                              Planner::Day::Start,
+                              0,
+                              false};
+const Planner::Kind DayLastKind{"crocoquest_notiffication_1dayleft_",
+                                "um_croco_notiffication_1l_title",
+                                "um_croco_notiffication_1l_body",
+                                1,
+                                Planner::Day::BeforeFinish,
+                                0,
+                                false};
+const Planner::Kind NextTryKind{"crocoquest_notiffication_nexttry_",
+                                "um_croco_notiffication_next_try_title",
+                                "um_croco_notiffication_next_try_body",
+                                2,
+                                Planner::Day::AfterStart,
+                                0,
+                                true};
 
 const Planner::Parameters& StartPlan() {
     static const Planner::Parameters plan{EventType,      LastDayHour, LastDayMinute, EarliestHour,
@@ -45,7 +60,9 @@ bool AfterLatest(const DateTime& time) {
     return time.Hour() > LatestHour || (time.Hour() == LatestHour && time.Minute() > LatestMinute);
 }
 
-DateTime AtEarliest(const DateTime& day) { return day.Date().AddHours(EarliestHour).AddMinutes(EarliestMinute); }
+DateTime AtEarliest(const DateTime& day) {
+    return day.Date().AddHours(EarliestHour).AddMinutes(EarliestMinute);
+}
 
 } // namespace
 
@@ -122,12 +139,11 @@ std::optional<std::vector<EventNotificationData>> CrocoQuestFeatureNotifications
         events.push_back(event);
     }
     Core::SubControllerLocalization* texts = _controller->Services().Localization;
-    return CrocoQuestReminders::Plan(events, Corvane::Core::CTime::Now(),
-                                     [texts](const std::string& key, std::uint32_t eventId) {
-                                         return texts ? texts->GetTranslation(key, EventType, eventId, false, false)
-                                                            .value_or("")
-                                                      : std::string();
-                                     });
+    return CrocoQuestReminders::Plan(
+        events, Corvane::Core::CTime::Now(), [texts](const std::string& key, std::uint32_t eventId) {
+            return texts ? texts->GetTranslation(key, EventType, eventId, false, false).value_or("")
+                         : std::string();
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -15,8 +15,10 @@ using Core::Records::MasterConfigEventPackage;
 
 // The first package of `type` in use; an empty one of that type when there
 // is none (the config check refuses such an event before it gets here).
-MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
-    if (const MasterConfigEventPackage* found = Core::Records::MasterConfigEventPackageExt::GetPackage(packages, type)) {
+MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages,
+                                       EventPackageType type) {
+    if (const MasterConfigEventPackage* found =
+            Core::Records::MasterConfigEventPackageExt::GetPackage(packages, type)) {
         return *found;
     }
     MasterConfigEventPackage none;
@@ -65,14 +67,16 @@ CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) 
     // counts the failure.
     for (CrocoQuestValidatorBase* validator : std::initializer_list<CrocoQuestValidatorBase*>{
              _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
-        _subscriptions.push_back(validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
+        _subscriptions.push_back(
+            validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
     }
     Validators validators;
     validators.emplace(EventPackageType::Banner, _banner);
     validators.emplace(EventPackageType::Resources, _resources);
     validators.emplace(EventPackageType::Localization, _localization);
     validators.emplace(EventPackageType::Levels, _levels);
-    Initialize(deps.Packages, meta, current, Update(event->MetaData()), std::move(validators), std::nullopt, nullptr);
+    Initialize(deps.Packages, meta, current, Update(event->MetaData()), std::move(validators), std::nullopt,
+               nullptr);
     _subscriptions.push_back(
         PackageDownloaded().Subscribe([event](EventPackageType) { CrocoQuestAnalytics::StateWait(*event); }));
 }

@@ -53,7 +53,8 @@ namespace CrocoQuestEventPackagesUpdatesPreparer {
 // A changed config's packages become the event's pending updates, type by
 // type; the module's common record is saved once when any changed. An
 // absent PackagesData gets one.
-void Prepare(CrocoQuestEventMetaData& meta, std::span<const Core::Records::MasterConfigEventPackage> configPackages,
+void Prepare(CrocoQuestEventMetaData& meta,
+             std::span<const Core::Records::MasterConfigEventPackage> configPackages,
              SubControllerCommonData& commonData);
 } // namespace CrocoQuestEventPackagesUpdatesPreparer
 

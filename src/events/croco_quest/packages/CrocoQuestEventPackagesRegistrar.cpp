@@ -26,7 +26,8 @@ std::string_view TextOf(const std::vector<std::uint8_t>& bytes) {
 
 // "croco quest event 7001", with a part: "croco quest event 7001's banner".
 std::string Where(std::uint32_t eventId, const char* part = nullptr) {
-    return "croco quest event " + std::to_string(eventId) + (part ? std::string("'s ") + part : std::string());
+    return "croco quest event " + std::to_string(eventId) +
+           (part ? std::string("'s ") + part : std::string());
 }
 
 } // namespace
@@ -44,7 +45,8 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
     const std::string where = Where(_eventId, isBanner ? "banner texts" : "texts");
     const auto files = Core::LocalizationUtils::ReadFlatTextFiles(texts, where);
     if (!files) {
-        Log::Write(Log::LogType::Warning, "croco quest: " + where + " are not a list of texts and are left out");
+        Log::Write(Log::LogType::Warning,
+                   "croco quest: " + where + " are not a list of texts and are left out");
         return;
     }
     localization->TryAddLocalizationEvent(localization->CreateAdditionalProvider(
@@ -52,8 +54,8 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
         isBanner ? BannerTextsPriority : FullTextsPriority, true));
 }
 
-void CrocoQuestEventPackagesRegistrar::RegisterBanner(const std::string& bannerView, const Bytes& localization,
-                                                      const Bytes& themes) {
+void CrocoQuestEventPackagesRegistrar::RegisterBanner(const std::string& bannerView,
+                                                      const Bytes& localization, const Bytes& themes) {
     _event->SetBanner(bannerView);
     AddTexts(localization, true);
     if (_services->Themes) {
@@ -78,7 +80,8 @@ void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBu
             _eventId, Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(_eventId)));
     }
     if (_services->Sounds) {
-        auto set = Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where(_eventId, "sounds"));
+        auto set =
+            Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where(_eventId, "sounds"));
         if (set) {
             _services->Sounds->AddSettings(_eventId, *set);
         } else {
@@ -93,9 +96,10 @@ void CrocoQuestEventPackagesRegistrar::RegisterLocalization(const Bytes& localiz
     Registered(_isRegisteredLocalization);
 }
 
-void CrocoQuestEventPackagesRegistrar::RegisterLevels(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
-                                                      const std::shared_ptr<CrocoQuestEventSequenceData>& sequence,
-                                                      bool isSegmentChanged, std::uint8_t newSegment) {
+void CrocoQuestEventPackagesRegistrar::RegisterLevels(
+    const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
+    const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
+    std::uint8_t newSegment) {
     _event->SetBalance(balance, sequence, isSegmentChanged, newSegment);
     Registered(_isRegisteredLevels);
 }

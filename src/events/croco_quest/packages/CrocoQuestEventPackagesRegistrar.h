@@ -27,8 +27,8 @@ public:
         : _services(&services), _event(&event), _eventId(event.EventId()) {}
 
     void RegisterBanner(const std::string& bannerView, const Bytes& localization, const Bytes& themes);
-    void RegisterResources(const CrocoQuestEventBundleData& bundle, const Bytes& sceneSettings, const Bytes& themes,
-                           const Bytes& sounds);
+    void RegisterResources(const CrocoQuestEventBundleData& bundle, const Bytes& sceneSettings,
+                           const Bytes& themes, const Bytes& sounds);
     void RegisterLocalization(const Bytes& localization);
     void RegisterLevels(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
                         const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
@@ -41,7 +41,8 @@ public:
     bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
     bool IsRegisteredLevels() const { return _isRegisteredLevels; }
     bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization && _isRegisteredLevels;
+        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
+               _isRegisteredLevels;
     }
 
 private:

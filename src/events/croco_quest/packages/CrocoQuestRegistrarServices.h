@@ -23,8 +23,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // An event's window templates from its scene-settings asset; null when the
 // asset names none. The templates are built above this module's floor, so
 // the game hands the builder in.
-using CrocoQuestSceneSettingsBuilder =
-    std::function<std::shared_ptr<VaneUI::UiSceneSettingsBase>(std::uint32_t eventId, std::span<const std::uint8_t>)>;
+using CrocoQuestSceneSettingsBuilder = std::function<std::shared_ptr<VaneUI::UiSceneSettingsBase>(
+    std::uint32_t eventId, std::span<const std::uint8_t>)>;
 
 // The framework's services an event's packages are registered with. A null
 // service (or builder) leaves its part unregistered; the event still

@@ -8,11 +8,15 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
 
 } // namespace
 
-bool CrocoQuestEventNextTryTimer::IsInNextTryTimeout() const { return _data->Data.GameplayData->IsInNextTryTimeout; }
+bool CrocoQuestEventNextTryTimer::IsInNextTryTimeout() const {
+    return _data->Data.GameplayData->IsInNextTryTimeout;
+}
 
 std::uint32_t CrocoQuestEventNextTryTimer::NextTryTimeoutFinishDate() const {
     return _data->Data.GameplayData->NextTryTimeoutFinishDate;
@@ -22,7 +26,8 @@ void CrocoQuestEventNextTryTimer::Start() {
     CrocoQuestEventGameplayData& gameplay = Gameplay();
     const std::uint64_t finish = std::uint64_t{NowUnix()} + gameplay.NextTryDelay;
     gameplay.IsInNextTryTimeout = true;
-    gameplay.NextTryTimeoutFinishDate = static_cast<std::uint32_t>(std::min<std::uint64_t>(finish, 0xFFFFFFFFU));
+    gameplay.NextTryTimeoutFinishDate =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(finish, 0xFFFFFFFFU));
     _data->Save();
     if (gameplay.NextTryDelay != 0) {
         UpdateTimerState();
@@ -53,8 +58,8 @@ void CrocoQuestEventNextTryTimer::UpdateTimerState() {
     }
     // A date reached inside SetupTimer runs the callback there and answers null.
     _timerData = timers->SetupTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(finish),
-                                     Core::EventsTimerBehaviour::TimerCallback{this, "OnNextTryTimerFinished",
-                                                                               [this] { OnTimerFinished(); }});
+                                    Core::EventsTimerBehaviour::TimerCallback{this, "OnNextTryTimerFinished",
+                                                                              [this] { OnTimerFinished(); }});
 }
 
 void CrocoQuestEventNextTryTimer::OnTimerFinished() {

@@ -88,7 +88,8 @@ std::vector<CrocoQuestEventBalanceReward> CrocoQuestEventProgressController::Get
                                                              Record().ProgressActual->PlayersAliveCount);
 }
 
-bool CrocoQuestEventProgressController::TryApplyRewards(const std::vector<CrocoQuestEventBalanceReward>& rewards) const {
+bool CrocoQuestEventProgressController::TryApplyRewards(
+    const std::vector<CrocoQuestEventBalanceReward>& rewards) const {
     if (rewards.empty()) {
         return false;
     }

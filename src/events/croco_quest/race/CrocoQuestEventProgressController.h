@@ -47,7 +47,8 @@ public:
     void Initialize();
     // The levels package was checked: a new race the first time (and again
     // when the record was lost), then a result left unapplied.
-    void ApplyBalances(const CrocoQuestEventBalanceData& balance, const CrocoQuestEventSequenceData* sequence);
+    void ApplyBalances(const CrocoQuestEventBalanceData& balance,
+                       const CrocoQuestEventSequenceData* sequence);
     void StartLevel() {}
     // A counted win; dropped while locked.
     void FinishLevel(bool shouldSave);

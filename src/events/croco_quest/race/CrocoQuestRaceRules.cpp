@@ -9,7 +9,8 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 ClockRaceRandom::ClockRaceRandom()
-    : _random(static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF)) {}
+    : _random(static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                        0x7FFFFFFF)) {}
 
 float ClockRaceRandom::Range(float from, float to) {
     if (to <= from) {
@@ -36,8 +37,7 @@ std::vector<std::string> LetterPool() {
 }
 
 // One uniform index among what is left, taken out of the pool.
-template <class T>
-T Draw(IRaceRandom& random, std::vector<T>& pool) {
+template <class T> T Draw(IRaceRandom& random, std::vector<T>& pool) {
     const auto size = static_cast<std::int32_t>(pool.size());
     const auto index = static_cast<std::size_t>(std::clamp(random.Below(size), 0, size - 1));
     T value = std::move(pool[index]);
@@ -90,7 +90,8 @@ std::uint32_t CalculateEnemiesMarksCount(std::uint32_t enemies, std::uint32_t to
 std::uint32_t CalculateEnemiesVisualFailedCount(std::uint32_t activeEnemies, std::uint32_t failedEnemies,
                                                 std::uint32_t totalEnemies) {
     const std::uint32_t left = activeEnemies - std::min(activeEnemies, failedEnemies);
-    return CalculateEnemiesMarksCount(activeEnemies, totalEnemies) - CalculateEnemiesMarksCount(left, totalEnemies);
+    return CalculateEnemiesMarksCount(activeEnemies, totalEnemies) -
+           CalculateEnemiesMarksCount(left, totalEnemies);
 }
 
 void SelectFailedEnemies(IRaceRandom& random, std::uint32_t count, const Enemies& enemiesAlive,
@@ -117,10 +118,10 @@ std::uint32_t SplitRewardAmount(std::uint32_t rewardAmount, std::uint32_t player
     return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::lround(share)));
 }
 
-std::vector<CrocoQuestEventBalanceReward>
-CalculateRewardsForPlayer(const CanBeShown& canBeShown,
-                          const Serialization::List<std::shared_ptr<CrocoQuestEventBalanceReward>>& originRewards,
-                          std::uint32_t playersCount) {
+std::vector<CrocoQuestEventBalanceReward> CalculateRewardsForPlayer(
+    const CanBeShown& canBeShown,
+    const Serialization::List<std::shared_ptr<CrocoQuestEventBalanceReward>>& originRewards,
+    std::uint32_t playersCount) {
     std::vector<CrocoQuestEventBalanceReward> rewards;
     for (const auto& reward : originRewards) {
         if (!reward || (canBeShown && !canBeShown(*reward))) {
@@ -154,8 +155,8 @@ void FillCommonFields(CrocoQuestEventData& record, const CrocoQuestEventBalanceD
     gameplay.EnemiesEliminationPercentTo = meta.BotsEliminationPercentTo;
     gameplay.NextTryDelay = meta.NextTryDelay;
     record.Rewards.assign(balance.Rewards.begin(), balance.Rewards.end());
-    gameplay.LevelsTotal = meta.UseSequence && sequence ? static_cast<std::uint32_t>(sequence->Levels.size())
-                                                        : meta.LevelsCount;
+    gameplay.LevelsTotal =
+        meta.UseSequence && sequence ? static_cast<std::uint32_t>(sequence->Levels.size()) : meta.LevelsCount;
     gameplay.AttemptNumber = 1;
     gameplay.UseSequence = meta.UseSequence;
     gameplay.PlayersTotal = meta.BotsCount + 1;
@@ -234,7 +235,8 @@ void ApplyCurrentProgress(CrocoQuestEventData& record) {
     for (const std::uint32_t key : diff.EnemiesFailed) {
         actual.EnemiesAlive.Remove(key);
     }
-    actual.LevelsFinished = std::min(actual.LevelsFinished + diff.LevelsFinished, record.GameplayData->LevelsTotal);
+    actual.LevelsFinished =
+        std::min(actual.LevelsFinished + diff.LevelsFinished, record.GameplayData->LevelsTotal);
     diff.HasProgressToApply = false;
 }
 

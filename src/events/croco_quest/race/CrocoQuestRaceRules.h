@@ -50,10 +50,10 @@ using CanBeShown = std::function<bool(const CrocoQuestEventBalanceReward&)>;
 std::uint32_t SplitRewardAmount(std::uint32_t rewardAmount, std::uint32_t playersCount);
 // The player's share of each reward the game can show, in order; shares
 // of 0 are left out.
-std::vector<CrocoQuestEventBalanceReward>
-CalculateRewardsForPlayer(const CanBeShown& canBeShown,
-                          const Serialization::List<std::shared_ptr<CrocoQuestEventBalanceReward>>& originRewards,
-                          std::uint32_t playersCount);
+std::vector<CrocoQuestEventBalanceReward> CalculateRewardsForPlayer(
+    const CanBeShown& canBeShown,
+    const Serialization::List<std::shared_ptr<CrocoQuestEventBalanceReward>>& originRewards,
+    std::uint32_t playersCount);
 } // namespace CrocoQuestRewardsUtils
 
 // Every function needs a record whose nested records are present (the data

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest::Constants {
 
 namespace Module {
 inline constexpr std::string_view Version = "1.8.0";
-inline constexpr std::string_view Directory = "com.corvane.events.crocoquest"; // under the live-ops save folder
+inline constexpr std::string_view Directory =
+    "com.corvane.events.crocoquest"; // under the live-ops save folder
 } // namespace Module
 
 namespace DataModel {

@@ -28,7 +28,7 @@ struct CrocoQuestEventTotalProgressData {
 
 // The result of the last played level.
 struct CrocoQuestEventCurrentProgressData {
-    std::uint32_t PlayersFailedCount = 0; // the player counts one when lost
+    std::uint32_t PlayersFailedCount = 0;             // the player counts one when lost
     Serialization::List<std::uint32_t> EnemiesFailed; // keys of visible enemies out
     std::uint32_t LevelsFinished = 0;                 // 1 when won, else 0
     bool IsPlayerFailed = false;
@@ -74,8 +74,9 @@ template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestEventTot
     static constexpr std::string_view Name = "CrocoQuestEventTotalProgressData";
     static constexpr std::uint8_t ClassId =
         Tallyrun::Events::CrocoQuest::Constants::DataModel::CrocoQuestEventTotalProgressDataClassId;
-    static constexpr auto Fields = FieldList(Field(1, &Record::PlayersAliveCount), Field(2, &Record::EnemiesAlive),
-                                             Field(3, &Record::LevelsFinished));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::PlayersAliveCount), Field(2, &Record::EnemiesAlive),
+                  Field(3, &Record::LevelsFinished));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestEventCurrentProgressData> {
@@ -95,11 +96,11 @@ template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestEventGam
     static constexpr std::string_view Name = "CrocoQuestEventGameplayData";
     static constexpr std::uint8_t ClassId =
         Tallyrun::Events::CrocoQuest::Constants::DataModel::CrocoQuestEventGameplayDataClassId;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::EnemiesEliminationPercentFrom), Field(2, &Record::EnemiesEliminationPercentTo),
-                  Field(3, &Record::NextTryDelay), Field(4, &Record::PlayersTotal), Field(5, &Record::LevelsTotal),
-                  Field(6, &Record::IsInNextTryTimeout), Field(7, &Record::NextTryTimeoutFinishDate),
-                  Field(8, &Record::AttemptNumber), Field(9, &Record::UseSequence), Field(10, &Record::Sequence));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::EnemiesEliminationPercentFrom), Field(2, &Record::EnemiesEliminationPercentTo),
+        Field(3, &Record::NextTryDelay), Field(4, &Record::PlayersTotal), Field(5, &Record::LevelsTotal),
+        Field(6, &Record::IsInNextTryTimeout), Field(7, &Record::NextTryTimeoutFinishDate),
+        Field(8, &Record::AttemptNumber), Field(9, &Record::UseSequence), Field(10, &Record::Sequence));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestEventData> {
@@ -107,9 +108,9 @@ template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestEventDat
     static constexpr std::string_view Name = "CrocoQuestEventData";
     static constexpr std::uint8_t ClassId =
         Tallyrun::Events::CrocoQuest::Constants::DataModel::CrocoQuestEventDataClassId;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Onboarding), Field(2, &Record::ProgressPrevious), Field(3, &Record::ProgressDiff),
-                  Field(4, &Record::Rewards), Field(5, &Record::GameplayData), Field(6, &Record::ProgressActual));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::Onboarding), Field(2, &Record::ProgressPrevious), Field(3, &Record::ProgressDiff),
+        Field(4, &Record::Rewards), Field(5, &Record::GameplayData), Field(6, &Record::ProgressActual));
 };
 
 template <>

@@ -40,21 +40,29 @@ enum class CrocoQuestEventFlags : std::uint64_t {
 // lists of the common and finish records at a time.
 struct CrocoQuestEventMetaData {
     std::uint32_t EventId = 0;
-    std::uint32_t StartDate = 0; // unix seconds (local wall clock); 0 before the start conditions pass
-    std::uint32_t Duration = 0;  // seconds; the event ends at StartDate + Duration
-    std::uint8_t GeneralState = 0;  // CrocoQuestGeneralState
-    std::uint64_t Flags = 0;        // CrocoQuestEventFlags
-    std::uint8_t FinishReason = 0;  // CrocoQuestFinishReason
+    std::uint32_t StartDate = 0;   // unix seconds (local wall clock); 0 before the start conditions pass
+    std::uint32_t Duration = 0;    // seconds; the event ends at StartDate + Duration
+    std::uint8_t GeneralState = 0; // CrocoQuestGeneralState
+    std::uint64_t Flags = 0;       // CrocoQuestEventFlags
+    std::uint8_t FinishReason = 0; // CrocoQuestFinishReason
     std::uint32_t MarkedFinishedDate = 0; // when marked removed from the config; 0 while actual
     std::string AnalyticsId;              // may be empty (absent) in a stored record
     std::uint8_t Segment = 0;             // balance segment; 0 is the default
     // Null only in a record that is not to be written: writing it fails whole.
     std::shared_ptr<CrocoQuestEventPackagesData> PackagesData;
 
-    CrocoQuestGeneralState GeneralStateEnum() const { return static_cast<CrocoQuestGeneralState>(GeneralState); }
-    void SetGeneralStateEnum(CrocoQuestGeneralState state) { GeneralState = static_cast<std::uint8_t>(state); }
-    CrocoQuestFinishReason FinishReasonEnum() const { return static_cast<CrocoQuestFinishReason>(FinishReason); }
-    void SetFinishReasonEnum(CrocoQuestFinishReason reason) { FinishReason = static_cast<std::uint8_t>(reason); }
+    CrocoQuestGeneralState GeneralStateEnum() const {
+        return static_cast<CrocoQuestGeneralState>(GeneralState);
+    }
+    void SetGeneralStateEnum(CrocoQuestGeneralState state) {
+        GeneralState = static_cast<std::uint8_t>(state);
+    }
+    CrocoQuestFinishReason FinishReasonEnum() const {
+        return static_cast<CrocoQuestFinishReason>(FinishReason);
+    }
+    void SetFinishReasonEnum(CrocoQuestFinishReason reason) {
+        FinishReason = static_cast<std::uint8_t>(reason);
+    }
     CrocoQuestEventFlags FlagsEnum() const { return static_cast<CrocoQuestEventFlags>(Flags); }
     void SetFlagsEnum(CrocoQuestEventFlags flags) { Flags = static_cast<std::uint64_t>(flags); }
 

@@ -11,8 +11,9 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 using Serialization::SerializationFacade;
 
 const SerializationFacade& CrocoQuestBalanceSerializer() {
-    static const auto facade = SerializationFacade::Of<CrocoQuestEventBalanceData, CrocoQuestEventSequenceData>(
-        "CrocoQuestBalanceSerializer");
+    static const auto facade =
+        SerializationFacade::Of<CrocoQuestEventBalanceData, CrocoQuestEventSequenceData>(
+            "CrocoQuestBalanceSerializer");
     return facade;
 }
 

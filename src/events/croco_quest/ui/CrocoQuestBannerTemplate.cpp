@@ -46,8 +46,9 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     // Each view: its title on the left, its countdown under it.
     GameObject* active = Node("Active", root->transform(), {0, 0}, {1, 1});
     banner->_stateActive = active;
-    banner->_localizedTitle = EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
-                                        "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
+    banner->_localizedTitle =
+        EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
+                  "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
     banner->_timer = Core::EventBannerKit::TimerChip(active, Chip, s.Chip, s.ChipHeight);
     GameObject* pause = Node("Pause", root->transform(), {0, 0}, {1, 1});
     banner->_statePause = pause;
@@ -66,8 +67,9 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
     banner->_buttonRt = play->rectTransform();
-    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play",
-                                         s.Title * 0.8f, TextAlignmentOptions::Center);
+    banner->_localizedButton =
+        EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play", s.Title * 0.8f,
+                  TextAlignmentOptions::Center);
     return root;
 }
 
@@ -76,10 +78,12 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
+        BannerTemplateName,
+        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
         {DeviceKind::Phone, std::nullopt});
     Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
+        BannerTemplateName,
+        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
 }
 

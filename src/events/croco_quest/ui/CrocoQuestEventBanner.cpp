@@ -75,8 +75,9 @@ void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
     }
     for (const auto& timer : {_timer, _pauseTimer}) {
         if (Core::CommonUiTimer* countdown = timer.Get()) {
-            countdown->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
-                                  "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(texts));
+            countdown->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h",
+                                  "um_croco_timer_m", "um_croco_timer_s",
+                                  std::make_shared<Core::TimerFormatter>(texts));
         }
     }
     UpdateButtonSize();

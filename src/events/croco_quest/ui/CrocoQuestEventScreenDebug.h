@@ -15,9 +15,9 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // between Subscribe and Unsubscribe. Main thread.
 class CrocoQuestEventScreenDebug {
 public:
-    CrocoQuestEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId, std::function<void()> moveNext,
-                               std::function<void()> moveAll, std::function<void()> moveAllButOne,
-                               std::function<void()> moveLose)
+    CrocoQuestEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId,
+                               std::function<void()> moveNext, std::function<void()> moveAll,
+                               std::function<void()> moveAllButOne, std::function<void()> moveLose)
         : _panel(root, eventId,
                  {{"go +1", std::move(moveNext)},
                   {"go all", std::move(moveAll)},

@@ -7,8 +7,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 bool CrocoQuestEventScreenOpener::IsCanTryOpenEventScreen() {
     if (const auto refusal = Ev().ScreenRefusal()) {
-        Log::Write(Log::LogType::Log, "croco quest: no screen for event " + std::to_string(Ev().EventId()) + ": " +
-                                          std::string(*refusal));
+        Log::Write(Log::LogType::Log, "croco quest: no screen for event " + std::to_string(Ev().EventId()) +
+                                          ": " + std::string(*refusal));
         return false;
     }
     return true;
@@ -16,13 +16,12 @@ bool CrocoQuestEventScreenOpener::IsCanTryOpenEventScreen() {
 
 Core::CommonEventDownloadInfo CrocoQuestEventScreenOpener::GetDownloadInfo() {
     const auto& packages = Ev().PackagesController();
-    return {packages.DownloadHasOfflineError(), packages.DownloadHasSpaceError(), packages.DownloadHasOtherError(),
-            packages.IsAllDownloadRequestFinished()};
+    return {packages.DownloadHasOfflineError(), packages.DownloadHasSpaceError(),
+            packages.DownloadHasOtherError(), packages.IsAllDownloadRequestFinished()};
 }
 
-std::vector<Base::Subscription> CrocoQuestEventScreenOpener::SubscribeToFails(FailCallbacks downloadFail,
-                                                                              std::function<void()> validationFail,
-                                                                              std::function<void()> combinationFail) {
+std::vector<Base::Subscription> CrocoQuestEventScreenOpener::SubscribeToFails(
+    FailCallbacks downloadFail, std::function<void()> validationFail, std::function<void()> combinationFail) {
     auto& packages = Ev().PackagesController();
     std::vector<Base::Subscription> subscriptions;
     subscriptions.push_back(packages.DownloadFailReceived().Subscribe(std::move(downloadFail)));
@@ -31,6 +30,8 @@ std::vector<Base::Subscription> CrocoQuestEventScreenOpener::SubscribeToFails(Fa
     return subscriptions;
 }
 
-bool CrocoQuestEventScreenOpener::IsNetworkReachable() { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); }
+bool CrocoQuestEventScreenOpener::IsNetworkReachable() {
+    return Corvane::Utils::ApplicationUtils::IsInternetConnection();
+}
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

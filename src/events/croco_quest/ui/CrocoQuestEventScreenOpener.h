@@ -18,11 +18,14 @@ public:
 protected:
     bool IsCanTryOpenEventScreen() override;
     bool IsHasValidationError() override { return Ev().PackagesController().ValidatorsHaveInvalid(); }
-    bool IsHasCrossValidationError() override { return Ev().PackagesController().CrossValidatorsHaveInvalid(); }
+    bool IsHasCrossValidationError() override {
+        return Ev().PackagesController().CrossValidatorsHaveInvalid();
+    }
     Core::CommonEventDownloadInfo GetDownloadInfo() override;
     bool IsHaveSpaceToDownload() override { return Ev().PackagesController().IsHaveSpaceToDownload(); }
     void ResetFailsAndRestartDownload() override { Ev().PackagesController().RestartDownload(); }
-    std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail, std::function<void()> validationFail,
+    std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail,
+                                                     std::function<void()> validationFail,
                                                      std::function<void()> combinationFail) override;
     bool IsNetworkReachable() override;
 };

@@ -42,7 +42,8 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     auto* timer = timerRt->gameObject()->AddComponent<Core::CommonUiTimer>();
     timer->_root = timerRt;
     // One line: the countdown sizes its text to the words.
-    timer->_text.Text = UI::TemplateParts::Label(timerText, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
+    timer->_text.Text =
+        UI::TemplateParts::Label(timerText, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
     timer->_textRt = timerText->rectTransform();
     screen->_timer = timer;
 
@@ -61,7 +62,8 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     screen->_playLabel = play.Label;
     screen->_back = P::Cross(frame.Body);
     // The tutorial's "i", in the corner opposite the cross.
-    const auto info = P::Button("Info", frame.Body, {36, 36}, {26, -26}, P::ButtonFill(), P::ButtonText(), {0, 1});
+    const auto info =
+        P::Button("Info", frame.Body, {36, 36}, {26, -26}, P::ButtonFill(), P::ButtonText(), {0, 1});
     info.Button->rectTransform()->SetPivot({0.5f, 0.5f});
     info.Label->SetText("i");
     screen->_info = info.Button;
@@ -72,7 +74,8 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
 
 void RegisterEventScreen(std::function<CrocoQuestController*()> controller) {
     Engine::TemplateRegistry::Register<CrocoQuestEventScreenVc>(
-        EventScreenTemplateName, [controller](Engine::Transform* parent) { return BuildScreen(controller, parent); });
+        EventScreenTemplateName,
+        [controller](Engine::Transform* parent) { return BuildScreen(controller, parent); });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

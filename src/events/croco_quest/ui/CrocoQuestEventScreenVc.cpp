@@ -6,8 +6,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/image/Image.h"
-#include "engine/tween/Tweens.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
@@ -156,8 +156,9 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
     const CrocoQuestCrocodilesSettings& layout = _settings->Layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
     const VaneUI::IWindowsManager* windows = Manager();
-    const CrocoQuestRacePicture::Device device{
-        windows && windows->IsTablet(), windows && windows->Orientation() == VaneUI::VaneScreenOrientation::Landscape};
+    const CrocoQuestRacePicture::Device device{windows && windows->IsTablet(),
+                                               windows && windows->Orientation() ==
+                                                              VaneUI::VaneScreenOrientation::Landscape};
     Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device);
     _group = group;
     const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
@@ -166,9 +167,9 @@ std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
         CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
         return std::nullopt;
     }
-    const auto chain = CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width,
-                                                            CrocoQuestRacePicture::CrocodileSize, standing.Total,
-                                                            standing.Completed + (lost ? 1 : 0));
+    const auto chain =
+        CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width, CrocoQuestRacePicture::CrocodileSize,
+                                             standing.Total, standing.Completed + (lost ? 1 : 0));
     const Engine::Vector2 from = CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom);
     const Engine::Vector2 to = lost ? CrocoQuestRacePicture::GroupPoint(chain, layout, standing.Completed + 1)
                                     : group->anchoredPosition();
@@ -207,14 +208,17 @@ namespace {
 
 // Moves `rect` from `from` to `to` with an arc of `height` on top over
 // `seconds`, linked to the rect's object.
-Engine::Tween Arc(Engine::RectTransform* rect, Engine::Vector2 from, Engine::Vector2 to, float height, float seconds) {
+Engine::Tween Arc(Engine::RectTransform* rect, Engine::Vector2 from, Engine::Vector2 to, float height,
+                  float seconds) {
     Engine::Handle<Engine::RectTransform> target = rect;
-    return Engine::Tweens::Value(0, 1, seconds, [target, from, to, height](float t) {
-               if (Engine::RectTransform* moved = target.Get()) {
-                   const Engine::Vector2 at = from + (to - from) * t;
-                   moved->SetAnchoredPosition({at.x, at.y + CrocoQuestPictureStep::ArcHeight(height, t)});
-               }
-           })
+    return Engine::Tweens::Value(
+               0, 1, seconds,
+               [target, from, to, height](float t) {
+                   if (Engine::RectTransform* moved = target.Get()) {
+                       const Engine::Vector2 at = from + (to - from) * t;
+                       moved->SetAnchoredPosition({at.x, at.y + CrocoQuestPictureStep::ArcHeight(height, t)});
+                   }
+               })
         .SetEase(Engine::Ease::OutQuad)
         .SetLink(rect->gameObject());
 }
@@ -232,7 +236,8 @@ namespace {
 // Sinks `image` by `depth` while it fades over `seconds`, then destroys it.
 void Sink(Engine::Image* image, float depth, float seconds) {
     Engine::RectTransform* rect = image->rectTransform();
-    Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - depth, seconds).SetLink(image->gameObject());
+    Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - depth, seconds)
+        .SetLink(image->gameObject());
     Engine::Handle<Engine::GameObject> node = image->gameObject();
     Engine::Tweens::Alpha(image, 0, seconds).SetLink(image->gameObject()).OnComplete([node] {
         if (Engine::GameObject* gone = node.Get()) {
@@ -254,8 +259,9 @@ void CrocoQuestEventScreenVc::Fall() {
             continue;
         }
         const CrocoQuestPictureStep::Landing landing =
-            _settings->Random ? CrocoQuestPictureStep::StartPointLanding(_fallTo.x, _fallTo.y, *_settings->Random)
-                              : CrocoQuestPictureStep::Landing{_fallTo.x, _fallTo.y - 50};
+            _settings->Random
+                ? CrocoQuestPictureStep::StartPointLanding(_fallTo.x, _fallTo.y, *_settings->Random)
+                : CrocoQuestPictureStep::Landing{_fallTo.x, _fallTo.y - 50};
         Engine::RectTransform* rect = image->rectTransform();
         Arc(rect, rect->anchoredPosition(), {landing.X, landing.Y}, FailJumpHeight, FailJumpSeconds)
             .OnComplete([faller] {
@@ -275,7 +281,8 @@ void CrocoQuestEventScreenVc::FallPlayer() {
         return;
     }
     // Left behind in the water where the group stood.
-    const Engine::Vector2 at = group->anchoredPosition() + player->gameObject()->rectTransform()->anchoredPosition();
+    const Engine::Vector2 at =
+        group->anchoredPosition() + player->gameObject()->rectTransform()->anchoredPosition();
     player->SetParent(group->parent(), false);
     player->gameObject()->rectTransform()->SetAnchoredPosition(at);
     Sink(image, FallDepth, FallSeconds);

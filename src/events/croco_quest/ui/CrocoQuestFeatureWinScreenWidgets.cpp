@@ -32,7 +32,8 @@ template <typename T> T* PrototypeOf(const std::string& name) {
     if (name.empty() || !Engine::TemplateRegistry::Find(name)) {
         return nullptr;
     }
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
@@ -41,7 +42,8 @@ template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTem
 }
 
 std::uint32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
-    return data.AnalyticsData ? static_cast<std::uint32_t>(std::max(0, data.AnalyticsData->WidgetPosition)) : 0;
+    return data.AnalyticsData ? static_cast<std::uint32_t>(std::max(0, data.AnalyticsData->WidgetPosition))
+                              : 0;
 }
 
 CrocoQuestAnalytics::WidgetType AnalyticsType(bool promo) {
@@ -50,7 +52,8 @@ CrocoQuestAnalytics::WidgetType AnalyticsType(bool promo) {
 
 } // namespace
 
-std::optional<Core::WidgetDataPairs> CrocoQuestFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
+std::optional<Core::WidgetDataPairs>
+CrocoQuestFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
     CrocoQuestController* controller = _screens.Ui().Controller();
     if (!controller || controller->Processor().Events().empty()) {
         return std::nullopt;
@@ -62,9 +65,14 @@ std::optional<Core::WidgetDataPairs> CrocoQuestFeatureWinScreenWidgets::GetWidge
         }
         std::shared_ptr<VaneWidgetDataPair> pair;
         switch (CrocoQuestWidgetChoice::Choose(*ev, _setups, gameMode)) {
-        case CrocoQuestWidgetChoice::WidgetType::Promo: pair = GetPromoWidgetDataPair(*ev); break;
-        case CrocoQuestWidgetChoice::WidgetType::Progress: pair = GetProgressWidgetDataPair(*ev); break;
-        default: break;
+        case CrocoQuestWidgetChoice::WidgetType::Promo:
+            pair = GetPromoWidgetDataPair(*ev);
+            break;
+        case CrocoQuestWidgetChoice::WidgetType::Progress:
+            pair = GetProgressWidgetDataPair(*ev);
+            break;
+        default:
+            break;
         }
         if (pair) {
             cards.push_back(std::move(pair));
@@ -77,7 +85,8 @@ std::shared_ptr<VaneWidgetDataPair>
 CrocoQuestFeatureWinScreenWidgets::Pair(CrocoQuestEvent& ev, Kind kind, VaneAbstractWidgetContent* body,
                                         std::shared_ptr<VaneAbstractWidgetContentData> content) {
     Core::SubControllerUi* framework = _screens.Ui().Controller()->Services().Ui;
-    auto* card = framework ? PrototypeOf<AbstractWidgetController>(framework->GetBaseWidgetTemplate()) : nullptr;
+    auto* card =
+        framework ? PrototypeOf<AbstractWidgetController>(framework->GetBaseWidgetTemplate()) : nullptr;
     if (!card || !body) {
         return nullptr;
     }
@@ -85,21 +94,24 @@ CrocoQuestFeatureWinScreenWidgets::Pair(CrocoQuestEvent& ev, Kind kind, VaneAbst
     std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Ui().Controller()->Services().Localization;
     if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
-        timer = std::make_shared<VaneWidgetTimerData>(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
-                                                      app->shared_from_this());
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()), app->shared_from_this());
     }
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Ui().Text(eventId, "um_croco_to_event", true),
         [this, kind](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, kind); });
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this, kind](const VaneAbstractWidgetControllerData& shown) { OnWidgetShow(shown, kind); };
-    return std::make_shared<VaneWidgetDataPair>(
-        VaneWidgetDataPair{card, std::make_shared<VaneBaseWidgetData>(content->Id, VaneWidgetContentDataPair{body, content},
-                                                                      std::move(timer), std::move(button),
-                                                                      std::move(analytics))});
+    analytics->WidgetShow = [this, kind](const VaneAbstractWidgetControllerData& shown) {
+        OnWidgetShow(shown, kind);
+    };
+    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
+        card,
+        std::make_shared<VaneBaseWidgetData>(content->Id, VaneWidgetContentDataPair{body, content},
+                                             std::move(timer), std::move(button), std::move(analytics))});
 }
 
-std::shared_ptr<VaneWidgetDataPair> CrocoQuestFeatureWinScreenWidgets::GetProgressWidgetDataPair(CrocoQuestEvent& ev) {
+std::shared_ptr<VaneWidgetDataPair>
+CrocoQuestFeatureWinScreenWidgets::GetProgressWidgetDataPair(CrocoQuestEvent& ev) {
     CrocoQuestController* controller = _screens.Ui().Controller();
     Core::SubControllerUi* framework = controller ? controller->Services().Ui : nullptr;
     if (!framework) {
@@ -107,7 +119,8 @@ std::shared_ptr<VaneWidgetDataPair> CrocoQuestFeatureWinScreenWidgets::GetProgre
     }
     // The Resources package may name its own body; the module's is the default.
     const auto& bundle = ev.Bundle();
-    auto* body = PrototypeOf<CrocoQuestWinScreenWidgetContent>(bundle ? bundle->WinScreenWidgetContentPath : "");
+    auto* body =
+        PrototypeOf<CrocoQuestWinScreenWidgetContent>(bundle ? bundle->WinScreenWidgetContentPath : "");
     if (!body) {
         body = PrototypeOf<CrocoQuestWinScreenWidgetContent>(CrocoQuestWinScreenWidgetContent::TemplateName);
     }
@@ -118,7 +131,8 @@ std::shared_ptr<VaneWidgetDataPair> CrocoQuestFeatureWinScreenWidgets::GetProgre
     const std::weak_ptr<CrocoQuestEvent> held = controller->Processor().GetEvent(eventId);
     auto content = std::make_shared<CrocoQuestWinScreenWidgetContentData>(
         id, [held] { return held.lock().get(); }, controller->Services().Localization,
-        _screens.Ui().Text(eventId, "um_croco_widget_levels_mask", false), [held, controller] {
+        _screens.Ui().Text(eventId, "um_croco_widget_levels_mask", false),
+        [held, controller] {
             if (!held.expired()) {
                 controller->CommonData().SaveCommon();
             }
@@ -126,10 +140,12 @@ std::shared_ptr<VaneWidgetDataPair> CrocoQuestFeatureWinScreenWidgets::GetProgre
     return Pair(ev, Kind::Progress, body, std::move(content));
 }
 
-std::shared_ptr<VaneWidgetDataPair> CrocoQuestFeatureWinScreenWidgets::GetPromoWidgetDataPair(CrocoQuestEvent& ev) {
+std::shared_ptr<VaneWidgetDataPair>
+CrocoQuestFeatureWinScreenWidgets::GetPromoWidgetDataPair(CrocoQuestEvent& ev) {
     CrocoQuestController* controller = _screens.Ui().Controller();
     Core::SubControllerUi* framework = controller ? controller->Services().Ui : nullptr;
-    auto* body = framework ? PrototypeOf<VanePromoWidgetContent>(framework->GetPromoWidgetContentTemplate()) : nullptr;
+    auto* body =
+        framework ? PrototypeOf<VanePromoWidgetContent>(framework->GetPromoWidgetContentTemplate()) : nullptr;
     if (!body) {
         return nullptr;
     }
@@ -151,14 +167,16 @@ CrocoQuestEvent* CrocoQuestFeatureWinScreenWidgets::Find(const VaneAbstractWidge
     return controller && data.Id ? controller->Processor().GetEvent(data.Id->ItemId()).get() : nullptr;
 }
 
-void CrocoQuestFeatureWinScreenWidgets::OnWidgetShow(const VaneAbstractWidgetControllerData& data, Kind kind) {
+void CrocoQuestFeatureWinScreenWidgets::OnWidgetShow(const VaneAbstractWidgetControllerData& data,
+                                                     Kind kind) {
     if (CrocoQuestEvent* ev = Find(data); ev && dynamic_cast<const VaneBaseWidgetData*>(&data)) {
         CrocoQuestAnalytics::WidgetShow(*ev, AnalyticsType(kind == Kind::Promo), PositionOf(data),
                                         ev->Progress().GetWidgetState() == CompletedState);
     }
 }
 
-void CrocoQuestFeatureWinScreenWidgets::OnClickWidget(const VaneAbstractWidgetControllerData& data, Kind kind) {
+void CrocoQuestFeatureWinScreenWidgets::OnClickWidget(const VaneAbstractWidgetControllerData& data,
+                                                      Kind kind) {
     CrocoQuestEvent* ev = Find(data);
     if (!ev || ev->Progress().GetWidgetState() != 0 || ev->IsRaceComplete() ||
         !dynamic_cast<const VaneBaseWidgetData*>(&data)) {

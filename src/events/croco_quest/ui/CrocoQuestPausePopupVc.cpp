@@ -4,7 +4,6 @@
 #include "engine/Canvas.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/TextComponentExt.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
@@ -14,6 +13,7 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "l10n/TextComponentExt.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::uint32_t EventType = 106;
 
-float PreferredHeight(Engine::TextComponent* text) { return text ? text->preferredHeight() : 0; }
+float PreferredHeight(Engine::TextComponent* text) {
+    return text ? text->preferredHeight() : 0;
+}
 
 } // namespace
 
@@ -58,7 +60,8 @@ void CrocoQuestPausePopupVc::Open(const CrocoQuestPausePopupSettings& settings) 
 void CrocoQuestPausePopupVc::ShowLogic(std::function<void()> onComplete) {
     const auto ev = _settings ? _settings->Ev.lock() : nullptr;
     if (ev) {
-        CrocoQuestAnalytics::OnScreenShow(*ev, CrocoQuestAnalytics::ScreenType::g_event_pause, _settings->Placement);
+        CrocoQuestAnalytics::OnScreenShow(*ev, CrocoQuestAnalytics::ScreenType::g_event_pause,
+                                          _settings->Placement);
     }
     if (_settings && _settings->OnShown) {
         _settings->OnShown();
@@ -84,7 +87,8 @@ void CrocoQuestPausePopupVc::ShowLogic(std::function<void()> onComplete) {
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
-                          "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(_settings ? _settings->Texts : nullptr));
+                          "um_croco_timer_s",
+                          std::make_shared<Core::TimerFormatter>(_settings ? _settings->Texts : nullptr));
     }
     if (ev) {
         _stateChanged = ev->EventStateChanged().Subscribe([this] { ConfigureTimer(); });
@@ -99,8 +103,9 @@ void CrocoQuestPausePopupVc::ConfigureTimer() {
     if (!timer) {
         return;
     }
-    const auto finish = ev ? Core::Records::DateTimeExt::FromUnixTimestamp(ev->NextTryTimer().NextTryTimeoutFinishDate())
-                           : Corvane::Core::DateTime();
+    const auto finish =
+        ev ? Core::Records::DateTimeExt::FromUnixTimestamp(ev->NextTryTimer().NextTryTimeoutFinishDate())
+           : Corvane::Core::DateTime();
     if (!ev || ev->GeneralState() == CrocoQuestGeneralState::Finished || !ev->IsEventPaused() ||
         Corvane::Core::CTime::Now() > finish) {
         timer->StopTimer(true);

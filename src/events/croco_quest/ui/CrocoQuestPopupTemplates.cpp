@@ -48,8 +48,7 @@ RectTransform* Picture(const char* name, RectTransform* body, float height) {
     return block;
 }
 
-template <class Popup>
-void BindUi(const std::function<CrocoQuestController*()>& controller, Popup& popup) {
+template <class Popup> void BindUi(const std::function<CrocoQuestController*()>& controller, Popup& popup) {
     if (CrocoQuestController* module = controller ? controller() : nullptr) {
         popup.SetUi(module->Services().Ui);
     }
@@ -88,7 +87,8 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
     return root;
 }
 
-GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent) {
+GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controller,
+                         Engine::Transform* parent) {
     GameObject* root = P::Root("CrocoQuestWelcomePopup", parent);
     auto* popup = root->AddComponent<CrocoQuestWelcomePopupVc>();
     BindUi(controller, *popup);
@@ -107,10 +107,12 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     popup->_timer = Countdown(timer);
     RectTransform* text = P::TopBlock("Text", frame.Body, 100);
     popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
-    const auto toEvent = P::Button("ToEvent", frame.Body, {279, 50}, {0, 84}, P::ButtonFill(), P::ButtonText());
+    const auto toEvent =
+        P::Button("ToEvent", frame.Body, {279, 50}, {0, 84}, P::ButtonFill(), P::ButtonText());
     popup->_toEvent = toEvent.Button;
     popup->_toEventLabel = toEvent.Label;
-    const auto next = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
+    const auto next =
+        P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
     popup->_continue = next.Button;
     popup->_continueLabel = next.Label;
 
@@ -140,10 +142,13 @@ void CrocoQuestFinishPopupContent::DescribeCopy(Engine::CopyDescription<CrocoQue
 
 void RegisterPopups(std::function<CrocoQuestController*()> controller) {
     Engine::TemplateRegistry::Register<CrocoQuestPausePopupVc>(
-        PausePopupTemplateName, [controller](Engine::Transform* parent) { return BuildPause(controller, parent); });
+        PausePopupTemplateName,
+        [controller](Engine::Transform* parent) { return BuildPause(controller, parent); });
     Engine::TemplateRegistry::Register<CrocoQuestWelcomePopupVc>(
-        WelcomePopupTemplateName, [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
-    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName, &BuildFinishContent);
+        WelcomePopupTemplateName,
+        [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
+    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName,
+                                                                     &BuildFinishContent);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

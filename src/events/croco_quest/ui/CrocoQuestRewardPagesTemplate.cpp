@@ -30,9 +30,12 @@ GameObject* BuildTutorialPages(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("CrocoQuestTutorialPages", parent);
     namespace Pages = Core::CommonSliderPageTemplates;
     const Color water = Color::FromBytes(0x3F, 0xA7, 0xD6);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_croco_tutorial_page_1", Art, Croco);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page2", root->transform(), "um_croco_tutorial_page_2", Art, water);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page3", root->transform(), "um_croco_tutorial_page_3", Art, Croco);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_croco_tutorial_page_1",
+                                                    Art, Croco);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page2", root->transform(), "um_croco_tutorial_page_2",
+                                                    Art, water);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page3", root->transform(), "um_croco_tutorial_page_3",
+                                                    Art, Croco);
     return root;
 }
 

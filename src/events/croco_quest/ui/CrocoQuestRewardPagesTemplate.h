@@ -10,7 +10,7 @@ class GameObject;
 namespace Corvane::Tallyrun::Events::Core {
 class CommonRewardSliderPage;
 class CommonTutorialSliderPage;
-}
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 

@@ -6,12 +6,12 @@
 #include "ui/windows/UiSceneSettings.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestSceneSettings {
 
-std::shared_ptr<VaneUI::UiSceneSettingsBase> Build(std::uint32_t eventId, std::span<const std::uint8_t> asset) {
+std::shared_ptr<VaneUI::UiSceneSettingsBase> Build(std::uint32_t eventId,
+                                                   std::span<const std::uint8_t> asset) {
     const auto json = nlohmann::json::parse(asset.begin(), asset.end(), nullptr, false);
     const auto windows = json.is_object() ? json.find("Windows") : json.end();
     if (!json.is_object() || windows == json.end() || !windows->is_array()) {

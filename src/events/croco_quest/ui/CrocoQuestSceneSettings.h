@@ -17,6 +17,7 @@ class UiSceneSettingsBase;
 // out. Null when the asset is not such an object or names no window.
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestSceneSettings {
 
-std::shared_ptr<VaneUI::UiSceneSettingsBase> Build(std::uint32_t eventId, std::span<const std::uint8_t> asset);
+std::shared_ptr<VaneUI::UiSceneSettingsBase> Build(std::uint32_t eventId,
+                                                   std::span<const std::uint8_t> asset);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestSceneSettings

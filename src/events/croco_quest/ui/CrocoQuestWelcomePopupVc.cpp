@@ -4,16 +4,16 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/TextComponentExt.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "l10n/TextComponentExt.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::uint32_t EventType = 106;
 
-float PreferredHeight(Engine::TextComponent* text) { return text ? text->preferredHeight() : 0; }
+float PreferredHeight(Engine::TextComponent* text) {
+    return text ? text->preferredHeight() : 0;
+}
 
 } // namespace
 
@@ -58,14 +60,17 @@ void CrocoQuestWelcomePopupVc::Open(const CrocoQuestWelcomePopupSettings& settin
     const auto ev = settings.Ev.lock();
     if (ev) {
         Core::CommonPopupSteps::BeginOpening(*gameObject()->transform(), _canvas.Get(), _scaler.Get(),
-                                             settings.IsOverrideSorting, settings.SortingIndex, ev->AnalyticsMeta(),
-                                             ScreenId(), settings.OpenPlacement, ev->Segment(), {});
+                                             settings.IsOverrideSorting, settings.SortingIndex,
+                                             ev->AnalyticsMeta(), ScreenId(), settings.OpenPlacement,
+                                             ev->Segment(), {});
     } else {
-        Core::CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
+        Core::CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideSorting,
+                                             settings.SortingIndex);
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(EventType, ev ? ev->EventId() : 0, "um_croco_timer_d", "um_croco_timer_h",
-                          "um_croco_timer_m", "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(settings.Texts));
+                          "um_croco_timer_m", "um_croco_timer_s",
+                          std::make_shared<Core::TimerFormatter>(settings.Texts));
     }
     if (settings.OnOpen) {
         settings.OnOpen();
@@ -152,7 +157,8 @@ void CrocoQuestWelcomePopupVc::Action(const char* action) const {
         _settings->SoundClick();
     }
     if (ev) {
-        Core::Analytics::EventsCoreAnalytics::ScreenAction(ev->AnalyticsMeta(), ScreenId(), action, ev->Segment());
+        Core::Analytics::EventsCoreAnalytics::ScreenAction(ev->AnalyticsMeta(), ScreenId(), action,
+                                                           ev->Segment());
     }
 }
 

@@ -24,9 +24,12 @@ WidgetType Choose(const CrocoQuestEvent& ev, const Core::WidgetSetupList& setups
     if (setup == setups.end() || ev.MetaData().HasFlag(CrocoQuestEventFlags::WidgetCompletedStateShown)) {
         return WidgetType::None;
     }
-    const bool hasProgress = ev.Progress().LevelsFinished() > 0 || ev.Progress().GetWidgetState() == PauseState;
-    const WidgetType type = VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress);
-    if (type == WidgetType::Promo && (!ev.Bundle() || ev.Bundle()->WinScreenPromoWidgetScriptablePath.empty())) {
+    const bool hasProgress =
+        ev.Progress().LevelsFinished() > 0 || ev.Progress().GetWidgetState() == PauseState;
+    const WidgetType type =
+        VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress);
+    if (type == WidgetType::Promo &&
+        (!ev.Bundle() || ev.Bundle()->WinScreenPromoWidgetScriptablePath.empty())) {
         return WidgetType::None;
     }
     return type;

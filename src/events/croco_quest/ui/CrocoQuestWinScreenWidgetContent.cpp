@@ -53,7 +53,8 @@ bool HasProgressToShow(const CrocoQuestEvent& ev) {
 
 } // namespace
 
-void CrocoQuestWinScreenWidgetContent::DescribeCopy(Engine::CopyDescription<CrocoQuestWinScreenWidgetContent>& d) {
+void CrocoQuestWinScreenWidgetContent::DescribeCopy(
+    Engine::CopyDescription<CrocoQuestWinScreenWidgetContent>& d) {
     using T = CrocoQuestWinScreenWidgetContent;
     d.Base<Engine::Behaviour>()
         .Reference(&T::_rt)
@@ -80,7 +81,8 @@ VaneUI::Widgets::VaneBaseWidgetController* CrocoQuestWinScreenWidgetContent::Car
     return GetComponentInParent<VaneUI::Widgets::VaneBaseWidgetController>();
 }
 
-bool CrocoQuestWinScreenWidgetContent::OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
+bool CrocoQuestWinScreenWidgetContent::OnInit(
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
     _data = std::dynamic_pointer_cast<CrocoQuestWinScreenWidgetContentData>(std::move(data));
     CrocoQuestEvent* ev = Event();
     if (!ev) {
@@ -107,8 +109,8 @@ void CrocoQuestWinScreenWidgetContent::ShowOnly(WidgetState state) {
     SetActive(_completedRoot, state == WidgetState::Completed);
 }
 
-void CrocoQuestWinScreenWidgetContent::ShowSample(WidgetState state, std::uint32_t progress, std::uint32_t target,
-                                                  const std::string& barText) {
+void CrocoQuestWinScreenWidgetContent::ShowSample(WidgetState state, std::uint32_t progress,
+                                                  std::uint32_t target, const std::string& barText) {
     for (const auto* group : {&_activeGroup, &_pauseGroup, &_completedGroup}) {
         SetAlpha(*group, 1);
     }
@@ -149,7 +151,8 @@ void CrocoQuestWinScreenWidgetContent::RestartTimer(CrocoQuestEvent& ev) {
     if (!timer || !shared) {
         return;
     }
-    const std::uint32_t end = ev.IsEventPaused() ? ev.NextTryTimer().NextTryTimeoutFinishDate() : ev.FinishDate();
+    const std::uint32_t end =
+        ev.IsEventPaused() ? ev.NextTryTimer().NextTryTimeoutFinishDate() : ev.FinishDate();
     timer->StopTimer(false);
     timer->Initialize(std::make_shared<VaneUI::Widgets::VaneWidgetTimerData>(
         Core::Records::DateTimeExt::FromUnixTimestamp(end), shared->TimerFormatter));
@@ -182,7 +185,8 @@ void CrocoQuestWinScreenWidgetContent::ConfigureProgressBar() {
     }
     const std::uint32_t progress = ShownLevels(*ev);
     const std::uint32_t target = ev->Progress().LevelsTotal();
-    bar->Configure(progress, target, CrocoQuestWinScreenWidgetProgress::ProgressText(_data->ProgressMask, progress, target));
+    bar->Configure(progress, target,
+                   CrocoQuestWinScreenWidgetProgress::ProgressText(_data->ProgressMask, progress, target));
 }
 
 void CrocoQuestWinScreenWidgetContent::ShowLogic() {
@@ -251,7 +255,8 @@ void CrocoQuestWinScreenWidgetContent::LaunchAnimation(std::function<void()> onC
     const std::uint32_t target = ev->Progress().LevelsTotal();
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(bar->GetProgressSequence(
-        levels, ProgressSeconds, CrocoQuestWinScreenWidgetProgress::ProgressText(_data->ProgressMask, levels, target)));
+        levels, ProgressSeconds,
+        CrocoQuestWinScreenWidgetProgress::ProgressText(_data->ProgressMask, levels, target)));
     const bool toCompleted = _state == WidgetState::Active && ev->IsRaceComplete();
     if (toCompleted) {
         _sequence.AppendInterval(BeforeCompletedSeconds)
@@ -305,7 +310,8 @@ void CrocoQuestWinScreenWidgetContent::OnPauseTimerFinished() {
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Fade(_pauseGroup, 0)).Append(Fade(_activeGroup, 1));
     if (buttonGroup) {
-        _sequence.Join(Engine::Tweens::Alpha(buttonGroup, 1, ChangeStateSeconds).SetEase(Engine::Ease::OutBack));
+        _sequence.Join(
+            Engine::Tweens::Alpha(buttonGroup, 1, ChangeStateSeconds).SetEase(Engine::Ease::OutBack));
     }
     _sequence.OnComplete([this, buttonGroup = Engine::Handle<Engine::CanvasGroup>(buttonGroup)] {
         _sequence = {};

@@ -46,8 +46,9 @@ enum class CrocoQuestWinScreenWidgetState : std::uint32_t { Active = 0, Pause = 
 
 struct CrocoQuestWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     CrocoQuestWinScreenWidgetContentData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
-                                         std::function<CrocoQuestEvent*()> ev, Core::SubControllerLocalization* texts,
-                                         std::string progressMask, std::function<void()> saveMeta)
+                                         std::function<CrocoQuestEvent*()> ev,
+                                         Core::SubControllerLocalization* texts, std::string progressMask,
+                                         std::function<void()> saveMeta)
         : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)), Texts(texts),
           ProgressMask(std::move(progressMask)), SaveMeta(std::move(saveMeta)) {}
 

@@ -9,7 +9,8 @@
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-void CrocoQuestWinScreenWidgetProgress::DescribeCopy(Engine::CopyDescription<CrocoQuestWinScreenWidgetProgress>& d) {
+void CrocoQuestWinScreenWidgetProgress::DescribeCopy(
+    Engine::CopyDescription<CrocoQuestWinScreenWidgetProgress>& d) {
     using T = CrocoQuestWinScreenWidgetProgress;
     d.Base<Engine::Behaviour>().Reference(&T::_text).Reference(&T::_barRt).Reference(&T::_fillRt);
 }
@@ -36,19 +37,18 @@ void CrocoQuestWinScreenWidgetProgress::SetShare(Engine::RectTransform& fill, fl
     fill.SetSizeDelta({0, fill.sizeDelta().y});
 }
 
-Engine::Sequence CrocoQuestWinScreenWidgetProgress::GetProgressSequence(std::uint32_t newProgress, float duration,
-                                                                        std::string text) {
+Engine::Sequence CrocoQuestWinScreenWidgetProgress::GetProgressSequence(std::uint32_t newProgress,
+                                                                        float duration, std::string text) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     if (Engine::RectTransform* fill = _fillRt.Get()) {
         const Engine::Handle<Engine::RectTransform> target = fill;
-        sequence.Append(Engine::Tweens::Value(
-                            [target] { return target ? target->anchorMax().x : 0.0f; },
-                            [target](float share) {
-                                if (Engine::RectTransform* moved = target.Get()) {
-                                    SetShare(*moved, share);
-                                }
-                            },
-                            Share(newProgress), duration)
+        sequence.Append(Engine::Tweens::Value([target] { return target ? target->anchorMax().x : 0.0f; },
+                                              [target](float share) {
+                                                  if (Engine::RectTransform* moved = target.Get()) {
+                                                      SetShare(*moved, share);
+                                                  }
+                                              },
+                                              Share(newProgress), duration)
                             .SetEase(Engine::Ease::InOutSine));
     } else {
         sequence.AppendInterval(duration);

@@ -4,8 +4,8 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
-#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -29,7 +29,8 @@ GameObject* StateRoot(const char* name, GameObject* parent, Engine::Handle<Engin
     return root;
 }
 
-Engine::Handle<Core::CommonEventsLocalizedTextText> StateText(GameObject* object, const char* key, float size) {
+Engine::Handle<Core::CommonEventsLocalizedTextText> StateText(GameObject* object, const char* key,
+                                                              float size) {
     return Core::EventBannerKit::EventText(object, key, size, TextAlignmentOptions::Left);
 }
 
@@ -45,8 +46,8 @@ GameObject* Build(Engine::Transform* parent) {
 
     GameObject* active = StateRoot("Active", root, content->_activeGroup);
     content->_activeRoot = active;
-    content->_texts.push_back(StateText(Node("Title", active->transform(), {0, 0.55f}, {1, 1}, {-24, 0}),
-                                        "um_croco_title", 16));
+    content->_texts.push_back(
+        StateText(Node("Title", active->transform(), {0, 0.55f}, {1, 1}, {-24, 0}), "um_croco_title", 16));
     GameObject* bar = Node("Bar", active->transform(), {0, 0.12f}, {1, 0.45f}, {-24, 0});
     Fill(bar, Track);
     GameObject* fill = Node("Fill", bar->transform(), {0, 0}, {0, 1});

@@ -26,22 +26,27 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
         if (!event || !event->IsCanShowBanner() || (event->MetaData().Flags & disappeared) != 0) {
             continue;
         }
-        visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
-            EventType, event->EventId(), event->Banner().value_or(std::string()), event->MetaData().StartDate}));
+        visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
+            Core::BannerRequestMeta{EventType, event->EventId(), event->Banner().value_or(std::string()),
+                                    event->MetaData().StartDate}));
     }
     return visible;
 }
 
-void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& view) {
+void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
+                                            const std::string& view) {
     Core::EventBannerBase* prototype = nullptr;
     if (!view.empty() && Engine::TemplateRegistry::Find(view)) {
-        if (Engine::GameObject* object = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{})) {
+        if (Engine::GameObject* object =
+                Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{})) {
             prototype = object->GetComponent<Core::EventBannerBase>();
         }
     }
     _bannerRequestShow.Invoke(EventType, eventId, startDate, prototype);
 }
 
-void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) { _bannerRequestHide.Invoke(EventType, eventId); }
+void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
+    _bannerRequestHide.Invoke(EventType, eventId);
+}
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

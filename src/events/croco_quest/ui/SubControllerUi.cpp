@@ -2,8 +2,8 @@
 
 #include "base/EnumNames.h"
 #include "base/Format.h"
-#include "core/runtime/CTime.h"
 #include "core/log/Logging.h"
+#include "core/runtime/CTime.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
@@ -12,14 +12,14 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
-#include "events/framework/common/ICommonEventBundles.h"
-#include "events/framework/records/MasterConfigRules.h"
-#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/records/MasterConfigRules.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -33,8 +33,7 @@ constexpr std::uint32_t EventType = 106;
 
 using Rgba = EventWinScreenData::Rgba;
 
-template <class Data>
-struct ThemeColour {
+template <class Data> struct ThemeColour {
     const char* Key;
     // Names it in the report of missing colours.
     const char* ShortName;
@@ -95,7 +94,8 @@ std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_
     if (!ev || !ev->UsesSequence()) {
         return std::nullopt;
     }
-    return ReadColours(*_controller, *ev, WinScreenColours, "win screen", &CrocoQuestAnalytics::WinScreenDataError);
+    return ReadColours(*_controller, *ev, WinScreenColours, "win screen",
+                       &CrocoQuestAnalytics::WinScreenDataError);
 }
 
 std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
@@ -110,7 +110,8 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
 
 std::string SubControllerUi::Text(std::uint32_t eventId, const char* key, bool withFix) const {
     Core::SubControllerLocalization* texts = _controller ? _controller->Services().Localization : nullptr;
-    return texts ? texts->GetTranslation(key, EventType, eventId, withFix, false).value_or("") : std::string();
+    return texts ? texts->GetTranslation(key, EventType, eventId, withFix, false).value_or("")
+                 : std::string();
 }
 
 std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
@@ -126,7 +127,8 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     return ev && TryOpenEventScreen(*ev, false, placement);
 }
 
-bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen, const std::string& placement) {
+bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen,
+                                         const std::string& placement) {
     if (ev.ScreenRefusal()) {
         return false;
     }
@@ -140,7 +142,9 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
     }
     _isOpenFromWinScreen = fromWinScreen;
     return Opener(ev).TryOpen(
-        [this](CrocoQuestEvent& shown, const std::string& where) { return OpenEventScreenInternal(shown, where); },
+        [this](CrocoQuestEvent& shown, const std::string& where) {
+            return OpenEventScreenInternal(shown, where);
+        },
         [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
             Core::SubControllerUi* ui = _controller->Services().Ui;
             return ui && ui->ShowLoadingScreen(
@@ -152,8 +156,9 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
                              },
                              shown.AnalyticsMeta());
         },
-        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
-               std::function<void()> second, const std::string& where, bool useBack) {
+        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type,
+               std::function<void()> first, std::function<void()> second, const std::string& where,
+               bool useBack) {
             Core::SubControllerUi* ui = _controller->Services().Ui;
             const auto [overrideSorting, sortingIndex] = Sorting();
             const auto clicked = [click = SoundClick()](std::function<void()> button) {
@@ -164,11 +169,11 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
                     }
                 };
             };
-            return ui && ui->ShowAlertPopup(
-                             type, clicked(std::move(first)), clicked(std::move(second)),
-                             Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
-                                 Core::Analytics::OpenPlacement::ge_screen),
-                             shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting, sortingIndex + 1, useBack);
+            return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
+                                            Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
+                                                Core::Analytics::OpenPlacement::ge_screen),
+                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting,
+                                            sortingIndex + 1, useBack);
         },
         [this] {
             if (Core::SubControllerUi* ui = _controller->Services().Ui) {
@@ -186,12 +191,14 @@ CrocoQuestEventScreenOpener& SubControllerUi::Opener(CrocoQuestEvent& ev) {
     auto& held = _openers[ev.EventId()];
     if (!held || &held->Opener.Ev() != &ev) {
         held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
-        held->Terminated = ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
+        held->Terminated =
+            ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
     }
     return held->Opener;
 }
 
-CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& ev, const std::string& placement) {
+CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& ev,
+                                                              const std::string& placement) {
     const std::uint32_t eventId = ev.EventId();
     CrocoQuestEventScreenSettings settings;
     settings.EventId = eventId;
@@ -215,9 +222,10 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
         settings.StepFrom = record.ProgressPrevious->LevelsFinished;
         settings.UserFailed = record.ProgressDiff->IsPlayerFailed;
         settings.Progress = progress(record.ProgressPrevious->LevelsFinished, race.LevelsTotal());
-        if (record.ProgressActual && record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
-            settings.Fallen = record.ProgressPrevious->PlayersAliveCount - record.ProgressActual->PlayersAliveCount -
-                              (settings.UserFailed ? 1 : 0);
+        if (record.ProgressActual &&
+            record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
+            settings.Fallen = record.ProgressPrevious->PlayersAliveCount -
+                              record.ProgressActual->PlayersAliveCount - (settings.UserFailed ? 1 : 0);
         }
     }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
@@ -327,9 +335,10 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
 
 std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
     const CrocoQuestEventMetaData& meta = ev.MetaData();
-    const auto* package = meta.PackagesData ? Core::Records::MasterConfigEventPackageExt::GetPackage(
-                                                  meta.PackagesData->Current, Core::Records::EventPackageType::Resources)
-                                            : nullptr;
+    const auto* package = meta.PackagesData
+                              ? Core::Records::MasterConfigEventPackageExt::GetPackage(
+                                    meta.PackagesData->Current, Core::Records::EventPackageType::Resources)
+                              : nullptr;
     Core::ICommonEventBundles* bundles = _controller->Bundles();
     const std::string path = ev.Bundle() ? ev.Bundle()->ScreenSettingsPath : std::string();
     const auto bytes =
@@ -344,7 +353,8 @@ std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQ
     }
     if (_reportedScreenSettings.insert(ev.EventId()).second) {
         CrocoQuestAnalytics::PackageException(ev.AnalyticsMeta(), *package, read.Error().message,
-                                              read.Error().reason == CrocoQuestScreenSettingsFailure::ParseError
+                                              read.Error().reason ==
+                                                      CrocoQuestScreenSettingsFailure::ParseError
                                                   ? Core::Analytics::ExceptionReason::parse_error
                                                   : Core::Analytics::ExceptionReason::invalid_value);
     }

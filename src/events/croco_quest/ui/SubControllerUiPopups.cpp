@@ -1,7 +1,5 @@
 // The module's popups: the start screen's and the result screen's choice and
 // each popup's opening and closing.
-#include "events/croco_quest/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
@@ -10,6 +8,7 @@
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
+#include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -40,7 +39,8 @@ std::pair<bool, int> SubControllerUi::Sorting() const {
 }
 
 std::function<void()> SubControllerUi::SoundClick() const {
-    const Core::CommonEventSoundsControllerSimple* sounds = _controller ? _controller->Services().Sounds : nullptr;
+    const Core::CommonEventSoundsControllerSimple* sounds =
+        _controller ? _controller->Services().Sounds : nullptr;
     return [sounds] {
         if (sounds) {
             sounds->SoundClick();
@@ -96,7 +96,8 @@ bool SubControllerUi::TryShowWelcomePopup(CrocoQuestEvent& ev, const std::functi
         },
         [this, controller, eventId] {
             const auto found = controller->Processor().GetEvent(eventId);
-            if (!found || found->IsTerminated() || found->GeneralState() == CrocoQuestGeneralState::Finished ||
+            if (!found || found->IsTerminated() ||
+                found->GeneralState() == CrocoQuestGeneralState::Finished ||
                 !TryOpenEventScreen(*found, false, "g_event_welcome")) {
                 CloseWelcomePopup();
             }
@@ -151,7 +152,9 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
         };
         if (OpenRewardPopup(
                 *ev,
-                [states] { states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromWinScreen(); }); },
+                [states] {
+                    states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromWinScreen(); });
+                },
                 [states, onPopupClosed] {
                     states([](CrocoQuestEventStateController& s) { s.OnFinishPopupClosedFromWinScreen(); });
                     if (onPopupClosed) {
@@ -165,8 +168,9 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     return false;
 }
 
-bool SubControllerUi::OpenPausePopup(CrocoQuestEvent& ev, const std::string& placement, std::function<void()> onOpen,
-                                     std::function<void()> onClosed, bool animated) {
+bool SubControllerUi::OpenPausePopup(CrocoQuestEvent& ev, const std::string& placement,
+                                     std::function<void()> onOpen, std::function<void()> onClosed,
+                                     bool animated) {
     VaneUI::IWindowsManager* windows = Windows();
     if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->ScreenSettingsPath.empty()) {
         return false;
@@ -199,7 +203,8 @@ bool SubControllerUi::OpenPausePopup(CrocoQuestEvent& ev, const std::string& pla
     settings.SortingIndex = sortingIndex + 1;
     settings.Texts = _controller->Services().Localization;
     settings.SoundClick = SoundClick();
-    return WithAnimation(animated, [&] { return windows->Open<CrocoQuestPausePopupVc>(settings, true) != nullptr; });
+    return WithAnimation(animated,
+                         [&] { return windows->Open<CrocoQuestPausePopupVc>(settings, true) != nullptr; });
 }
 
 bool SubControllerUi::OpenWelcomePopup(CrocoQuestEvent& ev, const std::string& placement,
@@ -258,7 +263,8 @@ bool SubControllerUi::OpenFinishPopupLose(CrocoQuestEvent& ev, const std::string
     settings.IsOverrideSorting = overrideSorting;
     settings.SortingIndex = sortingIndex + 1;
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(settings, true) != nullptr;
+        return windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(settings, true) !=
+               nullptr;
     });
 }
 

@@ -1,10 +1,9 @@
 // The reward popup of a won race: its pages and its opening.
-#include "events/croco_quest/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
+#include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
@@ -28,7 +27,8 @@ void FillSlider(Settings& settings, const CrocoQuestEvent& ev, Core::SubControll
                 const char* titleKey, int startIndex, std::pair<bool, int> sorting) {
     const std::uint32_t eventId = ev.EventId();
     const auto text = [texts, eventId](const std::string& key) {
-        return texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
+        return texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("")
+                     : std::string();
     };
     settings.LocalizedTitle = text(titleKey);
     settings.LocalizedButtonNext = text("um_croco_continue");
@@ -55,8 +55,8 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, std::function<void()>
 }
 
 bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Core::EventsReward>& rewards,
-                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
-                                      int startIndex) {
+                                      std::function<void()> onOpen, std::function<void()> onClosed,
+                                      bool animated, int startIndex) {
     VaneUI::IWindowsManager* windows = Windows();
     if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->RewardsPath.empty()) {
         return false;
@@ -66,14 +66,16 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     }
     const auto& awards = ev.Config().Awards;
     const std::uint32_t awardId = awards.empty() ? 0 : awards.front().AwardId;
-    const auto pages = RewardPagesOf(_rewardPages.Prototype(Engine::TemplateTarget{}))
-                           .Build(rewards, awardId, [](std::uint32_t amount) { return "+" + std::to_string(amount); });
+    const auto pages =
+        RewardPagesOf(_rewardPages.Prototype(Engine::TemplateTarget{}))
+            .Build(rewards, awardId, [](std::uint32_t amount) { return "+" + std::to_string(amount); });
     if (pages.Pages.empty()) {
         return false;
     }
     Core::CommonRewardPopupSettings settings;
     settings.ScreenId = "croco_quest_finish_win";
-    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_finish_win_title", startIndex, Sorting());
+    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_finish_win_title", startIndex,
+               Sorting());
     settings.PagesTemplates = pages.Pages;
     settings.SpecificPagesObjects = pages.Objects;
     settings.OnOpen = std::move(onOpen);
@@ -82,11 +84,13 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     // The window manager's answer: a refused popup never closes, and a
     // caller waiting for its close would wait for ever.
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(settings, true) != nullptr;
+        return windows->Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(settings, true) !=
+               nullptr;
     });
 }
 
-bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed, bool animated) {
+bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed,
+                                   bool animated) {
     VaneUI::IWindowsManager* windows = Windows();
     if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->TutorialsPath.empty()) {
         return false;
@@ -94,7 +98,8 @@ bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function
     if (!_tutorialPages.IsSet()) {
         _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
     }
-    const auto pages = Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    const auto pages =
+        Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
     if (pages.empty()) {
         return false;
     }
@@ -102,7 +107,8 @@ bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function
     CrocoQuestController* controller = _controller;
     Core::CommonTutorialPopupSettings settings;
     settings.ScreenId = "g_event_tutorial";
-    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_tutorial_title", index, Sorting());
+    FillSlider(settings, ev, _controller->Services().Localization, "um_croco_tutorial_title", index,
+               Sorting());
     settings.PagesTemplates = pages;
     settings.OnOpen = [controller, eventId] {
         if (const auto found = controller->Processor().GetEvent(eventId)) {
@@ -112,8 +118,8 @@ bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function
     settings.OnClosed = std::move(onClosed);
     settings.SoundClick = SoundClick();
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(settings, true) !=
-               nullptr;
+        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(settings,
+                                                                                             true) != nullptr;
     });
 }
 

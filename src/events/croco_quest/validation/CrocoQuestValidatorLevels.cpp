@@ -11,7 +11,8 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 CrocoQuestValidatorLevels::CrocoQuestValidatorLevels(Core::Records::MasterConfigEventPackage package,
                                                      Core::ICommonEventPackages& packages,
                                                      Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                     ValidDelegate onValid, SegmentRequestDelegate segmentRequest)
+                                                     ValidDelegate onValid,
+                                                     SegmentRequestDelegate segmentRequest)
     : CrocoQuestValidatorBase(std::move(package), std::move(analyticsEventMeta)), _packages(&packages),
       _onValid(std::move(onValid)), _segmentRequest(std::move(segmentRequest)) {}
 
@@ -25,7 +26,8 @@ void CrocoQuestValidatorLevels::Validate() {
         }
         isSegmentChanged = true;
     }
-    if (const auto pair = TryRead(std::string(Constants::Path::Balance), std::string(Constants::Path::Sequence))) {
+    if (const auto pair =
+            TryRead(std::string(Constants::Path::Balance), std::string(Constants::Path::Sequence))) {
         return Pass(*pair, isSegmentChanged, Constants::Balance::DefaultSegment);
     }
     // Each read has reported its own cause.
@@ -39,8 +41,8 @@ void CrocoQuestValidatorLevels::Pass(const Pair& pair, bool isSegmentChanged, st
     }
 }
 
-std::optional<CrocoQuestValidatorLevels::Pair> CrocoQuestValidatorLevels::TryRead(const std::string& balancePath,
-                                                                                  const std::string& sequencePath) {
+std::optional<CrocoQuestValidatorLevels::Pair>
+CrocoQuestValidatorLevels::TryRead(const std::string& balancePath, const std::string& sequencePath) {
     const auto invalid = [this](const std::string& message) {
         CrocoQuestAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
         return std::nullopt;
@@ -51,11 +53,13 @@ std::optional<CrocoQuestValidatorLevels::Pair> CrocoQuestValidatorLevels::TryRea
         return std::nullopt;
     };
     const auto& facade = CrocoQuestBalanceSerializer();
-    const auto balanceBytes = _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, balancePath);
+    const auto balanceBytes =
+        _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, balancePath);
     if (!balanceBytes) {
         return invalid("balance bytes are null. path: " + balancePath);
     }
-    auto balance = facade.TryDeserialize<CrocoQuestEventBalanceData>(Serialization::ReadBuffer(*balanceBytes));
+    auto balance =
+        facade.TryDeserialize<CrocoQuestEventBalanceData>(Serialization::ReadBuffer(*balanceBytes));
     if (!balance) {
         return unreadable("cant deserialize. path: " + balancePath + " e:" + balance.Error().message);
     }
@@ -71,7 +75,8 @@ std::optional<CrocoQuestValidatorLevels::Pair> CrocoQuestValidatorLevels::TryRea
     if (!sequenceBytes) {
         return invalid("sequence bytes are null. path: " + sequencePath);
     }
-    auto sequence = facade.TryDeserialize<CrocoQuestEventSequenceData>(Serialization::ReadBuffer(*sequenceBytes));
+    auto sequence =
+        facade.TryDeserialize<CrocoQuestEventSequenceData>(Serialization::ReadBuffer(*sequenceBytes));
     if (!sequence) {
         return unreadable("cant deserialize. path: " + sequencePath + ". e:" + sequence.Error().message);
     }

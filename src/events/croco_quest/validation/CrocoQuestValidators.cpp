@@ -68,14 +68,14 @@ void CrocoQuestValidatorBanner::Validate() {
     }
 }
 
-CrocoQuestValidatorResources::CrocoQuestValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                                           Core::ICommonEventBundles& bundles,
-                                                           Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                           ValidDelegate onValid)
+CrocoQuestValidatorResources::CrocoQuestValidatorResources(
+    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
     : CrocoQuestValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
       _onValid(std::move(onValid)) {}
 
-std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData& data, ByteList (&loaded)[3]) {
+std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData& data,
+                                                ByteList (&loaded)[3]) {
     const std::array<std::pair<const std::string*, const char*>, 11> required = {{
         {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&data.ThemesPath, "Has no ThemesPath"},
@@ -95,13 +95,17 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
         }
     }
     // The existence order differs from the order above.
-    const std::array<const std::string*, 11> existence = {
-        &data.UiSceneSettingsPath,        &data.ThemesPath,
-        &data.SoundsPath,                 &data.TutorialsPath,
-        &data.RewardsPath,                &data.FinishContentLosePath,
-        &data.WinScreenWidgetBasePath,    &data.WinScreenWidgetContentPath,
-        &data.WinScreenPromoWidgetScriptablePath, &data.ScreenSettingsPath,
-        &data.WelcomePopupContent};
+    const std::array<const std::string*, 11> existence = {&data.UiSceneSettingsPath,
+                                                          &data.ThemesPath,
+                                                          &data.SoundsPath,
+                                                          &data.TutorialsPath,
+                                                          &data.RewardsPath,
+                                                          &data.FinishContentLosePath,
+                                                          &data.WinScreenWidgetBasePath,
+                                                          &data.WinScreenWidgetContentPath,
+                                                          &data.WinScreenPromoWidgetScriptablePath,
+                                                          &data.ScreenSettingsPath,
+                                                          &data.WelcomePopupContent};
     std::map<std::string, bool> found;
     for (const std::string* path : existence) {
         found.emplace(*path, false); // a repeated path is looked up once

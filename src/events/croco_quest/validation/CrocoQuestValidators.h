@@ -28,9 +28,10 @@ using ByteList = std::vector<std::uint8_t>;
 // The banner view template, its texts and its themes.
 class CrocoQuestValidatorBanner final : public CrocoQuestValidatorBase {
 public:
-    using ValidDelegate =
-        std::function<void(const std::string& bannerView, const ByteList& localization, const ByteList& themes)>;
-    CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
+    using ValidDelegate = std::function<void(const std::string& bannerView, const ByteList& localization,
+                                             const ByteList& themes)>;
+    CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
+                              Core::ICommonEventBundles& bundles,
                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                               ValidDelegate onValid);
     void Validate() override;
@@ -47,10 +48,13 @@ private:
 // passes when every path exists.
 class CrocoQuestValidatorResources final : public CrocoQuestValidatorBase {
 public:
-    using ValidDelegate = std::function<void(const CrocoQuestEventBundleData& bundle, const ByteList& sceneSettings,
-                                             const ByteList& themes, const ByteList& sounds)>;
-    CrocoQuestValidatorResources(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    using ValidDelegate =
+        std::function<void(const CrocoQuestEventBundleData& bundle, const ByteList& sceneSettings,
+                           const ByteList& themes, const ByteList& sounds)>;
+    CrocoQuestValidatorResources(Core::Records::MasterConfigEventPackage package,
+                                 Core::ICommonEventBundles& bundles,
+                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                 ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
@@ -69,7 +73,8 @@ public:
     using ValidDelegate = std::function<void(const ByteList& localization)>;
     CrocoQuestValidatorLocalization(Core::Records::MasterConfigEventPackage package,
                                     Core::ICommonEventBundles& bundles,
-                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                    ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
@@ -90,7 +95,8 @@ public:
                                              bool isSegmentChanged, std::uint8_t newSegment)>;
     using SegmentRequestDelegate = std::function<std::uint8_t()>;
 
-    CrocoQuestValidatorLevels(Core::Records::MasterConfigEventPackage package, Core::ICommonEventPackages& packages,
+    CrocoQuestValidatorLevels(Core::Records::MasterConfigEventPackage package,
+                              Core::ICommonEventPackages& packages,
                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
                               SegmentRequestDelegate segmentRequest);
     void Validate() override;

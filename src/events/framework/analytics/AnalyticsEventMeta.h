@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/framework/records/MasterConfig.h"
+
 #include <cstdint>
 #include <string>
-
-#include "events/framework/records/MasterConfig.h"
 
 namespace Corvane::Tallyrun::Events::Core::Analytics {
 
@@ -16,7 +16,8 @@ struct AnalyticsEventMeta {
           ModuleVersion(std::move(moduleVersion)) {}
     AnalyticsEventMeta(const Records::MasterConfigEventMeta& meta, std::string eventTypeName,
                        std::string moduleVersion)
-        : AnalyticsEventMeta(meta.AnalyticsId, meta.EventId, std::move(eventTypeName), std::move(moduleVersion)) {}
+        : AnalyticsEventMeta(meta.AnalyticsId, meta.EventId, std::move(eventTypeName),
+                             std::move(moduleVersion)) {}
 
     std::string AnalyticsId;
     std::uint32_t EventId = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "storage/serialization/Dictionary.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
-
-#include "storage/serialization/Dictionary.h"
 
 namespace Corvane::Tallyrun::Events::Core::Analytics {
 

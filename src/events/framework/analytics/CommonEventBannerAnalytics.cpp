@@ -31,8 +31,8 @@ void CommonEventBannerAnalytics::OnFocusChanged(bool isFocus) {
 void CommonEventBannerAnalytics::SendBannerShow() {
     const std::uint32_t segment = _getSegment ? _getSegment() : 0;
     const AnalyticsParameters additional = _getAdditional ? _getAdditional() : AnalyticsParameters{};
-    EventsCoreAnalytics::ShowBanner(State, Meta.AnalyticsId, Meta.EventId, Meta.EventTypeName, segment, BannerType,
-                                    Meta.ModuleVersion, additional);
+    EventsCoreAnalytics::ShowBanner(State, Meta.AnalyticsId, Meta.EventId, Meta.EventTypeName, segment,
+                                    BannerType, Meta.ModuleVersion, additional);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::Analytics

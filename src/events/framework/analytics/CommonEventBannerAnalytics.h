@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
 
 namespace Corvane::Tallyrun::Events::Core::Analytics {
 

@@ -1,11 +1,11 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 
-#include <utility>
-#include <vector>
-
 #include "events/framework/records/DictionaryExt.h"
 #include "events/framework/records/StringExt.h"
 #include "platform/api/CorvaneAnalytics.h"
+
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core::Analytics {
 
@@ -62,14 +62,14 @@ private:
     AnalyticsParameters _params;
 };
 
-template <Base::NamedEnum E>
-std::string_view Name(E value) {
+template <Base::NamedEnum E> std::string_view Name(E value) {
     return Base::NameOf(value);
 }
 
-void BannerEvent(AnalyticsEvent name, std::string_view state, std::string_view analyticsId, std::uint32_t eventId,
-                 std::string_view eventType, std::uint32_t segment, std::string_view bannerType,
-                 std::string_view version, const AnalyticsParameters& additions, std::string_view caller) {
+void BannerEvent(AnalyticsEvent name, std::string_view state, std::string_view analyticsId,
+                 std::uint32_t eventId, std::string_view eventType, std::uint32_t segment,
+                 std::string_view bannerType, std::string_view version, const AnalyticsParameters& additions,
+                 std::string_view caller) {
     Event(name)
         .Identity(analyticsId, eventId, eventType)
         .Add("segment_id", segment)
@@ -123,8 +123,9 @@ void EventsCoreAnalytics::GameHandledExceptionInternal(std::string_view source, 
     GameHandledException(ModuleName, ModuleVersion, source, reason, subject, message);
 }
 
-void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, std::string_view screen, std::string_view placement,
-                                 std::uint32_t segment, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, std::string_view screen,
+                                 std::string_view placement, std::uint32_t segment,
+                                 const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_screen)
         .Identity(meta)
         .Text("type", screen)
@@ -133,8 +134,9 @@ void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, std::string_vie
         .Send(meta.ModuleVersion, additions, "Screen");
 }
 
-void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, EventScreenType screen, OpenPlacement placement,
-                                 std::uint32_t segment, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, EventScreenType screen,
+                                 OpenPlacement placement, std::uint32_t segment,
+                                 const AnalyticsParameters& additions) {
     Screen(meta, Name(screen), Name(placement), segment, additions);
 }
 
@@ -149,8 +151,9 @@ EventScreenType EventsCoreAnalytics::ScreenOf(EventsAlertPopupType alert) {
     }
 }
 
-void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, EventsAlertPopupType alert, OpenPlacement placement,
-                                 std::uint32_t segment, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, EventsAlertPopupType alert,
+                                 OpenPlacement placement, std::uint32_t segment,
+                                 const AnalyticsParameters& additions) {
     Screen(meta, ScreenOf(alert), placement, segment, additions);
 }
 
@@ -172,8 +175,9 @@ void EventsCoreAnalytics::ScreenAction(const AnalyticsEventMeta& meta, EventScre
 }
 
 void EventsCoreAnalytics::DownloadError(std::string_view analyticsId, std::uint32_t eventId,
-                                        std::string_view eventType, std::string_view subject, std::string_view reason,
-                                        std::string_view message, std::string_view url, std::string_view version,
+                                        std::string_view eventType, std::string_view subject,
+                                        std::string_view reason, std::string_view message,
+                                        std::string_view url, std::string_view version,
                                         const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_download_error)
         .Identity(analyticsId, eventId, eventType)
@@ -186,13 +190,14 @@ void EventsCoreAnalytics::DownloadError(std::string_view analyticsId, std::uint3
 
 void EventsCoreAnalytics::DownloadError(const AnalyticsEventMeta& meta, std::string_view subject,
                                         std::string_view reason, std::string_view message,
-                                        std::optional<std::string_view> url, const AnalyticsParameters& additions) {
+                                        std::optional<std::string_view> url,
+                                        const AnalyticsParameters& additions) {
     DownloadError(meta.AnalyticsId, meta.EventId, meta.EventTypeName, subject, reason, message,
                   url.value_or(meta.Url), meta.ModuleVersion, additions);
 }
 
-void EventsCoreAnalytics::DownloadError(std::string_view subject, std::string_view reason, std::string_view message,
-                                        std::string_view url) {
+void EventsCoreAnalytics::DownloadError(std::string_view subject, std::string_view reason,
+                                        std::string_view message, std::string_view url) {
     DownloadError({}, 0, ModuleName, subject, reason, message, url, ModuleVersion);
 }
 
@@ -209,10 +214,14 @@ void EventsCoreAnalytics::DownloadSuccess(const AnalyticsEventMeta& meta, float 
                                           Records::EventPackageType category, bool isUpdate) {
     const auto categoryName = [category]() -> std::string_view {
         switch (category) {
-        case Records::EventPackageType::Banner: return "banner";
-        case Records::EventPackageType::Resources: return "resources";
-        case Records::EventPackageType::Localization: return "localization";
-        case Records::EventPackageType::Levels: return "levels";
+        case Records::EventPackageType::Banner:
+            return "banner";
+        case Records::EventPackageType::Resources:
+            return "resources";
+        case Records::EventPackageType::Localization:
+            return "localization";
+        case Records::EventPackageType::Levels:
+            return "levels";
         }
         return {};
     };
@@ -230,11 +239,13 @@ void EventsCoreAnalytics::ShowLoading(const AnalyticsEventMeta& meta) {
     Event(AnalyticsEvent::lo_show_loading).Identity(meta).Send(meta.ModuleVersion, {}, "ShowLoading");
 }
 
-void EventsCoreAnalytics::AvailabilityChanged(std::string_view typeName, std::string_view version, bool typeEnabled,
-                                              bool isEnabled, bool tempDisabled) {
+void EventsCoreAnalytics::AvailabilityChanged(std::string_view typeName, std::string_view version,
+                                              bool typeEnabled, bool isEnabled, bool tempDisabled) {
     Event(AnalyticsEvent::lo_availability)
         .Text("lo_type", typeName)
-        .Text("state", !typeEnabled ? "off" : tempDisabled ? "off_temp" : "on")
+        .Text("state", !typeEnabled   ? "off"
+                       : tempDisabled ? "off_temp"
+                                      : "on")
         .Text("result", isEnabled ? "on" : "off")
         .Send(version, {}, "AvailabilityChanged");
 }
@@ -250,28 +261,31 @@ void EventsCoreAnalytics::EventStateChanged(std::string_view state, const Analyt
         .Send(meta.ModuleVersion, additions, "EventStateChanged");
 }
 
-void EventsCoreAnalytics::EventStateChanged(EventState state, const AnalyticsEventMeta& meta, std::uint32_t segment,
-                                            std::string_view message, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::EventStateChanged(EventState state, const AnalyticsEventMeta& meta,
+                                            std::uint32_t segment, std::string_view message,
+                                            const AnalyticsParameters& additions) {
     EventStateChanged(Name(state), meta, segment, message, additions);
 }
 
-void EventsCoreAnalytics::ShowBanner(std::string_view state, std::string_view analyticsId, std::uint32_t eventId,
-                                     std::string_view eventType, std::uint32_t segment, std::string_view bannerType,
-                                     std::string_view version, const AnalyticsParameters& additions) {
-    BannerEvent(AnalyticsEvent::lo_show_banner, state, analyticsId, eventId, eventType, segment, bannerType, version,
-                additions, "ShowBanner");
+void EventsCoreAnalytics::ShowBanner(std::string_view state, std::string_view analyticsId,
+                                     std::uint32_t eventId, std::string_view eventType, std::uint32_t segment,
+                                     std::string_view bannerType, std::string_view version,
+                                     const AnalyticsParameters& additions) {
+    BannerEvent(AnalyticsEvent::lo_show_banner, state, analyticsId, eventId, eventType, segment, bannerType,
+                version, additions, "ShowBanner");
 }
 
-void EventsCoreAnalytics::ClickBanner(std::string_view state, std::string_view analyticsId, std::uint32_t eventId,
-                                      std::string_view eventType, std::uint32_t segment, std::string_view bannerType,
+void EventsCoreAnalytics::ClickBanner(std::string_view state, std::string_view analyticsId,
+                                      std::uint32_t eventId, std::string_view eventType,
+                                      std::uint32_t segment, std::string_view bannerType,
                                       std::string_view version, const AnalyticsParameters& additions) {
-    BannerEvent(AnalyticsEvent::lo_banner_click, state, analyticsId, eventId, eventType, segment, bannerType, version,
-                additions, "ClickBanner");
+    BannerEvent(AnalyticsEvent::lo_banner_click, state, analyticsId, eventId, eventType, segment, bannerType,
+                version, additions, "ClickBanner");
 }
 
-void EventsCoreAnalytics::Deeplink(std::string_view analyticsId, std::uint32_t eventId, std::string_view eventType,
-                                   std::string_view url, bool isAccepted, std::string_view version,
-                                   const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::Deeplink(std::string_view analyticsId, std::uint32_t eventId,
+                                   std::string_view eventType, std::string_view url, bool isAccepted,
+                                   std::string_view version, const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_deeplink)
         .Identity(analyticsId, eventId, eventType)
         .Text("url", url)
@@ -279,8 +293,9 @@ void EventsCoreAnalytics::Deeplink(std::string_view analyticsId, std::uint32_t e
         .Send(version, additions, "Deeplink");
 }
 
-void EventsCoreAnalytics::Onboarding(std::string_view analyticsId, std::uint32_t eventId, std::string_view eventType,
-                                     std::string_view step, std::uint16_t totalSteps, std::string_view version,
+void EventsCoreAnalytics::Onboarding(std::string_view analyticsId, std::uint32_t eventId,
+                                     std::string_view eventType, std::string_view step,
+                                     std::uint16_t totalSteps, std::string_view version,
                                      const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_onboarding)
         .Identity(analyticsId, eventId, eventType)
@@ -291,12 +306,14 @@ void EventsCoreAnalytics::Onboarding(std::string_view analyticsId, std::uint32_t
 
 void EventsCoreAnalytics::EventStart(const AnalyticsEventMeta& meta, std::uint32_t segment,
                                      const AnalyticsParameters& additions) {
-    Event(AnalyticsEvent::lo_start).Identity(meta).Add("segment_id", segment).Send(meta.ModuleVersion, additions,
-                                                                                   "EventStart");
+    Event(AnalyticsEvent::lo_start)
+        .Identity(meta)
+        .Add("segment_id", segment)
+        .Send(meta.ModuleVersion, additions, "EventStart");
 }
 
-void EventsCoreAnalytics::EventRestart(const AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t attempt,
-                                       const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::EventRestart(const AnalyticsEventMeta& meta, std::uint32_t segment,
+                                       std::uint32_t attempt, const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_restart)
         .Identity(meta)
         .Add("segment_id", segment)
@@ -304,8 +321,9 @@ void EventsCoreAnalytics::EventRestart(const AnalyticsEventMeta& meta, std::uint
         .Send(meta.ModuleVersion, additions, "EventRestart");
 }
 
-void EventsCoreAnalytics::EventFinish(const AnalyticsEventMeta& meta, std::string_view reason, std::uint32_t segment,
-                                      std::uint32_t stage, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::EventFinish(const AnalyticsEventMeta& meta, std::string_view reason,
+                                      std::uint32_t segment, std::uint32_t stage,
+                                      const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_finish)
         .Identity(meta)
         .Text("reason", reason)
@@ -314,13 +332,15 @@ void EventsCoreAnalytics::EventFinish(const AnalyticsEventMeta& meta, std::strin
         .Send(meta.ModuleVersion, additions, "EventFinish");
 }
 
-void EventsCoreAnalytics::EventFinish(const AnalyticsEventMeta& meta, EventFinishReason reason, std::uint32_t segment,
-                                      std::uint32_t stage, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::EventFinish(const AnalyticsEventMeta& meta, EventFinishReason reason,
+                                      std::uint32_t segment, std::uint32_t stage,
+                                      const AnalyticsParameters& additions) {
     EventFinish(meta, Name(reason), segment, stage, additions);
 }
 
 void EventsCoreAnalytics::LevelStart(const LevelPlayInfo& request, const AnalyticsEventMeta& meta,
-                                     std::uint32_t segment, std::uint32_t stage, const AnalyticsParameters& additions) {
+                                     std::uint32_t segment, std::uint32_t stage,
+                                     const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_level_start)
         .Identity(request.EventAnalyticsId, request.EventId, meta.EventTypeName)
         .Add("level_num", request.LevelNum)
@@ -349,12 +369,13 @@ void EventsCoreAnalytics::LevelLose(const LevelPlayInfo& request, const Analytic
                                     std::uint32_t segment, std::uint32_t stage,
                                     const Serialization::Dictionary<std::string, std::string>& boosters,
                                     std::uint32_t timeS, const AnalyticsParameters& additions) {
-    LevelEvent(AnalyticsEvent::lo_level_lose, request, meta, segment, stage, RecordsExt::FormatToString(boosters),
-               timeS, additions, "LevelLose");
+    LevelEvent(AnalyticsEvent::lo_level_lose, request, meta, segment, stage,
+               RecordsExt::FormatToString(boosters), timeS, additions, "LevelLose");
 }
 
-void EventsCoreAnalytics::StageFinish(const AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,
-                                      std::uint32_t timeS, const AnalyticsParameters& additions) {
+void EventsCoreAnalytics::StageFinish(const AnalyticsEventMeta& meta, std::uint32_t segment,
+                                      std::uint32_t stage, std::uint32_t timeS,
+                                      const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_stage_finish)
         .Identity(meta)
         .Add("time_1s", timeS)
@@ -363,7 +384,8 @@ void EventsCoreAnalytics::StageFinish(const AnalyticsEventMeta& meta, std::uint3
         .Send(meta.ModuleVersion, additions, "StageFinish");
 }
 
-void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t timeS,
+void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, std::uint32_t segment,
+                                      std::uint32_t timeS,
                                       const Serialization::Dictionary<std::string, std::uint32_t>& rewards,
                                       const AnalyticsParameters& additions) {
     Event(AnalyticsEvent::lo_reward_claim)
@@ -374,8 +396,9 @@ void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, std::uint3
         .Send(meta.ModuleVersion, additions, "RewardClaim");
 }
 
-void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t timeS,
-                                      std::optional<std::uint32_t> awardId, std::span<const EventReward> rewards,
+void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, std::uint32_t segment,
+                                      std::uint32_t timeS, std::optional<std::uint32_t> awardId,
+                                      std::span<const EventReward> rewards,
                                       const AnalyticsParameters& additions) {
     Serialization::Dictionary<std::string, std::uint32_t> named;
     if (awardId) {
@@ -406,8 +429,10 @@ void EventsCoreAnalytics::WidgetAction(const AnalyticsEventMeta& meta, WidgetAct
 
 void EventsCoreAnalytics::ProgressChanged(const AnalyticsEventMeta& meta, std::uint32_t segment,
                                           const AnalyticsParameters& additions) {
-    Event(AnalyticsEvent::lo_progress).Identity(meta).Add("segment_id", segment).Send(meta.ModuleVersion, additions,
-                                                                                      "ProgressChanged");
+    Event(AnalyticsEvent::lo_progress)
+        .Identity(meta)
+        .Add("segment_id", segment)
+        .Send(meta.ModuleVersion, additions, "ProgressChanged");
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::Analytics

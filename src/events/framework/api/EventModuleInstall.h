@@ -47,7 +47,8 @@ struct EventModuleInstalled {
 // and answers its type and card rules.
 struct EventModuleInstaller {
     const char* Name;
-    EventModuleInstalled (*Install)(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+    EventModuleInstalled (*Install)(::Corvane::Core::ContextBase& context,
+                                    const EventModuleInstallDeps& deps);
 };
 
 } // namespace Corvane::Tallyrun

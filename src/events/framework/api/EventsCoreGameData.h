@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/api/EventCoreLevelsData.h"
 #include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/api/EventWinScreenData.h"
+#include "records/api/EventCoreLevelsData.h"
 #include "session/api/IGameData.h"
 
 #include <memory>
@@ -21,8 +21,8 @@ public:
     // `winScreenData` and `levelData` may be null.
     EventsCoreGameData(EventPlayRequest request, std::shared_ptr<const EventWinScreenData> winScreenData,
                        std::shared_ptr<Level> levelData)
-        : _request(std::move(request)), _winScreenData(std::move(winScreenData)), _levelData(std::move(levelData)),
-          _levelProgress(_request.Progress) {}
+        : _request(std::move(request)), _winScreenData(std::move(winScreenData)),
+          _levelData(std::move(levelData)), _levelProgress(_request.Progress) {}
 
     const EventPlayRequest& Request() const { return _request; }
     // The event's result-screen colours; may be null.

@@ -31,7 +31,8 @@ public:
     // The older-kit widgets: each one's template, data and event type id
     // (events/framework/contract/EventTypeFeatures.h, which a caller
     // includes); never null.
-    virtual std::vector<std::shared_ptr<const Core::WinScreenWidgetPair>> GetWinScreenWidgets(Gameplay::GameType gameType) = 0;
+    virtual std::vector<std::shared_ptr<const Core::WinScreenWidgetPair>>
+    GetWinScreenWidgets(Gameplay::GameType gameType) = 0;
     // The newer-kit widgets: each one's template and data, whose id names
     // its subsystem (ui/windows/widgets/VaneWidgetData.h); never null.
     virtual std::vector<std::shared_ptr<const VaneUI::Widgets::VaneWidgetDataPair>>

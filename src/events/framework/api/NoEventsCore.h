@@ -9,7 +9,8 @@ class NoEventsCore final : public IEventsCoreWrapper {
 public:
     void EventLevelStarted(const EventPlayRequest&) override {}
     void EventsLevelProgressChanged(const EventPlayRequest&, float) override {}
-    void EventLevelCompleted(const EventPlayRequest&, float, const std::map<std::string, std::string>&) override {}
+    void EventLevelCompleted(const EventPlayRequest&, float,
+                             const std::map<std::string, std::string>&) override {}
     void EventLevelLose(const EventPlayRequest&, float, const std::map<std::string, std::string>&) override {}
     std::string GetEventTitle(const EventPlayRequest&) override { return {}; }
     void AnyLevelStarted(const std::string&, std::int32_t, std::int32_t) override {}

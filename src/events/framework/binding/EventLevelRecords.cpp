@@ -1,8 +1,8 @@
 #include "events/framework/binding/EventLevelRecords.h"
 
 #include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "records/serialization/BinarySerializerFacade.h"
 #include "records/api/EventCoreLevelsData.h"
+#include "records/serialization/BinarySerializerFacade.h"
 
 namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords {
 
@@ -16,7 +16,8 @@ void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, const Eve
 
 } // namespace
 
-std::shared_ptr<Level> Read(const EventPlayRequest& request, const std::optional<std::span<const std::uint8_t>>& bytes,
+std::shared_ptr<Level> Read(const EventPlayRequest& request,
+                            const std::optional<std::span<const std::uint8_t>>& bytes,
                             Platform::IGameErrorsAndExceptionsAnalyticsSender& errors) {
     using ModulesImplementation::Events::Core::Data::EventCoreLevelsData;
     if (!bytes) {
@@ -34,7 +35,8 @@ std::shared_ptr<Level> Read(const EventPlayRequest& request, const std::optional
     }
     const Level* level = levels.Value().Levels.Find(request.LevelId);
     if (!level) {
-        Report(errors, request, Platform::ExceptionReason::invalid_value, "no data for id " + request.LevelId);
+        Report(errors, request, Platform::ExceptionReason::invalid_value,
+               "no data for id " + request.LevelId);
         return nullptr;
     }
     return std::make_shared<Level>(*level);

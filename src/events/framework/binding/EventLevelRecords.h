@@ -1,14 +1,14 @@
 #pragma once
 
+#include "events/framework/api/EventPlayRequest.h"
+#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "records/api/EventCoreLevelsData.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-
-#include "records/api/EventCoreLevelsData.h"
-#include "events/framework/api/EventPlayRequest.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords {
 
@@ -22,7 +22,8 @@ inline constexpr const char* LevelsFile = "levels";
 // container without levels, or a level id it lacks are reported as a
 // "content_file" game data error (mode the event type id, object the event
 // id) and give none: the game then plays without the level's seeds.
-std::shared_ptr<Level> Read(const EventPlayRequest& request, const std::optional<std::span<const std::uint8_t>>& bytes,
+std::shared_ptr<Level> Read(const EventPlayRequest& request,
+                            const std::optional<std::span<const std::uint8_t>>& bytes,
                             Platform::IGameErrorsAndExceptionsAnalyticsSender& errors);
 
 } // namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "events/framework/controller/EventsAdapters.h"
 #include "platform/api/IBannerTypeProvider.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Binding {
 

@@ -1,13 +1,13 @@
 #include "events/framework/binding/EventsAdapterLevels.h"
 
-#include <exception>
-
 #include "core/runtime/CTime.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventLevelRecords.h"
 #include "events/framework/binding/EventSegments.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "platform/api/IVaneCrashlytics.h"
+
+#include <exception>
 
 namespace Corvane::Tallyrun::Events::Binding {
 
@@ -23,15 +23,24 @@ struct TypePlacement {
 
 TypePlacement TypeAndPlacement(std::uint32_t eventType) {
     switch (eventType) {
-    case 101: return {GameType::PreparationForHoliday, P::pfhScreen};
-    case 103: return {GameType::BookStory, P::bookStoryScreen};
-    case 104: return {GameType::SnakesAndLadders, P::liveopsScreen};
-    case 105: return {GameType::Default, P::teamRaceScreen};
-    case 106: return {GameType::CrocoQuest, P::crocoQuestScreen};
-    case 107: return {GameType::Postcard, P::liveopsScreen};
-    case 111: return {GameType::WaterSort, P::liveopsScreen};
-    case 114: return {GameType::Default, P::teamRaceNoTeamScreen};
-    default: return {GameType::Default, P::mainScreen};
+    case 101:
+        return {GameType::PreparationForHoliday, P::pfhScreen};
+    case 103:
+        return {GameType::BookStory, P::bookStoryScreen};
+    case 104:
+        return {GameType::SnakesAndLadders, P::liveopsScreen};
+    case 105:
+        return {GameType::Default, P::teamRaceScreen};
+    case 106:
+        return {GameType::CrocoQuest, P::crocoQuestScreen};
+    case 107:
+        return {GameType::Postcard, P::liveopsScreen};
+    case 111:
+        return {GameType::WaterSort, P::liveopsScreen};
+    case 114:
+        return {GameType::Default, P::teamRaceNoTeamScreen};
+    default:
+        return {GameType::Default, P::mainScreen};
     }
 }
 
@@ -42,28 +51,32 @@ constexpr std::uint32_t CrocoQuest = 106;
 EventsAdapterLevels::EventsAdapterLevels(EventsCoreWrapper& wrapper, const EventsBindingServices& services)
     : _wrapper(&wrapper), _services(&services) {
     if (_services->UserProfile) {
-        _profileChanged = _services->UserProfile->PropertyChanged.Subscribe([this](const auto&, std::string_view name) {
-            if (name == "TotalFinishedWinLevels") {
-                _completedLevelsCountChanged.Invoke(CompletedLevelsCount());
-            }
-        });
+        _profileChanged =
+            _services->UserProfile->PropertyChanged.Subscribe([this](const auto&, std::string_view name) {
+                if (name == "TotalFinishedWinLevels") {
+                    _completedLevelsCountChanged.Invoke(CompletedLevelsCount());
+                }
+            });
     }
 }
 
 std::uint32_t EventsAdapterLevels::CompletedLevelsCount() const {
-    return _services->UserProfile
-               ? static_cast<std::uint32_t>(std::max(0, _services->UserProfile->Profile().TotalFinishedWinLevels))
-               : 0;
+    return _services->UserProfile ? static_cast<std::uint32_t>(
+                                        std::max(0, _services->UserProfile->Profile().TotalFinishedWinLevels))
+                                  : 0;
 }
 
 std::int32_t EventsAdapterLevels::GetSegmentationParameter(std::uint32_t eventTypeId) {
     try {
         switch (eventTypeId) {
         case 103:
-        case 107: return BookOrPostcardSegment();
+        case 107:
+            return BookOrPostcardSegment();
         case 104:
-        case 111: return GamesPerDaySegment();
-        default: return 0;
+        case 111:
+            return GamesPerDaySegment();
+        default:
+            return 0;
         }
     } catch (const std::exception& error) {
         _services->Crashlytics->LogException(error.what(), "EventsAdapterLevels.GetSegmentationParameter");
@@ -73,7 +86,8 @@ std::int32_t EventsAdapterLevels::GetSegmentationParameter(std::uint32_t eventTy
 
 std::int32_t EventsAdapterLevels::BookOrPostcardSegment() const {
     const auto& params = _services->Params;
-    if (!params || !(params->GetIsBookStorySegmentationEnabled() || params->GetIsLiveOpsSegmentationEnabled())) {
+    if (!params ||
+        !(params->GetIsBookStorySegmentationEnabled() || params->GetIsLiveOpsSegmentationEnabled())) {
         return 0;
     }
     if (_services->LegacyFinishedEvents) {
@@ -85,7 +99,8 @@ std::int32_t EventsAdapterLevels::BookOrPostcardSegment() const {
             }
         }
     }
-    const auto finished = _wrapper->Controller().PublicApi().Events().GetFinishedEventsCount(Core::EventFinishFilter::Win);
+    const auto finished =
+        _wrapper->Controller().PublicApi().Events().GetFinishedEventsCount(Core::EventFinishFilter::Win);
     if (finished) {
         const auto it = finished->FinishesBySubs.find(107);
         if (it != finished->FinishesBySubs.end() && it->second > 0) {
@@ -99,7 +114,8 @@ std::int32_t EventsAdapterLevels::GamesPerDaySegment() const {
     if (!_services->LevelStats) {
         return 0;
     }
-    return EventSegments::ByGamesPerDay(_services->LevelStats->GetGamesPerDayForWholeLastDays(7, false, true));
+    return EventSegments::ByGamesPerDay(
+        _services->LevelStats->GetGamesPerDayForWholeLastDays(7, false, true));
 }
 
 void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
@@ -116,7 +132,8 @@ void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
             colours = std::make_shared<const EventWinScreenData>(std::move(*data));
         }
         if (_services->Params && _services->Params->GetIsNewSeedGenEnabledForLo()) {
-            const auto bytes = api.Levels().GetBytesFromLevelPack(request, std::string(EventLevelRecords::LevelsFile));
+            const auto bytes =
+                api.Levels().GetBytesFromLevelPack(request, std::string(EventLevelRecords::LevelsFile));
             level = EventLevelRecords::Read(
                 request, bytes ? std::optional<std::span<const std::uint8_t>>(*bytes) : std::nullopt,
                 *_services->Errors);
@@ -137,8 +154,12 @@ void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
         if (start.OpenContinueOrRestart) {
             start.OpenContinueOrRestart(
                 request,
-                [this, request, type, placement, gameData] { RestartEventLevel(request, type, placement, gameData); },
-                [this, type, placement, gameData] { StartEventGame(type, placement, gameData, true, false); });
+                [this, request, type, placement, gameData] {
+                    RestartEventLevel(request, type, placement, gameData);
+                },
+                [this, type, placement, gameData] {
+                    StartEventGame(type, placement, gameData, true, false);
+                });
         }
         return;
     }
@@ -189,7 +210,8 @@ void EventsAdapterLevels::StartEventGame(GameType type, GameStartPlacement place
     }
 }
 
-void EventsAdapterLevels::RestartEventLevel(EventPlayRequest request, GameType type, GameStartPlacement placement,
+void EventsAdapterLevels::RestartEventLevel(EventPlayRequest request, GameType type,
+                                            GameStartPlacement placement,
                                             std::shared_ptr<Gameplay::IGameData> gameData) {
     const EventsLevelStart& start = _services->LevelStart;
     if (start.PrepareGame) {

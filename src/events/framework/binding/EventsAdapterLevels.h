@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "base/Subscription.h"
 #include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/controller/EventsAdapters.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Binding {
 
@@ -20,7 +20,9 @@ public:
     EventsAdapterLevels(EventsCoreWrapper& wrapper, const EventsBindingServices& services);
 
     std::uint32_t CompletedLevelsCount() const override;
-    Base::Event<std::uint32_t>& CompletedLevelsCountChanged() override { return _completedLevelsCountChanged; }
+    Base::Event<std::uint32_t>& CompletedLevelsCountChanged() override {
+        return _completedLevelsCountChanged;
+    }
     Base::Event<>& ActiveVariantsChanged() override { return _activeVariantsChanged; }
     std::int32_t GetSegment() override { return 0; }
     // 103 and 107 the book-or-postcard segment, 104 and 111 by games a day,
@@ -39,7 +41,8 @@ private:
     std::int32_t GamesPerDaySegment() const;
     void StartDefaultGame(GameStartPlacement placement);
     void StartEventGame(Gameplay::GameType type, GameStartPlacement placement,
-                        std::shared_ptr<Gameplay::IGameData> gameData, bool hasProgress, bool restartPlacement);
+                        std::shared_ptr<Gameplay::IGameData> gameData, bool hasProgress,
+                        bool restartPlacement);
 
     EventsCoreWrapper* _wrapper;
     const EventsBindingServices* _services;

@@ -1,10 +1,10 @@
 #include "events/framework/binding/EventsAdapterRewards.h"
 
+#include "base/Exceptions.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Tallyrun::Events::Binding {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "economy/api/ICoinsFacade.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "platform/api/IAdsManagerTallyrun.h"
 #include "records/api/IUserProfileManager.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Binding {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Subscription.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "records/user/UserProfileManager.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Binding {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Exceptions.h"
-#include "events/framework/binding/EventsBindingServices.h"
 #include "core/runtime/StatusBarStyle.h"
+#include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "platform/api/IVaneUtils.h"
 
@@ -46,7 +46,8 @@ public:
 
     // Throws InvalidOperationException while no scene with windows is open.
     VaneUI::IWindowsManager& GetWindowsManager() override {
-        if (VaneUI::IWindowsManager* manager = _services->WindowsManager ? _services->WindowsManager() : nullptr) {
+        if (VaneUI::IWindowsManager* manager =
+                _services->WindowsManager ? _services->WindowsManager() : nullptr) {
             return *manager;
         }
         throw Base::InvalidOperationException("No scene with windows is open.");

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "app/api/GameStartPlacement.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -22,6 +15,13 @@
 #include "records/user/UserProfileManager.h"
 #include "session/api/IGameData.h"
 #include "storage/legacy/LiveOpsController.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -49,8 +49,8 @@ struct EventsLevelStart {
     std::function<void(Gameplay::GameType)> SendRestartAnalytics;
     // Deletes the current saved game; its stages go too unless kept.
     std::function<void(bool keepStages)> DeleteSavedGame;
-    std::function<void(Gameplay::GameType, GameStartPlacement, std::shared_ptr<Gameplay::IGameData>, bool hasProgress,
-                       bool restartPlacement)>
+    std::function<void(Gameplay::GameType, GameStartPlacement, std::shared_ptr<Gameplay::IGameData>,
+                       bool hasProgress, bool restartPlacement)>
         StartGameWithInterstitial;
     // Games played since the app came to the front.
     std::function<std::int32_t()> PlayTimesInCurrentSession;

@@ -1,8 +1,5 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 
-#include <cmath>
-#include <exception>
-
 #include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/binding/EventsAdapterBannerType.h"
 #include "events/framework/binding/EventsAdapterGradualDummy.h"
@@ -14,6 +11,9 @@
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "platform/api/NoCrashReports.h"
 #include "platform/api/NoGameErrors.h"
+
+#include <cmath>
+#include <exception>
 
 namespace Corvane::Tallyrun::Events::Binding {
 
@@ -31,7 +31,8 @@ public:
 
 } // namespace
 
-EventsCoreWrapper::EventsCoreWrapper(EventsBindingServices services, Core::EventsControllerInitializationManagers managers)
+EventsCoreWrapper::EventsCoreWrapper(EventsBindingServices services,
+                                     Core::EventsControllerInitializationManagers managers)
     : _services(std::move(services)) {
     if (!_services.BannerType) {
         _services.BannerType = std::make_shared<StandardBanners>();
@@ -41,9 +42,11 @@ EventsCoreWrapper::EventsCoreWrapper(EventsBindingServices services, Core::Event
     _controller = std::make_unique<Core::EventsController>();
     _levels = std::make_shared<EventsAdapterLevels>(*this, _services);
     _ui = std::make_shared<EventsAdapterUi>(_services, managers.VaneUtils);
-    _tutorial = _services.UserProfile ? std::make_shared<EventsAdapterTutorial>(_services.UserProfile) : nullptr;
+    _tutorial =
+        _services.UserProfile ? std::make_shared<EventsAdapterTutorial>(_services.UserProfile) : nullptr;
     auto banner = std::make_shared<EventsAdapterBannerType>(_services.BannerType);
-    auto rewards = std::make_shared<EventsAdapterRewards>(_services.Ads, _services.Coins, _services.UserProfile);
+    auto rewards =
+        std::make_shared<EventsAdapterRewards>(_services.Ads, _services.Coins, _services.UserProfile);
     auto gradual = std::make_shared<EventsAdapterGradualDummy>();
     managers.AdapterUi = _ui;
     managers.AdapterLevels = _levels;
@@ -87,7 +90,8 @@ void EventsCoreWrapper::EventsLevelProgressChanged(const EventPlayRequest& reque
 
 void EventsCoreWrapper::EventLevelCompleted(const EventPlayRequest& request, float levelTimeSeconds,
                                             const std::map<std::string, std::string>& boosters) {
-    _controller->PublicApi().Levels().EventLevelCompleted(request, WholeSeconds(levelTimeSeconds), boosters, {});
+    _controller->PublicApi().Levels().EventLevelCompleted(request, WholeSeconds(levelTimeSeconds), boosters,
+                                                          {});
 }
 
 void EventsCoreWrapper::EventLevelLose(const EventPlayRequest& request, float levelTimeSeconds,
@@ -162,7 +166,8 @@ bool EventsCoreWrapper::TryToShowPopup() {
 void EventsCoreWrapper::OnEventFinished(std::uint32_t eventType, std::uint32_t eventId) {
     _finishedEvents.insert(eventId);
     if (!_services.PersistentDirectory.empty()) {
-        FinishedEventGames::Delete(_services.PersistentDirectory, static_cast<Gameplay::GameType>(eventType), eventId);
+        FinishedEventGames::Delete(_services.PersistentDirectory, static_cast<Gameplay::GameType>(eventType),
+                                   eventId);
     }
 }
 

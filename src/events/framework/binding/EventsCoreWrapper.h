@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/api/IEventsCoreWrapper.h"
+#include "events/framework/binding/EventsBindingServices.h"
+#include "events/framework/controller/EventsController.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-
-#include "base/Subscription.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
-#include "events/framework/binding/EventsBindingServices.h"
-#include "events/framework/controller/EventsController.h"
 
 namespace Corvane::Tallyrun::Events::Binding {
 

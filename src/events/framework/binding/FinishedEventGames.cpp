@@ -1,9 +1,9 @@
 #include "events/framework/binding/FinishedEventGames.h"
 
+#include "base/EnumNames.h"
+
 #include <string>
 #include <system_error>
-
-#include "base/EnumNames.h"
 
 namespace Corvane::Tallyrun::Events::Binding::FinishedEventGames {
 
@@ -28,7 +28,8 @@ std::size_t Delete(const std::filesystem::path& persistentDirectory, Gameplay::G
             break;
         }
         const std::string name = it->path().filename().string();
-        if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) {
+        if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix)) {
             continue;
         }
         std::error_code statusError;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "session/api/GameType.h"
+
 #include <cstdint>
 #include <filesystem>
-
-#include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun::Events::Binding::FinishedEventGames {
 

@@ -25,8 +25,8 @@ void PreparationWrapper::OnMatch() {
                 id = std::move(*levelId);
             }
         }
-        events->Controller().PublicApi().Levels().LevelScorePointsAchieved(id, static_cast<std::int32_t>(type), 0, 1,
-                                                                           nullptr);
+        events->Controller().PublicApi().Levels().LevelScorePointsAchieved(
+            id, static_cast<std::int32_t>(type), 0, 1, nullptr);
     }
     const bool window = _services.HasGameWindow && _services.HasGameWindow();
     if (!window || !_services.QueueManager || !_services.Params || !_services.Params->GetIsPfhTostEnabled()) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "base/Subscription.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/di/CInitializeBase.h"
@@ -10,6 +7,9 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/IGameEvents.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Binding {
 

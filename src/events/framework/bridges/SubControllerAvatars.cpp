@@ -4,8 +4,9 @@ namespace Corvane::Tallyrun::Events::Core {
 
 using Avatars::AvatarType;
 
-void SubControllerAvatars::Initialize(Avatars::IAvatarsController* avatarsController,
-                                      std::shared_ptr<const Settings::EventCoreSettingsAvatarsScriptable> settings) {
+void SubControllerAvatars::Initialize(
+    Avatars::IAvatarsController* avatarsController,
+    std::shared_ptr<const Settings::EventCoreSettingsAvatarsScriptable> settings) {
     _avatarsController = avatarsController;
     _settings = std::move(settings);
     _isSupportAvatars = _avatarsController && _avatarsController->IsSpecialEnabled();
@@ -26,7 +27,8 @@ void SubControllerAvatars::CacheAvatars(const std::vector<std::uint32_t>* avatar
     }
 }
 
-void SubControllerAvatars::CacheAvatars(const Serialization::Array<Records::MasterConfigEventAvatar>* avatars) const {
+void SubControllerAvatars::CacheAvatars(
+    const Serialization::Array<Records::MasterConfigEventAvatar>* avatars) const {
     if (!_isSupportAvatars || !avatars || avatars->empty()) {
         return;
     }
@@ -44,7 +46,8 @@ void SubControllerAvatars::ClaimAvatar(std::uint32_t avatar, const std::string& 
     }
 }
 
-void SubControllerAvatars::TryGetSpecialAvatar(std::uint32_t avatar, Avatars::AvatarsSpriteRequestCallback callback) const {
+void SubControllerAvatars::TryGetSpecialAvatar(std::uint32_t avatar,
+                                               Avatars::AvatarsSpriteRequestCallback callback) const {
     if (_isSupportAvatars) {
         _avatarsController->GetAvatar(avatar, AvatarType::Special, std::move(callback));
     }

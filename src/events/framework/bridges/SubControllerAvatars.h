@@ -1,13 +1,13 @@
 #pragma once
 
+#include "avatars/api/IAvatarsController.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "avatars/api/IAvatarsController.h"
-#include "events/framework/records/MasterConfig.h"
-#include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -23,7 +23,9 @@ public:
 
     bool IsSupportAvatars() const { return _isSupportAvatars; }
     Avatars::IAvatarsController* AvatarsController() const { return _avatarsController; }
-    const std::shared_ptr<const Settings::EventCoreSettingsAvatarsScriptable>& ModuleSettings() const { return _settings; }
+    const std::shared_ptr<const Settings::EventCoreSettingsAvatarsScriptable>& ModuleSettings() const {
+        return _settings;
+    }
     // The badge's template; none without settings.
     std::shared_ptr<const Engine::ViewTemplate> BadgeTemplate() const;
 

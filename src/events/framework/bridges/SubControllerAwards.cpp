@@ -21,7 +21,9 @@ public:
                        std::function<void()> onFailed) override {
         _manager->Images().ProvideSprite(awardId, type, std::move(onSprite), std::move(onFailed));
     }
-    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override { _manager->Images().ReleaseSprite(sprite); }
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override {
+        _manager->Images().ReleaseSprite(sprite);
+    }
 
 private:
     Awards::AwardsManager* _manager;
@@ -37,7 +39,9 @@ void SubControllerAwards::Initialize(Awards::AwardsManager& awardsManager) {
     _service = std::make_shared<AwardsManagerService>(awardsManager);
 }
 
-void SubControllerAwards::Initialize(std::shared_ptr<IEventAwardsService> service) { _service = std::move(service); }
+void SubControllerAwards::Initialize(std::shared_ptr<IEventAwardsService> service) {
+    _service = std::move(service);
+}
 
 void SubControllerAwards::CacheAward(std::uint32_t award) const {
     if (_service) {
@@ -54,7 +58,8 @@ void SubControllerAwards::CacheAwards(const std::vector<std::uint32_t>* awards) 
     }
 }
 
-void SubControllerAwards::CacheAwards(const Serialization::Array<Records::MasterConfigEventAward>* awards) const {
+void SubControllerAwards::CacheAwards(
+    const Serialization::Array<Records::MasterConfigEventAward>* awards) const {
     if (!awards) {
         return;
     }
@@ -67,9 +72,9 @@ void SubControllerAwards::ClaimAward(std::uint32_t award, bool isSyncRequired) c
     ClaimAward(award, std::nullopt, isSyncRequired);
 }
 
-void SubControllerAwards::ClaimAward(std::uint32_t award,
-                                     const std::optional<Awards::DataModels::AdditionalParamsMap>& additionalParams,
-                                     bool isSyncRequired) const {
+void SubControllerAwards::ClaimAward(
+    std::uint32_t award, const std::optional<Awards::DataModels::AdditionalParamsMap>& additionalParams,
+    bool isSyncRequired) const {
     if (_service) {
         _service->ClaimAward(Awards::ClaimAwardModel(award, Awards::AwardType::Event, isSyncRequired,
                                                      Corvane::Core::CTime::Now(), additionalParams));

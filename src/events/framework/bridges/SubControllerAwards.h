@@ -1,14 +1,14 @@
 #pragma once
 
+#include "awards/ClaimAwardModel.h"
+#include "awards/manager/AwardsManager.h"
+#include "events/framework/records/MasterConfig.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "awards/ClaimAwardModel.h"
-#include "awards/manager/AwardsManager.h"
-#include "events/framework/records/MasterConfig.h"
 
 namespace Corvane::Engine {
 class Sprite;
@@ -53,7 +53,8 @@ public:
     void CacheAwards(const Serialization::Array<Records::MasterConfigEventAward>* awards) const;
     // Received now: the shared clock's local reading as unix seconds.
     void ClaimAward(std::uint32_t award, bool isSyncRequired) const;
-    void ClaimAward(std::uint32_t award, const std::optional<Awards::DataModels::AdditionalParamsMap>& additionalParams,
+    void ClaimAward(std::uint32_t award,
+                    const std::optional<Awards::DataModels::AdditionalParamsMap>& additionalParams,
                     bool isSyncRequired) const;
     // The award's thumbnail; each picture given is one ReleaseSprite owed.
     void GetAwardSprite(std::uint32_t award, AwardSpriteRequestCallback callback) const;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "events/framework/controller/EventsAdapters.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -16,7 +16,9 @@ public:
     IEventsAdapterRewards* Adapter() const { return _adapter; }
 
     // False before Initialize.
-    bool CanShowReward(EventsRewardType rewardType) const { return _adapter && _adapter->CanShowReward(rewardType); }
+    bool CanShowReward(EventsRewardType rewardType) const {
+        return _adapter && _adapter->CanShowReward(rewardType);
+    }
     void ClaimReward(const EventsReward& reward) const { ClaimReward(std::vector<EventsReward>{reward}); }
     void ClaimReward(const std::vector<EventsReward>& rewards) const {
         if (_adapter) {

@@ -4,8 +4,10 @@ namespace Corvane::Tallyrun::Events::Core::BalanceVariantsUtils {
 
 VariantsResult<VariantsTable> TryExtractVariantsTable(const ICommonEventPackages& packages,
                                                       const Records::MasterConfigEventPackage& package) {
-    const auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, VariantsTableName);
-    return TryParseVariantsTable(bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>());
+    const auto bytes =
+        packages.GetCvrResourceBytes(package.PackageType, package.PackageId, VariantsTableName);
+    return TryParseVariantsTable(bytes ? std::span<const std::uint8_t>(*bytes)
+                                       : std::span<const std::uint8_t>());
 }
 
 VariantsResult<std::uint32_t> TrySelectBalanceVariant(const ICommonEventPackages& packages,

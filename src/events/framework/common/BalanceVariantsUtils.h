@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/records/VariantsTableBytes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/records/VariantsTableBytes.h"
 
 // A balance variant through a package's "variants_table" resource (its
 // bytes: VariantsTableBytes.h).

@@ -9,14 +9,17 @@ bool CommonEventBinaryFilesProvider::IsFileExistsSyncable(std::string_view path)
 }
 
 bool CommonEventBinaryFilesProvider::IsFileExistsDownloadable(std::string_view path) const {
-    return !_moduleDirectory.empty() && !path.empty() && Paths::IsFileExistsDownloadable(_moduleDirectory, path);
+    return !_moduleDirectory.empty() && !path.empty() &&
+           Paths::IsFileExistsDownloadable(_moduleDirectory, path);
 }
 
-Paths::PathResult<Paths::Bytes> CommonEventBinaryFilesProvider::TryGetFileBytesSyncable(std::string_view path) const {
+Paths::PathResult<Paths::Bytes>
+CommonEventBinaryFilesProvider::TryGetFileBytesSyncable(std::string_view path) const {
     return Paths::TryGetFileBytesSyncable(_moduleDirectory, path);
 }
 
-Paths::PathResult<Paths::Bytes> CommonEventBinaryFilesProvider::TryGetFileBytesDownloadable(std::string_view path) const {
+Paths::PathResult<Paths::Bytes>
+CommonEventBinaryFilesProvider::TryGetFileBytesDownloadable(std::string_view path) const {
     return Paths::TryGetFileBytesDownloadable(_moduleDirectory, path);
 }
 
@@ -28,13 +31,15 @@ Paths::PathResult<void> CommonEventBinaryFilesProvider::TryRemoveFileDownloadabl
     return Paths::TryRemoveFileDownloadable(_moduleDirectory, path);
 }
 
-Paths::PathResult<void> CommonEventBinaryFilesProvider::TrySaveFileSyncable(std::string_view path,
-                                                                           std::span<const std::uint8_t> bytes) {
+Paths::PathResult<void>
+CommonEventBinaryFilesProvider::TrySaveFileSyncable(std::string_view path,
+                                                    std::span<const std::uint8_t> bytes) {
     return Paths::TrySaveFileSyncable(_moduleDirectory, path, bytes);
 }
 
-Paths::PathResult<void> CommonEventBinaryFilesProvider::TrySaveFileDownloadable(std::string_view path,
-                                                                               std::span<const std::uint8_t> bytes) {
+Paths::PathResult<void>
+CommonEventBinaryFilesProvider::TrySaveFileDownloadable(std::string_view path,
+                                                        std::span<const std::uint8_t> bytes) {
     return Paths::TrySaveFileDownloadable(_moduleDirectory, path, bytes);
 }
 

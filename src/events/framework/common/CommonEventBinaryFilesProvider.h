@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/paths/PathFilesUtils.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "events/framework/paths/PathFilesUtils.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -22,14 +22,17 @@ public:
 
     virtual bool IsFileExistsSyncable(std::string_view path) const;
     virtual bool IsFileExistsDownloadable(std::string_view path) const;
-    virtual PathFilesUtils::PathResult<PathFilesUtils::Bytes> TryGetFileBytesSyncable(std::string_view path) const;
-    virtual PathFilesUtils::PathResult<PathFilesUtils::Bytes> TryGetFileBytesDownloadable(std::string_view path) const;
+    virtual PathFilesUtils::PathResult<PathFilesUtils::Bytes>
+    TryGetFileBytesSyncable(std::string_view path) const;
+    virtual PathFilesUtils::PathResult<PathFilesUtils::Bytes>
+    TryGetFileBytesDownloadable(std::string_view path) const;
     // A missing file counts as removed.
     virtual PathFilesUtils::PathResult<void> TryRemoveFileSyncable(std::string_view path);
     virtual PathFilesUtils::PathResult<void> TryRemoveFileDownloadable(std::string_view path);
-    virtual PathFilesUtils::PathResult<void> TrySaveFileSyncable(std::string_view path, std::span<const std::uint8_t> bytes);
+    virtual PathFilesUtils::PathResult<void> TrySaveFileSyncable(std::string_view path,
+                                                                 std::span<const std::uint8_t> bytes);
     virtual PathFilesUtils::PathResult<void> TrySaveFileDownloadable(std::string_view path,
-                                                                    std::span<const std::uint8_t> bytes);
+                                                                     std::span<const std::uint8_t> bytes);
 
 private:
     std::string _moduleDirectory;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/CommonEventBinaryFilesProvider.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "base/Result.h"
-#include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/CommonEventBinaryFilesProvider.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -21,8 +21,7 @@ enum class CommonEventDataFailure { ParseError };
 // written until Save(). Failures are reported as handled exceptions with the
 // path as source and the subject as object, never shown to the player.
 // Main thread; the provider must outlive this object.
-template <typename T>
-class CommonEventDataProviderBase {
+template <typename T> class CommonEventDataProviderBase {
 public:
     explicit CommonEventDataProviderBase(CommonEventBinaryFilesProvider& provider) : _provider(&provider) {}
     virtual ~CommonEventDataProviderBase() = default;
@@ -88,7 +87,8 @@ protected:
     virtual void AfterRead() {}
 
     void HandledExceptionEventData(Analytics::ExceptionReason reason, std::string_view message) const {
-        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(_path, reason, _analyticsSubject, message);
+        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(_path, reason, _analyticsSubject,
+                                                                     message);
     }
 
 private:

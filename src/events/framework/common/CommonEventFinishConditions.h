@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "base/Event.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -14,8 +14,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // events' timer object) or its progress completes. Both report to the one
 // callback given to Initialize, as the module's own finish reason, which
 // names the values Timeout and Complete. Main thread.
-template <class Reason>
-class CommonEventFinishConditions {
+template <class Reason> class CommonEventFinishConditions {
 public:
     using Callback = std::function<void(Reason)>;
 
@@ -34,11 +33,12 @@ public:
             return;
         }
         // A date already reached runs the callback inside SetupTimer and answers null.
-        _timer = timers->SetupTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(finishDate),
-                                    EventsTimerBehaviour::TimerCallback{this, "OnTimeout", [this] {
-                                                                            _timer.reset();
-                                                                            Finish(Reason::Timeout);
-                                                                        }});
+        _timer =
+            timers->SetupTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(finishDate),
+                               EventsTimerBehaviour::TimerCallback{this, "OnTimeout", [this] {
+                                                                       _timer.reset();
+                                                                       Finish(Reason::Timeout);
+                                                                   }});
     }
     // Reports at once when already complete, then on each `complete`.
     void StartCheckComplete(bool isComplete, Base::Event<>& complete) {

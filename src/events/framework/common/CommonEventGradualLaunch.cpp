@@ -33,7 +33,9 @@ void CommonEventGradualLaunch::Start() {
     _activeConditions.Clear();
     _targetConditionsCount = std::max<std::uint32_t>(_config->Count, 1);
     _countChanged = _subController->ConditionCountChanged().Subscribe(
-        [this](std::uint32_t conditionId, std::uint32_t count) { HandleConditionCountChanged(conditionId, count); });
+        [this](std::uint32_t conditionId, std::uint32_t count) {
+            HandleConditionCountChanged(conditionId, count);
+        });
     for (const auto& [conditionId, required] : _config->Conditions) {
         if (_subController->GetConditionCount(conditionId) >= required) {
             ++_reachedConditionsCount;
@@ -77,7 +79,8 @@ CommonEventGradualLaunch::GetConditionCount(std::size_t index) const {
     return {first.first, first.second, first.second};
 }
 
-void CommonEventGradualLaunch::HandleConditionCountChanged(std::uint32_t conditionId, std::uint32_t newCount) {
+void CommonEventGradualLaunch::HandleConditionCountChanged(std::uint32_t conditionId,
+                                                           std::uint32_t newCount) {
     const std::uint32_t* required = _activeConditions.Find(conditionId);
     if (!required || newCount < *required) {
         return;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <tuple>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/common/SubControllerGradualLaunch.h"
 #include "events/framework/records/GradualLaunchConfig.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
 
 namespace Corvane::Tallyrun::Events::Core {
 

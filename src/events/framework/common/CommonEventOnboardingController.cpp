@@ -1,8 +1,8 @@
 #include "events/framework/common/CommonEventOnboardingController.h"
 
-#include <string>
-
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -70,8 +70,8 @@ void CommonEventOnboardingController::Saved() {
 }
 
 void CommonEventOnboardingController::SendAnalytics(const std::string& step) const {
-    Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, _meta.EventTypeName, step, TotalSteps,
-                                               _meta.ModuleVersion);
+    Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, _meta.EventTypeName, step,
+                                               TotalSteps, _meta.ModuleVersion);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

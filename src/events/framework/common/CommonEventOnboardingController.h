@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "events/framework/analytics/AnalyticsEventMeta.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -18,7 +18,8 @@ public:
     // `onboardingProgressChanged` saves the new value; may be empty.
     CommonEventOnboardingController(Analytics::AnalyticsEventMeta meta, std::uint32_t onboardingProgress,
                                     std::function<void(std::uint32_t)> onboardingProgressChanged)
-        : _meta(std::move(meta)), _onStepsUpdated(std::move(onboardingProgressChanged)), _value(onboardingProgress) {}
+        : _meta(std::move(meta)), _onStepsUpdated(std::move(onboardingProgressChanged)),
+          _value(onboardingProgress) {}
 
     void BannerClick();
     void OpenEventScreen();

@@ -16,14 +16,16 @@ bool SameUpdate(const std::optional<Records::MasterConfigEventPackage>& a,
 
 } // namespace
 
-CommonEventPackageFileController::CommonEventPackageFileController(Package package, std::optional<Package> packageUpdate,
-                                                                   ICommonEventPackages& controllerPackages,
-                                                                   Analytics::AnalyticsEventMeta analyticsEventMeta)
+CommonEventPackageFileController::CommonEventPackageFileController(
+    Package package, std::optional<Package> packageUpdate, ICommonEventPackages& controllerPackages,
+    Analytics::AnalyticsEventMeta analyticsEventMeta)
     : _package(std::move(package)), _controllerPackages(&controllerPackages),
       _analyticsEventMeta(std::move(analyticsEventMeta)), _packageUpdate(std::move(packageUpdate)),
       _self(std::make_shared<CommonEventPackageFileController*>(this)) {}
 
-CommonEventPackageFileController::~CommonEventPackageFileController() { *_self = nullptr; }
+CommonEventPackageFileController::~CommonEventPackageFileController() {
+    *_self = nullptr;
+}
 
 void CommonEventPackageFileController::Initialize(std::function<void()> onRequestFinished,
                                                   std::function<void()> onDownloadFinished,
@@ -40,9 +42,7 @@ void CommonEventPackageFileController::StartDownload() {
     if (!_isDownloaded) {
         std::weak_ptr<CommonEventPackageFileController*> self = _self;
         _controllerPackages->RequestDownloadPackage(
-            _package,
-            DownloadCallback(),
-            _analyticsEventMeta, false, false,
+            _package, DownloadCallback(), _analyticsEventMeta, false, false,
             [self](PackageCallbackReason reason) {
                 if (const auto owner = self.lock(); owner && *owner && (*owner)->_onProblemAttemptReceived) {
                     (*owner)->_onProblemAttemptReceived(reason);
@@ -62,7 +62,8 @@ EventPackageDownloadCallbackDelegate CommonEventPackageFileController::DownloadC
 
 void CommonEventPackageFileController::RequestUpdate() {
     if (_packageUpdate && !_controllerPackages->IsPackageUpdateDownloaded(*_packageUpdate)) {
-        _controllerPackages->RequestDownloadPackage(*_packageUpdate, {}, _analyticsEventMeta, true, false, {});
+        _controllerPackages->RequestDownloadPackage(*_packageUpdate, {}, _analyticsEventMeta, true, false,
+                                                    {});
     }
 }
 
@@ -115,10 +116,8 @@ void CommonEventPackageFileController::ReDownloadBrokenPackage(bool isOnNewSessi
     _isDownloadRequestFinished = isOnNewSession;
     _isDownloaded = false;
     _controllerPackages->RemovePackage(_package);
-    _controllerPackages->RequestDownloadPackage(
-        _package,
-        DownloadCallback(),
-        _analyticsEventMeta, false, isOnNewSession, {});
+    _controllerPackages->RequestDownloadPackage(_package, DownloadCallback(), _analyticsEventMeta, false,
+                                                isOnNewSession, {});
 }
 
 void CommonEventPackageFileController::ForceRunLastAttempt() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/common/ICommonEventPackages.h"
+
+#include <functional>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::Core {
 

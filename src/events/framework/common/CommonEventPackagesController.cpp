@@ -21,11 +21,12 @@ void CommonEventPackagesController::Initialize(ICommonEventPackages& packages,
         }
         const auto update = std::ranges::find(updatePackages, package.PackageType, &Package::PackageType);
         auto controller = std::make_unique<CommonEventPackageFileController>(
-            package, update == updatePackages.end() ? std::nullopt : std::optional<Package>(*update), packages,
-            analyticsEventMeta);
-        controller->Initialize([] {}, [this, type] { OnPackageDownloaded(type); },
-                               [this](PackageCallbackReason reason) { OnDownloadProblemReceived(reason); },
-                               [this](PackageCallbackReason reason) { _downloadAttemptFailReceived.Invoke(reason); });
+            package, update == updatePackages.end() ? std::nullopt : std::optional<Package>(*update),
+            packages, analyticsEventMeta);
+        controller->Initialize(
+            [] {}, [this, type] { OnPackageDownloaded(type); },
+            [this](PackageCallbackReason reason) { OnDownloadProblemReceived(reason); },
+            [this](PackageCallbackReason reason) { _downloadAttemptFailReceived.Invoke(reason); });
         _filesControllers.emplace(type, std::move(controller));
     }
     for (const auto& [type, validator] : _validators) {
@@ -69,11 +70,13 @@ void CommonEventPackagesController::RestartDownload() {
 }
 
 bool CommonEventPackagesController::IsAllDownloadRequestFinished() const {
-    return std::ranges::all_of(_filesControllers, [](const auto& entry) { return entry.second->IsDownloadRequestFinished(); });
+    return std::ranges::all_of(_filesControllers,
+                               [](const auto& entry) { return entry.second->IsDownloadRequestFinished(); });
 }
 
 bool CommonEventPackagesController::IsAllDownloaded() const {
-    return std::ranges::all_of(_filesControllers, [](const auto& entry) { return entry.second->IsDownloaded(); });
+    return std::ranges::all_of(_filesControllers,
+                               [](const auto& entry) { return entry.second->IsDownloaded(); });
 }
 
 bool CommonEventPackagesController::IsHaveSpaceToDownload() const {
@@ -89,21 +92,24 @@ bool CommonEventPackagesController::IsHaveSpaceToDownload() const {
     return _vaneUtils->GetAvailableDiskMemoryBytes() >= needed;
 }
 
-CommonEventPackageFileController* CommonEventPackagesController::GetPackageFileController(PackageType type) const {
+CommonEventPackageFileController*
+CommonEventPackagesController::GetPackageFileController(PackageType type) const {
     const auto it = _filesControllers.find(type);
     return it == _filesControllers.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<ICommonEventPackageValidator> CommonEventPackagesController::GetPackageValidator(PackageType type) const {
+std::shared_ptr<ICommonEventPackageValidator>
+CommonEventPackagesController::GetPackageValidator(PackageType type) const {
     const auto it = _validators.find(type);
     return it == _validators.end() ? nullptr : it->second;
 }
 
 void CommonEventPackagesController::SetNewUpdates(std::span<const Package> updatePackages) {
     for (const auto& [type, controller] : _filesControllers) {
-        const auto update = std::ranges::find(updatePackages, static_cast<std::uint32_t>(type), &Package::PackageType);
+        const auto update =
+            std::ranges::find(updatePackages, static_cast<std::uint32_t>(type), &Package::PackageType);
         controller->StartDownloadUpdates(update == updatePackages.end() ? std::nullopt
-                                                                         : std::optional<Package>(*update));
+                                                                        : std::optional<Package>(*update));
     }
 }
 

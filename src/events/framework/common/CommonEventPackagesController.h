@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "events/framework/common/CommonEventPackageFileController.h"
+#include "events/framework/common/ICommonEventPackageValidator.h"
+#include "platform/api/IVaneUtils.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventPackageFileController.h"
-#include "events/framework/common/ICommonEventPackageValidator.h"
-#include "platform/api/IVaneUtils.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -27,7 +27,8 @@ public:
     using Package = Records::MasterConfigEventPackage;
     using PackageType = Records::EventPackageType;
     using Validators = std::map<PackageType, std::shared_ptr<ICommonEventPackageValidator>>;
-    using CrossValidators = std::vector<std::pair<std::shared_ptr<ICommonEventCrossValidator>, std::vector<PackageType>>>;
+    using CrossValidators =
+        std::vector<std::pair<std::shared_ptr<ICommonEventCrossValidator>, std::vector<PackageType>>>;
 
     CommonEventPackagesController() = default;
     CommonEventPackagesController(const CommonEventPackagesController&) = delete;

@@ -1,8 +1,8 @@
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 
-#include <algorithm>
-
 #include "events/framework/records/MasterConfigRules.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core::CommonEventPackagesInitialSelector {
 
@@ -21,7 +21,8 @@ bool IsDownloaded(const Package& package, ICommonEventPackages& packages) {
 
 } // namespace
 
-void RemovePackage(const Package& package, ICommonEventPackages& packages, std::vector<Package>* packagesToRemove) {
+void RemovePackage(const Package& package, ICommonEventPackages& packages,
+                   std::vector<Package>* packagesToRemove) {
     if (packagesToRemove) {
         packagesToRemove->push_back(package);
     } else {
@@ -67,7 +68,8 @@ AppliedUpdate ApplyPackageUpdate(const Package* current, const Package* update, 
             RemovePackage(*update, packages, packagesToRemove);
         }
     }
-    if (IsDownloaded(config, packages) || settled.PackageId != config.PackageId || !IsDownloaded(settled, packages)) {
+    if (IsDownloaded(config, packages) || settled.PackageId != config.PackageId ||
+        !IsDownloaded(settled, packages)) {
         RemovePackage(settled, packages, packagesToRemove);
         return {config, std::nullopt};
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/records/MasterConfig.h"
+
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/records/MasterConfig.h"
 
 // When an event instance is created: which version of each configured
 // package the event uses now, which newer one waits as a cold update, and
@@ -30,13 +30,15 @@ struct AppliedUpdate {
 
 Selection SelectPackages(std::span<const Package> currentPackages, std::span<const Package> updatePackages,
                          std::span<const Package> configPackages, ICommonEventPackages& packages,
-                         std::span<const Records::EventPackageType> ignorePackageTypes = {}, bool autoRemove = true);
+                         std::span<const Records::EventPackageType> ignorePackageTypes = {},
+                         bool autoRemove = true);
 
 // The decision for one package type; `current` and `update` may be null.
 // Removals go to `packagesToRemove`, or at once when it is null.
 AppliedUpdate ApplyPackageUpdate(const Package* current, const Package* update, const Package& config,
                                  ICommonEventPackages& packages, std::vector<Package>* packagesToRemove);
 
-void RemovePackage(const Package& package, ICommonEventPackages& packages, std::vector<Package>* packagesToRemove);
+void RemovePackage(const Package& package, ICommonEventPackages& packages,
+                   std::vector<Package>* packagesToRemove);
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonEventPackagesInitialSelector

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <span>
-
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
+
+#include <algorithm>
+#include <span>
 
 // How a new configuration's packages become an event's waiting updates,
 // type by type (banner, resources, localisation, levels): the one in use
@@ -15,7 +15,8 @@
 // caller saves it then).
 namespace Corvane::Tallyrun::Events::Core::CommonEventPackagesUpdatesPreparer {
 
-inline bool SamePackage(const Records::MasterConfigEventPackage* a, const Records::MasterConfigEventPackage* b) {
+inline bool SamePackage(const Records::MasterConfigEventPackage* a,
+                        const Records::MasterConfigEventPackage* b) {
     return a == nullptr || b == nullptr ? a == b : Records::MasterConfigEventPackageExt::IsEquals(*a, *b);
 }
 

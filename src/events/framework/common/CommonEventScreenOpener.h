@@ -17,8 +17,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // controller (`PackagesController()`): its downloads and checks decide
 // between the screen, the loading screen and an alert. A refusal is logged
 // under `moduleName`.
-template <class T>
-class CommonEventScreenOpener final : public CommonEventScreenOpenerBase<T> {
+template <class T> class CommonEventScreenOpener final : public CommonEventScreenOpenerBase<T> {
 public:
     using Opener = CommonEventScreenOpenerBase<T>;
 
@@ -28,8 +27,9 @@ public:
 protected:
     bool IsCanTryOpenEventScreen() override {
         if (const auto refusal = this->Ev().ScreenRefusal()) {
-            Log::Write(Log::LogType::Log, _moduleName + ": no screen for event " + std::to_string(this->Ev().EventId()) +
-                                              ": " + std::string(*refusal));
+            Log::Write(Log::LogType::Log, _moduleName + ": no screen for event " +
+                                              std::to_string(this->Ev().EventId()) + ": " +
+                                              std::string(*refusal));
             return false;
         }
         return true;
@@ -38,8 +38,8 @@ protected:
     bool IsHasCrossValidationError() override { return Packages().CrossValidatorsHaveInvalid(); }
     CommonEventDownloadInfo GetDownloadInfo() override {
         const CommonEventPackagesController& packages = Packages();
-        return {packages.DownloadHasOfflineError(), packages.DownloadHasSpaceError(), packages.DownloadHasOtherError(),
-                packages.IsAllDownloadRequestFinished()};
+        return {packages.DownloadHasOfflineError(), packages.DownloadHasSpaceError(),
+                packages.DownloadHasOtherError(), packages.IsAllDownloadRequestFinished()};
     }
     bool IsHaveSpaceToDownload() override { return Packages().IsHaveSpaceToDownload(); }
     void ResetFailsAndRestartDownload() override { Packages().RestartDownload(); }

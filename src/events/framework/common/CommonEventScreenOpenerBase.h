@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/packages/PackagesDownloader.h"
+
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "base/Subscription.h"
-#include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/ICommonEventInstance.h"
-#include "events/framework/packages/PackagesDownloader.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -29,16 +29,16 @@ struct CommonEventDownloadInfo {
 // replaces them. While waiting, the first of ready, failure, manual close or
 // termination ends the wait; an alert that cannot open then falls back to
 // the start screen. Main thread.
-template <std::derived_from<ICommonEventInstance> T>
-class CommonEventScreenOpenerBase {
+template <std::derived_from<ICommonEventInstance> T> class CommonEventScreenOpenerBase {
 public:
     using AlertType = Analytics::EventsAlertPopupType;
     using OpenEventScreen = std::function<bool(T& ev, const std::string& placement)>;
     using OpenLoadingScreen = std::function<bool(T& ev, std::function<void()> onClosedManually)>;
     // (event, type, first button, second button, placement, use back); with
     // use back the buttons are empty.
-    using ShowAlertPopup = std::function<bool(T& ev, AlertType type, std::function<void()> first,
-                                              std::function<void()> second, const std::string& placement, bool useBack)>;
+    using ShowAlertPopup =
+        std::function<bool(T& ev, AlertType type, std::function<void()> first, std::function<void()> second,
+                           const std::string& placement, bool useBack)>;
     using OpenStartScreen = std::function<void()>;
     using FailCallbacks = std::function<void(PackageCallbackReason)>;
 
@@ -46,8 +46,8 @@ public:
         : _eventTypeId(eventTypeId), _ev(std::move(ev)) {}
     virtual ~CommonEventScreenOpenerBase() = default;
 
-    bool TryOpen(OpenEventScreen openEventScreen, OpenLoadingScreen openLoadingScreen, ShowAlertPopup showAlertPopup,
-                 OpenStartScreen openStartScreen, std::string placement) {
+    bool TryOpen(OpenEventScreen openEventScreen, OpenLoadingScreen openLoadingScreen,
+                 ShowAlertPopup showAlertPopup, OpenStartScreen openStartScreen, std::string placement) {
         _openEventScreen = std::move(openEventScreen);
         _openLoadingScreen = std::move(openLoadingScreen);
         _showAlertPopup = std::move(showAlertPopup);
@@ -121,7 +121,8 @@ protected:
     virtual void ResetFailsAndRestartDownload() = 0;
     // Subscriptions to the packages controller's download, validation and
     // cross-validation failures; dropping them unsubscribes.
-    virtual std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail, std::function<void()> validationFail,
+    virtual std::vector<Base::Subscription> SubscribeToFails(FailCallbacks downloadFail,
+                                                             std::function<void()> validationFail,
                                                              std::function<void()> combinationFail) = 0;
     virtual bool IsNetworkReachable() = 0;
 
@@ -130,8 +131,9 @@ private:
         if (!_openLoadingScreen || !_openLoadingScreen(*_ev, [this] { OnLoadingScreenClosedManually(); })) {
             return false;
         }
-        _failSubscriptions = SubscribeToFails([this](PackageCallbackReason reason) { OnDownloadProblemReceived(reason); },
-                                              [this] { OnValidationFail(); }, [this] { OnValidationFail(); });
+        _failSubscriptions =
+            SubscribeToFails([this](PackageCallbackReason reason) { OnDownloadProblemReceived(reason); },
+                             [this] { OnValidationFail(); }, [this] { OnValidationFail(); });
         _canShowFullUi = _ev->CanShowFullUi().Subscribe([this] { OnCanShowFullUi(); });
         _isWaitOnLoadingScreen = true;
         if (requestDownload) {

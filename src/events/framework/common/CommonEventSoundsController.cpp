@@ -20,6 +20,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<IEventSounds> PlaybackSounds() { return std::make_shared<Playback>(); }
+std::shared_ptr<IEventSounds> PlaybackSounds() {
+    return std::make_shared<Playback>();
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/sound/SoundModels.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "l10n/sound/SoundModels.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -32,8 +32,7 @@ std::shared_ptr<IEventSounds> PlaybackSounds();
 // "events_snl_step_12". What is registered is a copy with the marked ids;
 // the module's set is never changed, so registering it again gives the same
 // ids. `Key` is the event id, or (event id, part). Main thread.
-template <class Key>
-class CommonEventSoundsController {
+template <class Key> class CommonEventSoundsController {
 public:
     explicit CommonEventSoundsController(std::shared_ptr<IEventSounds> sounds = PlaybackSounds())
         : _sounds(std::move(sounds)) {}
@@ -50,8 +49,8 @@ public:
         for (Sound::SoundModel& model : models) {
             model.Id += marker;
         }
-        auto marked = std::make_shared<const Sound::SoundEngineSettingsDynamic>(std::move(models), settings->Playlists(),
-                                                                              settings->Priority());
+        auto marked = std::make_shared<const Sound::SoundEngineSettingsDynamic>(
+            std::move(models), settings->Playlists(), settings->Priority());
         _settings[key] = marked;
         _sounds->AddSettings(std::move(marked));
     }
@@ -88,6 +87,7 @@ private:
 // By event id: the base of the newer modules' sounds.
 using CommonEventSoundsControllerSimple = CommonEventSoundsController<std::uint32_t>;
 // By (event id, part).
-using CommonEventSoundsControllerParted = CommonEventSoundsController<std::pair<std::uint32_t, std::uint32_t>>;
+using CommonEventSoundsControllerParted =
+    CommonEventSoundsController<std::pair<std::uint32_t, std::uint32_t>>;
 
 } // namespace Corvane::Tallyrun::Events::Core

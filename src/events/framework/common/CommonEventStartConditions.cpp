@@ -61,7 +61,8 @@ std::optional<Corvane::Core::DateTime> CommonEventStartConditions::TryGetStartDa
     }
     std::optional<Corvane::Core::DateTime> earliest;
     for (const auto& condition : *_conditions) {
-        if (const auto date = condition->TryGetStartDate(); date && (!earliest || date->Ticks() < earliest->Ticks())) {
+        if (const auto date = condition->TryGetStartDate();
+            date && (!earliest || date->Ticks() < earliest->Ticks())) {
             earliest = date;
         }
     }

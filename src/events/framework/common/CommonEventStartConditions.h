@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "events/framework/common/SubControllerStartConditions.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "events/framework/common/SubControllerStartConditions.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -21,8 +21,10 @@ public:
 
     explicit CommonEventStartConditions(std::optional<Conditions> conditions)
         : CommonEventStartConditions(std::move(conditions), "unknown", "unknown") {}
-    CommonEventStartConditions(std::optional<Conditions> conditions, std::uint32_t eventTypeId, std::uint32_t eventId)
-        : CommonEventStartConditions(std::move(conditions), std::to_string(eventTypeId), std::to_string(eventId)) {}
+    CommonEventStartConditions(std::optional<Conditions> conditions, std::uint32_t eventTypeId,
+                               std::uint32_t eventId)
+        : CommonEventStartConditions(std::move(conditions), std::to_string(eventTypeId),
+                                     std::to_string(eventId)) {}
 
     void Start();
     void Restart(std::optional<Conditions> conditions);
@@ -36,9 +38,10 @@ public:
     Base::Event<>& Reached() { return _reached; }
 
 private:
-    CommonEventStartConditions(std::optional<Conditions> conditions, std::string eventTypeId, std::string eventId)
-        : _eventTypeId(std::move(eventTypeId)), _eventId(std::move(eventId)), _conditions(std::move(conditions)),
-          _isEmpty(!_conditions || _conditions->empty()) {}
+    CommonEventStartConditions(std::optional<Conditions> conditions, std::string eventTypeId,
+                               std::string eventId)
+        : _eventTypeId(std::move(eventTypeId)), _eventId(std::move(eventId)),
+          _conditions(std::move(conditions)), _isEmpty(!_conditions || _conditions->empty()) {}
     void OnOneReached();
 
     std::string _eventTypeId;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "events/framework/timers/EventsTimerBehaviour.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "core/runtime/DateTime.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

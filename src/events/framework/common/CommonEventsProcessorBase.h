@@ -1,5 +1,10 @@
 #pragma once
 
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/records/MasterConfig.h"
+
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -7,11 +12,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/ICommonEventInstance.h"
-#include "events/framework/contract/EventTypeProviders.h"
-#include "events/framework/records/MasterConfig.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -96,7 +96,9 @@ public:
         const InstancePtr instance = GetEvent(eventId);
         return instance && instance->IsLevelsValid();
     }
-    std::vector<EventPlayInfo> GetEventsInfos() override { return GetEventsInfosOrNone().value_or(std::vector<EventPlayInfo>{}); }
+    std::vector<EventPlayInfo> GetEventsInfos() override {
+        return GetEventsInfosOrNone().value_or(std::vector<EventPlayInfo>{});
+    }
     // None for an empty collection; an empty list when none is playable.
     std::optional<std::vector<EventPlayInfo>> GetEventsInfosOrNone() {
         if (_eventsCollection.empty()) {
@@ -120,8 +122,12 @@ public:
         _collectionModified.Invoke();
     }
 
-    void InvokeLaunched(std::uint32_t eventId, std::uint32_t segment) { _eventLaunched.Invoke(_eventTypeId, eventId, segment); }
-    void InvokeFinished(std::uint32_t eventId, std::uint32_t segment) { _eventFinished.Invoke(_eventTypeId, eventId, segment); }
+    void InvokeLaunched(std::uint32_t eventId, std::uint32_t segment) {
+        _eventLaunched.Invoke(_eventTypeId, eventId, segment);
+    }
+    void InvokeFinished(std::uint32_t eventId, std::uint32_t segment) {
+        _eventFinished.Invoke(_eventTypeId, eventId, segment);
+    }
     void InvokeLevelsValidated(std::uint32_t eventId, std::uint32_t segment) {
         _eventLevelsValidated.Invoke(_eventTypeId, eventId, segment);
     }
@@ -138,7 +144,8 @@ protected:
     // Every kept event whose id is not among `presentedConfigs` is marked removed.
     virtual void MarkEventsFinishedAsRemoved(Configs presentedConfigs) = 0;
     // None unless the module's saved data knows the event as finished or removed.
-    virtual std::optional<CommonEventFinishedState> IsEventFinished(const Records::MasterConfigEvent& config) = 0;
+    virtual std::optional<CommonEventFinishedState>
+    IsEventFinished(const Records::MasterConfigEvent& config) = 0;
     virtual void RestoreRemovedEvent(const Records::MasterConfigEvent& config) = 0;
     virtual InstancePtr CreateEventInstance(const Records::MasterConfigEvent& config) = 0;
     virtual void MoveEventToFullyFinished(T& instance) = 0;

@@ -1,9 +1,9 @@
 #include "events/framework/common/EventStartConditions.h"
 
-#include <algorithm>
-
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -15,8 +15,9 @@ using Corvane::Core::TimeSpan;
 
 // The configured seconds as a calendar reading, no zone attached.
 DateTime WallClock(std::uint32_t unixSeconds) {
-    return DateTime::SpecifyKind(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(unixSeconds),
-                                 DateTimeKind::Unspecified);
+    return DateTime::SpecifyKind(
+        Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(unixSeconds),
+        DateTimeKind::Unspecified);
 }
 
 } // namespace
@@ -48,8 +49,8 @@ void EventStartConditionDate::OnStart() {
         return;
     }
     if (EventsTimerBehaviour* timers = _timers.Get()) {
-        _timerData = timers->SetupTimer(
-            _requiredDateTime, EventsTimerBehaviour::TimerCallback{this, "OnReached", [this] { OnReached(); }});
+        _timerData = timers->SetupTimer(_requiredDateTime, EventsTimerBehaviour::TimerCallback{
+                                                               this, "OnReached", [this] { OnReached(); }});
     }
 }
 
@@ -69,7 +70,9 @@ void EventStartConditionDate::StopTimer() {
     }
 }
 
-DateTime EventStartConditionDateLocal::RequiredDateTime() const { return WallClock(_dateTimeUnix); }
+DateTime EventStartConditionDateLocal::RequiredDateTime() const {
+    return WallClock(_dateTimeUnix);
+}
 
 DateTime EventStartConditionDateUtc::RequiredDateTime() const {
     const DateTime utc = DateTime::SpecifyKind(WallClock(_dateTimeUnix), DateTimeKind::Utc);

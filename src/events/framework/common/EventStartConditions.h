@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
-#include "events/framework/controller/EventsAdapters.h"
 #include "engine/Gamehost.h"
+#include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 // The conditions an event waits for before its module launches it, one kind
 // per configured key. Every date is a local wall-clock reading compared with
@@ -55,7 +55,8 @@ private:
 class EventStartConditionDate : public EventStartConditionBase {
 public:
     // `timers` runs the wait; once it is gone the date is never reached.
-    EventStartConditionDate(Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType, std::uint32_t eventId)
+    EventStartConditionDate(Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType,
+                            std::uint32_t eventId)
         : EventStartConditionBase(eventType, eventId), _timers(timers) {}
     ~EventStartConditionDate() override { StopTimer(); }
     std::optional<Corvane::Core::DateTime> TryGetStartDate() const override;
@@ -79,8 +80,8 @@ private:
 // A date configured as unix seconds.
 class EventStartConditionUnixDate : public EventStartConditionDate {
 public:
-    EventStartConditionUnixDate(std::uint32_t dateTimeUnix, Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType = 0,
-                                std::uint32_t eventId = 0)
+    EventStartConditionUnixDate(std::uint32_t dateTimeUnix, Engine::Handle<EventsTimerBehaviour> timers,
+                                std::uint32_t eventType = 0, std::uint32_t eventId = 0)
         : EventStartConditionDate(timers, eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
 
 protected:
@@ -111,8 +112,9 @@ protected:
 // count past the last date saturates there and is never reached.
 class EventStartConditionDays final : public EventStartConditionDate {
 public:
-    EventStartConditionDays(std::uint32_t days, Platform::IVaneAppInfo& appController, Engine::Handle<EventsTimerBehaviour> timers,
-                            std::uint32_t eventType = 0, std::uint32_t eventId = 0)
+    EventStartConditionDays(std::uint32_t days, Platform::IVaneAppInfo& appController,
+                            Engine::Handle<EventsTimerBehaviour> timers, std::uint32_t eventType = 0,
+                            std::uint32_t eventId = 0)
         : EventStartConditionDate(timers, eventType, eventId), _days(days), _appController(&appController) {
         ReportsStartDate = false;
     }
@@ -128,8 +130,8 @@ private:
 // Key 3: the game's won-levels count.
 class EventStartConditionLevels final : public EventStartConditionBase {
 public:
-    EventStartConditionLevels(std::uint32_t requiredCount, IEventsAdapterLevels& adapter, std::uint32_t eventType = 0,
-                              std::uint32_t eventId = 0)
+    EventStartConditionLevels(std::uint32_t requiredCount, IEventsAdapterLevels& adapter,
+                              std::uint32_t eventType = 0, std::uint32_t eventId = 0)
         : EventStartConditionBase(eventType, eventId), _requiredCount(requiredCount), _adapter(&adapter) {}
 
 protected:
@@ -148,7 +150,8 @@ class EventStartConditionSessions final : public EventStartConditionBase {
 public:
     EventStartConditionSessions(std::uint32_t requiredCount, Platform::IVaneAppInfo& appController,
                                 std::uint32_t eventType = 0, std::uint32_t eventId = 0)
-        : EventStartConditionBase(eventType, eventId), _requiredCount(requiredCount), _appController(&appController) {}
+        : EventStartConditionBase(eventType, eventId), _requiredCount(requiredCount),
+          _appController(&appController) {}
 
 protected:
     void OnStart() override;
@@ -156,7 +159,9 @@ protected:
     void OnReachedCustomLogic() override { _sessionState = {}; }
 
 private:
-    bool IsMet() const { return std::int64_t{_appController->SessionNumber()} >= std::int64_t{_requiredCount}; }
+    bool IsMet() const {
+        return std::int64_t{_appController->SessionNumber()} >= std::int64_t{_requiredCount};
+    }
 
     std::uint32_t _requiredCount;
     Platform::IVaneAppInfo* _appController;

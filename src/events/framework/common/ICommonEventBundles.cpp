@@ -5,17 +5,19 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-std::optional<std::vector<std::uint8_t>> CommonEventPackagesBundles::LoadBytes(
-    const Records::MasterConfigEventPackage& package, std::uint32_t eventId, const std::string& name) {
-    const auto bytes =
-        _packages->GetBundleResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId, eventId, name);
+std::optional<std::vector<std::uint8_t>>
+CommonEventPackagesBundles::LoadBytes(const Records::MasterConfigEventPackage& package, std::uint32_t eventId,
+                                      const std::string& name) {
+    const auto bytes = _packages->GetBundleResource<std::vector<std::uint8_t>>(
+        package.PackageType, package.PackageId, eventId, name);
     return bytes ? std::optional<std::vector<std::uint8_t>>(*bytes) : std::nullopt;
 }
 
 bool CommonEventPackagesBundles::TryCheckResourcesExists(const Records::MasterConfigEventPackage& package,
                                                          std::uint32_t eventId,
                                                          std::map<std::string, bool>& resources) {
-    return _packages->TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId, resources);
+    return _packages->TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId,
+                                                    resources);
 }
 
 bool CommonEventPackagesBundles::HasViewTemplate(const std::string& name) const {

@@ -20,12 +20,13 @@ public:
     virtual ~ICommonEventBundles() = default;
     // The bytes of the asset `name` (a data asset's JSON, a text file); none
     // when the bundle cannot be opened or lacks it.
-    virtual std::optional<std::vector<std::uint8_t>> LoadBytes(const Records::MasterConfigEventPackage& package,
-                                                               std::uint32_t eventId, const std::string& name) = 0;
+    virtual std::optional<std::vector<std::uint8_t>>
+    LoadBytes(const Records::MasterConfigEventPackage& package, std::uint32_t eventId,
+              const std::string& name) = 0;
     // False, `resources` untouched, when the bundle cannot be opened; else
     // each value says whether the bundle holds its name.
-    virtual bool TryCheckResourcesExists(const Records::MasterConfigEventPackage& package, std::uint32_t eventId,
-                                         std::map<std::string, bool>& resources) = 0;
+    virtual bool TryCheckResourcesExists(const Records::MasterConfigEventPackage& package,
+                                         std::uint32_t eventId, std::map<std::string, bool>& resources) = 0;
     // A view template is registered under `name` (views are builders of the
     // game that a bundle names).
     virtual bool HasViewTemplate(const std::string& name) const = 0;
@@ -39,7 +40,8 @@ class CommonEventPackagesBundles final : public ICommonEventBundles {
 public:
     explicit CommonEventPackagesBundles(SubControllerPackages& packages) : _packages(&packages) {}
     std::optional<std::vector<std::uint8_t>> LoadBytes(const Records::MasterConfigEventPackage& package,
-                                                       std::uint32_t eventId, const std::string& name) override;
+                                                       std::uint32_t eventId,
+                                                       const std::string& name) override;
     bool TryCheckResourcesExists(const Records::MasterConfigEventPackage& package, std::uint32_t eventId,
                                  std::map<std::string, bool>& resources) override;
     bool HasViewTemplate(const std::string& name) const override;

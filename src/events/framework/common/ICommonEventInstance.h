@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "events/framework/records/MasterConfig.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -39,9 +39,9 @@ void SubControllerPackagesDoor::RemovePackageUpdate(const Records::MasterConfigE
     _packages->RemovePackageUpdate(&package);
 }
 
-std::optional<std::vector<std::uint8_t>> SubControllerPackagesDoor::GetCvrResourceBytes(std::uint32_t packageType,
-                                                                                        std::uint32_t packageId,
-                                                                                        std::string_view name) const {
+std::optional<std::vector<std::uint8_t>>
+SubControllerPackagesDoor::GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId,
+                                               std::string_view name) const {
     return _packages->GetCvrResourceBytes(packageType, packageId, name);
 }
 

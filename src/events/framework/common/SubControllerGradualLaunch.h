@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/controller/EventsAdapters.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -16,8 +16,10 @@ class SubControllerGradualLaunch {
 public:
     void Initialize(IEventsAdapterGradual& adapter) {
         _adapter = &adapter;
-        _adapterChanged = adapter.ConditionCountChanged().Subscribe(
-            [this](std::uint32_t conditionId, std::uint32_t count) { OnConditionCountChanged(conditionId, count); });
+        _adapterChanged =
+            adapter.ConditionCountChanged().Subscribe([this](std::uint32_t conditionId, std::uint32_t count) {
+                OnConditionCountChanged(conditionId, count);
+            });
     }
 
     IEventsAdapterGradual* Adapter() const { return _adapter; }

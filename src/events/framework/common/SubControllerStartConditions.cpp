@@ -15,30 +15,41 @@ SubControllerStartConditions::Built SubControllerStartConditions::GetConditions(
     for (const auto& [key, value] : *input) {
         std::shared_ptr<EventStartConditionBase> condition;
         switch (key) {
-        case 1: condition = std::make_shared<EventStartConditionDateLocal>(value, _timers, eventType, eventId); break;
-        case 2: condition = std::make_shared<EventStartConditionDateUtc>(value, _timers, eventType, eventId); break;
+        case 1:
+            condition = std::make_shared<EventStartConditionDateLocal>(value, _timers, eventType, eventId);
+            break;
+        case 2:
+            condition = std::make_shared<EventStartConditionDateUtc>(value, _timers, eventType, eventId);
+            break;
         case 3:
             if (_adapterLevels) {
-                condition = std::make_shared<EventStartConditionLevels>(value, *_adapterLevels, eventType, eventId);
+                condition =
+                    std::make_shared<EventStartConditionLevels>(value, *_adapterLevels, eventType, eventId);
             }
             break;
         case 4:
             if (_appController) {
-                condition = std::make_shared<EventStartConditionSessions>(value, *_appController, eventType, eventId);
+                condition =
+                    std::make_shared<EventStartConditionSessions>(value, *_appController, eventType, eventId);
             }
             break;
         case 5:
             if (_adapterTutorial) {
-                condition = std::make_shared<EventStartConditionTutorial>(*_adapterTutorial, eventType, eventId);
+                condition =
+                    std::make_shared<EventStartConditionTutorial>(*_adapterTutorial, eventType, eventId);
             }
             break;
         case 6:
             if (_appController) {
-                condition = std::make_shared<EventStartConditionDays>(value, *_appController, _timers, eventType, eventId);
+                condition = std::make_shared<EventStartConditionDays>(value, *_appController, _timers,
+                                                                      eventType, eventId);
             }
             break;
-        case 100: condition = std::make_shared<EventStartConditionImpossibleToLaunch>(eventType, eventId); break;
-        default: break;
+        case 100:
+            condition = std::make_shared<EventStartConditionImpossibleToLaunch>(eventType, eventId);
+            break;
+        default:
+            break;
         }
         if (condition) {
             conditions.push_back(std::move(condition));

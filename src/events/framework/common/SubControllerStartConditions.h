@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "events/framework/common/EventStartConditions.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "platform/api/IVaneAppController.h"
 #include "storage/serialization/Dictionary.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -41,7 +41,8 @@ public:
 
     // One condition per known key (1 to 6 and 100), in the map's order. Keys
     // that need a service before Initialize count as unknown.
-    Built GetConditions(const ConditionsMap* input, std::uint32_t eventType = 0, std::uint32_t eventId = 0) const;
+    Built GetConditions(const ConditionsMap* input, std::uint32_t eventType = 0,
+                        std::uint32_t eventId = 0) const;
 
 private:
     Platform::IVaneAppController* _appController = nullptr;

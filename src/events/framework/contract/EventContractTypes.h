@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-
 #include "base/Event.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/api/EventPlayRequest.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
 
 // The plain values that cross between the game, the framework and the event
 // modules, beside the play request and the notification of the api library.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/common/CommonEventBinaryFilesProvider.h"
+#include "events/framework/contract/IEventTypeController.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include "events/framework/common/CommonEventBinaryFilesProvider.h"
-#include "events/framework/contract/IEventTypeController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -35,8 +35,7 @@ protected:
     // True asks the framework to delete its cached master config.
     virtual bool OnInitialize() { return false; }
     // Replaces an object registered earlier under the same interface.
-    template <typename T>
-    void AddFeature(std::shared_ptr<T> feature) {
+    template <typename T> void AddFeature(std::shared_ptr<T> feature) {
         _features[Corvane::Core::TypeKey::Of<T>()] = std::move(feature);
     }
     const EventInitializationData& CoreInitializationData() const { return _coreInitializationData; }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/TemplateReference.h"
+#include "events/framework/api/EventNotificationData.h"
+#include "events/framework/links/EventDeeplink.h"
+#include "events/framework/links/EventNotificationIntent.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -7,11 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/TemplateReference.h"
-#include "events/framework/api/EventNotificationData.h"
-#include "events/framework/links/EventDeeplink.h"
-#include "events/framework/links/EventNotificationIntent.h"
 
 // The optional behaviours a type registers with AddFeature<T> and the
 // framework finds with GetFeature<T>(); a type without one is treated as not
@@ -37,9 +37,12 @@ using WalletDataPairs = std::vector<std::shared_ptr<VaneUI::Wallet::VaneWalletDa
 class IEventTypeFeatureAnyLevels {
 public:
     virtual ~IEventTypeFeatureAnyLevels() = default;
-    virtual void AnyLevelStarted(const std::string& /*id*/, std::int32_t /*mode*/, std::int32_t /*difficulty*/) {}
-    virtual void AnyLevelCompleted(const std::string& /*id*/, std::int32_t /*mode*/, std::int32_t /*difficulty*/) {}
-    virtual void AnyLevelLose(const std::string& /*id*/, std::int32_t /*mode*/, std::int32_t /*difficulty*/) {}
+    virtual void AnyLevelStarted(const std::string& /*id*/, std::int32_t /*mode*/,
+                                 std::int32_t /*difficulty*/) {}
+    virtual void AnyLevelCompleted(const std::string& /*id*/, std::int32_t /*mode*/,
+                                   std::int32_t /*difficulty*/) {}
+    virtual void AnyLevelLose(const std::string& /*id*/, std::int32_t /*mode*/, std::int32_t /*difficulty*/) {
+    }
     virtual void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t difficulty,
                                    const std::any& /*additionalData*/) {
         AnyLevelCompleted(id, mode, difficulty);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "base/Event.h"
+#include "events/framework/api/EventPlayRequest.h"
+#include "events/framework/api/EventWinScreenData.h"
+#include "events/framework/contract/EventContractTypes.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -8,11 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Event.h"
-#include "events/framework/api/EventPlayRequest.h"
-#include "events/framework/api/EventWinScreenData.h"
-#include "events/framework/contract/EventContractTypes.h"
 
 // The four doors every event type opens to the framework. They exist from
 // the type's construction and never change: the framework reads them before
@@ -67,7 +67,8 @@ public:
     virtual bool TryShowPopupOnWinScreen(std::function<void()> /*onPopupClosed*/) { return false; }
     virtual bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) = 0;
     // Drops the flag unless the module overrides it.
-    virtual bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool /*isBackToWinScreen*/) {
+    virtual bool OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                                 bool /*isBackToWinScreen*/) {
         return OpenEventScreen(eventId, placement);
     }
 };
@@ -80,7 +81,8 @@ public:
     // Raised by the module when the player presses play on an event level.
     virtual LevelStartEvent& RequestLevelStart() = 0;
     // A file of the event's level package by its name hash; none when absent.
-    virtual std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) = 0;
+    virtual std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                                std::uint32_t fileHash) = 0;
     virtual void EventLevelStarted(const EventPlayRequest& request) = 0;
     virtual void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                                      const BoostersUsed& boosters) = 0;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/di/TypeKey.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/records/MasterConfig.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -41,9 +41,10 @@ public:
     // master config.
     virtual bool Initialize(const EventInitializationData& initializationData) = 0;
     // The object registered under the feature interface `feature`; null when none.
-    virtual std::shared_ptr<void> GetFeature(const Corvane::Core::TypeKey& /*feature*/) const { return nullptr; }
-    template <typename T>
-    std::shared_ptr<T> GetFeature() const {
+    virtual std::shared_ptr<void> GetFeature(const Corvane::Core::TypeKey& /*feature*/) const {
+        return nullptr;
+    }
+    template <typename T> std::shared_ptr<T> GetFeature() const {
         return std::static_pointer_cast<T>(GetFeature(Corvane::Core::TypeKey::Of<T>()));
     }
     // The type's valid configured events; none when the config holds none of it.

@@ -1,13 +1,13 @@
 #include "events/framework/controller/EventsController.h"
 
-#include <exception>
-
 #include "base/TypeName.h"
 #include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "platform/api/IConfigController.h"
+
+#include <exception>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -21,7 +21,9 @@ struct ControllerInstance {
     EventsController* Value = nullptr;
 };
 
-ControllerInstance& Slot() { return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>(); }
+ControllerInstance& Slot() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
+}
 
 } // namespace
 
@@ -55,7 +57,9 @@ EventsController::~EventsController() {
     }
 }
 
-EventsController* EventsController::Instance() { return Slot().Value; }
+EventsController* EventsController::Instance() {
+    return Slot().Value;
+}
 
 SubControllerThemes* EventsController::CurrentThemes() {
     EventsController* controller = Instance();
@@ -121,15 +125,16 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
         // The game runs without events; say why once, where it is seen.
         _isEnabled = false;
         Log::Write(Log::LogType::Warning, "EventsController: " + error);
-        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(ReportSource, Analytics::ExceptionReason::no_data,
-                                                                     {}, error);
+        Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
+            ReportSource, Analytics::ExceptionReason::no_data, {}, error);
         return;
     }
     _initializationManagers = std::move(managers);
     const EventsControllerInitializationManagers& m = *_initializationManagers;
     // Before the first configuration arrives a lookup would throw: the
     // switch then has its default.
-    _isEnabled = !m.ConfigController->IsConfigLoaded() || m.ConfigController->GetConfigValue(RemoteSwitch, 1) == 1;
+    _isEnabled =
+        !m.ConfigController->IsConfigLoaded() || m.ConfigController->GetConfigValue(RemoteSwitch, 1) == 1;
     if (!_isEnabled) {
         return;
     }
@@ -142,9 +147,19 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
             }
         });
     _eventInitializationData = EventInitializationData{
-        _packages.get(), _ui.get(),     _localization.get(), _themes.get(), _startConditions.get(),
-        _avatars.get(),  _awards.get(), _rewards.get(),      _client.get(), _gradualLaunch.get(),
-        true,            _awards,         &timers,
+        _packages.get(),
+        _ui.get(),
+        _localization.get(),
+        _themes.get(),
+        _startConditions.get(),
+        _avatars.get(),
+        _awards.get(),
+        _rewards.get(),
+        _client.get(),
+        _gradualLaunch.get(),
+        true,
+        _awards,
+        &timers,
     };
     if (m.ClearCachedConfig) {
         _masterConfig->RemoveCachedMasterConfig();
@@ -166,7 +181,8 @@ void EventsController::InitializeSubControllers(const EventsControllerInitializa
                                                 EventsTimerBehaviour& timers) {
     const auto done = [this](std::string_view name) { _subControllerInitialized.Invoke(name); };
     const auto& settings = *m.Settings;
-    _network->Initialize(*m.CNetwork, settings.Network(), *m.AppController, *m.AbController, *m.AdapterBanner);
+    _network->Initialize(*m.CNetwork, settings.Network(), *m.AppController, *m.AbController,
+                         *m.AdapterBanner);
     done("Network");
     _masterConfig->Initialize(*m.AppController);
     done("MasterConfig");
@@ -212,7 +228,8 @@ bool EventsController::InitializeTypes(const EventsControllerInitializationManag
             // One broken module must not take the others down with it.
             const auto& broken = *sub;
             Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
-                ReportSource, Analytics::ExceptionReason::invalid_value, Base::TypeName(typeid(broken)), e.what());
+                ReportSource, Analytics::ExceptionReason::invalid_value, Base::TypeName(typeid(broken)),
+                e.what());
             continue;
         }
         const auto widgets = sub->GetFeature<IEventTypeFeatureWinScreenWidgets>();
@@ -233,7 +250,8 @@ std::vector<IEventTypeController*> EventsController::EnabledSubs(bool open) cons
         return subs;
     }
     for (const auto& sub : _eventsProcessor->Subs()) {
-        if (sub && sub->IsEnabled() && !(open && _eventsProcessor->IsTemporarilyDisabled(sub->EventTypeId()))) {
+        if (sub && sub->IsEnabled() &&
+            !(open && _eventsProcessor->IsTemporarilyDisabled(sub->EventTypeId()))) {
             subs.push_back(sub.get());
         }
     }

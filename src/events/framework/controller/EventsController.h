@@ -1,32 +1,32 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/framework/bridges/SubControllerRewards.h"
+#include "events/framework/common/SubControllerGradualLaunch.h"
+#include "events/framework/common/SubControllerStartConditions.h"
+#include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/controller/EventsControllerInitializationManagers.h"
+#include "events/framework/controller/SubControllerBannersAdapter.h"
+#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/controller/SubControllerMasterConfig.h"
+#include "events/framework/controller/SubControllerNetwork.h"
+#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/controller/SubControllerPublicApi.h"
+#include "events/framework/controller/SubControllerSessionProcessor.h"
+#include "events/framework/dispatch/SubControllerEventsProcessor.h"
+#include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "events/framework/contract/EventInitializationData.h"
-#include "events/framework/controller/EventsControllerInitializationManagers.h"
-#include "events/framework/bridges/SubControllerAvatars.h"
-#include "events/framework/bridges/SubControllerAwards.h"
-#include "events/framework/controller/SubControllerBannersAdapter.h"
-#include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/common/SubControllerGradualLaunch.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/controller/SubControllerMasterConfig.h"
-#include "events/framework/controller/SubControllerNetwork.h"
-#include "events/framework/controller/SubControllerPackages.h"
-#include "events/framework/controller/SubControllerPublicApi.h"
-#include "events/framework/bridges/SubControllerRewards.h"
-#include "events/framework/controller/SubControllerSessionProcessor.h"
-#include "events/framework/common/SubControllerStartConditions.h"
-#include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/framework/ui/SubControllerUi.h"
-#include "events/framework/dispatch/SubControllerEventsProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -104,7 +104,8 @@ public:
     IEventTypeController* EnabledSub(std::uint32_t eventType) const;
 
 private:
-    void InitializeSubControllers(const EventsControllerInitializationManagers& managers, EventsTimerBehaviour& timers);
+    void InitializeSubControllers(const EventsControllerInitializationManagers& managers,
+                                  EventsTimerBehaviour& timers);
     // The types in order; answers whether any asked for the saved config to go.
     bool InitializeTypes(const EventsControllerInitializationManagers& managers);
 

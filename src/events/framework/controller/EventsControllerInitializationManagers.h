@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <vector>
-
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Localization {
 class LocalizationControllerBase;

@@ -40,7 +40,8 @@ bool SubControllerBannersAdapter::IsTemporarilyDisabled(std::uint32_t eventType)
     return _controller->EventsProcessor().IsTemporarilyDisabled(eventType);
 }
 
-std::optional<SubControllerBannersAdapter::BannerList> SubControllerBannersAdapter::GetVisibleBanners() const {
+std::optional<SubControllerBannersAdapter::BannerList>
+SubControllerBannersAdapter::GetVisibleBanners() const {
     if (_controller->EventsProcessor().AreSubsEmpty()) {
         return std::nullopt;
     }
@@ -55,7 +56,8 @@ std::optional<SubControllerBannersAdapter::BannerList> SubControllerBannersAdapt
     return visible;
 }
 
-std::optional<SubControllerBannersAdapter::NewBannerList> SubControllerBannersAdapter::GetVisibleBannersNew() const {
+std::optional<SubControllerBannersAdapter::NewBannerList>
+SubControllerBannersAdapter::GetVisibleBannersNew() const {
     if (_controller->EventsProcessor().AreSubsEmpty()) {
         return std::nullopt;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/contract/EventTypeProviders.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "events/framework/contract/EventTypeProviders.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -8,7 +8,9 @@ void SubControllerClient::Initialize(IEventsAdapterLevels& adapterLevels) {
 }
 
 // Before Initialize there is no game to ask: segment and variant 0.
-std::int32_t SubControllerClient::GetSegment() { return _adapterLevels ? _adapterLevels->GetSegment() : 0; }
+std::int32_t SubControllerClient::GetSegment() {
+    return _adapterLevels ? _adapterLevels->GetSegment() : 0;
+}
 
 std::int32_t SubControllerClient::GetSegmentationParameter(std::uint32_t eventTypeId) {
     return _adapterLevels ? _adapterLevels->GetSegmentationParameter(eventTypeId) : 0;

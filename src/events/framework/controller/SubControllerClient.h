@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/controller/EventsAdapters.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,13 +1,13 @@
 #include "events/framework/controller/SubControllerMasterConfig.h"
 
-#include <string>
-
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfigRules.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -74,11 +74,13 @@ void SubControllerMasterConfig::RequestMasterConfig() {
     if (!_controller->IsEnabled()) {
         return;
     }
-    _controller->Network().RequestMasterConfig([this](const LiveOpsAnswer& answer) { OnMasterConfigReceived(answer); });
+    _controller->Network().RequestMasterConfig(
+        [this](const LiveOpsAnswer& answer) { OnMasterConfigReceived(answer); });
 }
 
 void SubControllerMasterConfig::SaveMasterConfig(std::span<const std::uint8_t> bytes) {
-    if (const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::MasterConfigFile, bytes); !saved) {
+    if (const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::MasterConfigFile, bytes);
+        !saved) {
         Report::GameHandledExceptionInternal(FileSource, ExceptionReason::write_exception, SubjectConfig,
                                              saved.Error().message);
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/records/MasterConfig.h"
 #include "platform/api/IVaneAppController.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -21,7 +21,8 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
 }
 
 LiveOpsAnswer Failed(const Net::CNetworkRequestFailedResult& result) {
-    return {false, {}, std::string(Base::NameOf(result.Reason)), std::to_string(result.ResponseCode), result.Url};
+    return {
+        false, {}, std::string(Base::NameOf(result.Reason)), std::to_string(result.ResponseCode), result.Url};
 }
 
 } // namespace
@@ -32,10 +33,10 @@ std::string BackendErrorsMessage(const std::vector<std::string>& errors) {
 
 SubControllerNetwork::SubControllerNetwork(EventsController& controller) : _controller(&controller) {}
 
-void SubControllerNetwork::Initialize(Net::CNetwork& network,
-                                      std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable> settings,
-                                      Platform::IVaneAppController& appController,
-                                      Platform::IVaneAbController& abController, IEventsAdapterBannerType& adapterBanner) {
+void SubControllerNetwork::Initialize(
+    Net::CNetwork& network, std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable> settings,
+    Platform::IVaneAppController& appController, Platform::IVaneAbController& abController,
+    IEventsAdapterBannerType& adapterBanner) {
     _network = &network;
     _settings = std::move(settings);
     _appController = &appController;
@@ -50,7 +51,9 @@ bool SubControllerNetwork::IsAnyActiveSubsExists() const {
     return !_controller->EventsProcessor().AreSubsEmpty() && _controller->EventsProcessor().IsAnySubEnabled();
 }
 
-float SubControllerNetwork::TimeoutSeconds() const { return static_cast<float>(_settings->TimeoutConfig()); }
+float SubControllerNetwork::TimeoutSeconds() const {
+    return static_cast<float>(_settings->TimeoutConfig());
+}
 
 Net::RequestHeaders SubControllerNetwork::MasterConfigHeaders() const {
     const std::string caid = _appController->Caid();
@@ -120,11 +123,14 @@ bool SubControllerNetwork::RequestCdn(CdnRequestCallback onCdnReceived) {
         [onCdnReceived](const Net::CNetworkRequestSucceedResult& result) {
             onCdnReceived({true, Net::TakeBody(result), {}, {}, result.Url});
         },
-        [onCdnReceived](const Net::CNetworkRequestFailedResult& result) { onCdnReceived(Failed(result)); }, false);
+        [onCdnReceived](const Net::CNetworkRequestFailedResult& result) { onCdnReceived(Failed(result)); },
+        false);
     (void)_network->Get(std::move(model));
     return true;
 }
 
-void SubControllerNetwork::Abort(std::uint64_t requestId) { _network->Abort(requestId); }
+void SubControllerNetwork::Abort(std::uint64_t requestId) {
+    _network->Abort(requestId);
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

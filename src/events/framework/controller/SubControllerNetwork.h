@@ -1,16 +1,16 @@
 #pragma once
 
+#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
+#include "net/HttpHeaders.h"
+#include "platform/api/IVaneAbController.h"
+#include "platform/api/IVaneAppController.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "events/framework/controller/EventsAdapters.h"
-#include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
-#include "platform/api/IVaneAbController.h"
-#include "net/HttpHeaders.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::Net {
 class CNetwork;
@@ -49,7 +49,8 @@ public:
 
     // Logs one line when the service has no link: the framework then stays
     // offline without a word to the player.
-    void Initialize(Net::CNetwork& network, std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable> settings,
+    void Initialize(Net::CNetwork& network,
+                    std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable> settings,
                     Platform::IVaneAppController& appController, Platform::IVaneAbController& abController,
                     IEventsAdapterBannerType& adapterBanner);
 
@@ -66,7 +67,9 @@ public:
     std::uint64_t MasterConfigRequestId() const { return _masterConfigRequestId; }
 
     Net::CNetwork* Network() const { return _network; }
-    const std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable>& ModuleSettings() const { return _settings; }
+    const std::shared_ptr<const Settings::EventCoreSettingsNetworkScriptable>& ModuleSettings() const {
+        return _settings;
+    }
     Platform::IVaneAppController* AppController() const { return _appController; }
     Platform::IVaneAbController* AbController() const { return _abController; }
     IEventsAdapterBannerType* AdapterBanner() const { return _adapterBanner; }

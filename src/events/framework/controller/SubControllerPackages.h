@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/packages/AssetBundleReader.h"
+#include "events/framework/packages/PackagesCachingController.h"
+#include "platform/api/IVaneAppController.h"
+#include "platform/api/IVaneUtils.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "events/framework/packages/AssetBundleReader.h"
-#include "events/framework/packages/PackagesCachingController.h"
-#include "platform/api/IVaneAppController.h"
-#include "platform/api/IVaneUtils.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -32,8 +32,9 @@ public:
 
     // A null package calls `onDone` with Error inside the call.
     void RequestDownloadPackage(const Records::MasterConfigEventPackage* package,
-                                EventPackageDownloadCallbackDelegate onDone, const Analytics::AnalyticsEventMeta& eventMeta,
-                                bool useColdUpdate = false, bool isOnNewSession = false,
+                                EventPackageDownloadCallbackDelegate onDone,
+                                const Analytics::AnalyticsEventMeta& eventMeta, bool useColdUpdate = false,
+                                bool isOnNewSession = false,
                                 EventPackageDownloadCallbackDelegate onAttemptFailed = {});
     void RequestForceLastAttempt(const Records::MasterConfigEventPackage* package,
                                  const Analytics::AnalyticsEventMeta& eventMeta);
@@ -43,23 +44,26 @@ public:
     void RemovePackage(const Records::MasterConfigEventPackage* package);
     void RemovePackageUpdate(const Records::MasterConfigEventPackage* package);
 
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId,
-                                                                 std::string_view name) const;
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId,
-                                                                 std::uint32_t hash) const;
-    std::string GetCvrResourceString(std::uint32_t packageType, std::uint32_t packageId, std::string_view name) const;
-    std::string GetCvrResourceString(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t hash) const;
-    bool TryCheckBundleResourcesExists(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
-                                       std::map<std::string, bool>& resources) const {
+    std::optional<std::vector<std::uint8_t>>
+    GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId, std::string_view name) const;
+    std::optional<std::vector<std::uint8_t>>
+    GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t hash) const;
+    std::string GetCvrResourceString(std::uint32_t packageType, std::uint32_t packageId,
+                                     std::string_view name) const;
+    std::string GetCvrResourceString(std::uint32_t packageType, std::uint32_t packageId,
+                                     std::uint32_t hash) const;
+    bool TryCheckBundleResourcesExists(std::uint32_t packageType, std::uint32_t packageId,
+                                       std::uint32_t eventId, std::map<std::string, bool>& resources) const {
         return _bundleReader.TryCheckResourcesExistsReal(packageType, packageId, eventId, resources);
     }
     template <typename T>
-    BundleResourcePtr<T> GetBundleResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId) {
+    BundleResourcePtr<T> GetBundleResource(std::uint32_t packageType, std::uint32_t packageId,
+                                           std::uint32_t eventId) {
         return _bundleReader.GetResource<T>(packageType, packageId, eventId);
     }
     template <typename T>
-    BundleResourcePtr<T> GetBundleResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
-                                           const std::string& name) {
+    BundleResourcePtr<T> GetBundleResource(std::uint32_t packageType, std::uint32_t packageId,
+                                           std::uint32_t eventId, const std::string& name) {
         return _bundleReader.GetResource<T>(packageType, packageId, eventId, name);
     }
 

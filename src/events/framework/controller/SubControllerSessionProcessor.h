@@ -11,7 +11,8 @@ class SubControllerEventsProcessor;
 // types' order.
 class SubControllerSessionProcessor {
 public:
-    void Initialize(Platform::IVaneAppController& appController, SubControllerEventsProcessor& eventsProcessor);
+    void Initialize(Platform::IVaneAppController& appController,
+                    SubControllerEventsProcessor& eventsProcessor);
 
 private:
     SubControllerEventsProcessor* _eventsProcessor = nullptr;

@@ -1,11 +1,11 @@
 #include "events/framework/dispatch/SubControllerEventsProcessor.h"
 
-#include <algorithm>
-#include <string>
-
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/records/MasterConfigRules.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -14,7 +14,9 @@ namespace {
 // The start condition that marks an event impossible to launch.
 constexpr std::uint32_t ImpossibleToLaunchKey = 100;
 
-bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ void SubControllerEventsProcessor::Initialize(SubList subs, std::vector<std::uin
         }
     }
     _masterConfigReceived = _controller->MasterConfig().MasterConfigReceived().Subscribe(
-        [this](std::shared_ptr<const Records::MasterConfig> config, bool, bool) { OnMasterConfigReceived(config); });
+        [this](std::shared_ptr<const Records::MasterConfig> config, bool, bool) {
+            OnMasterConfigReceived(config);
+        });
 }
 
 IEventTypeController* SubControllerEventsProcessor::GetSub(std::uint32_t eventType) const {
@@ -69,8 +73,8 @@ void SubControllerEventsProcessor::SendAvailability(const IEventTypeController& 
                                                         Contains(_temporarilyDisabledSubs, id));
 }
 
-void SubControllerEventsProcessor::ChangeAvailabilityRestriction(Restriction restriction, std::uint32_t eventTypeId,
-                                                                 bool isEnabled) {
+void SubControllerEventsProcessor::ChangeAvailabilityRestriction(Restriction restriction,
+                                                                 std::uint32_t eventTypeId, bool isEnabled) {
     std::vector<std::uint32_t>& list =
         restriction == Restriction::NewEvents ? _disabledNewEventsSubs : _temporarilyDisabledSubs;
     const bool present = Contains(list, eventTypeId);
@@ -95,8 +99,9 @@ void SubControllerEventsProcessor::ChangeAvailabilityRestriction(Restriction res
     }
 }
 
-std::shared_ptr<const Records::MasterConfigEvent> SubControllerEventsProcessor::TrySetImpossible(
-    const std::shared_ptr<const Records::MasterConfig>& config, const Records::MasterConfigEvent& event) const {
+std::shared_ptr<const Records::MasterConfigEvent>
+SubControllerEventsProcessor::TrySetImpossible(const std::shared_ptr<const Records::MasterConfig>& config,
+                                               const Records::MasterConfigEvent& event) const {
     if (!Contains(_disabledNewEventsSubs, event.Meta->EventType)) {
         // The configured event itself, kept alive by the config it is part of.
         return std::shared_ptr<const Records::MasterConfigEvent>(config, &event);
@@ -151,7 +156,8 @@ void SubControllerEventsProcessor::OnMasterConfigReceived(
 }
 
 void SubControllerEventsProcessor::ReSendEventsToSub(IEventTypeController& sub) const {
-    const std::shared_ptr<const Records::MasterConfig>& config = _controller->MasterConfig().CurrentMasterConfig();
+    const std::shared_ptr<const Records::MasterConfig>& config =
+        _controller->MasterConfig().CurrentMasterConfig();
     if (!config || config->Content.empty()) {
         return;
     }

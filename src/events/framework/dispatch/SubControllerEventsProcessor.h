@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/contract/IEventTypeController.h"
+#include "events/framework/records/MasterConfig.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "events/framework/contract/IEventTypeController.h"
-#include "events/framework/records/MasterConfig.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -52,8 +52,9 @@ private:
     enum class Restriction { NewEvents, Temporary };
     void ChangeAvailabilityRestriction(Restriction restriction, std::uint32_t eventTypeId, bool isEnabled);
     void SendAvailability(const IEventTypeController& sub) const;
-    std::shared_ptr<const Records::MasterConfigEvent> TrySetImpossible(
-        const std::shared_ptr<const Records::MasterConfig>& config, const Records::MasterConfigEvent& event) const;
+    std::shared_ptr<const Records::MasterConfigEvent>
+    TrySetImpossible(const std::shared_ptr<const Records::MasterConfig>& config,
+                     const Records::MasterConfigEvent& event) const;
     void ReSendEventsToSub(IEventTypeController& sub) const;
 
     EventsController* _controller;

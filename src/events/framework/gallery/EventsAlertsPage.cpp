@@ -1,7 +1,5 @@
 #include "events/framework/gallery/EventsAlertsPage.h"
 
-#include <vector>
-
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
@@ -9,9 +7,9 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/ui/Button.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
@@ -28,6 +26,8 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
@@ -72,7 +72,9 @@ void Paint(Engine::Transform* at, Color color) {
 class PrintingSupportDesk final : public Platform::NoSupportDesk {
 public:
     explicit PrintingSupportDesk(std::function<void(const std::string&)> print) : _print(std::move(print)) {}
-    void ShowUserTickets(std::int32_t themeId) override { _print("support desk: ShowUserTickets " + std::to_string(themeId)); }
+    void ShowUserTickets(std::int32_t themeId) override {
+        _print("support desk: ShowUserTickets " + std::to_string(themeId));
+    }
 
 private:
     std::function<void(const std::string&)> _print;
@@ -100,7 +102,9 @@ namespace {
 struct PageServices {
     std::weak_ptr<EventsAlertsServices> Services;
 };
-std::weak_ptr<EventsAlertsServices>& Services() { return Corvane::Core::Runtime::Current().GetOrCreate<PageServices>().Services; }
+std::weak_ptr<EventsAlertsServices>& Services() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<PageServices>().Services;
+}
 
 struct PageTexts {
     std::string Title, SomethingWrong, NoInternet, StorageFull, Loading, LoadingText, Close;
@@ -108,7 +112,9 @@ struct PageTexts {
 
 class EventsAlertsView final : public VaneUI::AbstractWindowView {
 public:
-    static void DescribeCopy(CopyDescription<EventsAlertsView>& d) { d.Base<VaneUI::AbstractWindowView>().Reference(&EventsAlertsView::Buttons); }
+    static void DescribeCopy(CopyDescription<EventsAlertsView>& d) {
+        d.Base<VaneUI::AbstractWindowView>().Reference(&EventsAlertsView::Buttons);
+    }
     std::vector<Handle<Button>> Buttons;
 
 protected:
@@ -122,7 +128,9 @@ public:
 protected:
     void OnSubscribe() override {
         _subscriptions.clear();
-        const EventsAlertPopupType kinds[] = {EventsAlertPopupType::SomethingWrong, EventsAlertPopupType::NoInternet, EventsAlertPopupType::NoDiskSpace};
+        const EventsAlertPopupType kinds[] = {EventsAlertPopupType::SomethingWrong,
+                                              EventsAlertPopupType::NoInternet,
+                                              EventsAlertPopupType::NoDiskSpace};
         const auto& buttons = View()->Buttons;
         for (std::size_t i = 0; i < buttons.size() && buttons[i].Get(); ++i) {
             _subscriptions.push_back(buttons[i]->onClick().Subscribe([i, kind = i < 3 ? kinds[i] : kinds[0]] {
@@ -131,12 +139,13 @@ protected:
                     return;
                 const auto print = services->Print;
                 if (i == 3) {
-                    services->Ui.ShowLoadingScreen([print] { print("loading screen: closed"); }, services->Meta);
+                    services->Ui.ShowLoadingScreen([print] { print("loading screen: closed"); },
+                                                   services->Meta);
                     return;
                 }
                 services->Ui.ShowAlertPopup(
-                    kind, [print] { print("alert: ok"); }, [print] { print("alert: contact us"); }, Analytics::OpenPlacement::ge_screen,
-                    services->Meta, 0, {}, false, 0, true);
+                    kind, [print] { print("alert: ok"); }, [print] { print("alert: contact us"); },
+                    Analytics::OpenPlacement::ge_screen, services->Meta, 0, {}, false, 0, true);
             }));
         }
     }
@@ -153,7 +162,8 @@ GameObject* BuildWindow(Transform* parent, const PageTexts& texts, const Looks& 
     Fill(header, looks.Header);
     Label(Stretched("Title", header), texts.Title, 26, looks.HeaderText);
     float y = -120;
-    for (const std::string* label : {&texts.SomethingWrong, &texts.NoInternet, &texts.StorageFull, &texts.Loading}) {
+    for (const std::string* label :
+         {&texts.SomethingWrong, &texts.NoInternet, &texts.StorageFull, &texts.Loading}) {
         view->Buttons.push_back(PlainButton(view->transform(), *label, {0, y}, {260, 52}, looks.Button));
         y -= 72;
     }
@@ -164,7 +174,8 @@ GameObject* BuildWindow(Transform* parent, const PageTexts& texts, const Looks& 
 GameObject* BuildLoading(Transform* parent, const PageTexts& texts, const Looks& looks) {
     auto* screen = MirroredViewRootObject("Loading", parent)->AddComponent<UiElements::LoadingScreen>();
     Fill(Stretched("Back", screen->transform()), looks.Card);
-    Label(Placed("Text", screen->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {320, 40}), texts.LoadingText, 20, looks.Title);
+    Label(Placed("Text", screen->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {320, 40}),
+          texts.LoadingText, 20, looks.Title);
     screen->_backButton = PlainButton(screen->transform(), texts.Close, {0, -440}, {200, 48}, looks.Contact);
     return screen->gameObject();
 }
@@ -178,7 +189,8 @@ GameObject* BuildMessage(Transform* parent, const Looks& looks) {
         Paint(parentRect->Find("Card"), looks.Card);
     view->Title->SetColor(looks.Title);
     view->Text->SetColor(looks.Text);
-    for (auto [button, colour] : {std::pair{view->_button1.Get(), looks.Button}, std::pair{view->_button2.Get(), looks.Contact}}) {
+    for (auto [button, colour] :
+         {std::pair{view->_button1.Get(), looks.Button}, std::pair{view->_button2.Get(), looks.Contact}}) {
         button->Background->SetColor(colour);
         button->Text->SetColor(looks.ButtonText);
     }
@@ -187,19 +199,25 @@ GameObject* BuildMessage(Transform* parent, const Looks& looks) {
 
 } // namespace
 
-std::shared_ptr<EventsAlertsServices> BuildEventsAlertsPage(const Localization::LocalizationControllerBase& localization,
-                                                            std::function<void(const std::string&)> print) {
+std::shared_ptr<EventsAlertsServices>
+BuildEventsAlertsPage(const Localization::LocalizationControllerBase& localization,
+                      std::function<void(const std::string&)> print) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
-    const PageTexts texts{text("gallery_events_alerts_title"), text("gallery_events_smth_wrong"),   text("gallery_events_no_internet"),
-                          text("gallery_events_storage_full"), text("gallery_events_loading"),     text("gallery_events_loading_text"),
+    const PageTexts texts{text("gallery_events_alerts_title"), text("gallery_events_smth_wrong"),
+                          text("gallery_events_no_internet"),  text("gallery_events_storage_full"),
+                          text("gallery_events_loading"),      text("gallery_events_loading_text"),
                           text("gallery_events_close")};
     const Looks looks = ReadLooks();
-    TemplateRegistry::Register<EventsAlertsView>("gallery.events.Alerts",
-                                                 [texts, looks](Transform* parent) { return BuildWindow(parent, texts, looks); });
-    TemplateRegistry::Register<UiElements::VanePopupView>("gallery.events.Message", [looks](Transform* parent) { return BuildMessage(parent, looks); });
-    TemplateRegistry::Register<UiElements::LoadingScreen>("gallery.events.Loading",
-                                                          [texts, looks](Transform* parent) { return BuildLoading(parent, texts, looks); });
-    VaneUI::WindowsManager* manager = StartWindowsManager("EventsAlertsPage", {"gallery.events.Alerts", "gallery.events.Message"});
+    TemplateRegistry::Register<EventsAlertsView>("gallery.events.Alerts", [texts, looks](Transform* parent) {
+        return BuildWindow(parent, texts, looks);
+    });
+    TemplateRegistry::Register<UiElements::VanePopupView>(
+        "gallery.events.Message", [looks](Transform* parent) { return BuildMessage(parent, looks); });
+    TemplateRegistry::Register<UiElements::LoadingScreen>(
+        "gallery.events.Loading",
+        [texts, looks](Transform* parent) { return BuildLoading(parent, texts, looks); });
+    VaneUI::WindowsManager* manager =
+        StartWindowsManager("EventsAlertsPage", {"gallery.events.Alerts", "gallery.events.Message"});
     auto loading = std::make_shared<VaneUI::UiSceneSettings>();
     loading->Phone().AddViewController(TemplateReference::ByName("gallery.events.Loading"));
     manager->AddUiSceneSettings(loading);

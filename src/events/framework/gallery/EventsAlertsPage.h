@@ -20,7 +20,8 @@ class EventsAlertsServices;
 // screen closes by its button or Escape, and its closing action prints once.
 // Needs StartLocalization and StartThemes; the returned services live while
 // the page shows.
-std::shared_ptr<EventsAlertsServices> BuildEventsAlertsPage(const Localization::LocalizationControllerBase& localization,
-                                                            std::function<void(const std::string&)> print);
+std::shared_ptr<EventsAlertsServices>
+BuildEventsAlertsPage(const Localization::LocalizationControllerBase& localization,
+                      std::function<void(const std::string&)> print);
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

@@ -15,7 +15,9 @@ void RegisterEventsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     auto framework = std::make_shared<SampleFramework>();
     pages.Register(Corvane::Gallery::MakeGalleryPage(
         "events-alerts",
-        [](const GalleryPageRun& run) -> GalleryPageState { return BuildEventsAlertsPage(*run.Texts, run.Printer()); },
+        [](const GalleryPageRun& run) -> GalleryPageState {
+            return BuildEventsAlertsPage(*run.Texts, run.Printer());
+        },
         "--theme 1 --lang ar"));
     pages.Register(Corvane::Gallery::MakeGalleryPage(
         "events-widgets",
@@ -30,7 +32,8 @@ void RegisterEventsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
                                          run.Printer());
         },
         "--popup tutorial --width 1024 --height 768");
-    popups.Options.push_back({"--popup", "The popup the events-popups page opens", EventsPopupNames(), "promo"});
+    popups.Options.push_back(
+        {"--popup", "The popup the events-popups page opens", EventsPopupNames(), "promo"});
     pages.Register(std::move(popups));
 }
 

@@ -25,7 +25,7 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Events::Core {
 class EventsController;
 class SubControllerThemes;
-}
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 

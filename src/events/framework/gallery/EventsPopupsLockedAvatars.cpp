@@ -27,8 +27,7 @@ Corvane::Core::DateTime InTwoDays() {
     return Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5);
 }
 
-template <typename Settings>
-void SetCountdownKeys(Settings& s) {
+template <typename Settings> void SetCountdownKeys(Settings& s) {
     s.LocDKey = "gallery_events_widgets_d";
     s.LocHKey = "gallery_events_widgets_h";
     s.LocMKey = "gallery_events_widgets_m";
@@ -44,8 +43,9 @@ public:
 
 const IFastThemesAccess* SampleLooks(EventsPopupsContext& c) {
     auto* looks = Engine::GameObject::Create("SampleLooks", c.Templates)->AddComponent<SampleLooksHolder>();
-    looks->Access = std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
-        c.Themes, SampleEvent::Type, SampleEvent::Id, std::nullopt, true, true);
+    looks->Access =
+        std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
+            c.Themes, SampleEvent::Type, SampleEvent::Id, std::nullopt, true, true);
     return looks->Access.get();
 }
 

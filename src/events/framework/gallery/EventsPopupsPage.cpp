@@ -66,7 +66,9 @@ public:
     EventsPopupsServices(std::shared_ptr<EventsController> framework, VaneUI::IWindowsManager& windows,
                          const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
-        : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print), *Controller}, Entry(entry) {}
+        : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print),
+                                                    *Controller},
+          Entry(entry) {}
     std::shared_ptr<EventsController> Controller;
     EventsPopupsContext Context;
     const EventsPopupEntry& Entry;
@@ -156,8 +158,8 @@ BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     entry->Register(*popups, framework.get());
     manager->AddUiSceneSettings(popups);
-    auto services =
-        std::make_shared<EventsPopupsServices>(std::move(framework), *manager, *localization, std::move(print), *entry);
+    auto services = std::make_shared<EventsPopupsServices>(std::move(framework), *manager, *localization,
+                                                           std::move(print), *entry);
     services->Controller->Awards().Initialize(std::make_shared<SampleAwards>(services->Context.Print));
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);

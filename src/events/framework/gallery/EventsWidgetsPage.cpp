@@ -7,9 +7,9 @@
 #include "engine/HorizontalLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
-#include "engine/ui/Button.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/gallery/SampleEvent.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
@@ -60,8 +60,10 @@ private:
     int _shown = -1;
 };
 
-std::shared_ptr<Localization::ThemedColorData> Colour(Graphic* graphic, const char* key, bool useAlpha = true) {
-    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, useAlpha, key});
+std::shared_ptr<Localization::ThemedColorData> Colour(Graphic* graphic, const char* key,
+                                                      bool useAlpha = true) {
+    return std::make_shared<Localization::ThemedColorData>(
+        Localization::ThemedColorData{graphic, useAlpha, key});
 }
 
 CommonEventsLocalizedTextText* EventText(RectTransform* rect, const char* key, float size, Color color) {
@@ -80,11 +82,13 @@ std::shared_ptr<Sprite> Disc(bool half, bool square = false) {
         for (int x = 0; x < size; ++x) {
             const float dx = x + 0.5f - size / 2.0f;
             const float dy = y + 0.5f - (half ? 0.0f : size / 2.0f);
-            texture->SetPixel(x, y, square || dx * dx + dy * dy <= size * size / 4.0f ? Color::white() : Color::clear());
+            texture->SetPixel(
+                x, y, square || dx * dx + dy * dy <= size * size / 4.0f ? Color::white() : Color::clear());
         }
     }
     texture->Apply();
-    return Sprite::Create(texture, {0, 0, static_cast<float>(size), static_cast<float>(half ? size / 2 : size)});
+    return Sprite::Create(texture,
+                          {0, 0, static_cast<float>(size), static_cast<float>(half ? size / 2 : size)});
 }
 
 // The sample event's banner: its title on the event's card colour.
@@ -103,9 +107,10 @@ public:
     std::unique_ptr<IFastThemesAccess> Looks;
 };
 
-std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
-                                                              std::shared_ptr<Localization::LocalizationControllerBase> localization,
-                                                              std::function<void(const std::string&)> print) {
+std::shared_ptr<EventsWidgetsServices>
+BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
+                       std::shared_ptr<Localization::LocalizationControllerBase> localization,
+                       std::function<void(const std::string&)> print) {
     auto services = std::make_shared<EventsWidgetsServices>();
     services->Controller = std::move(framework);
     EventsController& controller = *services->Controller;
@@ -148,8 +153,10 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     rowLayout->SetChildControlWidth(false);
     rowLayout->SetChildControlHeight(false);
     auto* paginator = dotsArea->gameObject()->AddComponent<CommonPaginator>();
-    paginator->_activeDot = Fill(Placed("Active", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {14, 14}), Color::white(), true);
-    paginator->_inactiveDots.emplace_back(Fill(Placed("Dot", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {14, 14}), Color::white(), true));
+    paginator->_activeDot =
+        Fill(Placed("Active", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {14, 14}), Color::white(), true);
+    paginator->_inactiveDots.emplace_back(
+        Fill(Placed("Dot", row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {14, 14}), Color::white(), true));
     looks->Add(Colour(paginator->_activeDot.Get(), "um_ev_core_popup_dots_on"));
     looks->Add(Colour(paginator->_inactiveDots[0].Get(), "um_ev_core_popup_dots_off"));
     RectTransform* dotsButton = Stretched("Button", dotsArea);
@@ -164,28 +171,33 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     button->Print = print;
     button->ChangeStateWithAnimation = true;
     button->_normalStateData = {1, {{claimBack, false, "um_events_111_42_button"}}};
-    button->_statesData = {{Selectable::SelectionState::Pressed, 1, {{claimBack, false, "um_events_111_42_button_pressed"}}}};
+    button->_statesData = {
+        {Selectable::SelectionState::Pressed, 1, {{claimBack, false, "um_events_111_42_button_pressed"}}}};
 
     // The spinner and the gift box side by side.
     RectTransform* spinner = Placed("Spinner", root, {0.5f, 1}, {0.5f, 1}, {-60, -460}, {48, 48});
     // It turns about its centre, so it stays in its place at every angle.
     spinner->SetPivot({0.5f, 0.5f});
-    looks->Add(Colour(Fill(Placed("Ring", spinner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48}), Color::white(), true),
-                      "um_ev_core_popup_dots_off"));
+    looks->Add(Colour(
+        Fill(Placed("Ring", spinner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48}), Color::white(), true),
+        "um_ev_core_popup_dots_off"));
     RectTransform* arc = Placed("Arc", spinner, {0.5f, 1}, {0.5f, 1}, {0, 0}, {12, 20});
     looks->Add(Colour(Fill(arc, Color::white(), true), "um_ev_core_popup_loader"));
     spinner->gameObject()->AddComponent<CommonEventsSpinner>();
     RectTransform* giftArea = Placed("Gift", root, {0.5f, 1}, {0.5f, 1}, {60, -436}, {56, 56});
     RectTransform* box = Placed("Box", giftArea, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {44, 44});
     looks->Add(Colour(Fill(box, Color::white(), true), "um_ev_core_popup_reward_icon_bg"));
-    looks->Add(Colour(Fill(Placed("Ribbon", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 44}), Color::white()), "um_ev_core_popup_reward_icon"));
+    looks->Add(
+        Colour(Fill(Placed("Ribbon", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 44}), Color::white()),
+               "um_ev_core_popup_reward_icon"));
     auto* gift = giftArea->gameObject()->AddComponent<CommonEventsGiftBox>();
     gift->_box = box;
     gift->_delay = 1;
 
     // The three kinds of popup background over the event's colours.
-    services->Looks = std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
-        controller.Themes(), type, id, std::nullopt, true, true);
+    services->Looks =
+        std::make_unique<CommonEventFastThemesAccess<SubControllerThemes, std::uint32_t, std::uint32_t>>(
+            controller.Themes(), type, id, std::nullopt, true, true);
     const std::shared_ptr<Sprite> pixel = Disc(false, true);
     const std::shared_ptr<Sprite> halfDisc = Disc(true);
     const std::vector<std::vector<GradientPoint>> kinds = {
@@ -194,8 +206,8 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
         {{"um_events_111_42_button", 0}, {"um_events_111_42_card", 0.5f}, {"um_events_111_42_header", 1}},
     };
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        RectTransform* area = Placed("Background", root, {0.5f, 1}, {0.5f, 1}, {(static_cast<float>(i) - 1) * 100, -500},
-                                     {80, 72});
+        RectTransform* area = Placed("Background", root, {0.5f, 1}, {0.5f, 1},
+                                     {(static_cast<float>(i) - 1) * 100, -500}, {80, 72});
         auto* painter = area->gameObject()->AddComponent<CommonEventsPopupBackgroundController>();
         painter->RootRt = area;
         auto settings = std::make_shared<CommonBackgroundSettings>();
@@ -217,7 +229,8 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     holder->PreConfigure(300);
     RectTransform* bannerRoot = Stretched("SampleBanner", holder->ContentParent());
     looks->Add(Colour(Fill(bannerRoot, Color::white(), true), "um_events_111_42_header"));
-    auto* bannerTitle = EventText(Stretched("Title", bannerRoot), "gallery_events_widgets_title", 20, Color::white());
+    auto* bannerTitle =
+        EventText(Stretched("Title", bannerRoot), "gallery_events_widgets_title", 20, Color::white());
     looks->Add(Colour(bannerTitle->GetComponent<TextComponent>(), "um_events_111_42_header_text"));
     auto* banner = bannerRoot->gameObject()->AddComponent<SampleBanner>();
     banner->Configure(*holder, id);
@@ -229,9 +242,11 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     for (auto* text : page->GetComponentsInChildren<CommonEventsLocalizedTextText>(true))
         text->Initialize(&controller.Localization(), type, id);
     button->Initialize(type, id);
-    timer->Initialize(type, id, "gallery_events_widgets_d", "gallery_events_widgets_h", "gallery_events_widgets_m", "gallery_events_widgets_s",
+    timer->Initialize(type, id, "gallery_events_widgets_d", "gallery_events_widgets_h",
+                      "gallery_events_widgets_m", "gallery_events_widgets_s",
                       std::make_shared<TimerFormatter>(&controller.Localization()));
-    timer->StartTimer(Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5), true);
+    timer->StartTimer(
+        Corvane::Core::CTime::Now() + Corvane::Core::TimeSpan::FromMinutes((2 * 24 + 5) * 60 + 10.5), true);
 
     const std::string pageFormat = PageText(*localization, "gallery_events_widgets_page");
     auto showPage = [pageLabel, paginator, pageFormat](int index) {
@@ -240,8 +255,10 @@ std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<Ev
     };
     // The dots' own colours, which the copies for more pages take.
     const auto& themes = controller.Themes();
-    paginator->SetActiveColor(themes.GetColor(type, id, "um_ev_core_popup_dots_on", true, true).value_or(paginator->ActiveColor()));
-    paginator->SetInactiveColor(themes.GetColor(type, id, "um_ev_core_popup_dots_off", true, true).value_or(paginator->InactiveColor()));
+    paginator->SetActiveColor(
+        themes.GetColor(type, id, "um_ev_core_popup_dots_on", true, true).value_or(paginator->ActiveColor()));
+    paginator->SetInactiveColor(themes.GetColor(type, id, "um_ev_core_popup_dots_off", true, true)
+                                    .value_or(paginator->InactiveColor()));
     paginator->Configure(5);
     showPage(0);
     auto current = std::make_shared<int>(0);

@@ -24,8 +24,9 @@ class EventsWidgetsServices;
 // it shows (`button Pressed`), a spinner and a gift box. Needs
 // StartLocalization and StartThemes; the returned services live while the
 // page shows and hold `framework` (a SampleFramework's).
-std::shared_ptr<EventsWidgetsServices> BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
-                                                              std::shared_ptr<Localization::LocalizationControllerBase> localization,
-                                                              std::function<void(const std::string&)> print);
+std::shared_ptr<EventsWidgetsServices>
+BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
+                       std::shared_ptr<Localization::LocalizationControllerBase> localization,
+                       std::function<void(const std::string&)> print);
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 
 // The gallery's sample event (type 111, event 42) and its own looks, as its
 // package would ship them; what they leave out comes from the framework's

@@ -56,7 +56,8 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
         Log::Write(Log::LogType::Log, "events: switched off");
     }
     context.Bind<EventsSceneSettings>(
-        std::make_shared<EventsSceneSettings>(std::vector<std::shared_ptr<VaneUI::UiSceneSettingsBase>>{std::move(commonPopups), std::move(scene)}));
+        std::make_shared<EventsSceneSettings>(std::vector<std::shared_ptr<VaneUI::UiSceneSettingsBase>>{
+            std::move(commonPopups), std::move(scene)}));
     BindService<Binding::EventsCoreWrapper>(context, made.Wrapper);
     BindService<IEventsCoreWrapper>(context, made.Wrapper);
     // The public objects live as long as the wrapper that owns them.

@@ -4,8 +4,8 @@
 #include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>

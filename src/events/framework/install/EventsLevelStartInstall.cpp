@@ -28,8 +28,9 @@ void AddLevelStart(Binding::EventsLevelStart& start, const EventsLevelStartDeps&
     // The shell's start (interstitial, then the scene) when it gave one.
     if (!start.StartGameWithInterstitial) {
         start.StartGameWithInterstitial = [](Gameplay::GameType, GameStartPlacement placement,
-                                             const std::shared_ptr<Gameplay::IGameData>&, bool,
-                                             bool) { SceneHelper::LoadScene(ProjectScenes::Game, placement); };
+                                             const std::shared_ptr<Gameplay::IGameData>&, bool, bool) {
+            SceneHelper::LoadScene(ProjectScenes::Game, placement);
+        };
     }
     if (const auto parameters = deps.GlobalParameters) {
         start.SetGameId = [parameters](Gameplay::GameType type, const std::optional<std::string>& levelId) {

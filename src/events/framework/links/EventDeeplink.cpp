@@ -1,9 +1,9 @@
 #include "events/framework/links/EventDeeplink.h"
 
+#include "events/framework/links/DecimalUInt32.h"
+
 #include <regex>
 #include <string_view>
-
-#include "events/framework/links/DecimalUInt32.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

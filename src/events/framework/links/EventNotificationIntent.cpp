@@ -1,11 +1,11 @@
 #include "events/framework/links/EventNotificationIntent.h"
 
+#include "base/Format.h"
+#include "events/framework/links/DecimalUInt32.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "base/Format.h"
-#include "events/framework/links/DecimalUInt32.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

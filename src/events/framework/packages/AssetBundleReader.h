@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "engine/assets/AssetBundle.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/assets/AssetBundle.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -36,27 +36,28 @@ public:
 
     // False, the map untouched, without a bundle; otherwise each name's value
     // says whether the bundle holds it (a name leaving the bundle never does).
-    bool TryCheckResourcesExistsReal(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
-                                     std::map<std::string, bool>& resources) const;
+    bool TryCheckResourcesExistsReal(std::uint32_t packageType, std::uint32_t packageId,
+                                     std::uint32_t eventId, std::map<std::string, bool>& resources) const;
     bool TryCheckResourcesExists(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
                                  std::map<std::string, bool>& resources) const {
         return TryCheckResourcesExistsReal(packageType, packageId, eventId, resources);
     }
 
     template <typename T>
-    BundleResourcePtr<T> GetResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
-                                     const std::string& name) {
+    BundleResourcePtr<T> GetResource(std::uint32_t packageType, std::uint32_t packageId,
+                                     std::uint32_t eventId, const std::string& name) {
         return LoadResource<T>(packageType, packageId, eventId, name);
     }
     // The first asset of type T the bundle lists.
     template <typename T>
-    BundleResourcePtr<T> GetResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId) {
+    BundleResourcePtr<T> GetResource(std::uint32_t packageType, std::uint32_t packageId,
+                                     std::uint32_t eventId) {
         return LoadResource<T>(packageType, packageId, eventId);
     }
 
     template <typename T>
-    BundleResourcePtr<T> LoadResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
-                                      const std::string& name) {
+    BundleResourcePtr<T> LoadResource(std::uint32_t packageType, std::uint32_t packageId,
+                                      std::uint32_t eventId, const std::string& name) {
         const auto bundle = LoadBundle(packageType, packageId, eventId);
         if (!bundle) {
             return nullptr;
@@ -71,7 +72,8 @@ public:
         return found;
     }
     template <typename T>
-    BundleResourcePtr<T> LoadResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId) {
+    BundleResourcePtr<T> LoadResource(std::uint32_t packageType, std::uint32_t packageId,
+                                      std::uint32_t eventId) {
         const auto bundle = LoadBundle(packageType, packageId, eventId);
         if (!bundle) {
             return nullptr;
@@ -108,13 +110,13 @@ private:
         } else if constexpr (std::is_same_v<T, Engine::Sprite>) {
             return bundle.LoadTexture(name) ? bundle.LoadSprite(name) : nullptr;
         } else {
-            static_assert(std::is_same_v<T, std::vector<std::uint8_t>>, "a bundle holds pictures, atlases and bytes");
+            static_assert(std::is_same_v<T, std::vector<std::uint8_t>>,
+                          "a bundle holds pictures, atlases and bytes");
             auto bytes = bundle.LoadBytes(name);
             return bytes ? std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes)) : nullptr;
         }
     }
-    template <typename T>
-    T* TemplateComponent(const std::string& name) {
+    template <typename T> T* TemplateComponent(const std::string& name) {
         auto [entry, added] = _templates.try_emplace(name, Engine::TemplateReference::ByName(name));
         Engine::GameObject* prototype = entry->second.Prototype(Engine::TemplateTarget{});
         return prototype ? prototype->GetComponent<T>() : nullptr;

@@ -63,7 +63,8 @@ std::optional<Records::CdnContent> CdnController::Accept(const LiveOpsAnswer& an
     }
     auto reply = Records::EventsCoreSerializer().TryDeserialize<Records::CdnResponse>(answer.Data);
     if (!reply) {
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::parse_error, Subject, reply.Error().message);
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::parse_error, Subject,
+                                             reply.Error().message);
         return std::nullopt;
     }
     if (!reply->Success) {
@@ -71,7 +72,8 @@ std::optional<Records::CdnContent> CdnController::Accept(const LiveOpsAnswer& an
         return std::nullopt;
     }
     if (!reply->Content) {
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject, "Content is null");
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject,
+                                             "Content is null");
         return std::nullopt;
     }
     // The queue refuses anything but an absolute http or https URL with a
@@ -84,7 +86,8 @@ std::optional<Records::CdnContent> CdnController::Accept(const LiveOpsAnswer& an
     }
     if (content.Api.empty()) {
         // The record reads a missing array as an empty one.
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject, "Content.Api is empty");
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject,
+                                             "Content.Api is empty");
         return std::nullopt;
     }
     return content;

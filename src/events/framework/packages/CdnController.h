@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "base/Event.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/records/CdnResponse.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -6,9 +6,10 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-std::optional<std::vector<std::uint8_t>> CvrReader::GetBytesReal(std::uint32_t packageType, std::uint32_t packageId,
-                                                                 std::uint32_t hash) {
-    if (!PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(packageType, packageId))) {
+std::optional<std::vector<std::uint8_t>>
+CvrReader::GetBytesReal(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t hash) {
+    if (!PathFilesUtils::IsFileExistsDownloadable(
+            PackagesUtils::GetPackagePathSave(packageType, packageId))) {
         return std::nullopt;
     }
     const auto path = PackagesUtils::GetPackagePathSaveFull(packageType, packageId);

@@ -1,10 +1,10 @@
 #include "events/framework/packages/PackagesCachingController.h"
 
-#include <algorithm>
-
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -31,12 +31,14 @@ bool SaveFileExists(const CachedPackageMeta& entry) {
 
 } // namespace
 
-void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& network, Platform::IVaneUtils& utils) {
+void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& network,
+                                                          Platform::IVaneUtils& utils) {
     ReadData();
     ApplyUpdates();
     _utils = &utils;
     _downloader.Initialize(
-        network, utils, [this](const auto& package, const auto& meta) { return AddToRegistry(package, meta); },
+        network, utils,
+        [this](const auto& package, const auto& meta) { return AddToRegistry(package, meta); },
         [this](const auto& package, const auto& meta) { return AddToUpdate(package, meta); });
 }
 
@@ -46,10 +48,12 @@ void PackagesCachingController::ReadData() {
     if (!bytes) {
         return;
     }
-    auto record = Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*bytes);
+    auto record =
+        Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*bytes);
     if (!record) {
-        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile, ExceptionReason::parse_error,
-                                             RegistrySubject, record.Error().message);
+        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile,
+                                             ExceptionReason::parse_error, RegistrySubject,
+                                             record.Error().message);
         // Kept for a look later; the next save writes a good one.
         (void)PathFilesUtils::TryMoveDownloadable(PackagesUtils::PackagesRegistryFile, CorruptFile);
         return;
@@ -73,13 +77,17 @@ void PackagesCachingController::ApplyUpdates() {
 void PackagesCachingController::SaveData() {
     const auto bytes = Records::EventsCoreSerializer().TrySerialize(_data);
     if (!bytes) {
-        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile, ExceptionReason::write_exception,
-                                             RegistrySubject, bytes.Error().message);
+        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile,
+                                             ExceptionReason::write_exception, RegistrySubject,
+                                             bytes.Error().message);
         return;
     }
-    if (const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::PackagesRegistryFile, *bytes); !saved) {
-        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile, ExceptionReason::write_exception,
-                                             RegistrySubject, saved.Error().message);
+    if (const auto saved =
+            PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::PackagesRegistryFile, *bytes);
+        !saved) {
+        Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile,
+                                             ExceptionReason::write_exception, RegistrySubject,
+                                             saved.Error().message);
     }
 }
 
@@ -98,7 +106,8 @@ void PackagesCachingController::PutInRegistry(const CachedPackageMeta& entry) {
 }
 
 std::optional<CachedPackageMeta>
-PackagesCachingController::IsPackageDownloaded(const Records::MasterConfigEventPackage& package, bool withVersionCheck) {
+PackagesCachingController::IsPackageDownloaded(const Records::MasterConfigEventPackage& package,
+                                               bool withVersionCheck) {
     auto& registry = _data.Registry;
     const auto found = std::find_if(registry.begin(), registry.end(), [&](const CachedPackageMeta& e) {
         return SamePackage(e, package) && (!withVersionCheck || e.PackageVersion == package.UpdatedAtUnix);
@@ -115,7 +124,8 @@ PackagesCachingController::IsPackageDownloaded(const Records::MasterConfigEventP
 }
 
 std::optional<PackagesCachingController::UpdatableMeta>
-PackagesCachingController::IsPackageDownloadedUpdatable(const Records::MasterConfigEventPackage& package) const {
+PackagesCachingController::IsPackageDownloadedUpdatable(
+    const Records::MasterConfigEventPackage& package) const {
     const CachedPackageMeta wanted = EntryOf(package);
     if (std::ranges::find(_data.Registry, wanted) != _data.Registry.end()) {
         return SaveFileExists(wanted) ? std::optional(UpdatableMeta{wanted, false}) : std::nullopt;
@@ -131,14 +141,16 @@ PackagesCachingController::IsPackageDownloadedUpdatable(const Records::MasterCon
 void PackagesCachingController::Download(const Records::MasterConfigEventPackage& package,
                                          EventPackageDownloadCallbackDelegate onDone,
                                          const Analytics::AnalyticsEventMeta& meta, bool useColdUpdate,
-                                         bool isOnNewSession, EventPackageDownloadCallbackDelegate onAttemptFailed) {
+                                         bool isOnNewSession,
+                                         EventPackageDownloadCallbackDelegate onAttemptFailed) {
     if (IsPackageDownloaded(package, true)) {
         if (onDone) {
             onDone(PackageCallbackReason::Success);
         }
         return;
     }
-    _downloader.Download(package, meta, std::move(onDone), useColdUpdate, isOnNewSession, std::move(onAttemptFailed));
+    _downloader.Download(package, meta, std::move(onDone), useColdUpdate, isOnNewSession,
+                         std::move(onAttemptFailed));
 }
 
 bool PackagesCachingController::AddToRegistry(const Records::MasterConfigEventPackage& package,
@@ -146,11 +158,11 @@ bool PackagesCachingController::AddToRegistry(const Records::MasterConfigEventPa
     const CachedPackageMeta entry = EntryOf(package);
     const auto moved = PackagesUtils::Update(entry);
     if (!moved) {
-        Report::GameHandledExceptionInternal(PackagesUtils::GetPackagePathUpdate(entry), ExceptionReason::write_exception,
-                                             "package_" + std::to_string(meta.EventId) + "_" +
-                                                 std::to_string(package.PackageType) + "_" +
-                                                 std::to_string(package.PackageId),
-                                             moved.Error().message);
+        Report::GameHandledExceptionInternal(
+            PackagesUtils::GetPackagePathUpdate(entry), ExceptionReason::write_exception,
+            "package_" + std::to_string(meta.EventId) + "_" + std::to_string(package.PackageType) + "_" +
+                std::to_string(package.PackageId),
+            moved.Error().message);
         return false;
     }
     PutInRegistry(entry);
@@ -183,10 +195,12 @@ bool PackagesCachingController::AddToUpdate(const Records::MasterConfigEventPack
 }
 
 void PackagesCachingController::SendSuccessAnalytics(const Analytics::AnalyticsEventMeta& meta,
-                                                     const Records::MasterConfigEventPackage& package, bool isUpdate) {
+                                                     const Records::MasterConfigEventPackage& package,
+                                                     bool isUpdate) {
     const std::int64_t bytes = _utils ? _utils->GetAvailableDiskMemoryBytes() : 0;
     const float mebibytes = static_cast<float>(static_cast<double>(bytes) / 1024.0 / 1024.0);
-    Report::DownloadSuccess(meta, mebibytes, static_cast<Records::EventPackageType>(package.PackageType), isUpdate);
+    Report::DownloadSuccess(meta, mebibytes, static_cast<Records::EventPackageType>(package.PackageType),
+                            isUpdate);
 }
 
 void PackagesCachingController::Remove(const Records::MasterConfigEventPackage& package) {
@@ -200,8 +214,9 @@ void PackagesCachingController::RemoveUpdate(const Records::MasterConfigEventPac
     if (!found) {
         return;
     }
-    (void)PathFilesUtils::TryRemoveFileDownloadable(found->IsUpdate ? PackagesUtils::GetPackagePathUpdate(found->Meta)
-                                                                    : PackagesUtils::GetPackagePathSave(found->Meta));
+    (void)PathFilesUtils::TryRemoveFileDownloadable(found->IsUpdate
+                                                        ? PackagesUtils::GetPackagePathUpdate(found->Meta)
+                                                        : PackagesUtils::GetPackagePathSave(found->Meta));
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

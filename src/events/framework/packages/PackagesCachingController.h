@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -33,20 +33,25 @@ public:
 
     // The entry of a saved version (any version without the check). An
     // entry whose file is gone is dropped and saved, and answers none.
-    std::optional<Records::CachedPackageMeta> IsPackageDownloaded(const Records::MasterConfigEventPackage& package,
-                                                                  bool withVersionCheck);
+    std::optional<Records::CachedPackageMeta>
+    IsPackageDownloaded(const Records::MasterConfigEventPackage& package, bool withVersionCheck);
     // The entry of that exact version in the registry or the waiting list,
     // when its file is there.
-    std::optional<UpdatableMeta> IsPackageDownloadedUpdatable(const Records::MasterConfigEventPackage& package) const;
+    std::optional<UpdatableMeta>
+    IsPackageDownloadedUpdatable(const Records::MasterConfigEventPackage& package) const;
 
     // A saved version calls back Success inside the call and queues nothing.
-    void Download(const Records::MasterConfigEventPackage& package, EventPackageDownloadCallbackDelegate onDone,
-                  const Analytics::AnalyticsEventMeta& meta, bool useColdUpdate, bool isOnNewSession,
+    void Download(const Records::MasterConfigEventPackage& package,
+                  EventPackageDownloadCallbackDelegate onDone, const Analytics::AnalyticsEventMeta& meta,
+                  bool useColdUpdate, bool isOnNewSession,
                   EventPackageDownloadCallbackDelegate onAttemptFailed);
-    void ForceRunLastAttempt(const Records::MasterConfigEventPackage& package, const Analytics::AnalyticsEventMeta& meta) {
+    void ForceRunLastAttempt(const Records::MasterConfigEventPackage& package,
+                             const Analytics::AnalyticsEventMeta& meta) {
         _downloader.ForceRunLastAttempt(package, meta);
     }
-    void AbortDownload(const Records::MasterConfigEventPackage& package) { _downloader.AbortDownload(package); }
+    void AbortDownload(const Records::MasterConfigEventPackage& package) {
+        _downloader.AbortDownload(package);
+    }
     // Delete the file; the entry goes at the next presence question.
     void Remove(const Records::MasterConfigEventPackage& package);
     void RemoveUpdate(const Records::MasterConfigEventPackage& package);
@@ -61,10 +66,12 @@ private:
     void SaveData();
     // Replaces the entry of the same type and id, or appends.
     void PutInRegistry(const Records::CachedPackageMeta& entry);
-    bool AddToRegistry(const Records::MasterConfigEventPackage& package, const Analytics::AnalyticsEventMeta& meta);
-    bool AddToUpdate(const Records::MasterConfigEventPackage& package, const Analytics::AnalyticsEventMeta& meta);
-    void SendSuccessAnalytics(const Analytics::AnalyticsEventMeta& meta, const Records::MasterConfigEventPackage& package,
-                              bool isUpdate);
+    bool AddToRegistry(const Records::MasterConfigEventPackage& package,
+                       const Analytics::AnalyticsEventMeta& meta);
+    bool AddToUpdate(const Records::MasterConfigEventPackage& package,
+                     const Analytics::AnalyticsEventMeta& meta);
+    void SendSuccessAnalytics(const Analytics::AnalyticsEventMeta& meta,
+                              const Records::MasterConfigEventPackage& package, bool isUpdate);
 
     PackagesDownloader _downloader;
     Platform::IVaneUtils* _utils = nullptr;

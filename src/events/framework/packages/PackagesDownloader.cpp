@@ -1,17 +1,17 @@
 #include "events/framework/packages/PackagesDownloader.h"
 
-#include <algorithm>
-#include <cmath>
-#include <deque>
-#include <filesystem>
-#include <system_error>
-
 #include "core/data/CrcCalculator.h"
 #include "core/tasks/DetachedTasks.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "net/CNetwork.h"
 #include "net/CNetworkRequestModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <system_error>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -25,7 +25,8 @@ bool SameVersion(const Records::MasterConfigEventPackage& a, const Records::Mast
 }
 
 std::filesystem::path DownloadedFile(const Records::MasterConfigEventPackage& package) {
-    return PackagesUtils::GetPackagePathUpdateFull(package.PackageType, package.PackageId, package.UpdatedAtUnix);
+    return PackagesUtils::GetPackagePathUpdateFull(package.PackageType, package.PackageId,
+                                                   package.UpdatedAtUnix);
 }
 
 // Runs a copy of `entries` one at a time while listening for aborts, so a
@@ -36,8 +37,8 @@ void InvokeGuarded(PackagesDownloader& downloader, std::deque<Entry> entries, Dr
     if (entries.empty()) {
         return;
     }
-    const Base::Subscription aborted =
-        downloader.RequestAborted().Subscribe([&entries, &drop](const RequestPtr& request) { drop(entries, request); });
+    const Base::Subscription aborted = downloader.RequestAborted().Subscribe(
+        [&entries, &drop](const RequestPtr& request) { drop(entries, request); });
     while (!entries.empty()) {
         Entry next = std::move(entries.front());
         entries.pop_front();
@@ -46,9 +47,12 @@ void InvokeGuarded(PackagesDownloader& downloader, std::deque<Entry> entries, Dr
 }
 
 // The completion callbacks of one request; an abort of that request stops them.
-void InvokeCallbacks(PackagesDownloader& downloader, const RequestPtr& request, PackageCallbackReason reason) {
+void InvokeCallbacks(PackagesDownloader& downloader, const RequestPtr& request,
+                     PackageCallbackReason reason) {
     InvokeGuarded(
-        downloader, std::deque<EventPackageDownloadCallbackDelegate>(request->Callbacks.begin(), request->Callbacks.end()),
+        downloader,
+        std::deque<EventPackageDownloadCallbackDelegate>(request->Callbacks.begin(),
+                                                         request->Callbacks.end()),
         [&request](auto& entries, const RequestPtr& aborted) {
             if (aborted == request) {
                 entries.clear();
@@ -89,7 +93,8 @@ template <typename Action>
 void ForEachRequest(PackagesDownloader& downloader, const std::vector<RequestPtr>& inProcess, Action action) {
     InvokeGuarded(
         downloader, std::deque<RequestPtr>(inProcess.begin(), inProcess.end()),
-        [](std::deque<RequestPtr>& entries, const RequestPtr& aborted) { std::erase(entries, aborted); }, action);
+        [](std::deque<RequestPtr>& entries, const RequestPtr& aborted) { std::erase(entries, aborted); },
+        action);
 }
 
 std::string Subject(const Records::MasterConfigEventPackage& package) {
@@ -97,7 +102,8 @@ std::string Subject(const Records::MasterConfigEventPackage& package) {
 }
 
 // Waits for the worker's CRC of `path`; none when the file could not be read.
-Corvane::Core::Tasks::Task<void> AfterCrc(std::filesystem::path path, std::function<void(std::optional<std::uint32_t>)> then) {
+Corvane::Core::Tasks::Task<void> AfterCrc(std::filesystem::path path,
+                                          std::function<void(std::optional<std::uint32_t>)> then) {
     std::optional<std::uint32_t> crc;
     try {
         crc = co_await DataManagement::CrcCalculator::GetCrcAsync(path, {});
@@ -154,8 +160,9 @@ void PackagesDownloader::Initialize(SubControllerNetwork& network, Platform::IVa
 }
 
 RequestPtr PackagesDownloader::IsPackageInProcess(const Records::MasterConfigEventPackage& package) const {
-    const auto found = std::find_if(_inProcess.begin(), _inProcess.end(),
-                                    [&package](const RequestPtr& r) { return SameVersion(r->Config, package); });
+    const auto found = std::find_if(_inProcess.begin(), _inProcess.end(), [&package](const RequestPtr& r) {
+        return SameVersion(r->Config, package);
+    });
     return found == _inProcess.end() ? nullptr : *found;
 }
 
@@ -267,8 +274,8 @@ void PackagesDownloader::StartDownload(const RequestPtr& request) {
 
     std::weak_ptr<const int> alive = _alive;
     auto model = std::make_shared<Net::CNetworkRequestModel>(
-        url, Net::CNetworkDownloadHandlerProviders::FileHandlerProvider(file.string()), 0, std::nullopt, std::nullopt,
-        static_cast<float>(_network->ModuleSettings()->TimeoutPackage()),
+        url, Net::CNetworkDownloadHandlerProviders::FileHandlerProvider(file.string()), 0, std::nullopt,
+        std::nullopt, static_cast<float>(_network->ModuleSettings()->TimeoutPackage()),
         [this, alive, request, url](const Net::CNetworkRequestSucceedResult&) {
             if (!alive.expired() && IsInProcess(request)) {
                 OnPackageReceived(request, url);
@@ -313,25 +320,26 @@ void PackagesDownloader::OnPackageReceived(const RequestPtr& request, const std:
     }
     // The file is read on a worker; the main thread goes on drawing frames.
     std::weak_ptr<const int> alive = _alive;
-    Corvane::Core::Tasks::Forget(AfterCrc(file, [this, alive, request, url](std::optional<std::uint32_t> crc) {
-        if (alive.expired() || !IsInProcess(request)) {
-            return;
-        }
-        if (!crc) {
-            BadFile(request, url, "File not exists after download", false);
-        } else if (*crc != request->Config.Crc) {
-            BadFile(request, url,
-                    "File has wrong crc after download. has: " + std::to_string(*crc) + ". need " +
-                        std::to_string(request->Config.Crc) + ". remove",
-                    true);
-        } else {
-            OnPackageRequestResult(request, PackageCallbackReason::Success, {}, {}, url);
-        }
-    }));
+    Corvane::Core::Tasks::Forget(
+        AfterCrc(file, [this, alive, request, url](std::optional<std::uint32_t> crc) {
+            if (alive.expired() || !IsInProcess(request)) {
+                return;
+            }
+            if (!crc) {
+                BadFile(request, url, "File not exists after download", false);
+            } else if (*crc != request->Config.Crc) {
+                BadFile(request, url,
+                        "File has wrong crc after download. has: " + std::to_string(*crc) + ". need " +
+                            std::to_string(request->Config.Crc) + ". remove",
+                        true);
+            } else {
+                OnPackageRequestResult(request, PackageCallbackReason::Success, {}, {}, url);
+            }
+        }));
 }
 
-void PackagesDownloader::BadFile(const RequestPtr& request, const std::string& url, const std::string& message,
-                                 bool remove) {
+void PackagesDownloader::BadFile(const RequestPtr& request, const std::string& url,
+                                 const std::string& message, bool remove) {
     if (remove) {
         std::error_code ignored;
         std::filesystem::remove(DownloadedFile(request->Config), ignored);
@@ -339,7 +347,8 @@ void PackagesDownloader::BadFile(const RequestPtr& request, const std::string& u
     OnPackageRequestResult(request, PackageCallbackReason::BadFile, "Bad File", message, url);
 }
 
-void PackagesDownloader::OnPackageRequestResult(const RequestPtr& request, PackageCallbackReason packageReason,
+void PackagesDownloader::OnPackageRequestResult(const RequestPtr& request,
+                                                PackageCallbackReason packageReason,
                                                 const std::string& reason, const std::string& error,
                                                 const std::string& url) {
     if (packageReason != PackageCallbackReason::Success) {
@@ -367,6 +376,8 @@ void PackagesDownloader::OnCdnReceived() {
     StartDownload();
 }
 
-void PackagesDownloader::OnCdnFailed() { CdnFail(*this, _inProcess); }
+void PackagesDownloader::OnCdnFailed() {
+    CdnFail(*this, _inProcess);
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/CTime.h"
@@ -15,13 +8,21 @@
 #include "events/framework/records/MasterConfig.h"
 #include "platform/api/IVaneUtils.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 enum class PackageCallbackReason { Success = 0, NoInternet = 1, NoSpace = 2, BadFile = 3, Error = 4 };
 
 using EventPackageDownloadCallbackDelegate = std::function<void(PackageCallbackReason)>;
 // A hand-over of a good download to the registry; false fails the request.
-using PackageCallback = std::function<bool(const Records::MasterConfigEventPackage&, const Analytics::AnalyticsEventMeta&)>;
+using PackageCallback =
+    std::function<bool(const Records::MasterConfigEventPackage&, const Analytics::AnalyticsEventMeta&)>;
 
 // Turns a request for one package version into the file
 // "packages-update/<type>_<id>_<version>" under the downloadable root:
@@ -40,7 +41,7 @@ public:
 
         Records::MasterConfigEventPackage Config;
         Analytics::AnalyticsEventMeta AnalyticsMeta;
-        std::vector<EventPackageDownloadCallbackDelegate> Callbacks; // empty entries are skipped
+        std::vector<EventPackageDownloadCallbackDelegate> Callbacks;        // empty entries are skipped
         std::vector<EventPackageDownloadCallbackDelegate> CallbacksAttempt; // carried, never called
         bool UseColdUpdate = false;
         bool IsStarted = false;
@@ -67,7 +68,8 @@ public:
                   EventPackageDownloadCallbackDelegate onAttemptFailed);
     void AbortDownload(const Records::MasterConfigEventPackage& package);
     // Kept for its callers; does nothing.
-    void ForceRunLastAttempt(const Records::MasterConfigEventPackage&, const Analytics::AnalyticsEventMeta&) {}
+    void ForceRunLastAttempt(const Records::MasterConfigEventPackage&, const Analytics::AnalyticsEventMeta&) {
+    }
     void OnSessionChanged();
 
     Base::Event<const RequestPtr&>& RequestAborted() { return _requestAborted; }
@@ -87,8 +89,8 @@ private:
     void OnPackageReceived(const RequestPtr& request, const std::string& url);
     void BadFile(const RequestPtr& request, const std::string& url, const std::string& message, bool remove);
     bool IsInProcess(const RequestPtr& request) const;
-    void ReportDownloadError(const PackageRequest& request, const std::string& reason, const std::string& message,
-                             const std::string& url) const;
+    void ReportDownloadError(const PackageRequest& request, const std::string& reason,
+                             const std::string& message, const std::string& url) const;
 
     CdnController _cdn;
     std::vector<RequestPtr> _inProcess;

@@ -16,7 +16,8 @@ constexpr const char* NullPackage = "Try check null package";
 
 } // namespace
 
-void SubControllerPackages::Initialize(Platform::IVaneAppController& appController, Platform::IVaneUtils& vaneUtils) {
+void SubControllerPackages::Initialize(Platform::IVaneAppController& appController,
+                                       Platform::IVaneUtils& vaneUtils) {
     _appController = &appController;
     _vaneUtils = &vaneUtils;
     _registry.InitializeAndApplyUpdates(_controller->Network(), vaneUtils);
@@ -32,13 +33,13 @@ void SubControllerPackages::OnSessionStateChanged(Platform::VaneSessionState sta
 
 void SubControllerPackages::RequestDownloadPackage(const Records::MasterConfigEventPackage* package,
                                                    EventPackageDownloadCallbackDelegate onDone,
-                                                   const Analytics::AnalyticsEventMeta& eventMeta, bool useColdUpdate,
-                                                   bool isOnNewSession,
+                                                   const Analytics::AnalyticsEventMeta& eventMeta,
+                                                   bool useColdUpdate, bool isOnNewSession,
                                                    EventPackageDownloadCallbackDelegate onAttemptFailed) {
     if (!package) {
-        Report::GameHandledExceptionInternal("RequestDownloadPackage", ExceptionReason::invalid_value,
-                                             eventMeta.EventTypeName + "_" + std::to_string(eventMeta.EventId),
-                                             "Try download null package");
+        Report::GameHandledExceptionInternal(
+            "RequestDownloadPackage", ExceptionReason::invalid_value,
+            eventMeta.EventTypeName + "_" + std::to_string(eventMeta.EventId), "Try download null package");
         if (onDone) {
             onDone(PackageCallbackReason::Error);
         }
@@ -61,9 +62,11 @@ void SubControllerPackages::AbortDownloadPackage(const Records::MasterConfigEven
     }
 }
 
-bool SubControllerPackages::IsPackageDownloaded(const Records::MasterConfigEventPackage* package, bool withVersionCheck) {
+bool SubControllerPackages::IsPackageDownloaded(const Records::MasterConfigEventPackage* package,
+                                                bool withVersionCheck) {
     if (!package) {
-        Report::GameHandledExceptionInternal("IsPackageDownloaded", ExceptionReason::invalid_value, NullPackage);
+        Report::GameHandledExceptionInternal("IsPackageDownloaded", ExceptionReason::invalid_value,
+                                             NullPackage);
         return false;
     }
     return _registry.IsPackageDownloaded(*package, withVersionCheck).has_value();
@@ -71,7 +74,8 @@ bool SubControllerPackages::IsPackageDownloaded(const Records::MasterConfigEvent
 
 bool SubControllerPackages::IsPackageUpdateDownloaded(const Records::MasterConfigEventPackage* package) {
     if (!package) {
-        Report::GameHandledExceptionInternal("IsPackageUpdateDownloaded", ExceptionReason::invalid_value, NullPackage);
+        Report::GameHandledExceptionInternal("IsPackageUpdateDownloaded", ExceptionReason::invalid_value,
+                                             NullPackage);
         return false;
     }
     return _registry.IsPackageDownloadedUpdatable(*package).has_value();
@@ -90,12 +94,14 @@ void SubControllerPackages::RemovePackageUpdate(const Records::MasterConfigEvent
 }
 
 std::optional<std::vector<std::uint8_t>>
-SubControllerPackages::GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId, std::string_view name) const {
+SubControllerPackages::GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId,
+                                           std::string_view name) const {
     return CvrReader::GetBytesReal(packageType, packageId, CVR::HashValue::Hash(name));
 }
 
 std::optional<std::vector<std::uint8_t>>
-SubControllerPackages::GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t hash) const {
+SubControllerPackages::GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId,
+                                           std::uint32_t hash) const {
     return CvrReader::GetBytesReal(packageType, packageId, hash);
 }
 

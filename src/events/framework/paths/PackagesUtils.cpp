@@ -13,7 +13,8 @@ std::string PackagesUtils::GetPackagePathSave(const Records::CachedPackageMeta& 
     return GetPackagePathSave(meta.PackageType, meta.PackageId);
 }
 
-std::filesystem::path PackagesUtils::GetPackagePathSaveFull(std::uint32_t packageType, std::uint32_t packageId) {
+std::filesystem::path PackagesUtils::GetPackagePathSaveFull(std::uint32_t packageType,
+                                                            std::uint32_t packageId) {
     return GetPackagePathSaveFull(GetPackagePathSave(packageType, packageId));
 }
 
@@ -31,7 +32,8 @@ std::string PackagesUtils::GetPackagePathUpdate(const Records::CachedPackageMeta
     return GetPackagePathUpdate(meta.PackageType, meta.PackageId, meta.PackageVersion);
 }
 
-std::filesystem::path PackagesUtils::GetPackagePathUpdateFull(std::uint32_t packageType, std::uint32_t packageId,
+std::filesystem::path PackagesUtils::GetPackagePathUpdateFull(std::uint32_t packageType,
+                                                              std::uint32_t packageId,
                                                               std::uint32_t packageVersion) {
     return PathFilesUtils::GetRootDirectoryDownloadable() /
            GetPackagePathUpdate(packageType, packageId, packageVersion); // numbers only: stays inside

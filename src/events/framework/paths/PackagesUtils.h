@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "events/framework/paths/PathFilesUtils.h"
-#include "events/framework/records/PackagesCachingControllerData.h"
 
 // The names of package files under the downloadable root: "packages-save"
 // holds the file in use, "packages-update" a download waiting to be moved
@@ -25,7 +25,8 @@ std::filesystem::path GetPackagePathSaveFull(std::uint32_t packageType, std::uin
 // Empty for a relative path that would leave the downloadable root.
 std::filesystem::path GetPackagePathSaveFull(const std::string& relativePath);
 // "packages-update/<type>_<id>_<version>".
-std::string GetPackagePathUpdate(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t packageVersion);
+std::string GetPackagePathUpdate(std::uint32_t packageType, std::uint32_t packageId,
+                                 std::uint32_t packageVersion);
 std::string GetPackagePathUpdate(const Records::CachedPackageMeta& meta);
 std::filesystem::path GetPackagePathUpdateFull(std::uint32_t packageType, std::uint32_t packageId,
                                                std::uint32_t packageVersion);

@@ -1,14 +1,14 @@
 #include "events/framework/paths/PathFilesUtils.h"
 
+#include "core/data/ContainedPath.h"
+#include "core/data/RegularFile.h"
+#include "core/utils/ApplicationUtils.h"
+
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
-
-#include "core/data/ContainedPath.h"
-#include "core/data/RegularFile.h"
-#include "core/utils/ApplicationUtils.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -39,7 +39,8 @@ PathResult<fs::path> Resolve(Root root, std::string_view submodule, std::string_
         return Fail(PathFailureReason::InvalidArgument, "File path is null");
     }
     const std::optional<fs::path> folder = DataManagement::ContainedPath(RootFolder(root), submodule);
-    const std::optional<fs::path> full = folder ? DataManagement::ContainedPath(*folder, filePath) : std::nullopt;
+    const std::optional<fs::path> full =
+        folder ? DataManagement::ContainedPath(*folder, filePath) : std::nullopt;
     if (!full) {
         return Fail(PathFailureReason::InvalidArgument, "Path leaves the module folder");
     }
@@ -69,12 +70,14 @@ PathResult<PathFilesUtils::Bytes> Read(Root root, std::string_view submodule, st
     case RegularFile::ReadFailure::NotRegularFile:
         return Fail(PathFailureReason::NotFound, "File not exists");
     default:
-        return Fail(PathFailureReason::IoError, "Can't read file '" + path->string() + "': " + bytes.Error().message);
+        return Fail(PathFailureReason::IoError,
+                    "Can't read file '" + path->string() + "': " + bytes.Error().message);
     }
 }
 
 PathResult<void> Save(Root root, std::string_view submodule, std::string_view filePath,
-                      std::span<const std::uint8_t> bytes, const DataManagement::AtomicFile::WriteOptions& options) {
+                      std::span<const std::uint8_t> bytes,
+                      const DataManagement::AtomicFile::WriteOptions& options) {
     const auto path = Resolve(root, submodule, filePath);
     if (!path) {
         return path.Error();
@@ -105,11 +108,15 @@ PathResult<void> Remove(Root root, std::string_view submodule, std::string_view 
 
 } // namespace
 
-fs::path PathFilesUtils::GetRootDirectoryDownloadable() { return GetRootDirectoryDownloadable(ModuleDirectory); }
+fs::path PathFilesUtils::GetRootDirectoryDownloadable() {
+    return GetRootDirectoryDownloadable(ModuleDirectory);
+}
 fs::path PathFilesUtils::GetRootDirectoryDownloadable(std::string_view submodulePath) {
     return DataManagement::ContainedPath(RootFolder(Root::Downloadable), submodulePath).value_or(fs::path());
 }
-fs::path PathFilesUtils::GetRootDirectorySyncable() { return GetRootDirectorySyncable(ModuleDirectory); }
+fs::path PathFilesUtils::GetRootDirectorySyncable() {
+    return GetRootDirectorySyncable(ModuleDirectory);
+}
 fs::path PathFilesUtils::GetRootDirectorySyncable(std::string_view submodulePath) {
     return DataManagement::ContainedPath(RootFolder(Root::Syncable), submodulePath).value_or(fs::path());
 }
@@ -142,18 +149,22 @@ PathResult<PathFilesUtils::Bytes> PathFilesUtils::TryGetFileBytesSyncable(std::s
     return Read(Root::Syncable, submodulePath, filePath);
 }
 
-PathResult<void> PathFilesUtils::TrySaveFileDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes,
-                                                         const DataManagement::AtomicFile::WriteOptions& options) {
+PathResult<void>
+PathFilesUtils::TrySaveFileDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes,
+                                        const DataManagement::AtomicFile::WriteOptions& options) {
     return Save(Root::Downloadable, ModuleDirectory, filePath, bytes, options);
 }
-PathResult<void> PathFilesUtils::TrySaveFileDownloadable(std::string_view submodulePath, std::string_view filePath,
+PathResult<void> PathFilesUtils::TrySaveFileDownloadable(std::string_view submodulePath,
+                                                         std::string_view filePath,
                                                          std::span<const std::uint8_t> bytes) {
     return Save(Root::Downloadable, submodulePath, filePath, bytes, {});
 }
-PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view filePath, std::span<const std::uint8_t> bytes) {
+PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view filePath,
+                                                     std::span<const std::uint8_t> bytes) {
     return Save(Root::Syncable, ModuleDirectory, filePath, bytes, {});
 }
-PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view submodulePath, std::string_view filePath,
+PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view submodulePath,
+                                                     std::string_view filePath,
                                                      std::span<const std::uint8_t> bytes) {
     return Save(Root::Syncable, submodulePath, filePath, bytes, {});
 }
@@ -161,17 +172,20 @@ PathResult<void> PathFilesUtils::TrySaveFileSyncable(std::string_view submoduleP
 PathResult<void> PathFilesUtils::TryRemoveFileDownloadable(std::string_view filePath) {
     return Remove(Root::Downloadable, ModuleDirectory, filePath);
 }
-PathResult<void> PathFilesUtils::TryRemoveFileDownloadable(std::string_view submodulePath, std::string_view filePath) {
+PathResult<void> PathFilesUtils::TryRemoveFileDownloadable(std::string_view submodulePath,
+                                                           std::string_view filePath) {
     return Remove(Root::Downloadable, submodulePath, filePath);
 }
 PathResult<void> PathFilesUtils::TryRemoveFileSyncable(std::string_view filePath) {
     return Remove(Root::Syncable, ModuleDirectory, filePath);
 }
-PathResult<void> PathFilesUtils::TryRemoveFileSyncable(std::string_view submodulePath, std::string_view filePath) {
+PathResult<void> PathFilesUtils::TryRemoveFileSyncable(std::string_view submodulePath,
+                                                       std::string_view filePath) {
     return Remove(Root::Syncable, submodulePath, filePath);
 }
 
-PathResult<void> PathFilesUtils::TryMoveDownloadable(std::string_view subPathFrom, std::string_view subPathTo) {
+PathResult<void> PathFilesUtils::TryMoveDownloadable(std::string_view subPathFrom,
+                                                     std::string_view subPathTo) {
     const auto from = Resolve(Root::Downloadable, ModuleDirectory, subPathFrom);
     if (!from) {
         return from.Error();

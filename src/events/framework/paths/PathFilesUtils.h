@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/Result.h"
+#include "core/data/AtomicFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/Result.h"
-#include "core/data/AtomicFile.h"
 
 // The framework's file operations under its two roots: the downloadable
 // root (the live-ops resources folder joined with "com.corvane.events.core")
@@ -24,8 +24,7 @@ enum class PathFailureReason {
     NotFound,
     IoError, // the platform's error message
 };
-template <typename T>
-using PathResult = Base::Result<T, PathFailureReason>;
+template <typename T> using PathResult = Base::Result<T, PathFailureReason>;
 using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr std::string_view ModuleDirectory = "com.corvane.events.core";

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/api/IEventsPublicApi.h"
+#include "events/framework/contract/EventContractTypes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "events/framework/api/IEventsPublicApi.h"
-#include "events/framework/contract/EventContractTypes.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

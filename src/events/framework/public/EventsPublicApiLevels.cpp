@@ -29,7 +29,8 @@ void EventsPublicApiLevels::Initialize(IEventsAdapterLevels& adapter) {
     }
 }
 
-void EventsPublicApiLevels::AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) {
+void EventsPublicApiLevels::AnyLevelStarted(const std::string& id, std::int32_t mode,
+                                            std::int32_t difficulty) {
     for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
         if (const auto feature = sub->GetFeature<IEventTypeFeatureAnyLevels>()) {
             feature->AnyLevelStarted(id, mode, difficulty);
@@ -37,8 +38,8 @@ void EventsPublicApiLevels::AnyLevelStarted(const std::string& id, std::int32_t 
     }
 }
 
-void EventsPublicApiLevels::AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t difficulty,
-                                              const SubsData* additionalSubsData) {
+void EventsPublicApiLevels::AnyLevelCompleted(const std::string& id, std::int32_t mode,
+                                              std::int32_t difficulty, const SubsData* additionalSubsData) {
     for (IEventTypeController* sub : _controller->EnabledSubs(true)) {
         if (const auto feature = sub->GetFeature<IEventTypeFeatureAnyLevels>()) {
             feature->AnyLevelCompleted(id, mode, difficulty, DataOf(additionalSubsData, sub->EventTypeId()));
@@ -73,7 +74,8 @@ void EventsPublicApiLevels::EventLevelStarted(const EventPlayRequest& request) {
 }
 
 void EventsPublicApiLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
-                                                const BoostersUsed& boosters, const std::any& additionalSubData) {
+                                                const BoostersUsed& boosters,
+                                                const std::any& additionalSubData) {
     if (IEventTypeController* sub = _controller->EnabledSub(request.EventType)) {
         sub->ProviderLevels().EventLevelCompleted(request, timeSec, boosters, additionalSubData);
     }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Subscription.h"
+#include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/controller/EventsAdapters.h"
+
 #include <any>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "base/Subscription.h"
-#include "events/framework/contract/EventTypeProviders.h"
-#include "events/framework/controller/EventsAdapters.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -39,25 +39,30 @@ public:
                                   std::uint32_t points, const SubsData* additionalSubsData);
 
     void EventLevelStarted(const EventPlayRequest& request);
-    void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec, const BoostersUsed& boosters,
-                             const std::any& additionalSubData);
+    void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
+                             const BoostersUsed& boosters, const std::any& additionalSubData);
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const BoostersUsed& boosters,
                         const std::any& additionalSubData);
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const std::any& additionalSubData);
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const std::any& additionalSubData);
     void EventsLevelProgressChanged(const EventPlayRequest& request, float progress);
 
     // A file of an event's level package, by name hash or by name.
     std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventType, std::uint32_t eventId,
                                                         std::uint32_t fileHash);
-    std::optional<LevelPackBytes> GetBytesFromLevelPack(const EventPlayRequest& request, std::uint32_t fileHash);
-    std::optional<LevelPackBytes> GetBytesFromLevelPack(const EventPlayRequest& request, const std::string& fileName);
+    std::optional<LevelPackBytes> GetBytesFromLevelPack(const EventPlayRequest& request,
+                                                        std::uint32_t fileHash);
+    std::optional<LevelPackBytes> GetBytesFromLevelPack(const EventPlayRequest& request,
+                                                        const std::string& fileName);
     std::optional<LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventType, std::uint32_t eventId,
                                                         const std::string& fileName);
     // The file as UTF-8 text: "" when there is none, none only while idle.
     std::optional<std::string> GetStringFromLevelPack(std::uint32_t eventType, std::uint32_t eventId,
                                                       std::uint32_t fileHash);
-    std::optional<std::string> GetStringFromLevelPack(const EventPlayRequest& request, std::uint32_t fileHash);
-    std::optional<std::string> GetStringFromLevelPack(const EventPlayRequest& request, const std::string& fileName);
+    std::optional<std::string> GetStringFromLevelPack(const EventPlayRequest& request,
+                                                      std::uint32_t fileHash);
+    std::optional<std::string> GetStringFromLevelPack(const EventPlayRequest& request,
+                                                      const std::string& fileName);
     std::optional<std::string> GetStringFromLevelPack(std::uint32_t eventType, std::uint32_t eventId,
                                                       const std::string& fileName);
     void ClearEventsLevelsProgress(std::uint32_t eventType, bool onlyLevelsInProgress);

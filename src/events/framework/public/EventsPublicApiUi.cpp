@@ -7,8 +7,7 @@ namespace Corvane::Tallyrun::Events::Core {
 
 namespace {
 
-template <typename Pairs>
-void Append(std::optional<Pairs>& all, std::optional<Pairs> own) {
+template <typename Pairs> void Append(std::optional<Pairs>& all, std::optional<Pairs> own) {
     if (own) {
         all->insert(all->end(), own->begin(), own->end());
     }
@@ -83,7 +82,8 @@ std::optional<EventWinScreenData> EventsPublicApiUi::GetWinScreenData(std::uint3
     return sub ? sub->ProviderUi().GetWinScreenData(eventId) : std::nullopt;
 }
 
-std::shared_ptr<const EventActionSheetData> EventsPublicApiUi::GetActionSheetData(const EventPlayRequest& request) {
+std::shared_ptr<const EventActionSheetData>
+EventsPublicApiUi::GetActionSheetData(const EventPlayRequest& request) {
     return GetActionSheetData(request.EventType, request.EventId);
 }
 
@@ -146,8 +146,8 @@ std::optional<WinScreenWidgetPairs> EventsPublicApiUi::GetWinScreenWidgets(std::
     return all;
 }
 
-bool EventsPublicApiUi::OpenEventScreen(std::uint32_t eventType, std::uint32_t eventId, const std::string& placement,
-                                        bool isBackToWinScreen) {
+bool EventsPublicApiUi::OpenEventScreen(std::uint32_t eventType, std::uint32_t eventId,
+                                        const std::string& placement, bool isBackToWinScreen) {
     IEventTypeController* sub = _controller->EnabledSub(eventType);
     return sub && sub->ProviderUi().OpenEventScreen(eventId, placement, isBackToWinScreen);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Event.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/contract/EventTypeProviders.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "base/Event.h"
-#include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/contract/EventTypeProviders.h"
 
 namespace Corvane::VaneUI::Widgets {
 class VaneWidgetId;
@@ -30,7 +30,9 @@ public:
     // Raised whenever the events UI wants a popup shown.
     Base::Event<>& ShowPopupRequest() { return _showPopupRequest; }
     // Raised with the widget's id when a widget asks to be removed.
-    Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() { return _terminateWidgetRequest; }
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() {
+        return _terminateWidgetRequest;
+    }
     // What the events UI calls: the first raises without any check, the
     // second not while idle.
     void RequestShowPopup() { _showPopupRequest.Invoke(); }
@@ -45,7 +47,8 @@ public:
     std::optional<EventWinScreenData> GetWinScreenData(const EventPlayRequest& request);
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventType, std::uint32_t eventId);
     std::shared_ptr<const EventActionSheetData> GetActionSheetData(const EventPlayRequest& request);
-    std::shared_ptr<const EventActionSheetData> GetActionSheetData(std::uint32_t eventType, std::uint32_t eventId);
+    std::shared_ptr<const EventActionSheetData> GetActionSheetData(std::uint32_t eventType,
+                                                                   std::uint32_t eventId);
 
     void SetupWidgetLogic(const WidgetSetupList& setup);
     void SetupWidgetLogic(const WidgetSetupList& setup, std::uint32_t eventTypeId);
@@ -56,16 +59,17 @@ public:
 
     bool OpenEventScreen(std::uint32_t eventType, std::uint32_t eventId, const std::string& placement,
                          bool isBackToWinScreen);
-    bool OpenEventScreen(const EventPlayRequest& request, const std::string& placement, bool isBackToWinScreen);
+    bool OpenEventScreen(const EventPlayRequest& request, const std::string& placement,
+                         bool isBackToWinScreen);
     // The placement goes as its member name ("g_startscreen", ...).
-    bool OpenEventScreen(const EventPlayRequest& request, Analytics::OpenPlacement placement, bool isBackToWinScreen);
+    bool OpenEventScreen(const EventPlayRequest& request, Analytics::OpenPlacement placement,
+                         bool isBackToWinScreen);
     bool OpenEventScreen(std::uint32_t eventType, std::uint32_t eventId, Analytics::OpenPlacement placement,
                          bool isBackToWinScreen);
 
 private:
     // The open types' lists appended in order; none while idle.
-    template <typename Pairs, typename Get>
-    std::optional<Pairs> CollectWidgets(const Get& get);
+    template <typename Pairs, typename Get> std::optional<Pairs> CollectWidgets(const Get& get);
 
     EventsController* _controller;
     Base::Event<> _showPopupRequest;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The content-host request's reply: the base URLs downloads try, in order.
 namespace Corvane::Tallyrun::Events::Core::Records {
@@ -41,6 +41,7 @@ template <> struct RecordTraits<Tallyrun::Events::Core::Records::CdnContent> {
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Core::Records::CdnResponse> : Container<2, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Core::Records::CdnResponse>
+    : Container<2, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

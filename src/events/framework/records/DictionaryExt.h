@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/Dictionary.h"
+
 #include <cstdint>
 #include <string>
-
-#include "storage/serialization/Dictionary.h"
 
 namespace Corvane::Tallyrun::Events::Core::Records::DictionaryExt {
 
@@ -11,7 +11,7 @@ namespace Corvane::Tallyrun::Events::Core::Records::DictionaryExt {
 // existing keys keep their value.
 template <class V>
 Serialization::Dictionary<std::string, V>& AddRange(Serialization::Dictionary<std::string, V>& target,
-                                                     const Serialization::Dictionary<std::string, V>& extra) {
+                                                    const Serialization::Dictionary<std::string, V>& extra) {
     for (const auto& [key, value] : extra) {
         target.TryAdd(key, value);
     }

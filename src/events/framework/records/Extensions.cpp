@@ -6,8 +6,7 @@ namespace Corvane::Tallyrun::Events::Core::Records {
 
 namespace {
 
-template <class V>
-std::string Join(const Serialization::Dictionary<std::string, V>& map) {
+template <class V> std::string Join(const Serialization::Dictionary<std::string, V>& map) {
     std::string text;
     for (const auto& [key, value] : map) {
         if (!text.empty()) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/records/RecordRuleResult.h"
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "events/framework/records/RecordRuleResult.h"
-#include "storage/serialization/RecordTraits.h"
 
 namespace Corvane::Tallyrun::Events::Core::Records {
 
@@ -13,7 +13,7 @@ namespace Corvane::Tallyrun::Events::Core::Records {
 // to them gradually.
 struct GradualLaunchConfig {
     Serialization::Dictionary<std::uint32_t, std::uint32_t> Conditions; // condition id to required count
-    std::uint32_t Count = 0; // how many conditions must be reached
+    std::uint32_t Count = 0;                                            // how many conditions must be reached
 
     // Fails with "Conditions is null or empty", "Count is greater than the
     // number of conditions" or "Condition with key:'<id>' is zero" (the

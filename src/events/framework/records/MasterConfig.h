@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The live-ops service's master config: every configured event with its
 // meta, packages, awards, avatars and the module-owned blob. Saved byte for
@@ -34,7 +34,7 @@ struct MasterConfigEventPackage {
     std::uint32_t PackageId = 0;
     std::uint32_t UpdatedAtUnix = 0; // the package's version; names the downloaded file
     std::uint32_t SizeBytes = 0;
-    std::string Url; // relative to a content host
+    std::string Url;       // relative to a content host
     std::uint32_t Crc = 0; // CRC-32 of the file; 0 means unchecked
 };
 
@@ -89,19 +89,18 @@ template <> struct RecordTraits<Tallyrun::Events::Core::Records::MasterConfigEve
     using Record = Tallyrun::Events::Core::Records::MasterConfigEventMeta;
     static constexpr std::string_view Name = "MasterConfigEventMeta";
     static constexpr std::uint8_t ClassId = 3;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::EventType), Field(2, &Record::EventId), Field(3, &Record::UpdatedAtUnix),
-                  Field(4, &Record::AnalyticsId), Field(5, &Record::DurationSec),
-                  Field(6, &Record::StartConditions));
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::EventType), Field(2, &Record::EventId), Field(3, &Record::UpdatedAtUnix),
+        Field(4, &Record::AnalyticsId), Field(5, &Record::DurationSec), Field(6, &Record::StartConditions));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Core::Records::MasterConfigEventPackage> {
     using Record = Tallyrun::Events::Core::Records::MasterConfigEventPackage;
     static constexpr std::string_view Name = "MasterConfigEventPackage";
     static constexpr std::uint8_t ClassId = 4;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::PackageType), Field(2, &Record::PackageId), Field(3, &Record::UpdatedAtUnix),
-                  Field(4, &Record::SizeBytes), Field(5, &Record::Url), Field(6, &Record::Crc));
+    static constexpr auto Fields = FieldList(Field(1, &Record::PackageType), Field(2, &Record::PackageId),
+                                             Field(3, &Record::UpdatedAtUnix), Field(4, &Record::SizeBytes),
+                                             Field(5, &Record::Url), Field(6, &Record::Crc));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Core::Records::MasterConfigEventAward> {
@@ -119,6 +118,7 @@ template <> struct RecordTraits<Tallyrun::Events::Core::Records::MasterConfigEve
 };
 
 template <>
-struct ContainerTraits<Tallyrun::Events::Core::Records::MasterConfig> : Container<1, RecordProfile::ValueForm> {};
+struct ContainerTraits<Tallyrun::Events::Core::Records::MasterConfig>
+    : Container<1, RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -1,17 +1,19 @@
 #include "events/framework/records/MasterConfigRules.h"
 
+#include "base/Format.h"
+#include "events/framework/records/GradualLaunchConfig.h"
+
 #include <algorithm>
 #include <functional>
 #include <ranges>
-
-#include "events/framework/records/GradualLaunchConfig.h"
-#include "base/Format.h"
 
 namespace Corvane::Tallyrun::Events::Core::Records {
 
 namespace {
 
-RuleResult Invalid(std::string message) { return Base::Fail(RecordRuleReason::Invalid, std::move(message)); }
+RuleResult Invalid(std::string message) {
+    return Base::Fail(RecordRuleReason::Invalid, std::move(message));
+}
 
 // Each item of `a` against the first item of `b` with the same key; the
 // lengths must match. Quadratic, as configs hold few items per event.
@@ -65,7 +67,8 @@ bool MasterConfigEventExt::IsEquals(const MasterConfigEvent* a, const MasterConf
         return a == b;
     }
     return MasterConfigEventMetaExt::IsEquals(a->Meta.get(), b->Meta.get()) &&
-           SameByPartner<MasterConfigEventPackage>(a->Packages, b->Packages, &MasterConfigEventPackage::PackageId,
+           SameByPartner<MasterConfigEventPackage>(a->Packages, b->Packages,
+                                                   &MasterConfigEventPackage::PackageId,
                                                    MasterConfigEventPackageExt::IsEquals) &&
            SameByPartner<MasterConfigEventAward>(a->Awards, b->Awards, &MasterConfigEventAward::AwardId,
                                                  MasterConfigEventAwardExt::IsEquals) &&
@@ -85,7 +88,8 @@ std::shared_ptr<MasterConfigEvent> MasterConfigEventExt::CreateCopy(const Master
     return copy;
 }
 
-bool MasterConfigEventExt::ByteArrayCompare(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+bool MasterConfigEventExt::ByteArrayCompare(std::span<const std::uint8_t> a,
+                                            std::span<const std::uint8_t> b) {
     return std::ranges::equal(a, b);
 }
 
@@ -104,14 +108,18 @@ bool MasterConfigEventMetaExt::IsEquals(const MasterConfigEventMeta* a, const Ma
     });
 }
 
-bool MasterConfigEventPackageExt::IsEquals(const MasterConfigEventPackage& a, const MasterConfigEventPackage& b) {
-    return a.PackageType == b.PackageType && a.PackageId == b.PackageId && a.UpdatedAtUnix == b.UpdatedAtUnix &&
-           a.SizeBytes == b.SizeBytes && a.Url == b.Url && a.Crc == b.Crc;
+bool MasterConfigEventPackageExt::IsEquals(const MasterConfigEventPackage& a,
+                                           const MasterConfigEventPackage& b) {
+    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
+           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
+           a.Crc == b.Crc;
 }
 
-const MasterConfigEventPackage* MasterConfigEventPackageExt::GetPackage(
-    std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
-    const auto found = std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
+const MasterConfigEventPackage*
+MasterConfigEventPackageExt::GetPackage(std::span<const MasterConfigEventPackage> packages,
+                                        EventPackageType type) {
+    const auto found =
+        std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
     return found == packages.end() ? nullptr : &*found;
 }
 
@@ -119,7 +127,8 @@ bool MasterConfigEventAwardExt::IsEquals(const MasterConfigEventAward& a, const 
     return a.AwardId == b.AwardId && a.Value == b.Value;
 }
 
-bool MasterConfigEventAvatarExt::IsEquals(const MasterConfigEventAvatar& a, const MasterConfigEventAvatar& b) {
+bool MasterConfigEventAvatarExt::IsEquals(const MasterConfigEventAvatar& a,
+                                          const MasterConfigEventAvatar& b) {
     return a.AvatarId == b.AvatarId && a.Value == b.Value;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <span>
-
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/RecordRuleResult.h"
+
+#include <memory>
+#include <span>
 
 // The rules the framework and every event module apply to master-config
 // records. Pointers may be null wherever a rule names the null case.
@@ -39,7 +39,8 @@ bool IsEquals(const MasterConfigEventMeta* a, const MasterConfigEventMeta* b);
 namespace MasterConfigEventPackageExt {
 bool IsEquals(const MasterConfigEventPackage& a, const MasterConfigEventPackage& b);
 // The first package of the type, in order; null when none.
-const MasterConfigEventPackage* GetPackage(std::span<const MasterConfigEventPackage> packages, EventPackageType type);
+const MasterConfigEventPackage* GetPackage(std::span<const MasterConfigEventPackage> packages,
+                                           EventPackageType type);
 } // namespace MasterConfigEventPackageExt
 
 namespace MasterConfigEventAwardExt {

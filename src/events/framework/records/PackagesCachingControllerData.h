@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/serialization/RecordTraits.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "storage/serialization/RecordTraits.h"
 
 // The registry of saved packages, the content of the file "packages".
 namespace Corvane::Tallyrun::Events::Core::Records {
@@ -36,8 +36,8 @@ template <> struct RecordTraits<Tallyrun::Events::Core::Records::CachedPackageMe
     using Record = Tallyrun::Events::Core::Records::CachedPackageMeta;
     static constexpr std::string_view Name = "CachedPackageMeta";
     static constexpr std::uint8_t ClassId = 2;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::PackageType), Field(2, &Record::PackageId), Field(3, &Record::PackageVersion));
+    static constexpr auto Fields = FieldList(Field(1, &Record::PackageType), Field(2, &Record::PackageId),
+                                             Field(3, &Record::PackageVersion));
 };
 
 template <>

@@ -5,7 +5,9 @@
 
 namespace Corvane::Tallyrun::Events::Core::Records::StringExt {
 
-inline bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+inline bool IsNullOrEmpty(std::string_view text) {
+    return text.empty();
+}
 
 // Text of more than `maxLength` characters (code points; a UTF-8 sequence is
 // never split) cut to its last `maxLength` when `trimFromEnd`, else to its

@@ -21,7 +21,8 @@ VariantsResult<VariantsTable> TryParseVariantsTable(std::span<const std::uint8_t
         return Base::Fail(VariantsFailure::NoTable, "variants table bytes are null or empty");
     }
     std::int32_t position = 0;
-    auto table = VaneSerializer::TryDeserializeDictionary<std::uint32_t, std::uint32_t>(bytes, position, ReadUInt, ReadUInt);
+    auto table = VaneSerializer::TryDeserializeDictionary<std::uint32_t, std::uint32_t>(bytes, position,
+                                                                                        ReadUInt, ReadUInt);
     if (!table) {
         return Base::Fail(VariantsFailure::ParseError, VaneSerializer::MessageOf(table.Error().exception));
     }

@@ -15,8 +15,7 @@
 namespace Corvane::Tallyrun::Events::Core::BalanceVariantsUtils {
 
 enum class VariantsFailure { NoPackage, NoTable, ParseError, NotFound, EmptyTable };
-template <typename T>
-using VariantsResult = Base::Result<T, VariantsFailure>;
+template <typename T> using VariantsResult = Base::Result<T, VariantsFailure>;
 using VariantsTable = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
 
 inline constexpr std::string_view VariantsTableName = "variants_table";

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "base/Result.h"
 #include "engine/TemplateRegistry.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 

@@ -40,14 +40,17 @@ struct EventCoreSettingsDevScriptable {
     bool UseInternalPackages() const { return _useInternalPackagesRuntime; }
     // The master configuration's bytes; none without one.
     const std::optional<std::vector<std::uint8_t>>& MasterConfig() const { return _masterConfig; }
-    const std::vector<InternalBundlePackageDev>& InternalBundlePackages() const { return _internalBundlePackages; }
+    const std::vector<InternalBundlePackageDev>& InternalBundlePackages() const {
+        return _internalBundlePackages;
+    }
     const std::vector<InternalCvrPackageDev>& InternalCvrPackages() const { return _internalCvrPackages; }
 
     // The first entry of that type and id; null when none.
     const InternalCvrPackageDev* GetCvrPackage(std::uint32_t packageType, std::uint32_t packageId) const {
         return First(_internalCvrPackages, packageType, packageId);
     }
-    const InternalBundlePackageDev* GetBundlePackage(std::uint32_t packageType, std::uint32_t packageId) const {
+    const InternalBundlePackageDev* GetBundlePackage(std::uint32_t packageType,
+                                                     std::uint32_t packageId) const {
         return First(_internalBundlePackages, packageType, packageId);
     }
 

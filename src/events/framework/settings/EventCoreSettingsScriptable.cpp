@@ -1,11 +1,11 @@
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 
+#include "base/EnumNames.h"
+#include "events/framework/analytics/EventsCoreAnalytics.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-
-#include "base/EnumNames.h"
-#include "events/framework/analytics/EventsCoreAnalytics.h"
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 
@@ -20,16 +20,17 @@ namespace {
 using nlohmann::json;
 
 // A value of the expected kind replaces the default; anything else keeps it.
-template <class T>
-void Read(const json& object, const char* key, T& value) {
+template <class T> void Read(const json& object, const char* key, T& value) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return;
     }
     if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) value = it->get<bool>();
+        if (it->is_boolean())
+            value = it->get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (it->is_string()) value = it->get<std::string>();
+        if (it->is_string())
+            value = it->get<std::string>();
     } else if constexpr (std::is_unsigned_v<T>) {
         if (it->is_number_unsigned() && it->get<std::uint64_t>() <= std::numeric_limits<T>::max()) {
             value = static_cast<T>(it->get<std::uint64_t>());
@@ -61,12 +62,14 @@ const json& Part(const json& root, const char* key) {
 }
 
 void Report(const std::string& source, Analytics::ExceptionReason reason, std::string_view message) {
-    Analytics::EventsCoreAnalytics::GameHandledExceptionInternal("EventCoreSettings", reason, source, message);
+    Analytics::EventsCoreAnalytics::GameHandledExceptionInternal("EventCoreSettings", reason, source,
+                                                                 message);
 }
 
 } // namespace
 
-std::shared_ptr<EventCoreSettingsScriptable> EventCoreSettingsScriptable::Load(const std::filesystem::path& assetsFolder) {
+std::shared_ptr<EventCoreSettingsScriptable>
+EventCoreSettingsScriptable::Load(const std::filesystem::path& assetsFolder) {
     const std::filesystem::path file = assetsFolder / "settings" / AssetName;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
@@ -78,8 +81,8 @@ std::shared_ptr<EventCoreSettingsScriptable> EventCoreSettingsScriptable::Load(c
     return FromJson(text.str(), AssetName);
 }
 
-std::shared_ptr<EventCoreSettingsScriptable> EventCoreSettingsScriptable::FromJson(const std::string& text,
-                                                                                   const std::string& source) {
+std::shared_ptr<EventCoreSettingsScriptable>
+EventCoreSettingsScriptable::FromJson(const std::string& text, const std::string& source) {
     auto settings = std::make_shared<EventCoreSettingsScriptable>();
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {

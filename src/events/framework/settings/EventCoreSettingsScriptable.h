@@ -1,13 +1,13 @@
 #pragma once
 
+#include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
+#include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
-#include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
-#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 
@@ -30,7 +30,8 @@ public:
     // The shipped settings under `assetsFolder`. A missing or malformed
     // file gives the defaults and one "game_handled_exception" report.
     static std::shared_ptr<EventCoreSettingsScriptable> Load(const std::filesystem::path& assetsFolder);
-    static std::shared_ptr<EventCoreSettingsScriptable> FromJson(const std::string& text, const std::string& source);
+    static std::shared_ptr<EventCoreSettingsScriptable> FromJson(const std::string& text,
+                                                                 const std::string& source);
 
     const std::shared_ptr<EventCoreSettingsNetworkScriptable>& Network() const { return _network; }
     const std::shared_ptr<EventCoreSettingsSceneScriptable>& Scene() const { return _scene; }
@@ -38,13 +39,17 @@ public:
     const std::shared_ptr<EventCoreSettingsAvatarsScriptable>& Avatars() const { return _avatars; }
     const SceneTemplateNames& SceneNames() const { return _sceneNames; }
     void SetScene(std::shared_ptr<EventCoreSettingsSceneScriptable> scene) { _scene = std::move(scene); }
-    void SetAvatars(std::shared_ptr<EventCoreSettingsAvatarsScriptable> avatars) { _avatars = std::move(avatars); }
+    void SetAvatars(std::shared_ptr<EventCoreSettingsAvatarsScriptable> avatars) {
+        _avatars = std::move(avatars);
+    }
 
 private:
-    std::shared_ptr<EventCoreSettingsNetworkScriptable> _network = std::make_shared<EventCoreSettingsNetworkScriptable>();
+    std::shared_ptr<EventCoreSettingsNetworkScriptable> _network =
+        std::make_shared<EventCoreSettingsNetworkScriptable>();
     std::shared_ptr<EventCoreSettingsSceneScriptable> _scene;
     std::shared_ptr<EventCoreSettingsUiScriptable> _ui = std::make_shared<EventCoreSettingsUiScriptable>();
-    std::shared_ptr<EventCoreSettingsAvatarsScriptable> _avatars = std::make_shared<EventCoreSettingsAvatarsScriptable>();
+    std::shared_ptr<EventCoreSettingsAvatarsScriptable> _avatars =
+        std::make_shared<EventCoreSettingsAvatarsScriptable>();
     SceneTemplateNames _sceneNames;
 };
 

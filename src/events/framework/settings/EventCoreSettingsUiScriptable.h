@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/TemplateRegistry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/TemplateRegistry.h"
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 

@@ -1,11 +1,11 @@
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
-#include <algorithm>
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -16,7 +16,9 @@ struct TimerInstance {
     Engine::Handle<EventsTimerBehaviour> Value;
 };
 
-TimerInstance& Slot() { return Corvane::Core::Runtime::Current().GetOrCreate<TimerInstance>(); }
+TimerInstance& Slot() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<TimerInstance>();
+}
 
 } // namespace
 
@@ -48,8 +50,8 @@ void EventsTimerBehaviour::OnDestroy() {
     }
 }
 
-std::shared_ptr<EventsTimerBehaviour::TimerData> EventsTimerBehaviour::SetupTimer(Corvane::Core::DateTime targetTime,
-                                                                                    TimerCallback callback) {
+std::shared_ptr<EventsTimerBehaviour::TimerData>
+EventsTimerBehaviour::SetupTimer(Corvane::Core::DateTime targetTime, TimerCallback callback) {
     for (const auto& timer : _timers) {
         if (timer->TargetTime == targetTime && timer->Callback.SameAs(callback)) {
             return timer;
@@ -89,7 +91,9 @@ void EventsTimerBehaviour::OnSessionStateChanged(Platform::VaneSessionState stat
     }
 }
 
-void EventsTimerBehaviour::OnApplicationFocus(bool) { UpdateAllTimers(); }
+void EventsTimerBehaviour::OnApplicationFocus(bool) {
+    UpdateAllTimers();
+}
 
 void EventsTimerBehaviour::StartWait(const std::shared_ptr<TimerData>& timer) {
     const double seconds = (timer->TargetTime - Corvane::Core::CTime::Now()).TotalSeconds();
@@ -111,7 +115,9 @@ Engine::Routine EventsTimerBehaviour::Wait(std::weak_ptr<TimerData> weak, float 
     Remove(timer);
 }
 
-void EventsTimerBehaviour::Remove(const std::shared_ptr<TimerData>& timer) { std::erase(_timers, timer); }
+void EventsTimerBehaviour::Remove(const std::shared_ptr<TimerData>& timer) {
+    std::erase(_timers, timer);
+}
 
 void EventsTimerBehaviour::UpdateAllTimers() {
     const Corvane::Core::DateTime now = Corvane::Core::CTime::Now();

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "engine/Behaviour.h"
+#include "engine/CopyDescription.h"
+#include "platform/api/IVaneAppController.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "core/runtime/DateTime.h"
-#include "engine/Behaviour.h"
-#include "engine/CopyDescription.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -20,7 +20,9 @@ namespace Corvane::Tallyrun::Events::Core {
 // started and merged. Timers are not saved. Main thread only.
 class EventsTimerBehaviour final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<EventsTimerBehaviour>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<EventsTimerBehaviour>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 
     // A callback and its identity: two callbacks with the same non-null
     // owner and the same operation name are the same callback.

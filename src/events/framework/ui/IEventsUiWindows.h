@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace Corvane::VaneUI {
 class UiSceneSettingsBase;
@@ -33,20 +33,24 @@ public:
     // Any argument may be absent; what is given outlives this. The scene
     // settings' lookups go to these windows' registries from now on.
     virtual void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> scene,
-                            std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi, IEventsAdapterUi* adapterUi,
-                            Platform::IVaneZendesk* zendesk) = 0;
+                            std::shared_ptr<const Settings::EventCoreSettingsUiScriptable> settingsUi,
+                            IEventsAdapterUi* adapterUi, Platform::IVaneZendesk* zendesk) = 0;
 
     virtual void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) = 0;
-    virtual void AddSceneSettingsSub(std::uint32_t eventType, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) = 0;
-    virtual void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) = 0;
+    virtual void AddSceneSettingsSub(std::uint32_t eventType,
+                                     std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) = 0;
+    virtual void AddSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId,
+                                       std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) = 0;
     virtual void RemoveSceneSettingsEvent(std::uint32_t eventType, std::uint32_t eventId) = 0;
 
-    virtual bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType, std::function<void()> onClickButton1,
-                                std::function<void()> onClickButton2, Analytics::OpenPlacement placement,
-                                const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment, const Analytics::AnalyticsParameters& additions,
+    virtual bool ShowAlertPopup(Analytics::EventsAlertPopupType popupType,
+                                std::function<void()> onClickButton1, std::function<void()> onClickButton2,
+                                Analytics::OpenPlacement placement, const Analytics::AnalyticsEventMeta& meta,
+                                std::uint32_t segment, const Analytics::AnalyticsParameters& additions,
                                 bool overrideSorting, int sortingIndex, bool useBack) = 0;
     // `onClosed` runs once when the screen closes.
-    virtual bool ShowLoadingScreen(std::function<void()> onClosed, const Analytics::AnalyticsEventMeta& meta) = 0;
+    virtual bool ShowLoadingScreen(std::function<void()> onClosed,
+                                   const Analytics::AnalyticsEventMeta& meta) = 0;
     virtual bool CloseLoadingScreen() = 0;
 
     virtual void SetOffIsAnimatedOnce() = 0;
@@ -58,17 +62,22 @@ public:
 // No windows: every open and close answers false, the flag is always set.
 class NoEventsUiWindows final : public IEventsUiWindows {
 public:
-    void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable>, std::shared_ptr<const Settings::EventCoreSettingsUiScriptable>,
-                    IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
+    void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable>,
+                    std::shared_ptr<const Settings::EventCoreSettingsUiScriptable>, IEventsAdapterUi*,
+                    Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t, std::uint32_t) override {}
     void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
+    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
+                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
     void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
-    bool ShowAlertPopup(Analytics::EventsAlertPopupType, std::function<void()>, std::function<void()>, Analytics::OpenPlacement,
-                        const Analytics::AnalyticsEventMeta&, std::uint32_t, const Analytics::AnalyticsParameters&, bool, int, bool) override {
+    bool ShowAlertPopup(Analytics::EventsAlertPopupType, std::function<void()>, std::function<void()>,
+                        Analytics::OpenPlacement, const Analytics::AnalyticsEventMeta&, std::uint32_t,
+                        const Analytics::AnalyticsParameters&, bool, int, bool) override {
         return false;
     }
-    bool ShowLoadingScreen(std::function<void()>, const Analytics::AnalyticsEventMeta&) override { return false; }
+    bool ShowLoadingScreen(std::function<void()>, const Analytics::AnalyticsEventMeta&) override {
+        return false;
+    }
     bool CloseLoadingScreen() override { return false; }
     void SetOffIsAnimatedOnce() override {}
     void ResetIsAnimatedOnce() override {}

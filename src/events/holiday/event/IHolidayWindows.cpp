@@ -8,15 +8,22 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 void Note(std::string_view what, std::uint32_t eventId) {
-    Log::CDebug::Log("holiday: " + std::string(what) + " of event " + std::to_string(eventId) + " (no screens yet)");
+    Log::CDebug::Log("holiday: " + std::string(what) + " of event " + std::to_string(eventId) +
+                     " (no screens yet)");
 }
 } // namespace
 
-void LoggingHolidayWindows::RequestShowBanner(PreparationEvent& event) { Note("banner show", event.EventId()); }
-void LoggingHolidayWindows::RequestHideBanner(std::uint32_t eventId) { Note("banner hide", eventId); }
+void LoggingHolidayWindows::RequestShowBanner(PreparationEvent& event) {
+    Note("banner show", event.EventId());
+}
+void LoggingHolidayWindows::RequestHideBanner(std::uint32_t eventId) {
+    Note("banner hide", eventId);
+}
 void LoggingHolidayWindows::OnShowBanner(PreparationEvent&) {}
 void LoggingHolidayWindows::OnHideBanner(PreparationEvent&) {}
-void LoggingHolidayWindows::RequestShowPopup(PreparationEvent& event) { Note("popup request", event.EventId()); }
+void LoggingHolidayWindows::RequestShowPopup(PreparationEvent& event) {
+    Note("popup request", event.EventId());
+}
 bool LoggingHolidayWindows::OpenPromoPopup(PreparationEvent& event, std::string_view, std::function<void()>,
                                            std::function<void()>) {
     Note("promo popup", event.EventId());

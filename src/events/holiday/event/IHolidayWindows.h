@@ -21,8 +21,8 @@ public:
     // Asks the framework for a popup pass once all packages are loaded.
     virtual void RequestShowPopup(PreparationEvent& event) = 0;
     // True when the popup opened; onOpen runs as it opens.
-    virtual bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
-                                std::function<void()> onClosed) = 0;
+    virtual bool OpenPromoPopup(PreparationEvent& event, std::string_view placement,
+                                std::function<void()> onOpen, std::function<void()> onClosed) = 0;
     // Closes an open promo popup without animation.
     virtual void ClosePromoPopup() = 0;
     virtual bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed) = 0;

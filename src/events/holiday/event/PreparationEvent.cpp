@@ -34,7 +34,8 @@ PreparationEvent::PreparationEvent(Deps deps, Core::Records::MasterConfigEvent c
       _data(_deps.Saved.Event(_eventId)) {
     _packages = std::make_unique<PackagesController>(*this, _deps.Packages, _deps.Assets, _deps.Show);
     _packages->TryMigrateLevelsMode();
-    _startConditions = std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
+    _startConditions =
+        std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
     SelectPackages();
     _packages->Balance().UpdateVariantIndex();
     CacheAvatars();
@@ -54,7 +55,8 @@ void PreparationEvent::SelectPackages() {
     auto& record = PackagesData();
     const std::vector<Core::Records::MasterConfigEventPackage> update(record.PackagesUpdate().begin(),
                                                                       record.PackagesUpdate().end());
-    const auto selection = Selector::SelectPackages(record.PackagesCurrent(), update, _config.Packages, _deps.Packages);
+    const auto selection =
+        Selector::SelectPackages(record.PackagesCurrent(), update, _config.Packages, _deps.Packages);
     Serialization::Array<Core::Records::MasterConfigEventPackage> current;
     for (const auto& package : selection.NewCurrentPackages) {
         if (package) {
@@ -147,10 +149,17 @@ void PreparationEvent::SetLevelsStrategy() {
     auto type = LevelsStrategyType::Dummy;
     if (IsBalancePrepared()) {
         switch (_data.GetLevelsMode()) {
-        case LevelsMode::Default: type = LevelsStrategyType::EventLevels; break;
-        case LevelsMode::AnyLevel: type = LevelsStrategyType::AnyLevel; break;
-        case LevelsMode::ScorePoints: type = LevelsStrategyType::ScorePoints; break;
-        default: break;
+        case LevelsMode::Default:
+            type = LevelsStrategyType::EventLevels;
+            break;
+        case LevelsMode::AnyLevel:
+            type = LevelsStrategyType::AnyLevel;
+            break;
+        case LevelsMode::ScorePoints:
+            type = LevelsStrategyType::ScorePoints;
+            break;
+        default:
+            break;
         }
     }
     if (!_progressStrategy || _progressStrategy->Type() != type) {
@@ -191,7 +200,9 @@ void PreparationEvent::UpdateState(bool onInit) {
     _deps.Trackers.RemoveTrackFinish(*this);
     _finishStrategy->ResetState();
     switch (CurrentState()) {
-    case State::New: _deps.Windows.RequestHideBanner(_eventId); break;
+    case State::New:
+        _deps.Windows.RequestHideBanner(_eventId);
+        break;
     case State::Wait:
         _deps.Windows.RequestHideBanner(_eventId);
         StartWaiting();
@@ -205,8 +216,12 @@ void PreparationEvent::UpdateState(bool onInit) {
             _deps.Windows.RequestShowPopup(*this);
         }
         break;
-    case State::Completed: _deps.Trackers.TrackFinish(*this); break;
-    case State::Finished: _finishStrategy->SetFinishedState(onInit); break;
+    case State::Completed:
+        _deps.Trackers.TrackFinish(*this);
+        break;
+    case State::Finished:
+        _finishStrategy->SetFinishedState(onInit);
+        break;
     case State::FullyFinished:
     case State::DisappearedFromConfig:
         _deps.Windows.RequestHideBanner(_eventId);
@@ -256,14 +271,18 @@ void PreparationEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& co
         _deps.Trackers.RemoveTrackFinish(*this);
         _deps.Trackers.TrackFinish(*this);
         break;
-    case State::Finished: _finishStrategy->UpdateState(); break;
+    case State::Finished:
+        _finishStrategy->UpdateState();
+        break;
     case State::Wait:
         _reached.Reset();
         _startConditions->Abort();
-        _startConditions = std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
+        _startConditions =
+            std::make_unique<Core::CommonEventStartConditions>(BuildConditions(), EventTypeId, _eventId);
         StartWaiting();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -291,14 +310,15 @@ void PreparationEvent::ClaimAward() {
     if (_config.Awards.empty()) {
         return;
     }
-    const auto first = std::ranges::min_element(_config.Awards, {}, &Core::Records::MasterConfigEventAward::Value);
+    const auto first =
+        std::ranges::min_element(_config.Awards, {}, &Core::Records::MasterConfigEventAward::Value);
     if (_deps.Awards) {
         _deps.Awards->ClaimAward(first->AwardId, true);
     }
     const auto now = NowSeconds();
     const auto start = _data.StartTime();
-    CoreAnalytics::RewardClaim(_analyticsMeta, _data.ContentSegment(), now > start ? now - start : 0, first->AwardId,
-                               {}, GetAdditions(this));
+    CoreAnalytics::RewardClaim(_analyticsMeta, _data.ContentSegment(), now > start ? now - start : 0,
+                               first->AwardId, {}, GetAdditions(this));
 }
 
 void PreparationEvent::RemoveData() {
@@ -348,7 +368,8 @@ bool PreparationEvent::TryShowPromoPopupFromStartScreen(std::function<void()> on
     }
     auto onOpen = [this] {
         _promoStates = _stateChanged.Subscribe([this](State state) {
-            if (state == State::Finished || state == State::FullyFinished || state == State::DisappearedFromConfig) {
+            if (state == State::Finished || state == State::FullyFinished ||
+                state == State::DisappearedFromConfig) {
                 _deps.Windows.ClosePromoPopup();
             }
         });
@@ -406,7 +427,8 @@ void PreparationEvent::AddSettings(HolidaySettingsKind kind, Core::Records::Even
 }
 
 void PreparationEvent::RemoveSettings(Core::Records::EventPackageType source) {
-    RemoveSettings(source, {HolidaySettingsKind::Themes, HolidaySettingsKind::Localization, HolidaySettingsKind::Sound});
+    RemoveSettings(
+        source, {HolidaySettingsKind::Themes, HolidaySettingsKind::Localization, HolidaySettingsKind::Sound});
 }
 
 void PreparationEvent::RemoveSettings(Core::Records::EventPackageType source,

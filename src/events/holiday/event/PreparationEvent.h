@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
@@ -16,6 +14,7 @@
 #include "events/holiday/strategies/ProgressStrategy.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -53,9 +52,11 @@ public:
         const Core::SubControllerAvatars* Avatars = nullptr;
         // Registers or unregisters a text, theme or sound set with the game
         // (under the event's marker); none in tests that do not look.
-        std::function<void(std::uint32_t, HolidaySettingsKind, Core::Records::EventPackageType, const nlohmann::json&)>
+        std::function<void(std::uint32_t, HolidaySettingsKind, Core::Records::EventPackageType,
+                           const nlohmann::json&)>
             RegisterSettings;
-        std::function<void(std::uint32_t, HolidaySettingsKind, Core::Records::EventPackageType)> UnregisterSettings;
+        std::function<void(std::uint32_t, HolidaySettingsKind, Core::Records::EventPackageType)>
+            UnregisterSettings;
     };
 
     // The config has a meta (the processor drops entries without one).
@@ -126,7 +127,8 @@ public:
                      const nlohmann::json& settings) override;
     void RemoveSettings(Core::Records::EventPackageType source) override;
     // Only the sets of those kinds.
-    void RemoveSettings(Core::Records::EventPackageType source, std::initializer_list<HolidaySettingsKind> kinds);
+    void RemoveSettings(Core::Records::EventPackageType source,
+                        std::initializer_list<HolidaySettingsKind> kinds);
 
 private:
     bool IsBalancePrepared() const;

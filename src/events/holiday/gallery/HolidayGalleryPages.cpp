@@ -63,7 +63,8 @@ Color Street(int x, int y, int w, int h) {
     const int roof = h / 5 + (house % 2 ? h / 3 : h / 4);
     if (y < roof && (x % (w / 5)) > w / 40) {
         const bool window = (x / 8) % 3 == 1 && (y / 10) % 3 == 1;
-        return window ? Color{0.35f, 0.3f, 0.25f, 1} : Color{0.55f + 0.08f * static_cast<float>(house % 3), 0.32f, 0.28f, 1};
+        return window ? Color{0.35f, 0.3f, 0.25f, 1}
+                      : Color{0.55f + 0.08f * static_cast<float>(house % 3), 0.32f, 0.28f, 1};
     }
     return {0.12f + 0.2f * v, 0.16f + 0.25f * v, 0.35f + 0.35f * v, 1};
 }
@@ -81,7 +82,8 @@ std::shared_ptr<Sprite> Tree(int w, int h) {
         if (y < h / 8) {
             return std::abs(x - w / 2) < w / 12 ? Color{0.4f, 0.25f, 0.1f, 1} : Color::clear();
         }
-        return std::abs(static_cast<float>(x) - w / 2.0f) <= half ? Color{0.1f, 0.5f, 0.25f, 1} : Color::clear();
+        return std::abs(static_cast<float>(x) - w / 2.0f) <= half ? Color{0.1f, 0.5f, 0.25f, 1}
+                                                                  : Color::clear();
     });
 }
 
@@ -96,7 +98,8 @@ struct Sample {
 
 Sample MakeSample() {
     Sample s;
-    const auto item = [&s](std::uint32_t id, float x, float y, std::int32_t index, std::shared_ptr<Sprite> sprite) {
+    const auto item = [&s](std::uint32_t id, float x, float y, std::int32_t index,
+                           std::shared_ptr<Sprite> sprite) {
         EventPreparationItemSettings settings;
         settings.id = id;
         settings.position = {x, y};
@@ -122,7 +125,8 @@ std::vector<StepDataPtr> StepsAt(int current, int count) {
         const State state = i < current ? (i == count - 1 ? State::CompletedLast : State::Completed)
                                         : (i == current ? State::Current : State::Locked);
         steps.push_back(std::make_shared<const EventPreparationStepData>(EventPreparationStepData{
-            state, i == current ? std::to_string(current) + "/" + std::to_string(count) : std::string(), i == current ? 0.6f : 0}));
+            state, i == current ? std::to_string(current) + "/" + std::to_string(count) : std::string(),
+            i == current ? 0.6f : 0}));
     }
     return steps;
 }
@@ -145,8 +149,8 @@ EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
         const Color c = Street(x + 37, y, 300, 300);
         return Color{c.r * 0.8f, c.g * 0.85f, c.b, 1};
     };
-    field->Init(Drawn(w, h, [](int x, int y) { return Street(x, y, 300, 300); }), tablet ? Drawn(160, h, side) : nullptr,
-                tablet ? Drawn(160, h, side) : nullptr, {420, h});
+    field->Init(Drawn(w, h, [](int x, int y) { return Street(x, y, 300, 300); }),
+                tablet ? Drawn(160, h, side) : nullptr, tablet ? Drawn(160, h, side) : nullptr, {420, h});
     area->gameObject()->AddComponent<RectMask2D>();
     RectTransform* items = Box("Items", field->_centerImage->rectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* container = items->gameObject()->AddComponent<EventPreparationItemsContainer>();
@@ -198,7 +202,8 @@ EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
     ring->_loadingBar->SetFillOrigin(2);
     ring->_loadingBar->SetFillAmount(0);
     ring->_dotStatic = Placed("DotStatic", ring->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
-    ring->_dotDynamic = Placed("DotDynamic", ring->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
+    ring->_dotDynamic =
+        Placed("DotDynamic", ring->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
     item->_radialProgressBar = ring;
     item->_giftBoxAnimation = disc("Gift", 18, {0.9f, 0.3f, 0.35f, 1})->transform();
     RectTransform* number = Placed("Number", rt, {0.5f, 0}, {0.5f, 0}, {0, -2}, {60, 14});
@@ -253,14 +258,18 @@ struct HolidayPage {
     std::vector<std::uint32_t> Shown() const {
         std::vector<std::uint32_t> ids;
         for (int i = 0; i < Step && i < static_cast<int>(Data.Steps.size()); ++i) {
-            ids.insert(ids.end(), Data.Steps[static_cast<std::size_t>(i)].begin(), Data.Steps[static_cast<std::size_t>(i)].end());
+            ids.insert(ids.end(), Data.Steps[static_cast<std::size_t>(i)].begin(),
+                       Data.Steps[static_cast<std::size_t>(i)].end());
         }
         return ids;
     }
     void ConfigurePanel() {
-        Panel->Configure(101, StepsAt(Step, 8), true, [print = Print](EventPreparationStepItem& item) {
-            print("step " + std::to_string(item.Position + 1) + " tapped");
-        }, false);
+        Panel->Configure(
+            101, StepsAt(Step, 8), true,
+            [print = Print](EventPreparationStepItem& item) {
+                print("step " + std::to_string(item.Position + 1) + " tapped");
+            },
+            false);
     }
     void Light(std::uint32_t id) {
         const std::uint32_t ids[] = {id};
@@ -293,7 +302,8 @@ struct HolidayPage {
     }
 };
 
-Base::Subscription PageButton(RectTransform* row, const char* name, const char* text, float x, std::function<void()> click) {
+Base::Subscription PageButton(RectTransform* row, const char* name, const char* text, float x,
+                              std::function<void()> click) {
     RectTransform* rt = Placed(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {84, 30});
     Image* background = Fill(rt, {0.25f, 0.45f, 0.9f, 1}, true);
     auto* button = rt->gameObject()->AddComponent<Button>();
@@ -323,13 +333,16 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
             }
         };
     };
-    page->Clicks.push_back(PageButton(row, "Multiply", "Multiply", 8, on([](HolidayPage& p) { p.Light(100); })));
-    page->Clicks.push_back(PageButton(row, "Overlay", "Overlay", 98, on([](HolidayPage& p) { p.Light(101); })));
+    page->Clicks.push_back(
+        PageButton(row, "Multiply", "Multiply", 8, on([](HolidayPage& p) { p.Light(100); })));
+    page->Clicks.push_back(
+        PageButton(row, "Overlay", "Overlay", 98, on([](HolidayPage& p) { p.Light(101); })));
     page->Clicks.push_back(PageButton(row, "Next", "Next step", 188, on([](HolidayPage& p) { p.Next(); })));
     page->Clicks.push_back(PageButton(row, "End", "Scroll", 278, on([](HolidayPage& p) {
-                   p.Panel->ForceScrollToIndex(p.Panel->CurrentLeftIndex() > 0 ? 0 : 7);
-                   p.Print("steps scrolled");
-               })));
+                                          p.Panel->ForceScrollToIndex(p.Panel->CurrentLeftIndex() > 0 ? 0
+                                                                                                      : 7);
+                                          p.Print("steps scrolled");
+                                      })));
     // The field and the panel measure themselves once the canvas has its size.
     canvas->AddComponent<AfterLayout>()->Run = [weak] {
         if (const auto held = weak.lock()) {
@@ -341,10 +354,11 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
         }
     };
     canvas->SetActive(true);
-    std::vector<EventPreparationItemSprites> sprites{[data = page->Data.Sprites](std::uint32_t id) -> std::shared_ptr<Sprite> {
-        const auto at = data.find(id);
-        return at == data.end() ? nullptr : at->second;
-    }};
+    std::vector<EventPreparationItemSprites> sprites{
+        [data = page->Data.Sprites](std::uint32_t id) -> std::shared_ptr<Sprite> {
+            const auto at = data.find(id);
+            return at == data.end() ? nullptr : at->second;
+        }};
     const auto shown = page->Shown();
     page->Container->Configure(page->Data.Items, page->Data.Lightings, sprites, shown);
     page->Panel->OnOrientationChanged();

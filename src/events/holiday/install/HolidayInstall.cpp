@@ -4,24 +4,23 @@
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
-#include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/ui/HolidayScreens.h"
-#include "events/holiday/EventPreparationAnalytics.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/gamescreen/EventPreparationGameScreenWidgetController.h"
-#include "game_ui/window/api/IGameScreenWidget.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
-#include "ui/windows/widgets/VaneWidgetSetup.h"
+#include "game_ui/window/api/IGameScreenWidget.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
 #include "session/api/GameType.h"
 #include "storage/store/LocalStorage.h"
-
-#include <nlohmann/json.hpp>
+#include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -38,7 +37,8 @@ EventPreparationSettings ReadSettings(const std::filesystem::path& assets) {
 
 // The game window's holiday widget over the module's events; the controller
 // is held weakly, so a window outliving the module shows nothing.
-std::shared_ptr<GameUi::GameScreenWidgets> GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
+std::shared_ptr<GameUi::GameScreenWidgets>
+GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
     auto processor = [module]() -> SubControllerProcessor* {
         const auto controller = module.lock();
         return controller ? controller->Processor() : nullptr;
@@ -57,18 +57,22 @@ std::shared_ptr<GameUi::GameScreenWidgets> GameScreenWidgets(std::weak_ptr<Event
         services.PrepareSettings = [processor](IHolidayEventParts& event) {
             SubControllerProcessor* found = processor();
             PreparationEvent* live = found ? found->GetEvent(event.EventId()) : nullptr;
-            return live && live->Packages().TryAddLocalizationSettings(Core::Records::EventPackageType::Resources) &&
+            return live &&
+                   live->Packages().TryAddLocalizationSettings(Core::Records::EventPackageType::Resources) &&
                    live->Packages().TryAddThemesSettings(Core::Records::EventPackageType::Resources);
         };
         services.Text = [module](IHolidayEventParts& event, const std::string& key) {
             const auto controller = module.lock();
-            Core::SubControllerLocalization* texts = controller ? controller->Framework().Localization : nullptr;
-            return (texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), false, true)
+            Core::SubControllerLocalization* texts =
+                controller ? controller->Framework().Localization : nullptr;
+            return (texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), false,
+                                                  true)
                           : std::nullopt)
                 .value_or(std::string());
         };
         services.ReportShow = [](IHolidayEventParts& event) {
-            EventPreparationAnalytics::WidgetShow(event, EventPreparationAnalytics::WidgetType::dynamic_progress, 0);
+            EventPreparationAnalytics::WidgetShow(event,
+                                                  EventPreparationAnalytics::WidgetType::dynamic_progress, 0);
         };
         return std::make_unique<EventPreparationGameScreenWidgetController>(std::move(services), container);
     });
@@ -76,35 +80,44 @@ std::shared_ptr<GameUi::GameScreenWidgets> GameScreenWidgets(std::weak_ptr<Event
 
 } // namespace
 
-EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
+                                    const EventModuleInstallDeps& deps) {
     const auto app = context.GetInstance<Platform::IVaneAppController>();
     const auto config = context.GetInstance<Platform::IConfigController>();
     // The saved-file store is no context object: it is bound in a holder.
-    const auto holder = context.GetInstance<Corvane::Core::DI::ServiceHolder<LocalDataStorage::LocalStorage>>();
+    const auto holder =
+        context.GetInstance<Corvane::Core::DI::ServiceHolder<LocalDataStorage::LocalStorage>>();
     const auto storage = holder ? holder->Value : nullptr;
     if (!app || !config || !storage) {
-        Log::Write(Log::LogType::Error, "events: holiday has no app module, remote configuration or saved-file store "
-                                        "and is left out");
+        Log::Write(Log::LogType::Error,
+                   "events: holiday has no app module, remote configuration or saved-file store "
+                   "and is left out");
         return {};
     }
     using Gameplay::GameType;
-    const std::vector<std::int32_t> counted = {
-        static_cast<std::int32_t>(GameType::Default), static_cast<std::int32_t>(GameType::PreparationForHoliday),
-        static_cast<std::int32_t>(GameType::BookStory), static_cast<std::int32_t>(GameType::Daily),
-        static_cast<std::int32_t>(GameType::Postcard)};
+    const std::vector<std::int32_t> counted = {static_cast<std::int32_t>(GameType::Default),
+                                               static_cast<std::int32_t>(GameType::PreparationForHoliday),
+                                               static_cast<std::int32_t>(GameType::BookStory),
+                                               static_cast<std::int32_t>(GameType::Daily),
+                                               static_cast<std::int32_t>(GameType::Postcard)};
     // The context keeps the services as long as the controller.
-    auto controller = std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
-        *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr, nullptr,
-        [assets = deps.Assets](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
-            auto screens = std::make_unique<HolidayScreens>(
-                made, HolidayScreens::Options{{}, [] { return Corvane::Utils::ScreenUtils::IsTablet(); }});
-            // The popups' app icon is the game's own (none in an asset tree without it).
-            const auto icon = Engine::TextureLoader::FromPngFile((assets / "sprites" / "app_icon.png").string());
-            if (icon) {
-                screens->Ui().SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
-            }
-            return screens;
-        }});
+    auto controller =
+        std::make_shared<EventPreparationController>(EventPreparationControllerInitializationData{
+            *app, *config, *storage, ReadSettings(deps.Assets), counted, counted, true, nullptr, nullptr,
+            nullptr,
+            [assets = deps.Assets](EventPreparationController& made) -> std::unique_ptr<IHolidayScreens> {
+                auto screens = std::make_unique<HolidayScreens>(
+                    made,
+                    HolidayScreens::Options{{}, [] { return Corvane::Utils::ScreenUtils::IsTablet(); }});
+                // The popups' app icon is the game's own (none in an asset tree without it).
+                const auto icon =
+                    Engine::TextureLoader::FromPngFile((assets / "sprites" / "app_icon.png").string());
+                if (icon) {
+                    screens->Ui().SetAppIconForPopups(
+                        Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
+                }
+                return screens;
+            }});
     HolidayTemplates::Register(std::weak_ptr(controller));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));

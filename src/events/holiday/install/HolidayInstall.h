@@ -11,6 +11,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // counted by its any-level and score-points events and enabled by default;
 // bound in `context` for the module's screens. No win-screen cards yet.
 // Without one of those services in `context` the module is left out.
-EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
+                                    const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::Preparation

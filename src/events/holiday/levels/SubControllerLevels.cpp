@@ -25,8 +25,8 @@ std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(s
     if (!levels || levels->PackageId == 0 || !_resourceBytes) {
         return std::nullopt;
     }
-    return _resourceBytes(static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels), levels->PackageId,
-                          fileHash);
+    return _resourceBytes(static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels),
+                          levels->PackageId, fileHash);
 }
 
 void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
@@ -58,8 +58,8 @@ void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::u
     for (const auto& [name, count] : boosters) {
         used.Add(name, count);
     }
-    Core::Analytics::EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
-                                                    event->Stage(), used, timeSec);
+    Core::Analytics::EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(),
+                                                    event->ContentSegment(), event->Stage(), used, timeSec);
 }
 
 void SubControllerLevels::ClearEventsLevelsProgress(bool) {

@@ -30,14 +30,16 @@ public:
     using Core::IEventTypeProviderLevels::EventLevelLose;
 
     // A resource of a saved package by its name hash: (type, id, hash).
-    using ResourceBytes = std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
+    using ResourceBytes =
+        std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
 
     SubControllerLevels(SubControllerProcessor& processor, ResourceBytes resourceBytes)
         : _processor(processor), _resourceBytes(std::move(resourceBytes)) {}
 
     LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
     void RequestLevel(const EventPlayRequest& request) { _requestLevelStart.Invoke(request); }
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                              std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
@@ -46,8 +48,8 @@ public:
     }
     void EventLevelProgressChanged(const EventPlayRequest& request, float progress) override;
     // Analytics only: a lost event level costs nothing.
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const Core::BoostersUsed& boosters,
-                        const std::any& additionalData) override;
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void ClearEventsLevelsProgress(bool onlyLevelsInProgress) override;
 
 private:

@@ -10,11 +10,11 @@
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
-#include "events/holiday/module/IHolidayScreens.h"
-#include "events/holiday/module/PreparationProviders.h"
 #include "events/holiday/module/HolidayTexts.h"
 #include "events/holiday/module/HolidayThemes.h"
+#include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/PreparationEventFeatureNotifications.h"
+#include "events/holiday/module/PreparationProviders.h"
 #include "events/holiday/module/SubControllerDeepLink.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
@@ -23,10 +23,9 @@
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAppController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -53,8 +52,8 @@ std::shared_ptr<const Sound::ISoundEngineSettings> SoundSet(const nlohmann::json
             }
         }
     }
-    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(std::move(models),
-                                                                    std::vector<Sound::MusicPlaylist>{}, priority);
+    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(
+        std::move(models), std::vector<Sound::MusicPlaylist>{}, priority);
 }
 
 using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
@@ -62,15 +61,16 @@ using SoundKey = std::pair<std::uint32_t, std::uint32_t>;
 } // namespace
 
 struct EventPreparationController::Parts {
-    Parts(const EventPreparationControllerInitializationData& data, std::shared_ptr<Core::IEventSounds> playback)
+    Parts(const EventPreparationControllerInitializationData& data,
+          std::shared_ptr<Core::IEventSounds> playback)
         : Saved(data.LocalStorage, data.AppController.SessionStateChanged()), Sounds(playback),
           Playback(std::move(playback)) {}
 
     PreparationEvent::Deps EventDeps(EventPreparationController& controller, IHolidayEventTrackers& trackers);
-    void RegisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId, HolidaySettingsKind kind,
-                          PackageType part, const nlohmann::json& settings);
-    void UnregisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId, HolidaySettingsKind kind,
-                            PackageType part);
+    void RegisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
+                          HolidaySettingsKind kind, PackageType part, const nlohmann::json& settings);
+    void UnregisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
+                            HolidaySettingsKind kind, PackageType part);
 
     HolidaySavedData Saved;
     PreparationProviders Providers;
@@ -78,7 +78,9 @@ struct EventPreparationController::Parts {
     LoggingHolidayWindows LoggedWindows;
     // The screens, when the game made some; the logging stand-ins otherwise.
     std::unique_ptr<IHolidayScreens> Screens;
-    IHolidayShowRequests& Show() { return Screens ? static_cast<IHolidayShowRequests&>(*Screens) : LoggedShow; }
+    IHolidayShowRequests& Show() {
+        return Screens ? static_cast<IHolidayShowRequests&>(*Screens) : LoggedShow;
+    }
     IHolidayWindows& Windows() { return Screens ? static_cast<IHolidayWindows&>(*Screens) : LoggedWindows; }
     Core::CommonEventSoundsControllerParted Sounds;
     std::shared_ptr<Core::IEventSounds> Playback;
@@ -91,10 +93,12 @@ struct EventPreparationController::Parts {
     std::vector<Base::Subscription> Subscriptions;
 };
 
-EventPreparationController::EventPreparationController(EventPreparationControllerInitializationData initializationData)
+EventPreparationController::EventPreparationController(
+    EventPreparationControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
-      _parts(std::make_unique<Parts>(_initializationData,
-                                     _initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds())) {
+      _parts(std::make_unique<Parts>(_initializationData, _initializationData.Sounds
+                                                              ? _initializationData.Sounds
+                                                              : Core::PlaybackSounds())) {
     if (_initializationData.MakeScreens) {
         _parts->Screens = _initializationData.MakeScreens(*this);
         _parts->Providers.SetScreens(_parts->Screens.get());
@@ -110,13 +114,27 @@ EventPreparationController::~EventPreparationController() {
     _parts->Screens.reset();
 }
 
-std::string EventPreparationController::ModuleDirectory() const { return HolidaySavedData::ModuleFolder; }
-Core::IEventTypeProviderBanner& EventPreparationController::ProviderBanner() { return _parts->Providers; }
-Core::IEventTypeProviderUi& EventPreparationController::ProviderUi() { return _parts->Providers; }
-Core::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() { return _parts->Providers; }
-Core::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() { return _parts->Providers; }
-SubControllerProcessor* EventPreparationController::Processor() { return _parts->Processor.get(); }
-IHolidayScreens* EventPreparationController::Screens() { return _parts->Screens.get(); }
+std::string EventPreparationController::ModuleDirectory() const {
+    return HolidaySavedData::ModuleFolder;
+}
+Core::IEventTypeProviderBanner& EventPreparationController::ProviderBanner() {
+    return _parts->Providers;
+}
+Core::IEventTypeProviderUi& EventPreparationController::ProviderUi() {
+    return _parts->Providers;
+}
+Core::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() {
+    return _parts->Providers;
+}
+Core::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() {
+    return _parts->Providers;
+}
+SubControllerProcessor* EventPreparationController::Processor() {
+    return _parts->Processor.get();
+}
+IHolidayScreens* EventPreparationController::Screens() {
+    return _parts->Screens.get();
+}
 
 std::string EventPreparationController::Version() const {
     return SubControllerProcessor::ModuleVersion;
@@ -140,12 +158,14 @@ bool EventPreparationController::OnInitialize() {
     }
     Parts& parts = *_parts;
     parts.Processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
-        parts.Saved, *packages, [this](IHolidayEventTrackers& trackers) { return _parts->EventDeps(*this, trackers); },
-        *core.Timers,
+        parts.Saved, *packages,
+        [this](IHolidayEventTrackers& trackers) { return _parts->EventDeps(*this, trackers); }, *core.Timers,
         // The module's widgets come with its screens: none to drop yet.
         [](std::uint32_t) {}});
     parts.Levels = std::make_unique<SubControllerLevels>(
-        *parts.Processor, [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
+        *parts.Processor,
+        [this](std::uint32_t type, std::uint32_t id,
+               std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
             Core::SubControllerPackages* framework = CoreInitializationData().Packages;
             if (!framework) {
                 return std::nullopt;
@@ -153,11 +173,12 @@ bool EventPreparationController::OnInitialize() {
             return framework->GetCvrResourceBytes(type, id, hash);
         });
     parts.Providers.Attach(*parts.Processor, *parts.Levels);
-    AddFeature<Core::IEventTypeFeatureAnyLevels>(
-        std::make_shared<PreparationEventFeatureAnyLevels>(*parts.Processor, _initializationData.GameModesAnyLevels));
-    AddFeature<Core::IEventTypeFeatureScorePoints>(
-        std::make_shared<PreparationEventFeatureScorePoints>(*parts.Processor, _initializationData.GameModesScorePoints));
-    AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<PreparationEventFeatureAnyLevels>(
+        *parts.Processor, _initializationData.GameModesAnyLevels));
+    AddFeature<Core::IEventTypeFeatureScorePoints>(std::make_shared<PreparationEventFeatureScorePoints>(
+        *parts.Processor, _initializationData.GameModesScorePoints));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(
+        std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
     if (auto cards = parts.Screens ? parts.Screens->WinScreenWidgets() : nullptr) {
         AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::move(cards));
     }
@@ -166,16 +187,18 @@ bool EventPreparationController::OnInitialize() {
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
         [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {
-        parts.Subscriptions.push_back(core.Client->ActiveVariantChanged().Subscribe([this] { _parts->Processor->OnActiveVariantChanged(); }));
+        parts.Subscriptions.push_back(core.Client->ActiveVariantChanged().Subscribe(
+            [this] { _parts->Processor->OnActiveVariantChanged(); }));
     }
     parts.Processor->Initialize();
-    parts.Sounds.Initialize(_initializationData.Settings.IsOverrideClickSoundId ? _initializationData.Settings.OverrideClickSoundId
-                                                                           : std::string(ClickSound));
+    parts.Sounds.Initialize(_initializationData.Settings.IsOverrideClickSoundId
+                                ? _initializationData.Settings.OverrideClickSoundId
+                                : std::string(ClickSound));
     return parts.Processor->NeedClearResources();
 }
 
 PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPreparationController& controller,
-                                                                   IHolidayEventTrackers& trackers) {
+                                                                    IHolidayEventTrackers& trackers) {
     const Core::EventInitializationData& core = controller.CoreInitializationData();
     Core::SubControllerClient* client = core.Client;
     return PreparationEvent::Deps{
@@ -187,12 +210,13 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
         trackers,
         core.StartConditions,
         core.Awards,
-        [client] { return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(TypeId)) : 0U; },
+        [client] {
+            return client ? static_cast<std::uint32_t>(client->GetSegmentationParameter(TypeId)) : 0U;
+        },
         [client] { return client ? client->GetActiveVariant(TypeId) : 0U; },
         core.Avatars,
-        [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part, const nlohmann::json& settings) {
-            RegisterSettings(core, id, kind, part, settings);
-        },
+        [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part,
+                      const nlohmann::json& settings) { RegisterSettings(core, id, kind, part, settings); },
         [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
             UnregisterSettings(core, id, kind, part);
         }};
@@ -259,9 +283,9 @@ bool EventPreparationController::RequestLevel(std::uint32_t eventId, std::option
     return true;
 }
 
-void EventPreparationController::Parts::RegisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
-                                                         HolidaySettingsKind kind, PackageType part,
-                                                         const nlohmann::json& settings) {
+void EventPreparationController::Parts::RegisterSettings(const Core::EventInitializationData& core,
+                                                         std::uint32_t eventId, HolidaySettingsKind kind,
+                                                         PackageType part, const nlohmann::json& settings) {
     if (kind == HolidaySettingsKind::Localization) {
         if (core.Localization) {
             HolidayTexts::Register(*core.Localization, eventId, part, settings);
@@ -285,8 +309,9 @@ void EventPreparationController::Parts::RegisterSettings(const Core::EventInitia
     SoundIds[key] = std::move(ids);
 }
 
-void EventPreparationController::Parts::UnregisterSettings(const Core::EventInitializationData& core, std::uint32_t eventId,
-                                                           HolidaySettingsKind kind, PackageType part) {
+void EventPreparationController::Parts::UnregisterSettings(const Core::EventInitializationData& core,
+                                                           std::uint32_t eventId, HolidaySettingsKind kind,
+                                                           PackageType part) {
     if (kind == HolidaySettingsKind::Localization) {
         if (core.Localization) {
             HolidayTexts::Unregister(*core.Localization, eventId, part);
@@ -304,7 +329,8 @@ void EventPreparationController::Parts::UnregisterSettings(const Core::EventInit
     SoundIds.erase(key);
 }
 
-bool EventPreparationController::HasSound(std::uint32_t eventId, PackageType part, const std::string& id) const {
+bool EventPreparationController::HasSound(std::uint32_t eventId, PackageType part,
+                                          const std::string& id) const {
     const SoundKey key{eventId, static_cast<std::uint32_t>(part)};
     const auto found = _parts->SoundIds.find(key);
     return found != _parts->SoundIds.end() &&
@@ -312,8 +338,10 @@ bool EventPreparationController::HasSound(std::uint32_t eventId, PackageType par
                found->second.end();
 }
 
-void EventPreparationController::PlaySound(std::uint32_t eventId, PackageType part, const std::string& id) const {
-    _parts->Playback->PlaySound(id + Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(part)}));
+void EventPreparationController::PlaySound(std::uint32_t eventId, PackageType part,
+                                           const std::string& id) const {
+    _parts->Playback->PlaySound(
+        id + Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(part)}));
 }
 
 void EventPreparationController::PlayClickSound(std::uint32_t eventId) const {
@@ -328,12 +356,16 @@ void EventPreparationController::StopAllSounds(std::uint32_t eventId) const {
     if (!_parts) {
         return;
     }
-    const std::string marker = Core::CommonEventSoundsControllerParted::GetMarker({eventId, static_cast<std::uint32_t>(PackageType::Resources)});
-    for (const char* id : {"um_ev_preparation_animation", "um_ev_preparation_box_opening", "um_ev_preparation_item_placement"}) {
+    const std::string marker = Core::CommonEventSoundsControllerParted::GetMarker(
+        {eventId, static_cast<std::uint32_t>(PackageType::Resources)});
+    for (const char* id : {"um_ev_preparation_animation", "um_ev_preparation_box_opening",
+                           "um_ev_preparation_item_placement"}) {
         _parts->Playback->StopAllSounds(id + marker);
     }
 }
 
-HolidaySavedData* EventPreparationController::SavedData() { return _parts ? &_parts->Saved : nullptr; }
+HolidaySavedData* EventPreparationController::SavedData() {
+    return _parts ? &_parts->Saved : nullptr;
+}
 
 } // namespace Corvane::Tallyrun::Events::Preparation

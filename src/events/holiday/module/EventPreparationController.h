@@ -17,11 +17,11 @@ class LocalStorage;
 namespace Corvane::Platform {
 class IConfigController;
 class IVaneAppInfo;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Events::Core {
 class ICommonEventPackages;
 class IEventSounds;
-}
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -2,9 +2,8 @@
 
 #include "events/framework/records/MasterConfig.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization;
@@ -15,8 +14,9 @@ class SubControllerLocalization;
 // Resources texts win over the Banner's). A set with no text adds nothing.
 namespace Corvane::Tallyrun::Events::Preparation::HolidayTexts {
 
-void Register(Core::SubControllerLocalization& texts, std::uint32_t eventId, Core::Records::EventPackageType part,
-              const nlohmann::json& settings);
-void Unregister(Core::SubControllerLocalization& texts, std::uint32_t eventId, Core::Records::EventPackageType part);
+void Register(Core::SubControllerLocalization& texts, std::uint32_t eventId,
+              Core::Records::EventPackageType part, const nlohmann::json& settings);
+void Unregister(Core::SubControllerLocalization& texts, std::uint32_t eventId,
+                Core::Records::EventPackageType part);
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayTexts

@@ -15,7 +15,8 @@ void HolidayThemes::Register(Core::SubControllerThemes& themes, std::uint32_t ev
     themes.AddThemesProvider(PreparationEvent::EventTypeId, eventId, partId,
                              Core::EventThemesJson::ReadSimple({}, settings.dump(),
                                                                "holiday event " + std::to_string(eventId) +
-                                                                   " (package " + std::to_string(partId) + ")"));
+                                                                   " (package " + std::to_string(partId) +
+                                                                   ")"));
 }
 
 void HolidayThemes::Unregister(Core::SubControllerThemes& themes, std::uint32_t eventId,

@@ -2,9 +2,8 @@
 
 #include "events/framework/records/MasterConfig.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerThemes;
@@ -17,6 +16,7 @@ namespace Corvane::Tallyrun::Events::Preparation::HolidayThemes {
 
 void Register(Core::SubControllerThemes& themes, std::uint32_t eventId, Core::Records::EventPackageType part,
               const nlohmann::json& settings);
-void Unregister(Core::SubControllerThemes& themes, std::uint32_t eventId, Core::Records::EventPackageType part);
+void Unregister(Core::SubControllerThemes& themes, std::uint32_t eventId,
+                Core::Records::EventPackageType part);
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayThemes

@@ -17,8 +17,8 @@ using Planner = Shared::ReminderPlanner;
 // Priorities: a lower value wins a day.
 enum class Priority : std::uint8_t { Start = 0, DayLast = 1, Day2 = 2, DayUntil3 = 3, DayUntil5 = 4 };
 
-Planner::Kind Reminder(const char* id, const char* title, const char* body, Priority priority, Planner::Day when,
-                       int days) {
+Planner::Kind Reminder(const char* id, const char* title, const char* body, Priority priority,
+                       Planner::Day when, int days) {
     return {id, title, body, static_cast<std::uint8_t>(priority), when, days};
 }
 
@@ -27,7 +27,13 @@ Planner::Kind Reminder(const char* id, const char* title, const char* body, Prio
 const Planner::Parameters& PreparationEventFeatureNotifications::Plan() {
     using Day = Planner::Day;
     static const Planner::Parameters plan{
-        PreparationEvent::EventTypeId, 17, 58, 8, 30, 20, 58,
+        PreparationEvent::EventTypeId,
+        17,
+        58,
+        8,
+        30,
+        20,
+        58,
         {Reminder("holiday_notiffication_start_", "um_holiday_notiffication_1day_title",
                   "um_holiday_notiffication_1day_body", Priority::Start, Day::Start, 0),
          Reminder("holiday_notiffication_1dayleft_", "um_holiday_notiffication_1left_title",
@@ -49,20 +55,22 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
     Planner planner(
         Plan(),
         [texts](const std::string& key, std::uint32_t eventId) {
-            return texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, eventId, false, false).value_or("")
+            return texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, eventId, false, false)
+                               .value_or("")
                          : std::string();
         },
         Corvane::Core::CTime::Now());
     for (const auto& event : _processor.Events()) {
         const SegmentBalance* segment = event->Segment();
-        if (!segment || !segment->IsPrepared || !event->Packages().IsAllPackagesLoaded() || event->IsRemoved() ||
-            event->FinishStrategy().IsFinishedByTime() || event->IsWin() ||
+        if (!segment || !segment->IsPrepared || !event->Packages().IsAllPackagesLoaded() ||
+            event->IsRemoved() || event->FinishStrategy().IsFinishedByTime() || event->IsWin() ||
             !event->Packages().TryAddLocalizationSettings(Core::Records::EventPackageType::Banner)) {
             continue;
         }
         auto& saved = event->Data();
         planner.Add({event->EventId(), Core::Records::DateTimeExt::FromUnixTimestamp(saved.StartTime()),
-                     Core::Records::DateTimeExt::FromUnixTimestamp(saved.FinishTime()), saved.IsEventScreenShown()});
+                     Core::Records::DateTimeExt::FromUnixTimestamp(saved.FinishTime()),
+                     saved.IsEventScreenShown()});
     }
     return planner.Take();
 }

@@ -7,7 +7,9 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 auto Relay(Core::EventInfoEvent& target) {
-    return [&target](std::uint32_t type, std::uint32_t id, std::uint32_t segment) { target.Invoke(type, id, segment); };
+    return [&target](std::uint32_t type, std::uint32_t id, std::uint32_t segment) {
+        target.Invoke(type, id, segment);
+    };
 }
 } // namespace
 
@@ -29,7 +31,8 @@ void PreparationProviders::Detach() {
 }
 
 std::vector<std::shared_ptr<const Core::BannerRequestMeta>> PreparationProviders::GetVisibleBanners() {
-    return _screens ? _screens->GetVisibleBanners() : std::vector<std::shared_ptr<const Core::BannerRequestMeta>>{};
+    return _screens ? _screens->GetVisibleBanners()
+                    : std::vector<std::shared_ptr<const Core::BannerRequestMeta>>{};
 }
 
 std::optional<std::string> PreparationProviders::GetEventTitle(std::uint32_t eventId) {
@@ -40,7 +43,8 @@ std::optional<EventWinScreenData> PreparationProviders::GetWinScreenData(std::ui
     return _screens ? _screens->ProviderUi().GetWinScreenData(eventId) : std::nullopt;
 }
 
-std::shared_ptr<const Core::EventActionSheetData> PreparationProviders::GetActionSheetData(std::uint32_t eventId) {
+std::shared_ptr<const Core::EventActionSheetData>
+PreparationProviders::GetActionSheetData(std::uint32_t eventId) {
     return _screens ? _screens->ProviderUi().GetActionSheetData(eventId) : nullptr;
 }
 
@@ -92,7 +96,8 @@ void PreparationProviders::EventLevelProgressChanged(const EventPlayRequest& req
 }
 
 void PreparationProviders::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                                          const Core::BoostersUsed& boosters, const std::any& additionalData) {
+                                          const Core::BoostersUsed& boosters,
+                                          const std::any& additionalData) {
     if (_levels) {
         _levels->EventLevelLose(request, timeSec, boosters, additionalData);
     }

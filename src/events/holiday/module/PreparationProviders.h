@@ -49,18 +49,20 @@ public:
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
-    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool isBackToWinScreen) override;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                         bool isBackToWinScreen) override;
 
     // IEventTypeProviderLevels
     LevelStartEvent& RequestLevelStart() override { return _levelStart; }
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                              std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
     void EventLevelProgressChanged(const EventPlayRequest& request, float progress) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const Core::BoostersUsed& boosters,
-                        const std::any& additionalData) override;
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void ClearEventsLevelsProgress(bool onlyLevelsInProgress) override;
 
     // IEventTypeProviderEventsStates

@@ -1,7 +1,6 @@
 #include "events/holiday/packages/PackagesController.h"
 
 #include "core/log/Logging.h"
-
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventPreparationAnalytics.h"
@@ -262,13 +261,15 @@ std::shared_ptr<Engine::Sprite> PackagesController::GetSprite(PackageType type, 
     auto sprite = _assets.GetSprite(*package, _event.EventId(), name);
     if (!sprite && _assets.GetAssetBytes(*package, _event.EventId(), name)) {
         // There but not a picture: shown without it, told once per reading.
-        Log::Write(Log::LogType::Warning, "holiday: the picture \"" + name + "\" of event " + std::to_string(_event.EventId()) +
+        Log::Write(Log::LogType::Warning, "holiday: the picture \"" + name + "\" of event " +
+                                              std::to_string(_event.EventId()) +
                                               " does not decode; it is left out");
     }
     return sprite;
 }
 
-std::shared_ptr<Engine::Sprite> PackagesController::GetSpriteObject(PackageType type, const std::string& name) {
+std::shared_ptr<Engine::Sprite> PackagesController::GetSpriteObject(PackageType type,
+                                                                    const std::string& name) {
     const auto json = GetObject(type, name);
     const auto package = GetDownloadedPackage(type);
     if (!json || !package || !json->is_object()) {
@@ -402,7 +403,8 @@ std::optional<EventPreparationSpritesGroupsSettings> PackagesController::GetSpri
         FieldSettingsJson::ReadSpritesGroupsSettings);
 }
 
-std::optional<EventPreparationSpritesSettings> PackagesController::GetSpritesSettings(const std::string& group) {
+std::optional<EventPreparationSpritesSettings>
+PackagesController::GetSpritesSettings(const std::string& group) {
     return GetObjectWithValidation<EventPreparationSpritesSettings>(PackageType::Resources, group,
                                                                     FieldSettingsJson::ReadSpritesSettings);
 }

@@ -16,7 +16,8 @@ std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetByt
     return *bytes;
 }
 
-std::shared_ptr<Engine::Sprite> SubControllerPackageAssets::GetSprite(const Package& package, std::uint32_t eventId,
+std::shared_ptr<Engine::Sprite> SubControllerPackageAssets::GetSprite(const Package& package,
+                                                                      std::uint32_t eventId,
                                                                       const std::string& name) {
     return _reader.GetResource<Engine::Sprite>(package.PackageType, package.PackageId, eventId, name);
 }

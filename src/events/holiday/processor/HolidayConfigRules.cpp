@@ -11,10 +11,14 @@ using Core::Analytics::ExceptionReason;
 
 const char* PackageName(Core::Records::EventPackageType type) {
     switch (type) {
-    case Core::Records::EventPackageType::Banner: return "Banner";
-    case Core::Records::EventPackageType::Resources: return "Resources";
-    case Core::Records::EventPackageType::Localization: return "Localization";
-    case Core::Records::EventPackageType::Levels: return "Levels";
+    case Core::Records::EventPackageType::Banner:
+        return "Banner";
+    case Core::Records::EventPackageType::Resources:
+        return "Resources";
+    case Core::Records::EventPackageType::Localization:
+        return "Localization";
+    case Core::Records::EventPackageType::Levels:
+        return "Levels";
     }
     return "Unknown";
 }
@@ -42,8 +46,9 @@ bool IsValid(const Core::Records::MasterConfigEvent& config) {
         return Refuse(ExceptionReason::invalid_value, "Awards are empty.", id);
     }
     bool valid = true;
-    for (const auto type : {Core::Records::EventPackageType::Banner, Core::Records::EventPackageType::Resources,
-                            Core::Records::EventPackageType::Levels}) {
+    for (const auto type :
+         {Core::Records::EventPackageType::Banner, Core::Records::EventPackageType::Resources,
+          Core::Records::EventPackageType::Levels}) {
         valid = IsPackageValid(config, type) && valid;
     }
     return valid;
@@ -54,9 +59,9 @@ bool IsPackageValid(const Core::Records::MasterConfigEvent& config, Core::Record
         return true;
     }
     const auto id = config.Meta ? config.Meta->EventId : 0;
-    EventPreparationAnalytics::GameHandledException(type, ExceptionReason::no_data, "MasterConfigEventPackage",
-                                                    "event_id:" + std::to_string(id) + " package:" + PackageName(type) +
-                                                        " - package is null");
+    EventPreparationAnalytics::GameHandledException(
+        type, ExceptionReason::no_data, "MasterConfigEventPackage",
+        "event_id:" + std::to_string(id) + " package:" + PackageName(type) + " - package is null");
     return false;
 }
 

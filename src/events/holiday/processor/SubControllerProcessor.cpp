@@ -1,8 +1,8 @@
 #include "events/holiday/processor/SubControllerProcessor.h"
 
-#include "engine/Gamehost.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/Gamehost.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/EventConfigDataController.h"
@@ -35,15 +35,17 @@ bool HasConfig(const Core::Records::MasterConfigEvent& config) {
 
 Events::EventLevelMode ToEventLevelMode(LevelsMode mode) {
     switch (mode) {
-    case LevelsMode::ScorePoints: return Events::EventLevelMode::ScorePoints;
-    case LevelsMode::AnyLevel: return Events::EventLevelMode::Any;
-    default: return Events::EventLevelMode::Self;
+    case LevelsMode::ScorePoints:
+        return Events::EventLevelMode::ScorePoints;
+    case LevelsMode::AnyLevel:
+        return Events::EventLevelMode::Any;
+    default:
+        return Events::EventLevelMode::Self;
     }
 }
 } // namespace
 
-SubControllerProcessor::SubControllerProcessor(Deps deps)
-    : _deps(std::move(deps)), _saved(_deps.Saved) {
+SubControllerProcessor::SubControllerProcessor(Deps deps) : _deps(std::move(deps)), _saved(_deps.Saved) {
     _saved.Common();
 }
 
@@ -67,7 +69,8 @@ void SubControllerProcessor::Initialize() {
     const auto saved = common.Version();
     if (saved != ModuleVersion) {
         if (!isNew) {
-            _needClearResources = Corvane::Utils::ApplicationUtils::CompareVersions(saved, MinCompatibleVersion) > 0;
+            _needClearResources =
+                Corvane::Utils::ApplicationUtils::CompareVersions(saved, MinCompatibleVersion) > 0;
         }
         common.SetVersion(ModuleVersion);
         common.Save();
@@ -111,7 +114,8 @@ void SubControllerProcessor::RemoveCachedDisappearedEvents(const std::vector<Con
     const auto cached = common.CachedEvents();
     for (const auto& entry : cached) {
         const auto state = static_cast<State>(entry.state);
-        if (state == State::FullyFinished || state == State::DisappearedFromConfig || Contains(ids, entry.eventId)) {
+        if (state == State::FullyFinished || state == State::DisappearedFromConfig ||
+            Contains(ids, entry.eventId)) {
             continue;
         }
         const auto config = _saved.Config(entry.eventId).Config();
@@ -120,13 +124,12 @@ void SubControllerProcessor::RemoveCachedDisappearedEvents(const std::vector<Con
         }
         auto& data = _saved.Event(entry.eventId);
         if (state != State::Finished) {
-            Core::Analytics::EventsCoreAnalytics::EventStateChanged("disappeared",
-                                                                    {config.Meta->AnalyticsId, entry.eventId, "holiday",
-                                                                     ModuleVersion},
-                                                                    data.ContentSegment(), "");
+            Core::Analytics::EventsCoreAnalytics::EventStateChanged(
+                "disappeared", {config.Meta->AnalyticsId, entry.eventId, "holiday", ModuleVersion},
+                data.ContentSegment(), "");
         }
-        common.CreateOrUpdateCachedEvent(entry.eventId,
-                                         state == State::Finished ? State::FullyFinished : State::DisappearedFromConfig);
+        common.CreateOrUpdateCachedEvent(
+            entry.eventId, state == State::Finished ? State::FullyFinished : State::DisappearedFromConfig);
         _saved.DeleteConfig(entry.eventId);
         RemovePackages(config, true);
         data.DeleteRecord();
@@ -135,8 +138,10 @@ void SubControllerProcessor::RemoveCachedDisappearedEvents(const std::vector<Con
 
 void SubControllerProcessor::RemovePackages(const Config& config, bool clearPersistantData) {
     auto& record = _saved.Packages(config.Meta->EventId);
-    for (const auto* list : {static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(&record.PackagesCurrent()),
-                             static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(&record.PackagesUpdate())}) {
+    for (const auto* list :
+         {static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(&record.PackagesCurrent()),
+          static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(
+              &record.PackagesUpdate())}) {
         for (const auto& package : *list) {
             _deps.Packages.RemovePackage(package);
             _deps.Packages.RemovePackageUpdate(package);
@@ -195,9 +200,14 @@ void SubControllerProcessor::RemoveDisappearedEvents(const std::vector<Config>& 
         case State::New:
         case State::Wait:
         case State::Active:
-        case State::Completed: event->SetState(State::DisappearedFromConfig, false); break;
-        case State::Finished: event->SetState(State::FullyFinished, false); break;
-        default: break;
+        case State::Completed:
+            event->SetState(State::DisappearedFromConfig, false);
+            break;
+        case State::Finished:
+            event->SetState(State::FullyFinished, false);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -247,7 +257,8 @@ void SubControllerProcessor::Drop(PreparationEvent& event) {
 }
 
 PreparationEvent* SubControllerProcessor::GetEvent(std::uint32_t eventId) {
-    const auto found = std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
+    const auto found =
+        std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
     return found == _events.end() ? nullptr : found->get();
 }
 
@@ -281,7 +292,8 @@ std::optional<std::vector<Core::EventPlayInfo>> SubControllerProcessor::EventsIn
         const auto progress = event->EventProgress();
         const auto available = levels == 0 ? 0 : (progress < 0 ? levels : levels - progress);
         infos.push_back({PreparationEvent::EventTypeId, event->EventId(), event->Data().FinishTime(),
-                         static_cast<std::uint32_t>(std::max(available, 0)), ToEventLevelMode(event->LevelsMode())});
+                         static_cast<std::uint32_t>(std::max(available, 0)),
+                         ToEventLevelMode(event->LevelsMode())});
     }
     return infos;
 }
@@ -290,10 +302,11 @@ std::uint32_t SubControllerProcessor::GetFinishedEventsCount(Core::EventFinishFi
     if (filter == Core::EventFinishFilter::Win) {
         return 0;
     }
-    return static_cast<std::uint32_t>(std::ranges::count_if(_saved.Common().CachedEvents(), [](const auto& entry) {
-        const auto state = static_cast<State>(entry.state);
-        return state == State::Completed || state == State::Finished || state == State::FullyFinished;
-    }));
+    return static_cast<std::uint32_t>(
+        std::ranges::count_if(_saved.Common().CachedEvents(), [](const auto& entry) {
+            const auto state = static_cast<State>(entry.state);
+            return state == State::Completed || state == State::Finished || state == State::FullyFinished;
+        }));
 }
 
 void SubControllerProcessor::OnSessionStateChanged(Platform::VaneSessionState state) {

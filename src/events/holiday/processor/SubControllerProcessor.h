@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // remembered from earlier runs, keeps the module record's cache of their
 // states, and fires their finish and auto-finish times. Everything in Deps
 // outlives it. Main thread.
-class SubControllerProcessor final : public Core::IEventTypeProviderEventsStates, private IHolidayEventTrackers {
+class SubControllerProcessor final : public Core::IEventTypeProviderEventsStates,
+                                     private IHolidayEventTrackers {
 public:
     static constexpr const char* ModuleVersion = "2.7.1";
     // Saved data older than this cannot use the packages it remembers.
@@ -56,7 +57,9 @@ public:
     Core::EventInfoEvent& EventFinished() override { return _eventFinished; }
     Core::EventInfoEvent& EventLevelsValidated() override { return _eventLevelsValidated; }
     bool IsLevelsValidated(std::uint32_t eventId) override;
-    std::vector<Core::EventPlayInfo> GetEventsInfos() override { return EventsInfos().value_or(std::vector<Core::EventPlayInfo>{}); }
+    std::vector<Core::EventPlayInfo> GetEventsInfos() override {
+        return EventsInfos().value_or(std::vector<Core::EventPlayInfo>{});
+    }
     std::uint32_t GetFinishedEventsCount(Core::EventFinishFilter filter) override;
 
 private:
@@ -70,8 +73,9 @@ private:
     void RemoveTrackFinish(PreparationEvent& event) override;
     void TrackAutoFinish(PreparationEvent& event) override;
     void RemoveTrackAutoFinish(PreparationEvent& event) override;
-    void Track(std::map<std::uint32_t, Tracked>& tracked, PreparationEvent& event, Corvane::Core::DateTime target,
-               std::string_view operation, void (SubControllerProcessor::*elapsed)(PreparationEvent&));
+    void Track(std::map<std::uint32_t, Tracked>& tracked, PreparationEvent& event,
+               Corvane::Core::DateTime target, std::string_view operation,
+               void (SubControllerProcessor::*elapsed)(PreparationEvent&));
     void Untrack(std::map<std::uint32_t, Tracked>& tracked, std::uint32_t eventId);
     void OnFinishElapsed(PreparationEvent& event);
     void OnAutoFinishElapsed(PreparationEvent& event);
@@ -80,7 +84,8 @@ private:
     void RemovePackages(const Config& config, bool clearPersistantData);
     void RemovePackages();
     void UpdateCache(const std::vector<Config>& configs);
-    void RemoveDisappearedEvents(const std::vector<Config>& configs, const std::vector<std::uint32_t>& invalid);
+    void RemoveDisappearedEvents(const std::vector<Config>& configs,
+                                 const std::vector<std::uint32_t>& invalid);
     void CreateOrUpdateEvent(const Config& config);
     void OnStateChanged(PreparationEvent& event, PreparationEventState state);
     void Drop(PreparationEvent& event);

@@ -52,7 +52,8 @@ StageData GetDataForAnimation(IHolidayEventParts& event, const RewardInfo& stage
     if (stage.Index + 1 >= made.ItemsCount) {
         data.SetIsWidgetCompleted(true);
     } else if (segment) {
-        if (const RewardInfo* next = HolidayBalance::GetRewardInfo(*segment, stage.EventProgressTo + 1).first) {
+        if (const RewardInfo* next =
+                HolidayBalance::GetRewardInfo(*segment, stage.EventProgressTo + 1).first) {
             made.NextItemTarget = Target(*next);
         }
     }

@@ -25,7 +25,8 @@ Corvane::Core::DateTime FinishEventStrategy::AutoFinishDateTime() const {
     if (finish == 0) {
         return {};
     }
-    return Core::Records::DateTimeExt::FromUnixTimestamp(finish).AddSeconds(SkipFinishPopUpAfterMinutes * 60.0);
+    return Core::Records::DateTimeExt::FromUnixTimestamp(finish).AddSeconds(SkipFinishPopUpAfterMinutes *
+                                                                            60.0);
 }
 
 bool FinishEventStrategy::IsAutoFinishedByTime() const {
@@ -54,8 +55,9 @@ bool FinishEventStrategy::TryShowFinishWinPopup(std::function<void()> onPopupClo
     if (!data.IsWin()) {
         return false;
     }
-    const bool opened = (!data.NeedSkipFinishPopup() && _windows.OpenFinishWinPopup(_event, std::move(onPopupClosed))) ||
-                        _windows.TryOpenRewardAvatarPopup(_event, StartScreen);
+    const bool opened =
+        (!data.NeedSkipFinishPopup() && _windows.OpenFinishWinPopup(_event, std::move(onPopupClosed))) ||
+        _windows.TryOpenRewardAvatarPopup(_event, StartScreen);
     if (!opened && _type == FinishEventStrategyType::ByTimeAndWin) {
         _event.HideEvent(false);
     }

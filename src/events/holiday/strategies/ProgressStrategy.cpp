@@ -117,10 +117,11 @@ std::optional<EventPlayRequest> ProgressStrategy::PlayRequest(std::optional<Scre
 
 void ProgressStrategy::Onboarding(void (Shared::OnboardingController::*step)()) {
     auto& data = _event.Data();
-    auto onboarding = EventPreparationAnalytics::MakeOnboarding(_event, data.OnboardingValue(), [&data](std::uint32_t value) {
-        data.SetOnboardingValue(value);
-        data.Save();
-    });
+    auto onboarding = EventPreparationAnalytics::MakeOnboarding(_event, data.OnboardingValue(),
+                                                                [&data](std::uint32_t value) {
+                                                                    data.SetOnboardingValue(value);
+                                                                    data.Save();
+                                                                });
     (onboarding.*step)();
 }
 
@@ -130,7 +131,8 @@ void ProgressStrategy::EventLevelStarted(const EventPlayRequest& request) {
     }
     Core::Analytics::EventsCoreAnalytics::LevelStart(
         {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty},
-        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(), EventPreparationAnalytics::GetAdditions(&_event));
+        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(),
+        EventPreparationAnalytics::GetAdditions(&_event));
     Onboarding(&Shared::OnboardingController::LevelStarted);
 }
 

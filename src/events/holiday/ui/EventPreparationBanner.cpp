@@ -38,7 +38,8 @@ void EventPreparationBanner::Configure(IEventBannerHolder& holder, std::uint32_t
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(PreparationEvent::EventTypeId, eventId, "um_holiday_timer_d", "um_holiday_timer_h",
-                          "um_holiday_timer_m", "um_holiday_timer_s", std::make_shared<Core::TimerFormatter>(texts));
+                          "um_holiday_timer_m", "um_holiday_timer_s",
+                          std::make_shared<Core::TimerFormatter>(texts));
     }
     for (const auto& text : {_title, _play}) {
         if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
@@ -84,8 +85,11 @@ void EventPreparationBanner::OnStateChanged() {
     case PreparationEventState::Completed:
         timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev->Data().FinishTime()), false);
         break;
-    case PreparationEventState::Finished: timer->StopTimer(true); break;
-    default: break;
+    case PreparationEventState::Finished:
+        timer->StopTimer(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -132,7 +136,9 @@ void EventPreparationBanner::OnSubscribe() {
     }
 }
 
-void EventPreparationBanner::OnUnsubscribe() { _click.Reset(); }
+void EventPreparationBanner::OnUnsubscribe() {
+    _click.Reset();
+}
 
 void EventPreparationBanner::OnDestroy() {
     _click.Reset();

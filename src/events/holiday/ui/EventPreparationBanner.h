@@ -2,8 +2,8 @@
 
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
-#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,8 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string,
-                                                std::string keyHours, std::string keyMinutes, std::string keySeconds) {
+                                                std::string keyHours, std::string keyMinutes,
+                                                std::string keySeconds) {
     _eventType = eventType;
     _eventId = eventId;
     _keyHours = std::move(keyHours);
@@ -20,8 +21,9 @@ void EventPreparationTimerFormatter::Reset() {
     _isArabic = _localization && _localization->IsArabic();
     _useHindu = _localization && _localization->UseHindu();
     const auto word = [this](const std::string& key) {
-        return _localization ? _localization->GetTranslation(key, _eventType, _eventId, true, true).value_or("")
-                             : std::string();
+        return _localization
+                   ? _localization->GetTranslation(key, _eventType, _eventId, true, true).value_or("")
+                   : std::string();
     };
     _textHours = word(_keyHours);
     _textMinutes = word(_keyMinutes);
@@ -46,7 +48,9 @@ std::optional<std::string> EventPreparationTimerFormatter::Format(Corvane::Core:
         return std::nullopt;
     }
     if (period != _lastPeriod) {
-        _text = period == Period::Hours ? _textHours : period == Period::Minutes ? _textMinutes : _textSeconds;
+        _text = period == Period::Hours     ? _textHours
+                : period == Period::Minutes ? _textMinutes
+                                            : _textSeconds;
     }
     _lastPeriod = period;
     _value = whole;

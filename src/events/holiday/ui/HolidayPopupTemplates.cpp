@@ -1,6 +1,4 @@
 // The holiday popups' middles, in a unit of their own for compile time.
-#include "events/holiday/ui/HolidayTemplates.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -9,6 +7,7 @@
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationFinishPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
@@ -90,7 +89,8 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller)
         return screens ? screens->Ui().FirstAwardId() : 0;
     };
     Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
-        FinishContentWin, [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
+        FinishContentWin,
+        [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates

@@ -25,6 +25,8 @@ void HolidayScreens::ShowPopup(std::uint32_t) {
     }
 }
 
-void HolidayScreens::RequestShowPopup(PreparationEvent& event) { ShowPopup(event.EventId()); }
+void HolidayScreens::RequestShowPopup(PreparationEvent& event) {
+    ShowPopup(event.EventId());
+}
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -35,7 +35,9 @@ public:
         return _banner.GetVisibleBanners();
     }
 
-    bool OpenEventScreenFromBanner(PreparationEvent& event) override { return _ui.OpenEventScreenFromBanner(event); }
+    bool OpenEventScreenFromBanner(PreparationEvent& event) override {
+        return _ui.OpenEventScreenFromBanner(event);
+    }
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() override { return _cards; }
 
     // IHolidayShowRequests

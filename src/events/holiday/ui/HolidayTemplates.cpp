@@ -9,17 +9,17 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonTextSlider.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
-#include "events/framework/ui/popups/CommonPopupContentBase.h"
-#include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"
-#include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -59,7 +59,8 @@ std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, 
 
 Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
                                               TextAlignmentOptions alignment) {
-    Engine::TextComponent* text = Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
+    Engine::TextComponent* text =
+        Label(Node("Text", object->transform(), {0, 0}, {1, 1}), size, color, alignment);
     auto* timer = object->AddComponent<Core::CommonUiTimer>();
     timer->_root = object->rectTransform();
     timer->_text.Text = text;
@@ -81,8 +82,8 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     auto* button = root->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
-    banner->_title = EventText(Node("Title", root->transform(), {0, 0.45f}, {0.62f, 0.92f}, {-16, 0}), "um_holiday_title",
-                               s.Title, Snow, TextAlignmentOptions::Left);
+    banner->_title = EventText(Node("Title", root->transform(), {0, 0.45f}, {0.62f, 0.92f}, {-16, 0}),
+                               "um_holiday_title", s.Title, Snow, TextAlignmentOptions::Left);
     // The countdown sizes its chip to its text, from the card's bottom left.
     GameObject* timer = Node("Timer", root->transform(), {0, 0}, {0, 0}, {60, s.Timer + 8});
     timer->rectTransform()->SetPivot({0, 0});
@@ -90,15 +91,14 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
     banner->_timer = Countdown(timer, s.Timer, Lights, TextAlignmentOptions::Left);
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.25f}, {0.96f, 0.75f});
     looks->Add(Themed(Fill(play, Lights), "um_event_preparation_banner_button"));
-    banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play, Night,
-                              TextAlignmentOptions::Center);
+    banner->_play = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_holiday_play_now", s.Play,
+                              Night, TextAlignmentOptions::Center);
     return root;
 }
 
 } // namespace
 
-template <typename T>
-const T* ContentPrototype(const char* view) {
+template <typename T> const T* ContentPrototype(const char* view) {
     if (!Engine::TemplateRegistry::Find(view)) {
         return nullptr;
     }
@@ -115,8 +115,8 @@ void Register(const EventPreparationBanner::Module& module) {
         BannerPhone, [module](Transform* parent) { return BuildBanner(module, parent, Phone); });
     Engine::TemplateRegistry::Register<EventPreparationBanner>(
         BannerTablet, [module](Transform* parent) { return BuildBanner(module, parent, Tablet); });
-    Engine::TemplateRegistry::Register<EventPreparationScreenController>(EventPreparationScreenController::TemplateName,
-                                                                        EventPreparationScreenTemplates::BuildScreen);
+    Engine::TemplateRegistry::Register<EventPreparationScreenController>(
+        EventPreparationScreenController::TemplateName, EventPreparationScreenTemplates::BuildScreen);
 }
 
 void Register(std::weak_ptr<EventPreparationController> controller) {

@@ -46,8 +46,7 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller)
 Core::EventBannerBase* BannerPrototype(const std::string& view);
 // The content component a registered template's prototype carries; null
 // when the template is unknown or has none.
-template <typename T>
-const T* ContentPrototype(const char* view);
+template <typename T> const T* ContentPrototype(const char* view);
 // The windows the holiday opens over the game's managers: its screen; null
 // before Register.
 std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings();

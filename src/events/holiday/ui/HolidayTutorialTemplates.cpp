@@ -1,5 +1,3 @@
-#include "events/holiday/ui/HolidayTemplates.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -9,6 +7,7 @@
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayScreens.h"
+#include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -42,7 +41,8 @@ GameObject* BuildTutorialPageWithAppIcon(EventPreparationTutorialSliderPageWithA
 } // namespace
 
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller) {
-    const auto appIconOf = [controller](std::uint32_t eventId) -> std::optional<std::shared_ptr<Engine::Sprite>> {
+    const auto appIconOf =
+        [controller](std::uint32_t eventId) -> std::optional<std::shared_ptr<Engine::Sprite>> {
         const auto held = controller.lock();
         SubControllerProcessor* processor = held ? held->Processor() : nullptr;
         PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;

@@ -55,8 +55,9 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
     }
     for (const auto& event : processor->Events()) {
         if (auto view = GetBanner(*event)) {
-            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
-                PreparationEvent::EventTypeId, event->EventId(), std::move(*view), event->Data().StartTime()}));
+            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
+                Core::BannerRequestMeta{PreparationEvent::EventTypeId, event->EventId(), std::move(*view),
+                                        event->Data().StartTime()}));
         }
     }
     return visible;

@@ -1,12 +1,11 @@
-#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/SubControllerUi.h"
 
 #include "core/log/Logging.h"
-#include "engine/TemplateRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
-#include "events/framework/ui/SubControllerUi.h"
+#include "engine/TemplateRegistry.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupSettings.h"
@@ -17,12 +16,13 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/packages/EventPreparationGradientSettings.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/packages/EventPreparationGradientSettings.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
-#include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/HolidayTemplates.h"
+#include "events/holiday/ui/screen/EventPreparationScreenController.h"
+#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
@@ -49,7 +49,8 @@ std::vector<PreparationEvent*> Snapshot(const SubControllerProcessor& processor)
 } // namespace
 
 SubControllerUi::SubControllerUi(EventPreparationController& controller,
-                                 std::function<VaneUI::IWindowsManager*()> windows, std::function<bool()> isTablet)
+                                 std::function<VaneUI::IWindowsManager*()> windows,
+                                 std::function<bool()> isTablet)
     : _controller(&controller), _windows(std::move(windows)), _isTablet(std::move(isTablet)) {}
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
@@ -70,11 +71,14 @@ bool SubControllerUi::IsFinishOrTutorialOnTop(bool orEventScreen) const {
 
 std::string SubControllerUi::Text(const PreparationEvent& event, const std::string& key) const {
     Core::SubControllerLocalization* texts = _controller->Framework().Localization;
-    return texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), true, true).value_or("")
+    return texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, event.EventId(), true, true)
+                       .value_or("")
                  : std::string();
 }
 
-void SubControllerUi::RemoveSets(PreparationEvent& event) const { event.RemoveSettings(PackageType::Resources); }
+void SubControllerUi::RemoveSets(PreparationEvent& event) const {
+    event.RemoveSettings(PackageType::Resources);
+}
 
 std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
     SubControllerProcessor* processor = _controller->Processor();
@@ -100,7 +104,8 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetAppIcon(PreparationEvent& ev
     }
     const auto data = event.Packages().GetResourcesData();
     if (data && data->UseCustomPopupIconFromBundle) {
-        if (auto own = event.Packages().GetSpriteObject(PackageType::Resources, data->AppIconScriptablePath)) {
+        if (auto own =
+                event.Packages().GetSpriteObject(PackageType::Resources, data->AppIconScriptablePath)) {
             return own;
         }
     }
@@ -120,7 +125,8 @@ SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(Preparation
         return Engine::TemplateRegistry::Find(name) ? name : std::string(own);
     };
     Engine::GameObject* card = prototype(named(data->WinScreenWidgetBasePath, HolidayWidgetTemplates::Card));
-    Engine::GameObject* content = prototype(named(data->WinScreenWidgetContentPath, HolidayWidgetTemplates::Content));
+    Engine::GameObject* content =
+        prototype(named(data->WinScreenWidgetContentPath, HolidayWidgetTemplates::Content));
     return {card ? card->GetComponent<VaneUI::Widgets::AbstractWidgetController>() : nullptr,
             content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
 }
@@ -170,22 +176,25 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         SubControllerProcessor* processor = _controller->Processor();
         if (PreparationEvent* found = processor ? processor->GetEvent(id) : nullptr) {
             auto& saved = found->Data();
-            EventPreparationAnalytics::MakeOnboarding(*found, saved.OnboardingValue(), [&saved](std::uint32_t value) {
-                saved.SetOnboardingValue(value);
-                saved.Save();
-            }).PromoPopupClick();
+            EventPreparationAnalytics::MakeOnboarding(*found, saved.OnboardingValue(),
+                                                      [&saved](std::uint32_t value) {
+                                                          saved.SetOnboardingValue(value);
+                                                          saved.Save();
+                                                      })
+                .PromoPopupClick();
         }
         OpenEventScreen(id, PromoScreenId, false);
     };
     const auto close = [this, &event] { RemoveSets(event); };
     const auto click = [this, id] { _controller->PlayClickSound(id); };
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(event.FinishStrategy().FinishTime());
-    const bool gradient =
-        data->PromoPopupType == PromoType::WithGradient || data->PromoPopupType == PromoType::WithGradientAndCloseButton;
+    const bool gradient = data->PromoPopupType == PromoType::WithGradient ||
+                          data->PromoPopupType == PromoType::WithGradientAndCloseButton;
     bool opened = false;
     if (!gradient) {
         Core::CommonPromoPopupSettings s;
-        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(HolidayTemplates::PromoContent);
+        s.PopupContentTemplate =
+            HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(HolidayTemplates::PromoContent);
         s.ScreenId = PromoScreenId;
         s.EventType = PreparationEvent::EventTypeId;
         s.LocalizedTitle = Text(event, "um_holiday_title");
@@ -231,8 +240,9 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         s.ButtonShadowColor = colors.ButtonShadow;
         s.GradientPoints = std::move(colors.Points);
         s.GradientAngle = data->PromoPopupGradientSettings.Angle;
-        opened = windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
-                     s, true) != nullptr;
+        opened =
+            windows->Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
+                s, true) != nullptr;
     }
     if (!opened) {
         RemoveSets(event);
@@ -243,8 +253,9 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     return true;
 }
 
-SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
-    PreparationEvent& event, const EventPreparationGradientSettings& gradient) const {
+SubControllerUi::PromoColors
+SubControllerUi::GetPromoPopupColors(PreparationEvent& event,
+                                     const EventPreparationGradientSettings& gradient) const {
     PromoColors found;
     std::string missing;
     Core::SubControllerThemes* themes = _controller->Framework().Themes;
@@ -252,8 +263,9 @@ SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
         missing = "themes_provider_null";
     } else {
         const auto color = [&](std::string_view key, const std::string& token) {
-            const auto value = themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
-                                                static_cast<std::uint32_t>(PackageType::Resources), key, false, false);
+            const auto value =
+                themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
+                                 static_cast<std::uint32_t>(PackageType::Resources), key, false, false);
             if (!value) {
                 missing += token + ",";
             }
@@ -264,7 +276,8 @@ SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
         found.ButtonShadow = color("um_event_preparation_promopopup_button_shadow", "button_shadow");
         for (std::size_t i = 0; i < gradient.GradientPoints.size(); ++i) {
             const auto& point = gradient.GradientPoints[i];
-            found.Points.emplace_back(point.Position, color(point.ColorKey, "gradient_color_" + std::to_string(i)));
+            found.Points.emplace_back(point.Position,
+                                      color(point.ColorKey, "gradient_color_" + std::to_string(i)));
         }
         if (!missing.empty()) {
             missing.pop_back();
@@ -274,9 +287,10 @@ SubControllerUi::PromoColors SubControllerUi::GetPromoPopupColors(
     if (missing.empty()) {
         return found;
     }
-    EventPreparationAnalytics::GameHandledException(PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
-                                                    "CommonEventThemesProviderSimpleScriptableStrings",
-                                                    "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    EventPreparationAnalytics::GameHandledException(
+        PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+        "CommonEventThemesProviderSimpleScriptableStrings",
+        "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
     return {};
 }
 
@@ -308,13 +322,14 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
     if (isWin) {
         const auto& awards = event.Config().Awards;
         // min_element keeps the first of equal values.
-        const auto lowest = std::ranges::min_element(awards, {}, [](const auto& award) { return award.Value; });
+        const auto lowest =
+            std::ranges::min_element(awards, {}, [](const auto& award) { return award.Value; });
         _firstAwardId = lowest == awards.end() ? 0 : lowest->AwardId;
     }
     Core::CommonFinishPopupSettings s;
     if (isWin && _firstAwardId != 0) {
-        s.PopupContentTemplate =
-            HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(HolidayTemplates::FinishContentWin);
+        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
+            HolidayTemplates::FinishContentWin);
     }
     s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
     s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Object.h"
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
+#include "engine/Color.h"
+#include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/packages/PackagesDownloader.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/packages/PackagesDownloader.h"
 #include "events/holiday/EventPreparationFieldSettings.h"
 #include "events/holiday/EventPreparationSpritesSettings.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
@@ -59,7 +59,9 @@ public:
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     // At most one popup per call: promo first, then finish-win, then
     // finish-lose, each over the events in list order. False while the
     // event screen, a finish or a tutorial popup is on top (auto-finished
@@ -72,7 +74,8 @@ public:
     // registered and the event made the framework's current one; false,
     // with nothing added, for an unknown event or one whose balance is not
     // prepared, and false when its content is broken (see LoadScreenContent).
-    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) override;
+    bool OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                         bool returnToWinScreen) override;
     // A banner's tap: the screen when every package is loaded (the
     // something-wrong alert when it does not open); offline the no-internet
     // alert; else the loading screen while the Resources download, kept up
@@ -103,8 +106,9 @@ public:
     bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement);
     // The framework's tutorial popup over `pages` (the screen's), opening on
     // `startIndex`; false without pages, a windows manager or the sets.
-    bool OpenTutorialPopup(PreparationEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
-                           int startIndex, std::function<void()> onClosed);
+    bool OpenTutorialPopup(PreparationEvent& event,
+                           const std::vector<const Core::CommonTutorialSliderPage*>& pages, int startIndex,
+                           std::function<void()> onClosed);
     // The event whose screen shows, between its show and hide.
     std::optional<std::uint32_t> OpenedEventId() const { return _openedEventId; }
     void SetOpenedEventId(std::optional<std::uint32_t> eventId) { _openedEventId = eventId; }
@@ -151,7 +155,8 @@ public:
         Engine::Color ButtonShadow = Engine::Color::clear();
         std::vector<UiElements::VaneGradientPoint> Points;
     };
-    PromoColors GetPromoPopupColors(PreparationEvent& event, const EventPreparationGradientSettings& gradient) const;
+    PromoColors GetPromoPopupColors(PreparationEvent& event,
+                                    const EventPreparationGradientSettings& gradient) const;
 
 private:
     VaneUI::IWindowsManager* Windows() const;

@@ -48,16 +48,17 @@ std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent
     const std::string& tutorials = mode == LevelsMode::AnyLevel      ? data->TutorialsAnyLevelPath
                                    : mode == LevelsMode::ScorePoints ? data->TutorialsScorePointsPath
                                                                      : data->TutorialsPath;
-    for (const std::string* name : {&data->UiSceneSettingsPath, &tutorials, &data->FinishContentWinPath,
-                                    &data->LocalizationTextFilesPath, &data->ThemesProviderPath,
-                                    &data->SoundEngineSettingsPath}) {
+    for (const std::string* name :
+         {&data->UiSceneSettingsPath, &tutorials, &data->FinishContentWinPath,
+          &data->LocalizationTextFilesPath, &data->ThemesProviderPath, &data->SoundEngineSettingsPath}) {
         if (!packages.GetObject(PackageType::Resources, *name)) {
             return broken();
         }
     }
     auto field = packages.GetFieldSettings(data->FieldSettingsPath);
     if (!field || !field->items || !field->items->items ||
-        !PackagesValidator::IsScreenViewValid(HolidayTemplates::ScreenSceneSettings() != nullptr, id, *resources)) {
+        !PackagesValidator::IsScreenViewValid(HolidayTemplates::ScreenSceneSettings() != nullptr, id,
+                                              *resources)) {
         return broken();
     }
     ScreenContent content;
@@ -128,7 +129,8 @@ bool SubControllerUi::OpenEventScreenFromBanner(PreparationEvent& event) {
     return false;
 }
 
-void SubControllerUi::OnResourcesLoaded(const std::shared_ptr<Loading>& loading, Core::PackageCallbackReason reason) {
+void SubControllerUi::OnResourcesLoaded(const std::shared_ptr<Loading>& loading,
+                                        Core::PackageCallbackReason reason) {
     if (!loading || loading != _loading) {
         return;
     }
@@ -151,14 +153,16 @@ void SubControllerUi::OnResourcesLoaded(const std::shared_ptr<Loading>& loading,
         open();
         return;
     }
-    loading->Delay = Engine::Tweens::DelayedCall(static_cast<float>((MinLoadingMs - elapsed) / 1000.0), open, false);
+    loading->Delay =
+        Engine::Tweens::DelayedCall(static_cast<float>((MinLoadingMs - elapsed) / 1000.0), open, false);
 }
 
 bool SubControllerUi::OpenEventScreenFromBanner(Core::PackageCallbackReason reason, std::uint32_t eventId) {
     SubControllerProcessor* processor = _controller->Processor();
     PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
     if (!event) {
-        Log::Write(Log::LogType::Log, "holiday: event " + std::to_string(eventId) + " left before its screen opened");
+        Log::Write(Log::LogType::Log,
+                   "holiday: event " + std::to_string(eventId) + " left before its screen opened");
         return false;
     }
     using Reason = Core::PackageCallbackReason;
@@ -170,10 +174,17 @@ bool SubControllerUi::OpenEventScreenFromBanner(Core::PackageCallbackReason reas
         }
         OpenAlert(*event, Alert::SomethingWrong);
         return false;
-    case Reason::NoInternet: OpenAlert(*event, Alert::NoInternet); return false;
-    case Reason::NoSpace: OpenAlert(*event, Alert::NoDiskSpace); return false;
-    case Reason::Error: OpenAlert(*event, Alert::SomethingWrong); return false;
-    default: return false;
+    case Reason::NoInternet:
+        OpenAlert(*event, Alert::NoInternet);
+        return false;
+    case Reason::NoSpace:
+        OpenAlert(*event, Alert::NoDiskSpace);
+        return false;
+    case Reason::Error:
+        OpenAlert(*event, Alert::SomethingWrong);
+        return false;
+    default:
+        return false;
     }
 }
 
@@ -185,13 +196,14 @@ void SubControllerUi::OpenAlert(PreparationEvent& event, Core::Analytics::Events
     const std::uint32_t id = event.EventId();
     const auto click = [this, id] { _controller->PlayClickSound(id); };
     const auto [overrideSorting, sorting] = ui->GetOverrideSettings();
-    ui->ShowAlertPopup(type, click, click, Core::Analytics::OpenPlacement::g_event_banner_active, event.AnalyticsMeta(), event.ContentSegment(), {},
-                       overrideSorting, sorting, true);
+    ui->ShowAlertPopup(type, click, click, Core::Analytics::OpenPlacement::g_event_banner_active,
+                       event.AnalyticsMeta(), event.ContentSegment(), {}, overrideSorting, sorting, true);
 }
 
 bool SubControllerUi::TryOpenPromotionAvatarPopup(PreparationEvent& event, std::string_view placement,
-                                                  std::function<void()> onButtonClick, std::function<void()> onClosed,
-                                                  bool withBadgeAnimation, Engine::Handle<Core::CommonAvatarBadge> badge) {
+                                                  std::function<void()> onButtonClick,
+                                                  std::function<void()> onClosed, bool withBadgeAnimation,
+                                                  Engine::Handle<Core::CommonAvatarBadge> badge) {
     VaneUI::IWindowsManager* windows = Windows();
     PackagesController& packages = event.Packages();
     if (!windows || !event.IsAvatars() || !packages.TryAddThemesSettings(PackageType::Resources) ||
@@ -219,7 +231,8 @@ bool SubControllerUi::TryOpenPromotionAvatarPopup(PreparationEvent& event, std::
     s.LocHKey = "um_holiday_timer_h";
     s.LocMKey = "um_holiday_timer_m";
     s.LocSKey = "um_holiday_timer_s";
-    if (!windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(s, true)) {
+    if (!windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(s,
+                                                                                                     true)) {
         return false;
     }
     event.Data().SetIsAvatarPromotionPopupShown(true);

@@ -1,8 +1,8 @@
 // The holiday's event screen as the banner, the promo, the card and the
 // link open it: its settings out of the event's Resources package.
 #include "core/log/Logging.h"
-#include "events/framework/ui/SubControllerUi.h"
 #include "engine/RectTransform.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
@@ -23,7 +23,8 @@ namespace {
 using PackageType = Core::Records::EventPackageType;
 } // namespace
 
-bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) {
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement,
+                                      bool returnToWinScreen) {
     SubControllerProcessor* processor = _controller->Processor();
     PreparationEvent* event = processor ? processor->GetEvent(eventId) : nullptr;
     const SegmentBalance* segment = event ? event->Segment() : nullptr;
@@ -51,7 +52,8 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     const auto unload = [this, eventId] {
         SubControllerProcessor* held = _controller->Processor();
         if (PreparationEvent* found = held ? held->GetEvent(eventId) : nullptr) {
-            found->RemoveSettings(PackageType::Resources, {HolidaySettingsKind::Themes, HolidaySettingsKind::Sound});
+            found->RemoveSettings(PackageType::Resources,
+                                  {HolidaySettingsKind::Themes, HolidaySettingsKind::Sound});
         }
         if (Core::SubControllerUi* ui = _controller->Framework().Ui) {
             ui->RemoveSceneSettingsEvent(PreparationEvent::EventTypeId, eventId);
@@ -75,12 +77,15 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     s.FieldSettings = content->Field;
     s.ItemsSpritesSettings = content->SpriteGroups;
     s.ItemSprite = ItemSprites(eventId, content->SpriteGroups);
-    s.FinishWinContent = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(HolidayTemplates::FinishContentWin);
-    if (const auto* page = HolidayTemplates::ContentPrototype<Core::CommonTutorialSliderPage>(HolidayTemplates::TutorialPageWithAppIcon)) {
+    s.FinishWinContent = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
+        HolidayTemplates::FinishContentWin);
+    if (const auto* page = HolidayTemplates::ContentPrototype<Core::CommonTutorialSliderPage>(
+            HolidayTemplates::TutorialPageWithAppIcon)) {
         s.TutorialPages.push_back(page);
     }
     s.OnUnload = unload;
-    Log::Write(Log::LogType::Log, "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement + "\"");
+    Log::Write(Log::LogType::Log,
+               "holiday: event screen of " + std::to_string(eventId) + " from \"" + placement + "\"");
     if (!windows->Open<EventPreparationScreenController, EventPreparationScreenSettings>(s, false)) {
         unload();
         return false;
@@ -89,7 +94,8 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
 }
 
 std::function<std::shared_ptr<Engine::Sprite>(std::uint32_t)>
-SubControllerUi::ItemSprites(std::uint32_t eventId, const std::vector<EventPreparationSpritesSettings>& groups) {
+SubControllerUi::ItemSprites(std::uint32_t eventId,
+                             const std::vector<EventPreparationSpritesSettings>& groups) {
     // Each picture is read from the package once per opening.
     auto read = std::make_shared<std::map<std::uint32_t, std::shared_ptr<Engine::Sprite>>>();
     return [this, eventId, groups, read](std::uint32_t id) -> std::shared_ptr<Engine::Sprite> {

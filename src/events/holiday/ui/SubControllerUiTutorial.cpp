@@ -18,7 +18,8 @@ namespace {
 using PackageType = Core::Records::EventPackageType;
 } // namespace
 
-bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const std::vector<const Core::CommonTutorialSliderPage*>& pages,
+bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event,
+                                        const std::vector<const Core::CommonTutorialSliderPage*>& pages,
                                         int startIndex, std::function<void()> onClosed) {
     VaneUI::IWindowsManager* windows = Windows();
     PackagesController& packages = event.Packages();
@@ -37,7 +38,8 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const std::vect
     s.SoundClick = [this, id] { _controller->PlayClickSound(id); };
     s.Translator = [texts, id](const std::string& key) {
         const std::string text =
-            texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, id, false, true).value_or("") : std::string();
+            texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, id, false, true).value_or("")
+                  : std::string();
         return std::pair{text, texts && texts->IsArabic()};
     };
     s.AnalyticsEventMeta = event.AnalyticsMeta();

@@ -36,8 +36,8 @@ std::uint32_t ResourcesPackageId(const IPostcardEventParts& ev) {
     if (!packages) {
         return 0;
     }
-    const auto* found =
-        Core::Records::MasterConfigEventPackageExt::GetPackage(packages->Current, Core::Records::EventPackageType::Resources);
+    const auto* found = Core::Records::MasterConfigEventPackageExt::GetPackage(
+        packages->Current, Core::Records::EventPackageType::Resources);
     return found ? found->PackageId : 0;
 }
 
@@ -57,13 +57,27 @@ void Banner(bool isShow, const IPostcardEventParts& ev, std::string_view state, 
 void StateChanged(EventState state, const PostcardEventMetaData& eventMeta, std::string_view message) {
     EventsCoreAnalytics::EventStateChanged(state, MetaOf(eventMeta), eventMeta.Segment, message);
 }
-void StateNew(const IPostcardEventParts& ev) { State(EventState::new_, ev); }
-void StateActive(const IPostcardEventParts& ev) { State(EventState::active, ev); }
-void StateTimeout(const IPostcardEventParts& ev) { State(EventState::time_out, ev); }
-void StateCompleted(const IPostcardEventParts& ev) { State(EventState::completed, ev); }
-void StateTerminated(const IPostcardEventParts& ev) { State(EventState::terminated, ev); }
-void StateRemoved(const PostcardEventMetaData& metaData) { StateChanged(EventState::disappeared, metaData); }
-void StateWait(const IPostcardEventParts& ev) { State(EventState::wait, ev, GetWaitText(ev)); }
+void StateNew(const IPostcardEventParts& ev) {
+    State(EventState::new_, ev);
+}
+void StateActive(const IPostcardEventParts& ev) {
+    State(EventState::active, ev);
+}
+void StateTimeout(const IPostcardEventParts& ev) {
+    State(EventState::time_out, ev);
+}
+void StateCompleted(const IPostcardEventParts& ev) {
+    State(EventState::completed, ev);
+}
+void StateTerminated(const IPostcardEventParts& ev) {
+    State(EventState::terminated, ev);
+}
+void StateRemoved(const PostcardEventMetaData& metaData) {
+    StateChanged(EventState::disappeared, metaData);
+}
+void StateWait(const IPostcardEventParts& ev) {
+    State(EventState::wait, ev, GetWaitText(ev));
+}
 
 void EventStart(const IPostcardEventParts& ev) {
     EventsCoreAnalytics::EventStart(ev.AnalyticsMeta(), ev.Segment());
@@ -71,7 +85,8 @@ void EventStart(const IPostcardEventParts& ev) {
 
 void EventFinish(const IPostcardEventParts& ev, bool isComplete) {
     EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(),
-                                     isComplete ? Analytics::EventFinishReason::win : Analytics::EventFinishReason::time,
+                                     isComplete ? Analytics::EventFinishReason::win
+                                                : Analytics::EventFinishReason::time,
                                      ev.Segment(), ev.Progress().CurrentStageIndex + 1);
 }
 
@@ -79,7 +94,8 @@ void OnBannerShown(const IPostcardEventParts& ev, std::string_view bannerType) {
     const PostcardPackagesState packages = ev.Packages();
     const bool ready = packages.BannerRegistered && packages.ResourcesRegistered &&
                        packages.LocalizationRegistered && packages.LevelsRegistered;
-    Banner(true, ev, Base::NameOf(ready ? Analytics::EventShowState::ready : Analytics::EventShowState::loading),
+    Banner(true, ev,
+           Base::NameOf(ready ? Analytics::EventShowState::ready : Analytics::EventShowState::loading),
            bannerType);
 }
 
@@ -91,12 +107,14 @@ void WidgetShow(const IPostcardEventParts& ev, WidgetType type, std::int32_t pos
     EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position));
 }
 
-void WidgetAction(const IPostcardEventParts& ev, WidgetType type, WidgetActionType actionType, std::int32_t position) {
+void WidgetAction(const IPostcardEventParts& ev, WidgetType type, WidgetActionType actionType,
+                  std::int32_t position) {
     EventsCoreAnalytics::WidgetAction(ev.AnalyticsMeta(), actionType, GetWidgetAdditions(ev, type, position));
 }
 
 void RewardsClaim(const IPostcardEventParts& ev, std::optional<std::uint32_t> awardId,
-                  std::span<const PostcardEventBalanceReward> rewards, std::optional<std::uint32_t> avatarId) {
+                  std::span<const PostcardEventBalanceReward> rewards,
+                  std::optional<std::uint32_t> avatarId) {
     Serialization::Dictionary<std::string, std::uint32_t> items;
     if (awardId) {
         items[std::string(EventsCoreAnalytics::RewardAward)] += *awardId;
@@ -135,10 +153,11 @@ void Deeplink(const Analytics::AnalyticsEventMeta* meta, std::string_view url, b
                                   meta ? meta->EventId : 0, TypeName, url, isOpen, Version);
 }
 
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                    std::string_view message) {
+void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
+                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
     EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId), message);
+        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
+        message);
 }
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
@@ -146,16 +165,18 @@ void HandledException(std::string_view source, std::string_view subject, std::st
     EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
 }
 
-void PackageException(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                      std::string_view message, ExceptionReason reason) {
-    HandledException("packages",
-                     Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
-                     message, reason);
+void PackageException(const Analytics::AnalyticsEventMeta& meta,
+                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
+                      ExceptionReason reason) {
+    HandledException(
+        "packages",
+        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
+        message, reason);
 }
 
 void ActionSheetDataError(const IPostcardEventParts& ev, std::string_view message) {
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)), message,
-                     ExceptionReason::no_data);
+    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)),
+                     message, ExceptionReason::no_data);
 }
 
 void WinScreenDataError(const IPostcardEventParts& ev, std::string_view message) {
@@ -191,8 +212,9 @@ void OnFinishedEventMigration(std::uint32_t eventId) {
 }
 
 void OnSyncCurrent(std::uint32_t eventId, PostcardGeneralState state, std::uint32_t levelNumAfterMerge,
-                   std::uint32_t stageAfterMerge, std::int32_t segmentAfterMerge, std::uint32_t levelNumBeforeMerge,
-                   std::uint32_t stageBeforeMerge, std::int32_t segmentBefore) {
+                   std::uint32_t stageAfterMerge, std::int32_t segmentAfterMerge,
+                   std::uint32_t levelNumBeforeMerge, std::uint32_t stageBeforeMerge,
+                   std::int32_t segmentBefore) {
     const std::string message = Base::Format("segment_id:{0}, stage:{1}, level_num:{2}", segmentBefore,
                                              stageBeforeMerge, levelNumBeforeMerge);
     const Parameters parameters = {
@@ -225,11 +247,13 @@ void OnSyncFinished(std::span<const std::uint32_t> syncedIds) {
     Platform::CorvaneAnalytics::SendEvent("lo_synced", parameters, "OnSyncFinished");
 }
 
-AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType type, std::int32_t position) {
+AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType type,
+                                       std::int32_t position) {
     const PostcardProgressFigures progress = ev.Progress();
     AnalyticsParameters additions;
     additions.TryAdd("position", std::to_string(position));
-    additions.TryAdd("progress", progress.IsComplete ? progress.LevelsTotal : progress.CompletedLevelGlobalCounter);
+    additions.TryAdd("progress",
+                     progress.IsComplete ? progress.LevelsTotal : progress.CompletedLevelGlobalCounter);
     additions.TryAdd("segment_id", std::uint32_t{ev.Segment()});
     additions.TryAdd("stage", progress.CurrentStageIndex);
     additions.TryAdd("state", std::string(StateName(ev.GeneralState())));
@@ -243,10 +267,11 @@ std::string GetWaitText(const IPostcardEventParts& ev) {
     if (ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed)) {
         items.push_back("conditions_passed");
     }
-    const std::pair<bool, std::string_view> downloaded[] = {{packages.BannerDownloaded, "banner_downloaded"},
-                                                            {packages.ResourcesDownloaded, "res_downloaded"},
-                                                            {packages.LevelsDownloaded, "levels_downloaded"},
-                                                            {packages.LocalizationDownloaded, "loc_downloaded"}};
+    const std::pair<bool, std::string_view> downloaded[] = {
+        {packages.BannerDownloaded, "banner_downloaded"},
+        {packages.ResourcesDownloaded, "res_downloaded"},
+        {packages.LevelsDownloaded, "levels_downloaded"},
+        {packages.LocalizationDownloaded, "loc_downloaded"}};
     const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
                                                        {packages.ResourcesValid, "res_valid"},
                                                        {packages.LevelsValid, "levels_valid"},
@@ -262,7 +287,8 @@ std::string GetWaitText(const IPostcardEventParts& ev) {
             }
         }
     };
-    addEach(downloaded, std::ranges::all_of(downloaded, [](const auto& step) { return step.first; }), "all_downloaded");
+    addEach(downloaded, std::ranges::all_of(downloaded, [](const auto& step) { return step.first; }),
+            "all_downloaded");
     addEach(valid, packages.AllValid, "all_valid");
     std::string text;
     for (const std::string_view item : items) {
@@ -275,19 +301,26 @@ std::string GetWaitText(const IPostcardEventParts& ev) {
 std::string PackageTypeName(std::uint32_t packageType) {
     using Core::Records::EventPackageType;
     switch (static_cast<EventPackageType>(packageType)) {
-    case EventPackageType::Banner: return "banner";
-    case EventPackageType::Resources: return "resources";
-    case EventPackageType::Localization: return "localization";
-    case EventPackageType::Levels: return "levels";
+    case EventPackageType::Banner:
+        return "banner";
+    case EventPackageType::Resources:
+        return "resources";
+    case EventPackageType::Localization:
+        return "localization";
+    case EventPackageType::Levels:
+        return "levels";
     }
     return {};
 }
 
 std::string_view StateName(PostcardGeneralState state) {
     switch (state) {
-    case PostcardGeneralState::Idle: return "Idle";
-    case PostcardGeneralState::Active: return "Active";
-    case PostcardGeneralState::Finished: return "Finished";
+    case PostcardGeneralState::Idle:
+        return "Idle";
+    case PostcardGeneralState::Active:
+        return "Active";
+    case PostcardGeneralState::Finished:
+        return "Finished";
     }
     return "Idle";
 }

@@ -31,7 +31,8 @@ constexpr auto EnumNames(ScreenType) {
 enum class WidgetType { progress, promo, currency };
 constexpr auto EnumNames(WidgetType) {
     using enum WidgetType;
-    return std::to_array<Base::EnumName<WidgetType>>({{progress, "progress"}, {promo, "promo"}, {currency, "currency"}});
+    return std::to_array<Base::EnumName<WidgetType>>(
+        {{progress, "progress"}, {promo, "promo"}, {currency, "currency"}});
 }
 using Core::Analytics::WidgetActionType;
 
@@ -53,7 +54,8 @@ void EventFinish(const IPostcardEventParts& ev, bool isComplete);
 void OnBannerShown(const IPostcardEventParts& ev, std::string_view bannerType);
 void OnBannerClick(const IPostcardEventParts& ev, std::string_view bannerType);
 void WidgetShow(const IPostcardEventParts& ev, WidgetType type, std::int32_t position);
-void WidgetAction(const IPostcardEventParts& ev, WidgetType type, WidgetActionType actionType, std::int32_t position);
+void WidgetAction(const IPostcardEventParts& ev, WidgetType type, WidgetActionType actionType,
+                  std::int32_t position);
 // "award", each reward by its type's name, "avatar"; two rewards of one type
 // are summed into one entry. Nothing to claim sends nothing.
 void RewardsClaim(const IPostcardEventParts& ev, std::optional<std::uint32_t> awardId,
@@ -86,8 +88,9 @@ void OnEventMigration(std::uint32_t eventId, PostcardGeneralState state, std::ui
 // The first four keys only.
 void OnFinishedEventMigration(std::uint32_t eventId);
 void OnSyncCurrent(std::uint32_t eventId, PostcardGeneralState state, std::uint32_t levelNumAfterMerge,
-                   std::uint32_t stageAfterMerge, std::int32_t segmentAfterMerge, std::uint32_t levelNumBeforeMerge,
-                   std::uint32_t stageBeforeMerge, std::int32_t segmentBefore);
+                   std::uint32_t stageAfterMerge, std::int32_t segmentAfterMerge,
+                   std::uint32_t levelNumBeforeMerge, std::uint32_t stageBeforeMerge,
+                   std::int32_t segmentBefore);
 // The first 20 ids; none sends nothing.
 void OnSyncFinished(std::span<const std::uint32_t> syncedIds);
 

@@ -5,7 +5,8 @@
 namespace Corvane::Tallyrun::Events::Postcard {
 
 PostcardEventBannerAnalytics::PostcardEventBannerAnalytics(const IPostcardEventParts& ev)
-    : CommonEventBannerAnalytics(ev.AnalyticsMeta(), [&ev] { return std::uint32_t{ev.Segment()}; }), _ev(&ev) {}
+    : CommonEventBannerAnalytics(ev.AnalyticsMeta(), [&ev] { return std::uint32_t{ev.Segment()}; }),
+      _ev(&ev) {}
 
 void PostcardEventBannerAnalytics::SendBannerShow() {
     PostcardAnalytics::OnBannerShown(*_ev, BannerType);

@@ -1,7 +1,6 @@
 #include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
 
 #include "base/Result.h"
-
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
@@ -39,7 +38,9 @@ Corvane::Core::DateTime DecodeOr(std::int64_t packed, Corvane::Core::DateTime fa
     return LiveOps::LiveOpsTimeManager::TryFromLiveopsLong(packed).value_or(fallback);
 }
 
-std::uint32_t Unix(const Corvane::Core::DateTime& date) { return Core::Records::DateTimeExt::ToUnixTimestamp(date); }
+std::uint32_t Unix(const Corvane::Core::DateTime& date) {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(date);
+}
 
 PostcardEventMetaData EmptyMeta() {
     PostcardEventMetaData meta;
@@ -75,16 +76,19 @@ void DoEventMigration(const LiveOps::PostcardMigrationData& data, PostcardSavedD
         record.HasUnwatchedStep = false;
         provider.Save();
     }
-    PostcardAnalytics::OnEventMigration(*eventId, PostcardGeneralState::Active, levels.CompletedInCurrentStage, stage,
-                                        progress.Segment);
+    PostcardAnalytics::OnEventMigration(*eventId, PostcardGeneralState::Active,
+                                        levels.CompletedInCurrentStage, stage, progress.Segment);
 }
 
 PostcardFinishReason ReasonOf(LiveOpsEventState state) {
     switch (state) {
     case LiveOpsEventState::Lost:
-    case LiveOpsEventState::Missed: return PostcardFinishReason::Timeout;
-    case LiveOpsEventState::Won: return PostcardFinishReason::Complete;
-    default: return PostcardFinishReason::None;
+    case LiveOpsEventState::Missed:
+        return PostcardFinishReason::Timeout;
+    case LiveOpsEventState::Won:
+        return PostcardFinishReason::Complete;
+    default:
+        return PostcardFinishReason::None;
     }
 }
 
@@ -95,7 +99,8 @@ void MigrateCurrent(const LiveOpsEventProgress& progress, SubControllerCommonDat
         DecodeOr(progress.FinishTimeLong, now + Corvane::Core::TimeSpan::FromDays(7));
     const auto eventId = ParseId(progress.EventId);
     if (!eventId) {
-        throw std::invalid_argument("legacy event id '" + progress.EventId.value_or("") + "' is not a number");
+        throw std::invalid_argument("legacy event id '" + progress.EventId.value_or("") +
+                                    "' is not a number");
     }
     PostcardEventMetaData meta = EmptyMeta();
     meta.EventId = *eventId;
@@ -123,7 +128,8 @@ void MigrateFinished(const LiveOps::PostcardMigrationData& data, SubControllerCo
     auto& finished = common.Finish().FinishedEvents;
     for (const LiveOps::LiveOpsFinishedEvent& legacy : *data.FinishedEvents) {
         const auto id = static_cast<std::uint32_t>(legacy.Id);
-        if (std::ranges::any_of(finished, [&](const PostcardEventMetaData& meta) { return meta.EventId == id; })) {
+        if (std::ranges::any_of(finished,
+                                [&](const PostcardEventMetaData& meta) { return meta.EventId == id; })) {
             continue;
         }
         PostcardEventMetaData meta = EmptyMeta();
@@ -150,7 +156,8 @@ MigratedLevels MigrateLevels(const std::vector<LiveOps::LiveOpsLevel>& levels, s
         }
         const auto state = static_cast<std::int32_t>(legacy.State);
         if (state < 0 || state > 3) {
-            throw std::invalid_argument("legacy level state " + std::to_string(state) + " is not a level state");
+            throw std::invalid_argument("legacy level state " + std::to_string(state) +
+                                        " is not a level state");
         }
         PostcardLevelProgressData level;
         level.StageIndex = static_cast<std::uint32_t>(legacy.Stage);
@@ -178,7 +185,8 @@ void DoMigration(const LiveOps::PostcardMigrationData& data, PostcardSavedData& 
         }
     });
     if (!ran) {
-        PostcardAnalytics::MigrationException(phase, ran.Error().message, Core::Analytics::ExceptionReason::invalid_value);
+        PostcardAnalytics::MigrationException(phase, ran.Error().message,
+                                              Core::Analytics::ExceptionReason::invalid_value);
     }
 }
 

@@ -14,13 +14,15 @@ namespace {
 
 using Core::Records::MasterConfigEvent;
 
-std::uint32_t IdOf(const MasterConfigEvent& config) { return config.Meta ? config.Meta->EventId : 0; }
+std::uint32_t IdOf(const MasterConfigEvent& config) {
+    return config.Meta ? config.Meta->EventId : 0;
+}
 
 using SharedMetas = List<std::shared_ptr<PostcardEventMetaData>>;
 
 PostcardEventMetaData* Find(List<PostcardEventMetaData>& list, std::uint32_t eventId) {
-    const auto found =
-        std::ranges::find_if(list, [&](const PostcardEventMetaData& meta) { return meta.EventId == eventId; });
+    const auto found = std::ranges::find_if(
+        list, [&](const PostcardEventMetaData& meta) { return meta.EventId == eventId; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -31,8 +33,8 @@ std::shared_ptr<PostcardEventMetaData> Find(const SharedMetas& list, std::uint32
 
 // Removes the event's meta from the list and hands it out.
 std::optional<PostcardEventMetaData> Take(List<PostcardEventMetaData>& list, std::uint32_t eventId) {
-    const auto found =
-        std::ranges::find_if(list, [&](const PostcardEventMetaData& meta) { return meta.EventId == eventId; });
+    const auto found = std::ranges::find_if(
+        list, [&](const PostcardEventMetaData& meta) { return meta.EventId == eventId; });
     if (found == list.end()) {
         return std::nullopt;
     }
@@ -75,8 +77,12 @@ bool SubControllerCommonData::Initialize(PostcardSavedData& saved) {
     return needClearConfig;
 }
 
-void SubControllerCommonData::SaveCommon() { (void)_saved->CommonProvider().WriteAsync(); }
-void SubControllerCommonData::SaveFinished() { (void)_saved->FinishProvider().WriteAsync(); }
+void SubControllerCommonData::SaveCommon() {
+    (void)_saved->CommonProvider().WriteAsync();
+}
+void SubControllerCommonData::SaveFinished() {
+    (void)_saved->FinishProvider().WriteAsync();
+}
 
 std::pair<std::shared_ptr<PostcardEventMetaData>, bool>
 SubControllerCommonData::GetMetaData(const MasterConfigEvent& config) {
@@ -103,7 +109,8 @@ SubControllerCommonData::GetMetaData(const MasterConfigEvent& config) {
     return {std::move(meta), true};
 }
 
-std::shared_ptr<PostcardEventMetaData> SubControllerCommonData::TryGetMetaData(const MasterConfigEvent& config) {
+std::shared_ptr<PostcardEventMetaData>
+SubControllerCommonData::TryGetMetaData(const MasterConfigEvent& config) {
     return Find(Common().CachedEvents, IdOf(config));
 }
 
@@ -143,7 +150,8 @@ void SubControllerCommonData::LightFinishEvent(const PostcardEventMetaData& meta
     const std::uint32_t id = meta.EventId;
     std::shared_ptr<PostcardEventMetaData> taken = Take(common.CachedEvents, id);
     if (!Find(common.PreRemovedEvents, id)) {
-        common.PreRemovedEvents.push_back(taken ? std::move(taken) : std::make_shared<PostcardEventMetaData>(meta));
+        common.PreRemovedEvents.push_back(taken ? std::move(taken)
+                                                : std::make_shared<PostcardEventMetaData>(meta));
     }
     SaveCommon();
 }
@@ -248,7 +256,8 @@ void SubControllerCommonData::TerminateEvent(const PostcardEventMetaData& meta) 
 std::uint32_t SubControllerCommonData::GetFinishedCount(bool onlyWon) {
     std::set<std::uint32_t> ids;
     const auto take = [&](const PostcardEventMetaData& meta) {
-        if (IsFinished(meta).IsFinished && (!onlyWon || meta.FinishReasonEnum() == PostcardFinishReason::Complete)) {
+        if (IsFinished(meta).IsFinished &&
+            (!onlyWon || meta.FinishReasonEnum() == PostcardFinishReason::Complete)) {
             ids.insert(meta.EventId);
         }
     };

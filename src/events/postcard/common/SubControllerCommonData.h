@@ -34,7 +34,8 @@ public:
 
     // The cached meta of the config's event, or a new Idle one appended (not
     // saved); `second` is whether it is new.
-    std::pair<std::shared_ptr<PostcardEventMetaData>, bool> GetMetaData(const Core::Records::MasterConfigEvent& config);
+    std::pair<std::shared_ptr<PostcardEventMetaData>, bool>
+    GetMetaData(const Core::Records::MasterConfigEvent& config);
     std::shared_ptr<PostcardEventMetaData> TryGetMetaData(const Core::Records::MasterConfigEvent& config);
     // Appended unless an event of its id is cached; not saved.
     void AddEventToCached(const PostcardEventMetaData& meta);
@@ -61,7 +62,8 @@ public:
 
     List<PostcardEventMetaBase> GetFinishedEventsData();
     // Files the given events not yet filed; their ids go to `added`. Not saved.
-    void ApplyFinishedEventsData(const List<PostcardEventMetaBase>& finished, std::vector<std::uint32_t>& added);
+    void ApplyFinishedEventsData(const List<PostcardEventMetaBase>& finished,
+                                 std::vector<std::uint32_t>& added);
     void SetFinishedEventFlag(std::uint32_t eventId);
 
     bool HasFlag(PostcardCommonFlags flag);

@@ -1,6 +1,5 @@
 #include "events/postcard/controller/PostcardController.h"
 
-
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
@@ -23,9 +22,13 @@ struct ControllerInstance {
     PostcardController* Value = nullptr;
 };
 
-ControllerInstance& Slot() { return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>(); }
+ControllerInstance& Slot() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
+}
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
 
 } // namespace
 
@@ -42,7 +45,9 @@ PostcardController::PostcardController(PostcardControllerInitializationData init
                   }
                   return all;
               },
-              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) { return LevelPackBytes(type, id, hash); }),
+              [this](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
+                  return LevelPackBytes(type, id, hash);
+              }),
       _animations(_initializationData.AnimationControllers),
       _sync({_commonData, _saved, [this] { return LiveSyncEvents(); },
              [this](IPostcardSyncEvent& event) {
@@ -70,15 +75,25 @@ PostcardController::~PostcardController() {
     }
 }
 
-PostcardController* PostcardController::Instance() { return Slot().Value; }
+PostcardController* PostcardController::Instance() {
+    return Slot().Value;
+}
 
-std::string PostcardController::EventTypeName() const { return std::string(Constants::ModuleName); }
+std::string PostcardController::EventTypeName() const {
+    return std::string(Constants::ModuleName);
+}
 
-std::uint32_t PostcardController::EventTypeId() const { return Constants::EventTypeId; }
+std::uint32_t PostcardController::EventTypeId() const {
+    return Constants::EventTypeId;
+}
 
-std::string PostcardController::Version() const { return std::string(Constants::Version); }
+std::string PostcardController::Version() const {
+    return std::string(Constants::Version);
+}
 
-std::string PostcardController::ModuleDirectory() const { return PostcardSavedData::ModuleFolder; }
+std::string PostcardController::ModuleDirectory() const {
+    return PostcardSavedData::ModuleFolder;
+}
 
 bool PostcardController::CheckIsEnabled() {
     const std::int32_t byDefault = _initializationData.IsEnabledByDefault ? 1 : 0;
@@ -101,13 +116,15 @@ bool PostcardController::OnInitialize() {
     }
     const bool needClearConfig = _commonData.Initialize(_saved);
     if (_migrationData && !_commonData.IsMigrateComplete()) {
-        LegacyPostcardMapPackageMigration::DoMigration(*_migrationData, _saved, _commonData, _onMigrationApplied);
+        LegacyPostcardMapPackageMigration::DoMigration(*_migrationData, _saved, _commonData,
+                                                       _onMigrationApplied);
     }
     TerminateEvents();
     return needClearConfig;
 }
 
-void PostcardController::SetMigrationData(LiveOps::PostcardMigrationData data, std::function<void()> onApplied) {
+void PostcardController::SetMigrationData(LiveOps::PostcardMigrationData data,
+                                          std::function<void()> onApplied) {
     _migrationData = std::move(data);
     _onMigrationApplied = std::move(onApplied);
 }
@@ -124,7 +141,8 @@ void PostcardController::TerminateEvents() {
 void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {
     // The framework hands its timers and doors in Initialize; without them no event runs.
     const Core::EventInitializationData& core = CoreInitializationData();
-    if (!IsEnabled() || !Packages() || !Assets() || !core.Timers || !core.Awards || !core.Avatars || !core.Rewards) {
+    if (!IsEnabled() || !Packages() || !Assets() || !core.Timers || !core.Awards || !core.Avatars ||
+        !core.Rewards) {
         return;
     }
     std::vector<Core::Records::MasterConfigEvent> configs;
@@ -141,33 +159,33 @@ void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& 
 std::shared_ptr<PostcardEvent> PostcardController::MakeEvent(const Core::Records::MasterConfigEvent& config,
                                                              std::shared_ptr<PostcardEventMetaData> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
-    IPostcardEventRegistrations& registrations = _registrations                     ? *_registrations
-                                                 : _initializationData.Registrations ? *_initializationData.Registrations
-                                                                                     : _quietRegistrations;
-    PostcardEvent::Deps deps{_saved,
-                             _commonData,
-                             *Packages(),
-                             *Assets(),
-                             registrations,
-                             _animations,
-                             Windows(),
-                             *_banners,
-                             *core.Timers,
-                             *core.Awards,
-                             *core.Avatars,
-                             *core.Rewards,
-                             _initializationData.VaneUtils,
-                             [this] { return GetSegment(); },
-                             {},
-                             [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
-                             [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
-                             [this](std::uint32_t id, std::uint32_t segment) {
-                                 _processor.InvokeLevelsValidated(id, segment);
-                             },
-                             [this](PostcardEvent& event, EventPlayRequest request) {
-                                 _levels.InvokeRequestLevelStart(event, std::move(request));
-                             },
-                             [this](PostcardEvent& event) { TerminateEvent(event); }};
+    IPostcardEventRegistrations& registrations = _registrations ? *_registrations
+                                                 : _initializationData.Registrations
+                                                     ? *_initializationData.Registrations
+                                                     : _quietRegistrations;
+    PostcardEvent::Deps deps{
+        _saved,
+        _commonData,
+        *Packages(),
+        *Assets(),
+        registrations,
+        _animations,
+        Windows(),
+        *_banners,
+        *core.Timers,
+        *core.Awards,
+        *core.Avatars,
+        *core.Rewards,
+        _initializationData.VaneUtils,
+        [this] { return GetSegment(); },
+        {},
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLaunched(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeFinished(id, segment); },
+        [this](std::uint32_t id, std::uint32_t segment) { _processor.InvokeLevelsValidated(id, segment); },
+        [this](PostcardEvent& event, EventPlayRequest request) {
+            _levels.InvokeRequestLevelStart(event, std::move(request));
+        },
+        [this](PostcardEvent& event) { TerminateEvent(event); }};
     if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
         const std::uint32_t eventId = config.Meta ? config.Meta->EventId : 0;
         deps.StartConditions = [conditions, eventId](const PostcardEvent::ConditionsMap& map) {
@@ -214,7 +232,8 @@ std::vector<std::uint32_t> PostcardController::GetCachedEvents() {
         return ids;
     }
     for (const auto& meta : _commonData.Common().CachedEvents) {
-        if (meta && meta->HasFlag(PostcardEventFlags::AppearedFromSync) && std::ranges::find(ids, meta->EventId) == ids.end()) {
+        if (meta && meta->HasFlag(PostcardEventFlags::AppearedFromSync) &&
+            std::ranges::find(ids, meta->EventId) == ids.end()) {
             ids.push_back(meta->EventId);
         }
     }

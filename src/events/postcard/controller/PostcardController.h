@@ -80,11 +80,15 @@ public:
     Core::SubControllerUi* CoreUi() const { return CoreInitializationData().Ui; }
     Core::SubControllerAvatars* CoreAvatars() const { return CoreInitializationData().Avatars; }
     // The framework's awards for views that may outlive it; empty before Initialize.
-    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const { return CoreInitializationData().AwardsHandle; }
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
+        return CoreInitializationData().AwardsHandle;
+    }
     // The module's texts, themes and sounds; each null before Initialize or
     // without the framework's texts.
     PostcardFronts Fronts() const { return _registrations ? _registrations->Fronts() : PostcardFronts{}; }
-    IPostcardWindows& Windows() { return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows; }
+    IPostcardWindows& Windows() {
+        return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows;
+    }
     // The event leaves the processor, its record is filed and its widget withdrawn.
     void TerminateEvent(PostcardEvent& event);
     // The record is filed for good and its packages, current and updates, removed.
@@ -97,7 +101,8 @@ protected:
 private:
     Core::ICommonEventPackages* Packages();
     // A file of a package by its name hash; none without the store or the file.
-    std::optional<Core::LevelPackBytes> LevelPackBytes(std::uint32_t type, std::uint32_t id, std::uint32_t hash) const;
+    std::optional<Core::LevelPackBytes> LevelPackBytes(std::uint32_t type, std::uint32_t id,
+                                                       std::uint32_t hash) const;
     std::shared_ptr<PostcardEvent> MakeEvent(const Core::Records::MasterConfigEvent& config,
                                              std::shared_ptr<PostcardEventMetaData> meta);
     std::optional<PostcardLevelsTarget> FindTarget(std::uint32_t eventId);

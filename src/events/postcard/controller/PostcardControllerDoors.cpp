@@ -1,8 +1,7 @@
 // The controller's doors on the framework's package store, apart from the
 // rest of the controller: the store's header is costly to compile.
-#include "events/postcard/controller/PostcardController.h"
-
 #include "events/framework/controller/SubControllerPackages.h"
+#include "events/postcard/controller/PostcardController.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 

@@ -8,8 +8,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 PostcardEventsProcessor::PostcardEventsProcessor(SubControllerCommonData& commonData, Factory factory,
                                                  Terminate terminate, Now now)
-    : CommonEventsProcessorBase(Constants::EventTypeId), _commonData(commonData), _factory(std::move(factory)),
-      _terminate(std::move(terminate)), _now(std::move(now)) {}
+    : CommonEventsProcessorBase(Constants::EventTypeId), _commonData(commonData),
+      _factory(std::move(factory)), _terminate(std::move(terminate)), _now(std::move(now)) {}
 
 std::uint32_t PostcardEventsProcessor::GetFinishedEventsCount(Core::EventFinishFilter filter) {
     return _commonData.GetFinishedCount(filter == Core::EventFinishFilter::Win);
@@ -33,7 +33,8 @@ bool PostcardEventsProcessor::IsConfigValid(const Core::Records::MasterConfigEve
 }
 
 void PostcardEventsProcessor::MarkEventsFinishedAsRemoved(Configs presentedConfigs) {
-    const std::vector<Core::Records::MasterConfigEvent> presented(presentedConfigs.begin(), presentedConfigs.end());
+    const std::vector<Core::Records::MasterConfigEvent> presented(presentedConfigs.begin(),
+                                                                  presentedConfigs.end());
     _commonData.SetRemoved(&presented, _now());
 }
 

@@ -21,7 +21,8 @@ public:
     // Unix seconds of the local clock.
     using Now = std::function<std::uint32_t()>;
 
-    PostcardEventsProcessor(SubControllerCommonData& commonData, Factory factory, Terminate terminate, Now now);
+    PostcardEventsProcessor(SubControllerCommonData& commonData, Factory factory, Terminate terminate,
+                            Now now);
 
     std::uint32_t GetFinishedEventsCount(Core::EventFinishFilter filter) override;
 
@@ -30,7 +31,8 @@ protected:
     void MarkEventsFinishedAsRemoved() override { _commonData.SetRemovedAll(_now()); }
     bool IsConfigValid(const Core::Records::MasterConfigEvent& config) override;
     void MarkEventsFinishedAsRemoved(Configs presentedConfigs) override;
-    std::optional<Core::CommonEventFinishedState> IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
+    std::optional<Core::CommonEventFinishedState>
+    IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
     void RestoreRemovedEvent(const Core::Records::MasterConfigEvent& config) override {
         _commonData.RestoreRemoved(config);
     }

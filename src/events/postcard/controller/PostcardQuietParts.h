@@ -14,7 +14,9 @@ public:
 
     std::optional<std::string> GetEventTitle(std::uint32_t) override { return std::nullopt; }
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
+        return nullptr;
+    }
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
 };
@@ -39,7 +41,8 @@ private:
 class PostcardQuietRegistrations final : public IPostcardEventRegistrations {
 public:
     void AddEventLocalizationBanner(std::uint32_t, const std::string&) override {}
-    void AddEventLocalizationFull(std::uint32_t, std::shared_ptr<PostcardLocalizationKeysSwapDictionary>) override {}
+    void AddEventLocalizationFull(std::uint32_t,
+                                  std::shared_ptr<PostcardLocalizationKeysSwapDictionary>) override {}
     void RemoveEventLocalization(std::uint32_t) override {}
     void AddThemeProvider(std::uint32_t, std::optional<std::uint32_t>, const std::string&) override {}
     void RemoveThemeProviders(std::uint32_t) override {}

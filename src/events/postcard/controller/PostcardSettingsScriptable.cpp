@@ -37,7 +37,8 @@ PostcardSettingsScriptable PostcardSettingsScriptable::FromJson(const nlohmann::
     return settings;
 }
 
-std::optional<PostcardSettingsScriptable> PostcardSettingsScriptable::Load(const std::filesystem::path& file) {
+std::optional<PostcardSettingsScriptable>
+PostcardSettingsScriptable::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
         return std::nullopt;

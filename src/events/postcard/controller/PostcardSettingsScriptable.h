@@ -9,8 +9,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 // The module's settings asset (assets/settings/PostcardSettings.json).
 struct PostcardSettingsScriptable {
-    std::string ClickSoundId; // the sound of the module's buttons
-    bool UseOpenFade = true;  // the event screen opens with a fade
+    std::string ClickSoundId;      // the sound of the module's buttons
+    bool UseOpenFade = true;       // the event screen opens with a fade
     float PostcardWinDelay = 0.0F; // seconds before a finished postcard's win animation
 
     // The problems, joined by ", " in a fixed order; none when valid.

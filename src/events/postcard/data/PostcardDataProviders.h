@@ -55,8 +55,12 @@ protected:
 };
 
 namespace PostcardGeneralStateExt {
-inline bool IsActive(PostcardGeneralState state) { return state == PostcardGeneralState::Active; }
-inline bool IsFinished(PostcardGeneralState state) { return state == PostcardGeneralState::Finished; }
+inline bool IsActive(PostcardGeneralState state) {
+    return state == PostcardGeneralState::Active;
+}
+inline bool IsFinished(PostcardGeneralState state) {
+    return state == PostcardGeneralState::Finished;
+}
 } // namespace PostcardGeneralStateExt
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -55,7 +55,8 @@ private:
             }
         }
         if (!newest.empty()) {
-            fs::copy_file(newest, fs::path(path.string() + ".corrupt"), fs::copy_options::overwrite_existing, error);
+            fs::copy_file(newest, fs::path(path.string() + ".corrupt"), fs::copy_options::overwrite_existing,
+                          error);
         }
     }
 };

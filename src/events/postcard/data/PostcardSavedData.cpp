@@ -16,8 +16,8 @@ namespace {
 
 void Report(std::string_view source, Core::Analytics::ExceptionReason reason, std::string_view subject,
             std::string_view message) {
-    Core::Analytics::EventsCoreAnalytics::GameHandledException(Constants::ModuleName, Constants::Version, source,
-                                                               reason, subject, message);
+    Core::Analytics::EventsCoreAnalytics::GameHandledException(Constants::ModuleName, Constants::Version,
+                                                               source, reason, subject, message);
 }
 
 } // namespace
@@ -34,8 +34,8 @@ template <class Provider>
 std::shared_ptr<Provider> PostcardSavedData::Make(const fs::path& directory, const std::string& fileName,
                                                   const char* recordType) {
     auto provider = _storage.CreateDataWrapper<Provider>(directory.string(), fileName);
-    provider->Initialize((directory / fileName).string(), std::string("Corvane.Events.Postcard.") + recordType,
-                         _sessions, Report);
+    provider->Initialize((directory / fileName).string(),
+                         std::string("Corvane.Events.Postcard.") + recordType, _sessions, Report);
     return provider;
 }
 

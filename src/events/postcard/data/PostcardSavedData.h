@@ -26,7 +26,8 @@ public:
     static constexpr const char* ModuleFolder = "com.corvane.events.postcard";
 
     // `storage` and `sessions` outlive this object.
-    PostcardSavedData(LocalDataStorage::LocalStorage& storage, Base::Event<Platform::VaneSessionState>& sessions);
+    PostcardSavedData(LocalDataStorage::LocalStorage& storage,
+                      Base::Event<Platform::VaneSessionState>& sessions);
     // The framework's syncable root of the module folder.
     static std::filesystem::path DefaultModuleDirectory();
 

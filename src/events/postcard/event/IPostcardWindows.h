@@ -21,18 +21,20 @@ public:
     using Action = std::function<void()>;
 
     virtual ~IPostcardWindows() = default;
-    virtual bool OpenPromoPopup(std::uint32_t eventId, const std::string& placement, Action onOpen, Action onClosed,
-                                bool animated) = 0;
+    virtual bool OpenPromoPopup(std::uint32_t eventId, const std::string& placement, Action onOpen,
+                                Action onClosed, bool animated) = 0;
     virtual bool OpenFinishPopupWin(std::uint32_t eventId, const std::string& placement, Action onOpen,
                                     Action onClosed, bool animated) = 0;
     virtual bool OpenFinishPopupLose(std::uint32_t eventId, const std::string& placement, Action onOpen,
                                      Action onClosed, bool animated) = 0;
     // The award's page (when given) and a page per reward whose type has one.
     virtual bool OpenRewardPopup(std::uint32_t eventId, const std::string& placement,
-                                 std::optional<std::uint32_t> awardId, const std::vector<Core::EventsReward>& rewards,
-                                 Action onOpen, Action onClosed, bool animated, int startIndex) = 0;
-    virtual bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement, std::uint32_t avatarId,
-                                       Action onApply, Action onClosed, bool animated) = 0;
+                                 std::optional<std::uint32_t> awardId,
+                                 const std::vector<Core::EventsReward>& rewards, Action onOpen,
+                                 Action onClosed, bool animated, int startIndex) = 0;
+    virtual bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement,
+                                       std::uint32_t avatarId, Action onApply, Action onClosed,
+                                       bool animated) = 0;
     // The promo or finish popup the event waits to show, when one may.
     virtual void RequestShowPopups(std::uint32_t eventId) = 0;
     virtual void ClosePromoPopup(std::uint32_t eventId) = 0;
@@ -89,7 +91,8 @@ class IPostcardBanners : public Core::IEventTypeProviderBanner {
 public:
     // Every live event of the processor, in order; each valid for the call.
     using Events = std::function<std::vector<const IPostcardEventParts*>()>;
-    virtual void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) = 0;
+    virtual void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
+                                   const std::string& bannerView) = 0;
     virtual void RequestHideBanner(std::uint32_t eventId) = 0;
 };
 

@@ -41,7 +41,9 @@ std::optional<PostcardEvent::Conditions> ConditionsOf(const PostcardEvent::Deps&
     return deps.StartConditions(config.Meta->StartConditions);
 }
 
-std::uint32_t NowUnix() { return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()); }
+std::uint32_t NowUnix() {
+    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+}
 
 // The smaller of two times, 0 counting as unset.
 std::uint32_t EarlierSet(std::uint32_t local, std::uint32_t other) {
@@ -54,8 +56,8 @@ std::uint32_t EarlierSet(std::uint32_t local, std::uint32_t other) {
 } // namespace
 
 void PostcardLoggingWindows::Note(const char* what, std::uint32_t eventId) {
-    Log::Write(Log::LogType::Log,
-               std::string("postcard: ") + what + " of event " + std::to_string(eventId) + " (no screens yet)");
+    Log::Write(Log::LogType::Log, std::string("postcard: ") + what + " of event " + std::to_string(eventId) +
+                                      " (no screens yet)");
 }
 
 PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
@@ -75,13 +77,16 @@ PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& 
     SelectPackages();
     _packages = std::make_unique<PostcardEventPackagesController>(PostcardEventPackagesController::Deps{
         _deps.Packages, _deps.Assets, _registrar, *this, _deps.Animations, _deps.VaneUtils, false});
-    _onboarding = std::make_unique<PostcardEventOnboarding>(_analyticsMeta, _data.Record().Onboarding,
-                                                            [this](std::uint32_t value) { _data.SetOnboarding(value); });
+    _onboarding = std::make_unique<PostcardEventOnboarding>(
+        _analyticsMeta, _data.Record().Onboarding,
+        [this](std::uint32_t value) { _data.SetOnboarding(value); });
 }
 
 PostcardEvent::~PostcardEvent() = default;
 
-std::uint32_t PostcardEvent::EventId() const { return EventIdOf(_config); }
+std::uint32_t PostcardEvent::EventId() const {
+    return EventIdOf(_config);
+}
 
 bool PostcardEvent::HasImpossibleCondition(const Core::Records::MasterConfigEvent& config) {
     return config.Meta && config.Meta->StartConditions.ContainsKey(ImpossibleConditionKey);
@@ -90,7 +95,8 @@ bool PostcardEvent::HasImpossibleCondition(const Core::Records::MasterConfigEven
 void PostcardEvent::SelectPackages() {
     namespace Selector = Core::CommonEventPackagesInitialSelector;
     auto& data = *_meta->PackagesData;
-    const auto resourcesOf = [](const auto& packages) -> std::optional<Core::Records::MasterConfigEventPackage> {
+    const auto resourcesOf =
+        [](const auto& packages) -> std::optional<Core::Records::MasterConfigEventPackage> {
         for (const auto& package : packages) {
             if (package.PackageType == static_cast<std::uint32_t>(EventPackageType::Resources)) {
                 return package;
@@ -144,11 +150,13 @@ void PostcardEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config)
     }
     _awards.UseNewAwards(config.Awards);
     _avatars.UseNewAvatars(config.Avatars);
-    PostcardEventPackagesUpdatesPreparer::Prepare(*_meta->PackagesData, config.Packages, [this] { SaveCommonData(); });
+    PostcardEventPackagesUpdatesPreparer::Prepare(*_meta->PackagesData, config.Packages,
+                                                  [this] { SaveCommonData(); });
     const std::vector<Core::Records::MasterConfigEventPackage> updates(_meta->PackagesData->Update.begin(),
                                                                        _meta->PackagesData->Update.end());
     _packages->SetNewUpdates(updates);
-    if (!_meta->HasFlag(Flag::ConditionsPassed) || (_startConditions.IsStarted() && !_startConditions.IsReached())) {
+    if (!_meta->HasFlag(Flag::ConditionsPassed) ||
+        (_startConditions.IsStarted() && !_startConditions.IsReached())) {
         _startConditions.Restart(ConditionsOf(_deps, config));
     }
     if (_meta->HasFlag(Flag::ConditionsPassedFromSync) && !HasImpossibleCondition(config)) {
@@ -235,7 +243,8 @@ NextLevels PostcardEvent::GetNextLevels(std::size_t limit) {
     return {NextLevelRequestStatus::Success, std::move(levels)};
 }
 
-void PostcardEvent::RequestStartLevel(std::uint32_t globalIndex, std::uint32_t stageIndex, std::uint32_t localIndex) {
+void PostcardEvent::RequestStartLevel(std::uint32_t globalIndex, std::uint32_t stageIndex,
+                                      std::uint32_t localIndex) {
     auto request = _progress.GetPlayRequest(globalIndex, stageIndex, localIndex);
     if (request && _deps.RequestLevel) {
         _deps.RequestLevel(*this, std::move(*request));
@@ -247,15 +256,22 @@ void PostcardEvent::DoTerminate() {
     _terminator.Stop();
 }
 
-void PostcardEvent::SaveCommonData() { _deps.CommonData.SaveCommon(); }
+void PostcardEvent::SaveCommonData() {
+    _deps.CommonData.SaveCommon();
+}
 
-void PostcardEvent::SaveFinishData() { _deps.CommonData.SaveFinished(); }
+void PostcardEvent::SaveFinishData() {
+    _deps.CommonData.SaveFinished();
+}
 
-void PostcardEvent::LightFinish() { _deps.CommonData.LightFinishEvent(*_meta); }
+void PostcardEvent::LightFinish() {
+    _deps.CommonData.LightFinishEvent(*_meta);
+}
 
 bool PostcardEvent::IsAmongFinishedEvents() const {
     const auto& finished = _deps.CommonData.Finish().FinishedEvents;
-    return std::ranges::any_of(finished, [this](const PostcardEventMetaData& meta) { return meta.EventId == EventId(); });
+    return std::ranges::any_of(
+        finished, [this](const PostcardEventMetaData& meta) { return meta.EventId == EventId(); });
 }
 
 void PostcardEvent::AllowFullUi() {
@@ -269,7 +285,9 @@ void PostcardEvent::InvokeLaunched() {
     }
 }
 
-void PostcardEvent::RequestShowBanner() { _deps.Banners.RequestShowBanner(EventId(), _meta->StartDate, BannerViewPath()); }
+void PostcardEvent::RequestShowBanner() {
+    _deps.Banners.RequestShowBanner(EventId(), _meta->StartDate, BannerViewPath());
+}
 
 void PostcardEvent::Terminate() {
     _eventTerminated.Invoke();
@@ -333,11 +351,12 @@ void PostcardEvent::HotApplySyncData(const SyncData::PostcardCurrentEventSyncDat
         }
     }
     PostcardAnalytics::OnSyncCurrent(entry.EventId, static_cast<State>(entry.GeneralState),
-                                     _progress.CurrentLevelIndexGlobal(), entry.CurrentStageIndex, entry.Segment,
-                                     levelBefore, stageBefore, segmentBefore);
+                                     _progress.CurrentLevelIndexGlobal(), entry.CurrentStageIndex,
+                                     entry.Segment, levelBefore, stageBefore, segmentBefore);
 }
 
-void PostcardEvent::MergeSyncProgress(const SyncData::PostcardCurrentEventSyncData& entry, bool isActiveBefore) {
+void PostcardEvent::MergeSyncProgress(const SyncData::PostcardCurrentEventSyncData& entry,
+                                      bool isActiveBefore) {
     if (entry.Segment > _meta->Segment) {
         const std::uint32_t stages = GeneralState() == State::Active ? _data.Record().StagesCount : 0;
         auto balance = _packages->ValidatorLevels().TryReadAndValidate(

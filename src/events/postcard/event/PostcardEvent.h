@@ -112,7 +112,8 @@ public:
     std::string BannerViewPath() const override { return _banner.value_or(std::string()); }
     void SetBanner(const std::string& bannerViewPath) override { _banner = bannerViewPath; }
     void SetBundle(const PostcardEventBundleData& bundle) override;
-    void SetBalance(const PostcardEventBalanceData& balance, bool isSegmentChanged, std::uint8_t newSegment) override;
+    void SetBalance(const PostcardEventBalanceData& balance, bool isSegmentChanged,
+                    std::uint8_t newSegment) override;
     void TryLaunch() override { _states.TryLaunch(); }
     void UnregisterAll() override {
         _banner.reset();

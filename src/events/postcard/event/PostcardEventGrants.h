@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // controllers. All three outlive it. Main thread.
 class PostcardEventGrants final : public IPostcardProgressGrants {
 public:
-    PostcardEventGrants(const Core::SubControllerRewards& rewards, const PostcardEventAwardsController& awards,
+    PostcardEventGrants(const Core::SubControllerRewards& rewards,
+                        const PostcardEventAwardsController& awards,
                         const PostcardEventAvatarsController& avatars)
         : _rewards(rewards), _awards(awards), _avatars(avatars) {}
 

@@ -56,8 +56,8 @@ void PostcardEventOnboarding::Changed(const std::string& step) {
     if (_store) {
         _store(_value);
     }
-    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, _meta.EventTypeName, step,
-                                                     TotalSteps, _meta.ModuleVersion);
+    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, _meta.EventTypeName,
+                                                     step, TotalSteps, _meta.ModuleVersion);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

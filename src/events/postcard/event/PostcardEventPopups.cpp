@@ -1,9 +1,8 @@
 // The popups an event opens through the module's windows: the start
 // screen's promo and finish popups, and the unwatched step's rewards.
-#include "events/postcard/event/PostcardEvent.h"
-
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerRewards.h"
+#include "events/postcard/event/PostcardEvent.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -32,13 +31,14 @@ std::optional<std::string_view> PostcardEvent::ScreenRefusal() const {
 
 bool PostcardEvent::TryShowPromoPopupFromStartScreen(std::function<void()> onDone) {
     if (GeneralState() != PostcardGeneralState::Active || !IsCanShowFullUi() ||
-        _meta->HasFlag(PostcardEventFlags::ScreenShown) || _meta->HasFlag(PostcardEventFlags::PromoPopupShown) ||
-        IsTerminated()) {
+        _meta->HasFlag(PostcardEventFlags::ScreenShown) ||
+        _meta->HasFlag(PostcardEventFlags::PromoPopupShown) || IsTerminated()) {
         return false;
     }
     return _deps.Windows.OpenPromoPopup(
         EventId(), StartScreen, WhileAlive([](PostcardEvent& ev) { ev._states.OnPromoPopupOpen(); }),
-        [alive = WhileAlive([](PostcardEvent& ev) { ev._states.OnPromoPopupClosed(); }), onDone = std::move(onDone)] {
+        [alive = WhileAlive([](PostcardEvent& ev) { ev._states.OnPromoPopupClosed(); }),
+         onDone = std::move(onDone)] {
             alive();
             if (onDone) {
                 onDone();
@@ -62,9 +62,11 @@ bool PostcardEvent::TryShowFinishPopupFromStartScreen(std::function<void()> onDo
         }
     };
     if (_meta->FinishReasonEnum() == PostcardFinishReason::Complete) {
-        return _deps.Windows.OpenFinishPopupWin(EventId(), StartScreen, std::move(onOpen), std::move(onClosed), true);
+        return _deps.Windows.OpenFinishPopupWin(EventId(), StartScreen, std::move(onOpen),
+                                                std::move(onClosed), true);
     }
-    return _deps.Windows.OpenFinishPopupLose(EventId(), StartScreen, std::move(onOpen), std::move(onClosed), true);
+    return _deps.Windows.OpenFinishPopupLose(EventId(), StartScreen, std::move(onOpen), std::move(onClosed),
+                                             true);
 }
 
 void PostcardEvent::ShowRewardsPopup(std::function<void()> onClosed) {
@@ -91,12 +93,13 @@ void PostcardEvent::ShowRewardsPopup(std::function<void()> onClosed) {
         }
         const Core::SubControllerAvatars& avatars = ev._deps.Avatars;
         (void)ev._deps.Windows.OpenRewardAvatarPopup(
-            ev.EventId(), EventScreen, *avatarId, [&avatars, id = *avatarId] { avatars.SetSpecialUserAvatar(id); },
+            ev.EventId(), EventScreen, *avatarId,
+            [&avatars, id = *avatarId] { avatars.SetSpecialUserAvatar(id); },
             ev.WhileAlive([onClosed](PostcardEvent& shown) { shown.FinishRewardsStep(onClosed); }), true);
     });
     if (awardId || !rewards.empty()) {
-        (void)_deps.Windows.OpenRewardPopup(EventId(), EventScreen, awardId, rewards, nullptr, std::move(afterRewards),
-                                            true, 0);
+        (void)_deps.Windows.OpenRewardPopup(EventId(), EventScreen, awardId, rewards, nullptr,
+                                            std::move(afterRewards), true, 0);
         return;
     }
     afterRewards();

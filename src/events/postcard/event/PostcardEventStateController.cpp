@@ -163,7 +163,8 @@ void PostcardEventStateController::TryLaunch() {
 }
 
 void PostcardEventStateController::StartCheckComplete() {
-    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(), _deps.Host.ProgressCompleted());
+    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(),
+                                              _deps.Host.ProgressCompleted());
 }
 
 void PostcardEventStateController::SetFinished(Reason reason) {

@@ -1,7 +1,5 @@
 #include "events/postcard/gallery/PostcardGalleryPages.h"
 
-#include "events/postcard/gallery/PostcardGalleryPopups.h"
-
 #include "base/Subscription.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -23,6 +21,7 @@
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/postcard/gallery/PostcardGalleryPopups.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardEventBanner.h"
@@ -87,8 +86,8 @@ std::weak_ptr<PostcardPageServices>& Services() {
 
 void Open(PostcardGalleryPopup popup) {
     if (const auto services = Services().lock()) {
-        const PostcardGalleryPopups page{*services->Manager, services->Text, services->IsArabic, services->Awards,
-                                         services->Print};
+        const PostcardGalleryPopups page{*services->Manager, services->Text, services->IsArabic,
+                                         services->Awards, services->Print};
         OpenPopup(page, popup);
     }
 }
@@ -174,8 +173,8 @@ protected:
         }
         for (std::size_t index = 0; index < view->Buttons.size(); ++index) {
             if (Button* button = view->Buttons[index].Get()) {
-                _presses.push_back(button->onClick().Subscribe(
-                    [index] { Open(static_cast<PostcardGalleryPopup>(index)); }));
+                _presses.push_back(
+                    button->onClick().Subscribe([index] { Open(static_cast<PostcardGalleryPopup>(index)); }));
             }
         }
         if (!_debug) {
@@ -186,8 +185,9 @@ protected:
                     }
                 };
             };
-            _debug = std::make_unique<PostcardEventScreenDebug>(view->Debug.Get(), GradientEvent, printer("debug: +1"),
-                                                                printer("debug: -1"), printer("debug: +all-1"));
+            _debug = std::make_unique<PostcardEventScreenDebug>(view->Debug.Get(), GradientEvent,
+                                                                printer("debug: +1"), printer("debug: -1"),
+                                                                printer("debug: +all-1"));
         }
         _debug->Subscribe();
     }
@@ -219,7 +219,8 @@ GameObject* BuildWindow(Transform* parent) {
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xFB, 0xF1, 0xF4));
     view->GradientBanner =
         PlaceBanner(Placed("Gradient", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -70}, {335, 110}));
-    view->SolidBanner = PlaceBanner(Placed("Solid", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -195}, {335, 110}));
+    view->SolidBanner =
+        PlaceBanner(Placed("Solid", view->transform(), {0.5f, 1}, {0.5f, 1}, {0, -195}, {335, 110}));
     const char* labels[] = {"Promo",   "With cross", "Gradient", "Finish win", "Finish lose",
                             "Rewards", "Tutorial",   "Screen",   "Screen win"};
     for (std::size_t index = 0; index < std::size(labels); ++index) {
@@ -250,10 +251,10 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     services->IsArabic = texts->IsArabic();
     services->Themes.Initialize();
     services->BannerThemes.Initialize(services->Themes);
-    services->BannerThemes.AddThemesProvider(GradientEvent, 0,
-                                             Core::EventThemesJson::ReadSimple({}, GradientTheme, "gradient banner"));
-    services->BannerThemes.AddThemesProvider(SolidEvent, 0,
-                                             Core::EventThemesJson::ReadSimple({}, SolidTheme, "solid banner"));
+    services->BannerThemes.AddThemesProvider(
+        GradientEvent, 0, Core::EventThemesJson::ReadSimple({}, GradientTheme, "gradient banner"));
+    services->BannerThemes.AddThemesProvider(
+        SolidEvent, 0, Core::EventThemesJson::ReadSimple({}, SolidTheme, "solid banner"));
     services->Awards->Initialize(std::make_shared<Core::Gallery::SampleAwards>(run.Printer()));
 
     // No module runs here: the views find none and keep what the page gives.

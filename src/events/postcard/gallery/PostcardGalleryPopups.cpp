@@ -25,14 +25,13 @@ namespace {
 using Engine::Color;
 
 // The component of a content template's prototype.
-template <class T>
-const T* Prototype(const char* name) {
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
+template <class T> const T* Prototype(const char* name) {
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
-template <class Popup>
-Popup* Turned(const std::shared_ptr<Popup>& popup) {
+template <class Popup> Popup* Turned(const std::shared_ptr<Popup>& popup) {
     if (popup) {
         TurnOver(popup->gameObject());
     }
@@ -50,7 +49,8 @@ void OpenPromo(const PostcardGalleryPopups& page, bool cross) {
     s.OnOkPressed = Printer(page, "promo: ok");
     s.OnClosePressed = Printer(page, "promo: close");
     s.OnClosed = Printer(page, "promo: closed");
-    s.PopupContentTemplate = Prototype<Core::CommonPromoPopupContent>(SubControllerUi::PromoContentTemplateName);
+    s.PopupContentTemplate =
+        Prototype<Core::CommonPromoPopupContent>(SubControllerUi::PromoContentTemplateName);
     s.AnalyticsEventMeta = SampleMeta();
     s.OpenPlacement = "gallery";
     s.FinishDateTime = Corvane::Core::CTime::Now().AddSeconds((2 * 24 + 5) * 3600 + 600);
@@ -73,11 +73,13 @@ void OpenGradientPromo(const PostcardGalleryPopups& page) {
     s.OnPlayPressed = Printer(page, "gradient promo: play");
     s.OnClosePressed = Printer(page, "gradient promo: close");
     s.OnClosed = Printer(page, "gradient promo: closed");
-    s.PopupContentTemplate =
-        Prototype<Core::CommonPromoPopupWithGradientContent>(SubControllerUi::PromoWithGradientContentTemplateName);
+    s.PopupContentTemplate = Prototype<Core::CommonPromoPopupWithGradientContent>(
+        SubControllerUi::PromoWithGradientContentTemplateName);
     s.AnalyticsEventMeta = SampleMeta();
     s.OpenPlacement = "gallery";
-    Turned(page.Windows.Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(s, true));
+    Turned(
+        page.Windows.Open<Core::CommonPromoPopupWithGradientVc, Core::CommonPromoPopupWithGradientSettings>(
+            s, true));
 }
 
 // The won popup's award views ask the sample awards once the popup made
@@ -113,8 +115,9 @@ void OpenFinish(const PostcardGalleryPopups& page, bool isWin) {
     }
     s.OnButtonPressed = Printer(page, isWin ? "finish win: ok" : "finish lose: ok");
     s.OnClosed = Printer(page, isWin ? "finish win: closed" : "finish lose: closed");
-    s.PopupContentTemplate = Prototype<Core::CommonFinishPopupContent>(
-        isWin ? SubControllerUi::FinishWinContentTemplateName : SubControllerUi::FinishLoseContentTemplateName);
+    s.PopupContentTemplate =
+        Prototype<Core::CommonFinishPopupContent>(isWin ? SubControllerUi::FinishWinContentTemplateName
+                                                        : SubControllerUi::FinishLoseContentTemplateName);
     s.AnalyticsEventMeta = SampleMeta();
     s.OpenPlacement = "gallery";
     Core::CommonFinishPopupVc* popup =
@@ -126,7 +129,9 @@ void OpenFinish(const PostcardGalleryPopups& page, bool isWin) {
 
 } // namespace
 
-Core::Analytics::AnalyticsEventMeta SampleMeta() { return {"postcard_8001", SampleEventId, "postcard", "1.4.2"}; }
+Core::Analytics::AnalyticsEventMeta SampleMeta() {
+    return {"postcard_8001", SampleEventId, "postcard", "1.4.2"};
+}
 
 std::function<void()> Printer(const PostcardGalleryPopups& page, std::string line) {
     return [print = page.Print, line = std::move(line)] { print(line); };

@@ -45,8 +45,9 @@ enum class PostcardGalleryPopup {
     Screen,
     ScreenWin
 };
-inline constexpr const char* PopupNames[] = {"Promo",   "PromoCross", "PromoGradient", "FinishWin", "FinishLose",
-                                             "Rewards", "Tutorial",   "Screen",        "ScreenWin"};
+inline constexpr const char* PopupNames[] = {"Promo",     "PromoCross", "PromoGradient",
+                                             "FinishWin", "FinishLose", "Rewards",
+                                             "Tutorial",  "Screen",     "ScreenWin"};
 
 void OpenPopup(const PostcardGalleryPopups& page, PostcardGalleryPopup popup);
 

@@ -1,7 +1,6 @@
-#include "events/postcard/gallery/PostcardGalleryPopups.h"
-
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
+#include "events/postcard/gallery/PostcardGalleryPopups.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -17,12 +16,14 @@ using Engine::Color;
 
 // Two postcards of nine cells in the sample's three difficulties: the first
 // with `solved` cells won and the next one half played.
-std::vector<std::vector<PostcardEventScreenData::Cell>> SampleStages(const std::vector<std::uint32_t>& solved) {
+std::vector<std::vector<PostcardEventScreenData::Cell>>
+SampleStages(const std::vector<std::uint32_t>& solved) {
     std::vector<std::vector<PostcardEventScreenData::Cell>> stages;
     for (std::uint32_t stage = 0; stage < solved.size(); ++stage) {
         auto& cells = stages.emplace_back();
         for (std::uint32_t cell = 0; cell < 9; ++cell) {
-            const auto state = cell < solved[stage] ? PostcardLevelState::Complete : PostcardLevelState::Unlocked;
+            const auto state =
+                cell < solved[stage] ? PostcardLevelState::Complete : PostcardLevelState::Unlocked;
             const float progress = cell == solved[stage] ? 0.5F : 0.0F;
             cells.push_back({stage * 9 + cell, stage, cell, state, progress, 1 + cell % 3});
         }
@@ -34,14 +35,17 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> SampleStages(const std::
 
 void OpenSampleScreen(const PostcardGalleryPopups& page, bool win) {
     using Colours = PostcardViewerRules::CellColours;
-    const auto colour = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color::FromBytes(r, g, b); };
+    const auto colour = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        return Color::FromBytes(r, g, b);
+    };
     PostcardEventScreenData data;
     data.EventId = SampleEventId;
     data.Title = page.Text("um_postcard_title");
     data.FinishTime = Corvane::Core::CTime::Now().AddSeconds((2 * 24 + 5) * 3600 + 600);
     data.Stages = win ? SampleStages({9, 0}) : SampleStages({3, 0});
     data.CurrentStage = win ? 1 : 0;
-    data.Present = win ? PostcardEventScreenData::Presentation::Award : PostcardEventScreenData::Presentation::None;
+    data.Present =
+        win ? PostcardEventScreenData::Presentation::Award : PostcardEventScreenData::Presentation::None;
     data.Difficulties = {
         {9, Colours{colour(0xFF, 0xE3, 0xC2), colour(0xF0, 0x6A, 0x10), colour(0xF2, 0xD3, 0xA0)}},
         {1, Colours{colour(0xFF, 0xE3, 0xC2), colour(0xFF, 0xB3, 0x2E), colour(0xF2, 0xD3, 0xA0)}},
@@ -64,6 +68,5 @@ void OpenSampleScreen(const PostcardGalleryPopups& page, bool win) {
         TurnOver(screen->gameObject());
     }
 }
-
 
 } // namespace Corvane::Tallyrun::Events::Postcard::Gallery

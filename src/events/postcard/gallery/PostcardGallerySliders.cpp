@@ -1,5 +1,3 @@
-#include "events/postcard/gallery/PostcardGalleryPopups.h"
-
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/gallery/EventsPopupSamples.h"
@@ -7,6 +5,7 @@
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/postcard/gallery/PostcardGalleryPopups.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
@@ -34,27 +33,31 @@ void FillSlider(Settings& s, const PostcardGalleryPopups& page, const char* titl
 }
 
 void OpenRewards(const PostcardGalleryPopups& page) {
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(SubControllerUi::RewardPagesTemplateName)
-                                        .Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(SubControllerUi::RewardPagesTemplateName)
+            .Prototype(Engine::TemplateTarget{});
     const auto pages = PostcardRewardPages::Of(prototype);
     Core::CommonRewardPopupSettings s;
     FillSlider(s, page, "um_postcard_reward_title", "rewards");
     s.PagesTemplates = {pages.AwardPageAdditional, pages.GetRewardPage(Core::EventsRewardType::Coins)};
     s.SpecificPagesObjects = {std::any(Core::Gallery::SampleAwards::CupId), std::any(std::string("50"))};
-    if (const auto window = page.Windows.Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(s, true)) {
+    if (const auto window =
+            page.Windows.Open<Core::CommonRewardPopupVc, Core::CommonRewardPopupSettings>(s, true)) {
         TurnOver(window->gameObject());
     }
 }
 
 void OpenTutorial(const PostcardGalleryPopups& page) {
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(SubControllerUi::TutorialPagesTemplateName)
-                                        .Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(SubControllerUi::TutorialPagesTemplateName)
+            .Prototype(Engine::TemplateTarget{});
     Core::CommonTutorialPopupSettings s;
     FillSlider(s, page, "um_postcard_tutorial_title", "tutorial");
     s.LocalizedButtonNext = page.Text("um_postcard_tutorial_button_next");
     s.LocalizedButtonDone = page.Text("um_postcard_tutorial_button_ok");
     s.PagesTemplates = Core::CommonSliderPageTemplates::TutorialPagesOf(prototype);
-    if (const auto window = page.Windows.Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true)) {
+    if (const auto window =
+            page.Windows.Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true)) {
         TurnOver(window->gameObject());
     }
 }

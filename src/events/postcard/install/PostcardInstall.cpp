@@ -8,11 +8,11 @@
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "events/postcard/ui/PostcardGameRegistrations.h"
-#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerBanner.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IVaneUtils.h"
 #include "records/user/UserProfileManager.h"
@@ -24,8 +24,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
 
 // A service the game binds in a holder; null when it has none.
-template <class T>
-std::shared_ptr<T> HeldService(::Corvane::Core::ContextBase& context) {
+template <class T> std::shared_ptr<T> HeldService(::Corvane::Core::ContextBase& context) {
     const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<T>>();
     return holder ? holder->Value : nullptr;
 }
@@ -47,16 +46,19 @@ void OfferMigration(::Corvane::Core::ContextBase& context, PostcardController& c
 
 } // namespace
 
-EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps) {
+EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
+                                     const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config || deps.Storage == nullptr) {
-        Log::Write(Log::LogType::Error, "events: postcard has no remote configuration or saved-file store and is left out");
+        Log::Write(Log::LogType::Error,
+                   "events: postcard has no remote configuration or saved-file store and is left out");
         return {};
     }
     const auto file = deps.Assets / "settings" / "PostcardSettings.json";
     const auto settings = PostcardSettingsScriptable::Load(file);
     if (!settings) {
-        Log::Write(Log::LogType::Error, "events: postcard is left out: " + file.string() + " is missing or not a JSON object");
+        Log::Write(Log::LogType::Error,
+                   "events: postcard is left out: " + file.string() + " is missing or not a JSON object");
         return {};
     }
     if (const auto error = settings->IsValid()) {

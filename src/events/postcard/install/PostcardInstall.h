@@ -13,6 +13,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // live-ops progress was taken over, the module is handed the bound legacy
 // reader's postcard progress, and the profile records the take-over.
 // Registers the module's banner template.
-EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
+                                     const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::Postcard

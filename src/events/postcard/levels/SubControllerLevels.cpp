@@ -12,7 +12,8 @@ Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
     return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
 }
 
-Core::Analytics::AnalyticsParameters Loc(const PostcardLevelsTarget& target, const EventPlayRequest& request) {
+Core::Analytics::AnalyticsParameters Loc(const PostcardLevelsTarget& target,
+                                         const EventPlayRequest& request) {
     Core::Analytics::AnalyticsParameters additions;
     additions.Add("loc", target.Progress.GetLevelAnalyticsLoc(request.LevelId));
     return additions;
@@ -26,7 +27,9 @@ Serialization::Dictionary<std::string, std::string> Used(const Core::BoostersUse
     return used;
 }
 
-std::uint32_t Stage(const PostcardLevelsTarget& target) { return target.Progress.CurrentStageIndex() + 1; }
+std::uint32_t Stage(const PostcardLevelsTarget& target) {
+    return target.Progress.CurrentStageIndex() + 1;
+}
 
 } // namespace
 

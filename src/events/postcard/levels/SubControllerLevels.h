@@ -42,13 +42,14 @@ public:
     // Fills in the event's identity and asks the game for the level.
     void InvokeRequestLevelStart(const IPostcardEventParts& ev, EventPlayRequest request);
     // The event's current Levels package's file of that name hash.
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
+                                                              std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec, const Core::BoostersUsed& boosters,
-                        const std::any& additionalData) override;
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void EventLevelProgressChanged(const EventPlayRequest& request, float progress) override;
     void ClearEventsLevelsProgress(bool onlyLevelsInProgress) override;
 

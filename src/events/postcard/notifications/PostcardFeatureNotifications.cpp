@@ -25,7 +25,13 @@ constexpr std::int64_t DaysMinimumSeconds = 7 * 86'400;
 
 Planner::Kind KindOf(const char* id, const char* keys, std::uint8_t priority, Planner::Day when, int days) {
     const std::string key = std::string("um_postcard_notiffication_") + keys;
-    return {std::string("postcard_notiffication_") + id, key + "_title", key + "_body", priority, when, days, false};
+    return {std::string("postcard_notiffication_") + id,
+            key + "_title",
+            key + "_body",
+            priority,
+            when,
+            days,
+            false};
 }
 
 const Planner::Kind StartKind = KindOf("start_", "start", 0, Planner::Day::Start, 0);
@@ -43,7 +49,9 @@ std::int64_t Seconds(const PostcardReminders::Event& event) {
     return (event.Finish.Ticks() - event.Start.Ticks()) / 10'000'000;
 }
 
-DateTime AtReminderTime(const DateTime& day) { return day.Date().AddHours(Hour).AddMinutes(Minute); }
+DateTime AtReminderTime(const DateTime& day) {
+    return day.Date().AddHours(Hour).AddMinutes(Minute);
+}
 
 // The finish day's evening, or the evening before when the finish comes
 // first; its slot is the finish day either way.
@@ -61,12 +69,13 @@ std::optional<DateTime> DayLastTime(const PostcardReminders::Event& event, const
     return time;
 }
 
-std::optional<DateTime> DayTime(const PostcardReminders::Event& event, const Planner::Kind& kind, const DateTime& now) {
+std::optional<DateTime> DayTime(const PostcardReminders::Event& event, const Planner::Kind& kind,
+                                const DateTime& now) {
     if (Seconds(event) < DaysMinimumSeconds) {
         return std::nullopt;
     }
     const DateTime day = kind.When == Planner::Day::AfterStart ? event.Start.Date().AddDays(kind.Days)
-                                                                : event.Finish.Date().AddDays(-kind.Days);
+                                                               : event.Finish.Date().AddDays(-kind.Days);
     const DateTime time = AtReminderTime(day);
     if (time < now || time < event.Start || time > event.Finish) {
         return std::nullopt;
@@ -109,14 +118,14 @@ std::optional<std::vector<EventNotificationData>> PostcardFeatureNotifications::
         const PostcardEventMetaData& meta = *ev->MetaRecord();
         events.push_back({ev->EventId(), DateTimeExt::FromUnixTimestamp(meta.StartDate),
                           DateTimeExt::FromUnixTimestamp(ev->FinishDate()),
-                          meta.HasFlag(PostcardEventFlags::ScreenShown), ev->ProgressRules().CurrentLevelIndexGlobal()});
+                          meta.HasFlag(PostcardEventFlags::ScreenShown),
+                          ev->ProgressRules().CurrentLevelIndexGlobal()});
     }
     const SubControllerLocalization* texts = _controller->Fronts().Texts;
-    return PostcardReminders::Plan(events, Corvane::Core::CTime::Now(),
-                                   [texts](const std::string& key, std::uint32_t eventId) {
-                                       return texts ? texts->GetTranslationWithSwap(key, eventId, false).value_or("")
-                                                    : std::string();
-                                   });
+    return PostcardReminders::Plan(
+        events, Corvane::Core::CTime::Now(), [texts](const std::string& key, std::uint32_t eventId) {
+            return texts ? texts->GetTranslationWithSwap(key, eventId, false).value_or("") : std::string();
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -14,8 +14,10 @@ using Core::Records::MasterConfigEventPackage;
 
 // The package of `type` in use; an empty one of that type when there is
 // none (nothing downloads for it, so its validator never runs).
-MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
-    const auto found = std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
+MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages,
+                                       EventPackageType type) {
+    const auto found =
+        std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
     if (found != packages.end()) {
         return *found;
     }
@@ -46,13 +48,16 @@ PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
         PackageDownloaded().Subscribe([this](EventPackageType) { PostcardAnalytics::StateWait(*_event); }));
 }
 
-Core::CommonEventPackagesController::Validators PostcardEventPackagesController::CreateValidators(const Deps& deps) {
+Core::CommonEventPackagesController::Validators
+PostcardEventPackagesController::CreateValidators(const Deps& deps) {
     PostcardEventPackagesRegistrar* registrar = &deps.Registrar;
     const auto current = Current(deps.Event.Meta());
     const auto& analyticsMeta = deps.Event.AnalyticsMeta();
     _banner = std::make_shared<PostcardValidatorBanner>(
         PackageOfType(current, EventPackageType::Banner), deps.Assets, analyticsMeta, deps.IsTablet,
-        [registrar](const std::string& path, const PostcardEventBannerData& data) { registrar->RegisterBanner(path, data); });
+        [registrar](const std::string& path, const PostcardEventBannerData& data) {
+            registrar->RegisterBanner(path, data);
+        });
     _resources = std::make_shared<PostcardValidatorResources>(
         PackageOfType(current, EventPackageType::Resources), deps.Assets, analyticsMeta,
         [registrar](const PostcardEventBundleData& data) { registrar->RegisterResources(data); });
@@ -72,7 +77,8 @@ Core::CommonEventPackagesController::Validators PostcardEventPackagesController:
     // the failure.
     for (PostcardValidatorBase* validator : std::initializer_list<PostcardValidatorBase*>{
              _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
-        _subscriptions.push_back(validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
+        _subscriptions.push_back(
+            validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
     }
     Validators validators;
     validators.emplace(EventPackageType::Banner, _banner);

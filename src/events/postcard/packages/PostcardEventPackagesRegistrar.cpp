@@ -38,13 +38,14 @@ void PostcardEventPackagesRegistrar::RegisterResources(const PostcardEventBundle
     Registered(_isRegisteredResources);
 }
 
-void PostcardEventPackagesRegistrar::RegisterLocalization(std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
+void PostcardEventPackagesRegistrar::RegisterLocalization(
+    std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
     _registrations->AddEventLocalizationFull(_eventId, std::move(swap));
     Registered(_isRegisteredLocalization);
 }
 
-void PostcardEventPackagesRegistrar::RegisterLevels(const PostcardEventBalanceData& balance, bool isSegmentChanged,
-                                                    std::uint8_t newSegment) {
+void PostcardEventPackagesRegistrar::RegisterLevels(const PostcardEventBalanceData& balance,
+                                                    bool isSegmentChanged, std::uint8_t newSegment) {
     if (_ev != nullptr) {
         _ev->SetBalance(balance, isSegmentChanged, newSegment);
     }

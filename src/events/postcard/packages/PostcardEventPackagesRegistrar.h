@@ -27,7 +27,8 @@ public:
     void RegisterBanner(const std::string& bannerViewPath, const PostcardEventBannerData& bannerData);
     void RegisterResources(const PostcardEventBundleData& bundle);
     void RegisterLocalization(std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap);
-    void RegisterLevels(const PostcardEventBalanceData& balance, bool isSegmentChanged, std::uint8_t newSegment);
+    void RegisterLevels(const PostcardEventBalanceData& balance, bool isSegmentChanged,
+                        std::uint8_t newSegment);
     // When the event ends: undoes what was registered, then the event's
     // unregister-all; the flags stay.
     void UnregisterAll();
@@ -37,7 +38,8 @@ public:
     bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
     bool IsRegisteredLevels() const { return _isRegisteredLevels; }
     bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization && _isRegisteredLevels;
+        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
+               _isRegisteredLevels;
     }
 
 private:

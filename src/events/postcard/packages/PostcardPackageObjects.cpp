@@ -3,7 +3,6 @@
 #include "core/json/LimitedJson.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 #include <type_traits>
 #include <utility>

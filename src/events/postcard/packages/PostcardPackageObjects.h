@@ -11,7 +11,12 @@
 // asset of the same package, or a view builder in Engine::TemplateRegistry.
 namespace Corvane::Tallyrun::Events::Postcard {
 
-enum class PostcardPromoPopupType : std::uint8_t { None = 0, Default = 1, DefaultWithCloseButton = 2, WithGradient = 3 };
+enum class PostcardPromoPopupType : std::uint8_t {
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradient = 3
+};
 
 struct PostcardEventBundleData {
     std::string UiSceneSettingsPath;

@@ -12,7 +12,9 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-bool IsState(const PostcardLevelProgressData& entry, PostcardLevelState state) { return entry.State() == state; }
+bool IsState(const PostcardLevelProgressData& entry, PostcardLevelState state) {
+    return entry.State() == state;
+}
 
 } // namespace
 
@@ -47,8 +49,9 @@ std::uint32_t PostcardEventProgressController::CellsBefore(std::uint32_t stage) 
 PostcardLevelProgressData* PostcardEventProgressController::FindEntry(std::uint32_t stage,
                                                                       const std::string& levelId) const {
     auto& entries = Data().LevelsProgress;
-    const auto found = std::ranges::find_if(
-        entries, [&](const PostcardLevelProgressData& e) { return e.StageIndex == stage && e.LevelId == levelId; });
+    const auto found = std::ranges::find_if(entries, [&](const PostcardLevelProgressData& e) {
+        return e.StageIndex == stage && e.LevelId == levelId;
+    });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -63,8 +66,8 @@ PostcardEventProgressController::GetLevelIndexes(std::uint32_t stage, const std:
         return {};
     }
     const auto& levels = _balance->Stages[stage].Levels;
-    const auto found =
-        std::ranges::find_if(levels, [&](const PostcardEventBalanceLevel& l) { return l.LevelId == levelId; });
+    const auto found = std::ranges::find_if(
+        levels, [&](const PostcardEventBalanceLevel& l) { return l.LevelId == levelId; });
     if (found == levels.end()) {
         return {};
     }
@@ -72,8 +75,8 @@ PostcardEventProgressController::GetLevelIndexes(std::uint32_t stage, const std:
     return {local, CellsBefore(stage) + local};
 }
 
-bool PostcardEventProgressController::SetProgress(std::uint32_t stage, const std::string& levelId, float value,
-                                                  bool isComplete) {
+bool PostcardEventProgressController::SetProgress(std::uint32_t stage, const std::string& levelId,
+                                                  float value, bool isComplete) {
     const PostcardLevelState state = isComplete ? PostcardLevelState::Complete : PostcardLevelState::Played;
     PostcardLevelProgressData* entry = FindEntry(stage, levelId);
     if (entry == nullptr) {
@@ -110,8 +113,8 @@ void PostcardEventProgressController::LevelCompleted(EventPlayRequest& request, 
     ++data.CurrentStageCompletedCounter;
     ++data.CompletedLevelGlobalCounter;
     if (data.CurrentStageCompletedCounter >= LevelsByStages(data.CurrentStageIndex)) {
-        Core::Analytics::EventsCoreAnalytics::StageFinish(_ev.AnalyticsMeta(), _ev.Segment(), data.CurrentStageIndex,
-                                                          timeSec);
+        Core::Analytics::EventsCoreAnalytics::StageFinish(_ev.AnalyticsMeta(), _ev.Segment(),
+                                                          data.CurrentStageIndex, timeSec);
         if (IsLastStage(data.CurrentStageIndex)) {
             data.IsCompleted = true;
             data.HasUnwatchedStep = true;
@@ -174,11 +177,13 @@ void PostcardEventProgressController::FillUnwatchedStep() {
             _unwatchedRewards.push_back(reward);
         }
     }
-    const auto award = std::ranges::find_if(_balance->Awards, [&](const auto& a) { return a.Level == required; });
+    const auto award =
+        std::ranges::find_if(_balance->Awards, [&](const auto& a) { return a.Level == required; });
     if (award != _balance->Awards.end()) {
         _unwatchedAward = _grants.AwardIdOf(award->AwardValue);
     }
-    const auto avatar = std::ranges::find_if(_balance->Avatars, [&](const auto& a) { return a.Level == required; });
+    const auto avatar =
+        std::ranges::find_if(_balance->Avatars, [&](const auto& a) { return a.Level == required; });
     if (avatar != _balance->Avatars.end()) {
         _unwatchedAvatar = _grants.AvatarIdOf(avatar->AvatarValue);
     }
@@ -195,8 +200,9 @@ void PostcardEventProgressController::ClaimUnwatchedStep() {
     std::optional<std::uint32_t> awardId;
     if (_unwatchedAward) {
         // The finished postcard: the current one only when it was the last.
-        const std::uint32_t stage = data.IsCompleted || data.CurrentStageIndex == 0 ? data.CurrentStageIndex
-                                                                                   : data.CurrentStageIndex - 1;
+        const std::uint32_t stage = data.IsCompleted || data.CurrentStageIndex == 0
+                                        ? data.CurrentStageIndex
+                                        : data.CurrentStageIndex - 1;
         _grants.ClaimAward(stage);
         awardId = _grants.AwardIdOf(stage);
     }
@@ -219,7 +225,8 @@ void PostcardEventProgressController::ApplyWatchedStep() {
     ClearUnwatched();
 }
 
-void PostcardEventProgressController::ApplyBalance(const PostcardEventBalanceData& balance, bool forceUpdate) {
+void PostcardEventProgressController::ApplyBalance(const PostcardEventBalanceData& balance,
+                                                   bool forceUpdate) {
     _balance = balance;
     _avatarsByLevels.clear();
     for (const auto& avatar : _balance->Avatars) {
@@ -237,8 +244,10 @@ void PostcardEventProgressController::ApplyBalance(const PostcardEventBalanceDat
         for (const auto& stage : _balance->Stages) {
             for (std::uint32_t j = 0; j < stage.Levels.size(); ++j) {
                 const auto& cell = stage.Levels[j];
-                const auto entry = std::ranges::find_if(
-                    data.LevelsProgress, [&](const PostcardLevelProgressData& e) { return e.LevelId == cell.LevelId; });
+                const auto entry =
+                    std::ranges::find_if(data.LevelsProgress, [&](const PostcardLevelProgressData& e) {
+                        return e.LevelId == cell.LevelId;
+                    });
                 if (entry != data.LevelsProgress.end()) {
                     entry->LocalLevelIndex = j;
                     entry->GlobalLevelIndex = offset + j;
@@ -264,7 +273,8 @@ void PostcardEventProgressController::FinishFullStage() {
         data.CurrentStageCompletedCounter < LevelsByStages(data.CurrentStageIndex)) {
         return;
     }
-    Core::Analytics::EventsCoreAnalytics::StageFinish(_ev.AnalyticsMeta(), _ev.Segment(), data.CurrentStageIndex, 0);
+    Core::Analytics::EventsCoreAnalytics::StageFinish(_ev.AnalyticsMeta(), _ev.Segment(),
+                                                      data.CurrentStageIndex, 0);
     if (IsLastStage(data.CurrentStageIndex)) {
         data.IsCompleted = true;
     } else {
@@ -283,10 +293,11 @@ void PostcardEventProgressController::Recount() {
     if (_balance && data.CurrentStageIndex < StagesCount()) {
         const auto& cells = _balance->Stages[data.CurrentStageIndex].Levels;
         for (std::uint32_t i = 0; i < cells.size(); ++i) {
-            const auto entry = std::ranges::find_if(data.LevelsProgress, [&](const PostcardLevelProgressData& e) {
-                return e.LocalLevelIndex == i && e.StageIndex == data.CurrentStageIndex &&
-                       IsState(e, PostcardLevelState::Complete);
-            });
+            const auto entry =
+                std::ranges::find_if(data.LevelsProgress, [&](const PostcardLevelProgressData& e) {
+                    return e.LocalLevelIndex == i && e.StageIndex == data.CurrentStageIndex &&
+                           IsState(e, PostcardLevelState::Complete);
+                });
             if (entry != data.LevelsProgress.end()) {
                 ++completed;
                 entry->LevelId = cells[i].LevelId;
@@ -297,7 +308,8 @@ void PostcardEventProgressController::Recount() {
     data.CompletedLevelGlobalCounter = _balance ? CellsBefore(data.CurrentStageIndex) + completed : 0;
 }
 
-std::vector<PostcardLevelProgressData> PostcardEventProgressController::GetStageLevelProgressDatas(std::uint32_t stage) {
+std::vector<PostcardLevelProgressData>
+PostcardEventProgressController::GetStageLevelProgressDatas(std::uint32_t stage) {
     std::vector<PostcardLevelProgressData> shown;
     if (!_balance || stage >= StagesCount()) {
         return shown;
@@ -399,12 +411,13 @@ const PostcardEventBalanceLevel* PostcardEventProgressController::GetLevel(const
 
 std::string PostcardEventProgressController::GetLevelAnalyticsLoc(const std::string& levelId) const {
     const auto& entries = Data().LevelsProgress;
-    const auto entry =
-        std::ranges::find_if(entries, [&](const PostcardLevelProgressData& e) { return e.LevelId == levelId; });
+    const auto entry = std::ranges::find_if(
+        entries, [&](const PostcardLevelProgressData& e) { return e.LevelId == levelId; });
     if (entry == entries.end()) {
         return "0, 0";
     }
-    const auto side = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(LevelsByStages(entry->StageIndex))));
+    const auto side =
+        static_cast<std::uint32_t>(std::sqrt(static_cast<double>(LevelsByStages(entry->StageIndex))));
     const std::uint32_t row = side == 0 ? 0 : entry->LocalLevelIndex / side;
     const std::uint32_t column = entry->LocalLevelIndex - row * side;
     return std::to_string(column + 1) + ", " + std::to_string(row + 1);
@@ -432,7 +445,8 @@ PostcardEventProgressController::GetCurrentAvatarProgress() const {
     if (avatarId == 0) {
         return std::nullopt;
     }
-    return AvatarProgress{avatarId, static_cast<float>(completed) / static_cast<float>(_avatarsByLevels[*chosen])};
+    return AvatarProgress{avatarId,
+                          static_cast<float>(completed) / static_cast<float>(_avatarsByLevels[*chosen])};
 }
 
 void PostcardEventProgressController::FillSyncData(SyncData::PostcardCurrentEventSyncData& sync) const {
@@ -449,12 +463,13 @@ void PostcardEventProgressController::FillSyncData(SyncData::PostcardCurrentEven
     }
 }
 
-void PostcardEventProgressController::HotOverrideBySyncData(const SyncData::PostcardCurrentEventSyncData& sync,
-                                                            bool syncLevels) {
+void PostcardEventProgressController::HotOverrideBySyncData(
+    const SyncData::PostcardCurrentEventSyncData& sync, bool syncLevels) {
     PostcardEventProgressData& data = Data();
     data.LevelsProgress = sync.LevelsProgress;
     if (!syncLevels) {
-        std::erase_if(data.LevelsProgress, [](const auto& e) { return IsState(e, PostcardLevelState::Played); });
+        std::erase_if(data.LevelsProgress,
+                      [](const auto& e) { return IsState(e, PostcardLevelState::Played); });
     }
     data.CurrentStageIndex = sync.CurrentStageIndex;
     data.HasUnwatchedStep = sync.HasUnwatchedStep;
@@ -474,8 +489,9 @@ void PostcardEventProgressController::HotMergeBySyncData(const SyncData::Postcar
                                : !isComplete) {
             continue;
         }
-        const auto local = std::ranges::find_if(
-            data.LevelsProgress, [&](const PostcardLevelProgressData& e) { return e.LevelId == item.LevelId; });
+        const auto local = std::ranges::find_if(data.LevelsProgress, [&](const PostcardLevelProgressData& e) {
+            return e.LevelId == item.LevelId;
+        });
         if (local == data.LevelsProgress.end()) {
             data.LevelsProgress.push_back(item);
             continue;

@@ -120,7 +120,9 @@ private:
     LevelIndexes GetLevelIndexes(std::uint32_t stage, const std::string& levelId) const;
     PostcardLevelProgressData* FindEntry(std::uint32_t stage, const std::string& levelId) const;
     std::uint32_t CellsBefore(std::uint32_t stage) const;
-    std::uint32_t StagesCount() const { return _balance ? static_cast<std::uint32_t>(_balance->Stages.size()) : 0; }
+    std::uint32_t StagesCount() const {
+        return _balance ? static_cast<std::uint32_t>(_balance->Stages.size()) : 0;
+    }
     bool IsLastStage(std::uint32_t stage) const { return stage + 1 >= StagesCount(); }
     void Recount();
     // A full current postcard: finished as a completion would (time 0).

@@ -79,7 +79,8 @@ std::string BalanceError(const PostcardEventBalanceData* balance) {
 }
 
 std::string GetBalancePath(std::uint8_t segment) {
-    return segment == 0 ? std::string(DefaultBalancePath) : std::string(DefaultBalancePath) + "_" + std::to_string(segment);
+    return segment == 0 ? std::string(DefaultBalancePath)
+                        : std::string(DefaultBalancePath) + "_" + std::to_string(segment);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardBalanceChecks

@@ -47,7 +47,7 @@ struct PostcardEventBalanceAvatar {
 
 struct PostcardEventBalanceData {
     std::shared_ptr<PostcardEventBalanceMeta> Meta; // required when written
-    Array<PostcardEventBalanceAward> Awards;         // one per postcard
+    Array<PostcardEventBalanceAward> Awards;        // one per postcard
     Array<PostcardEventBalanceReward> Rewards;
     Array<PostcardEventBalanceStage> Stages; // the postcards in order
     Array<PostcardEventBalanceAvatar> Avatars;
@@ -60,30 +60,34 @@ namespace Corvane::Serialization {
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceData> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceData;
     static constexpr std::string_view Name = "PostcardEventBalanceData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceDataClassId;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Meta), Field(2, &Record::Awards),
-                                             Field(3, &Record::Rewards), Field(4, &Record::Stages),
-                                             Field(5, &Record::Avatars));
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceDataClassId;
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::Meta), Field(2, &Record::Awards), Field(3, &Record::Rewards),
+                  Field(4, &Record::Stages), Field(5, &Record::Avatars));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceMeta> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceMeta;
     static constexpr std::string_view Name = "PostcardEventBalanceMeta";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceMetaClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceMetaClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::IsUniversal), Field(2, &Record::IsPreview));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceAward> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceAward;
     static constexpr std::string_view Name = "PostcardEventBalanceAward";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceAwardClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceAwardClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::AwardValue), Field(2, &Record::Level));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceReward> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceReward;
     static constexpr std::string_view Name = "PostcardEventBalanceReward";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceRewardClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceRewardClassId;
     static constexpr auto Fields =
         FieldList(Field(1, &Record::RewardType), Field(2, &Record::Level), Field(3, &Record::Amount));
 };
@@ -91,14 +95,16 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalance
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceStage> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceStage;
     static constexpr std::string_view Name = "PostcardEventBalanceStage";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceStageClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceStageClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::Levels));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceLevel> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceLevel;
     static constexpr std::string_view Name = "PostcardEventBalanceLevel";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceLevelClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceLevelClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::LevelId), Field(2, &Record::Difficulty),
                                              Field(3, &Record::Meta), Field(4, &Record::BackgroundId));
 };
@@ -106,7 +112,8 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalance
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventBalanceAvatar> {
     using Record = Tallyrun::Events::Postcard::PostcardEventBalanceAvatar;
     static constexpr std::string_view Name = "PostcardEventBalanceAvatar";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceAvatarClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventBalanceAvatarClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::AvatarValue), Field(2, &Record::Level));
 };
 

@@ -43,11 +43,11 @@ enum class PostcardEventFlags : std::uint64_t {
 // a sync snapshot.
 struct PostcardEventMetaBase {
     std::uint32_t EventId = 0;
-    std::uint32_t StartDate = 0; // unix seconds, once the start conditions are met
-    std::uint32_t Duration = 0;  // seconds
-    std::uint8_t GeneralState = 0; // PostcardGeneralState
-    std::uint64_t Flags = 0;       // PostcardEventFlags
-    std::uint8_t FinishReason = 0; // PostcardFinishReason
+    std::uint32_t StartDate = 0;          // unix seconds, once the start conditions are met
+    std::uint32_t Duration = 0;           // seconds
+    std::uint8_t GeneralState = 0;        // PostcardGeneralState
+    std::uint64_t Flags = 0;              // PostcardEventFlags
+    std::uint8_t FinishReason = 0;        // PostcardFinishReason
     std::uint32_t MarkedFinishedDate = 0; // unix seconds; 0 while not finished
     std::string AnalyticsId;
     std::uint8_t Segment = 0; // valid once SegmentSelected is set
@@ -132,34 +132,38 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardFinishData> 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaBase> {
     using Record = Tallyrun::Events::Postcard::PostcardEventMetaBase;
     static constexpr std::string_view Name = "PostcardEventMetaBase";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventMetaBaseClassId;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
-                  Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
-                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId),
-                  Field(9, &Record::Segment));
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventMetaBaseClassId;
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
+        Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
+        Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId), Field(9, &Record::Segment));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaData> {
     using Record = Tallyrun::Events::Postcard::PostcardEventMetaData;
     using Base = Tallyrun::Events::Postcard::PostcardEventMetaBase;
     static constexpr std::string_view Name = "PostcardEventMetaData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventMetaDataClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventMetaDataClassId;
     static constexpr auto Fields = FieldList(Field(10, &Record::PackagesData), Field(11, &Record::Avatars));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventPackagesData> {
     using Record = Tallyrun::Events::Postcard::PostcardEventPackagesData;
     static constexpr std::string_view Name = "PostcardEventPackagesData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventPackagesDataClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventPackagesDataClassId;
     static constexpr auto Fields = FieldList(Field(1, &Record::Current), Field(2, &Record::Update));
 };
 
 template <>
 struct ContainerTraits<Tallyrun::Events::Postcard::PostcardCommonData>
-    : Container<Tallyrun::Events::Postcard::DataModel::PostcardCommonDataContainerId, RecordProfile::ValueForm> {};
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardCommonDataContainerId,
+                RecordProfile::ValueForm> {};
 template <>
 struct ContainerTraits<Tallyrun::Events::Postcard::PostcardFinishData>
-    : Container<Tallyrun::Events::Postcard::DataModel::PostcardFinishDataContainerId, RecordProfile::ValueForm> {};
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardFinishDataContainerId,
+                RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

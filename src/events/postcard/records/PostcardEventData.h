@@ -41,7 +41,7 @@ struct PostcardEventProgressData {
 struct PostcardEventData {
     std::uint32_t Onboarding = 0;
     std::shared_ptr<PostcardEventProgressData> ProgressData; // the provider fills a missing one
-    std::uint32_t StagesCount = 0; // postcards of the balance last applied
+    std::uint32_t StagesCount = 0;                           // postcards of the balance last applied
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard
@@ -52,14 +52,15 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventData> {
     using Record = Tallyrun::Events::Postcard::PostcardEventData;
     static constexpr std::string_view Name = "PostcardEventData";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventDataClassId;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::Onboarding), Field(2, &Record::ProgressData), Field(3, &Record::StagesCount));
+    static constexpr auto Fields = FieldList(Field(1, &Record::Onboarding), Field(2, &Record::ProgressData),
+                                             Field(3, &Record::StagesCount));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventProgressData> {
     using Record = Tallyrun::Events::Postcard::PostcardEventProgressData;
     static constexpr std::string_view Name = "PostcardEventProgressData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardEventProgressDataClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardEventProgressDataClassId;
     static constexpr auto Fields =
         FieldList(Field(1, &Record::IsCompleted), Field(2, &Record::LevelsTotalCached),
                   Field(3, &Record::CurrentStageCompletedCounter), Field(4, &Record::CurrentStageIndex),
@@ -70,15 +71,17 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventProgres
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardLevelProgressData> {
     using Record = Tallyrun::Events::Postcard::PostcardLevelProgressData;
     static constexpr std::string_view Name = "PostcardLevelProgressData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardLevelProgressDataClassId;
-    static constexpr auto Fields =
-        FieldList(Field(1, &Record::StageIndex), Field(2, &Record::LocalLevelIndex), Field(3, &Record::LevelId),
-                  Field(4, &Record::LevelProgress), Field(5, &Record::Difficulty), Field(6, &Record::StateValue),
-                  Field(7, &Record::GlobalLevelIndex), Field(8, &Record::BackgroundId));
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardLevelProgressDataClassId;
+    static constexpr auto Fields = FieldList(
+        Field(1, &Record::StageIndex), Field(2, &Record::LocalLevelIndex), Field(3, &Record::LevelId),
+        Field(4, &Record::LevelProgress), Field(5, &Record::Difficulty), Field(6, &Record::StateValue),
+        Field(7, &Record::GlobalLevelIndex), Field(8, &Record::BackgroundId));
 };
 
 template <>
 struct ContainerTraits<Tallyrun::Events::Postcard::PostcardEventData>
-    : Container<Tallyrun::Events::Postcard::DataModel::PostcardEventDataContainerId, RecordProfile::ValueForm> {};
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardEventDataContainerId,
+                RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

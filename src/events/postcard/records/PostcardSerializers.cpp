@@ -30,7 +30,8 @@ const SerializationFacade& PostcardCommonDataSerializer() {
 namespace Corvane::Tallyrun::Events::Postcard::SyncData {
 
 const Serialization::SerializationFacade& PostcardSyncDataSerializer() {
-    static const auto facade = Serialization::SerializationFacade::Of<PostcardSyncData>("PostcardSyncDataSerializer");
+    static const auto facade =
+        Serialization::SerializationFacade::Of<PostcardSyncData>("PostcardSyncDataSerializer");
     return facade;
 }
 

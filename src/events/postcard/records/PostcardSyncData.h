@@ -53,24 +53,27 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::SyncData::PostcardSy
     using Record = Tallyrun::Events::Postcard::SyncData::PostcardSyncData;
     static constexpr std::string_view Name = "PostcardSyncData";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardSyncDataClassId;
-    static constexpr auto Fields = FieldList(Field(1, &Record::TutorialShown), Field(2, &Record::FinishedEvents),
-                                             Field(3, &Record::CurrentEvents));
+    static constexpr auto Fields =
+        FieldList(Field(1, &Record::TutorialShown), Field(2, &Record::FinishedEvents),
+                  Field(3, &Record::CurrentEvents));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::SyncData::PostcardCurrentEventSyncData> {
     using Record = Tallyrun::Events::Postcard::SyncData::PostcardCurrentEventSyncData;
     static constexpr std::string_view Name = "PostcardCurrentEventSyncData";
-    static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardCurrentEventSyncDataClassId;
+    static constexpr std::uint8_t ClassId =
+        Tallyrun::Events::Postcard::DataModel::PostcardCurrentEventSyncDataClassId;
     static constexpr auto Fields =
         FieldList(Field(1, &Record::EventId), Field(2, &Record::Segment), Field(3, &Record::StartDate),
                   Field(4, &Record::Duration), Field(5, &Record::GeneralState), Field(6, &Record::Flags),
-                  Field(7, &Record::FinishReason), Field(8, &Record::Onboarding), Field(9, &Record::IsCompleted),
-                  Field(10, &Record::LevelsProgress), Field(11, &Record::CurrentStageIndex),
-                  Field(12, &Record::HasUnwatchedStep));
+                  Field(7, &Record::FinishReason), Field(8, &Record::Onboarding),
+                  Field(9, &Record::IsCompleted), Field(10, &Record::LevelsProgress),
+                  Field(11, &Record::CurrentStageIndex), Field(12, &Record::HasUnwatchedStep));
 };
 
 template <>
 struct ContainerTraits<Tallyrun::Events::Postcard::SyncData::PostcardSyncData>
-    : Container<Tallyrun::Events::Postcard::DataModel::PostcardSyncDataContainerId, RecordProfile::ValueForm> {};
+    : Container<Tallyrun::Events::Postcard::DataModel::PostcardSyncDataContainerId,
+                RecordProfile::ValueForm> {};
 
 } // namespace Corvane::Serialization

@@ -14,8 +14,10 @@ class IPostcardAnimationsController {
 public:
     virtual ~IPostcardAnimationsController() = default;
     virtual void Initialize(Core::ICommonEventPackages& packages) = 0;
-    virtual void OnResourcePackValidated(std::uint32_t eventId, std::uint32_t packageId, std::uint32_t packageVersion) = 0;
-    virtual void OnResourcePackUtilized(std::uint32_t eventId, std::uint32_t packageId, std::uint32_t packageVersion) = 0;
+    virtual void OnResourcePackValidated(std::uint32_t eventId, std::uint32_t packageId,
+                                         std::uint32_t packageVersion) = 0;
+    virtual void OnResourcePackUtilized(std::uint32_t eventId, std::uint32_t packageId,
+                                        std::uint32_t packageVersion) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

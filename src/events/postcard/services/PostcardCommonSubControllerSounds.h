@@ -20,13 +20,16 @@ constexpr auto EnumNames(PostcardCommonSoundPlacement) {
 // (the framework's), played at once and once. Main thread.
 class PostcardCommonSubControllerSounds final : public Core::CommonEventSoundsControllerSimple {
 public:
-    explicit PostcardCommonSubControllerSounds(std::shared_ptr<Core::IEventSounds> sounds = Core::PlaybackSounds())
+    explicit PostcardCommonSubControllerSounds(
+        std::shared_ptr<Core::IEventSounds> sounds = Core::PlaybackSounds())
         : Core::CommonEventSoundsControllerSimple(sounds), _sounds(std::move(sounds)) {}
 
     void PlaySound(std::uint32_t eventId, PostcardCommonSoundPlacement placement) {
         PlaySound(eventId, std::string(Base::NameOf(placement)));
     }
-    void PlaySound(std::uint32_t eventId, const std::string& soundName) { _sounds->PlaySound(soundName + GetMarker(eventId)); }
+    void PlaySound(std::uint32_t eventId, const std::string& soundName) {
+        _sounds->PlaySound(soundName + GetMarker(eventId));
+    }
 
 private:
     std::shared_ptr<Core::IEventSounds> _sounds;

@@ -20,9 +20,12 @@ std::shared_ptr<Engine::Texture2D> Refused(const std::string& cause) {
 
 std::string_view DrawErrorName(Rivezus::PVRDrawError error) {
     switch (error) {
-    case Rivezus::PVRDrawError::Compressed: return "a compressed pixel format";
-    case Rivezus::PVRDrawError::Unsupported: return "an unsupported pixel format";
-    case Rivezus::PVRDrawError::Truncated: return "less pixel data than the header needs";
+    case Rivezus::PVRDrawError::Compressed:
+        return "a compressed pixel format";
+    case Rivezus::PVRDrawError::Unsupported:
+        return "an unsupported pixel format";
+    case Rivezus::PVRDrawError::Truncated:
+        return "less pixel data than the header needs";
     }
     return "unreadable";
 }
@@ -34,7 +37,8 @@ std::shared_ptr<Engine::Texture2D> ToTexture(std::span<const std::uint8_t> bytes
     return loaded ? *loaded : nullptr;
 }
 
-std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> bytes, Engine::FilterMode filterMode) {
+std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> bytes,
+                                                Engine::FilterMode filterMode) {
     try {
         const Rivezus::PVRImage image(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         auto loaded = Rivezus::PVRGamehostExtensions::LoadDrawableTexture(image);
@@ -49,13 +53,15 @@ std::shared_ptr<Engine::Texture2D> ToTexturePvr(std::span<const std::uint8_t> by
     }
 }
 
-std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr, float pixelsPerUnit) {
+std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr,
+                                         float pixelsPerUnit) {
     const auto texture = isPvr ? ToTexturePvr(bytes, Engine::FilterMode::Bilinear) : ToTexture(bytes);
     if (!texture) {
         return nullptr;
     }
     return Engine::Sprite::Create(
-        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        texture,
+        Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
         {0.5f, 0.5f}, pixelsPerUnit);
 }
 

@@ -15,17 +15,17 @@ constexpr int FullPriority = 1;
 
 } // namespace
 
-void SubControllerLocalization::AddEventLocalizationBanner(std::uint32_t eventId,
-                                                           std::shared_ptr<Localization::LocalizationFiles> files) {
-    _localization->TryAddLocalizationEvent(
-        _localization->CreateAdditionalProvider(EventType, eventId, std::move(files), BannerPart, BannerPriority, true));
+void SubControllerLocalization::AddEventLocalizationBanner(
+    std::uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> files) {
+    _localization->TryAddLocalizationEvent(_localization->CreateAdditionalProvider(
+        EventType, eventId, std::move(files), BannerPart, BannerPriority, true));
 }
 
-void SubControllerLocalization::AddEventLocalizationFull(std::uint32_t eventId,
-                                                         std::shared_ptr<Localization::LocalizationFiles> files,
-                                                         std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
-    _localization->TryAddLocalizationEvent(
-        _localization->CreateAdditionalProvider(EventType, eventId, std::move(files), {}, FullPriority, true));
+void SubControllerLocalization::AddEventLocalizationFull(
+    std::uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> files,
+    std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
+    _localization->TryAddLocalizationEvent(_localization->CreateAdditionalProvider(
+        EventType, eventId, std::move(files), {}, FullPriority, true));
     if (swap) {
         swap->InitDictionary();
     }
@@ -36,14 +36,15 @@ void SubControllerLocalization::RemoveEventLocalization(std::uint32_t eventId) {
     _localization->TryRemoveLocalizationEvent(EventType, eventId);
 }
 
-std::optional<std::string> SubControllerLocalization::GetTranslationWithSwap(const std::string& key,
-                                                                             std::uint32_t eventId, bool withFix,
-                                                                             bool useGeneralAsFallback) const {
+std::optional<std::string>
+SubControllerLocalization::GetTranslationWithSwap(const std::string& key, std::uint32_t eventId, bool withFix,
+                                                  bool useGeneralAsFallback) const {
     const std::string* swapped = nullptr;
     if (const auto found = _swaps.find(eventId); found != _swaps.end() && found->second) {
         swapped = found->second->TryGetValue(key);
     }
-    return _localization->GetTranslation(swapped ? *swapped : key, EventType, eventId, withFix, useGeneralAsFallback);
+    return _localization->GetTranslation(swapped ? *swapped : key, EventType, eventId, withFix,
+                                         useGeneralAsFallback);
 }
 
 std::optional<std::string> SubControllerLocalization::GetTitle(std::uint32_t eventId) const {
@@ -65,7 +66,8 @@ std::string SubControllerLocalization::GetAmountLocalized(std::uint32_t eventId,
 std::pair<std::optional<std::string>, std::optional<std::string>>
 SubControllerLocalization::GetNotification(const std::string& titleKey, const std::string& textKey,
                                            std::uint32_t eventId) const {
-    return {GetTranslationWithSwap(titleKey, eventId, false), GetTranslationWithSwap(textKey, eventId, false)};
+    return {GetTranslationWithSwap(titleKey, eventId, false),
+            GetTranslationWithSwap(textKey, eventId, false)};
 }
 
 SubControllerLocalization::PageTranslations
@@ -88,7 +90,8 @@ SubControllerLocalization::GetAvatarPromoPopupTranslations(std::uint32_t eventId
 
 SubControllerLocalization::AvatarRewardTranslations
 SubControllerLocalization::GetAvatarRewardPopupTranslations(std::uint32_t eventId) const {
-    return {Fixed(eventId, "um_postcard_avatar_reward_title"), Fixed(eventId, "um_postcard_avatar_reward_text"),
+    return {Fixed(eventId, "um_postcard_avatar_reward_title"),
+            Fixed(eventId, "um_postcard_avatar_reward_text"),
             Fixed(eventId, "um_postcard_avatar_reward_button_apply"),
             Fixed(eventId, "um_postcard_avatar_reward_button_later")};
 }
@@ -99,7 +102,8 @@ SubControllerLocalization::GetPromoTranslations(std::uint32_t eventId) const {
             Fixed(eventId, "um_postcard_play_now"), Fixed(eventId, "um_postcard_ok")};
 }
 
-SubControllerLocalization::Translations SubControllerLocalization::GetWinTranslations(std::uint32_t eventId) const {
+SubControllerLocalization::Translations
+SubControllerLocalization::GetWinTranslations(std::uint32_t eventId) const {
     return {Fixed(eventId, "um_postcard_finish_win_title"), Fixed(eventId, "um_postcard_finish_win_text"),
             Fixed(eventId, "um_postcard_finish_win_button_ok")};
 }
@@ -107,7 +111,8 @@ SubControllerLocalization::Translations SubControllerLocalization::GetWinTransla
 SubControllerLocalization::LoseTranslations
 SubControllerLocalization::GetLoseTranslations(std::uint32_t eventId) const {
     return {Fixed(eventId, "um_postcard_finish_lose_title"), Fixed(eventId, "um_postcard_finish_lose_timer"),
-            Fixed(eventId, "um_postcard_finish_lose_text"), Fixed(eventId, "um_postcard_finish_lose_button_ok")};
+            Fixed(eventId, "um_postcard_finish_lose_text"),
+            Fixed(eventId, "um_postcard_finish_lose_button_ok")};
 }
 
 SubControllerLocalization::Translations

@@ -56,18 +56,22 @@ public:
     };
 
     // `localization` (the framework's) must outlive it.
-    explicit SubControllerLocalization(Core::SubControllerLocalization& localization) : _localization(&localization) {}
+    explicit SubControllerLocalization(Core::SubControllerLocalization& localization)
+        : _localization(&localization) {}
 
-    void AddEventLocalizationBanner(std::uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> files);
+    void AddEventLocalizationBanner(std::uint32_t eventId,
+                                    std::shared_ptr<Localization::LocalizationFiles> files);
     // Replaces the event's earlier swap.
-    void AddEventLocalizationFull(std::uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> files,
+    void AddEventLocalizationFull(std::uint32_t eventId,
+                                  std::shared_ptr<Localization::LocalizationFiles> files,
                                   std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap);
     void RemoveEventLocalization(std::uint32_t eventId);
 
-    std::optional<std::string> GetTranslationWithSwap(const std::string& key, std::uint32_t eventId, bool withFix = true,
+    std::optional<std::string> GetTranslationWithSwap(const std::string& key, std::uint32_t eventId,
+                                                      bool withFix = true,
                                                       bool useGeneralAsFallback = false) const;
-    std::optional<std::string> GetTranslation(std::uint32_t eventId, const std::string& key, bool withFix = true,
-                                              bool useGeneralAsFallback = false) const {
+    std::optional<std::string> GetTranslation(std::uint32_t eventId, const std::string& key,
+                                              bool withFix = true, bool useGeneralAsFallback = false) const {
         return GetTranslationWithSwap(key, eventId, withFix, useGeneralAsFallback);
     }
     std::optional<std::string> GetTitle(std::uint32_t eventId) const;

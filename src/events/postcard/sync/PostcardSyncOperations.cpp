@@ -76,8 +76,10 @@ void PostcardSyncOperations::ApplyCurrentEventsData(const List<PostcardCurrentEv
                 AddFromSync(entry);
             }
         } catch (const std::exception& e) {
-            PostcardAnalytics::HandleSyncException(e.what(), false, Core::Analytics::ExceptionReason::invalid_value);
-            error += Base::Format("[{0}] HotApplySyncData exception: {1}", entry.EventId, std::string(e.what()));
+            PostcardAnalytics::HandleSyncException(e.what(), false,
+                                                   Core::Analytics::ExceptionReason::invalid_value);
+            error +=
+                Base::Format("[{0}] HotApplySyncData exception: {1}", entry.EventId, std::string(e.what()));
         }
     }
 }
@@ -104,11 +106,13 @@ void PostcardSyncOperations::AddFromSync(const PostcardCurrentEventSyncData& ent
     progress.HasUnwatchedStep = entry.HasUnwatchedStep;
     file.Save();
 
-    const auto complete = std::ranges::count_if(entry.LevelsProgress, [](const PostcardLevelProgressData& level) {
-        return level.StateValue == static_cast<std::uint8_t>(PostcardLevelState::Complete);
-    });
-    PostcardAnalytics::OnSyncCurrent(entry.EventId, meta.GeneralStateEnum(), static_cast<std::uint32_t>(complete),
-                                     entry.CurrentStageIndex, entry.Segment, 0, 0, 0);
+    const auto complete =
+        std::ranges::count_if(entry.LevelsProgress, [](const PostcardLevelProgressData& level) {
+            return level.StateValue == static_cast<std::uint8_t>(PostcardLevelState::Complete);
+        });
+    PostcardAnalytics::OnSyncCurrent(entry.EventId, meta.GeneralStateEnum(),
+                                     static_cast<std::uint32_t>(complete), entry.CurrentStageIndex,
+                                     entry.Segment, 0, 0, 0);
 }
 
 List<PostcardEventMetaBase> PostcardSyncOperations::GetFinishedEventsData() const {
@@ -122,7 +126,8 @@ void PostcardSyncOperations::ApplyFinishedEventsData(const List<PostcardEventMet
     List<PostcardEventMetaBase> remaining = *list;
     std::vector<IPostcardSyncEvent*> collected;
     for (IPostcardSyncEvent* ev : _host.LiveEvents()) {
-        const auto entry = std::ranges::find(remaining, ev->SyncMeta().EventId, &PostcardEventMetaBase::EventId);
+        const auto entry =
+            std::ranges::find(remaining, ev->SyncMeta().EventId, &PostcardEventMetaBase::EventId);
         if (entry != remaining.end()) {
             collected.push_back(ev);
             remaining.erase(entry);

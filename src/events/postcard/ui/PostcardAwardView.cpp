@@ -29,7 +29,8 @@ void PostcardAwardView::DescribeCopy(Engine::CopyDescription<PostcardAwardView>&
         .Reference(&T::_loadFailedBackground);
 }
 
-void PostcardAwardView::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) {
+void PostcardAwardView::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+                                 Engine::Color color) {
     if (Engine::Image* image = _awardImage.Get()) {
         image->rectTransform()->SetSizeDelta(size);
         image->SetSprite(std::move(sprite));
@@ -37,7 +38,8 @@ void PostcardAwardView::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::S
     }
 }
 
-void PostcardAwardView::TryShowAward(const PostcardEvent& ev, std::weak_ptr<Core::SubControllerAwards> awards) {
+void PostcardAwardView::TryShowAward(const PostcardEvent& ev,
+                                     std::weak_ptr<Core::SubControllerAwards> awards) {
     TryShowAward(ev.GetAwardId(_stageId), std::move(awards));
 }
 

@@ -55,8 +55,9 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
     banner->_gradients = gradients;
 
     // Texts on the left over the countdown, the play button on the right.
-    banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
-                                         "um_postcard_banner_header", s.Header, TextAlignmentOptions::Left);
+    banner->_localizedHeader =
+        EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
+                  "um_postcard_banner_header", s.Header, TextAlignmentOptions::Left);
     banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
                                         "um_postcard_title", s.Title, TextAlignmentOptions::Left);
     banner->_timer = Core::EventBannerKit::TimerChip(root, Chip, s.Chip, s.ChipHeight);
@@ -66,8 +67,9 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
     auto* button = play->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
-    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_postcard_banner_play",
-                                         s.Title * 0.8f, TextAlignmentOptions::Center);
+    banner->_localizedButton =
+        EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_postcard_banner_play", s.Title * 0.8f,
+                  TextAlignmentOptions::Center);
     return root;
 }
 
@@ -76,10 +78,12 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
 void RegisterBanner(std::function<PostcardController*()> controller) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<PostcardEventBanner>(
-        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
+        BannerTemplateName,
+        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
         {DeviceKind::Phone, std::nullopt});
     Engine::TemplateRegistry::Register<PostcardEventBanner>(
-        BannerTemplateName, [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
+        BannerTemplateName,
+        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
 }
 

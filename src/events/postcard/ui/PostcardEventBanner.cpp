@@ -53,7 +53,8 @@ void PostcardEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t ev
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(Constants::EventTypeId, eventId, "um_postcard_timer_d", "um_postcard_timer_h",
-                          "um_postcard_timer_m", "um_postcard_timer_s", std::make_shared<Core::TimerFormatter>(texts));
+                          "um_postcard_timer_m", "um_postcard_timer_s",
+                          std::make_shared<Core::TimerFormatter>(texts));
     }
     if (PostcardBannerGradients* gradients = _gradients.Get()) {
         gradients->Initialize(eventId);
@@ -108,7 +109,8 @@ void PostcardEventBanner::OnStateChanged() {
     if (!ev) {
         return;
     }
-    if (Engine::Button* button = _button.Get(); button && ev->GeneralState() == PostcardGeneralState::Finished) {
+    if (Engine::Button* button = _button.Get();
+        button && ev->GeneralState() == PostcardGeneralState::Finished) {
         button->SetInteractable(false);
     }
     ConfigureTimers();

@@ -3,8 +3,8 @@
 #include "core/json/LimitedJson.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/postcard/PostcardConstants.h"
 #include "events/postcard/services/SubControllerLocalization.h"
@@ -13,9 +13,8 @@
 #include "l10n/LocalizationFiles.h"
 #include "l10n/sound/SoundModels.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
@@ -57,22 +56,24 @@ std::shared_ptr<const Sound::ISoundEngineSettings> SoundSetOf(const std::string&
             if (sound.is_object() && sound.contains("Id") && sound["Id"].is_string()) {
                 Sound::SoundModel model;
                 model.Id = sound["Id"].get<std::string>();
-                if (const auto most = sound.find("MaxCountSameTime"); most != sound.end() && most->is_number()) {
+                if (const auto most = sound.find("MaxCountSameTime");
+                    most != sound.end() && most->is_number()) {
                     model.MaxCountSameTime = most->get<float>();
                 }
                 models.push_back(std::move(model));
             }
         }
     }
-    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(std::move(models),
-                                                                    std::vector<Sound::MusicPlaylist>{}, priority);
+    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(
+        std::move(models), std::vector<Sound::MusicPlaylist>{}, priority);
 }
 
 } // namespace
 
 std::optional<std::string> PostcardEventRegistrations::AssetText(std::uint32_t eventId, EventPackageType type,
                                                                  const std::string& name) const {
-    const std::optional<Package> package = _services.Packages ? _services.Packages(eventId, type) : std::nullopt;
+    const std::optional<Package> package =
+        _services.Packages ? _services.Packages(eventId, type) : std::nullopt;
     if (!package) {
         return std::nullopt;
     }
@@ -83,14 +84,15 @@ std::optional<std::string> PostcardEventRegistrations::AssetText(std::uint32_t e
     return std::string(bytes->begin(), bytes->end());
 }
 
-void PostcardEventRegistrations::AddEventLocalizationBanner(std::uint32_t eventId, const std::string& textsPath) {
+void PostcardEventRegistrations::AddEventLocalizationBanner(std::uint32_t eventId,
+                                                            const std::string& textsPath) {
     if (auto text = AssetText(eventId, EventPackageType::Banner, textsPath)) {
         _services.Texts.AddEventLocalizationBanner(eventId, FilesOf(textsPath, std::move(*text)));
     }
 }
 
-void PostcardEventRegistrations::AddEventLocalizationFull(std::uint32_t eventId,
-                                                          std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
+void PostcardEventRegistrations::AddEventLocalizationFull(
+    std::uint32_t eventId, std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
     if (auto text = AssetText(eventId, EventPackageType::Localization, LocalizationFilesAsset)) {
         _services.Texts.AddEventLocalizationFull(eventId, FilesOf(LocalizationFilesAsset, std::move(*text)),
                                                  std::move(swap));
@@ -103,7 +105,8 @@ void PostcardEventRegistrations::RemoveEventLocalization(std::uint32_t eventId) 
 
 void PostcardEventRegistrations::AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,
                                                   const std::string& themesPath) {
-    const auto text = AssetText(eventId, part ? EventPackageType::Banner : EventPackageType::Resources, themesPath);
+    const auto text =
+        AssetText(eventId, part ? EventPackageType::Banner : EventPackageType::Resources, themesPath);
     if (!text) {
         return;
     }
@@ -121,7 +124,8 @@ void PostcardEventRegistrations::RemoveThemeProviders(std::uint32_t eventId) {
     _services.Themes.RemoveThemesProvider(eventId);
 }
 
-void PostcardEventRegistrations::AddSceneSettings(std::uint32_t eventId, const std::string& sceneSettingsPath) {
+void PostcardEventRegistrations::AddSceneSettings(std::uint32_t eventId,
+                                                  const std::string& sceneSettingsPath) {
     auto settings = _services.SceneSettings ? _services.SceneSettings(sceneSettingsPath) : nullptr;
     if (settings && _services.Ui) {
         _services.Ui->AddSceneSettingsEvent(Constants::EventTypeId, eventId, std::move(settings));
@@ -141,6 +145,8 @@ void PostcardEventRegistrations::AddSoundSettings(std::uint32_t eventId, const s
     }
 }
 
-void PostcardEventRegistrations::RemoveSoundSettings(std::uint32_t eventId) { _services.Sounds.RemoveSettings(eventId); }
+void PostcardEventRegistrations::RemoveSoundSettings(std::uint32_t eventId) {
+    _services.Sounds.RemoveSettings(eventId);
+}
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -16,8 +16,7 @@ class UiSceneSettingsBase;
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventThemesController;
 class SubControllerUi;
-template <class Key>
-class CommonEventSoundsController;
+template <class Key> class CommonEventSoundsController;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -37,10 +36,12 @@ class PostcardEventRegistrations : public IPostcardEventRegistrations {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     // The package of `type` that event `eventId` uses now; none without one.
-    using PackageOf = std::function<std::optional<Package>(std::uint32_t eventId, Core::Records::EventPackageType type)>;
+    using PackageOf =
+        std::function<std::optional<Package>(std::uint32_t eventId, Core::Records::EventPackageType type)>;
     // The window templates a scene-settings path names; null when there are
     // none (the event's screens register them by that name).
-    using SceneSettingsOf = std::function<std::shared_ptr<VaneUI::UiSceneSettingsBase>(const std::string& path)>;
+    using SceneSettingsOf =
+        std::function<std::shared_ptr<VaneUI::UiSceneSettingsBase>(const std::string& path)>;
 
     struct Services {
         SubControllerLocalization& Texts;

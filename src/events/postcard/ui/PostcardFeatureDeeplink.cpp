@@ -44,7 +44,8 @@ bool PostcardFeatureDeeplink::TryOpenByDeeplink(const Core::EventDeeplink& deepl
             }
         }
     }
-    PostcardAnalytics::Deeplink(found ? &found->AnalyticsMeta() : nullptr, deeplink.OriginalDeeplink(), isOpen);
+    PostcardAnalytics::Deeplink(found ? &found->AnalyticsMeta() : nullptr, deeplink.OriginalDeeplink(),
+                                isOpen);
     return isOpen;
 }
 

@@ -25,12 +25,12 @@ namespace {
 
 using namespace VaneUI::Widgets;
 
-template <typename T>
-T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
+template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
     if (!view || !Engine::TemplateRegistry::Find(view->Name)) {
         return nullptr;
     }
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<T>() : nullptr;
 }
 
@@ -48,14 +48,15 @@ std::optional<Core::WidgetDataPairs> PostcardFeatureWinScreenWidgets::GetWidgets
     Core::WidgetDataPairs cards;
     for (const auto& ev : controller->Processor().Events()) {
         if (!ev || ev->IsTerminated() || !ev->IsCanShowFullUi() ||
-            (ev->GeneralState() != PostcardGeneralState::Active && ev->GeneralState() != PostcardGeneralState::Finished)) {
+            (ev->GeneralState() != PostcardGeneralState::Active &&
+             ev->GeneralState() != PostcardGeneralState::Finished)) {
             continue;
         }
         const std::int32_t levelMode = ev->ProgressRules().IsEventUniversal() ? 2 : 0;
         const auto setup = std::ranges::find(_setups, levelMode, &VaneWidgetSetup::SetupMode);
         const bool hasProgress = ev->ProgressRules().CurrentLevelIndexGlobal() != 0;
-        if (setup == _setups.end() ||
-            WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress) != WidgetSelectionHelper::WidgetType::Promo) {
+        if (setup == _setups.end() || WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress) !=
+                                          WidgetSelectionHelper::WidgetType::Promo) {
             continue;
         }
         if (auto pair = GetPromoWidgetDataPair(*ev)) {
@@ -65,11 +66,15 @@ std::optional<Core::WidgetDataPairs> PostcardFeatureWinScreenWidgets::GetWidgets
     return cards;
 }
 
-std::shared_ptr<VaneWidgetDataPair> PostcardFeatureWinScreenWidgets::GetPromoWidgetDataPair(PostcardEvent& ev) {
+std::shared_ptr<VaneWidgetDataPair>
+PostcardFeatureWinScreenWidgets::GetPromoWidgetDataPair(PostcardEvent& ev) {
     PostcardController* controller = _ui->Controller();
     Core::SubControllerUi* framework = controller ? controller->CoreUi() : nullptr;
-    auto* card = framework ? PrototypeOf<AbstractWidgetController>(framework->GetBaseWidgetTemplate()) : nullptr;
-    auto* body = framework ? PrototypeOf<VaneAbstractWidgetContent>(framework->GetPromoWidgetContentTemplate()) : nullptr;
+    auto* card =
+        framework ? PrototypeOf<AbstractWidgetController>(framework->GetBaseWidgetTemplate()) : nullptr;
+    auto* body = framework
+                     ? PrototypeOf<VaneAbstractWidgetContent>(framework->GetPromoWidgetContentTemplate())
+                     : nullptr;
     if (!card || !body) {
         return nullptr;
     }
@@ -85,19 +90,24 @@ std::shared_ptr<VaneWidgetDataPair> PostcardFeatureWinScreenWidgets::GetPromoWid
     std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* frameworkTexts = controller->FrameworkTexts();
     if (Localization::LocalizationControllerBase* app = frameworkTexts ? frameworkTexts->App() : nullptr) {
-        timer = std::make_shared<VaneWidgetTimerData>(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
-                                                      app->shared_from_this());
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()), app->shared_from_this());
     }
     auto button = std::make_shared<VaneWidgetButtonData>(
-        text("um_postcard_to_event"), [this](const VaneAbstractWidgetControllerData& clicked) { OnClickPromoWidget(clicked); });
+        text("um_postcard_to_event"),
+        [this](const VaneAbstractWidgetControllerData& clicked) { OnClickPromoWidget(clicked); });
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) { OnPromoWidgetShow(shown); };
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) {
+        OnPromoWidgetShow(shown);
+    };
     return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
-        card, std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
-                                                   std::move(timer), std::move(button), std::move(analytics))});
+        card,
+        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
+                                             std::move(timer), std::move(button), std::move(analytics))});
 }
 
-std::shared_ptr<PostcardEvent> PostcardFeatureWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {
+std::shared_ptr<PostcardEvent>
+PostcardFeatureWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {
     PostcardController* controller = _ui->Controller();
     return controller && data.Id ? controller->Processor().GetEvent(data.Id->ItemId()) : nullptr;
 }
@@ -114,8 +124,8 @@ void PostcardFeatureWinScreenWidgets::OnClickPromoWidget(const VaneAbstractWidge
         return;
     }
     _ui->SoundClick()();
-    PostcardAnalytics::WidgetAction(*ev, PostcardAnalytics::WidgetType::promo, Core::Analytics::WidgetActionType::open,
-                                    PositionOf(data));
+    PostcardAnalytics::WidgetAction(*ev, PostcardAnalytics::WidgetType::promo,
+                                    Core::Analytics::WidgetActionType::open, PositionOf(data));
     ev->Onboarding().WidgetClick();
     if (!_ui->TryOpenEventScreenFromWidget(*ev)) {
         _ui->OpenStartScreen();

@@ -10,9 +10,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
 
 // The package of `type` that event `eventId` validated, the one in use.
-std::optional<Core::Records::MasterConfigEventPackage> PackageInUse(PostcardController& controller,
-                                                                    std::uint32_t eventId,
-                                                                    Core::Records::EventPackageType type) {
+std::optional<Core::Records::MasterConfigEventPackage>
+PackageInUse(PostcardController& controller, std::uint32_t eventId, Core::Records::EventPackageType type) {
     const auto event = controller.Processor().GetEvent(eventId);
     if (!event) {
         return std::nullopt;
@@ -37,15 +36,17 @@ std::shared_ptr<VaneUI::UiSceneSettingsBase> EventScreenSettings(const std::stri
         return nullptr;
     }
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    settings->Phone().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
-    settings->Tablet().AddViewController(Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    settings->Phone().AddViewController(
+        Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
+    settings->Tablet().AddViewController(
+        Engine::TemplateReference::ByName(PostcardEventScreenVc::TemplateName));
     return settings;
 }
 
 } // namespace
 
-std::unique_ptr<IPostcardEventRegistrations> PostcardGameRegistrations::Make(const Core::EventInitializationData& core,
-                                                                            PostcardController& controller) {
+std::unique_ptr<IPostcardEventRegistrations>
+PostcardGameRegistrations::Make(const Core::EventInitializationData& core, PostcardController& controller) {
     if (!core.Localization || !controller.Assets()) {
         return nullptr;
     }

@@ -20,7 +20,8 @@ namespace Detail {
 // The module's fronts on the framework's texts, themes and sounds, made
 // before the registrations that hold them by reference.
 struct PostcardRegistrationFronts {
-    explicit PostcardRegistrationFronts(Core::SubControllerLocalization& localization) : Texts(localization) {}
+    explicit PostcardRegistrationFronts(Core::SubControllerLocalization& localization)
+        : Texts(localization) {}
     SubControllerLocalization Texts;
     Core::CommonEventThemesController Themes{Constants::EventTypeId};
     PostcardCommonSubControllerSounds Sounds;

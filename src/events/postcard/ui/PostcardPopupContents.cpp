@@ -5,11 +5,11 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/postcard/controller/PostcardController.h"
-#include "events/postcard/ui/SubControllerUi.h"
-#include "events/postcard/ui/PostcardAwardView.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/PostcardAwardView.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -76,7 +76,8 @@ GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<PostcardPromoWithGradientContent>();
     content->_rt = root->rectTransform();
-    content->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
+    content->_background =
+        Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xF2, 0x9C, 0xB8));
     content->_backgroundColorKeyTop = "um_ev_postcard_promopopup_background_top";
     content->_themes = std::move(themes);
     return root;
@@ -93,7 +94,8 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
     content->_themedColors = root->AddComponent<Core::CommonEventsThemedColorList>();
     for (std::uint32_t stage = 0; stage < 2; ++stage) {
         const float left = stage == 0 ? 0.12f : 0.56f;
-        GameObject* slot = Node(stage == 0 ? "Award0" : "Award1", root->transform(), {left, 0.08f}, {left + 0.32f, 0.92f});
+        GameObject* slot =
+            Node(stage == 0 ? "Award0" : "Award1", root->transform(), {left, 0.08f}, {left + 0.32f, 0.92f});
         GameObject* background = Node("LoadFailed", slot->transform(), {0, 0}, {1, 1});
         Fill(background, Color::FromBytes(0xF6, 0xE1, 0xE8));
         background->SetActive(false);
@@ -112,7 +114,8 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
 
 } // namespace
 
-void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
+void PostcardPromoWithGradientContent::DescribeCopy(
+    Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
     d.Base<Core::CommonPromoPopupWithGradientContent>()
         .Field(&PostcardPromoWithGradientContent::_height)
         .Reference(&PostcardPromoWithGradientContent::_background)
@@ -122,7 +125,8 @@ void PostcardPromoWithGradientContent::DescribeCopy(Engine::CopyDescription<Post
 
 float PostcardPromoWithGradientContent::ShowAndGetHeight() {
     const Core::CommonEventThemesController* themes = _themes ? _themes() : nullptr;
-    const auto colour = themes ? themes->GetColor(EventId, _backgroundColorKeyTop, false, false) : std::nullopt;
+    const auto colour =
+        themes ? themes->GetColor(EventId, _backgroundColorKeyTop, false, false) : std::nullopt;
     if (Engine::Image* background = _background.Get(); background && colour) {
         background->SetColor(*colour);
     }
@@ -132,17 +136,19 @@ float PostcardPromoWithGradientContent::ShowAndGetHeight() {
 void RegisterPopupContents(std::function<PostcardController*()> controller) {
     namespace Registry = Engine::TemplateRegistry;
     const PostcardThemesSource themes = ThemesOf(controller);
-    Registry::Register<PostcardPromoContent>(SubControllerUi::PromoContentTemplateName, [themes](Engine::Transform* parent) {
-        return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup", themes);
-    });
+    Registry::Register<PostcardPromoContent>(
+        SubControllerUi::PromoContentTemplateName, [themes](Engine::Transform* parent) {
+            return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup",
+                                                      themes);
+        });
     Registry::Register<PostcardPromoWithGradientContent>(
         SubControllerUi::PromoWithGradientContentTemplateName,
         [themes](Engine::Transform* parent) { return BuildGradientContent(parent, themes); });
-    Registry::Register<PostcardFinishContent>(SubControllerUi::FinishLoseContentTemplateName,
-                                              [themes](Engine::Transform* parent) {
-                                                  return BuildContent<PostcardFinishContent>(
-                                                      "PostcardFinishContentLose", parent, 156, "finish_lose", themes);
-                                              });
+    Registry::Register<PostcardFinishContent>(
+        SubControllerUi::FinishLoseContentTemplateName, [themes](Engine::Transform* parent) {
+            return BuildContent<PostcardFinishContent>("PostcardFinishContentLose", parent, 156,
+                                                       "finish_lose", themes);
+        });
     Registry::Register<PostcardFinishPopupContentWin>(
         SubControllerUi::FinishWinContentTemplateName,
         [controller](Engine::Transform* parent) { return BuildWinContent(parent, controller); });

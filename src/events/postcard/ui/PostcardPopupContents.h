@@ -45,8 +45,7 @@ void ColourContent(const Core::CommonEventThemesController* themes, std::uint32_
 // gradient and a frame in the event's theme colours. Colouring is all or
 // nothing: a content whose event lacks one of its colours keeps the
 // template's look; a promo also needs its frame's colour.
-template <class Base, bool NeedsFrame>
-class PostcardGradientContent final : public Base {
+template <class Base, bool NeedsFrame> class PostcardGradientContent final : public Base {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardGradientContent>& d) {
         d.template Base<Base>()

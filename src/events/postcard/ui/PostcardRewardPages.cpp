@@ -1,15 +1,15 @@
 #include "events/postcard/ui/PostcardRewardPages.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
-#include "events/postcard/ui/SubControllerUi.h"
 #include "events/postcard/ui/PostcardTutorialStep1.h"
-#include "events/framework/ui/popups/CommonPopupTemplateParts.h"
-#include "engine/RectTransform.h"
+#include "events/postcard/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -71,15 +71,15 @@ void AddHand(Core::CommonTutorialSliderPage& page, std::function<bool()> isArabi
 
 GameObject* BuildTutorialPages(Engine::Transform* parent, const std::function<bool()>& isArabic) {
     GameObject* root = GameObject::Create("PostcardTutorialPages", parent);
-    AddHand(*Pages::TextPage<Core::CommonTutorialSliderPage>("Page0", root->transform(), "um_postcard_tutorial_page_1",
-                                                             Art, Card),
+    AddHand(*Pages::TextPage<Core::CommonTutorialSliderPage>("Page0", root->transform(),
+                                                             "um_postcard_tutorial_page_1", Art, Card),
             isArabic);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_postcard_tutorial_page_2", Art, Gold);
+    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_postcard_tutorial_page_2",
+                                                    Art, Gold);
     return root;
 }
 
-template <class Page>
-const Page* Find(const GameObject* pages, const char* name) {
+template <class Page> const Page* Find(const GameObject* pages, const char* name) {
     Engine::Transform* found = pages->transform()->Find(name);
     return found ? found->gameObject()->GetComponent<Page>() : nullptr;
 }
@@ -87,8 +87,9 @@ const Page* Find(const GameObject* pages, const char* name) {
 } // namespace
 
 void Register(AwardsSource awards, std::function<bool()> isArabic) {
-    Engine::TemplateRegistry::Register(SubControllerUi::RewardPagesTemplateName,
-                                       [awards](Engine::Transform* parent) { return BuildRewardPages(awards, parent); });
+    Engine::TemplateRegistry::Register(
+        SubControllerUi::RewardPagesTemplateName,
+        [awards](Engine::Transform* parent) { return BuildRewardPages(awards, parent); });
     Engine::TemplateRegistry::Register(SubControllerUi::TutorialPagesTemplateName,
                                        [isArabic = std::move(isArabic)](Engine::Transform* parent) {
                                            return BuildTutorialPages(parent, isArabic);

@@ -15,8 +15,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // `_isInProcess` (the maker's: whether the module knows the event and its
 // progress is not complete); without it, or for an event gone, the event
 // counts as finished.
-template <class Base>
-class PostcardInProcessSlide : public Base {
+template <class Base> class PostcardInProcessSlide : public Base {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardInProcessSlide>& d) {
         d.template Base<Base>()

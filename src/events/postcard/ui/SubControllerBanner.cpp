@@ -11,7 +11,8 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
         return banners;
     }
     for (const IPostcardEventParts* ev : _events()) {
-        if (ev == nullptr || !ev->IsCanShowBanner() || ev->Meta().HasFlag(PostcardEventFlags::BannerDisappearShown)) {
+        if (ev == nullptr || !ev->IsCanShowBanner() ||
+            ev->Meta().HasFlag(PostcardEventFlags::BannerDisappearShown)) {
             continue;
         }
         banners.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{

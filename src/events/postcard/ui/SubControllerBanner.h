@@ -30,7 +30,8 @@ public:
     std::vector<std::shared_ptr<const Core::BannerRequestMeta>> GetVisibleBanners() override;
 
     void UsePrototypes(PrototypeOf prototypeOf) { _prototypeOf = std::move(prototypeOf); }
-    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate, const std::string& bannerView) override;
+    void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
+                           const std::string& bannerView) override;
     void RequestHideBanner(std::uint32_t eventId) override;
 
 private:

@@ -51,8 +51,9 @@ std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_
     if (!ev) {
         return std::nullopt;
     }
-    return Core::ReadThemeColours(_controller->Fronts().Themes, eventId, WinScreenColours, "win screen",
-                                  [&ev](std::string_view message) { PostcardAnalytics::WinScreenDataError(*ev, message); });
+    return Core::ReadThemeColours(
+        _controller->Fronts().Themes, eventId, WinScreenColours, "win screen",
+        [&ev](std::string_view message) { PostcardAnalytics::WinScreenDataError(*ev, message); });
 }
 
 std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
@@ -108,7 +109,8 @@ bool SubControllerUi::TryOpenEventScreenFromBanner(std::uint32_t eventId) {
     return ev && TryOpenEventScreen(*ev, false, "g_event_banner_active");
 }
 
-bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, const std::string& placement) {
+bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen,
+                                         const std::string& placement) {
     if (fromWinScreen && ev.ScreenRefusal()) {
         return false;
     }
@@ -124,7 +126,9 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, 
     }
     _isOpenFromWinScreen = fromWinScreen;
     return Opener(ev).TryOpen(
-        [this](PostcardEvent& shown, const std::string& where) { return OpenEventScreenInternal(shown, where); },
+        [this](PostcardEvent& shown, const std::string& where) {
+            return OpenEventScreenInternal(shown, where);
+        },
         [ui, click = SoundClick()](PostcardEvent& shown, std::function<void()> onClosedManually) {
             return ui && ui->ShowLoadingScreen(
                              [click, onClosedManually = std::move(onClosedManually)] {
@@ -135,8 +139,9 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, 
                              },
                              shown.AnalyticsMeta());
         },
-        [this, ui](PostcardEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
-                   std::function<void()> second, const std::string& where, bool useBack) {
+        [this, ui](PostcardEvent& shown, Core::Analytics::EventsAlertPopupType type,
+                   std::function<void()> first, std::function<void()> second, const std::string& where,
+                   bool useBack) {
             const auto [overrideSorting, sortingIndex] = Sorting();
             const auto clicked = [click = SoundClick()](std::function<void()> button) {
                 return [click, button = std::move(button)] {
@@ -149,8 +154,8 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, 
             return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
                                             Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
                                                 Core::Analytics::OpenPlacement::ge_screen),
-                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting, sortingIndex,
-                                            useBack);
+                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting,
+                                            sortingIndex, useBack);
         },
         [this] { OpenStartScreen(); }, placement);
 }
@@ -163,7 +168,8 @@ SubControllerUi::ScreenOpener& SubControllerUi::Opener(PostcardEvent& ev) {
     auto& held = _openers[ev.EventId()];
     if (!held || &held->Opener.Ev() != &ev) {
         held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
-        held->Terminated = ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
+        held->Terminated =
+            ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
     }
     return held->Opener;
 }
@@ -219,7 +225,8 @@ void SubControllerUi::OpenStartScreen() {
 
 void SubControllerUi::RemoveWidget(std::uint32_t eventId) {
     if (Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr) {
-        ui->OnTerminateWidgetRequest(VaneUI::Widgets::VaneWidgetId(ui->GetSystemId(), Constants::EventTypeId, eventId));
+        ui->OnTerminateWidgetRequest(
+            VaneUI::Widgets::VaneWidgetId(ui->GetSystemId(), Constants::EventTypeId, eventId));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/Subscription.h"
 #include "engine/TemplateReference.h"
+#include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/postcard/event/IPostcardWindows.h"
-#include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/postcard/event/PostcardEvent.h"
 #include "events/postcard/ui/screen/PostcardScreenSettings.h"
 
@@ -77,8 +77,12 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     bool TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen, const std::string& placement);
-    bool TryOpenEventScreenFromPromoPopup(PostcardEvent& ev) { return TryOpenEventScreen(ev, false, "g_promo_popup"); }
-    bool TryOpenEventScreenFromWidget(PostcardEvent& ev) { return TryOpenEventScreen(ev, true, "g_event_winscreen"); }
+    bool TryOpenEventScreenFromPromoPopup(PostcardEvent& ev) {
+        return TryOpenEventScreen(ev, false, "g_promo_popup");
+    }
+    bool TryOpenEventScreenFromWidget(PostcardEvent& ev) {
+        return TryOpenEventScreen(ev, true, "g_event_winscreen");
+    }
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
     bool OpenTutorialPopup(PostcardEvent& ev, int startIndex, Action onClosed, bool animated);
 
@@ -92,20 +96,20 @@ public:
     void RemoveWidget(std::uint32_t eventId) override;
     bool OpenPromoPopup(std::uint32_t eventId, const std::string& placement, Action onOpen, Action onClosed,
                         bool animated) override;
-    bool OpenFinishPopupWin(std::uint32_t eventId, const std::string& placement, Action onOpen, Action onClosed,
-                            bool animated) override;
-    bool OpenFinishPopupLose(std::uint32_t eventId, const std::string& placement, Action onOpen, Action onClosed,
-                             bool animated) override;
-    bool OpenRewardPopup(std::uint32_t eventId, const std::string& placement, std::optional<std::uint32_t> awardId,
-                         const std::vector<Core::EventsReward>& rewards, Action onOpen, Action onClosed, bool animated,
-                         int startIndex) override;
+    bool OpenFinishPopupWin(std::uint32_t eventId, const std::string& placement, Action onOpen,
+                            Action onClosed, bool animated) override;
+    bool OpenFinishPopupLose(std::uint32_t eventId, const std::string& placement, Action onOpen,
+                             Action onClosed, bool animated) override;
+    bool OpenRewardPopup(std::uint32_t eventId, const std::string& placement,
+                         std::optional<std::uint32_t> awardId, const std::vector<Core::EventsReward>& rewards,
+                         Action onOpen, Action onClosed, bool animated, int startIndex) override;
     bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement, std::uint32_t avatarId,
                                Action onApply, Action onClosed, bool animated) override;
     // The avatar's promotion over the screen's badge ("lo_avatar_prom"); the
     // window manager's answer, false without an avatar.
-    bool OpenPromotionAvatarPopup(PostcardEvent& ev, const std::string& placement, std::optional<std::uint32_t> avatarId,
-                                  Action onButton, Action onClosed, bool withBadgeAnimation,
-                                  Core::CommonAvatarBadge* badge, bool animated);
+    bool OpenPromotionAvatarPopup(PostcardEvent& ev, const std::string& placement,
+                                  std::optional<std::uint32_t> avatarId, Action onButton, Action onClosed,
+                                  bool withBadgeAnimation, Core::CommonAvatarBadge* badge, bool animated);
 
     // The module's click sound, as an action.
     Action SoundClick() const;
@@ -124,8 +128,8 @@ private:
                     std::function<std::shared_ptr<PostcardEvent>()> found);
     // The screen settings' cell colours of the event's resources.
     PostcardScreenSettingsValues ScreenSettingsOf(PostcardEvent& ev);
-    bool OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen, Action onClosed,
-                         bool animated);
+    bool OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen,
+                         Action onClosed, bool animated);
     bool OpenDefaultPromo(PostcardEvent& ev, const std::string& placement, Action onOpen, Action onClosed,
                           bool withCloseButton);
     bool OpenGradientPromo(PostcardEvent& ev, const std::string& placement, Action onOpen, Action onClosed);
@@ -140,8 +144,7 @@ private:
     // empty when missing.
     std::string Text(std::uint32_t eventId, const char* key) const;
     // The prototype's component of a content template, held from its first use.
-    template <class T>
-    const T* Content(Engine::TemplateReference& held, const char* name);
+    template <class T> const T* Content(Engine::TemplateReference& held, const char* name);
     using ScreenOpener = Core::CommonEventScreenOpener<PostcardEvent>;
     ScreenOpener& Opener(PostcardEvent& ev);
 

@@ -1,7 +1,5 @@
 // The module's avatar popups, on the framework's common popups: the
 // avatar's reward and its promotion over the event screen's badge.
-#include "events/postcard/ui/SubControllerUi.h"
-
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupSettings.h"
@@ -9,12 +7,14 @@
 #include "events/framework/ui/popups/CommonAvatarRewardPopupSettings.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 bool SubControllerUi::OpenRewardAvatarPopup(std::uint32_t eventId, const std::string& placement,
-                                            std::uint32_t avatarId, Action onApply, Action onClosed, bool animated) {
+                                            std::uint32_t avatarId, Action onApply, Action onClosed,
+                                            bool animated) {
     const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
     const PostcardEventBundleData* bundle = ev ? ShownBundle(*ev) : nullptr;
     VaneUI::IWindowsManager* windows = Windows();
@@ -39,14 +39,15 @@ bool SubControllerUi::OpenRewardAvatarPopup(std::uint32_t eventId, const std::st
     s.OpenPlacement = placement;
     // The window manager's answer: a refused popup never closes.
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonAvatarRewardPopupVc, Core::CommonAvatarRewardPopupSettings>(s, true) !=
-               nullptr;
+        return windows->Open<Core::CommonAvatarRewardPopupVc, Core::CommonAvatarRewardPopupSettings>(
+                   s, true) != nullptr;
     });
 }
 
 bool SubControllerUi::OpenPromotionAvatarPopup(PostcardEvent& ev, const std::string& placement,
-                                               std::optional<std::uint32_t> avatarId, Action onButton, Action onClosed,
-                                               bool withBadgeAnimation, Core::CommonAvatarBadge* badge, bool animated) {
+                                               std::optional<std::uint32_t> avatarId, Action onButton,
+                                               Action onClosed, bool withBadgeAnimation,
+                                               Core::CommonAvatarBadge* badge, bool animated) {
     const PostcardEventBundleData* bundle = ShownBundle(ev);
     VaneUI::IWindowsManager* windows = Windows();
     if (!bundle || !windows || !avatarId || *avatarId == 0) {
@@ -77,8 +78,8 @@ bool SubControllerUi::OpenPromotionAvatarPopup(PostcardEvent& ev, const std::str
     s.LocMKey = "um_postcard_timer_m";
     s.LocSKey = "um_postcard_timer_s";
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(s, true) !=
-               nullptr;
+        return windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(
+                   s, true) != nullptr;
     });
 }
 

@@ -1,7 +1,5 @@
 // The module's promo popup in its three forms and its finish popups, on the
 // framework's common popups.
-#include "events/postcard/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -19,6 +17,7 @@
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/SubControllerLocalization.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -31,8 +30,7 @@ Corvane::Core::DateTime FinishOf(const PostcardEvent& ev) {
 
 } // namespace
 
-template <class T>
-const T* SubControllerUi::Content(Engine::TemplateReference& held, const char* name) {
+template <class T> const T* SubControllerUi::Content(Engine::TemplateReference& held, const char* name) {
     if (!held.IsSet()) {
         held = Engine::TemplateReference::ByName(name);
     }
@@ -67,8 +65,9 @@ bool SubControllerUi::OpenPromoPopup(std::uint32_t eventId, const std::string& p
                                     bundle->PromoPopupType == PostcardPromoPopupType::DefaultWithCloseButton);
         });
     case PostcardPromoPopupType::WithGradient:
-        return WithAnimation(animated,
-                             [&] { return OpenGradientPromo(*ev, placement, std::move(onOpen), std::move(onClosed)); });
+        return WithAnimation(animated, [&] {
+            return OpenGradientPromo(*ev, placement, std::move(onOpen), std::move(onClosed));
+        });
     default:
         return false;
     }
@@ -118,8 +117,8 @@ bool SubControllerUi::OpenGradientPromo(PostcardEvent& ev, const std::string& pl
     s.OnClosed = std::move(onClosed);
     s.OnPlayPressed = PlayFromPromo(eventId);
     s.OnClosePressed = SoundClick();
-    s.PopupContentTemplate = Content<Core::CommonPromoPopupWithGradientContent>(_promoWithGradientContent,
-                                                                               PromoWithGradientContentTemplateName);
+    s.PopupContentTemplate = Content<Core::CommonPromoPopupWithGradientContent>(
+        _promoWithGradientContent, PromoWithGradientContentTemplateName);
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
     s.Segment = ev.Segment();
     s.OpenPlacement = placement;
@@ -131,12 +130,14 @@ bool SubControllerUi::OpenGradientPromo(PostcardEvent& ev, const std::string& pl
     const Core::CommonEventThemesController* themes = _controller->Fronts().Themes;
     if (!ev.IsTerminated() && themes) {
         const auto top = themes->GetColor(eventId, "um_ev_postcard_promopopup_gradient_top", false, false);
-        const auto bottom = themes->GetColor(eventId, "um_ev_postcard_promopopup_gradient_bottom", false, false);
-        const auto shadow = themes->GetColor(eventId, "um_ev_postcard_promopopup_button_shadow", false, false);
+        const auto bottom =
+            themes->GetColor(eventId, "um_ev_postcard_promopopup_gradient_bottom", false, false);
+        const auto shadow =
+            themes->GetColor(eventId, "um_ev_postcard_promopopup_button_shadow", false, false);
         std::string missing;
-        for (const auto& [found, name] : {std::pair{top.has_value(), "gradient_top"},
-                                          std::pair{bottom.has_value(), "gradient_bottom"},
-                                          std::pair{shadow.has_value(), "button_shadow"}}) {
+        for (const auto& [found, name] :
+             {std::pair{top.has_value(), "gradient_top"}, std::pair{bottom.has_value(), "gradient_bottom"},
+              std::pair{shadow.has_value(), "button_shadow"}}) {
             if (!found) {
                 missing += (missing.empty() ? "" : ",") + std::string(name);
             }
@@ -165,11 +166,12 @@ bool SubControllerUi::OpenFinishPopupLose(std::uint32_t eventId, const std::stri
     return ev && OpenFinishPopup(*ev, false, placement, std::move(onOpen), std::move(onClosed), animated);
 }
 
-bool SubControllerUi::OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement, Action onOpen,
-                                      Action onClosed, bool animated) {
+bool SubControllerUi::OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::string& placement,
+                                      Action onOpen, Action onClosed, bool animated) {
     const PostcardEventBundleData* bundle = ShownBundle(ev);
     VaneUI::IWindowsManager* windows = Windows();
-    if (!bundle || !windows || (isWin ? bundle->FinishContentWinPath : bundle->FinishContentLosePath).empty()) {
+    if (!bundle || !windows ||
+        (isWin ? bundle->FinishContentWinPath : bundle->FinishContentLosePath).empty()) {
         return false;
     }
     const std::uint32_t eventId = ev.EventId();

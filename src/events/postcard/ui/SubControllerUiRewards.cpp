@@ -1,6 +1,4 @@
 // The module's rewards popup, on the framework's common popups.
-#include "events/postcard/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -12,14 +10,15 @@
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 bool SubControllerUi::OpenRewardPopup(std::uint32_t eventId, const std::string& placement,
                                       std::optional<std::uint32_t> awardId,
-                                      const std::vector<Core::EventsReward>& rewards, Action onOpen, Action onClosed,
-                                      bool animated, int startIndex) {
+                                      const std::vector<Core::EventsReward>& rewards, Action onOpen,
+                                      Action onClosed, bool animated, int startIndex) {
     const auto ev = _controller ? _controller->Processor().GetEvent(eventId) : nullptr;
     const PostcardEventBundleData* bundle = ev ? ShownBundle(*ev) : nullptr;
     VaneUI::IWindowsManager* windows = Windows();
@@ -50,7 +49,8 @@ bool SubControllerUi::OpenRewardPopup(std::uint32_t eventId, const std::string& 
     s.OnClosed = std::move(onClosed);
     s.SoundClick = SoundClick();
     s.Translator = [texts, eventId](const std::string& key) {
-        const std::string text = texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
+        const std::string text =
+            texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
         return std::pair{text, texts && texts->IsArabic()};
     };
     s.AnalyticsEventMeta = ev->AnalyticsMeta();

@@ -1,16 +1,15 @@
 // The event screen's open argument: every postcard's cells, the level
 // start, the unwatched step's presentation and the way back.
-#include "events/postcard/ui/SubControllerUi.h"
-
 #include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
+#include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardPopupContents.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardScreenSettings.h"
 #include "ui/windows/IWindowsManager.h"
@@ -36,12 +35,13 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent
             balance && stage < balance->Stages.size() ? &balance->Stages[stage] : nullptr;
         for (const PostcardLevelProgressData& level : progress.GetStageLevelProgressDatas(stage)) {
             auto& cell = cells.emplace_back(PostcardEventScreenData::Cell{
-                level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(), level.LevelProgress,
-                level.Difficulty, level.LevelId});
+                level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
+                level.LevelProgress, level.Difficulty, level.LevelId});
             if (!levels) {
                 continue;
             }
-            const auto found = std::ranges::find(levels->Levels, level.LevelId, &PostcardEventBalanceLevel::LevelId);
+            const auto found =
+                std::ranges::find(levels->Levels, level.LevelId, &PostcardEventBalanceLevel::LevelId);
             if (found != levels->Levels.end()) {
                 cell.Difficulty = found->Difficulty;
                 cell.Meta = found->Meta;
@@ -77,8 +77,8 @@ PostcardEventScreenData::Presentation PresentationOf(const PostcardEventProgress
 
 // A time-out while the screen shows leaves the event its last chance: the
 // selected level still starts.
-std::function<Base::Subscription(std::function<void()>)> FollowEnd(
-    std::function<std::shared_ptr<PostcardEvent>()> found) {
+std::function<Base::Subscription(std::function<void()>)>
+FollowEnd(std::function<std::shared_ptr<PostcardEvent>()> found) {
     return [found](std::function<void()> onEnded) {
         const auto shown = found();
         if (!shown) {
@@ -128,17 +128,19 @@ void SubControllerUi::AddAvatars(PostcardEvent& ev, PostcardEventScreenData& dat
         _controller->CommonData().SaveCommon();
         const auto avatar = current();
         return OpenPromotionAvatarPopup(*shown, "ge_screen",
-                                        avatar ? std::optional(avatar->first) : std::nullopt, std::move(onButton),
-                                        std::move(onClosed), true, badge, true);
+                                        avatar ? std::optional(avatar->first) : std::nullopt,
+                                        std::move(onButton), std::move(onClosed), true, badge, true);
     };
 }
 
 PostcardScreenSettingsValues SubControllerUi::ScreenSettingsOf(PostcardEvent& ev) {
     const auto& package = ev.PackagesController().ValidatorResources().Package();
     IPostcardPackageAssets* assets = _controller->Assets();
-    const auto bytes = assets ? assets->GetAssetBytes(package, ev.EventId(), ev.Bundle()->EventScreenSettingsPath)
-                              : std::nullopt;
-    auto looks = bytes ? ReadScreenSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+    const auto bytes =
+        assets ? assets->GetAssetBytes(package, ev.EventId(), ev.Bundle()->EventScreenSettingsPath)
+               : std::nullopt;
+    auto looks = bytes ? ReadScreenSettings(
+                             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
                        : std::nullopt;
     // The cells need at least one difficulty's colours: without, they take
     // the defaults, and the event's package is reported once.
@@ -196,8 +198,8 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         shown->Onboarding().OpenEventScreen();
         PostcardAnalytics::OnScreenShow(*shown, PostcardAnalytics::ScreenType::ge_screen, placement);
         PostcardEventProgressController& rules = shown->ProgressRules();
-        if (PresentationOf(rules) == PostcardEventScreenData::Presentation::None && !rules.IsUnwatchedStageChange() &&
-            rules.ProgressHasUnwatchedStep()) {
+        if (PresentationOf(rules) == PostcardEventScreenData::Presentation::None &&
+            !rules.IsUnwatchedStageChange() && rules.ProgressHasUnwatchedStep()) {
             rules.ApplyWatchedStep();
         }
         if (!shown->MetaRecord()->HasFlag(PostcardEventFlags::ScreenShown)) {
@@ -222,8 +224,9 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
         const auto before = manager ? manager->GetTop() : nullptr;
         shown->ShowRewardsPopup([this, found, after] {
             const auto closed = found();
-            const bool leaves = closed && (closed->ProgressRules().IsLastChance() ||
-                                           closed->MetaRecord()->FinishReasonEnum() == PostcardFinishReason::Timeout);
+            const bool leaves =
+                closed && (closed->ProgressRules().IsLastChance() ||
+                           closed->MetaRecord()->FinishReasonEnum() == PostcardFinishReason::Timeout);
             if (leaves) {
                 OpenStartScreen();
             }

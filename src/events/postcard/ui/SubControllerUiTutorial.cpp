@@ -1,15 +1,14 @@
 // The module's tutorial popup, on the framework's common popups.
-#include "events/postcard/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/services/SubControllerLocalization.h"
-#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
+#include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -20,7 +19,8 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& ev, int startIndex, Actio
     if (!_tutorialPages.IsSet()) {
         _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
     }
-    const auto pages = Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    const auto pages =
+        Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
     if (!bundle || !windows || bundle->TutorialsPath.empty() || pages.empty()) {
         return false;
     }
@@ -47,7 +47,8 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& ev, int startIndex, Actio
     s.OnClosed = std::move(onClosed);
     s.SoundClick = SoundClick();
     s.Translator = [texts, eventId](const std::string& key) {
-        const std::string text = texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
+        const std::string text =
+            texts ? texts->GetTranslationWithSwap(key, eventId).value_or("") : std::string();
         return std::pair{text, texts && texts->IsArabic()};
     };
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
@@ -56,7 +57,8 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& ev, int startIndex, Actio
     s.IsOverrideSorting = overrideSorting;
     s.SortingIndex = sortingIndex;
     return WithAnimation(animated, [&] {
-        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) != nullptr;
+        return windows->Open<Core::CommonTutorialPopupVc, Core::CommonTutorialPopupSettings>(s, true) !=
+               nullptr;
     });
 }
 

@@ -23,13 +23,13 @@ public:
     virtual ~IPostcardPackageAssets() = default;
     // The bytes of the asset, or none when the package cannot be opened or
     // lacks it.
-    virtual std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
-                                                                   const std::string& name) = 0;
+    virtual std::optional<std::vector<std::uint8_t>>
+    GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) = 0;
     // For each name whether the package holds it; none when the package
     // cannot be read.
-    virtual std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package,
-                                                                           std::uint32_t eventId,
-                                                                           const std::vector<std::string>& names) = 0;
+    virtual std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t eventId,
+                        const std::vector<std::string>& names) = 0;
     // A view path names a builder the module registers, never package data.
     virtual bool HasView(const std::string& name) const = 0;
 };
@@ -42,8 +42,9 @@ public:
     explicit PostcardPackageAssets(Core::AssetBundleReader& reader) : _reader(&reader) {}
     std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
                                                            const std::string& name) override;
-    std::optional<std::map<std::string, bool>> CheckResourcesExist(const Package& package, std::uint32_t eventId,
-                                                                   const std::vector<std::string>& names) override;
+    std::optional<std::map<std::string, bool>>
+    CheckResourcesExist(const Package& package, std::uint32_t eventId,
+                        const std::vector<std::string>& names) override;
     bool HasView(const std::string& name) const override;
 
 private:

@@ -12,9 +12,10 @@ namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
 
 template <class Read>
-auto LoadAsset(IPostcardPackageAssets& assets, const PostcardValidatorBase& validator, const std::string& name,
-               Read read) -> decltype(read(std::span<const std::uint8_t>())) {
-    const auto bytes = assets.GetAssetBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name);
+auto LoadAsset(IPostcardPackageAssets& assets, const PostcardValidatorBase& validator,
+               const std::string& name, Read read) -> decltype(read(std::span<const std::uint8_t>())) {
+    const auto bytes =
+        assets.GetAssetBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name);
     if (!bytes) {
         return std::nullopt;
     }
@@ -23,7 +24,8 @@ auto LoadAsset(IPostcardPackageAssets& assets, const PostcardValidatorBase& vali
 
 bool Holds(IPostcardPackageAssets& assets, const PostcardValidatorBase& validator, const std::string& name) {
     return !name.empty() &&
-           assets.GetAssetBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name).has_value();
+           assets.GetAssetBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name)
+               .has_value();
 }
 
 } // namespace
@@ -127,9 +129,10 @@ std::string PostcardValidatorResources::Check(const PostcardEventBundleData& dat
             }
         }
     }
-    const std::pair<const std::string*, const char*> loaded[] = {{&data.UiSceneSettingsPath, "Has no SceneSettings"},
-                                                                 {&data.ThemesPath, "Has no Themes"},
-                                                                 {&data.SoundsPath, "Has no Sounds"}};
+    const std::pair<const std::string*, const char*> loaded[] = {
+        {&data.UiSceneSettingsPath, "Has no SceneSettings"},
+        {&data.ThemesPath, "Has no Themes"},
+        {&data.SoundsPath, "Has no Sounds"}};
     for (const auto& [path, missing] : loaded) {
         if (!Holds(*_assets, *this, *path) && !_assets->HasView(*path)) {
             return missing;
@@ -154,10 +157,9 @@ void PostcardValidatorResources::Validate() {
     }
 }
 
-PostcardValidatorLocalization::PostcardValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                                             IPostcardPackageAssets& assets,
-                                                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                             ValidDelegate onValid)
+PostcardValidatorLocalization::PostcardValidatorLocalization(
+    Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
     : PostcardValidatorBase(std::move(package), std::move(analyticsEventMeta)), _assets(&assets),
       _onValid(std::move(onValid)) {}
 

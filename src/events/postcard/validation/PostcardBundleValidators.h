@@ -24,7 +24,8 @@ inline constexpr const char* SwapDictionaryAsset = "PostcardLocalizationSwapDict
 class PostcardValidatorBanner final : public PostcardValidatorBase {
 public:
     // The view's path on this device, then the banner data it came from.
-    using ValidDelegate = std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>;
+    using ValidDelegate =
+        std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>;
     PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                             ValidDelegate onValid);
@@ -42,7 +43,8 @@ private:
 class PostcardValidatorResources final : public PostcardValidatorBase {
 public:
     using ValidDelegate = std::function<void(const PostcardEventBundleData&)>;
-    PostcardValidatorResources(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
+    PostcardValidatorResources(Core::Records::MasterConfigEventPackage package,
+                               IPostcardPackageAssets& assets,
                                Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
@@ -59,8 +61,10 @@ private:
 class PostcardValidatorLocalization final : public PostcardValidatorBase {
 public:
     using ValidDelegate = std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>;
-    PostcardValidatorLocalization(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
-                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    PostcardValidatorLocalization(Core::Records::MasterConfigEventPackage package,
+                                  IPostcardPackageAssets& assets,
+                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                  ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 

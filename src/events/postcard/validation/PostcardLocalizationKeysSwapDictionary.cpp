@@ -3,15 +3,14 @@
 #include "core/json/LimitedJson.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 std::optional<PostcardLocalizationKeysSwapDictionary>
 PostcardLocalizationKeysSwapDictionary::Read(std::span<const std::uint8_t> bytes) {
-    const nlohmann::json json =
-        Corvane::Json::ParseLimited(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const nlohmann::json json = Corvane::Json::ParseLimited(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }
@@ -24,8 +23,8 @@ PostcardLocalizationKeysSwapDictionary::Read(std::span<const std::uint8_t> bytes
     }
     Pairs pairs;
     for (const auto& pair : *array) {
-        if (!pair.is_object() || !pair.contains("Key") || !pair.contains("Value") || !pair["Key"].is_string() ||
-            !pair["Value"].is_string()) {
+        if (!pair.is_object() || !pair.contains("Key") || !pair.contains("Value") ||
+            !pair["Key"].is_string() || !pair["Value"].is_string()) {
             return std::nullopt;
         }
         pairs.emplace_back(pair["Key"].get<std::string>(), pair["Value"].get<std::string>());

@@ -76,10 +76,12 @@ inline std::uint64_t PostcardLocalizationKeysSwapDictionary::HashOf(std::string_
     return h ^ (h >> 33);
 }
 
-inline std::size_t PostcardLocalizationKeysSwapDictionary::SlotOf(std::string_view key, std::uint64_t hash) const {
+inline std::size_t PostcardLocalizationKeysSwapDictionary::SlotOf(std::string_view key,
+                                                                  std::uint64_t hash) const {
     for (std::size_t i = hash & _mask;; i = (i + 1) & _mask) {
         const Slot& slot = _slots[i];
-        if (slot.Entry == 0 || (slot.Hash == hash && std::string_view(_entries[slot.Entry - 1].first) == key)) {
+        if (slot.Entry == 0 ||
+            (slot.Hash == hash && std::string_view(_entries[slot.Entry - 1].first) == key)) {
             return i;
         }
     }

@@ -12,10 +12,14 @@ namespace {
 
 std::string_view TypeName(EventPackageType type) {
     switch (type) {
-    case EventPackageType::Banner: return "Banner";
-    case EventPackageType::Resources: return "Resources";
-    case EventPackageType::Localization: return "Localization";
-    case EventPackageType::Levels: return "Levels";
+    case EventPackageType::Banner:
+        return "Banner";
+    case EventPackageType::Resources:
+        return "Resources";
+    case EventPackageType::Localization:
+        return "Localization";
+    case EventPackageType::Levels:
+        return "Levels";
     }
     return {};
 }
@@ -23,10 +27,12 @@ std::string_view TypeName(EventPackageType type) {
 } // namespace
 
 void HandleException(std::string_view subject, std::string_view message) {
-    PostcardAnalytics::HandledException("config", subject, message, Core::Analytics::ExceptionReason::invalid_value);
+    PostcardAnalytics::HandledException("config", subject, message,
+                                        Core::Analytics::ExceptionReason::invalid_value);
 }
 
-bool IsPackageValid(std::uint32_t eventId, const Core::Records::Array<Core::Records::MasterConfigEventPackage>& packages,
+bool IsPackageValid(std::uint32_t eventId,
+                    const Core::Records::Array<Core::Records::MasterConfigEventPackage>& packages,
                     EventPackageType packageType) {
     if (Core::Records::MasterConfigEventPackageExt::GetPackage(packages, packageType) != nullptr) {
         return true;
@@ -42,7 +48,8 @@ bool ValidatePostcard(const Core::Records::MasterConfigEvent* config) {
     return ValidatePostcard(config->Meta ? config->Meta->EventId : 0, &config->Awards, &config->Packages);
 }
 
-bool ValidatePostcard(std::uint32_t eventId, const Core::Records::Array<Core::Records::MasterConfigEventAward>* awards,
+bool ValidatePostcard(std::uint32_t eventId,
+                      const Core::Records::Array<Core::Records::MasterConfigEventAward>* awards,
                       const Core::Records::Array<Core::Records::MasterConfigEventPackage>* packages) {
     const auto fail = [eventId](std::string_view subject, std::string_view mask) {
         HandleException(subject, Base::Format(mask, eventId));

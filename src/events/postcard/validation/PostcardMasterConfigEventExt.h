@@ -15,9 +15,11 @@ namespace Corvane::Tallyrun::Events::Postcard::MasterConfigEventExt {
 bool ValidatePostcard(const Core::Records::MasterConfigEvent* config);
 // The same over the config's parts; `awards` or `packages` null is an entry
 // that lacks the list (the wire reads a missing list as an empty one).
-bool ValidatePostcard(std::uint32_t eventId, const Core::Records::Array<Core::Records::MasterConfigEventAward>* awards,
+bool ValidatePostcard(std::uint32_t eventId,
+                      const Core::Records::Array<Core::Records::MasterConfigEventAward>* awards,
                       const Core::Records::Array<Core::Records::MasterConfigEventPackage>* packages);
-bool IsPackageValid(std::uint32_t eventId, const Core::Records::Array<Core::Records::MasterConfigEventPackage>& packages,
+bool IsPackageValid(std::uint32_t eventId,
+                    const Core::Records::Array<Core::Records::MasterConfigEventPackage>& packages,
                     Core::Records::EventPackageType packageType);
 void HandleException(std::string_view subject, std::string_view message);
 

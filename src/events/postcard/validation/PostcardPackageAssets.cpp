@@ -4,11 +4,10 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-std::optional<std::vector<std::uint8_t>> PostcardPackageAssets::GetAssetBytes(const Package& package,
-                                                                               std::uint32_t eventId,
-                                                                               const std::string& name) {
-    const auto bytes =
-        _reader->GetResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId, eventId, name);
+std::optional<std::vector<std::uint8_t>>
+PostcardPackageAssets::GetAssetBytes(const Package& package, std::uint32_t eventId, const std::string& name) {
+    const auto bytes = _reader->GetResource<std::vector<std::uint8_t>>(package.PackageType, package.PackageId,
+                                                                       eventId, name);
     return bytes ? std::optional<std::vector<std::uint8_t>>(*bytes) : std::nullopt;
 }
 

@@ -18,7 +18,8 @@ PostcardValidatorLevels::PostcardValidatorLevels(Core::Records::MasterConfigEven
 void PostcardValidatorLevels::Validate() {
     std::uint8_t segment = _ev->Segment();
     const std::string path = PostcardBalanceChecks::GetBalancePath(segment);
-    const std::uint32_t expectedStages = _ev->GeneralState() == PostcardGeneralState::Active ? _ev->StagesCount() : 0;
+    const std::uint32_t expectedStages =
+        _ev->GeneralState() == PostcardGeneralState::Active ? _ev->StagesCount() : 0;
     bool isSegmentChanged = false;
     auto balance = TryReadAndValidate(path, expectedStages);
     if (!balance && segment != 0) {
@@ -36,8 +37,8 @@ void PostcardValidatorLevels::Validate() {
     }
 }
 
-std::optional<PostcardEventBalanceData> PostcardValidatorLevels::TryReadAndValidate(const std::string& path,
-                                                                                   std::uint32_t expectedStages) {
+std::optional<PostcardEventBalanceData>
+PostcardValidatorLevels::TryReadAndValidate(const std::string& path, std::uint32_t expectedStages) {
     const auto invalid = [this](const std::string& message) {
         PostcardAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
         return std::nullopt;
@@ -49,7 +50,8 @@ std::optional<PostcardEventBalanceData> PostcardValidatorLevels::TryReadAndValid
     auto balance = PostcardBalanceSerializer().TryDeserialize<PostcardEventBalanceData>(*bytes);
     if (!balance) {
         PostcardAnalytics::PackageException(AnalyticsEventMeta(), Package(),
-                                            "cant deserialize. path: " + path + " e: " + balance.Error().message,
+                                            "cant deserialize. path: " + path +
+                                                " e: " + balance.Error().message,
                                             Core::Analytics::ExceptionReason::parse_error);
         return std::nullopt;
     }

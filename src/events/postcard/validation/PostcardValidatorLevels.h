@@ -19,10 +19,11 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // postcards as it started with. `packages` and `ev` must outlive it.
 class PostcardValidatorLevels final : public PostcardValidatorBase {
 public:
-    using ValidDelegate =
-        std::function<void(const PostcardEventBalanceData& balance, bool isSegmentChanged, std::uint8_t newSegment)>;
+    using ValidDelegate = std::function<void(const PostcardEventBalanceData& balance, bool isSegmentChanged,
+                                             std::uint8_t newSegment)>;
 
-    PostcardValidatorLevels(Core::Records::MasterConfigEventPackage package, Core::ICommonEventPackages& packages,
+    PostcardValidatorLevels(Core::Records::MasterConfigEventPackage package,
+                            Core::ICommonEventPackages& packages,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
                             const IPostcardEventParts& ev);
     void Validate() override;
@@ -30,7 +31,8 @@ public:
 
     // The balance named `path` when it reads and passes; none, reported, otherwise.
     // `expectedStages` 0: any count.
-    std::optional<PostcardEventBalanceData> TryReadAndValidate(const std::string& path, std::uint32_t expectedStages);
+    std::optional<PostcardEventBalanceData> TryReadAndValidate(const std::string& path,
+                                                               std::uint32_t expectedStages);
 
 private:
     Core::ICommonEventPackages* _packages;

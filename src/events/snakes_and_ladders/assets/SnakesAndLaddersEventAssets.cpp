@@ -61,7 +61,8 @@ public:
     }
     void Texts(const char* name, std::vector<std::string>& target) {
         if (const JsonValue* found = Find(name, &JsonValue::is_array, "a list of texts")) {
-            if (!std::all_of(found->begin(), found->end(), [](const JsonValue& v) { return v.is_string(); })) {
+            if (!std::all_of(found->begin(), found->end(),
+                             [](const JsonValue& v) { return v.is_string(); })) {
                 Wrong(name, "a list of texts");
                 return;
             }
@@ -272,7 +273,9 @@ SnakesAndLaddersEventAssets::ReadRewardPages(std::span<const std::uint8_t> json)
 Base::Result<SnakesAndLaddersTutorialSliderPagesScriptable, SnakesAndLaddersAssetFailure>
 SnakesAndLaddersEventAssets::ReadTutorialPages(std::span<const std::uint8_t> json) {
     return ReadAsset<SnakesAndLaddersTutorialSliderPagesScriptable>(
-        json, [](Reader& r, SnakesAndLaddersTutorialSliderPagesScriptable& a) { r.Texts("TutorialPages", a.TutorialPages); });
+        json, [](Reader& r, SnakesAndLaddersTutorialSliderPagesScriptable& a) {
+            r.Texts("TutorialPages", a.TutorialPages);
+        });
 }
 
 Base::Result<SnakesAndLaddersEventScreenSettingsScriptable, SnakesAndLaddersAssetFailure>

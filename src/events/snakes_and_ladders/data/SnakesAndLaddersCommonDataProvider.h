@@ -7,7 +7,8 @@
 // set aside, its flags and the last dice pattern. Reads at construction.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersCommonDataProvider final : public Core::CommonEventDataProviderBase<SnakesAndLaddersCommonData> {
+class SnakesAndLaddersCommonDataProvider final
+    : public Core::CommonEventDataProviderBase<SnakesAndLaddersCommonData> {
 public:
     explicit SnakesAndLaddersCommonDataProvider(Core::CommonEventBinaryFilesProvider& files);
 
@@ -16,8 +17,8 @@ public:
 
 protected:
     void CreateNewData() override;
-    Base::Result<SnakesAndLaddersCommonData, Core::CommonEventDataFailure> TryDeserialize(
-        std::span<const std::uint8_t> bytes) override;
+    Base::Result<SnakesAndLaddersCommonData, Core::CommonEventDataFailure>
+    TryDeserialize(std::span<const std::uint8_t> bytes) override;
     std::vector<std::uint8_t> Serialize(const SnakesAndLaddersCommonData& data) override;
     void AfterRead() override;
 

@@ -12,9 +12,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 namespace {
 
 template <typename T>
-Base::Result<T, Core::CommonEventDataFailure> Decode(std::span<const std::uint8_t> bytes,
-                                                     const Serialization::SerializationFacade& facade =
-                                                         SnakesAndLaddersCommonDataSerializer()) {
+Base::Result<T, Core::CommonEventDataFailure>
+Decode(std::span<const std::uint8_t> bytes,
+       const Serialization::SerializationFacade& facade = SnakesAndLaddersCommonDataSerializer()) {
     auto decoded = facade.TryDeserialize<T>(bytes);
     if (!decoded) {
         return Base::Fail(Core::CommonEventDataFailure::ParseError, decoded.Error().message);
@@ -23,8 +23,9 @@ Base::Result<T, Core::CommonEventDataFailure> Decode(std::span<const std::uint8_
 }
 
 template <typename T>
-std::vector<std::uint8_t> Encode(const T& data,
-                                 const Serialization::SerializationFacade& facade = SnakesAndLaddersCommonDataSerializer()) {
+std::vector<std::uint8_t>
+Encode(const T& data,
+       const Serialization::SerializationFacade& facade = SnakesAndLaddersCommonDataSerializer()) {
     auto encoded = facade.TrySerialize(data);
     return encoded ? std::move(*encoded) : std::vector<std::uint8_t>{};
 }
@@ -44,7 +45,8 @@ std::string Subject(std::string_view path) {
 
 } // namespace
 
-SnakesAndLaddersCommonDataProvider::SnakesAndLaddersCommonDataProvider(Core::CommonEventBinaryFilesProvider& files)
+SnakesAndLaddersCommonDataProvider::SnakesAndLaddersCommonDataProvider(
+    Core::CommonEventBinaryFilesProvider& files)
     : CommonEventDataProviderBase(files) {
     Initialize(Subject(Constants::Path::CommonDataPath), std::string(Constants::Path::CommonDataPath));
     Read();
@@ -61,7 +63,8 @@ SnakesAndLaddersCommonDataProvider::TryDeserialize(std::span<const std::uint8_t>
     return Decode<SnakesAndLaddersCommonData>(bytes);
 }
 
-std::vector<std::uint8_t> SnakesAndLaddersCommonDataProvider::Serialize(const SnakesAndLaddersCommonData& data) {
+std::vector<std::uint8_t>
+SnakesAndLaddersCommonDataProvider::Serialize(const SnakesAndLaddersCommonData& data) {
     return Encode(data);
 }
 
@@ -73,7 +76,8 @@ void SnakesAndLaddersCommonDataProvider::AfterRead() {
     GiveRestarts(Data.PreRemovedEvents);
 }
 
-SnakesAndLaddersFinishDataProvider::SnakesAndLaddersFinishDataProvider(Core::CommonEventBinaryFilesProvider& files)
+SnakesAndLaddersFinishDataProvider::SnakesAndLaddersFinishDataProvider(
+    Core::CommonEventBinaryFilesProvider& files)
     : CommonEventDataProviderBase(files) {
     Initialize(Subject(Constants::Path::FinishDataPath), std::string(Constants::Path::FinishDataPath));
     Read();
@@ -84,14 +88,17 @@ SnakesAndLaddersFinishDataProvider::TryDeserialize(std::span<const std::uint8_t>
     return Decode<SnakesAndLaddersFinishData>(bytes);
 }
 
-std::vector<std::uint8_t> SnakesAndLaddersFinishDataProvider::Serialize(const SnakesAndLaddersFinishData& data) {
+std::vector<std::uint8_t>
+SnakesAndLaddersFinishDataProvider::Serialize(const SnakesAndLaddersFinishData& data) {
     return Encode(data);
 }
 
-void SnakesAndLaddersFinishDataProvider::AfterRead() { GiveRestarts(Data.FinishedEvents); }
+void SnakesAndLaddersFinishDataProvider::AfterRead() {
+    GiveRestarts(Data.FinishedEvents);
+}
 
-SnakesAndLaddersEventDataProvider::SnakesAndLaddersEventDataProvider(Core::CommonEventBinaryFilesProvider& files,
-                                                                     std::uint32_t eventId)
+SnakesAndLaddersEventDataProvider::SnakesAndLaddersEventDataProvider(
+    Core::CommonEventBinaryFilesProvider& files, std::uint32_t eventId)
     : CommonEventDataProviderBase(files), _files(files) {
     Initialize(std::to_string(Constants::Common::EventTypeId) + "_" + std::to_string(eventId) + "_event_data",
                PathOf(eventId));
@@ -107,7 +114,9 @@ void SnakesAndLaddersEventDataProvider::SetOnboarding(std::uint32_t value) {
     Save();
 }
 
-void SnakesAndLaddersEventDataProvider::DeleteData() { (void)_files.TryRemoveFileSyncable(Path()); }
+void SnakesAndLaddersEventDataProvider::DeleteData() {
+    (void)_files.TryRemoveFileSyncable(Path());
+}
 
 void SnakesAndLaddersEventDataProvider::CreateNewData() {
     Data = {};
@@ -119,7 +128,8 @@ SnakesAndLaddersEventDataProvider::TryDeserialize(std::span<const std::uint8_t> 
     return Decode<SnakesAndLaddersEventData>(bytes, SnakesAndLaddersEventDataSerializer());
 }
 
-std::vector<std::uint8_t> SnakesAndLaddersEventDataProvider::Serialize(const SnakesAndLaddersEventData& data) {
+std::vector<std::uint8_t>
+SnakesAndLaddersEventDataProvider::Serialize(const SnakesAndLaddersEventData& data) {
     return Encode(data, SnakesAndLaddersEventDataSerializer());
 }
 

@@ -12,7 +12,8 @@
 // thread; `files` outlives this object.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersEventDataProvider final : public Core::CommonEventDataProviderBase<SnakesAndLaddersEventData> {
+class SnakesAndLaddersEventDataProvider final
+    : public Core::CommonEventDataProviderBase<SnakesAndLaddersEventData> {
 public:
     SnakesAndLaddersEventDataProvider(Core::CommonEventBinaryFilesProvider& files, std::uint32_t eventId);
 
@@ -25,8 +26,8 @@ public:
 
 protected:
     void CreateNewData() override;
-    Base::Result<SnakesAndLaddersEventData, Core::CommonEventDataFailure> TryDeserialize(
-        std::span<const std::uint8_t> bytes) override;
+    Base::Result<SnakesAndLaddersEventData, Core::CommonEventDataFailure>
+    TryDeserialize(std::span<const std::uint8_t> bytes) override;
     std::vector<std::uint8_t> Serialize(const SnakesAndLaddersEventData& data) override;
     void AfterRead() override;
 

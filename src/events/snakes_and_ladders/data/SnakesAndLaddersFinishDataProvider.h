@@ -7,14 +7,15 @@
 // construction.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersFinishDataProvider final : public Core::CommonEventDataProviderBase<SnakesAndLaddersFinishData> {
+class SnakesAndLaddersFinishDataProvider final
+    : public Core::CommonEventDataProviderBase<SnakesAndLaddersFinishData> {
 public:
     explicit SnakesAndLaddersFinishDataProvider(Core::CommonEventBinaryFilesProvider& files);
 
 protected:
     void CreateNewData() override { Data = {}; }
-    Base::Result<SnakesAndLaddersFinishData, Core::CommonEventDataFailure> TryDeserialize(
-        std::span<const std::uint8_t> bytes) override;
+    Base::Result<SnakesAndLaddersFinishData, Core::CommonEventDataFailure>
+    TryDeserialize(std::span<const std::uint8_t> bytes) override;
     std::vector<std::uint8_t> Serialize(const SnakesAndLaddersFinishData& data) override;
     void AfterRead() override;
 };

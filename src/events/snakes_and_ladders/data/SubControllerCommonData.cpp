@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 namespace {
 
 using MetaList = List<SnakesAndLaddersEventMetaData>;
-constexpr std::uint64_t RemovedFlag = static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::RemovedFromConfig);
+constexpr std::uint64_t RemovedFlag =
+    static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::RemovedFromConfig);
 // The oldest module version whose cached configuration this one still reads.
 constexpr std::string_view MinCompatibleVersion = "1.3.0";
 
@@ -49,7 +50,9 @@ bool Remove(MetaList& list, std::uint32_t eventId) {
     return std::erase_if(list, [eventId](const auto& m) { return m.EventId == eventId; }) > 0;
 }
 
-std::uint32_t IdOf(const Core::Records::MasterConfigEvent& config) { return config.Meta ? config.Meta->EventId : 0; }
+std::uint32_t IdOf(const Core::Records::MasterConfigEvent& config) {
+    return config.Meta ? config.Meta->EventId : 0;
+}
 
 } // namespace
 
@@ -80,10 +83,15 @@ bool SubControllerCommonData::ApplyVersionRule() {
     return needClearConfig;
 }
 
-void SubControllerCommonData::SaveCommon() { _common->Save(); }
-void SubControllerCommonData::SaveFinished() { _finish->Save(); }
+void SubControllerCommonData::SaveCommon() {
+    _common->Save();
+}
+void SubControllerCommonData::SaveFinished() {
+    _finish->Save();
+}
 
-SnakesAndLaddersEventMetaData* SubControllerCommonData::TryGetMetaData(const Core::Records::MasterConfigEvent& config) {
+SnakesAndLaddersEventMetaData*
+SubControllerCommonData::TryGetMetaData(const Core::Records::MasterConfigEvent& config) {
     auto& cached = _common->Data.CachedEvents;
     const auto found = Find(cached, IdOf(config));
     return found == cached.end() ? nullptr : &*found;
@@ -98,8 +106,8 @@ SnakesAndLaddersEventMetaData* SubControllerCommonData::FindRunningMetaData(std:
     return nullptr;
 }
 
-std::pair<SnakesAndLaddersEventMetaData*, bool> SubControllerCommonData::GetMetaData(
-    const Core::Records::MasterConfigEvent& config) {
+std::pair<SnakesAndLaddersEventMetaData*, bool>
+SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& config) {
     if (auto* found = TryGetMetaData(config)) {
         return {found, false};
     }
@@ -114,8 +122,8 @@ std::pair<SnakesAndLaddersEventMetaData*, bool> SubControllerCommonData::GetMeta
     return {&cached.back(), true};
 }
 
-SubControllerCommonData::FinishState SubControllerCommonData::IsFinished(
-    const Core::Records::MasterConfigEvent& config) const {
+SubControllerCommonData::FinishState
+SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
     const auto id = IdOf(config);
     auto& data = _common->Data;
     const SnakesAndLaddersEventMetaData* found = nullptr;

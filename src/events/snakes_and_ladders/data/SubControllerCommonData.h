@@ -40,7 +40,8 @@ public:
     // the lists move records.
     SnakesAndLaddersEventMetaData* FindRunningMetaData(std::uint32_t eventId);
     // The cached record, or a new Idle one appended (not saved).
-    std::pair<SnakesAndLaddersEventMetaData*, bool> GetMetaData(const Core::Records::MasterConfigEvent& config);
+    std::pair<SnakesAndLaddersEventMetaData*, bool>
+    GetMetaData(const Core::Records::MasterConfigEvent& config);
 
     struct FinishState {
         bool IsFinished = false;
@@ -60,7 +61,8 @@ public:
     };
     // Files the pre-removed events as finished, or moves the ones
     // `needRestart` names back as IdleRestarted.
-    StartUpResult TerminateOrRestartEvents(const std::function<bool(const SnakesAndLaddersEventMetaData&)>& needRestart);
+    StartUpResult
+    TerminateOrRestartEvents(const std::function<bool(const SnakesAndLaddersEventMetaData&)>& needRestart);
     void TerminateEvent(const SnakesAndLaddersEventMetaData& meta);
     // Null: no configuration at all. `now` is unix seconds, local clock.
     void SetRemoved(const std::vector<Core::Records::MasterConfigEvent>* presented, std::uint32_t now);

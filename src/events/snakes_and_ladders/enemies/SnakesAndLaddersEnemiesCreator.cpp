@@ -20,8 +20,8 @@ std::uint32_t Delay(const SnakesAndLaddersEventEnemyPatternThrow& pattern, Base:
     if (pattern.DelayFrom == pattern.DelayTo) {
         return pattern.DelayFrom;
     }
-    return static_cast<std::uint32_t>(
-        random.Next(static_cast<std::int32_t>(pattern.DelayFrom), static_cast<std::int32_t>(pattern.DelayTo)));
+    return static_cast<std::uint32_t>(random.Next(static_cast<std::int32_t>(pattern.DelayFrom),
+                                                  static_cast<std::int32_t>(pattern.DelayTo)));
 }
 
 // `count` throws from `start`, one delay apart.
@@ -40,8 +40,8 @@ SnakesAndLaddersEventEnemyData CreateEnemy(std::size_t index, const EventSpan& s
                                            const SnakesAndLaddersEventData& eventData,
                                            const SnakesAndLaddersEventBalanceEnemiesData& enemies,
                                            Base::Random& random) {
-    const auto& difficulty =
-        index < enemies.Difficulties.size() ? enemies.Difficulties[index] : Pick(enemies.Difficulties, random);
+    const auto& difficulty = index < enemies.Difficulties.size() ? enemies.Difficulties[index]
+                                                                 : Pick(enemies.Difficulties, random);
     const auto& throwPattern = Pick(enemies.PatternsThrow, random);
     const auto& sessionPattern = Pick(enemies.PatternsSession, random);
     SnakesAndLaddersEventEnemyData enemy;
@@ -53,8 +53,9 @@ SnakesAndLaddersEventEnemyData CreateEnemy(std::size_t index, const EventSpan& s
     enemy.StartThrows = difficulty.StartThrowDices;
 
     std::vector<PlannedThrow> planned;
-    const auto minutes = static_cast<std::uint32_t>(random.Next(static_cast<std::int32_t>(difficulty.StartThrowFrom),
-                                                                static_cast<std::int32_t>(difficulty.StartThrowTo) + 1));
+    const auto minutes =
+        static_cast<std::uint32_t>(random.Next(static_cast<std::int32_t>(difficulty.StartThrowFrom),
+                                               static_cast<std::int32_t>(difficulty.StartThrowTo) + 1));
     AddBurst(planned, span.StartDate + minutes * 60, difficulty.StartThrowDices, throwPattern, random);
     const auto throws = SessionThrows(difficulty.DicesPercent, eventData.Progress->RequiredFinishes,
                                       eventData.Board->MedianDices);
@@ -85,7 +86,8 @@ void FillInitialEnemies(const EventSpan& span, SnakesAndLaddersEventData& eventD
     }
 }
 
-std::uint32_t SessionThrows(std::uint8_t dicesPercent, std::uint32_t requiredFinishes, std::uint32_t medianDices) {
+std::uint32_t SessionThrows(std::uint8_t dicesPercent, std::uint32_t requiredFinishes,
+                            std::uint32_t medianDices) {
     const float share = static_cast<float>(dicesPercent) / 100.0f;
     const float reference = static_cast<float>(std::max(requiredFinishes, medianDices));
     return static_cast<std::uint32_t>(std::nearbyint(share * reference));
@@ -122,8 +124,8 @@ std::vector<std::uint32_t> SessionStarts(const EventSpan& span,
             // A period opening in the event's last minutes starts at once
             // rather than before its own opening.
             starts.push_back(t2 <= s ? s
-                                     : static_cast<std::uint32_t>(random.Next(static_cast<std::int32_t>(s),
-                                                                              static_cast<std::int32_t>(t2))));
+                                     : static_cast<std::uint32_t>(random.Next(
+                                           static_cast<std::int32_t>(s), static_cast<std::int32_t>(t2))));
         }
     }
     return starts;

@@ -26,7 +26,8 @@ void FillInitialEnemies(const EventSpan& span, SnakesAndLaddersEventData& eventD
                         const SnakesAndLaddersEventBalanceEnemiesData& enemies, Base::Random& random);
 
 // Round(percent / 100 × max(required finishes, median dice)), half to even.
-std::uint32_t SessionThrows(std::uint8_t dicesPercent, std::uint32_t requiredFinishes, std::uint32_t medianDices);
+std::uint32_t SessionThrows(std::uint8_t dicesPercent, std::uint32_t requiredFinishes,
+                            std::uint32_t medianDices);
 
 // The throws each session gets, later sessions taking the remainder.
 std::vector<std::uint32_t> SpreadThrows(std::uint32_t throws, std::size_t sessions);

@@ -6,17 +6,17 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-SnakesAndLaddersEventEnemiesController::SnakesAndLaddersEventEnemiesController(SnakesAndLaddersEventContext& context,
-                                                                               std::function<void()> afterMove)
+SnakesAndLaddersEventEnemiesController::SnakesAndLaddersEventEnemiesController(
+    SnakesAndLaddersEventContext& context, std::function<void()> afterMove)
     : _context(context), _afterMove(std::move(afterMove)) {}
 
 void SnakesAndLaddersEventEnemiesController::Launch(bool needShiftThrows) {
     Stop();
     _enemies.clear();
-    const auto analytics = [this](std::uint8_t enemyId, std::uint32_t date, std::uint8_t dice, std::uint32_t from,
-                                  std::uint32_t to, std::uint32_t available) {
-        SnakesAndLaddersAnalytics::OnProgressChangedEnemy(_context.AnalyticsSource, enemyId, date, dice, available,
-                                                          from, to);
+    const auto analytics = [this](std::uint8_t enemyId, std::uint32_t date, std::uint8_t dice,
+                                  std::uint32_t from, std::uint32_t to, std::uint32_t available) {
+        SnakesAndLaddersAnalytics::OnProgressChangedEnemy(_context.AnalyticsSource, enemyId, date, dice,
+                                                          available, from, to);
     };
     for (std::size_t i = 0; i < _context.Data.Enemies.size(); ++i) {
         _enemies.push_back(std::make_unique<SnakesAndLaddersEventEnemyController>(_context, i, analytics));
@@ -58,9 +58,9 @@ bool SnakesAndLaddersEventEnemiesController::HasPendingTimer() const {
     return std::ranges::any_of(_enemies, [](const auto& enemy) { return enemy->IsWaiting(); });
 }
 
-void SnakesAndLaddersEventEnemiesController::OnEnemyPositionChanged(std::uint8_t enemyId, std::uint32_t start,
-                                                                    std::uint32_t middle, std::uint32_t final,
-                                                                    const std::vector<std::uint32_t>& visited) {
+void SnakesAndLaddersEventEnemiesController::OnEnemyPositionChanged(
+    std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
+    const std::vector<std::uint32_t>& visited) {
     _context.SaveData();
     if (_afterMove) {
         _afterMove();

@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventEnemiesController {
 public:
-    SnakesAndLaddersEventEnemiesController(SnakesAndLaddersEventContext& context, std::function<void()> afterMove);
+    SnakesAndLaddersEventEnemiesController(SnakesAndLaddersEventContext& context,
+                                           std::function<void()> afterMove);
 
     Base::Event<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, const std::vector<std::uint32_t>&>
         EnemyPositionChanged;

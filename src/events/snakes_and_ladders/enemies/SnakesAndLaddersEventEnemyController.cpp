@@ -17,9 +17,8 @@ bool IsPlayable(const SnakesAndLaddersEventEnemyThrowData& record) {
 
 } // namespace
 
-SnakesAndLaddersEventEnemyController::SnakesAndLaddersEventEnemyController(SnakesAndLaddersEventContext& context,
-                                                                           std::size_t index,
-                                                                           AnalyticsEnemyRollDelegate analytics)
+SnakesAndLaddersEventEnemyController::SnakesAndLaddersEventEnemyController(
+    SnakesAndLaddersEventContext& context, std::size_t index, AnalyticsEnemyRollDelegate analytics)
     : _context(context), _index(index), _analytics(std::move(analytics)) {}
 
 SnakesAndLaddersEventEnemyController::~SnakesAndLaddersEventEnemyController() {
@@ -42,7 +41,8 @@ bool SnakesAndLaddersEventEnemyController::ShiftThrows() {
     const std::uint32_t now = _context.Now();
     // Signed and clamped: a clock set back before the start must not wrap
     // the shift round and push every throw past the event.
-    const std::int64_t shift = std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - _context.MetaData().StartDate);
+    const std::int64_t shift =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(now) - _context.MetaData().StartDate);
     for (std::size_t i = 0; i < starts; ++i) {
         throws[i].Date = static_cast<std::uint32_t>(throws[i].Date + shift);
     }
@@ -89,7 +89,8 @@ bool SnakesAndLaddersEventEnemyController::MakeThrow(const SnakesAndLaddersEvent
     const auto boardSize = _context.Data.Board->BoardSize;
     if (record.FinalPosition < boardSize) {
         const auto cell = enemy.CellPosition;
-        std::erase_if(_context.Data.Board->AvailableRewards, [cell](const auto& r) { return r.Cell == cell; });
+        std::erase_if(_context.Data.Board->AvailableRewards,
+                      [cell](const auto& r) { return r.Cell == cell; });
     }
     return record.FinalPosition >= boardSize;
 }

@@ -15,12 +15,12 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersEventEnemyController {
 public:
     // (enemy, throw date, die, cell before, cell after, throws still to come).
-    using AnalyticsEnemyRollDelegate =
-        std::function<void(std::uint8_t, std::uint32_t, std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t)>;
+    using AnalyticsEnemyRollDelegate = std::function<void(std::uint8_t, std::uint32_t, std::uint8_t,
+                                                          std::uint32_t, std::uint32_t, std::uint32_t)>;
     // (enemy, cell before, cell the last die reached, cell after, the cells
     // the earlier throws of one burst ended on).
-    using PositionChangeDelegate = std::function<void(std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                                                      const std::vector<std::uint32_t>&)>;
+    using PositionChangeDelegate = std::function<void(std::uint8_t, std::uint32_t, std::uint32_t,
+                                                      std::uint32_t, const std::vector<std::uint32_t>&)>;
 
     SnakesAndLaddersEventEnemyController(SnakesAndLaddersEventContext& context, std::size_t index,
                                          AnalyticsEnemyRollDelegate analytics);

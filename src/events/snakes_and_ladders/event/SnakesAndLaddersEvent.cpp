@@ -23,8 +23,8 @@ std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
     return config.Meta ? config.Meta->EventId : 0;
 }
 
-std::optional<SnakesAndLaddersEvent::Conditions> ConditionsOf(const SnakesAndLaddersEvent::Deps& deps,
-                                                              const Core::Records::MasterConfigEvent& config) {
+std::optional<SnakesAndLaddersEvent::Conditions>
+ConditionsOf(const SnakesAndLaddersEvent::Deps& deps, const Core::Records::MasterConfigEvent& config) {
     if (!deps.StartConditions || !config.Meta) {
         return std::nullopt;
     }
@@ -71,12 +71,12 @@ SnakesAndLaddersEvent::SnakesAndLaddersEvent(Deps deps, const Core::Records::Mas
     }
     SelectPackages();
     const auto& packages = *Meta().PackagesData;
-    const std::vector<Core::Records::MasterConfigEventPackage> update(packages.Update.begin(), packages.Update.end());
+    const std::vector<Core::Records::MasterConfigEventPackage> update(packages.Update.begin(),
+                                                                      packages.Update.end());
     _packages = std::make_unique<SnakesAndLaddersEventPackagesController>(
-        SnakesAndLaddersEventPackagesController::Deps{_deps.Packages, _deps.Bundles, _registrar, _analyticsMeta, false,
-                                                      [this] { return GetSegment(); },
-                                                      [this] { return GetRestartsData(); },
-                                                      [this] { SnakesAndLaddersAnalytics::StateWait(*this); }},
+        SnakesAndLaddersEventPackagesController::Deps{
+            _deps.Packages, _deps.Bundles, _registrar, _analyticsMeta, false, [this] { return GetSegment(); },
+            [this] { return GetRestartsData(); }, [this] { SnakesAndLaddersAnalytics::StateWait(*this); }},
         packages.Current, update);
 }
 
@@ -114,15 +114,16 @@ void SnakesAndLaddersEvent::Initialize() {
         _deps.CommonData.SaveCommon();
     }
     _progress.Awards().Cache();
-    _registrar.Initialize([this](const SnakesAndLaddersEventBannerData& banner) { _banner = banner; },
-                          [this](const SnakesAndLaddersEventBundleData& bundle) { _bundle = bundle; },
-                          [this](const Core::Records::MasterConfigEventPackage& package,
-                                 const SnakesAndLaddersLevelsContent& content) { SetBalance(package, content); },
-                          [this] { _states.TryLaunch(); },
-                          [this] {
-                              _banner.reset();
-                              _bundle.reset();
-                          });
+    _registrar.Initialize(
+        [this](const SnakesAndLaddersEventBannerData& banner) { _banner = banner; },
+        [this](const SnakesAndLaddersEventBundleData& bundle) { _bundle = bundle; },
+        [this](const Core::Records::MasterConfigEventPackage& package,
+               const SnakesAndLaddersLevelsContent& content) { SetBalance(package, content); },
+        [this] { _states.TryLaunch(); },
+        [this] {
+            _banner.reset();
+            _bundle.reset();
+        });
     _packages->StartDownload();
     _states.Initialize([this] { _eventStateChanged.Invoke(); });
 }
@@ -142,7 +143,8 @@ void SnakesAndLaddersEvent::UpdateConfig(const Core::Records::MasterConfigEvent&
     if (Core::CommonEventPackagesUpdatesPreparer::Prepare(packages, config.Packages)) {
         _deps.CommonData.SaveCommon();
     }
-    const std::vector<Core::Records::MasterConfigEventPackage> update(packages.Update.begin(), packages.Update.end());
+    const std::vector<Core::Records::MasterConfigEventPackage> update(packages.Update.begin(),
+                                                                      packages.Update.end());
     _packages->SetNewUpdates(update);
     if (!Has(Meta(), Flag::ConditionsPassed)) {
         _startConditions.Restart(ConditionsOf(_deps, config));
@@ -173,8 +175,8 @@ void SnakesAndLaddersEvent::SetBalance(const Core::Records::MasterConfigEventPac
     if (!content.Balance || !content.Enemies) {
         return;
     }
-    const auto result = _progress.ApplyBalances(package, content.Restarts.get(), *content.Balance, *content.Enemies,
-                                                content.NewSegment, Meta().Duration);
+    const auto result = _progress.ApplyBalances(package, content.Restarts.get(), *content.Balance,
+                                                *content.Enemies, content.NewSegment, Meta().Duration);
     bool save = result.NeedSave;
     if (result.IsFirstSet && content.IsSegmentChanged) {
         Meta().Segment = content.NewSegment;
@@ -222,7 +224,8 @@ std::optional<SnakesAndLaddersEventWalletWidgetScriptable> SnakesAndLaddersEvent
     const auto resources = static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
     for (const auto& package : packages->Current) {
         if (package.PackageType == resources) {
-            const auto bytes = _deps.Bundles.LoadBytes(package, _eventId, _bundle->WinScreenWalletWidgetScriptablePath);
+            const auto bytes =
+                _deps.Bundles.LoadBytes(package, _eventId, _bundle->WinScreenWalletWidgetScriptablePath);
             if (!bytes) {
                 return std::nullopt;
             }

@@ -144,7 +144,8 @@ private:
     void TerminateOrRestart() override;
 
     void SelectPackages();
-    void SetBalance(const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersLevelsContent& content);
+    void SetBalance(const Core::Records::MasterConfigEventPackage& package,
+                    const SnakesAndLaddersLevelsContent& content);
 
     Deps _deps;
     Core::Records::MasterConfigEvent _config;

@@ -140,7 +140,8 @@ void SnakesAndLaddersEventStateController::TryLaunch() {
 }
 
 void SnakesAndLaddersEventStateController::StartCheckComplete() {
-    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(), _deps.Host.ProgressCompleted());
+    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(),
+                                              _deps.Host.ProgressCompleted());
 }
 
 void SnakesAndLaddersEventStateController::SetFinished(Reason reason) {

@@ -61,7 +61,9 @@ public:
 
 private:
     SnakesAndLaddersEventMetaData& Meta() { return _deps.Host.Meta(); }
-    bool Has(SnakesAndLaddersEventFlags flag) { return (Meta().Flags & static_cast<std::uint64_t>(flag)) != 0; }
+    bool Has(SnakesAndLaddersEventFlags flag) {
+        return (Meta().Flags & static_cast<std::uint64_t>(flag)) != 0;
+    }
     void Set(SnakesAndLaddersEventFlags flag) { Meta().Flags |= static_cast<std::uint64_t>(flag); }
     void InitializeIdle();
     void InitializeFinished();

@@ -16,7 +16,8 @@ public:
     using Core::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
     using Core::IEventTypeFeatureAnyLevels::AnyLevelLose;
 
-    explicit SnakesAndLaddersFeatureAnyLevels(SnakesAndLaddersController& controller) : _controller(controller) {}
+    explicit SnakesAndLaddersFeatureAnyLevels(SnakesAndLaddersController& controller)
+        : _controller(controller) {}
 
     void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;
     void AnyLevelLose(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;

@@ -11,7 +11,8 @@ class SnakesAndLaddersController;
 
 class SnakesAndLaddersFeatureDeeplink final : public Core::IEventTypeFeatureDeeplink {
 public:
-    explicit SnakesAndLaddersFeatureDeeplink(SnakesAndLaddersController& controller) : _controller(controller) {}
+    explicit SnakesAndLaddersFeatureDeeplink(SnakesAndLaddersController& controller)
+        : _controller(controller) {}
 
     // False for another module's link, which the next module then tries.
     bool TryOpenByDeeplink(const Core::EventDeeplink& deeplink) override;

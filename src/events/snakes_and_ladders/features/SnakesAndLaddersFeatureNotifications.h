@@ -10,7 +10,8 @@ class SnakesAndLaddersController;
 
 class SnakesAndLaddersFeatureNotifications final : public Core::IEventTypeFeatureNotifications {
 public:
-    explicit SnakesAndLaddersFeatureNotifications(SnakesAndLaddersController& controller) : _controller(controller) {}
+    explicit SnakesAndLaddersFeatureNotifications(SnakesAndLaddersController& controller)
+        : _controller(controller) {}
 
     // None without event instances.
     std::optional<std::vector<EventNotificationData>> GetNotifications() override;

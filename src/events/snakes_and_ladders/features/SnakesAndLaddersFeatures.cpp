@@ -18,8 +18,7 @@ bool IsRunning(ISnakesAndLaddersEvent& event) {
            (meta.Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::Terminated)) == 0;
 }
 
-template <typename F>
-void ForEachRunningRace(SnakesAndLaddersController& controller, F&& f) {
+template <typename F> void ForEachRunningRace(SnakesAndLaddersController& controller, F&& f) {
     for (const auto& event : controller.Processor().Events()) {
         if (auto* progress = event->Progress(); progress && IsRunning(*event)) {
             f(*progress);
@@ -30,14 +29,17 @@ void ForEachRunningRace(SnakesAndLaddersController& controller, F&& f) {
 } // namespace
 
 void SnakesAndLaddersFeatureAnyLevels::AnyLevelStarted(const std::string&, std::int32_t, std::int32_t) {
-    ForEachRunningRace(_controller, [](SnakesAndLaddersEventProgressController& race) { race.ResetLastAnyLevelData(); });
+    ForEachRunningRace(_controller,
+                       [](SnakesAndLaddersEventProgressController& race) { race.ResetLastAnyLevelData(); });
 }
 
 void SnakesAndLaddersFeatureAnyLevels::AnyLevelLose(const std::string&, std::int32_t, std::int32_t) {
-    ForEachRunningRace(_controller, [](SnakesAndLaddersEventProgressController& race) { race.ResetLastAnyLevelData(); });
+    ForEachRunningRace(_controller,
+                       [](SnakesAndLaddersEventProgressController& race) { race.ResetLastAnyLevelData(); });
 }
 
-void SnakesAndLaddersFeatureAnyLevels::AnyLevelCompleted(const std::string&, std::int32_t mode, std::int32_t difficulty,
+void SnakesAndLaddersFeatureAnyLevels::AnyLevelCompleted(const std::string&, std::int32_t mode,
+                                                         std::int32_t difficulty,
                                                          const std::any& additionalData) {
     const auto* data = std::any_cast<SnakesAndLaddersEventLevelData>(&additionalData);
     ForEachRunningRace(_controller, [&](SnakesAndLaddersEventProgressController& race) {
@@ -54,14 +56,16 @@ std::optional<std::vector<EventNotificationData>> SnakesAndLaddersFeatureNotific
     for (const auto& event : events) {
         if (IsRunning(*event) && event->IsCanShowFullUi()) {
             const auto& meta = event->MetaData();
-            running.push_back({meta.EventId, meta.StartDate, meta.Duration,
-                               (meta.Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ScreenShown)) != 0});
+            running.push_back(
+                {meta.EventId, meta.StartDate, meta.Duration,
+                 (meta.Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ScreenShown)) != 0});
         }
     }
     return SnakesAndLaddersReminders::Plan(running, SnakesAndLaddersController::Now(), _controller.Texts());
 }
 
-bool SnakesAndLaddersFeatureNotifications::TryOpenFromNotification(const Core::EventNotificationIntent& intent) {
+bool SnakesAndLaddersFeatureNotifications::TryOpenFromNotification(
+    const Core::EventNotificationIntent& intent) {
     if (!intent.IsValid() || intent.EventTypeId() != Constants::Common::EventTypeId) {
         return false;
     }
@@ -74,9 +78,10 @@ bool SnakesAndLaddersFeatureDeeplink::TryOpenByDeeplink(const Core::EventDeeplin
         return false;
     }
     const auto eventId = deeplink.IsEventIdParameter();
-    ISnakesAndLaddersEvent* opened = eventId ? _controller.TryOpenEventById(*eventId) : _controller.TryOpenAnyEvent();
-    SnakesAndLaddersAnalytics::Deeplink(opened ? &opened->AnalyticsSource() : nullptr, deeplink.OriginalDeeplink(),
-                                        opened != nullptr);
+    ISnakesAndLaddersEvent* opened =
+        eventId ? _controller.TryOpenEventById(*eventId) : _controller.TryOpenAnyEvent();
+    SnakesAndLaddersAnalytics::Deeplink(opened ? &opened->AnalyticsSource() : nullptr,
+                                        deeplink.OriginalDeeplink(), opened != nullptr);
     return opened != nullptr;
 }
 

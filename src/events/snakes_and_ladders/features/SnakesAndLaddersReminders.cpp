@@ -12,7 +12,9 @@ namespace {
 namespace N = Constants::Notifications;
 
 constexpr std::int64_t Day = 86400;
-constexpr std::int64_t At(int hour, int minute) { return hour * 3600 + minute * 60; }
+constexpr std::int64_t At(int hour, int minute) {
+    return hour * 3600 + minute * 60;
+}
 
 enum class Priority { Start = 0, DayLast = 1 };
 
@@ -21,17 +23,21 @@ struct Taken {
     Priority Kind;
 };
 
-std::int64_t DayOf(std::int64_t t) { return t / Day; }
+std::int64_t DayOf(std::int64_t t) {
+    return t / Day;
+}
 
-EventNotificationData Make(const RunningEvent& ev, std::string_view id, std::int64_t time, std::string_view titleKey,
-                           std::string_view textKey, const Texts& texts, bool withIntent) {
+EventNotificationData Make(const RunningEvent& ev, std::string_view id, std::int64_t time,
+                           std::string_view titleKey, std::string_view textKey, const Texts& texts,
+                           bool withIntent) {
     EventNotificationData data;
     data.NotificationId = std::string(id);
     data.TimeUnixSec = static_cast<std::uint32_t>(time);
     data.Title = texts ? texts(ev.EventId, titleKey).value_or("") : "";
     data.Text = texts ? texts(ev.EventId, textKey).value_or("") : "";
     if (withIntent) {
-        data.Intent = Core::EventNotificationIntent::GetIntentString(Constants::Common::EventTypeId, ev.EventId);
+        data.Intent =
+            Core::EventNotificationIntent::GetIntentString(Constants::Common::EventTypeId, ev.EventId);
     }
     data.EventType = Constants::Common::EventTypeId;
     data.EventId = ev.EventId;
@@ -52,8 +58,8 @@ public:
             return;
         }
         const std::int64_t nowOfDay = _now % Day;
-        std::int64_t time = day * Day + (nowOfDay / 3600 + N::HourOffset) * 3600 + (nowOfDay % 3600) / 60 * 60 +
-                            N::MinuteOffset * 60;
+        std::int64_t time = day * Day + (nowOfDay / 3600 + N::HourOffset) * 3600 +
+                            (nowOfDay % 3600) / 60 * 60 + N::MinuteOffset * 60;
         if (DayOf(time) != day) {
             return;
         }
@@ -77,7 +83,8 @@ public:
             return;
         }
         Add(day, Priority::DayLast,
-            Make(ev, N::EventDayLast::Id, time, N::EventDayLast::TitleKey, N::EventDayLast::TextKey, _texts, false));
+            Make(ev, N::EventDayLast::Id, time, N::EventDayLast::TitleKey, N::EventDayLast::TextKey, _texts,
+                 false));
     }
 
     std::vector<EventNotificationData> Result() {
@@ -105,7 +112,8 @@ private:
 
 } // namespace
 
-std::vector<EventNotificationData> Plan(const std::vector<RunningEvent>& events, std::uint32_t now, const Texts& texts) {
+std::vector<EventNotificationData> Plan(const std::vector<RunningEvent>& events, std::uint32_t now,
+                                        const Texts& texts) {
     Planner planner(now, texts);
     for (const auto& ev : events) {
         planner.Start(ev);

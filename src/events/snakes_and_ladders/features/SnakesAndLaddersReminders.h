@@ -29,6 +29,7 @@ struct RunningEvent {
 using Texts = std::function<std::optional<std::string>(std::uint32_t eventId, std::string_view key)>;
 
 // `events` in the processor's order.
-std::vector<EventNotificationData> Plan(const std::vector<RunningEvent>& events, std::uint32_t now, const Texts& texts);
+std::vector<EventNotificationData> Plan(const std::vector<RunningEvent>& events, std::uint32_t now,
+                                        const Texts& texts);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersReminders

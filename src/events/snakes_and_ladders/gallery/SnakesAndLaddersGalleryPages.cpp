@@ -1,5 +1,4 @@
 #include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPages.h"
-#include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPopups.h"
 
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -10,6 +9,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPopups.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
@@ -30,8 +30,8 @@ class SampleEvent final : public ISnakesAndLaddersBannerEvent {
 public:
     SampleEvent(std::string name, bool finished, std::function<void(const std::string&)> print)
         : _name(std::move(name)), _finished(finished), _print(std::move(print)) {
-        _colors._default = SnakesAndLaddersEventPlacePaletteItem{Color(0, 0, 0, 0.35f), Color::white(),
-                                                                 Color::FromBytes(0x1C, 0x5E, 0x3A), Color(1, 1, 1, 0.15f)};
+        _colors._default = SnakesAndLaddersEventPlacePaletteItem{
+            Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x1C, 0x5E, 0x3A), Color(1, 1, 1, 0.15f)};
         _colors._variants = {{{Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x9A, 0xA4, 0xB1),
                                Color(1, 1, 1, 0.2f)},
                               2}};
@@ -81,7 +81,8 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("finished", true, print);
-    RegisterBanner([weak = std::weak_ptr<SampleEvents>(events)](std::uint32_t id) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
+    RegisterBanner([weak = std::weak_ptr<SampleEvents>(events)](
+                       std::uint32_t id) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
         const auto held = weak.lock();
         const auto found = held ? held->find(id) : SampleEvents::iterator{};
         return held && found != held->end() ? found->second : nullptr;
@@ -93,7 +94,8 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
     float top = -120;
     for (const auto& [id, event] : *events) {
-        RectTransform* strip = Placed(id == 1 ? "Active" : "Finished", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
+        RectTransform* strip =
+            Placed(id == 1 ? "Active" : "Finished", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
         Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
         holder->rectTransform()->Stretch();
         holder->PreConfigure(335);
@@ -118,7 +120,8 @@ SnakesAndLaddersEventBoardData SampleBoard() {
     board.BoardSize = 40;
     board.LineSize = 8;
     using Type = SnakesAndLaddersMoverType;
-    board.Movers = {{Type::Rope, 6, 14}, {Type::Portal, 30, 11}, {Type::Rope, 19, 37}, {Type::Portal, 35, 23}};
+    board.Movers = {
+        {Type::Rope, 6, 14}, {Type::Portal, 30, 11}, {Type::Rope, 19, 37}, {Type::Portal, 35, 23}};
     board.AvailableRewards = {{10, 1, 5}, {21, 1, 2}, {33, 1, 3}};
     board.Decors.TryAdd(1, {8, 16, 24, 32});
     board.Decors.TryAdd(2, {3, 13, 27, 39});
@@ -130,7 +133,8 @@ GalleryPageState BuildBoardPage(const GalleryPageRun&) {
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0x2F, 0x6B, 0x45));
     const bool tablet = Utils::ScreenUtils::IsTablet();
-    RectTransform* board = Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
+    RectTransform* board =
+        Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
     SnakesAndLaddersBoardView::Build(board, SampleBoard(), SnakesAndLaddersBoardView::DefaultSettings());
     page->SetActive(true);
     return {};

@@ -83,7 +83,9 @@ void OpenRestart() {
 class PopupsPageView final : public VaneUI::AbstractWindowView {
 public:
     static void DescribeCopy(CopyDescription<PopupsPageView>& d) {
-        d.Base<VaneUI::AbstractWindowView>().Reference(&PopupsPageView::NoDice).Reference(&PopupsPageView::Restart);
+        d.Base<VaneUI::AbstractWindowView>()
+            .Reference(&PopupsPageView::NoDice)
+            .Reference(&PopupsPageView::Restart);
     }
     Handle<Button> NoDice;
     Handle<Button> Restart;
@@ -125,12 +127,14 @@ GameObject* BuildWindow(Transform* parent) {
 
 GalleryPageState BuildPopupsPage(const GalleryPageRun& run) {
     RegisterEventScreen();
-    TemplateRegistry::Register<PopupsPageView>(PageTemplateName, [](Transform* parent) { return BuildWindow(parent); });
+    TemplateRegistry::Register<PopupsPageView>(PageTemplateName,
+                                               [](Transform* parent) { return BuildWindow(parent); });
     auto services = std::make_shared<PopupsPageServices>();
     services->Print = run.Printer();
     services->Manager = StartWindowsManager("SnlPopupsPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* name : {SnakesAndLaddersNoDicePopupVc::TemplateName, SnakesAndLaddersRestartPopupVc::TemplateName}) {
+    for (const char* name :
+         {SnakesAndLaddersNoDicePopupVc::TemplateName, SnakesAndLaddersRestartPopupVc::TemplateName}) {
         popups->Phone().AddViewController(TemplateReference::ByName(name));
     }
     services->Manager->AddUiSceneSettings(popups);

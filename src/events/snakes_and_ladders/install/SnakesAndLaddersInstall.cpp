@@ -13,9 +13,9 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
-#include "session/api/GameType.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
+#include "session/api/GameType.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -35,7 +35,8 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
                                              const EventModuleInstallDeps& /*deps*/) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config) {
-        Log::Write(Log::LogType::Error, "events: snakes and ladders has no remote configuration and is left out");
+        Log::Write(Log::LogType::Error,
+                   "events: snakes and ladders has no remote configuration and is left out");
         return {};
     }
     // The controller holds the configuration, the adverts and the random
@@ -48,8 +49,8 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     };
     const auto rewarded = RewardedOf(context);
     auto module = std::make_shared<Module>();
-    module->Controller = SnakesAndLaddersFactory::CreateController(SnakesAndLaddersSettings{}, *config, rewarded.get(),
-                                                                   Generators::ThreadRandom(), {}, &module->Texts);
+    module->Controller = SnakesAndLaddersFactory::CreateController(
+        SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom(), {}, &module->Texts);
     module->Texts.Bind(*module->Controller);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));

@@ -16,21 +16,29 @@ namespace {
 constexpr std::string_view OpenPlacement = "g_event_reminder";
 } // namespace
 
-SnakesAndLaddersController::SnakesAndLaddersController(SnakesAndLaddersControllerInitializationData initializationData)
+SnakesAndLaddersController::SnakesAndLaddersController(
+    SnakesAndLaddersControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
-      _processor(_commonData,
-                 _initializationData.MakeEvent
-                     ? _initializationData.MakeEvent
-                     : SubControllerProcessor::EventMaker([this](const auto& config) { return MakeEvent(config); }),
-                 &SnakesAndLaddersController::Now,
-                 [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
+      _processor(
+          _commonData,
+          _initializationData.MakeEvent
+              ? _initializationData.MakeEvent
+              : SubControllerProcessor::EventMaker([this](const auto& config) { return MakeEvent(config); }),
+          &SnakesAndLaddersController::Now,
+          [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
       _rewarded(_initializationData.Rewarded) {}
 
-std::string SnakesAndLaddersController::EventTypeName() const { return std::string(Constants::Common::EventTypeName); }
+std::string SnakesAndLaddersController::EventTypeName() const {
+    return std::string(Constants::Common::EventTypeName);
+}
 
-std::uint32_t SnakesAndLaddersController::EventTypeId() const { return Constants::Common::EventTypeId; }
+std::uint32_t SnakesAndLaddersController::EventTypeId() const {
+    return Constants::Common::EventTypeId;
+}
 
-std::string SnakesAndLaddersController::Version() const { return std::string(Constants::Common::Version); }
+std::string SnakesAndLaddersController::Version() const {
+    return std::string(Constants::Common::Version);
+}
 
 std::string SnakesAndLaddersController::ModuleDirectory() const {
     return std::string(Constants::Path::ModuleDirectory);
@@ -70,7 +78,9 @@ void SnakesAndLaddersController::OnSessionStateChanged(Platform::VaneSessionStat
 
 std::uint8_t SnakesAndLaddersController::GetSegment() const {
     Core::SubControllerClient* client = CoreInitializationData().Client;
-    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(Constants::Common::EventTypeId)) : 0;
+    return client
+               ? static_cast<std::uint8_t>(client->GetSegmentationParameter(Constants::Common::EventTypeId))
+               : 0;
 }
 
 void SnakesAndLaddersController::TerminateOrRestartEvent(const SubControllerProcessor::InstancePtr& event) {
@@ -124,7 +134,8 @@ bool SnakesAndLaddersController::OnInitialize() {
     }
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<SnakesAndLaddersFeatureAnyLevels>(*this));
     AddFeature<Core::IEventTypeFeatureDeeplink>(std::make_shared<SnakesAndLaddersFeatureDeeplink>(*this));
-    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
+    AddFeature<Core::IEventTypeFeatureNotifications>(
+        std::make_shared<SnakesAndLaddersFeatureNotifications>(*this));
     if (_winScreenWidgets) {
         AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
     }
@@ -134,8 +145,10 @@ bool SnakesAndLaddersController::OnInitialize() {
 
 void SnakesAndLaddersController::TerminateOrRestartEvents() {
     const std::uint32_t now = Now();
-    const auto result = _commonData.TerminateOrRestartEvents(
-        [now](const SnakesAndLaddersEventMetaData& meta) { return SnakesAndLaddersEventMetaDataExt::NeedRestart(meta, now); });
+    const auto result =
+        _commonData.TerminateOrRestartEvents([now](const SnakesAndLaddersEventMetaData& meta) {
+            return SnakesAndLaddersEventMetaDataExt::NeedRestart(meta, now);
+        });
     if (Core::ICommonEventPackages* store = Packages()) {
         for (const auto& package : result.TrashPackages) {
             store->RemovePackage(package);

@@ -96,7 +96,9 @@ public:
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
     // The framework's awards door, held weakly: it may end before the views
     // that ask it for pictures.
-    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const { return CoreInitializationData().AwardsHandle; }
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
+        return CoreInitializationData().AwardsHandle;
+    }
 
     // Unix seconds of the local clock.
     static std::uint32_t Now();

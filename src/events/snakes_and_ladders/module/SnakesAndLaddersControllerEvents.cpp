@@ -1,10 +1,9 @@
-#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
-
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 // The controller's own events: how they are made and let go. A unit of its
 // own, as the event's headers are heavy.
@@ -21,10 +20,12 @@ void SnakesAndLaddersController::TerminateOrRestartEvent(std::uint32_t eventId) 
 
 bool SnakesAndLaddersController::CanMakeEvents() {
     const Core::EventInitializationData& core = CoreInitializationData();
-    return core.Timers && core.Rewards && core.Awards && _initializationData.Random && Packages() && Bundles();
+    return core.Timers && core.Rewards && core.Awards && _initializationData.Random && Packages() &&
+           Bundles();
 }
 
-SubControllerProcessor::InstancePtr SnakesAndLaddersController::MakeEvent(const Core::Records::MasterConfigEvent& config) {
+SubControllerProcessor::InstancePtr
+SnakesAndLaddersController::MakeEvent(const Core::Records::MasterConfigEvent& config) {
     const Core::EventInitializationData& core = CoreInitializationData();
     SnakesAndLaddersEvent::Deps deps{
         FilesProvider(),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Random.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventTypeProviders.h"
-#include "base/Random.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleSource.h"

@@ -10,23 +10,28 @@ namespace {
 
 using Flags = SnakesAndLaddersEventFlags;
 
-constexpr std::uint64_t Bit(Flags flag) { return static_cast<std::uint64_t>(flag); }
+constexpr std::uint64_t Bit(Flags flag) {
+    return static_cast<std::uint64_t>(flag);
+}
 
-bool Has(const SnakesAndLaddersEventMetaData& meta, Flags flag) { return (meta.Flags & Bit(flag)) != 0; }
+bool Has(const SnakesAndLaddersEventMetaData& meta, Flags flag) {
+    return (meta.Flags & Bit(flag)) != 0;
+}
 
 // The flags of one run; the others (conditions passed, removed, segment
 // chosen, restart popup shown, progress) outlive a restart.
-constexpr std::uint64_t RunFlags = Bit(Flags::BalanceApplied) | Bit(Flags::Terminated) | Bit(Flags::ThrowsShifted) |
-                                   Bit(Flags::IsRestarted) | Bit(Flags::BannerShown) |
-                                   Bit(Flags::BannerShownWithReadyResources) | Bit(Flags::BannerShownAfterFinish) |
-                                   Bit(Flags::BannerDisappearShown) | Bit(Flags::ScreenShown) |
-                                   Bit(Flags::FinishPopupShown) | Bit(Flags::WidgetShown);
+constexpr std::uint64_t RunFlags =
+    Bit(Flags::BalanceApplied) | Bit(Flags::Terminated) | Bit(Flags::ThrowsShifted) |
+    Bit(Flags::IsRestarted) | Bit(Flags::BannerShown) | Bit(Flags::BannerShownWithReadyResources) |
+    Bit(Flags::BannerShownAfterFinish) | Bit(Flags::BannerDisappearShown) | Bit(Flags::ScreenShown) |
+    Bit(Flags::FinishPopupShown) | Bit(Flags::WidgetShown);
 
 } // namespace
 
 std::uint32_t EndDate(const SnakesAndLaddersEventMetaData& meta) {
     const std::uint64_t end = std::uint64_t{meta.StartDate} + meta.Duration;
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(end, std::numeric_limits<std::uint32_t>::max()));
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(end, std::numeric_limits<std::uint32_t>::max()));
 }
 
 bool NeedRestart(const SnakesAndLaddersEventMetaData& meta, std::uint32_t now) {
@@ -40,7 +45,8 @@ bool NeedRestart(const SnakesAndLaddersEventMetaData& meta, std::uint32_t now) {
 }
 
 bool NormalizeState(SnakesAndLaddersEventMetaData& meta) {
-    if (static_cast<std::uint8_t>(meta.GeneralState) <= static_cast<std::uint8_t>(SnakesAndLaddersGeneralState::IdleRestarted)) {
+    if (static_cast<std::uint8_t>(meta.GeneralState) <=
+        static_cast<std::uint8_t>(SnakesAndLaddersGeneralState::IdleRestarted)) {
         return false;
     }
     meta.GeneralState = SnakesAndLaddersGeneralState::Idle;

@@ -11,11 +11,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory {
 // main-thread source) outlive the controller, and so does `registrations`
 // (null: the events' bundles are registered nowhere). An empty `makeEvent`
 // makes the module's own events.
-std::unique_ptr<SnakesAndLaddersController> CreateController(SnakesAndLaddersSettings settings,
-                                                             Platform::IConfigController& configController,
-                                                             Platform::IRewardedWrapper* rewarded,
-                                                             Base::Random& random,
-                                                             SubControllerProcessor::EventMaker makeEvent = {},
-                                                             ISnakesAndLaddersEventRegistrations* registrations = nullptr);
+std::unique_ptr<SnakesAndLaddersController>
+CreateController(SnakesAndLaddersSettings settings, Platform::IConfigController& configController,
+                 Platform::IRewardedWrapper* rewarded, Base::Random& random,
+                 SubControllerProcessor::EventMaker makeEvent = {},
+                 ISnakesAndLaddersEventRegistrations* registrations = nullptr);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFactory

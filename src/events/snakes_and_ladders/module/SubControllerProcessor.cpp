@@ -9,8 +9,9 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-SubControllerProcessor::SubControllerProcessor(SubControllerCommonData& commonData, EventMaker makeEvent, Clock now,
-                                               std::function<void(const SnakesAndLaddersEventMetaData&)> terminateEvent)
+SubControllerProcessor::SubControllerProcessor(
+    SubControllerCommonData& commonData, EventMaker makeEvent, Clock now,
+    std::function<void(const SnakesAndLaddersEventMetaData&)> terminateEvent)
     : CommonEventsProcessorBase(Constants::Common::EventTypeId), _commonData(commonData),
       _makeEvent(std::move(makeEvent)), _now(std::move(now)), _terminateEvent(std::move(terminateEvent)) {}
 
@@ -41,12 +42,13 @@ bool SubControllerProcessor::IsConfigValid(const Core::Records::MasterConfigEven
 }
 
 void SubControllerProcessor::MarkEventsFinishedAsRemoved(Configs presentedConfigs) {
-    const std::vector<Core::Records::MasterConfigEvent> presented(presentedConfigs.begin(), presentedConfigs.end());
+    const std::vector<Core::Records::MasterConfigEvent> presented(presentedConfigs.begin(),
+                                                                  presentedConfigs.end());
     _commonData.SetRemoved(&presented, _now());
 }
 
-std::optional<Core::CommonEventFinishedState> SubControllerProcessor::IsEventFinished(
-    const Core::Records::MasterConfigEvent& config) {
+std::optional<Core::CommonEventFinishedState>
+SubControllerProcessor::IsEventFinished(const Core::Records::MasterConfigEvent& config) {
     const auto state = _commonData.IsFinished(config);
     if (!state.IsFinished) {
         return std::nullopt;
@@ -54,8 +56,8 @@ std::optional<Core::CommonEventFinishedState> SubControllerProcessor::IsEventFin
     return Core::CommonEventFinishedState{state.ByRemove, state.Fully};
 }
 
-SubControllerProcessor::InstancePtr SubControllerProcessor::CreateEventInstance(
-    const Core::Records::MasterConfigEvent& config) {
+SubControllerProcessor::InstancePtr
+SubControllerProcessor::CreateEventInstance(const Core::Records::MasterConfigEvent& config) {
     const bool isNew = _commonData.GetMetaData(config).second;
     InstancePtr event = _makeEvent(config);
     if (isNew) {

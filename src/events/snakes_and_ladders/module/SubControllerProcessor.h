@@ -35,12 +35,15 @@ protected:
     void MarkEventsFinishedAsRemoved() override { _commonData.SetRemovedAll(_now()); }
     bool IsConfigValid(const Core::Records::MasterConfigEvent& config) override;
     void MarkEventsFinishedAsRemoved(Configs presentedConfigs) override;
-    std::optional<Core::CommonEventFinishedState> IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
+    std::optional<Core::CommonEventFinishedState>
+    IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
     void RestoreRemovedEvent(const Core::Records::MasterConfigEvent& config) override {
         _commonData.RestoreRemoved(config);
     }
     InstancePtr CreateEventInstance(const Core::Records::MasterConfigEvent& config) override;
-    void MoveEventToFullyFinished(ISnakesAndLaddersEvent& event) override { _terminateEvent(event.MetaData()); }
+    void MoveEventToFullyFinished(ISnakesAndLaddersEvent& event) override {
+        _terminateEvent(event.MetaData());
+    }
 
 private:
     SubControllerCommonData& _commonData;

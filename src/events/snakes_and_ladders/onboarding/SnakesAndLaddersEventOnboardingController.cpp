@@ -38,7 +38,8 @@ void SnakesAndLaddersEventOnboardingController::Roll() {
     Step(Steps::Tutorial, Steps::Roll, std::to_string(Steps::Roll));
 }
 
-void SnakesAndLaddersEventOnboardingController::Step(std::uint16_t from, std::uint16_t to, std::string_view text) {
+void SnakesAndLaddersEventOnboardingController::Step(std::uint16_t from, std::uint16_t to,
+                                                     std::string_view text) {
     if (GeneralStep() != from) {
         return;
     }

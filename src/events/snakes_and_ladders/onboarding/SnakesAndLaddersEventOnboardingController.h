@@ -16,7 +16,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventOnboardingController {
 public:
-    SnakesAndLaddersEventOnboardingController(const SnakesAndLaddersAnalyticsSource& source, std::uint32_t saved,
+    SnakesAndLaddersEventOnboardingController(const SnakesAndLaddersAnalyticsSource& source,
+                                              std::uint32_t saved,
                                               std::function<void(std::uint32_t)> onProgressChanged)
         : _source(source), _value(saved), _onProgressChanged(std::move(onProgressChanged)) {}
 

@@ -11,7 +11,8 @@ using Core::Records::MasterConfigEventPackage;
 
 // The first package of `type` in use; an empty one of that type when the
 // configuration has none (its validator then never runs: nothing downloads).
-MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
+MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages,
+                                       EventPackageType type) {
     const auto found =
         std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
     if (found != packages.end()) {
@@ -25,7 +26,8 @@ MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage>
 } // namespace
 
 SnakesAndLaddersEventPackagesController::SnakesAndLaddersEventPackagesController(
-    Deps deps, std::span<const MasterConfigEventPackage> current, std::span<const MasterConfigEventPackage> update) {
+    Deps deps, std::span<const MasterConfigEventPackage> current,
+    std::span<const MasterConfigEventPackage> update) {
     SnakesAndLaddersEventPackagesRegistrar* registrar = &deps.Registrar;
     const auto& meta = deps.AnalyticsEventMeta;
     _banner = std::make_shared<SnakesAndLaddersValidatorBanner>(
@@ -51,8 +53,8 @@ SnakesAndLaddersEventPackagesController::SnakesAndLaddersEventPackagesController
     validators.emplace(EventPackageType::Levels, _levels);
     Initialize(deps.Packages, meta, current, update, std::move(validators), std::nullopt, nullptr);
     if (deps.PackageDownloaded) {
-        _downloaded =
-            PackageDownloaded().Subscribe([report = std::move(deps.PackageDownloaded)](EventPackageType) { report(); });
+        _downloaded = PackageDownloaded().Subscribe(
+            [report = std::move(deps.PackageDownloaded)](EventPackageType) { report(); });
     }
 }
 

@@ -9,7 +9,8 @@ constexpr std::uint32_t BannerThemesPart = 0;
 } // namespace
 
 void SnakesAndLaddersEventPackagesRegistrar::Initialize(SetBanner setBanner, SetBundle setBundle,
-                                                        SetBalance setBalance, std::function<void()> tryLaunch,
+                                                        SetBalance setBalance,
+                                                        std::function<void()> tryLaunch,
                                                         std::function<void()> unregisterAll) {
     _setBanner = std::move(setBanner);
     _setBundle = std::move(setBundle);
@@ -25,7 +26,8 @@ void SnakesAndLaddersEventPackagesRegistrar::Registered(bool& flag) {
     }
 }
 
-void SnakesAndLaddersEventPackagesRegistrar::RegisterBanner(const SnakesAndLaddersEventBannerData& bannerData) {
+void SnakesAndLaddersEventPackagesRegistrar::RegisterBanner(
+    const SnakesAndLaddersEventBannerData& bannerData) {
     if (_setBanner) {
         _setBanner(bannerData);
     }
@@ -36,7 +38,8 @@ void SnakesAndLaddersEventPackagesRegistrar::RegisterBanner(const SnakesAndLadde
     Registered(_isRegisteredBanner);
 }
 
-void SnakesAndLaddersEventPackagesRegistrar::RegisterResources(const SnakesAndLaddersEventBundleData& bundle) {
+void SnakesAndLaddersEventPackagesRegistrar::RegisterResources(
+    const SnakesAndLaddersEventBundleData& bundle) {
     if (_setBundle) {
         _setBundle(bundle);
     }
@@ -55,8 +58,8 @@ void SnakesAndLaddersEventPackagesRegistrar::RegisterLocalization() {
     Registered(_isRegisteredLocalization);
 }
 
-void SnakesAndLaddersEventPackagesRegistrar::RegisterLevels(const Core::Records::MasterConfigEventPackage& package,
-                                                            const SnakesAndLaddersLevelsContent& content) {
+void SnakesAndLaddersEventPackagesRegistrar::RegisterLevels(
+    const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersLevelsContent& content) {
     _balanceDays = content.BalanceDays;
     if (_setBalance) {
         _setBalance(package, content);

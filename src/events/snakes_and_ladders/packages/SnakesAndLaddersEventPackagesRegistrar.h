@@ -18,15 +18,16 @@ class SnakesAndLaddersEventPackagesRegistrar {
 public:
     using SetBanner = std::function<void(const SnakesAndLaddersEventBannerData&)>;
     using SetBundle = std::function<void(const SnakesAndLaddersEventBundleData&)>;
-    using SetBalance =
-        std::function<void(const Core::Records::MasterConfigEventPackage&, const SnakesAndLaddersLevelsContent&)>;
+    using SetBalance = std::function<void(const Core::Records::MasterConfigEventPackage&,
+                                          const SnakesAndLaddersLevelsContent&)>;
 
-    SnakesAndLaddersEventPackagesRegistrar(ISnakesAndLaddersEventRegistrations* registrations, std::uint32_t eventId)
+    SnakesAndLaddersEventPackagesRegistrar(ISnakesAndLaddersEventRegistrations* registrations,
+                                           std::uint32_t eventId)
         : _registrations(registrations), _eventId(eventId) {}
 
     // Once, before the downloads start.
-    void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance, std::function<void()> tryLaunch,
-                    std::function<void()> unregisterAll);
+    void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,
+                    std::function<void()> tryLaunch, std::function<void()> unregisterAll);
 
     void RegisterBanner(const SnakesAndLaddersEventBannerData& bannerData);
     void RegisterResources(const SnakesAndLaddersEventBundleData& bundle);
@@ -41,7 +42,8 @@ public:
     bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
     bool IsRegisteredLevels() const { return _isRegisteredLevels; }
     bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization && _isRegisteredLevels;
+        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
+               _isRegisteredLevels;
     }
     // The balance variant day the levels package was read with.
     std::uint32_t BalanceDays() const { return _balanceDays; }

@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::BoardHelper {
 
-std::uint32_t GetMoverFinalPosition(std::uint32_t position, std::span<const SnakesAndLaddersEventBoardMover> movers) {
+std::uint32_t GetMoverFinalPosition(std::uint32_t position,
+                                    std::span<const SnakesAndLaddersEventBoardMover> movers) {
     const auto mover = std::ranges::find_if(movers, [position](const auto& m) { return m.From == position; });
     return mover == movers.end() ? position : mover->To;
 }

@@ -10,7 +10,8 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::BoardHelper {
 
 // The To of the first mover starting at `position`, else `position`.
-std::uint32_t GetMoverFinalPosition(std::uint32_t position, std::span<const SnakesAndLaddersEventBoardMover> movers);
+std::uint32_t GetMoverFinalPosition(std::uint32_t position,
+                                    std::span<const SnakesAndLaddersEventBoardMover> movers);
 
 // Whether `dices`, played from cell 1 with one hop after each, reaches the
 // last cell; false for no dice.

@@ -21,7 +21,9 @@ void SnakesAndLaddersEventAwardsController::TryClaimAward() const {
     }
 }
 
-void SnakesAndLaddersEventAwardsController::Cache() const { _context.AwardsBridge.CacheAwards(&_context.Awards); }
+void SnakesAndLaddersEventAwardsController::Cache() const {
+    _context.AwardsBridge.CacheAwards(&_context.Awards);
+}
 
 void SnakesAndLaddersEventAwardsController::UseNewAwards(
     Serialization::Array<Core::Records::MasterConfigEventAward> awards) {

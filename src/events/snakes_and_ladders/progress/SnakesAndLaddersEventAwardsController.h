@@ -10,7 +10,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventAwardsController {
 public:
-    explicit SnakesAndLaddersEventAwardsController(SnakesAndLaddersEventContext& context) : _context(context) {}
+    explicit SnakesAndLaddersEventAwardsController(SnakesAndLaddersEventContext& context)
+        : _context(context) {}
 
     // 0 when the configuration has no award for the place.
     std::uint32_t GetAwardId(std::uint32_t place) const;

@@ -25,8 +25,10 @@ bool IsCustom(const SnakesAndLaddersEventReward& reward) {
 
 } // namespace
 
-SnakesAndLaddersEventProgressController::SnakesAndLaddersEventProgressController(SnakesAndLaddersEventContext& context)
-    : _context(context), _awards(context), _rollsPattern(context), _enemies(context, [this] { UpdateLeaderboardData(); }) {}
+SnakesAndLaddersEventProgressController::SnakesAndLaddersEventProgressController(
+    SnakesAndLaddersEventContext& context)
+    : _context(context), _awards(context), _rollsPattern(context),
+      _enemies(context, [this] { UpdateLeaderboardData(); }) {}
 
 std::optional<std::uint8_t> SnakesAndLaddersEventProgressController::TryRoll() {
     auto& progress = Progress();
@@ -67,7 +69,8 @@ void SnakesAndLaddersEventProgressController::Roll(std::uint8_t dice) {
         _context.SaveCommon();
     }
     UpdateLeaderboardData();
-    Analytics::OnProgressChangedUser(_context.AnalyticsSource, dice, progress.Dices, from, progress.CellPosition);
+    Analytics::OnProgressChangedUser(_context.AnalyticsSource, dice, progress.Dices, from,
+                                     progress.CellPosition);
     CellPositionChanged(progress.CellPosition);
     if (_isComplete) {
         Complete();
@@ -82,7 +85,8 @@ bool SnakesAndLaddersEventProgressController::TryApplyRewards() {
     }
     const auto cell = Progress().CellPosition;
     std::vector<SnakesAndLaddersEventReward> taken;
-    std::ranges::copy_if(available, std::back_inserter(taken), [cell](const auto& r) { return r.Cell == cell; });
+    std::ranges::copy_if(available, std::back_inserter(taken),
+                         [cell](const auto& r) { return r.Cell == cell; });
     if (taken.empty()) {
         return false;
     }
@@ -111,14 +115,16 @@ bool SnakesAndLaddersEventProgressController::TryApplyRewards() {
 }
 
 bool SnakesAndLaddersEventProgressController::IsVisible(const SnakesAndLaddersEventReward& reward) const {
-    return IsCustom(reward) || _context.Rewards.CanShowReward(static_cast<EventsRewardType>(reward.RewardType));
+    return IsCustom(reward) ||
+           _context.Rewards.CanShowReward(static_cast<EventsRewardType>(reward.RewardType));
 }
 
 std::pair<std::uint32_t, std::uint32_t> SnakesAndLaddersEventProgressController::GetLastMove() const {
     return {_lastMoveMidPosition, Progress().CellPosition};
 }
 
-std::vector<SnakesAndLaddersEventReward> SnakesAndLaddersEventProgressController::GetLastMoveRewardsForView() const {
+std::vector<SnakesAndLaddersEventReward>
+SnakesAndLaddersEventProgressController::GetLastMoveRewardsForView() const {
     std::vector<SnakesAndLaddersEventReward> visible;
     if (_lastMoveRewards) {
         std::ranges::copy_if(*_lastMoveRewards, std::back_inserter(visible),
@@ -139,8 +145,9 @@ std::vector<std::uint32_t> SnakesAndLaddersEventProgressController::GetAvailable
 
 std::uint8_t SnakesAndLaddersEventProgressController::GetFinishPlace() const {
     const std::uint32_t now = _context.Now();
-    const auto ahead = std::ranges::count_if(
-        _context.Data.Enemies, [now](const auto& enemy) { return enemy.FinishDate != 0 && enemy.FinishDate < now; });
+    const auto ahead = std::ranges::count_if(_context.Data.Enemies, [now](const auto& enemy) {
+        return enemy.FinishDate != 0 && enemy.FinishDate < now;
+    });
     return static_cast<std::uint8_t>(1 + ahead);
 }
 
@@ -159,16 +166,16 @@ void SnakesAndLaddersEventProgressController::UpdateLeaderboardData() {
         return;
     }
     const auto cell = Progress().CellPosition;
-    const auto rank =
-        1 + static_cast<std::uint32_t>(std::ranges::count_if(enemies, [cell](const auto& e) { return e.CellPosition > cell; }));
+    const auto rank = 1 + static_cast<std::uint32_t>(std::ranges::count_if(
+                              enemies, [cell](const auto& e) { return e.CellPosition > cell; }));
     if (rank != _leaderboardPosition) {
         _leaderboardPosition = rank;
         LeaderboardPositionChanged(rank);
     }
 }
 
-void SnakesAndLaddersEventProgressController::AnyLevelCompleted(std::int32_t mode, std::int32_t difficulty,
-                                                                const SnakesAndLaddersEventLevelData* levelData) {
+void SnakesAndLaddersEventProgressController::AnyLevelCompleted(
+    std::int32_t mode, std::int32_t difficulty, const SnakesAndLaddersEventLevelData* levelData) {
     if (!levelData || !levelData->IsAcceptable) {
         _lastAnyLevelIncome = 0;
         return;
@@ -180,8 +187,8 @@ void SnakesAndLaddersEventProgressController::AnyLevelCompleted(std::int32_t mod
     ApplyReward(reward, next.NeedUpdateDataForAlgorithm, std::to_string(mode), std::nullopt);
 }
 
-SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgressController::GetNextReward(
-    std::int32_t difficulty) {
+SnakesAndLaddersEventProgressController::NextReward
+SnakesAndLaddersEventProgressController::GetNextReward(std::int32_t difficulty) {
     const auto& progress = Progress();
     switch (progress.RewardMode) {
     case SnakesAndLaddersRewardMode::Balance: {
@@ -200,7 +207,8 @@ SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgres
     return {};
 }
 
-SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgressController::GetNextRewardByAlgorithm() {
+SnakesAndLaddersEventProgressController::NextReward
+SnakesAndLaddersEventProgressController::GetNextRewardByAlgorithm() {
     const auto& progress = Progress();
     if (progress.RequiredFinishes > 0) {
         const auto available = progress.AvailableDicesForReward;
@@ -212,12 +220,13 @@ SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgres
     if (from >= to) {
         return {from, false};
     }
-    return {static_cast<std::uint32_t>(_context.Random.Next(static_cast<std::int32_t>(from),
-                                                            static_cast<std::int32_t>(to) + 1)),
+    return {static_cast<std::uint32_t>(
+                _context.Random.Next(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to) + 1)),
             false};
 }
 
-SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgressController::GetNextRewardForRewarded() {
+SnakesAndLaddersEventProgressController::NextReward
+SnakesAndLaddersEventProgressController::GetNextRewardForRewarded() {
     switch (Progress().RewardMode) {
     case SnakesAndLaddersRewardMode::Balance:
         return {Progress().Rewarded, false};
@@ -227,7 +236,8 @@ SnakesAndLaddersEventProgressController::NextReward SnakesAndLaddersEventProgres
     return {};
 }
 
-void SnakesAndLaddersEventProgressController::ApplyReward(std::uint32_t reward, bool needUpdateDataForAlgorithm,
+void SnakesAndLaddersEventProgressController::ApplyReward(std::uint32_t reward,
+                                                          bool needUpdateDataForAlgorithm,
                                                           std::string_view source,
                                                           std::optional<std::string_view> boosters) {
     auto& progress = Progress();
@@ -244,13 +254,15 @@ void SnakesAndLaddersEventProgressController::ApplyReward(std::uint32_t reward, 
 }
 
 SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProgressController::ApplyBalances(
-    const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersEventBalanceRestartsData* restarts,
-    const SnakesAndLaddersEventBalanceData& balance, const SnakesAndLaddersEventBalanceEnemiesData& enemies,
-    std::uint8_t segment, std::uint32_t durationSeconds) {
+    const Core::Records::MasterConfigEventPackage& package,
+    const SnakesAndLaddersEventBalanceRestartsData* restarts, const SnakesAndLaddersEventBalanceData& balance,
+    const SnakesAndLaddersEventBalanceEnemiesData& enemies, std::uint8_t segment,
+    std::uint32_t durationSeconds) {
     BalanceResult result;
     // A progress file that did not read back leaves an empty board behind a
     // balance already applied: the player would stand past its last cell.
-    result.IsFirstSet = !_context.HasFlag(SnakesAndLaddersEventFlags::BalanceApplied) || Board().BoardSize == 0;
+    result.IsFirstSet =
+        !_context.HasFlag(SnakesAndLaddersEventFlags::BalanceApplied) || Board().BoardSize == 0;
     if (result.IsFirstSet) {
         std::optional<SnakesAndLaddersEventRollsPattern> pattern;
         if (balance.Meta->RollsPattern == SnakesAndLaddersRollsPatternMode::Enabled) {
@@ -271,8 +283,8 @@ SnakesAndLaddersEventProgressController::BalanceResult SnakesAndLaddersEventProg
         if (pattern) {
             rolls = std::span<const std::uint8_t>(_context.Data.RollsPattern->DiceRolls);
         }
-        SnakesAndLaddersProgressCreator::FillInitialProgress(_context.Data, balance, rolls, segment, durationSeconds,
-                                                             _context.Random);
+        SnakesAndLaddersProgressCreator::FillInitialProgress(_context.Data, balance, rolls, segment,
+                                                             durationSeconds, _context.Random);
         SnakesAndLaddersEnemiesCreator::FillInitialEnemies({meta.StartDate, meta.Duration}, _context.Data,
                                                            balance.Meta->Enemies, enemies, _context.Random);
         _context.SaveData();

@@ -54,7 +54,8 @@ public:
     bool IsPossibleToGetAwards() const;
 
     // A won ordinary game; null or unacceptable level data pays nothing.
-    void AnyLevelCompleted(std::int32_t mode, std::int32_t difficulty, const SnakesAndLaddersEventLevelData* levelData);
+    void AnyLevelCompleted(std::int32_t mode, std::int32_t difficulty,
+                           const SnakesAndLaddersEventLevelData* levelData);
     void ResetLastAnyLevelData() { _lastAnyLevelIncome = 0; }
 
     // Dice to pay, and whether paying them uses up one of the planned won games.

@@ -15,19 +15,22 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventRollsPatternController {
 public:
-    explicit SnakesAndLaddersEventRollsPatternController(SnakesAndLaddersEventContext& context) : _context(context) {}
+    explicit SnakesAndLaddersEventRollsPatternController(SnakesAndLaddersEventContext& context)
+        : _context(context) {}
 
     // The chosen pattern becomes the module's last one; the caller saves the
     // common record. Empty when nothing could be chosen.
-    std::optional<SnakesAndLaddersEventRollsPattern> UpdateLastRollsPattern(
-        const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersEventBalanceData& balance);
+    std::optional<SnakesAndLaddersEventRollsPattern>
+    UpdateLastRollsPattern(const Core::Records::MasterConfigEventPackage& package,
+                           const SnakesAndLaddersEventBalanceData& balance);
 
-    std::optional<SnakesAndLaddersEventRollsPattern> ChooseNextRollsPattern(
-        const Core::Records::MasterConfigEventPackage& package, const SnakesAndLaddersEventBalanceData& balance);
+    std::optional<SnakesAndLaddersEventRollsPattern>
+    ChooseNextRollsPattern(const Core::Records::MasterConfigEventPackage& package,
+                           const SnakesAndLaddersEventBalanceData& balance);
 
-    std::optional<SnakesAndLaddersEventRollsPattern> FindNextRollsPattern(
-        std::vector<SnakesAndLaddersEventRollsPattern> candidates,
-        const Core::Records::MasterConfigEventPackage& package);
+    std::optional<SnakesAndLaddersEventRollsPattern>
+    FindNextRollsPattern(std::vector<SnakesAndLaddersEventRollsPattern> candidates,
+                         const Core::Records::MasterConfigEventPackage& package);
 
 private:
     SnakesAndLaddersEventContext& _context;

@@ -11,13 +11,14 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersProgressC
 
 namespace {
 
-Serialization::Dictionary<std::uint8_t, Serialization::Array<std::uint32_t>> CreateDecors(
-    const SnakesAndLaddersEventBoardData& board, Base::Random& random) {
+Serialization::Dictionary<std::uint8_t, Serialization::Array<std::uint32_t>>
+CreateDecors(const SnakesAndLaddersEventBoardData& board, Base::Random& random) {
     Serialization::Dictionary<std::uint8_t, Serialization::Array<std::uint32_t>> decors;
     const auto columns = CreateDecorsColumns(board);
     decors.Add(static_cast<std::uint8_t>(DecorItemType::Column), columns);
     if (!columns.empty()) {
-        decors.Add(static_cast<std::uint8_t>(DecorItemType::Torch), CreateDecorsTorches(board, columns, random));
+        decors.Add(static_cast<std::uint8_t>(DecorItemType::Torch),
+                   CreateDecorsTorches(board, columns, random));
     }
     return decors;
 }
@@ -26,7 +27,8 @@ void FillProgress(SnakesAndLaddersEventData& eventData, const SnakesAndLaddersEv
                   std::optional<std::span<const std::uint8_t>> diceRolls, std::uint8_t segment,
                   std::uint32_t durationSeconds) {
     const auto& meta = *balance.Meta;
-    const SnakesAndLaddersEventSegment* seg = SnakesAndLaddersEventBalanceDataExt::GetSegmentData(balance, segment);
+    const SnakesAndLaddersEventSegment* seg =
+        SnakesAndLaddersEventBalanceDataExt::GetSegmentData(balance, segment);
     if (!seg && !balance.Segments.empty()) {
         seg = &balance.Segments.front();
     }
@@ -36,7 +38,8 @@ void FillProgress(SnakesAndLaddersEventData& eventData, const SnakesAndLaddersEv
         eventData.Progress = std::make_shared<SnakesAndLaddersEventProgressData>();
     }
     auto& progress = *eventData.Progress;
-    progress.RequiredFinishes = RequiredFinishes(durationSeconds, s.MedianFinishes, meta.FinishMultiplierPercent);
+    progress.RequiredFinishes =
+        RequiredFinishes(durationSeconds, s.MedianFinishes, meta.FinishMultiplierPercent);
     progress.AvailableDicesForReward = meta.MedianDices;
     progress.ExtraFinishRewardFrom = s.ExtraFinishRewardFrom;
     progress.ExtraFinishRewardTo = s.ExtraFinishRewardTo;
@@ -54,7 +57,8 @@ void FillProgress(SnakesAndLaddersEventData& eventData, const SnakesAndLaddersEv
 
 } // namespace
 
-void FillInitialProgress(SnakesAndLaddersEventData& eventData, const SnakesAndLaddersEventBalanceData& balance,
+void FillInitialProgress(SnakesAndLaddersEventData& eventData,
+                         const SnakesAndLaddersEventBalanceData& balance,
                          std::optional<std::span<const std::uint8_t>> diceRolls, std::uint8_t segment,
                          std::uint32_t durationSeconds, Base::Random& random) {
     FillBoard(eventData, balance, random);
@@ -73,7 +77,8 @@ void FillBoard(SnakesAndLaddersEventData& eventData, const SnakesAndLaddersEvent
     eventData.Board = std::move(board);
 }
 
-std::uint32_t RequiredFinishes(std::uint32_t durationSeconds, std::uint16_t medianFinishes, std::uint32_t percent) {
+std::uint32_t RequiredFinishes(std::uint32_t durationSeconds, std::uint16_t medianFinishes,
+                               std::uint32_t percent) {
     // Kept as separate single-precision steps: the order and the rounding of
     // each step decide the half cases (7 days × 3 × 1.5 is 31.5, paid as 32).
     const float days = static_cast<float>(durationSeconds) / 86400.0f;
@@ -97,7 +102,8 @@ Serialization::Array<std::uint32_t> CreateDecorsColumns(const SnakesAndLaddersEv
 }
 
 Serialization::Array<std::uint32_t> CreateDecorsTorches(const SnakesAndLaddersEventBoardData& board,
-                                                        std::span<const std::uint32_t> columns, Base::Random& random) {
+                                                        std::span<const std::uint32_t> columns,
+                                                        Base::Random& random) {
     Serialization::Array<std::uint32_t> torches;
     if (board.LineSize == 0) {
         return torches;
@@ -126,7 +132,8 @@ Serialization::Array<std::uint32_t> CreateDecorsTorches(const SnakesAndLaddersEv
         pool.assign(first, last);
         candidates.erase(first, last);
         if (!pool.empty()) {
-            torches.push_back(pool[static_cast<std::size_t>(random.Next(0, static_cast<std::int32_t>(pool.size())))]);
+            torches.push_back(
+                pool[static_cast<std::size_t>(random.Next(0, static_cast<std::int32_t>(pool.size())))]);
         }
     }
     return torches;

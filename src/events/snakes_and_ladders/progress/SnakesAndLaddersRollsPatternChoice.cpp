@@ -4,9 +4,10 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersRollsPatternChoice {
 
-std::optional<SnakesAndLaddersEventRollsPattern> ChooseNext(const SnakesAndLaddersEventRollsPattern* last,
-                                                            std::span<const SnakesAndLaddersEventRollsPattern> patterns,
-                                                            Base::Random& random, const InvalidPatternReport& report) {
+std::optional<SnakesAndLaddersEventRollsPattern>
+ChooseNext(const SnakesAndLaddersEventRollsPattern* last,
+           std::span<const SnakesAndLaddersEventRollsPattern> patterns, Base::Random& random,
+           const InvalidPatternReport& report) {
     std::vector<SnakesAndLaddersEventRollsPattern> others;
     std::vector<SnakesAndLaddersEventRollsPattern> otherGroups;
     for (const auto& pattern : patterns) {
@@ -36,10 +37,12 @@ std::optional<SnakesAndLaddersEventRollsPattern> ChooseNext(const SnakesAndLadde
     return std::nullopt;
 }
 
-std::optional<SnakesAndLaddersEventRollsPattern> FindNext(std::vector<SnakesAndLaddersEventRollsPattern> candidates,
-                                                          Base::Random& random, const InvalidPatternReport& report) {
+std::optional<SnakesAndLaddersEventRollsPattern>
+FindNext(std::vector<SnakesAndLaddersEventRollsPattern> candidates, Base::Random& random,
+         const InvalidPatternReport& report) {
     while (!candidates.empty()) {
-        const auto index = static_cast<std::size_t>(random.Next(0, static_cast<std::int32_t>(candidates.size())));
+        const auto index =
+            static_cast<std::size_t>(random.Next(0, static_cast<std::int32_t>(candidates.size())));
         const auto valid = SnakesAndLaddersEventRollsPatternExt::IsValid(candidates[index]);
         if (valid) {
             return candidates[index];

@@ -18,12 +18,14 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersRollsPatt
 using InvalidPatternReport = std::function<void(std::string_view error)>;
 
 // `last` null: no pattern was given out yet.
-std::optional<SnakesAndLaddersEventRollsPattern> ChooseNext(const SnakesAndLaddersEventRollsPattern* last,
-                                                            std::span<const SnakesAndLaddersEventRollsPattern> patterns,
-                                                            Base::Random& random, const InvalidPatternReport& report);
+std::optional<SnakesAndLaddersEventRollsPattern>
+ChooseNext(const SnakesAndLaddersEventRollsPattern* last,
+           std::span<const SnakesAndLaddersEventRollsPattern> patterns, Base::Random& random,
+           const InvalidPatternReport& report);
 
 // A uniformly drawn valid candidate, or none.
-std::optional<SnakesAndLaddersEventRollsPattern> FindNext(std::vector<SnakesAndLaddersEventRollsPattern> candidates,
-                                                          Base::Random& random, const InvalidPatternReport& report);
+std::optional<SnakesAndLaddersEventRollsPattern>
+FindNext(std::vector<SnakesAndLaddersEventRollsPattern> candidates, Base::Random& random,
+         const InvalidPatternReport& report);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersRollsPatternChoice

@@ -41,7 +41,8 @@ void SubControllerRewarded::GetReward(ProgressLookup progress, bool showPopup,
         false, 0);
 }
 
-void SubControllerRewarded::OnCallback(Platform::RewardedState state, const std::function<void()>& onCompleted,
+void SubControllerRewarded::OnCallback(Platform::RewardedState state,
+                                       const std::function<void()>& onCompleted,
                                        const std::function<void()>& onFinallyDone) {
     if (state == Platform::RewardedState::FinallyDone && onFinallyDone) {
         onFinallyDone();

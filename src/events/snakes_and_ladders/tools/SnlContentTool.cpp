@@ -60,7 +60,7 @@ private:
 } // namespace
 
 std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
-                                                       const CheckOptions& options, std::ostream& reports) {
+                                                        const CheckOptions& options, std::ostream& reports) {
     const auto pool = std::make_shared<PrintedReports>(reports);
     const auto previous = Platform::CorvaneAnalytics::SetPool(pool);
     FilePackages packages(package);

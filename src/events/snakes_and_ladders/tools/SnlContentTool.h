@@ -42,7 +42,7 @@ struct CheckOptions {
 // The package's content as the game reads it; each report the game would
 // send is printed to `reports`. Empty when the package is not valid.
 std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
-                                                       const CheckOptions& options, std::ostream& reports);
+                                                        const CheckOptions& options, std::ostream& reports);
 
 int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err);
 // Prints each report the game would send, then "valid: segment N, balance

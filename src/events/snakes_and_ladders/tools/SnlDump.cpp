@@ -1,6 +1,5 @@
-#include "events/snakes_and_ladders/tools/SnlContentTool.h"
-
 #include "core/data/RegularFile.h"
+#include "events/snakes_and_ladders/tools/SnlContentTool.h"
 #include "events/snakes_and_ladders/tools/SnlDumpKinds.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"

@@ -1,11 +1,10 @@
 // Packing lives apart from the dump and the check: each instantiates the
 // records' JSON and container code for its own types, which together made
 // one unit too slow to compile.
-#include "events/snakes_and_ladders/tools/SnlContentTool.h"
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/tools/SnlContentTool.h"
 #include "events/snakes_and_ladders/tools/SnlPackEncode.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"

@@ -30,7 +30,8 @@ std::string FormatMinute(std::uint32_t seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long long>(clock.hours().count()), static_cast<long long>(clock.minutes().count()),
+                  static_cast<long long>(clock.hours().count()),
+                  static_cast<long long>(clock.minutes().count()),
                   static_cast<long long>(clock.seconds().count()));
     return text;
 }
@@ -39,15 +40,16 @@ std::string RewardName(const SnakesAndLaddersEventReward& reward) {
     if (reward.RewardType == static_cast<std::uint8_t>(SnakesAndLaddersCustomRewardType::Dices)) {
         return "Dices";
     }
-    return std::string(Base::NameOf(static_cast<Core::Analytics::EventsRewardType>(reward.RewardType), "Custom"));
+    return std::string(
+        Base::NameOf(static_cast<Core::Analytics::EventsRewardType>(reward.RewardType), "Custom"));
 }
 
 void PrintBoard(const SnakesAndLaddersEventData& data, std::ostream& out) {
     const auto& board = *data.Board;
     out << "board: " << board.BoardSize << " cells, lines of " << static_cast<int>(board.LineSize) << "\n";
     for (const auto& mover : board.Movers) {
-        out << "  " << (mover.MoverType == SnakesAndLaddersMoverType::Rope ? "rope " : "portal ") << mover.From
-            << " -> " << mover.To << "\n";
+        out << "  " << (mover.MoverType == SnakesAndLaddersMoverType::Rope ? "rope " : "portal ")
+            << mover.From << " -> " << mover.To << "\n";
     }
     for (const auto& reward : board.AvailableRewards) {
         out << "  reward on " << reward.Cell << ": " << RewardName(reward) << " " << reward.Amount << "\n";
@@ -56,9 +58,10 @@ void PrintBoard(const SnakesAndLaddersEventData& data, std::ostream& out) {
     out << "plan: " << progress.RequiredFinishes << " won games for " << progress.AvailableDicesForReward
         << " dice; " << progress.DiceRolls.size() << " rolls set by the pattern\n";
     for (const auto& enemy : data.Enemies) {
-        out << "opponent " << static_cast<int>(enemy.EnemyId) << " (difficulty " << static_cast<int>(enemy.DifficultyId)
-            << ", " << enemy.TotalThrows << " throws): "
-            << (enemy.FinishDate == 0 ? std::string("does not finish") : "finishes " + FormatMinute(enemy.FinishDate))
+        out << "opponent " << static_cast<int>(enemy.EnemyId) << " (difficulty "
+            << static_cast<int>(enemy.DifficultyId) << ", " << enemy.TotalThrows << " throws): "
+            << (enemy.FinishDate == 0 ? std::string("does not finish")
+                                      : "finishes " + FormatMinute(enemy.FinishDate))
             << "\n";
     }
 }
@@ -75,14 +78,16 @@ std::uint32_t OpponentCell(const SnakesAndLaddersEventEnemyData& enemy, std::uin
     return cell;
 }
 
-std::uint32_t Place(const SnakesAndLaddersEventData& data, std::uint32_t cell, bool finished, std::uint32_t now) {
+std::uint32_t Place(const SnakesAndLaddersEventData& data, std::uint32_t cell, bool finished,
+                    std::uint32_t now) {
     const auto ahead = std::ranges::count_if(data.Enemies, [&](const auto& enemy) {
         return finished ? enemy.FinishDate != 0 && enemy.FinishDate < now : OpponentCell(enemy, now) > cell;
     });
     return 1 + static_cast<std::uint32_t>(ahead);
 }
 
-void PlayRolls(SnakesAndLaddersEventData& data, const RaceOptions& options, Base::Random& random, std::ostream& out) {
+void PlayRolls(SnakesAndLaddersEventData& data, const RaceOptions& options, Base::Random& random,
+               std::ostream& out) {
     auto& board = *data.Board;
     auto& rolls = data.Progress->DiceRolls;
     std::uint32_t cell = 1;
@@ -126,7 +131,8 @@ std::optional<std::uint32_t> ParseLocalMinute(std::string_view text) {
         hour > 23 || minute > 59) {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(day)};
     if (!date.ok() || year < 1970 || year > 2105) {
         return std::nullopt;
     }
@@ -134,7 +140,8 @@ std::optional<std::uint32_t> ParseLocalMinute(std::string_view text) {
     return static_cast<std::uint32_t>(days * 86400 + hour * 3600 + minute * 60);
 }
 
-int RunRace(const std::filesystem::path& package, const RaceOptions& options, std::ostream& out, std::ostream& err) {
+int RunRace(const std::filesystem::path& package, const RaceOptions& options, std::ostream& out,
+            std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(package, error)) {
         err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
@@ -162,10 +169,11 @@ int RunRace(const std::filesystem::path& package, const RaceOptions& options, st
         rolls = std::span<const std::uint8_t>(pattern->DiceRolls);
     }
     const std::uint32_t duration = options.Days * 86400;
-    SnakesAndLaddersProgressCreator::FillInitialProgress(data, balance, rolls, content->NewSegment, duration, random);
+    SnakesAndLaddersProgressCreator::FillInitialProgress(data, balance, rolls, content->NewSegment, duration,
+                                                         random);
     if (content->Enemies) {
-        SnakesAndLaddersEnemiesCreator::FillInitialEnemies({options.Start, duration}, data, balance.Meta->Enemies,
-                                                           *content->Enemies, random);
+        SnakesAndLaddersEnemiesCreator::FillInitialEnemies({options.Start, duration}, data,
+                                                           balance.Meta->Enemies, *content->Enemies, random);
     }
     PrintBoard(data, out);
     PlayRolls(data, options, random, out);

@@ -24,6 +24,7 @@ struct RaceOptions {
 // "2024-03-01T09:00" as unix seconds of the same clock fields.
 std::optional<std::uint32_t> ParseLocalMinute(std::string_view text);
 
-int RunRace(const std::filesystem::path& package, const RaceOptions& options, std::ostream& out, std::ostream& err);
+int RunRace(const std::filesystem::path& package, const RaceOptions& options, std::ostream& out,
+            std::ostream& err);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools

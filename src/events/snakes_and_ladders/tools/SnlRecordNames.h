@@ -1,11 +1,11 @@
 #pragma once
 
+#include "events/framework/records/MasterConfigNames.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
-#include "events/framework/records/MasterConfigNames.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>

@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,7 +140,8 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
     packages.push_back({EventPackageType::Levels, std::move(*levels)});
 
     const auto now = static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     Records::MasterConfig config;
     config.Success = true;
     config.Content.push_back(SeedEvent(packages, now, days));
@@ -168,7 +169,7 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
         return Common::ExitFailed;
     }
     out << "Seeded " << dataDir.string() << " with snakes and ladders event " << SeedEventId << " (" << days
-              << " days from now, awards for places 1 to " << SeedAwards << ") and its four packages.\n";
+        << " days from now, awards for places 1 to " << SeedAwards << ") and its four packages.\n";
     return Common::ExitOk;
 }
 

@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     race.Add("--start", start, "the event's start, local time YYYY-MM-DDTHH:MM").ShowDefault();
     race.Add("--rolls", rolls, "the player's rolls").With(Common::Between(0, 10000)).ShowDefault();
     race.Add("--days", days, "the event's length in days").With(Common::Between(1, 365)).ShowDefault();
-    race.Add("--every", every, "minutes between the player's rolls").With(Common::Between(1, 100000)).ShowDefault();
+    race.Add("--every", every, "minutes between the player's rolls")
+        .With(Common::Between(1, 100000))
+        .ShowDefault();
     race.Add("--segment", raceSegment, "the player's segment").With(Common::Between(0, 255)).ShowDefault();
 
     std::string dataDir;
@@ -80,8 +82,11 @@ int main(int argc, char** argv) {
     Common::CommandLine& seedFolder =
         line.Subcommand("seed", "Writes a game data folder holding one downloaded event and its packages.");
     seedFolder.Add("data_dir", dataDir, "the game's data folder (tallyrun --data-dir)").Required();
-    seedFolder.Add("--days", seedDays, "the event's length in days, from now").With(Common::Between(1, 365)).ShowDefault();
-    seedFolder.Add("--from", from, "the content: small.json and bundles/banner, resources, texts").ShowDefault();
+    seedFolder.Add("--days", seedDays, "the event's length in days, from now")
+        .With(Common::Between(1, 365))
+        .ShowDefault();
+    seedFolder.Add("--from", from, "the content: small.json and bundles/banner, resources, texts")
+        .ShowDefault();
 
     if (const auto exit = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *exit;
@@ -114,8 +119,7 @@ int main(int argc, char** argv) {
             return Snl::RunRace(racePackage, options, std::cout, std::cerr);
         }
         if (seedFolder.Given()) {
-            return Snl::RunSeed(dataDir, from, static_cast<std::uint32_t>(seedDays), std::cout,
-                                std::cerr);
+            return Snl::RunSeed(dataDir, from, static_cast<std::uint32_t>(seedDays), std::cout, std::cerr);
         }
         return Snl::RunDump(file, std::cout, std::cerr);
     });

@@ -9,15 +9,17 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersBannerDicesCounter::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersBannerDicesCounter>& d) {
+void SnakesAndLaddersBannerDicesCounter::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersBannerDicesCounter>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersBannerDicesCounter::_root)
         .Reference(&SnakesAndLaddersBannerDicesCounter::_content)
         .Field(&SnakesAndLaddersBannerDicesCounter::_constSize)
-        .Mapped(&SnakesAndLaddersBannerDicesCounter::_text, [](Core::CommonTextTextFontPair& pair, const Engine::CloneMap& map) {
-            pair.Text = Engine::Handle<Engine::TextComponent>(map.Map(pair.Text.Get()));
-            pair.Font = Engine::Handle<Localization::LocalizedTextFont>(map.Map(pair.Font.Get()));
-        });
+        .Mapped(&SnakesAndLaddersBannerDicesCounter::_text,
+                [](Core::CommonTextTextFontPair& pair, const Engine::CloneMap& map) {
+                    pair.Text = Engine::Handle<Engine::TextComponent>(map.Map(pair.Text.Get()));
+                    pair.Font = Engine::Handle<Localization::LocalizedTextFont>(map.Map(pair.Font.Get()));
+                });
 }
 
 void SnakesAndLaddersBannerDicesCounter::Show(std::uint32_t count) {
@@ -43,7 +45,8 @@ void SnakesAndLaddersBannerDicesCounter::ConfigureLayout() {
     if (!content || !text) {
         return;
     }
-    content->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, text->preferredWidth() + _constSize);
+    content->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                       text->preferredWidth() + _constSize);
 }
 
 void SnakesAndLaddersBannerDicesCounter::Hide() {

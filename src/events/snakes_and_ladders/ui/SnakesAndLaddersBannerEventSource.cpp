@@ -12,8 +12,8 @@ namespace {
 constexpr const char* Placement = "g_event_banner_active";
 } // namespace
 
-std::shared_ptr<ISnakesAndLaddersBannerEvent> SnakesAndLaddersBannerEventSource::Find(SnakesAndLaddersController& controller,
-                                                                                     std::uint32_t eventId) {
+std::shared_ptr<ISnakesAndLaddersBannerEvent>
+SnakesAndLaddersBannerEventSource::Find(SnakesAndLaddersController& controller, std::uint32_t eventId) {
     auto ev = std::dynamic_pointer_cast<SnakesAndLaddersEvent>(controller.Processor().GetEvent(eventId));
     return ev ? std::make_shared<SnakesAndLaddersBannerEventSource>(controller, std::move(ev)) : nullptr;
 }
@@ -26,11 +26,17 @@ bool SnakesAndLaddersBannerEventSource::IsFinished() const {
     return _event->GeneralState() == SnakesAndLaddersGeneralState::Finished;
 }
 
-std::uint32_t SnakesAndLaddersBannerEventSource::FinishDate() const { return _event->FinishDate(); }
+std::uint32_t SnakesAndLaddersBannerEventSource::FinishDate() const {
+    return _event->FinishDate();
+}
 
-std::uint32_t SnakesAndLaddersBannerEventSource::Dices() const { return _event->Dices(); }
+std::uint32_t SnakesAndLaddersBannerEventSource::Dices() const {
+    return _event->Dices();
+}
 
-std::uint32_t SnakesAndLaddersBannerEventSource::LeaderboardPosition() const { return _event->LeaderboardPosition(); }
+std::uint32_t SnakesAndLaddersBannerEventSource::LeaderboardPosition() const {
+    return _event->LeaderboardPosition();
+}
 
 const SnakesAndLaddersEventPlacePaletteScriptable* SnakesAndLaddersBannerEventSource::Palette() const {
     const auto& bundle = _event->Bundle();
@@ -38,19 +44,26 @@ const SnakesAndLaddersEventPlacePaletteScriptable* SnakesAndLaddersBannerEventSo
 }
 
 bool SnakesAndLaddersBannerEventSource::WasBannerShown() const {
-    return (_event->MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::BannerShown)) != 0;
+    return (_event->MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::BannerShown)) !=
+           0;
 }
 
-Base::Event<>& SnakesAndLaddersBannerEventSource::StateChanged() { return _event->EventStateChanged(); }
+Base::Event<>& SnakesAndLaddersBannerEventSource::StateChanged() {
+    return _event->EventStateChanged();
+}
 
 Base::Event<std::uint32_t>* SnakesAndLaddersBannerEventSource::PositionChanged() {
     SnakesAndLaddersEventProgressController* progress = _event->Progress();
     return progress ? &progress->LeaderboardPositionChanged : nullptr;
 }
 
-Core::EventsTimerBehaviour* SnakesAndLaddersBannerEventSource::Timers() { return _controller.Timers(); }
+Core::EventsTimerBehaviour* SnakesAndLaddersBannerEventSource::Timers() {
+    return _controller.Timers();
+}
 
-Core::SubControllerLocalization* SnakesAndLaddersBannerEventSource::Texts() { return _controller.Localization(); }
+Core::SubControllerLocalization* SnakesAndLaddersBannerEventSource::Texts() {
+    return _controller.Localization();
+}
 
 void SnakesAndLaddersBannerEventSource::BannerConfigured(const std::string& bannerType) {
     _event->BannerAnalytics().SetBannerState("ready");
@@ -65,9 +78,13 @@ void SnakesAndLaddersBannerEventSource::BannerShown(const std::string& /*bannerT
     _event->States().OnBannerShown();
 }
 
-void SnakesAndLaddersBannerEventSource::BannerHidden() { _event->States().OnBannerHide(); }
+void SnakesAndLaddersBannerEventSource::BannerHidden() {
+    _event->States().OnBannerHide();
+}
 
-bool SnakesAndLaddersBannerEventSource::IsPastTermination() { return _event->Terminator().ForceCheck(); }
+bool SnakesAndLaddersBannerEventSource::IsPastTermination() {
+    return _event->Terminator().ForceCheck();
+}
 
 void SnakesAndLaddersBannerEventSource::BannerClicked(const std::string& bannerType) {
     _controller.Sounds().SoundClick();

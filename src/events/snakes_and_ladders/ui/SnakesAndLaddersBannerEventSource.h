@@ -15,9 +15,10 @@ class SnakesAndLaddersBannerEventSource final : public ISnakesAndLaddersBannerEv
 public:
     // Null when the controller holds no event of this id.
     static std::shared_ptr<ISnakesAndLaddersBannerEvent> Find(SnakesAndLaddersController& controller,
-                                                             std::uint32_t eventId);
+                                                              std::uint32_t eventId);
 
-    SnakesAndLaddersBannerEventSource(SnakesAndLaddersController& controller, std::shared_ptr<SnakesAndLaddersEvent> ev)
+    SnakesAndLaddersBannerEventSource(SnakesAndLaddersController& controller,
+                                      std::shared_ptr<SnakesAndLaddersEvent> ev)
         : _controller(controller), _event(std::move(ev)) {}
 
     bool IsActive() const override;

@@ -24,7 +24,8 @@ void SnakesAndLaddersBannerPlace::Initialize(ISnakesAndLaddersBannerEvent& ev) {
     _colors = palette ? std::optional(*palette) : std::nullopt;
     _positionChanged.Reset();
     if (Base::Event<std::uint32_t>* changed = ev.PositionChanged()) {
-        _positionChanged = changed->Subscribe([this](std::uint32_t position) { SetLeaderboardPosition(position); });
+        _positionChanged =
+            changed->Subscribe([this](std::uint32_t position) { SetLeaderboardPosition(position); });
     }
     SetLeaderboardPosition(ev.LeaderboardPosition());
 }

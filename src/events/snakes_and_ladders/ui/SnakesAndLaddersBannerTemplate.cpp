@@ -82,8 +82,9 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     looks->Add(Themed(Fill(root, Board, true), "um_ev_snl_banner_bg"));
 
     // Texts on the left, the play button on the right, the chips under them.
-    banner->_localizedHeader = EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
-                                         "um_snl_banner_header", s.Header, TextAlignmentOptions::Left);
+    banner->_localizedHeader =
+        EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
+                  "um_snl_banner_header", s.Header, TextAlignmentOptions::Left);
     banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
                                         "um_snl_title", s.Title, TextAlignmentOptions::Left);
 
@@ -109,8 +110,8 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     auto* button = play->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     banner->_button = button;
-    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_snl_banner_play", s.Title * 0.8f,
-                                         TextAlignmentOptions::Center);
+    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}),
+                                         "um_snl_banner_play", s.Title * 0.8f, TextAlignmentOptions::Center);
 
     // The place badge sits on the play button's top left corner.
     GameObject* badge = Node("Place", play->transform(), {0, 1}, {0, 1}, {s.Badge, s.Badge});
@@ -119,8 +120,10 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     place->_bgOuterShadow = Fill(badge, Color(0, 0, 0, 0.35f));
     GameObject* inner = Node("Inner", badge->transform(), {0, 0}, {1, 1}, {-4, -4});
     place->_bgInnerBase = Fill(inner, Chip);
-    place->_bgInnerGradient = Fill(Node("Gradient", inner->transform(), {0, 0.5f}, {1, 1}), Color(1, 1, 1, 0.15f));
-    place->_text = Label(Node("Text", inner->transform(), {0, 0}, {1, 1}), s.Chip, Color::white(), TextAlignmentOptions::Center);
+    place->_bgInnerGradient =
+        Fill(Node("Gradient", inner->transform(), {0, 0.5f}, {1, 1}), Color(1, 1, 1, 0.15f));
+    place->_text = Label(Node("Text", inner->transform(), {0, 0}, {1, 1}), s.Chip, Color::white(),
+                         TextAlignmentOptions::Center);
     badge->SetActive(false);
     banner->_place = place;
     return root;
@@ -131,10 +134,12 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<SnakesAndLaddersEventBanner>(
-        BannerTemplateName, [events](Engine::Transform* parent) { return BuildBanner(events, parent, Phone); },
+        BannerTemplateName,
+        [events](Engine::Transform* parent) { return BuildBanner(events, parent, Phone); },
         {DeviceKind::Phone, std::nullopt});
     Engine::TemplateRegistry::Register<SnakesAndLaddersEventBanner>(
-        BannerTemplateName, [events](Engine::Transform* parent) { return BuildBanner(events, parent, Tablet); },
+        BannerTemplateName,
+        [events](Engine::Transform* parent) { return BuildBanner(events, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
 }
 

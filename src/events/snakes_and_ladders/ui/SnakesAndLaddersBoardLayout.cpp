@@ -54,8 +54,13 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardLayout::Build(std::uint32_t cel
     cursor.SizeY = size;
     board.Blocks.reserve(static_cast<std::size_t>(lineSize) * (board.LinesCount + 1));
     const auto add = [&](BlockKind kind) {
-        board.Blocks.push_back({kind, cursor.Index, cursor.IsEven, cursor.LineIndex, cursor.IsEvenLine,
-                                {cursor.PosX, cursor.PosY}, {cursor.SizeX, cursor.SizeY}});
+        board.Blocks.push_back({kind,
+                                cursor.Index,
+                                cursor.IsEven,
+                                cursor.LineIndex,
+                                cursor.IsEvenLine,
+                                {cursor.PosX, cursor.PosY},
+                                {cursor.SizeX, cursor.SizeY}});
         cursor.Advance();
     };
     for (std::uint32_t i = 0; i < cells; ++i) {

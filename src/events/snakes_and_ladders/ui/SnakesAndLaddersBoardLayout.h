@@ -24,7 +24,7 @@ struct SnakesAndLaddersBoardLayout {
     struct Block {
         BlockKind Kind = BlockKind::Regular;
         std::uint32_t Index = 0; // the cell number - 1 for cells
-        bool IsEven = false; // true on odd indexes
+        bool IsEven = false;     // true on odd indexes
         std::uint32_t LineIndex = 0;
         bool IsEvenLine = false; // the line runs right to left
         Engine::Vector2 Position;

@@ -73,7 +73,8 @@ GameObject* At(const std::string& name, RectTransform* parent, Vector2 position,
 }
 
 // Centred on `point`, standing on it.
-GameObject* StandingOn(const std::string& name, RectTransform* parent, Vector2 point, Vector2 size, Color color) {
+GameObject* StandingOn(const std::string& name, RectTransform* parent, Vector2 point, Vector2 size,
+                       Color color) {
     return At(name, parent, {point.x - size.x / 2, point.y}, size, color);
 }
 
@@ -97,7 +98,8 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
     const float c = layout.Coefficient;
     for (const auto& block : layout.Blocks) {
         const bool cell = block.Kind != Kind::Stub && block.Kind != Kind::Top;
-        const std::string name = cell ? "Cell" + std::to_string(block.Index + 1) : "Block" + std::to_string(block.Index);
+        const std::string name =
+            cell ? "Cell" + std::to_string(block.Index + 1) : "Block" + std::to_string(block.Index);
         GameObject* object = At(name, root, block.Position, block.Size, BlockColor(block));
         if (block.Kind == Kind::Last) {
             BuildCup(object, c);
@@ -131,13 +133,15 @@ void AddArrows(GameObject* entrance, Color color, float c) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Arrow" + std::to_string(i + 1);
         const float y = 6 * c + settings.MoveDistance * static_cast<float>(2 - i);
-        *arrows[i] = Fill(Node(name.c_str(), entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 8 * c}, {0, y}), color);
+        *arrows[i] =
+            Fill(Node(name.c_str(), entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 8 * c}, {0, y}), color);
     }
     start->StartAnimationArrows(settings);
 }
 
 void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
-                 const SnakesAndLaddersEventBoardData& board, const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
+                 const SnakesAndLaddersEventBoardData& board,
+                 const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
     const float c = layout.Coefficient;
     std::size_t portals = 0;
     for (const auto& mover : board.Movers) {
@@ -145,16 +149,19 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         const Vector2 to = layout.GetBlockPosition(mover.To - 1u);
         const std::string name = std::to_string(mover.From) + "-" + std::to_string(mover.To);
         if (mover.MoverType == SnakesAndLaddersMoverType::Portal) {
-            const auto pair = colors.empty() ? SnakesAndLaddersBoardView::PortalColors{Color::white(), Color::white()}
-                                             : colors[portals % colors.size()];
+            const auto pair = colors.empty()
+                                  ? SnakesAndLaddersBoardView::PortalColors{Color::white(), Color::white()}
+                                  : colors[portals % colors.size()];
             ++portals;
-            GameObject* entrance =
-                StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From), {60 * c, 16 * c}, pair.Light);
+            GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
+                                              {60 * c, 16 * c}, pair.Light);
             AddArrows(entrance, pair.Arrow, c);
-            StandingOn("PortalFinish" + name, root, {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
+            StandingOn("PortalFinish" + name, root,
+                       {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
                        {60 * c, 16 * c}, pair.Light);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
-            const auto rope = SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
+            const auto rope =
+                SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
             GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
@@ -174,11 +181,12 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             const Vector2 floor = layout.FloorPoint(cell);
             const Vector2 base{floor.x, floor.y - layout.Floor};
             if (kind == 1) {
-                StandingOn("Column" + std::to_string(cell), root, {base.x - 42 * c, base.y}, {10 * c, 70 * c}, Column);
+                StandingOn("Column" + std::to_string(cell), root, {base.x - 42 * c, base.y}, {10 * c, 70 * c},
+                           Column);
             } else if (kind == 2) {
                 // Sized at scale 1: the torch scales itself by the board.
-                GameObject* torch =
-                    StandingOn("Torch" + std::to_string(cell), root, {base.x + 40 * c, base.y + 30 * c}, {6, 30}, RopeColor);
+                GameObject* torch = StandingOn("Torch" + std::to_string(cell), root,
+                                               {base.x + 40 * c, base.y + 30 * c}, {6, 30}, RopeColor);
                 torch->rectTransform()->SetPivot({0.5f, 0});
                 torch->rectTransform()->SetAnchoredPosition({base.x + 40 * c, base.y + 30 * c});
                 GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
@@ -203,11 +211,14 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         // A holder over the cell's line from its floor, the gift filling it and
         // bobbing at its bottom.
         const Vector2 block = layout.GetBlockPosition(reward.Cell - 1u);
-        GameObject* holder = Node(("holder-cell-" + std::to_string(reward.Cell - 1u)).c_str(), root, {0, 0}, {0, 0},
-                                  {layout.InlineBlockSize.x, layout.InlineBlockSize.y - layout.Floor});
+        GameObject* holder =
+            Node(("holder-cell-" + std::to_string(reward.Cell - 1u)).c_str(), root, {0, 0}, {0, 0},
+                 {layout.InlineBlockSize.x, layout.InlineBlockSize.y - layout.Floor});
         holder->rectTransform()->SetPivot({0.5f, 0});
-        holder->rectTransform()->SetAnchoredPosition({block.x + layout.InlineBlockSize.x / 2, block.y + layout.Floor});
-        GameObject* gift = Node(("Gift" + std::to_string(reward.Cell)).c_str(), holder->transform(), {0, 0}, {1, 1});
+        holder->rectTransform()->SetAnchoredPosition(
+            {block.x + layout.InlineBlockSize.x / 2, block.y + layout.Floor});
+        GameObject* gift =
+            Node(("Gift" + std::to_string(reward.Cell)).c_str(), holder->transform(), {0, 0}, {1, 1});
         gift->AddComponent<Engine::CanvasGroup>();
         GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
         box->rectTransform()->SetPivot({0.5f, 0});

@@ -34,8 +34,8 @@ struct SnakesAndLaddersBoardView {
 
     // Null root or an empty board: nothing is built and an empty layout is
     // returned.
-    static SnakesAndLaddersBoardLayout Build(Engine::RectTransform* root, const SnakesAndLaddersEventBoardData& board,
-                                             const Settings& settings);
+    static SnakesAndLaddersBoardLayout
+    Build(Engine::RectTransform* root, const SnakesAndLaddersEventBoardData& board, const Settings& settings);
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

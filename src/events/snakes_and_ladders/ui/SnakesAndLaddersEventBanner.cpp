@@ -169,7 +169,9 @@ void SnakesAndLaddersEventBanner::OnSubscribe() {
     }
 }
 
-void SnakesAndLaddersEventBanner::OnUnsubscribe() { _click.Reset(); }
+void SnakesAndLaddersEventBanner::OnUnsubscribe() {
+    _click.Reset();
+}
 
 void SnakesAndLaddersEventBanner::OnClick() {
     if (const auto ev = Event()) {

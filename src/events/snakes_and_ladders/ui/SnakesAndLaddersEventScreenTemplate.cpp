@@ -3,19 +3,20 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
-#include "engine/Graphic.h"
 #include "engine/ScrollRect.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
-#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
@@ -23,7 +24,6 @@
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
-#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <tuple>
@@ -51,14 +51,15 @@ struct Sizes {
 constexpr Sizes Phone{343, 26, 22, false};
 constexpr Sizes Tablet{400, 30, 24, true};
 
-Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                            Color fill, float fontSize, const char* text, Engine::TextComponent** label = nullptr) {
+Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,
+                            Engine::Vector2 anchorMax, Color fill, float fontSize, const char* text,
+                            Engine::TextComponent** label = nullptr) {
     GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* shown =
-        Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(), TextAlignmentOptions::Center, text);
+    Engine::TextComponent* shown = Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize,
+                                         Color::white(), TextAlignmentOptions::Center, text);
     if (label) {
         *label = shown;
     }
@@ -75,7 +76,8 @@ GameObject* Window(const char* name, Engine::Transform* parent) {
 
 // The dice a rewarded advert gives: a "+n" badge over a die in the middle of
 // the screen, the die flying to `target`.
-SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::RectTransform* target, const Sizes& s) {
+SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::RectTransform* target,
+                                                  const Sizes& s) {
     GameObject* object = Node("GetRolls", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
     auto* animation = object->AddComponent<SnakesAndLaddersScreenGetRollsAnimation>();
     animation->_rt = object->rectTransform();
@@ -87,8 +89,8 @@ SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::Rect
     GameObject* badge = Node("Counter", object->transform(), {0.5f, 1}, {0.5f, 1}, {80, 36}, {40, 0});
     Fill(badge, Play);
     animation->_counter = badge->rectTransform();
-    animation->_counterText =
-        Label(Node("Text", badge->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
+    animation->_counterText = Label(Node("Text", badge->transform(), {0, 0}, {1, 1}), s.Button,
+                                    Color::white(), TextAlignmentOptions::Center);
     animation->_target = target;
     animation->Reset();
     return animation;
@@ -112,8 +114,8 @@ SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
 SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
     GameObject* chip = Node("Timer", root->transform(), {0.34f, 0.8f}, {0.66f, 0.835f});
     Fill(chip, Chip);
-    Engine::TextComponent* text =
-        Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* text = Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f,
+                                        Color::white(), TextAlignmentOptions::Center);
     auto* countdown = chip->AddComponent<Core::CommonUiTimer>();
     countdown->_root = chip->rectTransform();
     countdown->_text.Text = text;
@@ -130,8 +132,10 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.89f}, {0.8f, 0.95f});
-    screen->_title = ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title);
-    screen->_backButton = PlainButton("BackButton", root, {0.03f, 0.9f}, {0.18f, 0.94f}, Chip, s.Button * 0.8f, "<");
+    screen->_title =
+        ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title);
+    screen->_backButton =
+        PlainButton("BackButton", root, {0.03f, 0.9f}, {0.18f, 0.94f}, Chip, s.Button * 0.8f, "<");
     screen->_tutorialButton =
         PlainButton("TutorialButton", root, {0.82f, 0.9f}, {0.97f, 0.94f}, Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is
@@ -168,7 +172,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
                                            Color::white(), TextAlignmentOptions::Center),
                                      s.Button);
-    GameObject* die = Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
+    GameObject* die =
+        Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
     Engine::Image* face = Fill(die, Color::white());
     face->SetRaycastTarget(true);
     auto* rolling = die->AddComponent<SnakesAndLaddersScreenRollButtonDice>();
@@ -181,7 +186,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_diceButton->SetTransition(Engine::Selectable::Transition::None);
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
-    dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(), TextAlignmentOptions::Center);
+    dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(),
+                  TextAlignmentOptions::Center);
     screen->_dices = dices;
     screen->_getRollsAnimation = GetRolls(root, counter->rectTransform(), s);
     // Last, so that it covers the whole screen while it fades.
@@ -297,12 +303,12 @@ GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
 void RegisterEventScreen() {
     using Engine::DeviceKind;
     SnakesAndLaddersPopupPageTemplates::Register();
-    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+    for (const auto& [kind, sizes] :
+         {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<SnakesAndLaddersEventScreenVc>(
             SnakesAndLaddersEventScreenVc::TemplateName,
-            [s](Engine::Transform* parent) { return BuildScreen(parent, s); },
-            {kind, std::nullopt});
+            [s](Engine::Transform* parent) { return BuildScreen(parent, s); }, {kind, std::nullopt});
         Engine::TemplateRegistry::Register<SnakesAndLaddersNoDicePopupVc>(
             SnakesAndLaddersNoDicePopupVc::TemplateName,
             [s](Engine::Transform* parent) { return BuildNoDicePopup(parent, s); }, {kind, std::nullopt});

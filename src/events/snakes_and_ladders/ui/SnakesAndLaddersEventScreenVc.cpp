@@ -16,11 +16,11 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersDiceFaces.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
-#include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
-#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
+#include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -62,7 +62,8 @@ SnakesAndLaddersEvent* SnakesAndLaddersEventScreenVc::Event() const {
     if (!_settings.Controller || !_settings.Ui) {
         return nullptr;
     }
-    return dynamic_cast<SnakesAndLaddersEvent*>(_settings.Controller->Processor().GetEvent(_settings.EventId).get());
+    return dynamic_cast<SnakesAndLaddersEvent*>(
+        _settings.Controller->Processor().GetEvent(_settings.EventId).get());
 }
 
 void SnakesAndLaddersEventScreenVc::Open(const SnakesAndLaddersEventScreenSettings& settings) {
@@ -82,7 +83,8 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
     }
     if (SnakesAndLaddersEvent* ev = Event()) {
         ev->Onboarding().OpenEventScreen();
-        SnakesAndLaddersAnalytics::OnScreenShow(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, _settings.Placement);
+        SnakesAndLaddersAnalytics::OnScreenShow(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen,
+                                                _settings.Placement);
         if (Engine::TextComponent* title = _title.Get()) {
             title->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_title"));
         }
@@ -200,7 +202,8 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     services.SoundMover = [this, eventId](SnakesAndLaddersMoverType type, int part) {
         _settings.Controller->Sounds().SoundMover(type, static_cast<std::uint32_t>(part), eventId);
     };
-    _pieces = std::make_unique<SnakesAndLaddersScreenPlayersController>(_layout, board, movers, std::move(services));
+    _pieces = std::make_unique<SnakesAndLaddersScreenPlayersController>(_layout, board, movers,
+                                                                        std::move(services));
     std::vector<SnakesAndLaddersScreenPlayersController::EnemyPosition> enemies;
     if (const auto positions = progress->Enemies().GetPositions()) {
         for (const auto& [id, cell] : *positions) {
@@ -209,12 +212,15 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     }
     _pieces->Build(ev.CellPosition(), enemies);
     if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
-        strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width, _isTablet);
+        strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width,
+                    _isTablet);
     }
     // Opponents' throws never lock the screen.
     _enemyMoved = progress->Enemies().EnemyPositionChanged.Subscribe(
         [this](std::uint8_t id, std::uint32_t start, std::uint32_t middle, std::uint32_t final,
-               const std::vector<std::uint32_t>& visited) { OnEnemyMoved(id, start, middle, final, visited); });
+               const std::vector<std::uint32_t>& visited) {
+            OnEnemyMoved(id, start, middle, final, visited);
+        });
 }
 
 void SnakesAndLaddersEventScreenVc::StartTimer(SnakesAndLaddersEvent& ev) {

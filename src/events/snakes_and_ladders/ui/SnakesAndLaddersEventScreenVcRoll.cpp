@@ -1,7 +1,5 @@
 // The event screen's roll and what follows it: the die, the reward cell's
 // gift, the cup at the finish, rewarded dice and back.
-#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
@@ -10,14 +8,15 @@
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
-#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <cmath>
@@ -166,18 +165,20 @@ void SnakesAndLaddersEventScreenVc::ShowGiftAccept(std::uint32_t cell, std::func
     }
     // Taken once: a second pickup of the cell finds no gift.
     holder->gameObject()->SetName("holder-cell-taken");
-    reward->ShowHideAnimation([onDone = std::move(onDone), taken = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
-        if (Engine::GameObject* gone = taken.Get()) {
-            Engine::Object::Destroy(gone);
-        }
-        if (onDone) {
-            onDone();
-        }
-    });
+    reward->ShowHideAnimation(
+        [onDone = std::move(onDone), taken = Engine::Handle<Engine::GameObject>(holder->gameObject())] {
+            if (Engine::GameObject* gone = taken.Get()) {
+                Engine::Object::Destroy(gone);
+            }
+            if (onDone) {
+                onDone();
+            }
+        });
 }
 
-void SnakesAndLaddersEventScreenVc::OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start, std::uint32_t middle,
-                                                 std::uint32_t final, const std::vector<std::uint32_t>& visited) {
+void SnakesAndLaddersEventScreenVc::OnEnemyMoved(std::uint8_t enemyId, std::uint32_t start,
+                                                 std::uint32_t middle, std::uint32_t final,
+                                                 const std::vector<std::uint32_t>& visited) {
     if (!_pieces) {
         return;
     }
@@ -190,7 +191,8 @@ void SnakesAndLaddersEventScreenVc::OnEnemyMoved(std::uint8_t enemyId, std::uint
     if (final == _layout.BlocksCount) {
         onPreDone = [this, showOnStrip] {
             Engine::RectTransform* board = _board.Get();
-            Engine::Transform* last = board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
+            Engine::Transform* last =
+                board ? board->Find("Cell" + std::to_string(_layout.BlocksCount)) : nullptr;
             if (auto* cup = last ? last->GetComponent<SnakesAndLaddersScreenBlockLast>() : nullptr) {
                 cup->ShowCupAccept(board, showOnStrip, {});
             } else {
@@ -301,7 +303,8 @@ void SnakesAndLaddersEventScreenVc::OnTutorialClick() {
 
 void SnakesAndLaddersEventScreenVc::OnBackClick() {
     if (SnakesAndLaddersEvent* ev = Event()) {
-        SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen, "back");
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen,
+                                                  "back");
         _settings.Controller->Sounds().SoundClick();
     }
     if (!_settings.Ui) {

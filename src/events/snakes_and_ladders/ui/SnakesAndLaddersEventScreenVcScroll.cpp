@@ -1,17 +1,16 @@
 // The event screen's board scroll: the content's height, the opening scroll
 // to the user's cell and the focus that follows the pieces.
-#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
-
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScrollGeometry.h"
@@ -97,8 +96,8 @@ void SnakesAndLaddersEventScreenVc::SetScrollInput(bool enabled) {
     }
 }
 
-void SnakesAndLaddersEventScreenVc::FocusOnCell(std::uint32_t cell, float duration, float delay, Engine::Ease ease,
-                                                std::function<void()> onDone) {
+void SnakesAndLaddersEventScreenVc::FocusOnCell(std::uint32_t cell, float duration, float delay,
+                                                Engine::Ease ease, std::function<void()> onDone) {
     if (!_scroller || !_pieces) {
         if (onDone) {
             onDone();
@@ -157,7 +156,8 @@ void SnakesAndLaddersEventScreenVc::RaiseRollButton(bool first) {
     }
     _rollRise.Kill();
     const float rest = *_rollRestY;
-    rt->SetAnchoredPosition({rt->anchoredPosition().x, rest - (first ? RollFirstOpenOffsetY : RollAnyOpenOffsetY)});
+    rt->SetAnchoredPosition(
+        {rt->anchoredPosition().x, rest - (first ? RollFirstOpenOffsetY : RollAnyOpenOffsetY)});
     const float duration = first ? RollFirstOpenDuration : RollAnyOpenDuration;
     _rollRise = Engine::Tweens::NewSequence();
     _rollRise.AppendInterval(first ? RollFirstOpenDelay : RollAnyOpenDelay)

@@ -23,7 +23,8 @@ constexpr int FullPriority = 1;
 
 } // namespace
 
-void SnakesAndLaddersEventTexts::AddEventLocalizationBanner(std::uint32_t eventId, const std::string& textsPath) {
+void SnakesAndLaddersEventTexts::AddEventLocalizationBanner(std::uint32_t eventId,
+                                                            const std::string& textsPath) {
     Add(eventId, true, textsPath);
 }
 
@@ -37,11 +38,13 @@ void SnakesAndLaddersEventTexts::RemoveEventLocalization(std::uint32_t eventId) 
     }
 }
 
-std::optional<std::vector<std::uint8_t>> SnakesAndLaddersEventTexts::Bytes(std::uint32_t eventId, Bundle bundle,
-                                                                      const std::string& path) const {
+std::optional<std::vector<std::uint8_t>>
+SnakesAndLaddersEventTexts::Bytes(std::uint32_t eventId, Bundle bundle, const std::string& path) const {
     SnakesAndLaddersBundleSource* bundles = _controller ? _controller->Bundles() : nullptr;
-    const auto event = _controller ? std::dynamic_pointer_cast<SnakesAndLaddersEvent>(_controller->Processor().GetEvent(eventId))
-                                   : nullptr;
+    const auto event =
+        _controller
+            ? std::dynamic_pointer_cast<SnakesAndLaddersEvent>(_controller->Processor().GetEvent(eventId))
+            : nullptr;
     if (!bundles || !event) {
         return std::nullopt;
     }
@@ -62,12 +65,13 @@ void SnakesAndLaddersEventTexts::Add(std::uint32_t eventId, bool isBanner, const
     const auto bytes = Bytes(eventId, isBanner ? Bundle::Banner : Bundle::Localization, path);
     const auto files = bytes ? Core::LocalizationUtils::ReadFlatTextFiles(*bytes, path) : nullptr;
     if (!files) {
-        Log::Write(Log::LogType::Warning, "snakes and ladders: event " + std::to_string(eventId) + " has no readable texts in \"" +
-                                              path + "\"");
+        Log::Write(Log::LogType::Warning, "snakes and ladders: event " + std::to_string(eventId) +
+                                              " has no readable texts in \"" + path + "\"");
         return;
     }
-    texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
-                                                                   isBanner ? BannerPriority : FullPriority, true));
+    texts->TryAddLocalizationEvent(
+        texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
+                                        isBanner ? BannerPriority : FullPriority, true));
 }
 
 void SnakesAndLaddersEventTexts::AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,

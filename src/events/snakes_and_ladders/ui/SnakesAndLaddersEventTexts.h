@@ -39,7 +39,8 @@ private:
     // The bytes of `path` in the package the event's banner (or
     // localization) validator checked, or its resources one.
     enum class Bundle { Banner, Localization, Resources };
-    std::optional<std::vector<std::uint8_t>> Bytes(std::uint32_t eventId, Bundle bundle, const std::string& path) const;
+    std::optional<std::vector<std::uint8_t>> Bytes(std::uint32_t eventId, Bundle bundle,
+                                                   const std::string& path) const;
 
     SnakesAndLaddersController* _controller = nullptr;
 };

@@ -1,24 +1,24 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
-#include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
-#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "ui/windows/widgets/AbstractWidgetController.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
-#include "ui/windows/widgets/WidgetSelectionHelper.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
+#include "ui/windows/widgets/WidgetSelectionHelper.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -38,8 +38,7 @@ bool IsShowable(const ISnakesAndLaddersEvent& event) {
 constexpr std::string_view WinScreenPlacement = "g_event_winscreen";
 
 // The component of a template's prototype; null when it has none.
-template <typename T>
-T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
+template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
     Engine::GameObject* prototype =
         view ? Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{}) : nullptr;
     return prototype ? prototype->GetComponent<T>() : nullptr;
@@ -73,7 +72,8 @@ SnakesAndLaddersFeatureWidgets::Templates SnakesAndLaddersFeatureWidgets::Curren
         return {};
     }
     return {PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
-            PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate()), ui->GetSystemId(),
+            PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate()),
+            ui->GetSystemId(),
             PrototypeOf<VaneUI::Widgets::AbstractWidgetController>(ui->GetBaseWidgetTemplate()),
             WinScreenWidgetPrototype()};
 }
@@ -108,7 +108,8 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
         return nullptr;
     }
     using namespace VaneUI::Widgets;
-    auto id = std::make_shared<const VaneWidgetId>(templates.SystemId, Constants::Common::EventTypeId, event->EventId());
+    auto id = std::make_shared<const VaneWidgetId>(templates.SystemId, Constants::Common::EventTypeId,
+                                                   event->EventId());
     const Core::SubControllerUi* ui = _controller.Ui();
     Localization::LocalizationControllerBase* app = ui ? ui->Localization().App() : nullptr;
     std::shared_ptr<VaneWidgetTimerData> timer;
@@ -123,8 +124,9 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
         std::function<std::string()>([this, eventId] {
             Core::SubControllerLocalization* texts = _controller.Localization();
             const std::string_view key = Constants::Localization::Keys::PromoWidget::ToEvent;
-            auto text = texts ? texts->GetTranslation(key, Constants::Common::EventTypeId, eventId, true, true)
-                              : std::nullopt;
+            auto text = texts
+                            ? texts->GetTranslation(key, Constants::Common::EventTypeId, eventId, true, true)
+                            : std::nullopt;
             return text.value_or(std::string(key));
         }),
         [this](const VaneAbstractWidgetControllerData& data) { OnClickProgressWidget(data); });
@@ -135,17 +137,21 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
     content->Colors.Player = _controller.Themes().GetColor(eventId, Keys::PlayerItemBackground, false, false);
     content->Colors.Opponent = _controller.Themes().GetColor(eventId, Keys::ItemBackground, false, false);
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); };
-    return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
-                                                std::move(timer), std::move(button), std::move(analytics));
+    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
+        OnProgressWidgetShow(data);
+    };
+    return std::make_shared<VaneBaseWidgetData>(
+        id, VaneWidgetContentDataPair{templates.Content, std::move(content)}, std::move(timer),
+        std::move(button), std::move(analytics));
 }
 
-ISnakesAndLaddersEvent* SnakesAndLaddersFeatureWidgets::Find(
-    const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) const {
+ISnakesAndLaddersEvent*
+SnakesAndLaddersFeatureWidgets::Find(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) const {
     return data.Id ? _controller.Processor().GetEvent(data.Id->ItemId()).get() : nullptr;
 }
 
-void SnakesAndLaddersFeatureWidgets::OnProgressWidgetShow(const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) {
+void SnakesAndLaddersFeatureWidgets::OnProgressWidgetShow(
+    const VaneUI::Widgets::VaneAbstractWidgetControllerData& data) {
     ISnakesAndLaddersEvent* event = Find(data);
     if (!event) {
         return;
@@ -153,8 +159,10 @@ void SnakesAndLaddersFeatureWidgets::OnProgressWidgetShow(const VaneUI::Widgets:
     if (auto* race = event->Progress()) {
         race->TryLaunchEnemies();
     }
-    const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
-    Analytics::WidgetShow(event->AnalyticsSource(), Analytics::WidgetType::progress, position, -1, std::nullopt);
+    const auto position =
+        data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+    Analytics::WidgetShow(event->AnalyticsSource(), Analytics::WidgetType::progress, position, -1,
+                          std::nullopt);
 }
 
 void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
@@ -163,7 +171,8 @@ void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
     if (!event) {
         return;
     }
-    const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+    const auto position =
+        data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
     Analytics::WidgetAction(event->AnalyticsSource(), Analytics::WidgetType::progress,
                             Analytics::WidgetActionType::open, position, -1, std::nullopt);
     event->OnWidgetClick();
@@ -171,9 +180,10 @@ void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
     // Opened from the win screen, the event's screen returns there.
     auto* screens = dynamic_cast<SubControllerUi*>(&_controller.ProviderUi());
     auto* ev = dynamic_cast<SnakesAndLaddersEvent*>(event);
-    const bool opened = screens && ev ? screens->TryOpenEventScreen(*ev, true, false, std::string(WinScreenPlacement))
-                                      : _controller.ProviderUi().OpenEventScreen(event->EventId(),
-                                                                                 std::string(WinScreenPlacement));
+    const bool opened =
+        screens && ev
+            ? screens->TryOpenEventScreen(*ev, true, false, std::string(WinScreenPlacement))
+            : _controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement));
     if (!opened) {
         if (Core::SubControllerUi* ui = _controller.Ui()) {
             ui->OpenStartScreen();
@@ -218,17 +228,18 @@ std::shared_ptr<VaneWalletData> SnakesAndLaddersFeatureWidgets::GetWalletData(IS
     auto analytics = std::make_shared<VaneUI::Wallet::VaneWalletAnalyticsData>(
         [this](const VaneWalletData& data) {
             if (auto* found = Find(data)) {
-                const bool rewarded =
-                    data.AnalyticsData && data.AnalyticsData->IsRewardedEnableFromWidget && data.RewardedEnable;
-                Analytics::WidgetShow(found->AnalyticsSource(), Analytics::WidgetType::currency, Position(data),
-                                      data.Amount, rewarded ? std::optional<std::string_view>("rewarded") : std::nullopt);
+                const bool rewarded = data.AnalyticsData && data.AnalyticsData->IsRewardedEnableFromWidget &&
+                                      data.RewardedEnable;
+                Analytics::WidgetShow(found->AnalyticsSource(), Analytics::WidgetType::currency,
+                                      Position(data), data.Amount,
+                                      rewarded ? std::optional<std::string_view>("rewarded") : std::nullopt);
             }
         },
         [this](const VaneWalletData& data) {
             if (auto* found = Find(data)) {
                 Analytics::WidgetAction(found->AnalyticsSource(), Analytics::WidgetType::currency,
-                                        Analytics::WidgetActionType::double_currency, Position(data), data.Amount,
-                                        "rewarded");
+                                        Analytics::WidgetActionType::double_currency, Position(data),
+                                        data.Amount, "rewarded");
             }
         },
         nullptr, nullptr);
@@ -240,7 +251,8 @@ std::shared_ptr<VaneWalletData> SnakesAndLaddersFeatureWidgets::GetWalletData(IS
         [this](const VaneWalletData& data) {
             auto* found = Find(data);
             if (auto* progress = found ? found->Progress() : nullptr; progress && data.Amount > 0) {
-                progress->ApplyReward(static_cast<std::uint32_t>(data.Amount), false, "wallet_rewarded", "rewarded");
+                progress->ApplyReward(static_cast<std::uint32_t>(data.Amount), false, "wallet_rewarded",
+                                      "rewarded");
             }
         },
         [this](const VaneWalletData& data) {

@@ -45,7 +45,8 @@ public:
     // Empty: the framework UI's templates.
     using TemplatesSource = std::function<Templates()>;
 
-    explicit SnakesAndLaddersFeatureWidgets(SnakesAndLaddersController& controller, TemplatesSource templates = {});
+    explicit SnakesAndLaddersFeatureWidgets(SnakesAndLaddersController& controller,
+                                            TemplatesSource templates = {});
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
     // One progress card per launched running event after the game types of
@@ -57,12 +58,12 @@ public:
     // The wallet of one event: none unless it runs, was launched and its
     // wallet asset reads. Its callbacks find the event again by id and do
     // nothing once it is gone (the amount request then answers -1).
-    std::shared_ptr<VaneUI::Wallet::VaneWalletData> GetWalletData(ISnakesAndLaddersEvent& event, std::uint32_t systemId,
-                                                                  bool rewardedEnabled);
+    std::shared_ptr<VaneUI::Wallet::VaneWalletData>
+    GetWalletData(ISnakesAndLaddersEvent& event, std::uint32_t systemId, bool rewardedEnabled);
 
     // The progress card of one event; null when it is not showable.
-    std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData> GetProgressWidgetData(const std::shared_ptr<ISnakesAndLaddersEvent>& event,
-                                                                               const Templates& templates);
+    std::shared_ptr<VaneUI::Widgets::VaneBaseWidgetData>
+    GetProgressWidgetData(const std::shared_ptr<ISnakesAndLaddersEvent>& event, const Templates& templates);
 
 private:
     const VaneUI::Widgets::VaneWidgetSetup* Setup() const;

@@ -30,7 +30,8 @@ Engine::GameObject* BuildPlainContent(Engine::Transform* parent) {
     return root;
 }
 
-Engine::GameObject* BuildWinContent(Engine::Transform* parent, const SnakesAndLaddersFinishAwardSource& awards) {
+Engine::GameObject* BuildWinContent(Engine::Transform* parent,
+                                    const SnakesAndLaddersFinishAwardSource& awards) {
     Engine::GameObject* root = Engine::GameObject::Create("SnlFinishContentWin", parent);
     auto* content = root->AddComponent<SnakesAndLaddersFinishPopupContentWin>();
     content->_rt = root->rectTransform();
@@ -47,7 +48,8 @@ Engine::GameObject* BuildWinContent(Engine::Transform* parent, const SnakesAndLa
 
 } // namespace
 
-void SnakesAndLaddersFinishPopupContent::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersFinishPopupContent>& d) {
+void SnakesAndLaddersFinishPopupContent::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersFinishPopupContent>& d) {
     d.Base<Core::CommonFinishPopupContent>().Field(&SnakesAndLaddersFinishPopupContent::_height);
 }
 
@@ -73,7 +75,8 @@ float SnakesAndLaddersFinishPopupContentWin::ShowAndGetHeight() {
 }
 
 void SnakesAndLaddersFinishPopupContentWin::TryShowAward() {
-    const std::optional<SnakesAndLaddersFinishAward> award = _awardSource ? _awardSource(EventId) : std::nullopt;
+    const std::optional<SnakesAndLaddersFinishAward> award =
+        _awardSource ? _awardSource(EventId) : std::nullopt;
     const std::shared_ptr<Core::SubControllerAwards> awards = award ? award->Awards.lock() : nullptr;
     if (!awards) {
         return;
@@ -84,23 +87,25 @@ void SnakesAndLaddersFinishPopupContentWin::TryShowAward() {
     // nothing, and the use the picture carries goes back at once.
     Engine::Handle<SnakesAndLaddersFinishPopupContentWin> self(this);
     std::weak_ptr<Core::SubControllerAwards> door = award->Awards;
-    awards->GetAwardSprite(award->AwardId, [self, door](bool success, std::shared_ptr<Engine::Sprite> sprite) {
-        SnakesAndLaddersFinishPopupContentWin* alive = self.Get();
-        if (!alive) {
-            if (const auto owner = door.lock(); owner && sprite) {
-                owner->ReleaseSprite(sprite);
-            }
-            return;
-        }
-        if (success && sprite) {
-            alive->ShowAward(std::move(sprite));
-        } else {
-            alive->ShowPlaceholder();
-        }
-    });
+    awards->GetAwardSprite(award->AwardId,
+                           [self, door](bool success, std::shared_ptr<Engine::Sprite> sprite) {
+                               SnakesAndLaddersFinishPopupContentWin* alive = self.Get();
+                               if (!alive) {
+                                   if (const auto owner = door.lock(); owner && sprite) {
+                                       owner->ReleaseSprite(sprite);
+                                   }
+                                   return;
+                               }
+                               if (success && sprite) {
+                                   alive->ShowAward(std::move(sprite));
+                               } else {
+                                   alive->ShowPlaceholder();
+                               }
+                           });
 }
 
-void SnakesAndLaddersFinishPopupContentWin::ShowLook(Engine::Vector2 size, std::shared_ptr<Engine::Sprite> sprite,
+void SnakesAndLaddersFinishPopupContentWin::ShowLook(Engine::Vector2 size,
+                                                     std::shared_ptr<Engine::Sprite> sprite,
                                                      Engine::Color color) {
     Engine::Image* image = _awardImage.Get();
     if (!image) {

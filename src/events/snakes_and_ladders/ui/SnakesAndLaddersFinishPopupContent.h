@@ -32,7 +32,8 @@ struct SnakesAndLaddersFinishAward {
     std::uint32_t AwardId = 0;
     std::weak_ptr<Core::SubControllerAwards> Awards;
 };
-using SnakesAndLaddersFinishAwardSource = std::function<std::optional<SnakesAndLaddersFinishAward>(std::uint32_t)>;
+using SnakesAndLaddersFinishAwardSource =
+    std::function<std::optional<SnakesAndLaddersFinishAward>(std::uint32_t)>;
 
 // The complete and lose popups' middle: it only reserves its height.
 class SnakesAndLaddersFinishPopupContent final : public Core::CommonFinishPopupContent {

@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersNoDicePopupScaler::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersNoDicePopupScaler>& d) {
+void SnakesAndLaddersNoDicePopupScaler::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersNoDicePopupScaler>& d) {
     d.Base<Core::CommonPopupScaler>()
         .Reference(&SnakesAndLaddersNoDicePopupScaler::_titleRt)
         .Reference(&SnakesAndLaddersNoDicePopupScaler::_contentRt)
@@ -18,7 +19,8 @@ void SnakesAndLaddersNoDicePopupScaler::DescribeCopy(Engine::CopyDescription<Sna
 
 void SnakesAndLaddersNoDicePopupScaler::ConfigureHeight(float title, float description) {
     const auto h = SnakesAndLaddersPopupLayout::NoDice(
-        title, description, {_heightBeforeContent, _heightBeforeDescription, _heightWithoutTexts, _minTitleHeight});
+        title, description,
+        {_heightBeforeContent, _heightBeforeDescription, _heightWithoutTexts, _minTitleHeight});
     SetHeight(_titleRt.Get(), h.Title);
     SetHeight(_descriptionRt.Get(), description);
     PlaceAt(_contentRt.Get(), -h.ContentY);

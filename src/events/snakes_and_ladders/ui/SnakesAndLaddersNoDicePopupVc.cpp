@@ -34,8 +34,9 @@ void SnakesAndLaddersNoDicePopupVc::ShowLogic(std::function<void()> onComplete) 
 }
 
 void SnakesAndLaddersNoDicePopupVc::OnSubscribe() {
-    BindButtons({{_buttonGet.Get(), [this] { OnClickGet(); }}, {_buttonCancel.Get(), [this] { OnClickCancel(); }}},
-                [this] { OnClickCancel(); });
+    BindButtons(
+        {{_buttonGet.Get(), [this] { OnClickGet(); }}, {_buttonCancel.Get(), [this] { OnClickCancel(); }}},
+        [this] { OnClickCancel(); });
 }
 
 void SnakesAndLaddersNoDicePopupVc::OnClickGet() {

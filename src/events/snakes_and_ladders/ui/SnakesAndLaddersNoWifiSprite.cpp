@@ -57,7 +57,8 @@ std::shared_ptr<Engine::Sprite> DrawNoWifiSprite(int size) {
     const float scale = 64.0f / static_cast<float>(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float d = NoWifi((static_cast<float>(x) + 0.5f) * scale, (static_cast<float>(y) + 0.5f) * scale);
+            const float d =
+                NoWifi((static_cast<float>(x) + 0.5f) * scale, (static_cast<float>(y) + 0.5f) * scale);
             const float coverage = std::clamp(0.5f - d / scale, 0.0f, 1.0f);
             texture->SetPixel(x, y, Engine::Color(1, 1, 1, coverage));
         }

@@ -19,7 +19,8 @@ Heights NoDice(float title, float description, const NoDiceSettings& s) {
 Heights Restart(float icon, float title, float description, const RestartSettings& s) {
     const float t = std::max(title, s.MinTitleHeight);
     const float belowTitle = icon + s.HeightBeforeTitle + t + s.HeightBeforeDescription;
-    return {t, 0, -(icon + s.HeightBeforeTitle), -belowTitle, belowTitle + s.HeightAfterDescription + description};
+    return {t, 0, -(icon + s.HeightBeforeTitle), -belowTitle,
+            belowTitle + s.HeightAfterDescription + description};
 }
 
 Engine::Vector2 RestartIcon(float width, Engine::Vector2 iconSize) {

@@ -37,10 +37,12 @@ constexpr Page RewardPages[] = {
 void Register() {
     namespace Pages = Core::CommonSliderPageTemplates;
     for (const Page& page : TutorialPages) {
-        Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(page.Name, [page](Engine::Transform* parent) {
-            return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art, page.Color)
-                ->gameObject();
-        });
+        Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(
+            page.Name, [page](Engine::Transform* parent) {
+                return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
+                                                                       page.Color)
+                    ->gameObject();
+            });
     }
     for (const Page& page : RewardPages) {
         Engine::TemplateRegistry::Register<Core::CommonRewardSliderPageCounted>(

@@ -24,9 +24,11 @@ std::vector<SnakesAndLaddersRacer> Order(const SnakesAndLaddersEventData& data, 
     const std::uint32_t cell = data.Progress ? data.Progress->CellPosition : 0;
     // The user goes before every opponent on its cell or behind; on the last
     // cell, behind the opponents who finished before it.
-    auto at = std::find_if(opponents.begin(), opponents.end(), [cell](const auto& o) { return o.Points <= cell; });
+    auto at =
+        std::find_if(opponents.begin(), opponents.end(), [cell](const auto& o) { return o.Points <= cell; });
     if (cell == board && finishPosition > 0) {
-        const auto there = std::count_if(at, opponents.end(), [board](const auto& o) { return o.Points == board; });
+        const auto there =
+            std::count_if(at, opponents.end(), [board](const auto& o) { return o.Points == board; });
         at += std::min<std::ptrdiff_t>(finishPosition - 1, there);
     }
     std::vector<SnakesAndLaddersRacer> racers(opponents.begin(), at);
@@ -46,8 +48,9 @@ Placement Layout(std::vector<SnakesAndLaddersRacer>& racers, std::uint32_t board
     const float g = s.BetweenItems;
     float x = s.Padding;
     if (shown > 0) {
-        placement.ItemWidth =
-            (s.Width - 2 * s.Padding - s.FinishWidth - 2 * s.AroundFinish + 2 * g) / static_cast<float>(shown) - g;
+        placement.ItemWidth = (s.Width - 2 * s.Padding - s.FinishWidth - 2 * s.AroundFinish + 2 * g) /
+                                  static_cast<float>(shown) -
+                              g;
     }
     bool finished = false;
     for (std::size_t i = 0; i < shown; ++i) {

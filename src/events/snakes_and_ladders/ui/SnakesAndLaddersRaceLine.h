@@ -14,7 +14,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 // One racer of the card.
 struct SnakesAndLaddersRacer {
-    std::uint32_t Id = 0; // the opponent's id; 0 for the user
+    std::uint32_t Id = 0;     // the opponent's id; 0 for the user
     std::uint32_t Points = 0; // the racer's cell
     bool IsPlayer = false;
     std::uint32_t FinishDate = 0; // 0 for the user and for opponents still racing
@@ -43,7 +43,7 @@ std::vector<SnakesAndLaddersRacer> Order(const SnakesAndLaddersEventData& data, 
 
 // In the content's units.
 struct Spacing {
-    float Width = 0; // the content's width
+    float Width = 0;   // the content's width
     float Padding = 0; // at both ends
     float BetweenItems = 0;
     float AroundFinish = 0;

@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersRestartPopupScaler::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersRestartPopupScaler>& d) {
+void SnakesAndLaddersRestartPopupScaler::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersRestartPopupScaler>& d) {
     d.Base<Core::CommonPopupScaler>()
         .Reference(&SnakesAndLaddersRestartPopupScaler::_iconRt)
         .Reference(&SnakesAndLaddersRestartPopupScaler::_titleRt)

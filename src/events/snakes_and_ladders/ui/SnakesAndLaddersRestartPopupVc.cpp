@@ -9,7 +9,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersRestartPopupVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersRestartPopupVc>& d) {
+void SnakesAndLaddersRestartPopupVc::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersRestartPopupVc>& d) {
     d.Base<SnakesAndLaddersPopupVcBase>()
         .Reference(&SnakesAndLaddersRestartPopupVc::_textTitle)
         .Reference(&SnakesAndLaddersRestartPopupVc::_textDescription)
@@ -40,8 +41,9 @@ void SnakesAndLaddersRestartPopupVc::ShowLogic(std::function<void()> onComplete)
 }
 
 void SnakesAndLaddersRestartPopupVc::OnSubscribe() {
-    BindButtons({{_buttonOk.Get(), [this] { OnClickOk(); }}, {_buttonToEvent.Get(), [this] { OnClickToEvent(); }}},
-                [this] { OnClickOk(); });
+    BindButtons(
+        {{_buttonOk.Get(), [this] { OnClickOk(); }}, {_buttonToEvent.Get(), [this] { OnClickToEvent(); }}},
+        [this] { OnClickOk(); });
 }
 
 void SnakesAndLaddersRestartPopupVc::OnRealClose() {

@@ -10,7 +10,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersRewardedPlayButton::Subscribe(std::function<void()> onClick, std::function<void()> onTryUsed) {
+void SnakesAndLaddersRewardedPlayButton::Subscribe(std::function<void()> onClick,
+                                                   std::function<void()> onTryUsed) {
     (void)onClick;
     _onClickCallback = std::move(onTryUsed);
     if (Engine::Button* button = _button.Get()) {
@@ -23,13 +24,18 @@ void SnakesAndLaddersRewardedPlayButton::Unsubscribe() {
     _click.Reset();
 }
 
-void SnakesAndLaddersRewardedPlayButton::AutomaticClick() { OnClick(); }
-
-void SnakesAndLaddersRewardedPlayButton::Lock() {
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(false);
+void SnakesAndLaddersRewardedPlayButton::AutomaticClick() {
+    OnClick();
 }
 
-void SnakesAndLaddersRewardedPlayButton::UnlockAndSetActual() { Lock(); }
+void SnakesAndLaddersRewardedPlayButton::Lock() {
+    if (Engine::Button* button = _button.Get())
+        button->SetInteractable(false);
+}
+
+void SnakesAndLaddersRewardedPlayButton::UnlockAndSetActual() {
+    Lock();
+}
 
 void SnakesAndLaddersRewardedPlayButton::ConfigureButton() {
     Engine::TextComponent* text = _text.Get();
@@ -63,8 +69,8 @@ Engine::GameObject* BuildPlayButton(Engine::Transform* parent) {
 } // namespace
 
 void RegisterRewardedPlayButton() {
-    Engine::TemplateRegistry::Register<SnakesAndLaddersRewardedPlayButton>(SnakesAndLaddersRewardedPlayButton::TemplateName,
-                                                                           BuildPlayButton);
+    Engine::TemplateRegistry::Register<SnakesAndLaddersRewardedPlayButton>(
+        SnakesAndLaddersRewardedPlayButton::TemplateName, BuildPlayButton);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

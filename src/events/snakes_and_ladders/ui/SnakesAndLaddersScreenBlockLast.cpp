@@ -14,7 +14,8 @@ namespace {
 namespace Cup = Constants::Animations::Cup;
 } // namespace
 
-void SnakesAndLaddersScreenBlockLast::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenBlockLast>& d) {
+void SnakesAndLaddersScreenBlockLast::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersScreenBlockLast>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersScreenBlockLast::_cup)
         .Reference(&SnakesAndLaddersScreenBlockLast::_particles)
@@ -40,7 +41,8 @@ void SnakesAndLaddersScreenBlockLast::RunDone() {
     }
 }
 
-void SnakesAndLaddersScreenBlockLast::ShowCupAccept(Engine::RectTransform* holder, std::function<void()> onPreDone,
+void SnakesAndLaddersScreenBlockLast::ShowCupAccept(Engine::RectTransform* holder,
+                                                    std::function<void()> onPreDone,
                                                     std::function<void()> onDone) {
     _sequence.Kill(true);
     RunPreDone();
@@ -58,18 +60,20 @@ void SnakesAndLaddersScreenBlockLast::ShowCupAccept(Engine::RectTransform* holde
     if (particles) {
         particles->Prepare(holder, _coefficient * Cup::MoveValueY);
     }
-    const auto curve = AnimationCurveExt::CreateCurve(Cup::AcceptEase.X1, Cup::AcceptEase.Y1, Cup::AcceptEase.X2,
-                                                      Cup::AcceptEase.Y2);
+    const auto curve = AnimationCurveExt::CreateCurve(Cup::AcceptEase.X1, Cup::AcceptEase.Y1,
+                                                      Cup::AcceptEase.X2, Cup::AcceptEase.Y2);
     _sequence = Engine::Tweens::NewSequence();
     _sequence.SetLink(gameObject());
-    _sequence.AppendCallback([particles = Engine::Handle<SnakesAndLaddersScreenBlockLastParticles>(particles)] {
-        if (SnakesAndLaddersScreenBlockLastParticles* shown = particles.Get()) {
-            shown->Show();
-        }
-    });
+    _sequence.AppendCallback(
+        [particles = Engine::Handle<SnakesAndLaddersScreenBlockLastParticles>(particles)] {
+            if (SnakesAndLaddersScreenBlockLastParticles* shown = particles.Get()) {
+                shown->Show();
+            }
+        });
     _sequence.AppendInterval(Cup::StartDelay);
     _sequence.Append(
-        Engine::Tweens::AnchoredPositionY(cup, Cup::MoveValueY * _coefficient, Cup::MoveUpDuration).SetEase(curve));
+        Engine::Tweens::AnchoredPositionY(cup, Cup::MoveValueY * _coefficient, Cup::MoveUpDuration)
+            .SetEase(curve));
     _sequence.AppendCallback([this] { RunPreDone(); });
     _sequence.Append(Engine::Tweens::AnchoredPositionY(cup, 0, Cup::MoveDownDuration).SetEase(curve));
     _sequence.AppendInterval(Cup::WaitParticles);

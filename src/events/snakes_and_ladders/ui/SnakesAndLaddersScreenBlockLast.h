@@ -30,7 +30,8 @@ public:
     void Initialize(float coefficient);
     // `holder`: the layer the particles fly in, above the board. Either
     // callback may be empty.
-    void ShowCupAccept(Engine::RectTransform* holder, std::function<void()> onPreDone, std::function<void()> onDone);
+    void ShowCupAccept(Engine::RectTransform* holder, std::function<void()> onPreDone,
+                       std::function<void()> onDone);
 
 protected:
     void OnDestroy() override { _sequence.Kill(); }

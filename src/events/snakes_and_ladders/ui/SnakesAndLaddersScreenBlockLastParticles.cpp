@@ -91,8 +91,8 @@ void SnakesAndLaddersScreenBlockLastParticles::Show() {
     if (_elements.empty()) {
         return;
     }
-    const auto curve = AnimationCurveExt::CreateCurve(Cup::AcceptEase.X1, Cup::AcceptEase.Y1, Cup::AcceptEase.X2,
-                                                      Cup::AcceptEase.Y2);
+    const auto curve = AnimationCurveExt::CreateCurve(Cup::AcceptEase.X1, Cup::AcceptEase.Y1,
+                                                      Cup::AcceptEase.X2, Cup::AcceptEase.Y2);
     _sequence = Engine::Tweens::NewSequence();
     _sequence.SetLink(gameObject());
     _sequence.AppendInterval(Cup::StartDelay);
@@ -108,9 +108,9 @@ void SnakesAndLaddersScreenBlockLastParticles::Show() {
         if (!image) {
             continue;
         }
-        _sequence.Insert(Cup::StartDelay,
-                         Engine::Tweens::AnchoredPosition(image->rectTransform(), element.Target, element.Duration)
-                             .SetEase(curve));
+        _sequence.Insert(Cup::StartDelay, Engine::Tweens::AnchoredPosition(image->rectTransform(),
+                                                                           element.Target, element.Duration)
+                                              .SetEase(curve));
         _sequence.Insert(Cup::StartDelay + element.Duration - Cup::ParticlesFadeDuration,
                          Engine::Tweens::Alpha(image, 0, Cup::ParticlesFadeDuration).SetEase(curve));
         _sequence.InsertCallback(Cup::StartDelay + element.Duration, [handle = element.Image] {

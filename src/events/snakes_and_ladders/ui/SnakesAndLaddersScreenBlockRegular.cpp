@@ -13,7 +13,8 @@ namespace {
 namespace Blocks = Constants::Animations::Blocks;
 } // namespace
 
-void SnakesAndLaddersScreenBlockRegular::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenBlockRegular>& d) {
+void SnakesAndLaddersScreenBlockRegular::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersScreenBlockRegular>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersScreenBlockRegular::_helperImageRt)
         .Reference(&SnakesAndLaddersScreenBlockRegular::_selectionImage);

@@ -19,7 +19,8 @@ constexpr float AcceptMoveDownDuration = 0.3f;
 
 } // namespace
 
-void SnakesAndLaddersScreenBlockReward::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenBlockReward>& d) {
+void SnakesAndLaddersScreenBlockReward::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersScreenBlockReward>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersScreenBlockReward::_rt)
         .Reference(&SnakesAndLaddersScreenBlockReward::_giftRt)
@@ -46,9 +47,11 @@ void SnakesAndLaddersScreenBlockReward::StartWaveAnimation() {
     _sequence.Kill();
     const float y0 = gift->anchoredPosition().y;
     _sequence = Engine::Tweens::NewSequence();
-    _sequence.Append(Engine::Tweens::AnchoredPositionY(gift, y0 + WaveMoveValue * _coefficient, WaveSideDuration)
-                         .SetEase(Engine::Ease::Linear));
-    _sequence.Append(Engine::Tweens::AnchoredPositionY(gift, y0, WaveSideDuration).SetEase(Engine::Ease::Linear));
+    _sequence.Append(
+        Engine::Tweens::AnchoredPositionY(gift, y0 + WaveMoveValue * _coefficient, WaveSideDuration)
+            .SetEase(Engine::Ease::Linear));
+    _sequence.Append(
+        Engine::Tweens::AnchoredPositionY(gift, y0, WaveSideDuration).SetEase(Engine::Ease::Linear));
     _sequence.SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Restart).SetLink(gameObject());
 }
 
@@ -65,9 +68,11 @@ void SnakesAndLaddersScreenBlockReward::ShowHideAnimation(std::function<void()> 
     const float y0 = gift->anchoredPosition().y;
     const auto ease = AnimationCurveExt::Default();
     _sequence = Engine::Tweens::NewSequence();
-    _sequence.Append(Engine::Tweens::AnchoredPositionY(gift, y0 + AcceptMoveUpValue * _coefficient, AcceptMoveUpDuration)
-                         .SetEase(ease));
-    _sequence.Join(Engine::Tweens::LocalScale(gift, AcceptMoveUpScale * _coefficient, AcceptMoveUpDuration).SetEase(ease));
+    _sequence.Append(
+        Engine::Tweens::AnchoredPositionY(gift, y0 + AcceptMoveUpValue * _coefficient, AcceptMoveUpDuration)
+            .SetEase(ease));
+    _sequence.Join(Engine::Tweens::LocalScale(gift, AcceptMoveUpScale * _coefficient, AcceptMoveUpDuration)
+                       .SetEase(ease));
     _sequence.Append(Engine::Tweens::AnchoredPositionY(gift, y0, AcceptMoveDownDuration).SetEase(ease));
     _sequence.Join(Engine::Tweens::LocalScale(gift, 0.0f, AcceptMoveDownDuration).SetEase(ease));
     if (Engine::CanvasGroup* group = _canvasGroup.Get()) {

@@ -7,7 +7,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-void SnakesAndLaddersScreenDecorTorch::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenDecorTorch>& d) {
+void SnakesAndLaddersScreenDecorTorch::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersScreenDecorTorch>& d) {
     using Torch = SnakesAndLaddersScreenDecorTorch;
     d.Base<Engine::Behaviour>()
         .Reference(&Torch::Root)
@@ -42,10 +43,12 @@ void SnakesAndLaddersScreenDecorTorch::Configure() {
     flame->SetAnchoredPosition({flame->anchoredPosition().x, _startPosY});
     _flameSequence = Tweens::NewSequence();
     _flameSequence.Append(Tweens::LocalScale(flame, _scale, _durationStep1).SetEase(ease));
-    _flameSequence.Join(Tweens::AnchoredPositionY(flame, _startPosY + _step1MoveY, _durationStep1).SetEase(ease));
+    _flameSequence.Join(
+        Tweens::AnchoredPositionY(flame, _startPosY + _step1MoveY, _durationStep1).SetEase(ease));
     _flameSequence.AppendInterval(_delayStep2);
     _flameSequence.Append(
-        Tweens::AnchoredPositionY(flame, _startPosY + _step1MoveY + _step2MoveY, _durationStep2).SetEase(ease));
+        Tweens::AnchoredPositionY(flame, _startPosY + _step1MoveY + _step2MoveY, _durationStep2)
+            .SetEase(ease));
     _flameSequence.Append(Tweens::LocalScale(flame, 1.0f, _durationRelease).SetEase(ease));
     _flameSequence.Join(Tweens::AnchoredPositionY(flame, _startPosY, _durationRelease).SetEase(ease));
     _flameSequence.SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart).SetLink(gameObject());

@@ -68,11 +68,13 @@ void SnakesAndLaddersScreenGetRollsAnimation::InsertFlight(float at, Engine::Tra
     _sequence.Insert(at, Engine::Tweens::Value([transform] { return transform->position().y; }, axis(1), to.y,
                                                Anim::MoveDuration)
                              .SetEase(Engine::Ease::OutSine));
-    _sequence.Insert(at, Engine::Tweens::LocalScale(transform, Anim::FinishScale, Anim::MoveDuration).SetEase(Curve()));
+    _sequence.Insert(
+        at, Engine::Tweens::LocalScale(transform, Anim::FinishScale, Anim::MoveDuration).SetEase(Curve()));
     _sequence.InsertCallback(at + Anim::MoveDuration, std::move(onArrived));
 }
 
-void SnakesAndLaddersScreenGetRollsAnimation::RunAnimation(std::uint32_t count, std::function<void()> playSound,
+void SnakesAndLaddersScreenGetRollsAnimation::RunAnimation(std::uint32_t count,
+                                                           std::function<void()> playSound,
                                                            std::function<void(float)> updateCounter,
                                                            std::function<void()> onComplete) {
     _sequence.Kill(true);
@@ -102,7 +104,8 @@ void SnakesAndLaddersScreenGetRollsAnimation::RunAnimation(std::uint32_t count, 
     _sequence = Engine::Tweens::NewSequence();
     _sequence.SetLink(gameObject());
     _sequence.Insert(0, Engine::Tweens::Alpha(group, 1, Anim::ShowDuration).SetEase(Curve()));
-    _sequence.Join(Engine::Tweens::LocalScale(rt, Anim::NormalScale, Anim::ShowDuration).SetEase(Engine::Ease::OutBack));
+    _sequence.Join(
+        Engine::Tweens::LocalScale(rt, Anim::NormalScale, Anim::ShowDuration).SetEase(Engine::Ease::OutBack));
     _sequence.AppendInterval(Anim::MoveDelay);
     _sequence.AppendCallback([playSound] {
         if (playSound) {
@@ -118,7 +121,8 @@ void SnakesAndLaddersScreenGetRollsAnimation::RunAnimation(std::uint32_t count, 
         }
     };
     if (flying == 1) {
-        _sequence.Insert(moveAt, Engine::Tweens::LocalScale(counter, 0, Anim::HideCounterDuration).SetEase(Curve()));
+        _sequence.Insert(moveAt,
+                         Engine::Tweens::LocalScale(counter, 0, Anim::HideCounterDuration).SetEase(Curve()));
         InsertFlight(moveAt + Anim::HideCounterDuration, dice, arrived);
         return;
     }

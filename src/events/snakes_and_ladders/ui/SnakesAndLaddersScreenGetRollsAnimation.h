@@ -36,8 +36,8 @@ public:
 
     // With `count` 0 nothing shows and `onComplete` runs at once (whoever
     // waits on it is not left waiting). The actions may be empty.
-    void RunAnimation(std::uint32_t count, std::function<void()> playSound, std::function<void(float)> updateCounter,
-                      std::function<void()> onComplete);
+    void RunAnimation(std::uint32_t count, std::function<void()> playSound,
+                      std::function<void(float)> updateCounter, std::function<void()> onComplete);
     // Hidden: small, transparent, the die back in its place.
     void Reset();
 

@@ -4,8 +4,8 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -42,7 +42,8 @@ void SnakesAndLaddersScreenLockableButton::Configure(const Core::CommonEventThem
     SetLockStateForce(false);
 }
 
-SnakesAndLaddersScreenLockableButton::Looks SnakesAndLaddersScreenLockableButton::GetThemed(bool isLocked) const {
+SnakesAndLaddersScreenLockableButton::Looks
+SnakesAndLaddersScreenLockableButton::GetThemed(bool isLocked) const {
     const auto color = [this](const std::string& key) {
         const auto found = _themes ? _themes->GetColor(_eventId, key, false, false) : std::nullopt;
         return found.value_or(Engine::Color(0, 0, 0, 0));
@@ -77,7 +78,9 @@ void SnakesAndLaddersScreenLockableButton::SetLockStateForce(bool isLocked) {
     SetInteractable(!isLocked);
 }
 
-void SnakesAndLaddersScreenLockableButton::LockLogical() { SetInteractable(false); }
+void SnakesAndLaddersScreenLockableButton::LockLogical() {
+    SetInteractable(false);
+}
 
 void SnakesAndLaddersScreenLockableButton::SetLockState(bool isLocked, bool isAnimated) {
     if (isAnimated) {

@@ -10,7 +10,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 void SnakesAndLaddersScreenMoverPortalStart::DescribeCopy(
     Engine::CopyDescription<SnakesAndLaddersScreenMoverPortalStart>& d) {
     using Start = SnakesAndLaddersScreenMoverPortalStart;
-    d.Base<Engine::Behaviour>().Reference(&Start::_arrow1).Reference(&Start::_arrow2).Reference(&Start::_arrow3);
+    d.Base<Engine::Behaviour>()
+        .Reference(&Start::_arrow1)
+        .Reference(&Start::_arrow2)
+        .Reference(&Start::_arrow3);
 }
 
 void SnakesAndLaddersScreenMoverPortalStart::StartAnimationArrows(const ArrowSettings& settings) {
@@ -26,14 +29,17 @@ void SnakesAndLaddersScreenMoverPortalStart::StartAnimationArrows(const ArrowSet
     for (int i = 0; i < 3; ++i) {
         arrows[i]->SetColor({colour.r, colour.g, colour.b, alphas[i]});
         RectTransform* rt = arrows[i]->rectTransform();
-        _sequenceArrows.Insert(0, Tweens::AnchoredPositionY(rt, rt->anchoredPosition().y - settings.MoveDistance,
-                                                            settings.MoveDuration)
-                                      .SetEase(Ease::Linear));
+        _sequenceArrows.Insert(0,
+                               Tweens::AnchoredPositionY(rt, rt->anchoredPosition().y - settings.MoveDistance,
+                                                         settings.MoveDuration)
+                                   .SetEase(Ease::Linear));
     }
-    _sequenceArrows.Insert(settings.FadeDelay1,
-                           Tweens::Alpha(arrows[0], settings.AlphaMid, settings.FadeDuration1).SetEase(Ease::Linear));
-    _sequenceArrows.Insert(settings.FadeDelay2,
-                           Tweens::Alpha(arrows[1], settings.AlphaMax, settings.FadeDuration2).SetEase(Ease::Linear));
+    _sequenceArrows.Insert(
+        settings.FadeDelay1,
+        Tweens::Alpha(arrows[0], settings.AlphaMid, settings.FadeDuration1).SetEase(Ease::Linear));
+    _sequenceArrows.Insert(
+        settings.FadeDelay2,
+        Tweens::Alpha(arrows[1], settings.AlphaMax, settings.FadeDuration2).SetEase(Ease::Linear));
     _sequenceArrows.Insert(settings.FadeDelay3,
                            Tweens::Alpha(arrows[2], 0, settings.FadeDuration3).SetEase(Ease::Linear));
     _sequenceArrows.SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart).SetLink(gameObject());

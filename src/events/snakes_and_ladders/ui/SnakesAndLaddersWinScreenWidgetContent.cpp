@@ -36,7 +36,8 @@ bool SnakesAndLaddersWinScreenWidgetContent::IsTerminated() {
     return _isTerminated;
 }
 
-bool SnakesAndLaddersWinScreenWidgetContent::OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
+bool SnakesAndLaddersWinScreenWidgetContent::OnInit(
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
     _data = std::dynamic_pointer_cast<SnakesAndLaddersWinScreenWidgetContentData>(std::move(data));
     if (!_data || _data->Ev.expired()) {
         return false;

@@ -28,7 +28,8 @@ void SnakesAndLaddersWinScreenWidgetItem::DescribeCopy(
 }
 
 void SnakesAndLaddersWinScreenWidgetItem::Initialize(
-    const SnakesAndLaddersRacer& data, const std::vector<std::shared_ptr<Engine::Sprite>>& enemyAdditionalVariants) {
+    const SnakesAndLaddersRacer& data,
+    const std::vector<std::shared_ptr<Engine::Sprite>>& enemyAdditionalVariants) {
     _data = data;
     if (Engine::TextComponent* points = _points.Get()) {
         points->gameObject()->SetActive(!data.IsFinished);
@@ -43,12 +44,14 @@ void SnakesAndLaddersWinScreenWidgetItem::Initialize(
     if (Engine::Image* badge = _playerAdditional.Get()) {
         badge->gameObject()->SetActive(!data.IsPlayer);
         if (!data.IsPlayer && !enemyAdditionalVariants.empty()) {
-            const std::size_t variant = (data.Id + enemyAdditionalVariants.size() - 1) % enemyAdditionalVariants.size();
+            const std::size_t variant =
+                (data.Id + enemyAdditionalVariants.size() - 1) % enemyAdditionalVariants.size();
             badge->SetSprite(enemyAdditionalVariants[variant]);
         }
     }
     if (Engine::Image* background = _background.Get()) {
-        background->SetColor(data.BackgroundColor.value_or(data.IsPlayer ? _playerBackgroundColor : _backgroundColor));
+        background->SetColor(
+            data.BackgroundColor.value_or(data.IsPlayer ? _playerBackgroundColor : _backgroundColor));
     }
     if (Engine::GameObject* outline = _outline.Get()) {
         outline->SetActive(data.IsPlayer);

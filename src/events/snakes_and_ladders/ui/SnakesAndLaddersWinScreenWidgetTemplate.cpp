@@ -76,8 +76,8 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
     place->_background = Fill(placeRoot, Piece);
     place->_backgroundGradient =
         Fill(Node("Gradient", placeRoot->transform(), {0, 0.5f}, {1, 1}), Color(1, 1, 1, 0.2f));
-    place->_place = Label(Node("Text", placeRoot->transform(), {0, 0}, {1, 1}), s.Text * 0.85f, Color::white(),
-                          TextAlignmentOptions::Center);
+    place->_place = Label(Node("Text", placeRoot->transform(), {0, 0}, {1, 1}), s.Text * 0.85f,
+                          Color::white(), TextAlignmentOptions::Center);
     place->_colors = PlaceColors();
     item->_place = place;
     return item;
@@ -99,8 +99,8 @@ GameObject* BuildContent(Engine::Transform* parent, const Sizes& s) {
     finish->rectTransform()->SetPivot({0, 0.5f});
     Fill(finish, Ink);
     content->_finish = finish->rectTransform();
-    content->_finishText = Label(Node("Text", finish->transform(), {0, 0}, {1, 1}), s.Text * 0.85f, Color::white(),
-                                 TextAlignmentOptions::Center);
+    content->_finishText = Label(Node("Text", finish->transform(), {0, 0}, {1, 1}), s.Text * 0.85f,
+                                 Color::white(), TextAlignmentOptions::Center);
     for (int i = 0; i < Racers; ++i) {
         content->_items.emplace_back(BuildItem(i, root, s));
     }

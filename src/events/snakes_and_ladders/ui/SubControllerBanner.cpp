@@ -13,9 +13,9 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
         if (!event || !event->IsCanShowFullUi() || (event->MetaData().Flags & disappeared) != 0) {
             continue;
         }
-        visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
-            Core::BannerRequestMeta{Constants::Common::EventTypeId, event->EventId(),
-                                    event->BannerView().value_or(std::string()), event->MetaData().StartDate}));
+        visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
+            Constants::Common::EventTypeId, event->EventId(), event->BannerView().value_or(std::string()),
+            event->MetaData().StartDate}));
     }
     return visible;
 }

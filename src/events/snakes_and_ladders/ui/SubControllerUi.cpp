@@ -4,8 +4,8 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/records/MasterConfig.h"
 #include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -38,7 +38,8 @@ const Core::CommonFinishPopupContent* FinishContentPrototype(const char* view) {
     if (!Engine::TemplateRegistry::Find(view)) {
         return nullptr;
     }
-    Engine::GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
     return prototype ? prototype->GetComponent<Core::CommonFinishPopupContent>() : nullptr;
 }
 
@@ -55,7 +56,9 @@ SnakesAndLaddersEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
     return dynamic_cast<SnakesAndLaddersEvent*>(_controller->Processor().GetEvent(eventId).get());
 }
 
-Core::SubControllerUi* SubControllerUi::FrameworkUi() const { return _controller->Ui(); }
+Core::SubControllerUi* SubControllerUi::FrameworkUi() const {
+    return _controller->Ui();
+}
 
 VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const {
     if (_windows) {
@@ -141,8 +144,8 @@ bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
 
 bool SubControllerUi::TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& ev,
                                                          const std::function<void()>& onClosed) {
-    if (!SnakesAndLaddersEventMetaDataExt::CanShowRestartPopupFromStartScreen(ev.MetaData(), ev.IsCanShowFullUi(),
-                                                                             ev.IsTerminated())) {
+    if (!SnakesAndLaddersEventMetaDataExt::CanShowRestartPopupFromStartScreen(
+            ev.MetaData(), ev.IsCanShowFullUi(), ev.IsTerminated())) {
         return false;
     }
     const std::uint32_t id = ev.EventId();
@@ -199,8 +202,8 @@ void SubControllerUi::CloseRestartPopup() {
 
 bool SubControllerUi::TryShowFinishPopupFromStartScreen(SnakesAndLaddersEvent& ev,
                                                         const std::function<void()>& onClosed) {
-    if (!SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(ev.MetaData(), ev.IsCanShowFullUi(),
-                                                                            ev.IsTerminated())) {
+    if (!SnakesAndLaddersEventMetaDataExt::CanShowFinishPopupFromStartScreen(
+            ev.MetaData(), ev.IsCanShowFullUi(), ev.IsTerminated())) {
         return false;
     }
     const std::uint32_t id = ev.EventId();
@@ -271,7 +274,8 @@ SubControllerUi::GetScreenSettings(SnakesAndLaddersEvent& ev) const {
     auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(*bytes);
     if (!read) {
         SnakesAndLaddersAnalytics::HandledException("screen_settings", "ev_" + std::to_string(ev.EventId()),
-                                                    ev.Bundle()->ScreenSettingsPath + ": " + read.Error().message,
+                                                    ev.Bundle()->ScreenSettingsPath + ": " +
+                                                        read.Error().message,
                                                     SnakesAndLaddersAnalytics::ExceptionReason::parse_error);
         return std::nullopt;
     }
@@ -284,8 +288,9 @@ void SubControllerUi::AddScreens() {
         return;
     }
     _screens = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* name : {SnakesAndLaddersEventScreenVc::TemplateName, SnakesAndLaddersNoDicePopupVc::TemplateName,
-                             SnakesAndLaddersRestartPopupVc::TemplateName}) {
+    for (const char* name :
+         {SnakesAndLaddersEventScreenVc::TemplateName, SnakesAndLaddersNoDicePopupVc::TemplateName,
+          SnakesAndLaddersRestartPopupVc::TemplateName}) {
         _screens->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }
@@ -319,8 +324,9 @@ SubControllerUi::FinishPopup SubControllerUi::SelectFinishPopup(const SnakesAndL
     return ev.AwardIdForPlace(meta.FinishPosition) != 0 ? FinishPopup::Win : FinishPopup::Complete;
 }
 
-bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& ev, const std::string& placement,
-                                      std::function<void()> onOpen, std::function<void()> onClose, bool animated) {
+bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& ev,
+                                      const std::string& placement, std::function<void()> onOpen,
+                                      std::function<void()> onClose, bool animated) {
     VaneUI::IWindowsManager* windows = GetWindowsManager();
     const auto& bundle = ev.Bundle();
     if (!windows || !bundle) {
@@ -334,9 +340,9 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
         const char* View;
     };
     const Content content =
-        kind == FinishPopup::Win
-            ? Content{&bundle->FinishContentWinPath, "snakes_and_ladders_finish_win", "um_snl_finish_win_title",
-                      "um_snl_finish_win_text", SnakesAndLaddersFinishPopupContentWin::TemplateWin}
+        kind == FinishPopup::Win ? Content{&bundle->FinishContentWinPath, "snakes_and_ladders_finish_win",
+                                           "um_snl_finish_win_title", "um_snl_finish_win_text",
+                                           SnakesAndLaddersFinishPopupContentWin::TemplateWin}
         : kind == FinishPopup::Complete
             ? Content{&bundle->FinishContentCompletePath, "snakes_and_ladders_finish_complete",
                       "um_snl_finish_complete_title", "um_snl_finish_complete_text",
@@ -368,7 +374,8 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
     if (ui && !animated) {
         ui->SetOffIsAnimatedOnce();
     }
-    const bool opened = windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
+    const bool opened =
+        windows->Open<Core::CommonFinishPopupVc, Core::CommonFinishPopupSettings>(s, true) != nullptr;
     if (ui && !opened) {
         ui->ResetIsAnimatedOnce();
     }

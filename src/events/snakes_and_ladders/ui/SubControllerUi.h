@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/framework/contract/EventTypeProviders.h"
 #include "engine/TemplateReference.h"
+#include "events/framework/contract/EventTypeProviders.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
@@ -62,14 +62,16 @@ public:
     // False, the open flags untouched, when a screen asked from the win
     // screen may not open; else the screen when the event can show its full
     // UI. The flags go into the screen's settings.
-    bool TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWinScreen, bool isRoll, const std::string& placement);
+    bool TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWinScreen, bool isRoll,
+                            const std::string& placement);
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
     bool IsOpenWithRoll() const { return _isOpenWithRoll; }
 
     // The event's screen settings from its current resources package; none
     // without the package or the asset, and none with one report when the
     // asset does not read.
-    std::optional<SnakesAndLaddersEventScreenSettingsScriptable> GetScreenSettings(SnakesAndLaddersEvent& ev) const;
+    std::optional<SnakesAndLaddersEventScreenSettingsScriptable>
+    GetScreenSettings(SnakesAndLaddersEvent& ev) const;
 
     // Which finish popup the event's end calls for: Lose on a time-out,
     // else Win when its finishing place carries an award.
@@ -81,8 +83,8 @@ public:
     // closes or cannot open.
     void ShowFinishPopupFromEventScreen(SnakesAndLaddersEvent& ev);
     // The restart popup; false without a windows manager.
-    bool OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<void()> onOpen, std::function<void()> onClose,
-                          std::function<void()> onClickToEvent);
+    bool OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<void()> onOpen,
+                          std::function<void()> onClose, std::function<void()> onClickToEvent);
     // Closes it without reopening the window below.
     void CloseRestartPopup();
     // The framework's tutorial popup from page `index`, over the pages the
@@ -127,8 +129,9 @@ private:
     // The asset at `path` of the event's current resources package; none
     // without it, and none with one report when it does not read.
     template <typename T>
-    std::optional<T> ReadAsset(const SnakesAndLaddersEvent& ev, const std::string& path,
-                               Base::Result<T, SnakesAndLaddersAssetFailure> (*read)(std::span<const std::uint8_t>)) const;
+    std::optional<T>
+    ReadAsset(const SnakesAndLaddersEvent& ev, const std::string& path,
+              Base::Result<T, SnakesAndLaddersAssetFailure> (*read)(std::span<const std::uint8_t>)) const;
     // The page component of the template `name` (kept, so the popup's
     // copies can be made again); null when there is no such template.
     template <typename Page> const Page* PageTemplate(const std::string& name) const;

@@ -1,13 +1,13 @@
 // The event's rewards popup: the framework's reward slider over the pages the
 // event's assets name for the rewards given.
-#include "events/snakes_and_ladders/ui/SubControllerUiSliderParts.h"
-
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/snakes_and_ladders/ui/SubControllerUiSliderParts.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-bool SubControllerUi::OpenRewardsPopup(SnakesAndLaddersEvent& ev, const std::vector<SnakesAndLaddersEventReward>& rewards,
+bool SubControllerUi::OpenRewardsPopup(SnakesAndLaddersEvent& ev,
+                                       const std::vector<SnakesAndLaddersEventReward>& rewards,
                                        bool animated) {
     const auto read =
         ev.Bundle() ? ReadAsset(ev, ev.Bundle()->RewardsPath, &SnakesAndLaddersEventAssets::ReadRewardPages)

@@ -3,14 +3,13 @@
 // the units that open the tutorial and the rewards popups include it.
 #pragma once
 
-#include "events/snakes_and_ladders/ui/SubControllerUi.h"
-
 #include "engine/GameObject.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <any>
@@ -19,9 +18,9 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 template <typename T>
-std::optional<T> SubControllerUi::ReadAsset(const SnakesAndLaddersEvent& ev, const std::string& path,
-                                            Base::Result<T, SnakesAndLaddersAssetFailure> (*read)(
-                                                std::span<const std::uint8_t>)) const {
+std::optional<T> SubControllerUi::ReadAsset(
+    const SnakesAndLaddersEvent& ev, const std::string& path,
+    Base::Result<T, SnakesAndLaddersAssetFailure> (*read)(std::span<const std::uint8_t>)) const {
     const auto bytes = ResourceBytes(ev, path);
     if (!bytes) {
         return std::nullopt;
@@ -56,7 +55,8 @@ void SubControllerUi::FillSliderSettings(Settings& s, SnakesAndLaddersEvent& ev,
     Core::SubControllerLocalization* texts = Localization();
     s.Translator = [texts, id, pageText = std::move(pageText)](const std::string& key) {
         const std::string& asked = pageText ? *pageText : key;
-        auto text = texts ? texts->GetTranslation(asked, Constants::Common::EventTypeId, id, true, false) : std::nullopt;
+        auto text = texts ? texts->GetTranslation(asked, Constants::Common::EventTypeId, id, true, false)
+                          : std::nullopt;
         return std::pair{text ? std::move(*text) : asked, texts && texts->IsArabic()};
     };
     s.AnalyticsEventMeta = ev.AnalyticsMeta();

@@ -1,16 +1,15 @@
 // The event's tutorial popup: the framework's tutorial slider over the pages
 // the event's assets name.
-#include "events/snakes_and_ladders/ui/SubControllerUiSliderParts.h"
-
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/snakes_and_ladders/ui/SubControllerUiSliderParts.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 bool SubControllerUi::OpenTutorial(SnakesAndLaddersEvent& ev, int index, bool animated) {
-    const auto read =
-        ev.Bundle() ? ReadAsset(ev, ev.Bundle()->TutorialsPath, &SnakesAndLaddersEventAssets::ReadTutorialPages)
-                    : std::nullopt;
+    const auto read = ev.Bundle() ? ReadAsset(ev, ev.Bundle()->TutorialsPath,
+                                              &SnakesAndLaddersEventAssets::ReadTutorialPages)
+                                  : std::nullopt;
     if (!read) {
         return false;
     }

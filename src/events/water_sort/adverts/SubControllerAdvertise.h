@@ -23,7 +23,9 @@ public:
         : _ads(ads), _configController(&configController), _settings(settings) {}
 
     bool OverrideBannerRectSize() const { return _ads != nullptr && _ads->OverrideBannerRectSize(); }
-    WaterSortBannerAreaSize GetBannerRectSize() const { return _ads ? _ads->GetBannerRectSize() : WaterSortBannerAreaSize{}; }
+    WaterSortBannerAreaSize GetBannerRectSize() const {
+        return _ads ? _ads->GetBannerRectSize() : WaterSortBannerAreaSize{};
+    }
     void ShowBanner(WaterSortBannerAreaSize bannerAreaSize);
     void HideBanner();
     void ShowInterstitial();

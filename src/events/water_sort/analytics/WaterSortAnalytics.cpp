@@ -50,7 +50,9 @@ Analytics::AnalyticsEventMeta MetaOf(const WaterSortEventMetaDataModel& metaData
 // "id", "uid", "lo_type" of the module's own events.
 Parameters Identity(const WaterSortAnalyticsSource& ev) {
     const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    return {{"id", std::string_view(meta.AnalyticsId)}, {"uid", std::uint64_t{meta.EventId}}, {"lo_type", TypeName}};
+    return {{"id", std::string_view(meta.AnalyticsId)},
+            {"uid", std::uint64_t{meta.EventId}},
+            {"lo_type", TypeName}};
 }
 
 void Add(AnalyticsParameters& parameters, std::string key, Analytics::ParamValue value) {
@@ -132,7 +134,8 @@ void EventFinish(const WaterSortAnalyticsSource& ev, bool isComplete) {
     Add(totals, "currency_left_total", data.Currency);
     Add(totals, "levels_finished_total", data.CurrentSequenceIndex);
     EventsCoreAnalytics::EventFinish(ev.AnalyticsMeta(),
-                                     isComplete ? Analytics::EventFinishReason::win : Analytics::EventFinishReason::time,
+                                     isComplete ? Analytics::EventFinishReason::win
+                                                : Analytics::EventFinishReason::time,
                                      Segment(ev), data.CurrentStage, totals);
 }
 
@@ -160,8 +163,8 @@ void StateRemoved(const WaterSortEventMetaDataModel& metaData) {
 
 void OnBannerClick(const WaterSortAnalyticsSource& ev, std::string_view bannerType) {
     const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId, meta.EventId,
-                                     TypeName, Segment(ev), bannerType, Version);
+    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
+                                     meta.EventId, TypeName, Segment(ev), bannerType, Version);
 }
 
 void Deeplink(const WaterSortAnalyticsSource* ev, std::string_view url, bool isOpen) {
@@ -178,13 +181,15 @@ void OnScreenShow(const WaterSortAnalyticsSource& ev, ScreenType screen, std::st
 }
 
 void OnScreenAction(const WaterSortAnalyticsSource& ev, ScreenType screen, ScreenAction action) {
-    EventsCoreAnalytics::ScreenAction(ev.AnalyticsMeta(), Base::NameOf(screen), Base::NameOf(action), Segment(ev));
+    EventsCoreAnalytics::ScreenAction(ev.AnalyticsMeta(), Base::NameOf(screen), Base::NameOf(action),
+                                      Segment(ev));
 }
 
-void WidgetShow(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position, std::int32_t value,
-                bool rewardedEnable) {
+void WidgetShow(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position,
+                std::int32_t value, bool rewardedEnable) {
     const auto boosters = rewardedEnable ? std::optional<std::string_view>("rewarded") : std::nullopt;
-    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(), GetWidgetAdditions(ev, type, position, value, boosters));
+    EventsCoreAnalytics::WidgetShow(ev.AnalyticsMeta(),
+                                    GetWidgetAdditions(ev, type, position, value, boosters));
 }
 
 void WidgetAction(const WaterSortAnalyticsSource& ev, std::string_view action, WidgetType type,
@@ -199,14 +204,15 @@ void RewardsClaim(const WaterSortAnalyticsSource& ev, std::uint32_t awardId) {
 }
 
 void Onboarding(const WaterSortAnalyticsSource& ev, std::string_view step) {
-    EventsCoreAnalytics::Onboarding(ev.AnalyticsMeta().AnalyticsId, ev.AnalyticsMeta().EventId, TypeName, step,
-                                    WaterSortConstants::OnboardingTotalSteps, Version);
+    EventsCoreAnalytics::Onboarding(ev.AnalyticsMeta().AnalyticsId, ev.AnalyticsMeta().EventId, TypeName,
+                                    step, WaterSortConstants::OnboardingTotalSteps, Version);
 }
 
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                    std::string_view message) {
+void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
+                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
     EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId), message);
+        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
+        message);
 }
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
@@ -214,24 +220,26 @@ void HandledException(std::string_view source, std::string_view subject, std::st
     EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
 }
 
-void PackageException(const Analytics::AnalyticsEventMeta& meta, const Core::Records::MasterConfigEventPackage& package,
-                      std::string_view message, ExceptionReason reason) {
-    HandledException("packages",
-                     Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType),
-                                  package.PackageId),
-                     message, reason);
+void PackageException(const Analytics::AnalyticsEventMeta& meta,
+                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
+                      ExceptionReason reason) {
+    HandledException(
+        "packages",
+        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
+        message, reason);
 }
 
 void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view message) {
     std::uint32_t resourcesId = 0;
     if (const auto& packages = ev.MetaData().PackagesData) {
         const auto found = std::ranges::find_if(packages->Current, [](const auto& package) {
-            return package.PackageType == static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
+            return package.PackageType ==
+                   static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
         });
         resourcesId = found == packages->Current.end() ? 0 : found->PackageId;
     }
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId), message,
-                     ExceptionReason::no_data);
+    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId),
+                     message, ExceptionReason::no_data);
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {
@@ -249,8 +257,9 @@ std::string PackageTypeName(std::uint32_t packageType) {
     return {};
 }
 
-AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position,
-                                       std::int32_t value, std::optional<std::string_view> boosters) {
+AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type,
+                                       std::uint32_t position, std::int32_t value,
+                                       std::optional<std::string_view> boosters) {
     const WaterSortEventDataModel& data = DataOf(ev);
     AnalyticsParameters additions;
     Add(additions, "type", std::string(Base::NameOf(type)));
@@ -272,7 +281,8 @@ StateType GetState(const WaterSortAnalyticsSource& ev) {
     if (meta.GeneralStateEnum() != WaterSortGeneralState::Finished) {
         return StateType::active;
     }
-    return meta.FinishReasonEnum() == WaterSortFinishReason::Timeout ? StateType::time_out : StateType::completed;
+    return meta.FinishReasonEnum() == WaterSortFinishReason::Timeout ? StateType::time_out
+                                                                     : StateType::completed;
 }
 
 std::string GetWaitText(const WaterSortAnalyticsSource& ev) {
@@ -281,10 +291,11 @@ std::string GetWaitText(const WaterSortAnalyticsSource& ev) {
     if (ev.MetaData().HasFlag(WaterSortEventFlags::ConditionsPassed)) {
         items.push_back("conditions_passed");
     }
-    const std::pair<bool, std::string_view> downloaded[] = {{packages.BannerDownloaded, "banner_downloaded"},
-                                                            {packages.ResourcesDownloaded, "res_downloaded"},
-                                                            {packages.LevelsDownloaded, "levels_downloaded"},
-                                                            {packages.LocalizationDownloaded, "loc_downloaded"}};
+    const std::pair<bool, std::string_view> downloaded[] = {
+        {packages.BannerDownloaded, "banner_downloaded"},
+        {packages.ResourcesDownloaded, "res_downloaded"},
+        {packages.LevelsDownloaded, "levels_downloaded"},
+        {packages.LocalizationDownloaded, "loc_downloaded"}};
     const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
                                                        {packages.ResourcesValid, "res_valid"},
                                                        {packages.LevelsValid, "levels_valid"},

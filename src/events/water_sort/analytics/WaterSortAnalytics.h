@@ -38,7 +38,8 @@ constexpr auto EnumNames(ScreenAction) {
 enum class WidgetType { currency, progress, promo };
 constexpr auto EnumNames(WidgetType) {
     using enum WidgetType;
-    return std::to_array<Base::EnumName<WidgetType>>({{currency, "currency"}, {progress, "progress"}, {promo, "promo"}});
+    return std::to_array<Base::EnumName<WidgetType>>(
+        {{currency, "currency"}, {progress, "progress"}, {promo, "promo"}});
 }
 enum class WidgetActionEnum { double_currency, progress, promo };
 constexpr auto EnumNames(WidgetActionEnum) {
@@ -77,8 +78,8 @@ void Deeplink(const WaterSortAnalyticsSource* ev, std::string_view url, bool isO
 void OnScreenShow(const WaterSortAnalyticsSource& ev, ScreenType screen, std::string_view placement);
 void OnScreenAction(const WaterSortAnalyticsSource& ev, ScreenType screen, ScreenAction action);
 // `value` −1: none.
-void WidgetShow(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position, std::int32_t value,
-                bool rewardedEnable);
+void WidgetShow(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position,
+                std::int32_t value, bool rewardedEnable);
 void WidgetAction(const WaterSortAnalyticsSource& ev, std::string_view action, WidgetType type,
                   std::uint32_t position, std::int32_t value, bool clickOnRewarded);
 void RewardsClaim(const WaterSortAnalyticsSource& ev, std::uint32_t awardId);
@@ -98,8 +99,9 @@ void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view m
 
 // The lower-case package type name of reports ("levels"); "" for an unknown type.
 std::string PackageTypeName(std::uint32_t packageType);
-AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type, std::uint32_t position,
-                                       std::int32_t value, std::optional<std::string_view> boosters);
+AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type,
+                                       std::uint32_t position, std::int32_t value,
+                                       std::optional<std::string_view> boosters);
 StateType GetState(const WaterSortAnalyticsSource& ev);
 // The reached steps of a waiting event, comma-separated; "" for none.
 std::string GetWaitText(const WaterSortAnalyticsSource& ev);

@@ -70,7 +70,8 @@ Base::Result<Data, WaterSortAssetFailure> OneText(std::span<const std::uint8_t> 
 
 } // namespace
 
-Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
+ReadBannerData(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the banner data is not a JSON object");
@@ -91,16 +92,20 @@ Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std
     return data;
 }
 
-Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure>
+ReadBannerSettings(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the banner settings are not a JSON object");
     }
     WaterSortEventBannerSettings settings;
     const std::pair<const char*, std::string*> sprites[] = {
-        {"BackgroundShadow", &settings.BackgroundShadow}, {"BottomBackgroundImage", &settings.BottomBackgroundImage},
-        {"PlantIcon", &settings.PlantIcon},               {"CurrencyIcon", &settings.CurrencyIcon},
-        {"CircleImage", &settings.CircleImage},           {"TimerIcon", &settings.TimerIcon}};
+        {"BackgroundShadow", &settings.BackgroundShadow},
+        {"BottomBackgroundImage", &settings.BottomBackgroundImage},
+        {"PlantIcon", &settings.PlantIcon},
+        {"CurrencyIcon", &settings.CurrencyIcon},
+        {"CircleImage", &settings.CircleImage},
+        {"TimerIcon", &settings.TimerIcon}};
     for (const auto& [name, into] : sprites) {
         if (!Text(*json, name, *into)) {
             return Bad(std::string(name) + " is not a text");
@@ -109,7 +114,8 @@ Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSett
     return settings;
 }
 
-Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>
+ReadBundleData(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the bundle data is not a JSON object");
@@ -147,7 +153,8 @@ Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std
     return data;
 }
 
-Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPages(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure>
+ReadTutorialPages(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the tutorial pages are not a JSON object");
@@ -170,7 +177,8 @@ Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPage
     return data;
 }
 
-Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure>
+ReadRewardPages(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the reward pages are not a JSON object");
@@ -187,7 +195,8 @@ Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(st
     return data;
 }
 
-Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortFinishContentData, WaterSortAssetFailure>
+ReadFinishContent(std::span<const std::uint8_t> bytes) {
     auto data = OneText(bytes, "the time-over content", "Picture", &WaterSortFinishContentData::Picture);
     if (!data) {
         return data;
@@ -207,11 +216,13 @@ Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<
     return OneText(bytes, "the app icon data", "AppIconForPopups", &WaterSortAppIconData::AppIconForPopups);
 }
 
-Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
+ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);
 }
 
-Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
+ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the event screen settings are not a JSON object");
@@ -241,12 +252,14 @@ Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScree
         }
         const float degrees = angle.get<float>();
         settings.LayersAnglesClamped |= degrees >= 90;
-        settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle : degrees);
+        settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle
+                                                      : degrees);
     }
     return settings;
 }
 
-Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
+ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
     const auto json = Parse(bytes);
     if (!json) {
         return Bad("the event screen's garden settings are not a JSON object");
@@ -271,7 +284,8 @@ Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEven
         for (const Json& entry : *pauses) {
             float pause = WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation;
             const auto found = entry.is_object() ? entry.find("PauseBeforeAnimation") : entry.end();
-            if (!entry.is_object() || (found != entry.end() && (!found->is_number() || found->get<double>() < 0))) {
+            if (!entry.is_object() ||
+                (found != entry.end() && (!found->is_number() || found->get<double>() < 0))) {
                 return Bad("the garden's \"FlowerStatesSkeletal\" holds an entry without a pause in seconds");
             }
             if (found != entry.end()) {
@@ -289,7 +303,8 @@ Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEven
         return Bad("the garden's settings hold a template that is not a text or a time that is not seconds");
     }
     if (const auto offset = json->find("FlowerOffset"); offset != json->end()) {
-        if (!offset->is_object() || !offset->value("x", Json(0)).is_number() || !offset->value("y", Json(0)).is_number()) {
+        if (!offset->is_object() || !offset->value("x", Json(0)).is_number() ||
+            !offset->value("y", Json(0)).is_number()) {
             return Bad("the garden's \"FlowerOffset\" is not an x and a y");
         }
         settings.FlowerOffsetX = offset->value("x", 0.0f);

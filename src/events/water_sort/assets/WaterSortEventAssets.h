@@ -29,7 +29,8 @@ struct WaterSortEventBannerData {
         return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
     }
     const std::string& GetBannerDataPath(bool isTablet) const {
-        return isTablet && !BannerTabletSettingsPath.empty() ? BannerTabletSettingsPath : BannerPhoneSettingsPath;
+        return isTablet && !BannerTabletSettingsPath.empty() ? BannerTabletSettingsPath
+                                                             : BannerPhoneSettingsPath;
     }
 };
 
@@ -135,25 +136,35 @@ struct WaterSortEventScreenFlowerSettings {
     float DelayBeforeFlowerGrowSound = 0.8f;
 
     float PauseBeforeAnimation(std::size_t stage) const {
-        return stage < FlowerStatesSkeletal.size() ? FlowerStatesSkeletal[stage] : DefaultPauseBeforeAnimation;
+        return stage < FlowerStatesSkeletal.size() ? FlowerStatesSkeletal[stage]
+                                                   : DefaultPauseBeforeAnimation;
     }
 };
 
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
-Base::Result<WaterSortEventBannerData, WaterSortAssetFailure> ReadBannerData(std::span<const std::uint8_t> json);
-Base::Result<WaterSortEventBundleData, WaterSortAssetFailure> ReadBundleData(std::span<const std::uint8_t> json);
-Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure> ReadBannerSettings(std::span<const std::uint8_t> json);
-Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure> ReadTutorialPages(std::span<const std::uint8_t> json);
-Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure> ReadRewardPages(std::span<const std::uint8_t> json);
-Base::Result<WaterSortFinishContentData, WaterSortAssetFailure> ReadFinishContent(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
+ReadBannerData(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>
+ReadBundleData(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure>
+ReadBannerSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure>
+ReadTutorialPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure>
+ReadRewardPages(std::span<const std::uint8_t> json);
+Base::Result<WaterSortFinishContentData, WaterSortAssetFailure>
+ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
-Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure> ReadMoreMovesContent(std::span<const std::uint8_t> json);
+Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
+ReadMoreMovesContent(std::span<const std::uint8_t> json);
 // A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
 // angle list that is empty or holds a negative or non-number entry fails;
 // an angle of 90° or more is held at 89° (`LayersAnglesClamped`).
-Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure> ReadEventScreenSettings(std::span<const std::uint8_t> json);
-Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure> ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
+ReadEventScreenSettings(std::span<const std::uint8_t> json);
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
+ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 // The asset `read` makes of `bytes`; none without bytes or when they do
 // not read.
 template <typename T>

@@ -86,7 +86,8 @@ WaterSortMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Records
     return {std::move(meta), true};
 }
 
-WaterSortFinishedState SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
+WaterSortFinishedState
+SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
     const std::uint32_t eventId = EventIdOf(config);
     WaterSortFinishedState state;
     auto meta = FindIn(_common->Data.CachedEvents, eventId);
@@ -150,7 +151,8 @@ void SubControllerCommonData::SetRemoved(const std::optional<Core::ConfiguredEve
     if (marked.empty()) {
         return;
     }
-    std::erase_if(cached, [&marked](const auto& meta) { return std::ranges::find(marked, meta) != marked.end(); });
+    std::erase_if(cached,
+                  [&marked](const auto& meta) { return std::ranges::find(marked, meta) != marked.end(); });
     auto& preRemoved = _common->Data.PreRemovedEvents;
     preRemoved.insert(preRemoved.end(), marked.begin(), marked.end());
     SaveCommon();

@@ -44,7 +44,8 @@ public:
     bool HasFlag(WaterSortCommonFlags flag) const;
     void SetFlag(WaterSortCommonFlags flag);
 
-    std::shared_ptr<WaterSortEventMetaDataModel> TryGetMetaData(const Core::Records::MasterConfigEvent& config) const;
+    std::shared_ptr<WaterSortEventMetaDataModel>
+    TryGetMetaData(const Core::Records::MasterConfigEvent& config) const;
     // A new record is appended unsaved: the new event saves it soon after.
     WaterSortMetaDataLookup GetMetaData(const Core::Records::MasterConfigEvent& config);
     WaterSortFinishedState IsFinished(const Core::Records::MasterConfigEvent& config) const;

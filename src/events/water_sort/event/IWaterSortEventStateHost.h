@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/Event.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

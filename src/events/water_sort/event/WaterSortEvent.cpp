@@ -29,9 +29,11 @@ WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent
                                std::shared_ptr<WaterSortEventMetaDataModel> meta)
     : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
       _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config),
-                     std::string(WaterSortConstants::EventTypeName), std::string(WaterSortConstants::ModuleVersion)),
+                     std::string(WaterSortConstants::EventTypeName),
+                     std::string(WaterSortConstants::ModuleVersion)),
       _data(EventIdOf(config), _deps.Files),
-      _onboarding(_analyticsMeta, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
+      _onboarding(_analyticsMeta, _data.Data.Onboarding,
+                  [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards),
       _progress({_data, *_meta, *this, _awards, [this] { _deps.SaveCommonData(); }}),
       _levels({_data, _progress, *_meta, _deps.Packages, _analyticsMeta, _random}),
@@ -45,8 +47,8 @@ WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent
     }
     SelectPackages();
     _packages = std::make_unique<WaterSortEventPackagesController>(
-        WaterSortEventPackagesController::Deps{_deps.Packages, _deps.Bundles, _registrar, _analyticsMeta, false,
-                                               [this] { return GetSegment(); },
+        WaterSortEventPackagesController::Deps{_deps.Packages, _deps.Bundles, _registrar, _analyticsMeta,
+                                               false, [this] { return GetSegment(); },
                                                [this] { WaterSortAnalytics::StateWait(*this); }},
         _meta->PackagesData->Current, _meta->PackagesData->Update);
 }
@@ -81,15 +83,17 @@ void WaterSortEvent::Initialize() {
         _deps.SaveCommonData();
     }
     _awards.Cache();
-    _registrar.Initialize([this](const WaterSortEventBannerData& banner) { _banner = banner; },
-                          [this](const WaterSortEventBundleData& bundle) { _bundle = bundle; },
-                          [this](const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
-                                 std::uint8_t newSegment) { SetBalance(sequence, isSegmentChanged, newSegment); },
-                          [this] { _states.TryLaunch(); },
-                          [this] {
-                              _banner.reset();
-                              _bundle.reset();
-                          });
+    _registrar.Initialize(
+        [this](const WaterSortEventBannerData& banner) { _banner = banner; },
+        [this](const WaterSortEventBundleData& bundle) { _bundle = bundle; },
+        [this](const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment) {
+            SetBalance(sequence, isSegmentChanged, newSegment);
+        },
+        [this] { _states.TryLaunch(); },
+        [this] {
+            _banner.reset();
+            _bundle.reset();
+        });
     _packages->StartDownload();
     _states.Initialize([this] { _eventStateChanged.Invoke(); });
 }
@@ -189,8 +193,10 @@ bool WaterSortEvent::TryShowFinishPopupFromStartScreen(std::function<void()> onD
         }
     };
     const bool completed = _meta->FinishReasonEnum() == WaterSortFinishReason::Complete;
-    return completed ? popups->OpenRewardPopup(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true)
-                     : popups->OpenFinishPopupLose(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true);
+    return completed
+               ? popups->OpenRewardPopup(*this, "g_startscreen", std::move(onOpen), std::move(onClosed), true)
+               : popups->OpenFinishPopupLose(*this, "g_startscreen", std::move(onOpen), std::move(onClosed),
+                                             true);
 }
 
 bool WaterSortEvent::TryShowFinishPopupFromWinScreen(std::function<void()> onDone) {
@@ -224,7 +230,8 @@ bool WaterSortEvent::ShowRewardsPopup(std::function<void()> onClosed) {
 
 void WaterSortEvent::Terminate() {
     // The popup's closing actions reach this event, which goes soon.
-    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr; popups && _states.IsOpenFinishPopup()) {
+    if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr;
+        popups && _states.IsOpenFinishPopup()) {
         popups->CloseFinishPopup();
     }
     if (_deps.Finished) {

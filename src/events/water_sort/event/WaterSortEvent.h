@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-
+#include "base/Random.h"
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/framework/common/CommonEventBinaryFilesProvider.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "base/Random.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
-#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
@@ -23,6 +18,11 @@
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/progress/WaterSortAwardsController.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -89,7 +89,8 @@ public:
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
     Base::Event<>* Terminated() override { return &_eventTerminated; }
-    std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* palette) override {
+    std::shared_ptr<WaterSortEventLevelProgressDataModel>
+    GetActualLevelSave(const WaterSortFlaskColorsData* palette) override {
         return _levels.GetActualLevelSave(palette);
     }
 
@@ -118,7 +119,9 @@ public:
     const std::optional<WaterSortEventBannerData>& Banner() const { return _banner; }
     const std::optional<WaterSortEventBundleData>& Bundle() const { return _bundle; }
     const WaterSortEventBundleData* BundleData() const override { return _bundle ? &*_bundle : nullptr; }
-    const WaterSortEventBannerData* BannerBundleData() const override { return _banner ? &*_banner : nullptr; }
+    const WaterSortEventBannerData* BannerBundleData() const override {
+        return _banner ? &*_banner : nullptr;
+    }
 
 private:
     // IWaterSortEventStateHost
@@ -139,7 +142,8 @@ private:
 
     void SelectPackages();
     bool IsFinishPopupPending() const;
-    void SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment);
+    void SetBalance(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
+                    std::uint8_t newSegment);
 
     Deps _deps;
     Core::Records::MasterConfigEvent _config;

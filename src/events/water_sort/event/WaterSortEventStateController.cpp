@@ -1,10 +1,10 @@
 #include "events/water_sort/event/WaterSortEventStateController.h"
 
-#include <algorithm>
-
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -25,8 +25,8 @@ std::uint32_t WaterSortFinishDate(const WaterSortEventMetaDataModel& meta) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(end, 4294967295u));
 }
 
-std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaDataModel& meta, bool isTerminated,
-                                                       bool isCanShowFullUi) {
+std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaDataModel& meta,
+                                                       bool isTerminated, bool isCanShowFullUi) {
     if (isTerminated) {
         return "After event was terminated";
     }
@@ -166,7 +166,8 @@ void WaterSortEventStateController::TryLaunch() {
 }
 
 void WaterSortEventStateController::StartCheckComplete() {
-    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(), _deps.Host.ProgressCompleted());
+    _deps.FinishConditions.StartCheckComplete(_deps.Host.IsProgressComplete(),
+                                              _deps.Host.ProgressCompleted());
 }
 
 void WaterSortEventStateController::SetFinished(WaterSortFinishReason reason) {

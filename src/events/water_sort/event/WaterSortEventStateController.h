@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string_view>
-
 #include "base/Subscription.h"
 #include "events/framework/common/CommonEventFinishConditions.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -22,8 +22,8 @@ std::uint32_t WaterSortFinishDate(const WaterSortEventMetaDataModel& meta);
 
 // Why the event screen may not open now, the first failing test in the
 // order the screen opener reports them; none when it may.
-std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaDataModel& meta, bool isTerminated,
-                                                       bool isCanShowFullUi);
+std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaDataModel& meta,
+                                                       bool isTerminated, bool isCanShowFullUi);
 
 // One event's life: waiting for its start conditions, launching once its
 // packages are registered, finishing by time-out or completion, and the

@@ -7,7 +7,8 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 void WaterSortFeatureAnyLevels::AnyLevelCompleted(const std::string& /*id*/, std::int32_t mode,
-                                                  std::int32_t /*difficulty*/, const std::any& additionalData) {
+                                                  std::int32_t /*difficulty*/,
+                                                  const std::any& additionalData) {
     if (!IsNeedCall(mode)) {
         return;
     }
@@ -21,7 +22,8 @@ void WaterSortFeatureAnyLevels::AnyLevelCompleted(const std::string& /*id*/, std
 }
 
 bool WaterSortFeatureAnyLevels::IsNeedCall(std::int32_t mode) const {
-    return !_countedGameModes || _countedGameModes->empty() || std::ranges::find(*_countedGameModes, mode) != _countedGameModes->end();
+    return !_countedGameModes || _countedGameModes->empty() ||
+           std::ranges::find(*_countedGameModes, mode) != _countedGameModes->end();
 }
 
 void WaterSortFeatureAnyLevels::AnyLevelCompleted(IWaterSortEvent& event, std::int32_t mode,

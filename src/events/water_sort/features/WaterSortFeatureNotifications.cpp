@@ -19,7 +19,9 @@ namespace DateTimeExt = Core::Records::DateTimeExt;
 // A lower value wins a day.
 enum class Priority { Start = 0, DayLast = 1 };
 
-int DayOf(const DateTime& time) { return time.Year() * 10000 + time.Month() * 100 + time.Day(); }
+int DayOf(const DateTime& time) {
+    return time.Year() * 10000 + time.Month() * 100 + time.Day();
+}
 
 // Planned notifications of one call, at most one per calendar day.
 class Plan {
@@ -29,7 +31,8 @@ public:
     void Start(const IWaterSortEvent& event, const WaterSortEventMetaDataModel& meta, const DateTime& start,
                const DateTime& now) {
         const int day = DayOf(start);
-        if (meta.HasFlag(WaterSortEventFlags::ScreenShown) || day != DayOf(now) || Holds(day, Priority::Start)) {
+        if (meta.HasFlag(WaterSortEventFlags::ScreenShown) || day != DayOf(now) ||
+            Holds(day, Priority::Start)) {
             return;
         }
         DateTime at = start.Date().AddHours(now.Hour() + 1).AddMinutes(now.Minute());
@@ -42,11 +45,13 @@ public:
         if (at <= now || at.Hour() > 20 || (at.Hour() == 20 && at.Minute() > 58)) {
             return;
         }
-        Put(day, Priority::Start, Make(event, at, WaterSortConstants::NotificationStartId,
-                                       WaterSortConstants::NotificationStartTitle, WaterSortConstants::NotificationStartText));
+        Put(day, Priority::Start,
+            Make(event, at, WaterSortConstants::NotificationStartId,
+                 WaterSortConstants::NotificationStartTitle, WaterSortConstants::NotificationStartText));
     }
 
-    void DayLast(const IWaterSortEvent& event, const DateTime& start, const DateTime& finish, const DateTime& now) {
+    void DayLast(const IWaterSortEvent& event, const DateTime& start, const DateTime& finish,
+                 const DateTime& now) {
         DateTime at = finish.Date().AddHours(10).AddMinutes(30);
         if (at >= finish) {
             at = at.AddDays(-1);
@@ -59,9 +64,9 @@ public:
         if (_days.contains(day)) {
             return;
         }
-        Put(day, Priority::DayLast, Make(event, at, WaterSortConstants::NotificationDayLastId,
-                                         WaterSortConstants::NotificationDayLastTitle,
-                                         WaterSortConstants::NotificationDayLastText));
+        Put(day, Priority::DayLast,
+            Make(event, at, WaterSortConstants::NotificationDayLastId,
+                 WaterSortConstants::NotificationDayLastTitle, WaterSortConstants::NotificationDayLastText));
     }
 
     std::vector<EventNotificationData> Result() && {

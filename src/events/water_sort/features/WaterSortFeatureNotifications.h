@@ -23,10 +23,11 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 class WaterSortFeatureNotifications final : public Core::IEventTypeFeatureNotifications {
 public:
     // (title, text) of the event for the two keys.
-    using Texts = std::function<std::pair<std::string, std::string>(std::uint32_t eventId, std::string_view titleKey,
-                                                                    std::string_view textKey)>;
+    using Texts = std::function<std::pair<std::string, std::string>(
+        std::uint32_t eventId, std::string_view titleKey, std::string_view textKey)>;
 
-    WaterSortFeatureNotifications(SubControllerProcessor& processor, std::function<bool()> isEnabled, Texts texts)
+    WaterSortFeatureNotifications(SubControllerProcessor& processor, std::function<bool()> isEnabled,
+                                  Texts texts)
         : _processor(&processor), _isEnabled(std::move(isEnabled)), _texts(std::move(texts)) {}
 
     // None when the module is off or runs no event.

@@ -1,5 +1,4 @@
 #include "events/water_sort/gallery/WaterSortGalleryPages.h"
-#include "events/water_sort/gallery/WaterSortPopupsPage.h"
 
 #include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
@@ -10,6 +9,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/water_sort/gallery/WaterSortPopupsPage.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/WaterSortBannerParts.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
@@ -66,8 +66,9 @@ using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
 // The sample texts stand in for the event's bundle, which the page lacks;
 // the play button is sized to its text again.
 void Write(WaterSortEventBanner& banner) {
-    const std::map<std::string, const char*> texts = {
-        {"um_sort_title", "Water sort"}, {"um_sort_banner_play", "Play"}, {"um_sort_banner_completed", "Completed!"}};
+    const std::map<std::string, const char*> texts = {{"um_sort_title", "Water sort"},
+                                                      {"um_sort_banner_play", "Play"},
+                                                      {"um_sort_banner_completed", "Completed!"}};
     for (const auto& field : banner._localizedTexts) {
         Core::CommonEventsLocalizedTextText* localized = field.Get();
         const auto text = localized ? texts.find(localized->_key) : texts.end();
@@ -85,7 +86,8 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("completed", true, print);
-    RegisterBannerView([weak = std::weak_ptr<SampleEvents>(events)](std::uint32_t id) -> std::shared_ptr<IWaterSortBannerEvent> {
+    RegisterBannerView([weak = std::weak_ptr<SampleEvents>(events)](
+                           std::uint32_t id) -> std::shared_ptr<IWaterSortBannerEvent> {
         const auto held = weak.lock();
         const auto found = held ? held->find(id) : SampleEvents::iterator{};
         return held && found != held->end() ? found->second : nullptr;

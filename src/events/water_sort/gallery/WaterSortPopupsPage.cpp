@@ -1,7 +1,5 @@
 #include "events/water_sort/gallery/WaterSortPopupsPage.h"
 
-#include "events/water_sort/gallery/WaterSortPopupsSample.h"
-
 #include "base/Subscription.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
@@ -13,6 +11,7 @@
 #include "events/framework/gallery/SampleFramework.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/water_sort/gallery/WaterSortPopupsSample.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "l10n/LocalizationListener.h"
 #include "ui/gallery/PageParts.h"
@@ -22,7 +21,6 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
-
 
 namespace Corvane::Tallyrun::Events::WaterSort::Gallery {
 
@@ -82,7 +80,8 @@ GameObject* BuildWindow(Transform* parent) {
     const char* names[] = {"Tutorial", "Reward", "Time over", "More moves"};
     float y = -120;
     for (const char* name : names) {
-        Button* button = PlainButton(view->transform(), name, {0, y}, {260, 52}, Color::FromBytes(0x3E, 0xA8, 0xE6));
+        Button* button =
+            PlainButton(view->transform(), name, {0, y}, {260, 52}, Color::FromBytes(0x3E, 0xA8, 0xE6));
         RectTransform* rt = button->gameObject()->rectTransform();
         rt->SetAnchorMin({0.5f, 1});
         rt->SetAnchorMax({0.5f, 1});
@@ -100,7 +99,8 @@ std::shared_ptr<WaterSortPopupsSample> BuildPopupsPage(const GalleryPageRun& run
     VaneUI::WindowsManager* manager =
         StartWindowsManager("WsPopupsPage", {"gallery.ws.Popups"},
                             std::make_shared<Localization::LocalizationListener>(run.Texts));
-    auto framework = Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Controller(run.Texts);
+    auto framework =
+        Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Controller(run.Texts);
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     Core::CommonSliderPopupTemplates::AddTo(*popups, framework.get());
     Core::CommonFinishPopupTemplates::AddTo(*popups, framework.get());
@@ -108,7 +108,8 @@ std::shared_ptr<WaterSortPopupsSample> BuildPopupsPage(const GalleryPageRun& run
     popups->Phone().AddViewController(moreMoves);
     popups->Tablet().AddViewController(moreMoves);
     manager->AddUiSceneSettings(popups);
-    WaterSortPopupsSampleFramework parts{framework, framework->Ui(), framework->Localization(), framework->Themes()};
+    WaterSortPopupsSampleFramework parts{framework, framework->Ui(), framework->Localization(),
+                                         framework->Themes()};
     auto services = MakeWaterSortPopupsSample(std::move(parts), *manager, run.Printer());
     Services() = services;
     manager->Open<PopupsWindow>();

@@ -50,8 +50,8 @@ constexpr std::string_view SampleTexts = R"({
 
 class SampleBundles final : public Core::ICommonEventBundles {
 public:
-    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
-                                                       const std::string& name) override {
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
         const auto found = SampleAssets().find(name);
         return found == SampleAssets().end()
                    ? std::nullopt
@@ -119,14 +119,17 @@ public:
         Controller->Initialize(init);
         auto& texts = Framework.Texts;
         texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(
-            111, SampleId, Core::LocalizationUtils::ReadFlatTextFiles(
-                                   std::span(reinterpret_cast<const std::uint8_t*>(SampleTexts.data()), SampleTexts.size()),
-                                   "ws_sample_texts"), "", 1, true));
+            111, SampleId,
+            Core::LocalizationUtils::ReadFlatTextFiles(
+                std::span(reinterpret_cast<const std::uint8_t*>(SampleTexts.data()), SampleTexts.size()),
+                "ws_sample_texts"),
+            "", 1, true));
         Controller->Processor().AddEvent(Event);
         Ui = std::make_unique<SubControllerUi>(*Controller);
-        _games = Controller->ProviderLevels().RequestLevelStart().Subscribe([print = Print](const EventPlayRequest& r) {
-            print("more moves: a game for event " + std::to_string(r.EventId));
-        });
+        _games = Controller->ProviderLevels().RequestLevelStart().Subscribe(
+            [print = Print](const EventPlayRequest& r) {
+                print("more moves: a game for event " + std::to_string(r.EventId));
+            });
     }
 
     void Open(std::size_t button) override {
@@ -139,7 +142,8 @@ public:
             Ui->OpenRewardPopup(*Event, "g_startscreen", said("reward: open"), said("reward: closed"), true);
             break;
         case 2:
-            Ui->OpenFinishPopupLose(*Event, "g_startscreen", said("time over: open"), said("time over: closed"), true);
+            Ui->OpenFinishPopupLose(*Event, "g_startscreen", said("time over: open"),
+                                    said("time over: closed"), true);
             break;
         default:
             Ui->OpenGetMoreMovesPopup(*Event);
@@ -164,9 +168,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<WaterSortPopupsSample> MakeWaterSortPopupsSample(WaterSortPopupsSampleFramework framework,
-                                                                 VaneUI::IWindowsManager& manager,
-                                                                 std::function<void(const std::string&)> print) {
+std::shared_ptr<WaterSortPopupsSample>
+MakeWaterSortPopupsSample(WaterSortPopupsSampleFramework framework, VaneUI::IWindowsManager& manager,
+                          std::function<void(const std::string&)> print) {
     return std::make_shared<PopupsServices>(std::move(framework), manager, std::move(print));
 }
 

@@ -35,8 +35,8 @@ struct WaterSortPopupsSampleFramework {
 
 // The framework's UI is initialized over `manager`, which outlives the
 // sample; `print` hears every press.
-std::shared_ptr<WaterSortPopupsSample> MakeWaterSortPopupsSample(WaterSortPopupsSampleFramework framework,
-                                                                 VaneUI::IWindowsManager& manager,
-                                                                 std::function<void(const std::string&)> print);
+std::shared_ptr<WaterSortPopupsSample>
+MakeWaterSortPopupsSample(WaterSortPopupsSampleFramework framework, VaneUI::IWindowsManager& manager,
+                          std::function<void(const std::string&)> print);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::Gallery

@@ -9,9 +9,9 @@
 #include "events/water_sort/ui/WaterSortEventTexts.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
+#include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
-#include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "platform/api/IConfigController.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
@@ -31,7 +31,8 @@ std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextB
 
 } // namespace
 
-EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& /*deps*/) {
+EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
+                                      const EventModuleInstallDeps& /*deps*/) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config) {
         Log::Write(Log::LogType::Error, "events: water sort has no remote configuration and is left out");

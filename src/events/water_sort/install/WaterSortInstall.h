@@ -8,6 +8,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // bound in `context` for the module's screens, and one card rule (any level
 // mode, a progress card after any game, no promo card). Without the game's
 // remote configuration in `context` the module is left out (no type).
-EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context, const EventModuleInstallDeps& deps);
+EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
+                                      const EventModuleInstallDeps& deps);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -39,7 +39,8 @@ WaterSortEventLevelsProvider::GetActualLevelSave(const WaterSortFlaskColorsData*
     return fresh;
 }
 
-std::optional<WaterSortLevelDataModel> WaterSortEventLevelsProvider::EarlierLevel(const WaterSortFlaskColorsData* palette) {
+std::optional<WaterSortLevelDataModel>
+WaterSortEventLevelsProvider::EarlierLevel(const WaterSortFlaskColorsData* palette) {
     WaterSortEventDataModel& data = _deps.Data.Data;
     if (data.CurrentSequenceIndex == 0) {
         return std::nullopt;
@@ -52,40 +53,48 @@ std::optional<WaterSortLevelDataModel> WaterSortEventLevelsProvider::EarlierLeve
     return GetLevelById(data.RandomSequenceIndex, palette);
 }
 
-std::optional<WaterSortLevelDataModel> WaterSortEventLevelsProvider::GetActualLevel(const WaterSortFlaskColorsData* palette) {
+std::optional<WaterSortLevelDataModel>
+WaterSortEventLevelsProvider::GetActualLevel(const WaterSortFlaskColorsData* palette) {
     return GetLevel(_deps.Progress.GetActualLevelDataModel(), palette);
 }
 
-std::optional<WaterSortLevelDataModel> WaterSortEventLevelsProvider::GetLevelById(std::int32_t id,
-                                                                                 const WaterSortFlaskColorsData* palette) {
+std::optional<WaterSortLevelDataModel>
+WaterSortEventLevelsProvider::GetLevelById(std::int32_t id, const WaterSortFlaskColorsData* palette) {
     return GetLevel(_deps.Progress.GetLevelDataModelById(id), palette);
 }
 
-std::optional<WaterSortLevelDataModel> WaterSortEventLevelsProvider::GetLevel(const WaterSortSequenceLevelDataModel* entry,
-                                                                             const WaterSortFlaskColorsData* palette) {
+std::optional<WaterSortLevelDataModel>
+WaterSortEventLevelsProvider::GetLevel(const WaterSortSequenceLevelDataModel* entry,
+                                       const WaterSortFlaskColorsData* palette) {
     if (!entry || !_deps.Meta.PackagesData) {
         return std::nullopt;
     }
     const auto& current = _deps.Meta.PackagesData->Current;
-    const auto package = std::ranges::find(current, static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels),
-                                           &Core::Records::MasterConfigEventPackage::PackageType);
+    const auto package =
+        std::ranges::find(current, static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels),
+                          &Core::Records::MasterConfigEventPackage::PackageType);
     if (package == current.end()) {
         return std::nullopt;
     }
     const std::string name = Base::Format(WaterSortConstants::LevelPathMask, entry->Id);
     const auto bytes = _deps.Packages.GetCvrResourceBytes(package->PackageType, package->PackageId, name);
     if (!bytes) {
-        WaterSortAnalytics::PackageInvalid(_deps.AnalyticsEventMeta, *package, "levelBytes null.path:" + name);
+        WaterSortAnalytics::PackageInvalid(_deps.AnalyticsEventMeta, *package,
+                                           "levelBytes null.path:" + name);
         return std::nullopt;
     }
-    auto level = WaterSortSerializer::TryDeserialize<WaterSortLevelDataModel>(Serialization::ReadBuffer(*bytes));
+    auto level =
+        WaterSortSerializer::TryDeserialize<WaterSortLevelDataModel>(Serialization::ReadBuffer(*bytes));
     if (!level) {
-        WaterSortAnalytics::PackageException(_deps.AnalyticsEventMeta, *package, "cant deserialize.path:" + name,
+        WaterSortAnalytics::PackageException(_deps.AnalyticsEventMeta, *package,
+                                             "cant deserialize.path:" + name,
                                              WaterSortAnalytics::ExceptionReason::parse_error);
         return std::nullopt;
     }
-    if (WaterSortValidationHelper::ValidateLevel(&*level, palette) != WaterSortValidationHelper::ValidationFailReason::None) {
-        WaterSortAnalytics::PackageException(_deps.AnalyticsEventMeta, *package, "cant validate level:" + name,
+    if (WaterSortValidationHelper::ValidateLevel(&*level, palette) !=
+        WaterSortValidationHelper::ValidationFailReason::None) {
+        WaterSortAnalytics::PackageException(_deps.AnalyticsEventMeta, *package,
+                                             "cant validate level:" + name,
                                              WaterSortAnalytics::ExceptionReason::invalid_value);
         return std::nullopt;
     }

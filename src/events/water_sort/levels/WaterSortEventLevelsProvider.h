@@ -3,8 +3,8 @@
 #include "base/Random.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/water_sort/game/WaterSortFlaskColorsData.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/game/WaterSortFlaskColorsData.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
 
@@ -36,9 +36,11 @@ public:
 
     // The level in play, prepared (it is the event data's Progress); null
     // when no level can be found. `palette` may be null.
-    std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* palette);
+    std::shared_ptr<WaterSortEventLevelProgressDataModel>
+    GetActualLevelSave(const WaterSortFlaskColorsData* palette);
     std::optional<WaterSortLevelDataModel> GetActualLevel(const WaterSortFlaskColorsData* palette);
-    std::optional<WaterSortLevelDataModel> GetLevelById(std::int32_t id, const WaterSortFlaskColorsData* palette);
+    std::optional<WaterSortLevelDataModel> GetLevelById(std::int32_t id,
+                                                        const WaterSortFlaskColorsData* palette);
     // Reads and checks the level file of one sequence entry; none, reported,
     // on any failure.
     std::optional<WaterSortLevelDataModel> GetLevel(const WaterSortSequenceLevelDataModel* entry,

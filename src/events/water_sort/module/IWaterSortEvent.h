@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Event.h"
-
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
@@ -18,7 +17,7 @@ struct WaterSortEventBundleData;
 struct WaterSortEventBannerData;
 class WaterSortEventOnboardingController;
 class WaterSortEventProgressController;
-}
+} // namespace Corvane::Tallyrun::Events::WaterSort
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -53,7 +52,8 @@ public:
     virtual Base::Event<>* Terminated() { return nullptr; }
     // The level its screen plays, prepared; null when none can be found.
     // `palette` may be null.
-    virtual std::shared_ptr<WaterSortEventLevelProgressDataModel> GetActualLevelSave(const WaterSortFlaskColorsData* /*palette*/) {
+    virtual std::shared_ptr<WaterSortEventLevelProgressDataModel>
+    GetActualLevelSave(const WaterSortFlaskColorsData* /*palette*/) {
         return nullptr;
     }
     // The award its completion claims; 0: none.

@@ -17,10 +17,12 @@ class IWaterSortPopups {
 public:
     virtual ~IWaterSortPopups() = default;
 
-    virtual bool OpenRewardPopup(IWaterSortEvent& ev, const std::string& placement, std::function<void()> onOpen,
-                                 std::function<void()> onClosed, bool animated) = 0;
-    virtual bool OpenFinishPopupLose(IWaterSortEvent& ev, const std::string& placement, std::function<void()> onOpen,
-                                     std::function<void()> onClosed, bool animated) = 0;
+    virtual bool OpenRewardPopup(IWaterSortEvent& ev, const std::string& placement,
+                                 std::function<void()> onOpen, std::function<void()> onClosed,
+                                 bool animated) = 0;
+    virtual bool OpenFinishPopupLose(IWaterSortEvent& ev, const std::string& placement,
+                                     std::function<void()> onOpen, std::function<void()> onClosed,
+                                     bool animated) = 0;
     // The game gives the events a popup turn soon.
     virtual void RequestShowPopup() = 0;
     // The time-over and reward popups close (their closing actions run).

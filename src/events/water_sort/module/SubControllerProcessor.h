@@ -17,8 +17,7 @@ public:
     const std::vector<std::shared_ptr<IWaterSortEvent>>& Events() const { return _events; }
     void AddEvent(std::shared_ptr<IWaterSortEvent> event) { _events.push_back(std::move(event)); }
     void RemoveEvent(std::uint32_t eventId);
-    template <typename Range>
-    void Replace(const Range& events) {
+    template <typename Range> void Replace(const Range& events) {
         _events.assign(events.begin(), events.end());
     }
 

@@ -20,7 +20,8 @@ std::nullopt_t Refused(std::string_view object, std::string_view message) {
 
 const WaterSortEventPackagesDataModel* PackagesInUse(IWaterSortEvent* ev, std::string_view source) {
     const auto refuse = [source](std::string_view object, std::string_view message) {
-        WaterSortAnalytics::HandledException(source, object, message, Core::Analytics::ExceptionReason::invalid_value);
+        WaterSortAnalytics::HandledException(source, object, message,
+                                             Core::Analytics::ExceptionReason::invalid_value);
         return nullptr;
     };
     if (!ev) {
@@ -44,10 +45,11 @@ const Core::Records::MasterConfigEventPackage* PackageInUse(const WaterSortEvent
     return found == current.end() ? nullptr : &*found;
 }
 
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
-                                                         bool isTablet) {
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev,
+                                                         Core::ICommonEventBundles* bundles, bool isTablet) {
     const WaterSortEventPackagesDataModel* packages = PackagesInUse(ev, "GetBannerTemplate");
-    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    const auto* banner =
+        packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
     if (!banner) {
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
-#include "events/framework/common/ICommonEventBundles.h"
 #include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
 
 #include <optional>
@@ -31,7 +31,7 @@ const Core::Records::MasterConfigEventPackage* PackageInUse(const WaterSortEvent
 // view path, or no bundles, is reported (source "GetBannerTemplate") and
 // answers none; no banner package, or a view no template of the game
 // builds, answers none quietly.
-std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev, Core::ICommonEventBundles* bundles,
-                                                         bool isTablet);
+std::optional<WaterSortBannerTemplate> GetBannerTemplate(IWaterSortEvent* ev,
+                                                         Core::ICommonEventBundles* bundles, bool isTablet);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -3,9 +3,9 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 #include "events/water_sort/features/WaterSortFeatureNotifications.h"
@@ -23,7 +23,8 @@ WaterSortController::WaterSortController(WaterSortControllerInitializationData i
       _sounds(_initializationData.Sounds ? _initializationData.Sounds : WaterSortPlaybackSounds()),
       _rewarded(_initializationData.Rewarded) {
     _sounds.Initialize(_initializationData.ClickSoundId);
-    _collectionModified = _events.OnEventCollectionModified().Subscribe([this] { _processor.Replace(_events.Events()); });
+    _collectionModified =
+        _events.OnEventCollectionModified().Subscribe([this] { _processor.Replace(_events.Events()); });
 }
 
 std::string WaterSortController::EventTypeName() const {
@@ -58,8 +59,9 @@ void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>&
     _events.SetEvents(configs);
 }
 
-std::shared_ptr<WaterSortEvent> WaterSortController::MakeEvent(const Core::Records::MasterConfigEvent& config,
-                                                               std::shared_ptr<WaterSortEventMetaDataModel> meta) {
+std::shared_ptr<WaterSortEvent>
+WaterSortController::MakeEvent(const Core::Records::MasterConfigEvent& config,
+                               std::shared_ptr<WaterSortEventMetaDataModel> meta) {
     const Core::EventInitializationData& core = CoreInitializationData();
     Core::ICommonEventBundles& bundles = *Bundles();
     IWaterSortEventRegistrations& registrations =
@@ -97,7 +99,8 @@ bool WaterSortController::OpenEventScreen(IWaterSortEvent& event, const std::str
     return ProviderUi().OpenEventScreen(event.EventId(), placement);
 }
 
-void WaterSortController::InvokeRequestLevelStart(const IWaterSortEvent& event, std::optional<ScreenRect> playButton) {
+void WaterSortController::InvokeRequestLevelStart(const IWaterSortEvent& event,
+                                                  std::optional<ScreenRect> playButton) {
     EventPlayRequest request;
     request.EventType = WaterSortConstants::EventTypeId;
     request.EventId = event.EventId();
@@ -140,7 +143,9 @@ void WaterSortController::OnSessionStateChanged(Platform::VaneSessionState state
 
 std::uint8_t WaterSortController::GetSegment() const {
     Core::SubControllerClient* client = CoreInitializationData().Client;
-    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(WaterSortConstants::EventTypeId)) : 0;
+    return client
+               ? static_cast<std::uint8_t>(client->GetSegmentationParameter(WaterSortConstants::EventTypeId))
+               : 0;
 }
 
 void WaterSortController::TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta) {
@@ -159,13 +164,14 @@ void WaterSortController::TerminateEvent(const std::shared_ptr<WaterSortEventMet
 
 bool WaterSortController::CheckIsEnabled() {
     const std::int32_t byDefault = _initializationData.IsEnabledByDefault ? 1 : 0;
-    return _initializationData.ConfigController.GetConfigValue(WaterSortConstants::EnabledSwitch, byDefault) == 1;
+    return _initializationData.ConfigController.GetConfigValue(WaterSortConstants::EnabledSwitch,
+                                                               byDefault) == 1;
 }
 
 bool WaterSortController::OnInitialize() {
     const bool needClearConfig = _commonData.Initialize(FilesProvider());
-    AddFeature<Core::IEventTypeFeatureAnyLevels>(
-        std::make_shared<WaterSortFeatureAnyLevels>(_processor, _commonData, _initializationData.CountedGameModes));
+    AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<WaterSortFeatureAnyLevels>(
+        _processor, _commonData, _initializationData.CountedGameModes));
     if (_winScreenWidgets) {
         AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(_winScreenWidgets);
     }
@@ -193,8 +199,8 @@ bool WaterSortController::OnInitialize() {
 }
 
 std::pair<std::string, std::string> WaterSortController::NotificationTexts(std::uint32_t eventId,
-                                                                          std::string_view titleKey,
-                                                                          std::string_view textKey) const {
+                                                                           std::string_view titleKey,
+                                                                           std::string_view textKey) const {
     Core::SubControllerLocalization* texts = CoreInitializationData().Localization;
     if (!texts) {
         return {};

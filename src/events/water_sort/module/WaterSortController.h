@@ -68,7 +68,9 @@ public:
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
     // The menu banners of the events, made by the game's presentation side;
     // until then none.
-    void SetBanners(std::shared_ptr<Core::IEventTypeProviderBanner> banners) { _banners = std::move(banners); }
+    void SetBanners(std::shared_ptr<Core::IEventTypeProviderBanner> banners) {
+        _banners = std::move(banners);
+    }
     // Null when the framework handed no packages sub-controller, unless the
     // game handed its own.
     Core::ICommonEventBundles* Bundles();

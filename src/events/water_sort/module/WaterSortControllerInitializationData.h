@@ -1,12 +1,12 @@
 #pragma once
 
+#include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/sounds/SubControllerSounds.h"
-#include "platform/api/IRewardedWrapper.h"
-#include "events/framework/common/ICommonEventBundles.h"
 #include "platform/api/IConfigController.h"
+#include "platform/api/IRewardedWrapper.h"
 
 #include <cstdint>
 #include <memory>

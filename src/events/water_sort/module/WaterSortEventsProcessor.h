@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "events/framework/common/CommonEventsProcessorBase.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
 #include "events/water_sort/event/WaterSortEvent.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -16,8 +16,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // game. `commonData` outlives it. Main thread.
 class WaterSortEventsProcessor final : public Core::CommonEventsProcessorBase<WaterSortEvent> {
 public:
-    using Factory = std::function<std::shared_ptr<WaterSortEvent>(const Core::Records::MasterConfigEvent&,
-                                                                  std::shared_ptr<WaterSortEventMetaDataModel>)>;
+    using Factory = std::function<std::shared_ptr<WaterSortEvent>(
+        const Core::Records::MasterConfigEvent&, std::shared_ptr<WaterSortEventMetaDataModel>)>;
     // The record of a fully finished event is filed and its packages removed.
     using Terminate = std::function<void(const std::shared_ptr<WaterSortEventMetaDataModel>&)>;
 
@@ -28,7 +28,8 @@ protected:
     void MarkEventsFinishedAsRemoved() override { _commonData.SetRemovedAll(); }
     bool IsConfigValid(const Core::Records::MasterConfigEvent& config) override;
     void MarkEventsFinishedAsRemoved(Configs presentedConfigs) override;
-    std::optional<Core::CommonEventFinishedState> IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
+    std::optional<Core::CommonEventFinishedState>
+    IsEventFinished(const Core::Records::MasterConfigEvent& config) override;
     void RestoreRemovedEvent(const Core::Records::MasterConfigEvent& config) override {
         _commonData.RestoreRemoved(config);
     }

@@ -17,9 +17,9 @@ constexpr std::uint16_t CompleteLevelStep = 5;
 
 } // namespace
 
-WaterSortEventOnboardingController::WaterSortEventOnboardingController(Core::Analytics::AnalyticsEventMeta meta,
-                                                                       std::uint32_t onboardingProgress,
-                                                                       std::function<void(std::uint32_t)> onStepsUpdated)
+WaterSortEventOnboardingController::WaterSortEventOnboardingController(
+    Core::Analytics::AnalyticsEventMeta meta, std::uint32_t onboardingProgress,
+    std::function<void(std::uint32_t)> onStepsUpdated)
     : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)),
       _generalStep(static_cast<std::uint16_t>(onboardingProgress & 0xFFFFu)),
       _tutorialStep(static_cast<std::uint16_t>(onboardingProgress >> 16)) {}
@@ -73,9 +73,9 @@ void WaterSortEventOnboardingController::Changed(const std::string& step) {
     if (_onStepsUpdated) {
         _onStepsUpdated(Value());
     }
-    Core::Analytics::EventsCoreAnalytics::Onboarding(_meta.AnalyticsId, _meta.EventId, WaterSortConstants::EventTypeName,
-                                                     step, WaterSortConstants::OnboardingTotalSteps,
-                                                     WaterSortConstants::ModuleVersion);
+    Core::Analytics::EventsCoreAnalytics::Onboarding(
+        _meta.AnalyticsId, _meta.EventId, WaterSortConstants::EventTypeName, step,
+        WaterSortConstants::OnboardingTotalSteps, WaterSortConstants::ModuleVersion);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -17,7 +17,8 @@ class WaterSortEventOnboardingController {
 public:
     // The saved value: the general step in the low 16 bits, the tutorial
     // page reached in the high 16.
-    WaterSortEventOnboardingController(Core::Analytics::AnalyticsEventMeta meta, std::uint32_t onboardingProgress,
+    WaterSortEventOnboardingController(Core::Analytics::AnalyticsEventMeta meta,
+                                       std::uint32_t onboardingProgress,
                                        std::function<void(std::uint32_t)> onStepsUpdated);
 
     void BannerClick() { FirstContact("a"); }

@@ -11,7 +11,8 @@ using Core::Records::MasterConfigEventPackage;
 
 // The first package of `type` in use; an empty one of that type when the
 // configuration has none (its validator then never runs: nothing downloads).
-MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages, EventPackageType type) {
+MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage> packages,
+                                       EventPackageType type) {
     const auto found =
         std::ranges::find(packages, static_cast<std::uint32_t>(type), &MasterConfigEventPackage::PackageType);
     if (found != packages.end()) {
@@ -25,7 +26,8 @@ MasterConfigEventPackage PackageOfType(std::span<const MasterConfigEventPackage>
 } // namespace
 
 WaterSortEventPackagesController::WaterSortEventPackagesController(
-    Deps deps, std::span<const MasterConfigEventPackage> current, std::span<const MasterConfigEventPackage> update) {
+    Deps deps, std::span<const MasterConfigEventPackage> current,
+    std::span<const MasterConfigEventPackage> update) {
     WaterSortEventPackagesRegistrar* registrar = &deps.Registrar;
     const auto& meta = deps.AnalyticsEventMeta;
     _banner = std::make_shared<WaterSortValidatorBanner>(
@@ -47,9 +49,10 @@ WaterSortEventPackagesController::WaterSortEventPackagesController(
     // Subscribed before the framework's own handlers, so the flags are
     // cleared and the package is on its way again before the framework
     // counts the failure.
-    for (WaterSortValidatorBase* validator :
-         std::initializer_list<WaterSortValidatorBase*>{_banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
-        _subscriptions.push_back(validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
+    for (WaterSortValidatorBase* validator : std::initializer_list<WaterSortValidatorBase*>{
+             _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
+        _subscriptions.push_back(
+            validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
     }
     Validators validators;
     validators.emplace(EventPackageType::Banner, _banner);
@@ -58,8 +61,8 @@ WaterSortEventPackagesController::WaterSortEventPackagesController(
     validators.emplace(EventPackageType::Levels, _levels);
     Initialize(deps.Packages, meta, current, update, std::move(validators), std::nullopt, nullptr);
     if (deps.PackageDownloaded) {
-        _subscriptions.push_back(
-            PackageDownloaded().Subscribe([report = std::move(deps.PackageDownloaded)](EventPackageType) { report(); }));
+        _subscriptions.push_back(PackageDownloaded().Subscribe(
+            [report = std::move(deps.PackageDownloaded)](EventPackageType) { report(); }));
     }
 }
 

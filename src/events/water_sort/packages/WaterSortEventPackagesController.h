@@ -2,8 +2,8 @@
 
 #include "base/Subscription.h"
 #include "events/framework/common/CommonEventPackagesController.h"
-#include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/framework/common/ICommonEventBundles.h"
+#include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 
@@ -35,7 +35,8 @@ public:
     };
 
     // current: the packages in use; update: the pending updates.
-    WaterSortEventPackagesController(Deps deps, std::span<const Core::Records::MasterConfigEventPackage> current,
+    WaterSortEventPackagesController(Deps deps,
+                                     std::span<const Core::Records::MasterConfigEventPackage> current,
                                      std::span<const Core::Records::MasterConfigEventPackage> update);
 
     WaterSortValidatorBanner& ValidatorBanner() { return *_banner; }

@@ -8,8 +8,8 @@ constexpr std::uint32_t BannerThemesPart = 0;
 
 } // namespace
 
-void WaterSortEventPackagesRegistrar::Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,
-                                                 std::function<void()> tryLaunch,
+void WaterSortEventPackagesRegistrar::Initialize(SetBanner setBanner, SetBundle setBundle,
+                                                 SetBalance setBalance, std::function<void()> tryLaunch,
                                                  std::function<void()> unregisterAll) {
     _setBanner = std::move(setBanner);
     _setBundle = std::move(setBundle);
@@ -49,8 +49,8 @@ void WaterSortEventPackagesRegistrar::RegisterLocalization() {
     Registered(_isRegisteredLocalization);
 }
 
-void WaterSortEventPackagesRegistrar::RegisterLevels(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
-                                                     std::uint8_t newSegment) {
+void WaterSortEventPackagesRegistrar::RegisterLevels(const WaterSortSequenceDataModel& sequence,
+                                                     bool isSegmentChanged, std::uint8_t newSegment) {
     if (_setBalance) {
         _setBalance(sequence, isSegmentChanged, newSegment);
     }

@@ -17,19 +17,21 @@ class WaterSortEventPackagesRegistrar {
 public:
     using SetBanner = std::function<void(const WaterSortEventBannerData&)>;
     using SetBundle = std::function<void(const WaterSortEventBundleData&)>;
-    using SetBalance = std::function<void(const WaterSortSequenceDataModel&, bool isSegmentChanged, std::uint8_t)>;
+    using SetBalance =
+        std::function<void(const WaterSortSequenceDataModel&, bool isSegmentChanged, std::uint8_t)>;
 
     WaterSortEventPackagesRegistrar(IWaterSortEventRegistrations& registrations, std::uint32_t eventId)
         : _registrations(&registrations), _eventId(eventId) {}
 
     // Once, before the downloads start.
-    void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance, std::function<void()> tryLaunch,
-                    std::function<void()> unregisterAll);
+    void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,
+                    std::function<void()> tryLaunch, std::function<void()> unregisterAll);
 
     void RegisterBanner(const WaterSortEventBannerData& bannerData);
     void RegisterResources(const WaterSortEventBundleData& bundle);
     void RegisterLocalization();
-    void RegisterLevels(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment);
+    void RegisterLevels(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
+                        std::uint8_t newSegment);
     // When the event ends: undoes what was registered; the flags stay.
     void UnregisterAll();
 
@@ -38,7 +40,8 @@ public:
     bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
     bool IsRegisteredLevels() const { return _isRegisteredLevels; }
     bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization && _isRegisteredLevels;
+        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
+               _isRegisteredLevels;
     }
 
 private:

@@ -22,8 +22,8 @@ bool Same(const MasterConfigEventPackage* a, const MasterConfigEventPackage* b) 
 
 } // namespace
 
-void Prepare(WaterSortEventPackagesDataModel& packagesData, std::span<const MasterConfigEventPackage> configPackages,
-             SubControllerCommonData& commonData) {
+void Prepare(WaterSortEventPackagesDataModel& packagesData,
+             std::span<const MasterConfigEventPackage> configPackages, SubControllerCommonData& commonData) {
     bool changed = false;
     for (const EventPackageType type : {EventPackageType::Banner, EventPackageType::Resources,
                                         EventPackageType::Localization, EventPackageType::Levels}) {
@@ -34,13 +34,14 @@ void Prepare(WaterSortEventPackagesDataModel& packagesData, std::span<const Mast
     }
 }
 
-bool Prepare(WaterSortEventPackagesDataModel& packagesData, std::span<const MasterConfigEventPackage> configPackages,
-             EventPackageType packageType) {
+bool Prepare(WaterSortEventPackagesDataModel& packagesData,
+             std::span<const MasterConfigEventPackage> configPackages, EventPackageType packageType) {
     const MasterConfigEventPackage* config = PackageExt::GetPackage(configPackages, packageType);
     const MasterConfigEventPackage* current = PackageExt::GetPackage(packagesData.Current, packageType);
     auto& updates = packagesData.Update;
-    const auto pending = std::ranges::find_if(
-        updates, [packageType](const auto& p) { return p.PackageType == static_cast<std::uint32_t>(packageType); });
+    const auto pending = std::ranges::find_if(updates, [packageType](const auto& p) {
+        return p.PackageType == static_cast<std::uint32_t>(packageType);
+    });
     const MasterConfigEventPackage* pendingPackage = pending == updates.end() ? nullptr : &*pending;
     if (Same(config, current)) {
         if (pendingPackage == nullptr) {

@@ -35,7 +35,8 @@ void WaterSortEventProgressController::ApplyBalances(const WaterSortSequenceData
 }
 
 void WaterSortEventProgressController::AddCurrency(std::uint32_t value, std::string_view source,
-                                                   std::optional<std::string_view> boosters, bool needToSave) {
+                                                   std::optional<std::string_view> boosters,
+                                                   bool needToSave) {
     Data().Currency += value;
     Data().CurrencyEarnedTotal += value;
     WaterSortAnalytics::CurrencyGot(_deps.Analytics, value, source, boosters);
@@ -131,11 +132,12 @@ void WaterSortEventProgressController::CompleteSequence() {
 }
 
 const WaterSortSequenceLevelDataModel* WaterSortEventProgressController::GetActualLevelDataModel() const {
-    return GetLevelDataModelById(static_cast<std::int32_t>(
-        std::min<std::uint32_t>(_deps.Data.Data.CurrentSequenceIndex, std::numeric_limits<std::int32_t>::max())));
+    return GetLevelDataModelById(static_cast<std::int32_t>(std::min<std::uint32_t>(
+        _deps.Data.Data.CurrentSequenceIndex, std::numeric_limits<std::int32_t>::max())));
 }
 
-const WaterSortSequenceLevelDataModel* WaterSortEventProgressController::GetLevelDataModelById(std::int32_t id) const {
+const WaterSortSequenceLevelDataModel*
+WaterSortEventProgressController::GetLevelDataModelById(std::int32_t id) const {
     if (!_sequence || id < 0 || static_cast<std::size_t>(id) >= _sequence->Sequence.size()) {
         return nullptr;
     }

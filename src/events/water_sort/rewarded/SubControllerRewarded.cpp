@@ -17,7 +17,8 @@ std::uint32_t MovesForRewarded(IWaterSortEvent& ev) {
 
 void SubControllerRewarded::GetReward(IWaterSortEvent& ev, bool needPopup,
                                       std::function<void(std::uint32_t)> adsComplete,
-                                      std::function<void(std::uint32_t)> onGotReward, std::pair<bool, int> sorting) {
+                                      std::function<void(std::uint32_t)> onGotReward,
+                                      std::pair<bool, int> sorting) {
     if (!_rewarded) {
         return;
     }
@@ -27,7 +28,8 @@ void SubControllerRewarded::GetReward(IWaterSortEvent& ev, bool needPopup,
         std::function<void(std::uint32_t)> OnGotReward;
         bool GotReward = false;
     };
-    auto request = std::make_shared<Request>(Request{MovesForRewarded(ev), std::move(adsComplete), std::move(onGotReward)});
+    auto request = std::make_shared<Request>(
+        Request{MovesForRewarded(ev), std::move(adsComplete), std::move(onGotReward)});
     _rewarded->GetReward(
         needPopup ? RewardKey : RewardKeyNoPopup,
         [request](Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
@@ -48,7 +50,8 @@ void SubControllerRewarded::GetReward(IWaterSortEvent& ev, bool needPopup,
         sorting.first, sorting.second);
 }
 
-void SubControllerRewarded::OnCallback(Platform::RewardedState state, const std::function<void()>& onCompleted,
+void SubControllerRewarded::OnCallback(Platform::RewardedState state,
+                                       const std::function<void()>& onCompleted,
                                        const std::function<void()>& onFinallyDone) {
     if (state == Platform::RewardedState::FinallyDone && onFinallyDone) {
         onFinallyDone();

@@ -42,7 +42,9 @@ public:
 
 } // namespace
 
-std::shared_ptr<IWaterSortSounds> WaterSortPlaybackSounds() { return std::make_shared<Playback>(); }
+std::shared_ptr<IWaterSortSounds> WaterSortPlaybackSounds() {
+    return std::make_shared<Playback>();
+}
 
 SubControllerSounds::SubControllerSounds(std::shared_ptr<IWaterSortSounds> sounds)
     : Core::CommonEventSoundsControllerSimple(sounds), _player(std::move(sounds)) {}
@@ -51,7 +53,8 @@ void SubControllerSounds::PlaySound(std::uint32_t eventId, const std::string& so
     _player->PlaySound(soundId + GetMarker(eventId));
 }
 
-void SubControllerSounds::PlaySound(std::uint32_t eventId, Sounds sound, std::function<void()> onFinished) const {
+void SubControllerSounds::PlaySound(std::uint32_t eventId, Sounds sound,
+                                    std::function<void()> onFinished) const {
     _player->PlaySound(std::string(Base::NameOf(sound)) + GetMarker(eventId), std::move(onFinished));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "events/framework/common/CommonEventSoundsController.h"
+#include "events/water_sort/sounds/WaterSortSounds.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "events/framework/common/CommonEventSoundsController.h"
-#include "events/water_sort/sounds/WaterSortSounds.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

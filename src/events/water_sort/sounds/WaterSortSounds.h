@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "base/EnumNames.h"
+
+#include <array>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -26,17 +26,17 @@ enum class Sounds {
 constexpr auto EnumNames(Sounds) {
     using S = Sounds;
     return std::to_array<Base::EnumName<S>>({{S::WaterSortFlowerGrow, "WaterSortFlowerGrow"},
-                                            {S::WaterSortFinalFlowerGrow, "WaterSortFinalFlowerGrow"},
-                                            {S::WaterSortSelectFlask, "WaterSortSelectFlask"},
-                                            {S::WaterSortSelectWrongFlask, "WaterSortSelectWrongFlask"},
-                                            {S::WaterSortPour, "WaterSortPour"},
-                                            {S::WaterSortPour3, "WaterSortPour3"},
-                                            {S::WaterSortFullFlask, "WaterSortFullFlask"},
-                                            {S::WaterSortWateringCanBar, "WaterSortWateringCanBar"},
-                                            {S::WaterSortWateringCan, "WaterSortWateringCan"},
-                                            {S::WaterSortPouringFlower, "WaterSortPouringFlower"},
-                                            {S::WaterSortRuler, "WaterSortRuler"},
-                                            {S::WaterSortCoin, "WaterSortCoin"}});
+                                             {S::WaterSortFinalFlowerGrow, "WaterSortFinalFlowerGrow"},
+                                             {S::WaterSortSelectFlask, "WaterSortSelectFlask"},
+                                             {S::WaterSortSelectWrongFlask, "WaterSortSelectWrongFlask"},
+                                             {S::WaterSortPour, "WaterSortPour"},
+                                             {S::WaterSortPour3, "WaterSortPour3"},
+                                             {S::WaterSortFullFlask, "WaterSortFullFlask"},
+                                             {S::WaterSortWateringCanBar, "WaterSortWateringCanBar"},
+                                             {S::WaterSortWateringCan, "WaterSortWateringCan"},
+                                             {S::WaterSortPouringFlower, "WaterSortPouringFlower"},
+                                             {S::WaterSortRuler, "WaterSortRuler"},
+                                             {S::WaterSortCoin, "WaterSortCoin"}});
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -141,8 +141,8 @@ int CheckFolder(const std::filesystem::path& folder, const CheckOptions& options
     const auto levelFiles = FilesLike(levels, Content::LevelFileName);
     if (sequences.empty() && levelFiles.empty()) {
         std::cerr << ProgramName << ": " << folder.string()
-                  << " holds no Level*.bytes or Sequence*.bytes (authoring JSON is packed first: " << ProgramName
-                  << " pack DIR OUT.cvr)\n";
+                  << " holds no Level*.bytes or Sequence*.bytes (authoring JSON is packed first: "
+                  << ProgramName << " pack DIR OUT.cvr)\n";
         return Common::ExitUsage;
     }
     Checker checker(options);

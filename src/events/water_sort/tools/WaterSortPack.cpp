@@ -103,7 +103,8 @@ Resources(const std::vector<std::filesystem::path>& files) {
 
 } // namespace
 
-Base::Result<PackedLevels, WaterSortAuthoring::AuthoringFailure> PackLevels(const std::filesystem::path& folder) {
+Base::Result<PackedLevels, WaterSortAuthoring::AuthoringFailure>
+PackLevels(const std::filesystem::path& folder) {
     const auto files = AuthoringFiles(folder);
     if (files.empty()) {
         return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,

@@ -53,7 +53,8 @@ struct SeedPackage {
 Base::Result<Bytes, WaterSortAuthoring::AuthoringFailure> BundleOf(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson, folder.string() + " is not a folder");
+        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
+                          folder.string() + " is not a folder");
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -63,7 +64,8 @@ Base::Result<Bytes, WaterSortAuthoring::AuthoringFailure> BundleOf(const std::fi
     }
     std::ranges::sort(files);
     if (error || files.empty()) {
-        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson, folder.string() + " holds no JSON file");
+        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
+                          folder.string() + " holds no JSON file");
     }
     CVR::CvrPackageWriter writer(false);
     for (const auto& file : files) {
@@ -72,7 +74,8 @@ Base::Result<Bytes, WaterSortAuthoring::AuthoringFailure> BundleOf(const std::fi
             return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson, text.Error().message);
         }
         if (const auto json = Json::TryParseLimited(*text); !json) {
-            return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson, file.string() + " is not valid JSON: " + json.Error().message);
+            return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
+                              file.string() + " is not valid JSON: " + json.Error().message);
         }
         writer.AddResource(CVR::HashValue::Hash(file.stem().string()), Bytes(text->begin(), text->end()));
     }
@@ -141,7 +144,8 @@ int Seed(const std::filesystem::path& dataDir, const std::filesystem::path& sour
     packages.push_back({EventPackageType::Levels, std::move(levels->Package)});
 
     const auto now = static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     Records::MasterConfig config;
     config.Success = true;
     config.Content.push_back(SeedEvent(packages, now));
@@ -163,22 +167,30 @@ int Seed(const std::filesystem::path& dataDir, const std::filesystem::path& sour
     namespace Paths = Core::PathFilesUtils;
     for (std::size_t i = 0; i < packages.size(); ++i) {
         const auto& package = config.Content[0].Packages[i];
-        const std::string path = Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
+        const std::string path =
+            Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
         if (!Written(path, [&] { return Paths::TrySaveFileDownloadable(path, packages[i].Content); })) {
             return Common::ExitFailed;
         }
     }
     if (!Written(Core::PackagesUtils::PackagesRegistryFile,
-                 [&] { return Paths::TrySaveFileDownloadable(Core::PackagesUtils::PackagesRegistryFile, *registryBytes); }) ||
+                 [&] {
+                     return Paths::TrySaveFileDownloadable(Core::PackagesUtils::PackagesRegistryFile,
+                                                           *registryBytes);
+                 }) ||
         !Written(Core::PackagesUtils::MasterConfigFile,
-                 [&] { return Paths::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile, *configBytes); }) ||
+                 [&] {
+                     return Paths::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile,
+                                                           *configBytes);
+                 }) ||
         !Written("common_data", [&] {
             return Paths::TrySaveFileSyncable("com.corvane.events.watersort", "common_data", *commonBytes);
         })) {
         return Common::ExitFailed;
     }
-    std::cout << "Seeded " << dataDir.string() << " with water sort event " << SeedEventId << " (" << levels->Levels
-              << " levels, award " << SeedAwardId << ", 7 days from now) and its four packages.\n";
+    std::cout << "Seeded " << dataDir.string() << " with water sort event " << SeedEventId << " ("
+              << levels->Levels << " levels, award " << SeedAwardId
+              << ", 7 days from now) and its four packages.\n";
     return Common::ExitOk;
 }
 

@@ -54,10 +54,12 @@ int main(int argc, char** argv) {
     auto& play = line.Subcommand("play", "Play a level in the terminal (\"2 3\" pours flask 2 into 3)");
     play.Add("FILE", level, "A level: Level*.json or Level*.bytes").Required();
     auto& seed = line.Subcommand(
-        "seed", "Give a game data folder one downloaded water sort event (run from the repository's top folder)");
+        "seed",
+        "Give a game data folder one downloaded water sort event (run from the repository's top folder)");
     seed.Add("DATA_DIR", dataDir, "The game's data folder (tallyrun --data-dir DATA_DIR)").Required();
-    seed.Add("--from", seedSource, "The levels and bundles/ folders of the event").ShowDefault().With(
-        Common::ExistingFolder());
+    seed.Add("--from", seedSource, "The levels and bundles/ folders of the event")
+        .ShowDefault()
+        .With(Common::ExistingFolder());
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }

@@ -23,7 +23,8 @@ struct PackedLevels {
 };
 // The levels package of the Level*.json and Sequence*.json of `folder`; the
 // message names the first wrong file (or says there is none).
-Base::Result<PackedLevels, WaterSortAuthoring::AuthoringFailure> PackLevels(const std::filesystem::path& folder);
+Base::Result<PackedLevels, WaterSortAuthoring::AuthoringFailure>
+PackLevels(const std::filesystem::path& folder);
 
 // Level*.json and Sequence*.json of `folder` into a levels package.
 int Pack(const std::filesystem::path& folder, const std::filesystem::path& output);

@@ -34,8 +34,8 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
         // The strip builds each device's banner from the phone template's variants.
         const auto view = GetBannerTemplate(event.get(), _controller.Bundles(), false);
         if (view) {
-            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
-                Core::BannerRequestMeta{EventType, event->EventId(), view->Path, event->MetaData()->StartDate}));
+            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
+                EventType, event->EventId(), view->Path, event->MetaData()->StartDate}));
         }
     }
     return visible;
@@ -53,6 +53,8 @@ void SubControllerBanner::RequestShowBanner(std::uint32_t eventId) {
     }
 }
 
-void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) { _bannerRequestHide.Invoke(EventType, eventId); }
+void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
+    _bannerRequestHide.Invoke(EventType, eventId);
+}
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -22,9 +22,10 @@ constexpr std::string_view PlainCounterMask = "{0}{1}{2}";
 } // namespace
 
 std::string FormatWaterSortCounter(std::uint32_t value, bool withPlus, const WaterSortCounterTexts& texts) {
-    const int amount = static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<std::int32_t>::max()));
-    return Core::LocalizationUtils::GetCounterFormatted(amount, texts.Mask, texts.SymbolK, texts.SymbolM, withPlus,
-                                                       texts.DecimalSeparator);
+    const int amount =
+        static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<std::int32_t>::max()));
+    return Core::LocalizationUtils::GetCounterFormatted(amount, texts.Mask, texts.SymbolK, texts.SymbolM,
+                                                        withPlus, texts.DecimalSeparator);
 }
 
 IWaterSortEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
@@ -36,7 +37,9 @@ IWaterSortEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
     return nullptr;
 }
 
-Core::SubControllerUi* SubControllerUi::FrameworkUi() const { return _controller->Ui(); }
+Core::SubControllerUi* SubControllerUi::FrameworkUi() const {
+    return _controller->Ui();
+}
 
 std::optional<std::string> SubControllerUi::Translation(std::uint32_t eventId, std::string_view key,
                                                         bool withFix) const {
@@ -64,11 +67,11 @@ bool SubControllerUi::TryShowPopupOnWinScreen(std::function<void()> onPopupClose
     });
 }
 
-
 std::optional<WaterSortEventBannerSettings> SubControllerUi::GetBannerSettings(IWaterSortEvent* ev,
-                                                                             bool isTablet) const {
+                                                                               bool isTablet) const {
     const WaterSortEventPackagesDataModel* packages = PackagesInUse(ev, "GetBannerSettings");
-    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    const auto* banner =
+        packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
     const WaterSortEventBannerData* data = banner ? ev->BannerBundleData() : nullptr;
     Core::ICommonEventBundles* bundles = _controller->Bundles();
     if (!data || !bundles) {
@@ -99,8 +102,9 @@ bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytic
         }
     };
     auto button2 = [&sounds, action = std::move(onButton2)] { sounds.PlaySoundClick(action); };
-    return ui->ShowAlertPopup(type, std::move(button1), std::move(button2), placement, reports->AnalyticsMeta(),
-                              reports->MetaData().Segment, {}, overrideSorting, sortingIndex, useBack);
+    return ui->ShowAlertPopup(type, std::move(button1), std::move(button2), placement,
+                              reports->AnalyticsMeta(), reports->MetaData().Segment, {}, overrideSorting,
+                              sortingIndex, useBack);
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose) {
@@ -136,7 +140,9 @@ std::string SubControllerUi::Text(std::uint32_t eventId, std::string_view key) c
     return Translation(eventId, key, true).value_or("");
 }
 
-void SubControllerUi::PlayClick() { _controller->Sounds().SoundClick(); }
+void SubControllerUi::PlayClick() {
+    _controller->Sounds().SoundClick();
+}
 
 void SubControllerUi::ReturnToWinScreen() {
     if (Core::SubControllerUi* ui = FrameworkUi()) {
@@ -157,7 +163,8 @@ WaterSortCounterTexts SubControllerUi::CounterTexts(std::uint32_t eventId) const
     return texts;
 }
 
-std::string SubControllerUi::GetFormattedValue(std::uint32_t eventId, std::uint32_t value, bool withPlus) const {
+std::string SubControllerUi::GetFormattedValue(std::uint32_t eventId, std::uint32_t value,
+                                               bool withPlus) const {
     return FormatWaterSortCounter(value, withPlus, CounterTexts(eventId));
 }
 

@@ -1,7 +1,4 @@
 // The module's tutorial popup, and where the popups' assets are.
-#include "events/water_sort/ui/SubControllerUi.h"
-#include "events/water_sort/ui/WaterSortCommonPopups.h"
-
 #include "engine/Sprite.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -13,6 +10,8 @@
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortCommonPopups.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <any>
@@ -46,8 +45,8 @@ WaterSortPopupTemplates::Pictures SubControllerUi::Pictures(const IWaterSortEven
     if (!resources || !bundles) {
         return {};
     }
-    return [package = *resources, bundles, eventId = ev.EventId()](
-               const std::string& name) -> std::shared_ptr<Engine::Sprite> {
+    return [package = *resources, bundles,
+            eventId = ev.EventId()](const std::string& name) -> std::shared_ptr<Engine::Sprite> {
         const auto bytes = name.empty() ? std::nullopt : bundles->LoadBytes(package, eventId, name);
         if (!bytes) {
             return nullptr;

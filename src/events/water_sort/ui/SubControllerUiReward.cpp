@@ -1,18 +1,17 @@
 // The module's reward popup and the closing of its finish popups.
-#include "events/water_sort/ui/SubControllerUi.h"
-#include "events/water_sort/ui/WaterSortCommonPopups.h"
-
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortCommonPopups.h"
 
 #include <any>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 bool SubControllerUi::OpenRewardPopup(IWaterSortEvent& ev, const std::string& /*placement*/,
-                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated,
-                                      int startIndex) {
+                                      std::function<void()> onOpen, std::function<void()> onClosed,
+                                      bool animated, int startIndex) {
     Core::SubControllerUi* ui = FrameworkUi();
     if (!ui || !ev.IsCanShowFullUi()) {
         return false;
@@ -25,8 +24,8 @@ bool SubControllerUi::OpenRewardPopup(IWaterSortEvent& ev, const std::string& /*
     Core::CommonRewardPopupSettings s;
     s.ScreenId = "g_event_reward";
     FillSliderSettings(s, ev, "um_sort_finish_win_title");
-    s.PagesTemplates = {_templates.AwardPage(ev.EventId(), ev.BundleData()->RewardsPath, *pages->AwardPageSolo,
-                                             Pictures(ev))};
+    s.PagesTemplates = {_templates.AwardPage(ev.EventId(), ev.BundleData()->RewardsPath,
+                                             *pages->AwardPageSolo, Pictures(ev))};
     s.SpecificPagesObjects = {std::any(ev.AwardId())};
     s.OnOpen = std::move(onOpen);
     s.OnClosed = std::move(onClosed);

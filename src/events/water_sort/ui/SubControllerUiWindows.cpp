@@ -1,20 +1,19 @@
 // The module's own windows over the framework's (the event screen and the
 // get-more-moves popup), the time-over popup, the action sheet's colours and
 // the popup icon.
-#include "events/water_sort/ui/SubControllerUi.h"
-#include "events/water_sort/ui/WaterSortCommonPopups.h"
-
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
-#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortCommonPopups.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 #include "ui/windows/IWindowsManager.h"
@@ -141,7 +140,7 @@ bool SubControllerUi::IsUseCustomPopupIconFromBundle(const IWaterSortEvent* ev) 
 
 std::optional<WaterSortAppIconData> SubControllerUi::GetAppIconScriptableData(IWaterSortEvent& ev) const {
     return ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::AppIconScriptableDataPath),
-                &WaterSortEventAssets::ReadAppIcon);
+                        &WaterSortEventAssets::ReadAppIcon);
 }
 
 std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& ev) const {
@@ -153,9 +152,10 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& e
     return icon && pictures ? pictures(icon->AppIconForPopups) : nullptr;
 }
 
-std::optional<WaterSortMoreMovesContentData> SubControllerUi::GetMoreMovesPopupContent(IWaterSortEvent& ev) const {
+std::optional<WaterSortMoreMovesContentData>
+SubControllerUi::GetMoreMovesPopupContent(IWaterSortEvent& ev) const {
     return ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::MoreMovesPopupContentPath),
-                &WaterSortEventAssets::ReadMoreMovesContent);
+                        &WaterSortEventAssets::ReadMoreMovesContent);
 }
 
 bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
@@ -177,24 +177,28 @@ SubControllerUi::GetEventScreenSettings(IWaterSortEvent& ev) const {
     if (bytes && !read) {
         // A screen settings asset that is there but unreadable is the content's fault.
         WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
-                                             read.Error().message, WaterSortAnalytics::ExceptionReason::parse_error);
+                                             read.Error().message,
+                                             WaterSortAnalytics::ExceptionReason::parse_error);
     }
     if (read && read->LayersAnglesClamped) {
-        WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
-                                             "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89",
-                                             WaterSortAnalytics::ExceptionReason::invalid_value);
+        WaterSortAnalytics::HandledException(
+            "GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
+            "LayersAngles holds a tilt of 90 degrees or more: it is drawn at 89",
+            WaterSortAnalytics::ExceptionReason::invalid_value);
     }
     if (!read) {
         return std::nullopt;
     }
-    const auto gardenBytes = ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath);
+    const auto gardenBytes =
+        ResourceAsset(ev, &WaterSortEventBundleData::EventScreenFlowerScriptableDataPath);
     if (!gardenBytes) {
         return std::nullopt;
     }
     auto flower = WaterSortEventAssets::ReadEventScreenFlowerSettings(*gardenBytes);
     if (!flower) {
         WaterSortAnalytics::HandledException("GetEventScreenSettings", "ev_" + std::to_string(ev.EventId()),
-                                             flower.Error().message, WaterSortAnalytics::ExceptionReason::parse_error);
+                                             flower.Error().message,
+                                             WaterSortAnalytics::ExceptionReason::parse_error);
         return std::nullopt;
     }
     return std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>(

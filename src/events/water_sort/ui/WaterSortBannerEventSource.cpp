@@ -22,12 +22,14 @@ constexpr std::uint32_t BannerThemePart = 0;
 } // namespace
 
 std::shared_ptr<IWaterSortBannerEvent> WaterSortBannerEventSource::Find(WaterSortController& controller,
-                                                                       std::uint32_t eventId) {
+                                                                        std::uint32_t eventId) {
     auto ev = controller.EventsProcessor().GetEvent(eventId);
     return ev ? std::make_shared<WaterSortBannerEventSource>(controller, std::move(ev)) : nullptr;
 }
 
-bool WaterSortBannerEventSource::IsActive() const { return _event->GeneralState() == WaterSortGeneralState::Active; }
+bool WaterSortBannerEventSource::IsActive() const {
+    return _event->GeneralState() == WaterSortGeneralState::Active;
+}
 
 bool WaterSortBannerEventSource::IsFinished() const {
     return _event->GeneralState() == WaterSortGeneralState::Finished;
@@ -37,11 +39,14 @@ bool WaterSortBannerEventSource::IsTerminated() const {
     return _event->MetaRecord()->HasFlag(WaterSortEventFlags::Terminated);
 }
 
-std::uint32_t WaterSortBannerEventSource::FinishDate() const { return _event->FinishDate(); }
+std::uint32_t WaterSortBannerEventSource::FinishDate() const {
+    return _event->FinishDate();
+}
 
 std::string WaterSortBannerEventSource::FormattedMoves() const {
     // The module's door keeps no state: a fresh one writes as the installed one.
-    return SubControllerUi(_controller).GetFormattedValue(_event->EventId(), _event->Progress()->Currency(), false);
+    return SubControllerUi(_controller)
+        .GetFormattedValue(_event->EventId(), _event->Progress()->Currency(), false);
 }
 
 bool WaterSortBannerEventSource::WasBannerShown() const {
@@ -49,10 +54,12 @@ bool WaterSortBannerEventSource::WasBannerShown() const {
 }
 
 std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
-    const auto settings = SubControllerUi(_controller).GetBannerSettings(_event.get(), Utils::ScreenUtils::IsTablet());
+    const auto settings =
+        SubControllerUi(_controller).GetBannerSettings(_event.get(), Utils::ScreenUtils::IsTablet());
     Core::ICommonEventBundles* bundles = _controller.Bundles();
     const auto* packages = _event->MetaRecord()->PackagesData.get();
-    const auto* banner = packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
+    const auto* banner =
+        packages ? PackageInUse(*packages, Core::Records::EventPackageType::Banner) : nullptr;
     if (!settings || !bundles || !banner) {
         return std::nullopt;
     }
@@ -66,7 +73,8 @@ std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
         if (!texture) {
             return nullptr;
         }
-        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()), static_cast<float>((*texture)->height())};
+        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()),
+                                static_cast<float>((*texture)->height())};
         return Engine::Sprite::Create(*texture, rect);
     };
     return WaterSortBannerSprites{load(settings->BackgroundShadow), load(settings->BottomBackgroundImage),
@@ -74,11 +82,16 @@ std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
                                   load(settings->CircleImage),      load(settings->TimerIcon)};
 }
 
-Base::Event<>& WaterSortBannerEventSource::StateChanged() { return _event->EventStateChanged(); }
+Base::Event<>& WaterSortBannerEventSource::StateChanged() {
+    return _event->EventStateChanged();
+}
 
-Base::Event<>* WaterSortBannerEventSource::MovesChanged() { return &_event->Progress()->CurrencyValueChanged(); }
+Base::Event<>* WaterSortBannerEventSource::MovesChanged() {
+    return &_event->Progress()->CurrencyValueChanged();
+}
 
-std::optional<Engine::Color> WaterSortBannerEventSource::ThemeColor(std::string_view key, bool fromBannerThemes) const {
+std::optional<Engine::Color> WaterSortBannerEventSource::ThemeColor(std::string_view key,
+                                                                    bool fromBannerThemes) const {
     const Core::SubControllerThemes* themes = _controller.Themes();
     if (!themes) {
         return std::nullopt;
@@ -88,20 +101,30 @@ std::optional<Engine::Color> WaterSortBannerEventSource::ThemeColor(std::string_
                             : themes->GetColor(type, _event->EventId(), key, false, false);
 }
 
-Core::EventsTimerBehaviour* WaterSortBannerEventSource::Timers() { return _controller.Timers(); }
+Core::EventsTimerBehaviour* WaterSortBannerEventSource::Timers() {
+    return _controller.Timers();
+}
 
-Core::SubControllerLocalization* WaterSortBannerEventSource::Texts() { return _controller.Localization(); }
+Core::SubControllerLocalization* WaterSortBannerEventSource::Texts() {
+    return _controller.Localization();
+}
 
 void WaterSortBannerEventSource::BannerConfigured(const std::string& bannerType) {
     _event->BannerAnalytics().SetBannerState("ready");
     _event->BannerAnalytics().SetBannerType(bannerType);
 }
 
-void WaterSortBannerEventSource::BannerFocusChanged(bool isFocus) { _event->BannerAnalytics().OnFocusChanged(isFocus); }
+void WaterSortBannerEventSource::BannerFocusChanged(bool isFocus) {
+    _event->BannerAnalytics().OnFocusChanged(isFocus);
+}
 
-void WaterSortBannerEventSource::BannerShown(const std::string& /*bannerType*/) { _event->States().OnBannerShown(); }
+void WaterSortBannerEventSource::BannerShown(const std::string& /*bannerType*/) {
+    _event->States().OnBannerShown();
+}
 
-void WaterSortBannerEventSource::BannerHidden() { _event->States().OnBannerHide(); }
+void WaterSortBannerEventSource::BannerHidden() {
+    _event->States().OnBannerHide();
+}
 
 void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
     _event->Onboarding()->BannerClick();

@@ -14,7 +14,8 @@ class WaterSortEvent;
 class WaterSortBannerEventSource final : public IWaterSortBannerEvent {
 public:
     // Null when the controller holds no event of this id.
-    static std::shared_ptr<IWaterSortBannerEvent> Find(WaterSortController& controller, std::uint32_t eventId);
+    static std::shared_ptr<IWaterSortBannerEvent> Find(WaterSortController& controller,
+                                                       std::uint32_t eventId);
 
     WaterSortBannerEventSource(WaterSortController& controller, std::shared_ptr<WaterSortEvent> ev)
         : _controller(controller), _event(std::move(ev)) {}

@@ -7,7 +7,6 @@
 #include "engine/Object.h"
 
 #include <algorithm>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,7 +78,8 @@ class WaterSortEventGradient final : public Engine::Behaviour {
 public:
     // A theme colour by key, from the banner's theme part or the event's
     // own themes.
-    using ColorSource = std::function<std::optional<Engine::Color>(std::string_view key, bool fromBannerThemes)>;
+    using ColorSource =
+        std::function<std::optional<Engine::Color>(std::string_view key, bool fromBannerThemes)>;
 
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventGradient>& d);
 

@@ -58,12 +58,14 @@ Core::CommonEventsLocalizedTextText* EventText(GameObject* object, const char* k
 // A chip of the top row at the left (`fromRight` false) or the right: an
 // icon, then its text.
 GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color iconColor, const Sizes& s,
-                   Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text, Engine::Image** icon) {
+                   Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text,
+                   Engine::Image** icon) {
     const float side = fromRight ? 1.0f : 0.0f;
     GameObject* chip = Node(name, parent->transform(), {side, 0}, {side, 1}, {96, 0});
     chip->rectTransform()->SetPivot({side, 0.5f});
     looks.Add(Themed(Fill(chip, Chip), "um_ev_sort_banner_chip"));
-    GameObject* iconNode = Node("Icon", chip->transform(), {0, 0.5f}, {0, 0.5f}, {s.Icon, s.Icon}, {4 + s.Icon / 2, 0});
+    GameObject* iconNode =
+        Node("Icon", chip->transform(), {0, 0.5f}, {0, 0.5f}, {s.Icon, s.Icon}, {4 + s.Icon / 2, 0});
     *icon = Fill(iconNode, iconColor);
     GameObject* label = Node("Text", chip->transform(), {0, 0}, {0, 1}, {40, 0});
     label->rectTransform()->SetPivot({0, 0.5f});
@@ -105,7 +107,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
     banner._bannerCurrency = moves;
 }
 
-GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine::Transform* parent, const Sizes& s) {
+GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine::Transform* parent,
+                        const Sizes& s) {
     GameObject* root = GameObject::Create("WaterSortBanner", parent);
     root->rectTransform()->Stretch();
     auto* banner = root->AddComponent<WaterSortEventBanner>();
@@ -129,8 +132,9 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
     banner->_plantImage = Fill(plant, Plant);
     looks->Add(Themed(banner->_plantImage.Get(), "um_ev_sort_banner_plant"));
 
-    banner->_localizedTexts.emplace_back(EventText(Node("Title", root->transform(), {0.22f, 0.4f}, {0.62f, 0.72f}),
-                                                   "um_sort_title", s.Title, TextAlignmentOptions::Left));
+    banner->_localizedTexts.emplace_back(
+        EventText(Node("Title", root->transform(), {0.22f, 0.4f}, {0.62f, 0.72f}), "um_sort_title", s.Title,
+                  TextAlignmentOptions::Left));
 
     GameObject* defaultContent = Node("Default", root->transform(), {0, 0}, {1, 1});
     banner->_defaultContent = defaultContent;

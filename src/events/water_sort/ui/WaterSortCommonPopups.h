@@ -47,7 +47,9 @@ void SubControllerUi::FillSliderSettings(Settings& s, IWaterSortEvent& ev, std::
     Core::SubControllerLocalization* texts = _controller->Localization();
     s.Translator = [texts, id](const std::string& key) {
         const bool arabic = texts && texts->IsArabic();
-        std::string text = texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, id, true, false).value_or("") : "";
+        std::string text =
+            texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, id, true, false).value_or("")
+                  : "";
         return std::pair{std::move(text), arabic};
     };
     if (const WaterSortAnalyticsSource* reports = ev.Reports()) {

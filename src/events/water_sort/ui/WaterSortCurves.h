@@ -9,8 +9,12 @@
 // scale-ups that overshoot.
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortCurves {
 
-inline Engine::EaseCurve DefaultCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1); }
-inline Engine::EaseCurve ScaleCurve() { return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.42f, 1.44f); }
+inline Engine::EaseCurve DefaultCurve() {
+    return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.25f, 1);
+}
+inline Engine::EaseCurve ScaleCurve() {
+    return Engine::EaseCurve::CreateCurve(0.25f, 0.1f, 0.42f, 1.44f);
+}
 // The default curve shared by the tweens of one animation.
 inline std::shared_ptr<const Engine::EaseCurve> DefaultEase() {
     return std::make_shared<const Engine::EaseCurve>(DefaultCurve());

@@ -156,7 +156,8 @@ void WaterSortEventBanner::ApplySprites(IWaterSortBannerEvent& ev) {
     if (!sprites) {
         return;
     }
-    for (const auto* circled : {&_backgroundImage, &_playButtonImage, &_timerContentImage, &_currencyCountContentImage}) {
+    for (const auto* circled :
+         {&_backgroundImage, &_playButtonImage, &_timerContentImage, &_currencyCountContentImage}) {
         SetSprite(*circled, sprites->CircleImage);
     }
     SetSprite(_backgroundShadowImage, sprites->BackgroundShadow);
@@ -262,7 +263,9 @@ void WaterSortEventBanner::OnSubscribe() {
     }
 }
 
-void WaterSortEventBanner::OnUnsubscribe() { _click.Reset(); }
+void WaterSortEventBanner::OnUnsubscribe() {
+    _click.Reset();
+}
 
 void WaterSortEventBanner::OnClick() {
     const auto ev = Event();

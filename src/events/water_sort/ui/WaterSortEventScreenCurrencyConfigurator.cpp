@@ -104,7 +104,8 @@ void WaterSortEventScreenCurrencyConfigurator::UpdateCurrencyAnimated(const std:
     Engine::Transform* shown = text->transform();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());
-    sequence.Append(Engine::Tweens::LocalScale(shown, CurrencyScaleMin, CurrencyUpdateDuration).SetEase(curve));
+    sequence.Append(
+        Engine::Tweens::LocalScale(shown, CurrencyScaleMin, CurrencyUpdateDuration).SetEase(curve));
     sequence.Join(Engine::Tweens::Alpha(text, 0.5f, CurrencyUpdateDuration).SetEase(curve));
     const bool dynamic = _updateContentSize;
     Engine::Handle<Engine::TextComponent> held = text;
@@ -121,8 +122,9 @@ void WaterSortEventScreenCurrencyConfigurator::UpdateCurrencyAnimated(const std:
     if (Engine::RectTransform* root = _root.Get(); root && dynamic) {
         // The animated width leaves the advert badge out.
         const float frame = _layout.FrameWidth(width, IconWidth());
-        sequence.Insert(0, Engine::Tweens::SizeDelta(root, {frame, root->sizeDelta().y}, CurrencyParentUpdateDuration)
-                               .SetEase(curve));
+        sequence.Insert(
+            0, Engine::Tweens::SizeDelta(root, {frame, root->sizeDelta().y}, CurrencyParentUpdateDuration)
+                   .SetEase(curve));
     }
     _sequence = sequence;
 }
@@ -147,7 +149,9 @@ void WaterSortEventScreenCurrencyConfigurator::Subscribe(std::function<void()> o
     }
 }
 
-void WaterSortEventScreenCurrencyConfigurator::Unsubscribe() { _click.Reset(); }
+void WaterSortEventScreenCurrencyConfigurator::Unsubscribe() {
+    _click.Reset();
+}
 
 void WaterSortEventScreenCurrencyConfigurator::OnDestroy() {
     Unsubscribe();

@@ -23,8 +23,9 @@ void WaterSortEventScreenTimer::Initialize(std::shared_ptr<IWaterSortScreenTimer
     if (!timer || !_event) {
         return;
     }
-    timer->Initialize(WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer_d", "um_sort_timer_h",
-                      "um_sort_timer_m", "um_sort_timer_s", std::make_shared<Core::TimerFormatter>(_event->Texts()));
+    timer->Initialize(WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer_d",
+                      "um_sort_timer_h", "um_sort_timer_m", "um_sort_timer_s",
+                      std::make_shared<Core::TimerFormatter>(_event->Texts()));
 }
 
 void WaterSortEventScreenTimer::OnShow() {

@@ -28,7 +28,9 @@ void WaterSortEventTexts::AddEventLocalizationBanner(std::uint32_t eventId, cons
     Add(eventId, true, textsPath);
 }
 
-void WaterSortEventTexts::AddEventLocalizationFull(std::uint32_t eventId) { Add(eventId, false, FullTexts); }
+void WaterSortEventTexts::AddEventLocalizationFull(std::uint32_t eventId) {
+    Add(eventId, false, FullTexts);
+}
 
 void WaterSortEventTexts::RemoveEventLocalization(std::uint32_t eventId) {
     if (Core::SubControllerLocalization* texts = _controller ? _controller->Localization() : nullptr) {
@@ -50,12 +52,13 @@ void WaterSortEventTexts::Add(std::uint32_t eventId, bool isBanner, const std::s
     const auto bytes = package ? bundles->LoadBytes(*package, eventId, path) : std::nullopt;
     const auto files = bytes ? Core::LocalizationUtils::ReadFlatTextFiles(*bytes, path) : nullptr;
     if (!files) {
-        Log::Write(Log::LogType::Warning,
-                   "water sort: event " + std::to_string(eventId) + " has no readable texts in \"" + path + "\"");
+        Log::Write(Log::LogType::Warning, "water sort: event " + std::to_string(eventId) +
+                                              " has no readable texts in \"" + path + "\"");
         return;
     }
-    texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
-                                                                   isBanner ? BannerPriority : FullPriority, true));
+    texts->TryAddLocalizationEvent(
+        texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
+                                        isBanner ? BannerPriority : FullPriority, true));
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

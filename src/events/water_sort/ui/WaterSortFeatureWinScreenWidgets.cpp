@@ -1,27 +1,27 @@
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 
+#include "base/Format.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
+#include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
-#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/WidgetSelectionHelper.h"
-#include "base/Format.h"
-#include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/water_sort/event/WaterSortEventStateController.h"
-#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
-#include "l10n/LocalizationControllerBase.h"
 
 #include <string>
 
@@ -64,18 +64,21 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
     Cards cards;
     cards.Templates = [&controller]() -> std::optional<WaterSortFeatureWinScreenWidgets::CardTemplates> {
         const Core::SubControllerUi* ui = controller.Ui();
-        auto* card = ui ? PrototypeOf<VaneUI::Widgets::AbstractWidgetController>(ui->GetBaseWidgetTemplate()) : nullptr;
+        auto* card = ui ? PrototypeOf<VaneUI::Widgets::AbstractWidgetController>(ui->GetBaseWidgetTemplate())
+                        : nullptr;
         Engine::GameObject* content =
             Engine::TemplateRegistry::Find(WaterSortWinScreenWidgetContent::TemplateName)
                 ? Engine::TemplateReference::ByName(WaterSortWinScreenWidgetContent::TemplateName)
                       .Prototype(Engine::TemplateTarget{})
                 : nullptr;
         auto* body = content ? content->GetComponent<WaterSortWinScreenWidgetContent>() : nullptr;
-        return card && body ? std::optional(WaterSortFeatureWinScreenWidgets::CardTemplates{card, body}) : std::nullopt;
+        return card && body ? std::optional(WaterSortFeatureWinScreenWidgets::CardTemplates{card, body})
+                            : std::nullopt;
     };
     cards.Text = [&controller](std::uint32_t eventId, std::string_view key) {
         Core::SubControllerLocalization* texts = controller.Localization();
-        const auto text = texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, eventId, false) : std::nullopt;
+        const auto text = texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, eventId, false)
+                                : std::nullopt;
         return text.value_or("");
     };
     cards.Language = [&controller]() -> std::shared_ptr<Localization::LocalizationControllerBase> {
@@ -104,8 +107,9 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
             if (!ui) {
                 return std::nullopt;
             }
-            Templates templates{PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
-                                PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate())};
+            Templates templates{
+                PrototypeOf<VaneUI::Wallet::VaneWalletChipsBehaviour>(ui->GetWalletChipsTemplate()),
+                PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate())};
             return templates.Chips && templates.Badge ? std::optional(templates) : std::nullopt;
         },
         std::move(cards));
@@ -113,8 +117,10 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
 
 WaterSortFeatureWinScreenWidgets::WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events,
                                                                    std::function<std::uint32_t()> systemId,
-                                                                   TemplatesProvider templates, CardParts cards)
-    : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)), _cards(std::move(cards)) {}
+                                                                   TemplatesProvider templates,
+                                                                   CardParts cards)
+    : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)),
+      _cards(std::move(cards)) {}
 
 std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
     if (_events->Events().empty()) {
@@ -127,8 +133,8 @@ std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidget
         return cards;
     }
     for (const auto& event : _events->Events()) {
-        if (!TakesPart(*event) ||
-            VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, true) != WidgetType::Progress) {
+        if (!TakesPart(*event) || VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(
+                                      setup, gameMode, true) != WidgetType::Progress) {
             continue;
         }
         if (auto card = Card(event, *templates)) {
@@ -144,7 +150,8 @@ WaterSortFeatureWinScreenWidgets::Card(const std::shared_ptr<IWaterSortEvent>& e
                                        const CardTemplates& templates) {
     using namespace VaneUI::Widgets;
     const std::uint32_t eventId = event->EventId();
-    auto id = std::make_shared<const VaneWidgetId>(_systemId ? _systemId() : 0, WaterSortConstants::EventTypeId, eventId);
+    auto id = std::make_shared<const VaneWidgetId>(_systemId ? _systemId() : 0,
+                                                   WaterSortConstants::EventTypeId, eventId);
     std::shared_ptr<VaneWidgetTimerData> timer;
     if (auto language = _cards.Language ? _cards.Language() : nullptr; language && event->MetaData()) {
         timer = std::make_shared<VaneWidgetTimerData>(
@@ -160,27 +167,33 @@ WaterSortFeatureWinScreenWidgets::Card(const std::shared_ptr<IWaterSortEvent>& e
                 return;
             }
             if (const WaterSortAnalyticsSource* reports = found->Reports()) {
-                const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
-                WaterSortAnalytics::WidgetAction(*reports, "progress", WaterSortAnalytics::WidgetType::progress, position,
-                                                 -1, false);
+                const auto position =
+                    data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+                WaterSortAnalytics::WidgetAction(
+                    *reports, "progress", WaterSortAnalytics::WidgetType::progress, position, -1, false);
             }
             _cards.Open(*found);
         });
     auto content = std::make_shared<WaterSortWinScreenWidgetContentData>(id, event);
     content->ProgressText = [this, eventId](std::uint32_t stage, std::uint32_t stages) {
-        const std::string mask = _cards.Text ? _cards.Text(eventId, "um_sort_widget_progress_mask") : std::string();
-        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), stage, stages);
+        const std::string mask =
+            _cards.Text ? _cards.Text(eventId, "um_sort_widget_progress_mask") : std::string();
+        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), stage,
+                            stages);
     };
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
     analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
         IWaterSortEvent* found = EventOf(data);
         if (const WaterSortAnalyticsSource* reports = found ? found->Reports() : nullptr) {
-            const auto position = data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
-            WaterSortAnalytics::WidgetShow(*reports, WaterSortAnalytics::WidgetType::progress, position, -1, false);
+            const auto position =
+                data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+            WaterSortAnalytics::WidgetShow(*reports, WaterSortAnalytics::WidgetType::progress, position, -1,
+                                           false);
         }
     };
-    return std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{templates.Content, std::move(content)},
-                                                std::move(timer), std::move(button), std::move(analytics));
+    return std::make_shared<VaneBaseWidgetData>(
+        id, VaneWidgetContentDataPair{templates.Content, std::move(content)}, std::move(timer),
+        std::move(button), std::move(analytics));
 }
 
 IWaterSortEvent* WaterSortFeatureWinScreenWidgets::EventOf(
@@ -208,8 +221,8 @@ std::optional<Core::WalletDataPairs> WaterSortFeatureWinScreenWidgets::GetWallet
         }
         WaterSortEventProgressController& progress = *event->Progress();
         const WaterSortEventBundleData* bundle = event->BundleData();
-        const WidgetType kind =
-            VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, progress.CurrencySpentTotal() != 0);
+        const WidgetType kind = VaneUI::Widgets::WidgetSelectionHelper::GetWidgetType(
+            setup, gameMode, progress.CurrencySpentTotal() != 0);
         if (kind == WidgetType::None || !bundle || bundle->WalletWidgetDataPath.empty()) {
             continue;
         }
@@ -217,12 +230,13 @@ std::optional<Core::WalletDataPairs> WaterSortFeatureWinScreenWidgets::GetWallet
         if (!templates) {
             continue;
         }
-        const bool rewarded = setup && setup->EnableRewardedForWalletWidget && bundle->EnableRewardedForWalletWidget;
+        const bool rewarded =
+            setup && setup->EnableRewardedForWalletWidget && bundle->EnableRewardedForWalletWidget;
         const int income = static_cast<int>(progress.LastAnyLevelIncome());
         const int currency = static_cast<int>(progress.Currency());
         auto wallet = std::make_shared<VaneWalletData>(
-            std::make_shared<const VaneUI::Widgets::VaneWidgetId>(_systemId ? _systemId() : 0,
-                                                                  WaterSortConstants::EventTypeId, event->EventId()),
+            std::make_shared<const VaneUI::Widgets::VaneWidgetId>(
+                _systemId ? _systemId() : 0, WaterSortConstants::EventTypeId, event->EventId()),
             nullptr, currency - income, income, rewarded,
             [this, gameMode](const VaneWalletData& data) { WalletCollectReward(data, gameMode); },
             [this](const VaneWalletData& data) { return GetWalletAmount(data); }, WalletAnalytics());
@@ -251,13 +265,14 @@ int WaterSortFeatureWinScreenWidgets::GetWalletAmount(const VaneWalletData& wall
     return event && event->Progress() ? static_cast<int>(event->Progress()->Currency()) : -1;
 }
 
-void WaterSortFeatureWinScreenWidgets::WalletCollectReward(const VaneWalletData& wallet, std::int32_t gameMode) {
+void WaterSortFeatureWinScreenWidgets::WalletCollectReward(const VaneWalletData& wallet,
+                                                           std::int32_t gameMode) {
     IWaterSortEvent* event = EventOf(wallet);
     if (!event || !event->Progress() || wallet.Amount < 1) {
         return;
     }
-    event->Progress()->AddCurrency(static_cast<std::uint32_t>(wallet.Amount), std::to_string(gameMode), "rewarded",
-                                   true);
+    event->Progress()->AddCurrency(static_cast<std::uint32_t>(wallet.Amount), std::to_string(gameMode),
+                                   "rewarded", true);
 }
 
 std::shared_ptr<VaneUI::Wallet::VaneWalletAnalyticsData> WaterSortFeatureWinScreenWidgets::WalletAnalytics() {
@@ -274,13 +289,14 @@ std::shared_ptr<VaneUI::Wallet::VaneWalletAnalyticsData> WaterSortFeatureWinScre
     return std::make_shared<Analytics>(
         report([](const WaterSortAnalyticsSource& ev, const VaneWalletData& data, const Analytics& hooks) {
             WaterSortAnalytics::WidgetShow(ev, WaterSortAnalytics::WidgetType::currency,
-                                           static_cast<std::uint32_t>(hooks.WalletScreenPosition), data.Amount,
+                                           static_cast<std::uint32_t>(hooks.WalletScreenPosition),
+                                           data.Amount,
                                            hooks.IsRewardedEnableFromWidget && data.RewardedEnable);
         }),
         report([](const WaterSortAnalyticsSource& ev, const VaneWalletData& data, const Analytics& hooks) {
             WaterSortAnalytics::WidgetAction(ev, "double_currency", WaterSortAnalytics::WidgetType::currency,
-                                             static_cast<std::uint32_t>(hooks.WalletScreenPosition), data.Amount,
-                                             true);
+                                             static_cast<std::uint32_t>(hooks.WalletScreenPosition),
+                                             data.Amount, true);
         }),
         nullptr, nullptr);
 }

@@ -64,7 +64,8 @@ GameObject* BuildPopup(Engine::Transform* parent) {
     RectTransform* text = P::TopBlock("Text", frame.Body, 20);
     text->SetAnchoredPosition({0, -272});
     popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
-    const auto play = P::Button("PlayButton", frame.Body, {279, 50}, {0, 86}, P::ButtonFill(), P::ButtonText());
+    const auto play =
+        P::Button("PlayButton", frame.Body, {279, 50}, {0, 86}, P::ButtonFill(), P::ButtonText());
     popup->_playButton = play.Button;
     popup->_playText = play.Label;
     const auto cancel =
@@ -82,7 +83,8 @@ GameObject* BuildPopup(Engine::Transform* parent) {
 
 } // namespace
 
-void WaterSortGetMoreMovesPopupContent::DescribeCopy(Engine::CopyDescription<WaterSortGetMoreMovesPopupContent>& d) {
+void WaterSortGetMoreMovesPopupContent::DescribeCopy(
+    Engine::CopyDescription<WaterSortGetMoreMovesPopupContent>& d) {
     d.Base<Engine::Behaviour>().Reference(&WaterSortGetMoreMovesPopupContent::AppIconImage);
 }
 
@@ -108,7 +110,8 @@ void WaterSortGetMoreMovesPopupController::Open(const WaterSortGetMoreMovesPopup
     if (_content.Get() || data.ContentView.empty() || !Engine::TemplateRegistry::Find(data.ContentView)) {
         return;
     }
-    if (GameObject* body = Engine::TemplateReference::ByName(data.ContentView).Instantiate(_contentParent.Get(), {})) {
+    if (GameObject* body =
+            Engine::TemplateReference::ByName(data.ContentView).Instantiate(_contentParent.Get(), {})) {
         _content = body->GetComponent<WaterSortGetMoreMovesPopupContent>();
     }
 }
@@ -133,7 +136,8 @@ void WaterSortGetMoreMovesPopupController::ShowLogic(std::function<void()> onCom
     UpdateView();
     IWaterSortEvent* ev = _data && _data->Ui ? _data->Ui->FindEvent(_data->EventId) : nullptr;
     if (const WaterSortAnalyticsSource* reports = ev ? ev->Reports() : nullptr) {
-        WaterSortAnalytics::OnScreenShow(*reports, WaterSortAnalytics::ScreenType::g_get_more_moves, "g_event_screen");
+        WaterSortAnalytics::OnScreenShow(*reports, WaterSortAnalytics::ScreenType::g_get_more_moves,
+                                         "g_event_screen");
     }
 }
 

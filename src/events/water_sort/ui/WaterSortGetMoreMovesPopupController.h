@@ -47,7 +47,7 @@ public:
 // a finished event it opens the start screen instead. The body is made
 // once per window from the template the data names. Main thread.
 class WaterSortGetMoreMovesPopupController final : public Core::CommonEventCorePopupVcBase,
-                                                  public VaneUI::IOpen<WaterSortGetMoreMovesPopupData> {
+                                                   public VaneUI::IOpen<WaterSortGetMoreMovesPopupData> {
 public:
     static constexpr const char* TemplateName = "events_watersort.get_more_moves_popup";
     static void DescribeCopy(Engine::CopyDescription<WaterSortGetMoreMovesPopupController>& d);

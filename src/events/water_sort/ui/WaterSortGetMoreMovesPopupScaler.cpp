@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-void WaterSortGetMoreMovesPopupScaler::DescribeCopy(Engine::CopyDescription<WaterSortGetMoreMovesPopupScaler>& d) {
+void WaterSortGetMoreMovesPopupScaler::DescribeCopy(
+    Engine::CopyDescription<WaterSortGetMoreMovesPopupScaler>& d) {
     d.Base<Core::CommonPopupScaler>()
         .Reference(&WaterSortGetMoreMovesPopupScaler::_titleRect)
         .Reference(&WaterSortGetMoreMovesPopupScaler::_contentRect)

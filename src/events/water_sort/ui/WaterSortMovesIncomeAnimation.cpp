@@ -14,13 +14,16 @@ namespace {
 
 using WaterSortCurves::DefaultCurve;
 
-Engine::Vector2 SizeOf(const Engine::RectTransform& rt) { return {rt.rect().width, rt.rect().height}; }
+Engine::Vector2 SizeOf(const Engine::RectTransform& rt) {
+    return {rt.rect().width, rt.rect().height};
+}
 
 // Tokens made from the template under the parent, invisible, at the stack.
 std::vector<Engine::CanvasGroup*> CreateFlies(const Flight& flight, std::size_t count) {
     std::vector<Engine::CanvasGroup*> flies;
     for (std::size_t i = 0; i < count; ++i) {
-        Engine::GameObject* made = Engine::Object::Instantiate(flight.FlyTemplate->gameObject(), flight.Parent);
+        Engine::GameObject* made =
+            Engine::Object::Instantiate(flight.FlyTemplate->gameObject(), flight.Parent);
         made->SetActive(true);
         auto* group = made->GetComponent<Engine::CanvasGroup>();
         group->SetAlpha(0);
@@ -51,14 +54,14 @@ Engine::Sequence ShowFlies(const Flight& flight, std::span<const std::uint32_t> 
     }
     const auto flies = CreateFlies(flight, fragments.size());
     const auto points = CreatePoints(flight.Start->position(), flight.End->position());
-    const auto ease = std::make_shared<const Engine::EaseCurve>(
-        Engine::EaseCurve::CreateCurve(p.FlyStepEaseParams[0], p.FlyStepEaseParams[1], p.FlyStepEaseParams[2],
-                                       p.FlyStepEaseParams[3]));
+    const auto ease = std::make_shared<const Engine::EaseCurve>(Engine::EaseCurve::CreateCurve(
+        p.FlyStepEaseParams[0], p.FlyStepEaseParams[1], p.FlyStepEaseParams[2], p.FlyStepEaseParams[3]));
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(flight.Start->gameObject());
     if (flight.Counter) {
-        sequence.Insert(p.CounterHideDelay,
-                        Engine::Tweens::Alpha(flight.Counter, 0, p.CounterHideDuration).SetEase(DefaultCurve()));
+        sequence.Insert(
+            p.CounterHideDelay,
+            Engine::Tweens::Alpha(flight.Counter, 0, p.CounterHideDuration).SetEase(DefaultCurve()));
     } else {
         sequence.InsertCallback(p.CounterHideDelay + p.CounterHideDuration, [] {});
     }
@@ -74,9 +77,11 @@ Engine::Sequence ShowFlies(const Flight& flight, std::span<const std::uint32_t> 
                 onStartSpent(amount, i);
             }
         });
-        step.Append(Engine::Tweens::PathPosition(fly->transform(), points, p.FlyStepDuration, 10).SetEase(ease));
+        step.Append(
+            Engine::Tweens::PathPosition(fly->transform(), points, p.FlyStepDuration, 10).SetEase(ease));
         if (auto* image = fly->GetComponentInChildren<Engine::Image>()) {
-            step.Join(Engine::Tweens::SizeDelta(image->rectTransform(), endSize, p.FlyStepDuration).SetEase(ease));
+            step.Join(
+                Engine::Tweens::SizeDelta(image->rectTransform(), endSize, p.FlyStepDuration).SetEase(ease));
         }
         const float leaves = p.StackShowDuration + static_cast<float>(i) * p.FlyStepDelay;
         sequence.Insert(leaves, step);

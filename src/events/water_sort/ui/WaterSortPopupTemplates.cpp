@@ -112,9 +112,10 @@ WaterSortPopupTemplates::TutorialPages(std::uint32_t eventId, const std::string&
     return pages;
 }
 
-const Core::CommonRewardSliderPage* WaterSortPopupTemplates::AwardPage(std::uint32_t eventId, const std::string& asset,
-                                                                      const WaterSortPopupPageData& data,
-                                                                      const Pictures& pictures) {
+const Core::CommonRewardSliderPage* WaterSortPopupTemplates::AwardPage(std::uint32_t eventId,
+                                                                       const std::string& asset,
+                                                                       const WaterSortPopupPageData& data,
+                                                                       const Pictures& pictures) {
     const Key key{eventId, asset, Kind::Award};
     if (GameObject* kept = Kept(key)) {
         return kept->GetComponentInChildren<Core::CommonRewardSliderPage>(true);
@@ -122,10 +123,9 @@ const Core::CommonRewardSliderPage* WaterSortPopupTemplates::AwardPage(std::uint
     return MakePage<Core::CommonRewardSliderPageAward>(NewSet(key), data, pictures);
 }
 
-const Core::CommonFinishPopupContent* WaterSortPopupTemplates::FinishContent(std::uint32_t eventId,
-                                                                            const std::string& asset,
-                                                                            const WaterSortFinishContentData& data,
-                                                                            const Pictures& pictures) {
+const Core::CommonFinishPopupContent*
+WaterSortPopupTemplates::FinishContent(std::uint32_t eventId, const std::string& asset,
+                                       const WaterSortFinishContentData& data, const Pictures& pictures) {
     const Key key{eventId, asset, Kind::Finish};
     if (GameObject* kept = Kept(key)) {
         return kept->GetComponentInChildren<Core::CommonFinishPopupContent>(true);
@@ -134,7 +134,8 @@ const Core::CommonFinishPopupContent* WaterSortPopupTemplates::FinishContent(std
     auto* content = object->AddComponent<WaterSortFinishPopupContent>();
     content->_rt = object->rectTransform();
     content->_height = data.Height;
-    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr, std::min(data.Height, PictureHeight));
+    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr,
+            std::min(data.Height, PictureHeight));
     return content;
 }
 

@@ -42,12 +42,14 @@ public:
     ~WaterSortPopupTemplates();
 
     // One page per entry, in order; `asset` names the asset they came from.
-    std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(std::uint32_t eventId, const std::string& asset,
+    std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(std::uint32_t eventId,
+                                                                     const std::string& asset,
                                                                      const WaterSortTutorialPagesData& data,
                                                                      const Pictures& pictures);
     // The award's page: its picture (the asset's) over its text.
     const Core::CommonRewardSliderPage* AwardPage(std::uint32_t eventId, const std::string& asset,
-                                                  const WaterSortPopupPageData& data, const Pictures& pictures);
+                                                  const WaterSortPopupPageData& data,
+                                                  const Pictures& pictures);
     const Core::CommonFinishPopupContent* FinishContent(std::uint32_t eventId, const std::string& asset,
                                                         const WaterSortFinishContentData& data,
                                                         const Pictures& pictures);

@@ -21,7 +21,9 @@ void WaterSortRewardedAdButton::Unsubscribe() {
     _click.Reset();
 }
 
-void WaterSortRewardedAdButton::AutomaticClick() { OnClick(); }
+void WaterSortRewardedAdButton::AutomaticClick() {
+    OnClick();
+}
 
 void WaterSortRewardedAdButton::Lock() {
     if (Engine::Button* button = _button.Get()) {

@@ -15,7 +15,8 @@ class WaterSortEvent;
 class WaterSortScreenTimerEventSource final : public IWaterSortScreenTimerEvent {
 public:
     // Null when the controller holds no event of this id.
-    static std::shared_ptr<IWaterSortScreenTimerEvent> Find(WaterSortController& controller, std::uint32_t eventId);
+    static std::shared_ptr<IWaterSortScreenTimerEvent> Find(WaterSortController& controller,
+                                                            std::uint32_t eventId);
 
     WaterSortScreenTimerEventSource(WaterSortController& controller, std::shared_ptr<WaterSortEvent> ev)
         : _controller(controller), _event(std::move(ev)) {}

@@ -42,7 +42,8 @@ GameObject* BuildContent(Engine::Transform* parent) {
 
 } // namespace
 
-void WaterSortWinScreenWidgetContent::DescribeCopy(Engine::CopyDescription<WaterSortWinScreenWidgetContent>& d) {
+void WaterSortWinScreenWidgetContent::DescribeCopy(
+    Engine::CopyDescription<WaterSortWinScreenWidgetContent>& d) {
     using Content = WaterSortWinScreenWidgetContent;
     d.Base<Engine::Behaviour>()
         .Field(&Content::_contentHeight)
@@ -57,7 +58,8 @@ std::shared_ptr<IWaterSortEvent> WaterSortWinScreenWidgetContent::Event() const 
     return ev && !ev->IsTerminated() ? ev : nullptr;
 }
 
-bool WaterSortWinScreenWidgetContent::OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
+bool WaterSortWinScreenWidgetContent::OnInit(
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
     _data = std::dynamic_pointer_cast<WaterSortWinScreenWidgetContentData>(std::move(data));
     if (!Event()) {
         HideLogic();
@@ -123,8 +125,8 @@ void WaterSortWinScreenWidgetContent::UpdateState() {
 }
 
 void RegisterWinScreenWidget() {
-    Engine::TemplateRegistry::Register<WaterSortWinScreenWidgetContent>(WaterSortWinScreenWidgetContent::TemplateName,
-                                                                        BuildContent);
+    Engine::TemplateRegistry::Register<WaterSortWinScreenWidgetContent>(
+        WaterSortWinScreenWidgetContent::TemplateName, BuildContent);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

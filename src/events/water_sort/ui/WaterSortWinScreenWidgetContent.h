@@ -47,7 +47,9 @@ public:
     float _radius = 3;
 
     bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override { return UiElements::WidgetAnimationType::Isolated; }
+    UiElements::WidgetAnimationType AnimationType() const override {
+        return UiElements::WidgetAnimationType::Isolated;
+    }
     bool HasAnimation() const override { return false; }
     bool IsNeedFocusForAnimation() const override { return false; }
     float GetContentHeight() const override { return _contentHeight; }

@@ -16,7 +16,8 @@ constexpr const char* LocalizationAsset = "WaterSortLocalizationFiles_Full.asset
 // The data asset `name` of the bundle read by `read`; none when it is
 // missing or unreadable.
 template <class Read>
-auto LoadAsset(Core::ICommonEventBundles& bundles, const WaterSortValidatorBase& validator, const char* name, Read read)
+auto LoadAsset(Core::ICommonEventBundles& bundles, const WaterSortValidatorBase& validator, const char* name,
+               Read read)
     -> std::optional<std::remove_cvref_t<decltype(*read(std::span<const std::uint8_t>()))>> {
     const auto bytes = bundles.LoadBytes(validator.Package(), validator.AnalyticsEventMeta().EventId, name);
     if (!bytes) {
@@ -53,7 +54,8 @@ void WaterSortValidatorBanner::Validate() {
     if (data->GetBannerDataPath(_isTablet).empty()) {
         return FailWith("Has no BannerData path");
     }
-    if (data->LocalizationsPath.empty() || !BundleHolds(*_bundles, Package(), eventId, data->LocalizationsPath)) {
+    if (data->LocalizationsPath.empty() ||
+        !BundleHolds(*_bundles, Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
     if (data->ThemesPath.empty() || !BundleHolds(*_bundles, Package(), eventId, data->ThemesPath)) {
@@ -65,10 +67,9 @@ void WaterSortValidatorBanner::Validate() {
     }
 }
 
-WaterSortValidatorResources::WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                                         Core::ICommonEventBundles& bundles,
-                                                         Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                         ValidDelegate onValid)
+WaterSortValidatorResources::WaterSortValidatorResources(
+    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
       _onValid(std::move(onValid)) {}
 
@@ -122,10 +123,9 @@ void WaterSortValidatorResources::Validate() {
     }
 }
 
-WaterSortValidatorLocalization::WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                                               Core::ICommonEventBundles& bundles,
-                                                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                               ValidDelegate onValid)
+WaterSortValidatorLocalization::WaterSortValidatorLocalization(
+    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
+    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
       _onValid(std::move(onValid)) {}
 

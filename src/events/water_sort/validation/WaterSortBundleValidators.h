@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/framework/common/ICommonEventBundles.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/validation/WaterSortValidatorBase.h"
 
 #include <functional>
@@ -22,7 +22,8 @@ bool BundleHolds(Core::ICommonEventBundles& bundles, const Core::Records::Master
 class WaterSortValidatorBanner final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void(const WaterSortEventBannerData&)>;
-    WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
+    WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
+                             Core::ICommonEventBundles& bundles,
                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                              ValidDelegate onValid);
     void Validate() override;
@@ -39,8 +40,10 @@ private:
 class WaterSortValidatorResources final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void(const WaterSortEventBundleData&)>;
-    WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-                                Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package,
+                                Core::ICommonEventBundles& bundles,
+                                Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
@@ -56,8 +59,10 @@ private:
 class WaterSortValidatorLocalization final : public WaterSortValidatorBase {
 public:
     using ValidDelegate = std::function<void()>;
-    WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-                                   Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package,
+                                   Core::ICommonEventBundles& bundles,
+                                   Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
+                                   ValidDelegate onValid);
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 

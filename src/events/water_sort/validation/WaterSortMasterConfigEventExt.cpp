@@ -30,7 +30,8 @@ std::string_view TypeName(EventPackageType type) {
 } // namespace
 
 void HandleException(std::string_view subject, std::string_view message) {
-    WaterSortAnalytics::HandledException("config", subject, message, Core::Analytics::ExceptionReason::invalid_value);
+    WaterSortAnalytics::HandledException("config", subject, message,
+                                         Core::Analytics::ExceptionReason::invalid_value);
 }
 
 bool IsPackageValid(const Core::Records::MasterConfigEvent& config, EventPackageType packageType) {

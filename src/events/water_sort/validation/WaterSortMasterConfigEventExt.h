@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::WaterSort::MasterConfigEventExt {
 // Null: false, unreported. All four package types are tested, so two
 // missing types give two reports.
 bool ValidateWaterSort(const Core::Records::MasterConfigEvent* config);
-bool IsPackageValid(const Core::Records::MasterConfigEvent& config, Core::Records::EventPackageType packageType);
+bool IsPackageValid(const Core::Records::MasterConfigEvent& config,
+                    Core::Records::EventPackageType packageType);
 void HandleException(std::string_view subject, std::string_view message);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::MasterConfigEventExt

@@ -18,7 +18,8 @@ void WaterSortValidatorBase::FailWith(std::string_view message) {
 WaterSortValidatorLevels::WaterSortValidatorLevels(Core::Records::MasterConfigEventPackage package,
                                                    Core::ICommonEventPackages& packages,
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                   ValidDelegate onValid, SegmentRequestDelegate segmentRequest)
+                                                   ValidDelegate onValid,
+                                                   SegmentRequestDelegate segmentRequest)
     : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _packages(&packages),
       _onValid(std::move(onValid)), _segmentRequest(std::move(segmentRequest)) {}
 
@@ -26,13 +27,15 @@ void WaterSortValidatorLevels::Validate() {
     const std::uint8_t segment = _segmentRequest ? _segmentRequest() : WaterSortConstants::DefaultSegment;
     bool isSegmentChanged = false;
     if (segment != WaterSortConstants::DefaultSegment) {
-        if (const auto sequence = TryReadAndValidateSequence(Base::Format(WaterSortConstants::SequencePathMask, segment))) {
+        if (const auto sequence =
+                TryReadAndValidateSequence(Base::Format(WaterSortConstants::SequencePathMask, segment))) {
             Pass(*sequence, false, segment);
             return;
         }
         isSegmentChanged = true;
     }
-    if (const auto sequence = TryReadAndValidateSequence(std::string(WaterSortConstants::DefaultSequencePath))) {
+    if (const auto sequence =
+            TryReadAndValidateSequence(std::string(WaterSortConstants::DefaultSequencePath))) {
         Pass(*sequence, isSegmentChanged, WaterSortConstants::DefaultSegment);
         return;
     }
@@ -59,7 +62,8 @@ WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequ
                                              Core::Analytics::ExceptionReason::parse_error);
         return std::nullopt;
     };
-    const auto bytes = _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, pathSequence);
+    const auto bytes =
+        _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, pathSequence);
     if (!bytes) {
         return invalid("balance bytes are null. path: " + pathSequence);
     }
@@ -67,14 +71,16 @@ WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequ
     if (!sequence) {
         return unreadable("cant deserialize.path:" + pathSequence + ",error:" + sequence.Error().message);
     }
-    if (const auto reason = Helper::ValidateSequence(&*sequence); reason != Helper::ValidationFailReason::None) {
+    if (const auto reason = Helper::ValidateSequence(&*sequence);
+        reason != Helper::ValidationFailReason::None) {
         return invalid("path:" + pathSequence + ".error:" + std::string(Base::NameOf(reason)));
     }
     if (sequence->Sequence.empty()) {
         return std::nullopt;
     }
     const std::string levelPath = Base::Format(WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id);
-    const auto levelBytes = _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, levelPath);
+    const auto levelBytes =
+        _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, levelPath);
     if (!levelBytes) {
         return invalid("firstLevelBytes null. path:" + levelPath);
     }
@@ -82,7 +88,8 @@ WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequ
     if (!level) {
         return unreadable("cant deserialize.path:" + levelPath);
     }
-    if (const auto reason = Helper::ValidateLevel(&*level, nullptr); reason != Helper::ValidationFailReason::None) {
+    if (const auto reason = Helper::ValidateLevel(&*level, nullptr);
+        reason != Helper::ValidationFailReason::None) {
         return invalid(Base::Format("path: {0}. error: {1}", levelPath, Base::NameOf(reason)));
     }
     return std::move(*sequence);

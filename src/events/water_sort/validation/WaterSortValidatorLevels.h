@@ -20,12 +20,13 @@ class WaterSortValidatorLevels final : public WaterSortValidatorBase {
 public:
     // isSegmentChanged: the segment's own sequence was not usable and
     // newSegment (1) is the one read.
-    using ValidDelegate =
-        std::function<void(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t newSegment)>;
+    using ValidDelegate = std::function<void(const WaterSortSequenceDataModel& sequence,
+                                             bool isSegmentChanged, std::uint8_t newSegment)>;
     // The event's segment, 1 to 6.
     using SegmentRequestDelegate = std::function<std::uint8_t()>;
 
-    WaterSortValidatorLevels(Core::Records::MasterConfigEventPackage package, Core::ICommonEventPackages& packages,
+    WaterSortValidatorLevels(Core::Records::MasterConfigEventPackage package,
+                             Core::ICommonEventPackages& packages,
                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
                              SegmentRequestDelegate segmentRequest);
 

@@ -45,7 +45,9 @@ Engine::Vector2 CellControllerBase::GetPosition(Engine::Vector2 slot) const {
     return {2 + slot.x * step + _size / 2, -(2 + slot.y * step + _size / 2)};
 }
 
-void CellControllerBase::SetPosition(Engine::Vector2 slot) { _view->RectTransform->SetAnchoredPosition(GetPosition(slot)); }
+void CellControllerBase::SetPosition(Engine::Vector2 slot) {
+    _view->RectTransform->SetAnchoredPosition(GetPosition(slot));
+}
 
 void CellControllerBase::UpdateNumber(int number) {
     Engine::Image* image = _view->NumberImage;
@@ -90,7 +92,8 @@ CellController::~CellController() {
     ReleaseHintWaveOverlay(true, false);
 }
 
-void CellController::Initialize(Data data, Gameplay::CellPos pos, float size, std::shared_ptr<IBoardStyle> style) {
+void CellController::Initialize(Data data, Gameplay::CellPos pos, float size,
+                                std::shared_ptr<IBoardStyle> style) {
     CellControllerBase::Initialize(pos, size, std::move(style));
     _data = std::move(data);
     _view->SetRectSize(_size);
@@ -104,7 +107,9 @@ void CellController::Initialize(Data data, Gameplay::CellPos pos, float size, st
     UpdateNumber();
 }
 
-void CellController::UpdateNumber() { CellControllerBase::UpdateNumber(_data.CellData ? _data.CellData->Number() : 0); }
+void CellController::UpdateNumber() {
+    CellControllerBase::UpdateNumber(_data.CellData ? _data.CellData->Number() : 0);
+}
 
 CellViewState CellController::RestingState() const {
     if (!_data.CellData) {
@@ -121,9 +126,13 @@ void CellController::StoreParameters(bool skip, float delay) {
     _stateTransitionAdditionalDelay = delay;
 }
 
-void CellController::ClearParameters() { StoreParameters(false, 0); }
+void CellController::ClearParameters() {
+    StoreParameters(false, 0);
+}
 
-Engine::Color CellController::Color(BoardStyleColorKey key) const { return _style->GetColor(key); }
+Engine::Color CellController::Color(BoardStyleColorKey key) const {
+    return _style->GetColor(key);
+}
 
 // Requests.
 
@@ -139,7 +148,9 @@ void CellController::Select(bool skip, float delay) {
     }
 }
 
-void CellController::DragStart() { SetState(S::Selected); }
+void CellController::DragStart() {
+    SetState(S::Selected);
+}
 
 void CellController::Drag(bool isNeighbours, bool skip, float delay) {
     StoreParameters(skip, delay);
@@ -165,8 +176,8 @@ void CellController::UnselectAndUndrag(bool forcedTime, bool skip, float delay) 
         ResetState(false, 0);
         return;
     }
-    const S target =
-        _previousState == S::Selected || _previousState == S::Dragging ? _beforePreviousState : _previousState;
+    const S target = _previousState == S::Selected || _previousState == S::Dragging ? _beforePreviousState
+                                                                                    : _previousState;
     if (forcedTime) {
         _forcedExitStateAnimationTime = UnselectTimeForced;
     }
@@ -271,10 +282,11 @@ void CellController::ResetStateStyle(bool skip) {
 }
 
 void CellController::ChangeSelectColor(bool matchable) {
-    _view->AnimateBackgroundColor(Color(matchable ? K::DraggingSelectMatchableBackgroundColor : K::SelectedBackgroundColor),
-                                  0.3f, 0, true);
-    _view->AnimateTextColor(matchable ? _style->GetDefaultColor(K::DefaultTextColor) : Color(K::DefaultTextColor), 0.3f, 0,
-                            true);
+    _view->AnimateBackgroundColor(
+        Color(matchable ? K::DraggingSelectMatchableBackgroundColor : K::SelectedBackgroundColor), 0.3f, 0,
+        true);
+    _view->AnimateTextColor(
+        matchable ? _style->GetDefaultColor(K::DefaultTextColor) : Color(K::DefaultTextColor), 0.3f, 0, true);
 }
 
 // Changing state.
@@ -309,7 +321,8 @@ void CellController::SetStateTransition(CellViewState state, std::function<void(
     DoTransition(state, std::move(onComplete));
 }
 
-std::optional<Engine::Tween> CellController::AnimateBackgroundColor(Engine::Color color, float duration, float delay,
+std::optional<Engine::Tween> CellController::AnimateBackgroundColor(Engine::Color color, float duration,
+                                                                    float delay,
                                                                     std::function<void()> onComplete) {
     if (_forcedExitStateAnimationTime != -1) {
         duration = _forcedExitStateAnimationTime;
@@ -318,8 +331,8 @@ std::optional<Engine::Tween> CellController::AnimateBackgroundColor(Engine::Colo
     return _view->AnimateBackgroundColor(color, duration, delay, true, std::move(onComplete));
 }
 
-std::optional<Engine::Tween> CellController::AnimateTextColor(Engine::Color color, float duration, float delay,
-                                                              std::function<void()> onComplete) {
+std::optional<Engine::Tween> CellController::AnimateTextColor(Engine::Color color, float duration,
+                                                              float delay, std::function<void()> onComplete) {
     if (_forcedExitStateAnimationTime != -1) {
         duration = _forcedExitStateAnimationTime;
         delay = 0;
@@ -330,8 +343,8 @@ std::optional<Engine::Tween> CellController::AnimateTextColor(Engine::Color colo
 void CellController::StandardColors(BoardStyleColorKey background, BoardStyleColorKey text,
                                     std::function<void()> onComplete) {
     const bool skip = _skipStateTransitionAnimation;
-    _view->AnimateColors(Color(background), Color(text), skip ? 0 : 0.1f, skip ? 0 : _stateTransitionAdditionalDelay,
-                         true, std::move(onComplete));
+    _view->AnimateColors(Color(background), Color(text), skip ? 0 : 0.1f,
+                         skip ? 0 : _stateTransitionAdditionalDelay, true, std::move(onComplete));
 }
 
 void CellController::DoTransition(CellViewState state, std::function<void()> onComplete) {
@@ -352,12 +365,14 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         if (_previousState == S::Closed) {
             StandardColors(K::ClosedDraggingBackgroundColor, K::ClosedTextColor, std::move(onComplete));
         } else {
-            StandardColors(_draggingWithNeighbours ? K::DraggingMatchableBackgroundColor : K::DraggingBackgroundColor,
+            StandardColors(_draggingWithNeighbours ? K::DraggingMatchableBackgroundColor
+                                                   : K::DraggingBackgroundColor,
                            K::DefaultTextColor, std::move(onComplete));
         }
         return;
     case S::DraggingMatchable:
-        StandardColors(_draggingWithNeighbours ? K::DraggingMatchableBackgroundColor : K::DraggingBackgroundColor,
+        StandardColors(_draggingWithNeighbours ? K::DraggingMatchableBackgroundColor
+                                               : K::DraggingBackgroundColor,
                        K::DefaultTextColor, std::move(onComplete));
         return;
     case S::Closed: {
@@ -371,14 +386,16 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         return;
     case S::HighlightedDirection:
         if (closedCell) {
-            StandardColors(K::DirectionHighlightBackgroundColor, K::DirectionHighlightTextColor, std::move(onComplete));
+            StandardColors(K::DirectionHighlightBackgroundColor, K::DirectionHighlightTextColor,
+                           std::move(onComplete));
         } else {
             AnimateBackgroundColor(Color(K::DirectionHighlightBackgroundColor), HighlightedDirectionTime, d,
                                    std::move(onComplete));
         }
         return;
     case S::ScanningNew:
-        AnimateTextColor(Color(K::NewAddAnimationScanColor), NewAppearAnimationScanTime, 0, std::move(onComplete));
+        AnimateTextColor(Color(K::NewAddAnimationScanColor), NewAppearAnimationScanTime, 0,
+                         std::move(onComplete));
         return;
     case S::HighlightedViaHint: {
         if (_previousState == S::HighlightedViaHint) {
@@ -429,29 +446,30 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
         Engine::Color clear = _view->NumberImage->color();
         clear.a = 0;
         AnimateTextColor(clear, 0, 0);
-        _view->AnimateColors(Color(K::AppearingBackgroundColor), Color(K::DefaultTextColor),
-                             skip ? 0 : AppearingOldInDuration, skip ? 0 : d, true, [this, closedCell, onComplete] {
-                                 const bool skipNow = _skipStateTransitionAnimation;
-                                 const float delayNow = skipNow ? 0 : _stateTransitionAdditionalDelay;
-                                 const auto done = [this, onComplete] {
-                                     ResetState(true, 0);
-                                     if (onComplete) {
-                                         onComplete();
-                                     }
-                                 };
-                                 if (closedCell) {
-                                     _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor),
-                                                          skipNow ? 0 : 0.1f, delayNow, true, done);
-                                 } else {
-                                     AnimateBackgroundColor(Color(K::DefaultBackgroundColor),
-                                                            skipNow ? 0 : AppearingOldOutDuration, delayNow, done);
-                                 }
-                             });
+        _view->AnimateColors(
+            Color(K::AppearingBackgroundColor), Color(K::DefaultTextColor), skip ? 0 : AppearingOldInDuration,
+            skip ? 0 : d, true, [this, closedCell, onComplete] {
+                const bool skipNow = _skipStateTransitionAnimation;
+                const float delayNow = skipNow ? 0 : _stateTransitionAdditionalDelay;
+                const auto done = [this, onComplete] {
+                    ResetState(true, 0);
+                    if (onComplete) {
+                        onComplete();
+                    }
+                };
+                if (closedCell) {
+                    _view->AnimateColors(Color(K::ClosedBackgroundColor), Color(K::ClosedTextColor),
+                                         skipNow ? 0 : 0.1f, delayNow, true, done);
+                } else {
+                    AnimateBackgroundColor(Color(K::DefaultBackgroundColor),
+                                           skipNow ? 0 : AppearingOldOutDuration, delayNow, done);
+                }
+            });
         return;
     }
     case S::Destroying:
-        AnimateBackgroundColor(Color(K::DestroyingFirstPhaseBackgroundColor), skip ? 0 : 0.2f, skip ? 0 : d + 0.15f,
-                               [this, onComplete] {
+        AnimateBackgroundColor(Color(K::DestroyingFirstPhaseBackgroundColor), skip ? 0 : 0.2f,
+                               skip ? 0 : d + 0.15f, [this, onComplete] {
                                    const bool skipNow = _skipStateTransitionAnimation;
                                    Engine::Color clear = _view->NumberImage->color();
                                    clear.a = 0;
@@ -481,8 +499,10 @@ void CellController::DoTransition(CellViewState state, std::function<void()> onC
     case S::HighlightedViaHintWave:
         break;
     }
-    throw Base::ArgumentOutOfRangeException("state", "Specified argument was out of the range of valid values. (Parameter 'state')\nActual value was " +
-                                                         std::to_string(static_cast<int>(state)) + ".");
+    throw Base::ArgumentOutOfRangeException(
+        "state",
+        "Specified argument was out of the range of valid values. (Parameter 'state')\nActual value was " +
+            std::to_string(static_cast<int>(state)) + ".");
 }
 
 void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
@@ -510,19 +530,24 @@ void CellController::PlayRemoveNumberBonus(std::function<void()> onComplete) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.Insert(0, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusEndColor), 0.2f));
     sequence.Insert(0, Engine::Tweens::SizeDelta(backgroundRect, size * 1.25f, 0.2f)
-                          .SetEase(DesignCurves::ShowRemoveNumberSize()));
-    sequence.Insert(0.02f, Engine::Tweens::GraphicColor(number, Color(K::SelectTransitionColor), 0.18f).SetEase(ease));
+                           .SetEase(DesignCurves::ShowRemoveNumberSize()));
+    sequence.Insert(
+        0.02f, Engine::Tweens::GraphicColor(number, Color(K::SelectTransitionColor), 0.18f).SetEase(ease));
     sequence.Insert(0.2f, Engine::Tweens::SizeDelta(backgroundRect, size, 0.2f)
-                             .SetEase(DesignCurves::ShowRemoveNumberSizeEnd()));
-    sequence.Insert(0.2f, Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusStartColor), 0.2f));
-    sequence.Insert(0.2f, Engine::Tweens::Value(0.25f, 5, 0.2f, [background](float v) {
-                              background->SetPixelsPerUnitMultiplier(v);
-                          })
-                              .SetEase(Engine::Ease::InQuad)
-                              .OnComplete([background, multiplier] { background->SetPixelsPerUnitMultiplier(multiplier); }));
-    sequence.Insert(0.35f, Engine::Tweens::GraphicColor(number, Color(K::DefaultTextColor), 0.1f).SetEase(ease));
+                              .SetEase(DesignCurves::ShowRemoveNumberSizeEnd()));
+    sequence.Insert(0.2f,
+                    Engine::Tweens::GraphicColor(background, Color(K::RemoveNumberBonusStartColor), 0.2f));
+    sequence.Insert(
+        0.2f,
+        Engine::Tweens::Value(0.25f, 5, 0.2f,
+                              [background](float v) { background->SetPixelsPerUnitMultiplier(v); })
+            .SetEase(Engine::Ease::InQuad)
+            .OnComplete([background, multiplier] { background->SetPixelsPerUnitMultiplier(multiplier); }));
+    sequence.Insert(0.35f,
+                    Engine::Tweens::GraphicColor(number, Color(K::DefaultTextColor), 0.1f).SetEase(ease));
     sequence.Insert(0.75f, Engine::Tweens::GraphicColor(background, Color(K::ClosedBackgroundColor), 0.2f));
-    sequence.Insert(0.8f, Engine::Tweens::GraphicColor(number, Color(K::ClosedTextColor), 0.1f).SetEase(ease));
+    sequence.Insert(0.8f,
+                    Engine::Tweens::GraphicColor(number, Color(K::ClosedTextColor), 0.1f).SetEase(ease));
     sequence.SetEase(ease);
     sequence.SetLink(cell);
     sequence.OnComplete([cell, addedLayer, onComplete = std::move(onComplete)] {
@@ -543,7 +568,9 @@ void CellController::AppearingNewAnimation(CellController* from, float delay) {
     SetState(S::AppearingNew);
 }
 
-void CellController::AppearFast() { SetState(S::AppearFast); }
+void CellController::AppearFast() {
+    SetState(S::AppearFast);
+}
 
 void CellController::UnselectAnimated() {
     ClearParameters();
@@ -557,8 +584,8 @@ void CellController::AnimateReturnFromScanAnimationForPreview(float delay) {
     wait.OnComplete(RestThen({}));
 }
 
-void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground,
-                                     bool reset) {
+void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease,
+                                     bool disableBackground, bool reset) {
     Engine::RectTransform* rect = _view->RectTransform;
     rect->SetAsLastSibling();
     if (disableBackground) {
@@ -568,19 +595,20 @@ void CellController::AnimatePosition(Engine::Vector2 slot, float time, Engine::E
     _moveTween.Kill(false);
     _moveTween = Engine::Tweens::AnchoredPosition(rect, GetPosition(slot), time);
     _moveTween.SetEase(ease);
-    _moveTween.OnComplete([this, alive = std::weak_ptr<int>(_lifetime), rect, start, disableBackground, reset] {
-        if (alive.expired()) {
-            return;
-        }
-        if (disableBackground) {
-            _view->Background->SetEnabled(true);
-        }
-        if (reset) {
-            UpdateNumber();
-            ResetState(true, 0);
-            rect->SetAnchoredPosition(start);
-        }
-    });
+    _moveTween.OnComplete(
+        [this, alive = std::weak_ptr<int>(_lifetime), rect, start, disableBackground, reset] {
+            if (alive.expired()) {
+                return;
+            }
+            if (disableBackground) {
+                _view->Background->SetEnabled(true);
+            }
+            if (reset) {
+                UpdateNumber();
+                ResetState(true, 0);
+                rect->SetAnchoredPosition(start);
+            }
+        });
 }
 
 void CellController::AnimatePositionForCollapse(Engine::Vector2 slot, float time, Engine::Ease ease) {
@@ -617,7 +645,8 @@ void CellController::PlayClosedByHammer(std::function<void()> onComplete) {
     _view->EndColorTweens(true);
     Engine::Image* background = _view->Background;
     Engine::Image* number = _view->NumberImage;
-    Engine::GameObject* copy = Engine::GameObject::Create("ClosedByHammerStateBackground", _view->transform());
+    Engine::GameObject* copy =
+        Engine::GameObject::Create("ClosedByHammerStateBackground", _view->transform());
     auto* image = copy->AddComponent<Engine::Image>();
     image->SetSprite(background->sharedSprite());
     image->SetType(background->type());
@@ -643,10 +672,13 @@ void CellController::PlayClosedByHammer(std::function<void()> onComplete) {
         number->SetColor(digit);
         background->SetColor(closedBackground);
     });
-    seq.Append(T::LocalScale(rect, HammerBackgroundScale, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
-    seq.Join(T::Alpha(image, HammerBackgroundFade, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
+    seq.Append(T::LocalScale(rect, HammerBackgroundScale, HammerBackgroundScaleTime)
+                   .SetEase(Engine::Ease::OutCubic));
+    seq.Join(
+        T::Alpha(image, HammerBackgroundFade, HammerBackgroundScaleTime).SetEase(Engine::Ease::OutCubic));
     seq.Append(T::Alpha(image, 0, HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
-    seq.Join(T::GraphicColor(number, Color(K::ClosedTextColor), HammerBackgroundFadeTime).SetEase(Engine::Ease::Linear));
+    seq.Join(T::GraphicColor(number, Color(K::ClosedTextColor), HammerBackgroundFadeTime)
+                 .SetEase(Engine::Ease::Linear));
     seq.OnComplete([copy = Engine::Handle<Engine::GameObject>(copy), onComplete = std::move(onComplete)] {
         if (Engine::GameObject* made = copy.Get()) {
             Engine::Object::Destroy(made);
@@ -683,8 +715,9 @@ void CellController::PlayAppearingNew(std::function<void()> onComplete) {
     Engine::Sequence seq = T::NewSequence();
     seq.SetLink(_view->gameObject());
     seq.AppendInterval(_stateTransitionAdditionalDelay);
-    seq.AppendCallback([this, alive = std::weak_ptr<int>(_lifetime), source = std::weak_ptr<int>(from->_lifetime),
-                        number, numberRect, scan = Color(K::NewAddAnimationScanColor)] {
+    seq.AppendCallback([this, alive = std::weak_ptr<int>(_lifetime),
+                        source = std::weak_ptr<int>(from->_lifetime), number, numberRect,
+                        scan = Color(K::NewAddAnimationScanColor)] {
         if (alive.expired()) {
             return;
         }
@@ -696,10 +729,12 @@ void CellController::PlayAppearingNew(std::function<void()> onComplete) {
         }
         _appearFrom = nullptr;
     });
-    seq.Append(T::GraphicColor(number, Color(K::DefaultTextColor), NewAppearAnimationFlyTime).SetEase(Engine::Ease::Linear));
+    seq.Append(T::GraphicColor(number, Color(K::DefaultTextColor), NewAppearAnimationFlyTime)
+                   .SetEase(Engine::Ease::Linear));
     seq.Join(T::AnchoredPosition(numberRect, end, NewAppearAnimationFlyTime).SetEase(Engine::Ease::OutCubic));
-    seq.OnComplete([view = _view->transform(), numberRect, anchorMin = _cachedAnchorMin, anchorMax = _cachedAnchorMax,
-                    sizeDelta = _cachedSizeDelta, rest = RestThen(std::move(onComplete))] {
+    seq.OnComplete([view = _view->transform(), numberRect, anchorMin = _cachedAnchorMin,
+                    anchorMax = _cachedAnchorMax, sizeDelta = _cachedSizeDelta,
+                    rest = RestThen(std::move(onComplete))] {
         numberRect->SetParent(view, true);
         numberRect->SetAnchorMin(anchorMin);
         numberRect->SetAnchorMax(anchorMax);
@@ -746,7 +781,8 @@ namespace {
 // Stops the overlay in `slot` and pools it. Completing its animation may run
 // a completion that releases it already: it is pooled once.
 template <typename T>
-void ReleaseOverlay(T*& slot, const std::shared_ptr<UI::IViewPool<T>>& pool, bool resetParent, bool complete) {
+void ReleaseOverlay(T*& slot, const std::shared_ptr<UI::IViewPool<T>>& pool, bool resetParent,
+                    bool complete) {
     T* overlay = slot;
     if (!overlay || !pool) {
         return;
@@ -803,8 +839,8 @@ void CellController::PlayUnselectAnimated(std::function<void()> onComplete) {
     cell->SetAsLastSibling();
     const S before = _previousState;
     _view->EndColorTweens(true);
-    _view->Background->SetColor(
-        Color(before == S::HighlightedViaHint ? K::HighlightedViaHintBackgroundColor : K::DefaultBackgroundColor));
+    _view->Background->SetColor(Color(before == S::HighlightedViaHint ? K::HighlightedViaHintBackgroundColor
+                                                                      : K::DefaultBackgroundColor));
     _view->NumberImage->SetColor(Color(K::DefaultTextColor));
     CellViewSelectAnimationOverlay* overlay =
         _data.SelectAnimationOverlayPool ? _data.SelectAnimationOverlayPool->GetOrCreateView(false) : nullptr;

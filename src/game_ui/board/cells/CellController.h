@@ -2,10 +2,10 @@
 
 #include "board/model/BoardCellData.h"
 #include "board/model/CellPos.h"
-#include "engine/tween/Ease.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game_ui/board/cells/CellViewState.h"
 #include "game_ui/board/style/BoardStyleColorKey.h"
@@ -15,8 +15,7 @@
 #include <optional>
 
 namespace Corvane::Tallyrun::UI {
-template <typename T>
-class IViewPool;
+template <typename T> class IViewPool;
 }
 
 namespace Corvane::Tallyrun::GameUi {
@@ -138,7 +137,8 @@ public:
     // The digit flies to `slot`; then the view shows the cell's content in
     // its own slot again.
     void AnimatePositionForCollapse(Engine::Vector2 slot, float time, Engine::Ease ease);
-    void AnimatePositionForShuffle(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground);
+    void AnimatePositionForShuffle(Engine::Vector2 slot, float time, Engine::Ease ease,
+                                   bool disableBackground);
     // The digit shakes along the style's shake curve.
     void AnimateShake(float duration);
     void ReleaseSelectOverlay(bool resetParent, bool complete);
@@ -176,12 +176,14 @@ private:
     std::function<void()> RestThen(std::function<void()> onComplete);
     void PlayUnselectAnimated(std::function<void()> onComplete);
     void PlayMatchOverlay();
-    void AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground, bool reset);
+    void AnimatePosition(Engine::Vector2 slot, float time, Engine::Ease ease, bool disableBackground,
+                         bool reset);
     void StoreParameters(bool skip, float delay);
     void ClearParameters();
     Engine::Color Color(BoardStyleColorKey key) const;
     // The standard timing: 0.1 s after the extra delay, at once with skip.
-    void StandardColors(BoardStyleColorKey background, BoardStyleColorKey text, std::function<void()> onComplete);
+    void StandardColors(BoardStyleColorKey background, BoardStyleColorKey text,
+                        std::function<void()> onComplete);
     // The controller's own tweens, which follow a forced exit time.
     std::optional<Engine::Tween> AnimateBackgroundColor(Engine::Color color, float duration, float delay,
                                                         std::function<void()> onComplete = {});

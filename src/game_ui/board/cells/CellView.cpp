@@ -19,8 +19,9 @@ void CellView::DescribeCopy(Engine::CopyDescription<CellView>& d) {
 
 namespace {
 
-std::optional<Engine::Tween> AnimateColor(Engine::Graphic* image, Engine::Color color, float duration, float delay,
-                                          bool completePreviousTween, std::function<void()> onComplete,
+std::optional<Engine::Tween> AnimateColor(Engine::Graphic* image, Engine::Color color, float duration,
+                                          float delay, bool completePreviousTween,
+                                          std::function<void()> onComplete,
                                           const std::shared_ptr<const Engine::EaseCurve>& curve) {
     Engine::Tweens::KillTarget(image, completePreviousTween);
     if (duration + delay <= 0) {
@@ -48,14 +49,16 @@ void CellView::SetRectSize(float size) {
     BackgroundRectTransform->SetSizeDelta({size, size});
 }
 
-std::optional<Engine::Tween> CellView::AnimateBackgroundColor(Engine::Color color, float duration, float delay,
-                                                              bool completePreviousTween,
+std::optional<Engine::Tween> CellView::AnimateBackgroundColor(Engine::Color color, float duration,
+                                                              float delay, bool completePreviousTween,
                                                               std::function<void()> onComplete) {
-    return AnimateColor(Background, color, duration, delay, completePreviousTween, std::move(onComplete), nullptr);
+    return AnimateColor(Background, color, duration, delay, completePreviousTween, std::move(onComplete),
+                        nullptr);
 }
 
 std::optional<Engine::Tween> CellView::AnimateTextColor(Engine::Color color, float duration, float delay,
-                                                        bool completePreviousTween, std::function<void()> onComplete,
+                                                        bool completePreviousTween,
+                                                        std::function<void()> onComplete,
                                                         std::shared_ptr<const Engine::EaseCurve> curve) {
     return AnimateColor(NumberImage, color, duration, delay, completePreviousTween, std::move(onComplete),
                         curve ? curve : UI::Curves::Default());

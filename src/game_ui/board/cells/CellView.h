@@ -47,7 +47,8 @@ public:
     // The same for the digit, eased by `curve` (the game's default curve
     // when null).
     std::optional<Engine::Tween> AnimateTextColor(Engine::Color color, float duration, float delay,
-                                                  bool completePreviousTween, std::function<void()> onComplete = {},
+                                                  bool completePreviousTween,
+                                                  std::function<void()> onComplete = {},
                                                   std::shared_ptr<const Engine::EaseCurve> curve = nullptr);
     // Both with the same timing; `onComplete` goes with the background.
     void AnimateColors(Engine::Color background, Engine::Color text, float duration, float delay,

@@ -9,8 +9,7 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
-template <typename T>
-T* Required(T* part, const char* name) {
+template <typename T> T* Required(T* part, const char* name) {
     if (!part) {
         throw Base::InvalidOperationException(std::string("The cell view template has no ") + name + ".");
     }
@@ -18,7 +17,8 @@ T* Required(T* part, const char* name) {
 }
 } // namespace
 
-CellView* CellViewTemplate::Create(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& background) {
+CellView* CellViewTemplate::Create(Engine::Transform* parent,
+                                   const std::shared_ptr<Engine::Sprite>& background) {
     Engine::GameObject* root = Engine::GameObject::Create("CellView", parent);
     Engine::RectTransform* rect = root->rectTransform();
     rect->SetAnchorMin({0, 1});

@@ -264,7 +264,9 @@ Engine::Vector3 BoardViewController::GetLastCellPos() const {
     return _boardView->GetLastCellPos();
 }
 
-IBoardView* BoardViewController::View() const { return _boardView.get(); }
+IBoardView* BoardViewController::View() const {
+    return _boardView.get();
+}
 
 CellId BoardViewController::GetLastCellId() const {
     return _boardView->GetLastCellId();

@@ -27,11 +27,15 @@ struct PairsSwitch {
     bool IsEnabled = false;
     Base::Event<bool> Changed;
 };
-PairsSwitch& Switch() { return Core::Runtime::Current().GetOrCreate<PairsSwitch>(); }
+PairsSwitch& Switch() {
+    return Core::Runtime::Current().GetOrCreate<PairsSwitch>();
+}
 
 } // namespace
 
-bool PairsView::IsEnabled() { return Switch().IsEnabled; }
+bool PairsView::IsEnabled() {
+    return Switch().IsEnabled;
+}
 
 void PairsView::SetIsEnabled(bool value) {
     PairsSwitch& s = Switch();
@@ -42,7 +46,9 @@ void PairsView::SetIsEnabled(bool value) {
     s.Changed.Invoke(value);
 }
 
-Base::Event<bool>& PairsView::EnabledStatic() { return Switch().Changed; }
+Base::Event<bool>& PairsView::EnabledStatic() {
+    return Switch().Changed;
+}
 
 PairsView::PairsView(bool showPairs, RectTransform* cellsContent, Services services)
     : _services(std::move(services)), _material(Material::Create()) {
@@ -50,16 +56,18 @@ PairsView::PairsView(bool showPairs, RectTransform* cellsContent, Services servi
     container->rectTransform()->Stretch();
     _lineContainer = container;
     auto& events = *_services.GameEvents;
-    _subscriptions.push_back(_services.Receiver->SubscribeInitModel([this](std::shared_ptr<Gameplay::IBoardInfo> board) {
-        _boardInfo = std::move(board);
-        UpdatePairsWithDelay(0.1f);
-    }));
-    _subscriptions.push_back(events.SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData) {
-        UpdatePairsWithDelay(0.01f);
-        return Core::Tasks::CompletedTask();
-    }));
     _subscriptions.push_back(
-        events.SubscribeRowRemovalProcessed([this](Gameplay::RowRemovalProcessedData) { UpdatePairsWithDelay(0.01f); }));
+        _services.Receiver->SubscribeInitModel([this](std::shared_ptr<Gameplay::IBoardInfo> board) {
+            _boardInfo = std::move(board);
+            UpdatePairsWithDelay(0.1f);
+        }));
+    _subscriptions.push_back(
+        events.SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData) {
+            UpdatePairsWithDelay(0.01f);
+            return Core::Tasks::CompletedTask();
+        }));
+    _subscriptions.push_back(events.SubscribeRowRemovalProcessed(
+        [this](Gameplay::RowRemovalProcessedData) { UpdatePairsWithDelay(0.01f); }));
     _subscriptions.push_back(
         events.SubscribeCellsAdded([this](Core::Tasks::CancellationToken, Gameplay::CellsAddedEventData) {
             UpdatePairsWithDelay(1.5f);
@@ -69,14 +77,15 @@ PairsView::PairsView(bool showPairs, RectTransform* cellsContent, Services servi
         HideAll();
         return Core::Tasks::CompletedTask();
     }));
-    _subscriptions.push_back(events.SubscribeBoosterClicked([this](Boosters::BoosterType) { UpdatePairsWithDelay(0.01f); }));
     _subscriptions.push_back(
-        events.SubscribeCellsShuffled([this](Core::Tasks::CancellationToken, Gameplay::CellsShuffledEventData data) {
+        events.SubscribeBoosterClicked([this](Boosters::BoosterType) { UpdatePairsWithDelay(0.01f); }));
+    _subscriptions.push_back(events.SubscribeCellsShuffled(
+        [this](Core::Tasks::CancellationToken, Gameplay::CellsShuffledEventData data) {
             UpdatePairsWithDelay(data.AnimTime + 0.01f);
             return Core::Tasks::CompletedTask();
         }));
-    _subscriptions.push_back(
-        events.SubscribeCellsCollapsed([this](Core::Tasks::CancellationToken, Gameplay::CellsCollapsedEventData data) {
+    _subscriptions.push_back(events.SubscribeCellsCollapsed(
+        [this](Core::Tasks::CancellationToken, Gameplay::CellsCollapsedEventData data) {
             UpdatePairsWithDelay(data.AnimTime + 0.01f);
             return Core::Tasks::CompletedTask();
         }));
@@ -90,7 +99,9 @@ PairsView::PairsView(bool showPairs, RectTransform* cellsContent, Services servi
     SetIsEnabled(showPairs);
 }
 
-PairsView::~PairsView() { Dispose(); }
+PairsView::~PairsView() {
+    Dispose();
+}
 
 void PairsView::Dispose() {
     if (_disposed) {

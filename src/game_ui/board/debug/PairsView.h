@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
-#include "engine/Routine.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 #include <cstddef>
 #include <functional>

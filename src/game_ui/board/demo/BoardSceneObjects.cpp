@@ -50,8 +50,8 @@ BoardSceneObjects::BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
     _tree = BuildBoardSceneTree(options.ReferenceSize, options.TopInset, options.BottomInset);
     _canvas = _tree.Canvas;
 
-    _scroll = std::make_unique<BoardScrollController>(_tree.ScrollViews(), services.GameModelManager, _game.View(),
-                                                      _game.View(), _game.Events());
+    _scroll = std::make_unique<BoardScrollController>(_tree.ScrollViews(), services.GameModelManager,
+                                                      _game.View(), _game.View(), _game.Events());
     _factory = std::make_shared<CellViewFactory>(
         BoardTemplates::Create(_tree.Canvas->transform(), sprites, _tree.ScrollCellsContent));
     _boardView = std::make_shared<GameUi::BoardView>(_factory, *_styles, *_improvements, _params,
@@ -83,11 +83,13 @@ BoardSceneObjects::BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
     _inputProvider = std::make_unique<InputProvider>(*_tree.Listener, _game.View());
     _allowance = std::make_shared<Gameplay::BoardAllowance>();
     if (options.DragSelect) {
-        _selectInput = std::make_unique<BoardViewInputDraggingSelect>(_game.Gameplay(), *_scroll, *_inputProvider,
-                                                                      services.GameModelManager, _touchTypes);
+        _selectInput = std::make_unique<BoardViewInputDraggingSelect>(
+            _game.Gameplay(), *_scroll, *_inputProvider, services.GameModelManager, _touchTypes);
         _dragLine = std::make_unique<BoardViewDragLine>(
             *_tree.Listener, _game.Gameplay(), _tree.ScrollCellsContent, _viewController,
-            [cell = sprites.Cell](Engine::Transform* parent) { return BoardViewDragLineView::Create(parent, cell); },
+            [cell = sprites.Cell](Engine::Transform* parent) {
+                return BoardViewDragLineView::Create(parent, cell);
+            },
             _allowance, _game.Events(), _params, services.GameModelManager);
     } else {
         _selectInput = std::make_unique<BoardViewInputSimpleSelect>(

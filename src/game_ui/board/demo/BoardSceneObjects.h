@@ -62,8 +62,9 @@ struct BoardSceneOptions {
 class BoardSceneObjects {
 public:
     // `styles` may not be null.
-    BoardSceneObjects(Gameplay::Headless::HeadlessGame& game, std::shared_ptr<IBoardStyleProviderCreator> styles,
-                      const BoardSprites& sprites, const BoardSceneOptions& options);
+    BoardSceneObjects(Gameplay::Headless::HeadlessGame& game,
+                      std::shared_ptr<IBoardStyleProviderCreator> styles, const BoardSprites& sprites,
+                      const BoardSceneOptions& options);
     ~BoardSceneObjects();
     BoardSceneObjects(const BoardSceneObjects&) = delete;
     BoardSceneObjects& operator=(const BoardSceneObjects&) = delete;

@@ -28,8 +28,8 @@
 #include "game_ui/board/view/CellGallery.h"
 #include "game_ui/board/view/CellViewFactory.h"
 #include "records/game/GameModelManager.h"
-#include "session/input/GameUiLocker.h"
 #include "session/headless/HeadlessGame.h"
+#include "session/input/GameUiLocker.h"
 #include "session/signals/SignalsToGameplay.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/UpdateProvider.h"
@@ -91,8 +91,8 @@ std::unique_ptr<BoardScene> Build(bool gallery, const std::filesystem::path& ass
         std::make_shared<GameUi::BoardStyleProviderDefault>(std::move(style)), std::move(sprite));
     std::vector<Gameplay::BoardCellPtr> cells;
     for (std::uint32_t i = 0; i < 300 * 9; ++i) {
-        cells.push_back(std::make_shared<Gameplay::BoardCellData>(i, static_cast<std::uint8_t>(1 + (i * 7 + i / 9 * 4) % 9),
-                                                                  (i * 13) % 5 == 0, 0));
+        cells.push_back(std::make_shared<Gameplay::BoardCellData>(
+            i, static_cast<std::uint8_t>(1 + (i * 7 + i / 9 * 4) % 9), (i * 13) % 5 == 0, 0));
     }
     s.Board->CreateViews(cells);
     return scene;
@@ -173,7 +173,8 @@ void AddDevViews(PlayScene& scene, const DevViews& views) {
             return cell && cell->View() ? cell->View()->transform() : nullptr;
         };
         services.Update = update;
-        scene.Pairs = std::make_unique<GameUi::PairsView>(true, board.Tree().ScrollCellsContent, std::move(services));
+        scene.Pairs =
+            std::make_unique<GameUi::PairsView>(true, board.Tree().ScrollCellsContent, std::move(services));
     }
     if (views.BoardPreview) {
         GameUi::BoardPreviewControllerFeature::Services services;
@@ -201,18 +202,17 @@ std::unique_ptr<PlayScene> BuildPlay(Engine::Gamehost& host, const std::filesyst
     auto scene = std::make_unique<PlayScene>();
     GameUi::EnterEmptyGameScene(host);
     scene->Game = std::make_unique<Gameplay::Headless::HeadlessGame>(scene->Folder.Path());
-    auto params =
-        std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(scene->Game->Services().ExtendedParamsProvider);
+    auto params = std::dynamic_pointer_cast<const Economy::ExtendedParamsProvider>(
+        scene->Game->Services().ExtendedParamsProvider);
     auto styles = std::make_shared<GameUi::BoardStyleProviderCreator>(
         std::make_shared<GameUi::AbScriptableBoardStyle>(
             GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board")),
-        params,
-        std::make_shared<GameUi::UnconfiguredThemedStyleStore>(), [] { return false; });
+        params, std::make_shared<GameUi::UnconfiguredThemedStyleStore>(), [] { return false; });
     GameUi::BoardSceneOptions options;
     options.DragSelect = dragSelect;
     options.ReferenceSize = size;
-    scene->Board = std::make_unique<GameUi::BoardSceneObjects>(*scene->Game, std::move(styles),
-                                                               GameUi::BoardTemplates::LoadSprites(assets), options);
+    scene->Board = std::make_unique<GameUi::BoardSceneObjects>(
+        *scene->Game, std::move(styles), GameUi::BoardTemplates::LoadSprites(assets), options);
     scene->Keys = Engine::GameObject::Create("Keys");
     scene->Keys->AddComponent<AddOnKey>()->Gameplay = scene->Game->Gameplay();
     AddDevViews(*scene, views);
@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
     std::string seed;
     Tools::WindowedProgram program;
     program.Name = "tallyrun-boarddemo";
-    program.Summary = "Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game.";
+    program.Summary =
+        "Shows the board's cells: a 300-row board, a sheet of cells in every state, or a seeded game.";
     program.WindowTitle = "Tallyrun board demo";
     program.Notes = Examples;
     // The sheet's animations end after a second: 101 frames show every state.
@@ -241,14 +242,16 @@ int main(int argc, char** argv) {
     program.HeadlessFrameSeconds = FrameSeconds;
     program.DefaultAssets = TALLYRUN_DEFAULT_ASSETS;
     program.AddOptions = [&](Tools::CommandLine& line) {
-        const auto galleryFlag = line.Flag("--gallery", gallery, "Show the sheet of cell states instead of the board");
+        const auto galleryFlag =
+            line.Flag("--gallery", gallery, "Show the sheet of cell states instead of the board");
         auto playFlag = line.Flag("--play", play, "Play a game on the real game controller");
         auto seedOption = line.Add("--seed", seed, "The seed text of the game's fields (with --play)");
         line.Flag("--drag-select", dragSelect, "Select pairs by dragging from cell to cell (with --play)")
             .Needs(playFlag);
         line.Flag("--show-pairs", views.ShowPairs, "Draw the board's disjoint pairs in red (with --play)")
             .Needs(playFlag);
-        line.Flag("--board-preview", views.BoardPreview, "Show the next add's digits behind the board (with --play)")
+        line.Flag("--board-preview", views.BoardPreview,
+                  "Show the next add's digits behind the board (with --play)")
             .Needs(playFlag);
         playFlag.Needs(seedOption).Excludes(galleryFlag);
         seedOption.Needs(playFlag);
@@ -262,7 +265,8 @@ int main(int argc, char** argv) {
             return Base::Fail(Tools::ProgramFailure::BadInput, "\"" + seed + "\" is not a seed text");
         }
         if (gallery) {
-            run.Size = {static_cast<int>(GameUi::CellGallery::Width), static_cast<int>(GameUi::CellGallery::Height)};
+            run.Size = {static_cast<int>(GameUi::CellGallery::Width),
+                        static_cast<int>(GameUi::CellGallery::Height)};
         }
         return {};
     };
@@ -270,7 +274,8 @@ int main(int argc, char** argv) {
         -> Base::Result<std::unique_ptr<Tools::ProgramScene>, Tools::ProgramFailure> {
         const Engine::Vector2 size{static_cast<float>(run.Size.Width), static_cast<float>(run.Size.Height)};
         if (play) {
-            return std::unique_ptr<Tools::ProgramScene>(BuildPlay(host, run.Assets, seed, dragSelect, size, views));
+            return std::unique_ptr<Tools::ProgramScene>(
+                BuildPlay(host, run.Assets, seed, dragSelect, size, views));
         }
         auto scene = Build(gallery, run.Assets);
         if (scene->Gallery && !run.Headless) {

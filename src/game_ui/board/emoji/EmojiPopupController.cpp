@@ -52,8 +52,8 @@ EmojiPopupController::EmojiPopupController(Services services) : _services(std::m
 }
 
 void EmojiPopupController::Report(const std::string& message) const {
-    _services.Errors->SendGameHandledException(Source, Platform::ExceptionReason::invalid_value, "RunOnMatchEmoji",
-                                               message);
+    _services.Errors->SendGameHandledException(Source, Platform::ExceptionReason::invalid_value,
+                                               "RunOnMatchEmoji", message);
 }
 
 std::optional<std::function<Task<>()>> EmojiPopupController::RunOnMatchEmoji(

@@ -7,7 +7,7 @@
 namespace Corvane::Platform {
 class IGameAnalyticsSender;
 class IGameErrorsAndExceptionsAnalyticsSender;
-}
+} // namespace Corvane::Platform
 namespace Corvane::Tallyrun::Data {
 class HighScoresFacade;
 class IGameModelManager;

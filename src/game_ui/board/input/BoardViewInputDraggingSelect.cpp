@@ -29,7 +29,8 @@ bool IsOpenCell(const Gameplay::BoardModel& model, CellId id) {
 BoardViewInputDraggingSelect::BoardViewInputDraggingSelect(
     std::shared_ptr<Gameplay::ISignalsToGameplaySender> signalsToGameplaySender,
     BoardScrollController& scrollController, InputProvider& inputProvider,
-    std::shared_ptr<const Data::IGameModelManager> gameModelManager, std::shared_ptr<TouchTypeInfo> touchTypeInfo)
+    std::shared_ptr<const Data::IGameModelManager> gameModelManager,
+    std::shared_ptr<TouchTypeInfo> touchTypeInfo)
     : _signalsToGameplaySender(std::move(signalsToGameplaySender)), _scrollController(scrollController),
       _inputProvider(inputProvider), _gameModelManager(std::move(gameModelManager)),
       _touchTypeInfo(std::move(touchTypeInfo)) {
@@ -45,11 +46,12 @@ BoardViewInputDraggingSelect::BoardViewInputDraggingSelect(
 }
 
 void BoardViewInputDraggingSelect::Subscribe() {
-    _down = _inputProvider.OnPointerDown().Subscribe([this](Engine::PointerEventData& e) { OnPointerDown(e); });
+    _down =
+        _inputProvider.OnPointerDown().Subscribe([this](Engine::PointerEventData& e) { OnPointerDown(e); });
     _drag = _inputProvider.OnPointerDrag().Subscribe([this](Engine::PointerEventData& e) { OnDrag(e); });
     _up = _inputProvider.OnPointerUp().Subscribe([this](Engine::PointerEventData& e) { OnPointerUp(e); });
-    _beginDrag =
-        _inputProvider.OnPointerBeginDrag().Subscribe([this](Engine::PointerEventData& e) { OnBeginDrag(e); });
+    _beginDrag = _inputProvider.OnPointerBeginDrag().Subscribe(
+        [this](Engine::PointerEventData& e) { OnBeginDrag(e); });
 }
 
 void BoardViewInputDraggingSelect::Unsubscribe() {
@@ -132,7 +134,8 @@ void BoardViewInputDraggingSelect::OnPointerUp(Engine::PointerEventData& e) {
     switch (_touchTypeInfo->Type) {
     case TouchType::Dragging: {
         const auto model = _gameModelManager->Model();
-        const Gameplay::BoardCellPtr cell = model ? BoardHit::FindCell(e.pointerCurrentRaycast, *model) : nullptr;
+        const Gameplay::BoardCellPtr cell =
+            model ? BoardHit::FindCell(e.pointerCurrentRaycast, *model) : nullptr;
         if (cell && !cell->IsClosed()) {
             _signalsToGameplaySender->SendCellClick(CellId(cell->Id()));
         } else {

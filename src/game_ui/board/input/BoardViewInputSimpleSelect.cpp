@@ -35,6 +35,8 @@ void BoardViewInputSimpleSelect::Subscribe() {
     });
 }
 
-void BoardViewInputSimpleSelect::Unsubscribe() { _down.Reset(); }
+void BoardViewInputSimpleSelect::Unsubscribe() {
+    _down.Reset();
+}
 
 } // namespace Corvane::Tallyrun::GameUi

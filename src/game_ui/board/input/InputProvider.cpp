@@ -12,10 +12,11 @@ InputProvider::InputProvider(InputListener& listener,
     }
     _down = listener.Down().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerDown, e); });
     _up = listener.Up().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerUp, e); });
-    _beginDrag =
-        listener.BeginDrag().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerBeginDrag, e); });
+    _beginDrag = listener.BeginDrag().Subscribe(
+        [this](Engine::PointerEventData& e) { Forward(_onPointerBeginDrag, e); });
     _drag = listener.Drag().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerDrag, e); });
-    _endDrag = listener.EndDrag().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerEndDrag, e); });
+    _endDrag =
+        listener.EndDrag().Subscribe([this](Engine::PointerEventData& e) { Forward(_onPointerEndDrag, e); });
     Engine::Input::SetMultiTouchEnabled(false);
 }
 

@@ -19,7 +19,8 @@ Engine::RectTransform* CellViewHintWaveAnimationOverlay::RectTransform() {
     return _rect;
 }
 
-void CellViewHintWaveAnimationOverlay::AnimateSelect(Engine::Image* numberImage, std::function<void()> colorAction,
+void CellViewHintWaveAnimationOverlay::AnimateSelect(Engine::Image* numberImage,
+                                                     std::function<void()> colorAction,
                                                      std::function<void()> onComplete) {
     static const auto scaleInCurve = DesignCurves::Make(0.42f, 0, 0.58f, 1.6f);
     KillAnimations(false);
@@ -33,11 +34,13 @@ void CellViewHintWaveAnimationOverlay::AnimateSelect(Engine::Image* numberImage,
     _seq.Insert(0, T::LocalScale(rect, _ScaleSelect, _ScaleSelectTime).SetEase(scaleInCurve));
     _seq.Insert(0, T::GraphicColor(_image, _ScaleInColorTo, _ScaleSelectTime).SetEase(UI::Curves::Default()));
     _seq.Insert(_ScaleSelectTime, T::LocalScale(rect, 1, _ScaleSelectTime).SetEase(scaleInCurve));
-    _seq.Insert(_ScaleSelectTime, UI::ImageUtils::DORadius(*_image, 4, _ScaleSelectTime).SetEase(UI::Curves::EaseBoth()));
+    _seq.Insert(_ScaleSelectTime,
+                UI::ImageUtils::DORadius(*_image, 4, _ScaleSelectTime).SetEase(UI::Curves::EaseBoth()));
     _seq.Insert(2 * _ScaleSelectTime, T::Alpha(_image, 0, _AlphaTime).SetEase(UI::Curves::EaseOut()));
     if (numberImage) {
         _seq.Insert(_TextTransitionInDelay,
-                    T::GraphicColor(numberImage, Engine::Color::black(), _TextTransitionOutTime).SetEase(UI::Curves::Default()));
+                    T::GraphicColor(numberImage, Engine::Color::black(), _TextTransitionOutTime)
+                        .SetEase(UI::Curves::Default()));
     }
     _seq.InsertCallback(2 * _ScaleSelectTime, [colorAction = std::move(colorAction)] {
         if (colorAction) {

@@ -31,7 +31,8 @@ public:
 
     // 0.5 s; `colorAction` runs at 0.4 s, `onComplete` at the end (before
     // the sequence is forgotten).
-    void AnimateSelect(Engine::Image* numberImage, std::function<void()> colorAction, std::function<void()> onComplete);
+    void AnimateSelect(Engine::Image* numberImage, std::function<void()> colorAction,
+                       std::function<void()> onComplete);
     void KillAnimations(bool complete);
 
 protected:

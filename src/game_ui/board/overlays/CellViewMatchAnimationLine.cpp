@@ -47,8 +47,8 @@ void CellViewMatchAnimationLine::LayOut() {
     rect->SetLocalEulerAngles({0, 0, angle});
 }
 
-void CellViewMatchAnimationLine::Animate(Engine::RectTransform* from, Engine::RectTransform* to, Engine::Color color,
-                                         std::function<void()> onComplete) {
+void CellViewMatchAnimationLine::Animate(Engine::RectTransform* from, Engine::RectTransform* to,
+                                         Engine::Color color, std::function<void()> onComplete) {
     KillAnimations();
     _from = from;
     _to = to;
@@ -62,8 +62,9 @@ void CellViewMatchAnimationLine::Animate(Engine::RectTransform* from, Engine::Re
     _seq = T::NewSequence();
     _seq.SetLink(gameObject());
     _seq.Insert(0, T::Alpha(_image, 1, _FadeInTime).SetEase(UI::Curves::Default()));
-    _seq.Insert(_ScaleOutDelay, T::LocalScale(rect, Engine::Vector3{1, _ScaleTo / _ScaleFrom, 1}, _ScaleOutTime)
-                                    .SetEase(UI::Curves::Default()));
+    _seq.Insert(_ScaleOutDelay,
+                T::LocalScale(rect, Engine::Vector3{1, _ScaleTo / _ScaleFrom, 1}, _ScaleOutTime)
+                    .SetEase(UI::Curves::Default()));
     _seq.OnUpdate([this] { LayOut(); });
     _seq.OnComplete([this, onComplete = std::move(onComplete)] {
         _from = {};

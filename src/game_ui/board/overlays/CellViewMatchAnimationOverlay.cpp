@@ -28,7 +28,8 @@ namespace T = Engine::Tweens;
 void CellViewMatchAnimationOverlay::SetParts(Engine::Image* background, Engine::RectTransform* scaler,
                                              const std::array<Engine::Image*, 8>& particles) {
     if (!background || !scaler || std::ranges::find(particles, nullptr) != particles.end()) {
-        throw Base::ArgumentNullException("parts", "The match overlay needs its background, holder and eight particles.");
+        throw Base::ArgumentNullException(
+            "parts", "The match overlay needs its background, holder and eight particles.");
     }
     _background = background;
     _scaler = scaler;
@@ -59,19 +60,21 @@ void CellViewMatchAnimationOverlay::InsertBackground(Engine::Sequence& seq, Engi
     rect->SetLocalScale({1, 1, 1});
     rect->SetLocalEulerAngles({0, 0, 0});
     const auto setMultiplier = [background](float v) { background->SetPixelsPerUnitMultiplier(v); };
-    seq.Insert(_RadiusChangeDelay, T::Value(_PixelsPerUnitFrom, _PixelsPerUnitToLinear, _RadiusChangeDurationLinear,
-                                            setMultiplier)
+    seq.Insert(_RadiusChangeDelay, T::Value(_PixelsPerUnitFrom, _PixelsPerUnitToLinear,
+                                            _RadiusChangeDurationLinear, setMultiplier)
                                        .SetEase(Engine::Ease::Linear));
     seq.Insert(_RadiusChangeDelay + _RadiusChangeDurationLinear,
-               T::Value(_PixelsPerUnitToLinear, _PixelsPerUnitTo, _RadiusChangeDuration - _RadiusChangeDurationLinear,
-                        setMultiplier)
+               T::Value(_PixelsPerUnitToLinear, _PixelsPerUnitTo,
+                        _RadiusChangeDuration - _RadiusChangeDurationLinear, setMultiplier)
                    .SetEase(Engine::Ease::OutCubic));
     seq.Insert(0, T::LocalScale(rect, 0, _BackgroundFadeDuration).SetEase(UI::Curves::EaseBoth()));
-    seq.Insert(_RotateDelay, T::LocalRotationZ(rect, _RotateTarget, _RotateDuration).SetEase(UI::Curves::EaseBoth()));
+    seq.Insert(_RotateDelay,
+               T::LocalRotationZ(rect, _RotateTarget, _RotateDuration).SetEase(UI::Curves::EaseBoth()));
 }
 
-void CellViewMatchAnimationOverlay::InsertParticle(Engine::Sequence& seq, Engine::Image* image, Engine::Vector2 from,
-                                                   Engine::Vector2 to, float angleFrom, float angleTo, float delay) {
+void CellViewMatchAnimationOverlay::InsertParticle(Engine::Sequence& seq, Engine::Image* image,
+                                                   Engine::Vector2 from, Engine::Vector2 to, float angleFrom,
+                                                   float angleTo, float delay) {
     static const auto particleCurve = DesignCurves::Make(0.34f, 1.56f, 0.64f, 1);
     Engine::RectTransform* rect = image->rectTransform();
     Engine::Color color = image->color();
@@ -80,13 +83,14 @@ void CellViewMatchAnimationOverlay::InsertParticle(Engine::Sequence& seq, Engine
     rect->SetAnchoredPosition(from);
     rect->SetLocalEulerAngles({0, 0, angleFrom});
     rect->SetLocalScale({0, 0, 1});
-    seq.Insert(delay, T::Value(0, 1, _ParticleAnimationTotalDuration, [rect, from, to, angleFrom, angleTo](float v) {
-                          // The curve overshoots; the particle stops at its end.
-                          v = std::clamp(v, 0.0f, 1.0f);
-                          rect->SetAnchoredPosition(from + (to - from) * v);
-                          rect->SetLocalEulerAngles({0, 0, angleFrom + (angleTo - angleFrom) * v});
-                          rect->SetLocalScale({v, v, 1});
-                      }).SetEase(particleCurve));
+    seq.Insert(delay,
+               T::Value(0, 1, _ParticleAnimationTotalDuration, [rect, from, to, angleFrom, angleTo](float v) {
+                   // The curve overshoots; the particle stops at its end.
+                   v = std::clamp(v, 0.0f, 1.0f);
+                   rect->SetAnchoredPosition(from + (to - from) * v);
+                   rect->SetLocalEulerAngles({0, 0, angleFrom + (angleTo - angleFrom) * v});
+                   rect->SetLocalScale({v, v, 1});
+               }).SetEase(particleCurve));
     seq.Insert(_ParticleFadeDelay, T::Alpha(image, 0, _ParticleFadeDuration).SetEase(UI::Curves::Default()));
 }
 

@@ -57,7 +57,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<CellViewMatchAnimationOverlay>& d);
 
     // The template's parts, in the order of Particles; none may be null.
-    void SetParts(Engine::Image* background, Engine::RectTransform* scaler, const std::array<Engine::Image*, 8>& particles);
+    void SetParts(Engine::Image* background, Engine::RectTransform* scaler,
+                  const std::array<Engine::Image*, 8>& particles);
     Engine::RectTransform* RectTransform();
     Engine::Image* Background() const { return _background; }
     Engine::RectTransform* Scaler() const { return _scaler; }
@@ -68,8 +69,8 @@ public:
     void KillAnimations();
     // A particle's moves: at once its start, from `delay` its flight (never
     // past its end, although the curve overshoots), from 0.36 s its fade.
-    static void InsertParticle(Engine::Sequence& seq, Engine::Image* image, Engine::Vector2 from, Engine::Vector2 to,
-                               float angleFrom, float angleTo, float delay);
+    static void InsertParticle(Engine::Sequence& seq, Engine::Image* image, Engine::Vector2 from,
+                               Engine::Vector2 to, float angleFrom, float angleTo, float delay);
     // The background's shrink into a circle, shared with the coloured burst:
     // its reset comes first.
     static void InsertBackground(Engine::Sequence& seq, Engine::Image* background);

@@ -24,9 +24,11 @@ namespace T = Engine::Tweens;
 using Gameplay::MatchType;
 
 void CellViewMatchAnimationOverlayNew::SetParts(const Parts& parts) {
-    if (!parts.Background || !parts.Stars || !parts.ArrowsHorizontal || !parts.ArrowsDiagonal || !parts.ArrowsRowToRow ||
+    if (!parts.Background || !parts.Stars || !parts.ArrowsHorizontal || !parts.ArrowsDiagonal ||
+        !parts.ArrowsRowToRow ||
         std::ranges::find(parts.ColoredGraphics, nullptr) != parts.ColoredGraphics.end()) {
-        throw Base::ArgumentNullException("parts", "The coloured match overlay needs its background and four groups.");
+        throw Base::ArgumentNullException("parts",
+                                          "The coloured match overlay needs its background and four groups.");
     }
     _background = parts.Background;
     _stars = parts.Stars;
@@ -36,7 +38,9 @@ void CellViewMatchAnimationOverlayNew::SetParts(const Parts& parts) {
     _coloredGraphics.assign(parts.ColoredGraphics.begin(), parts.ColoredGraphics.end());
 }
 
-Engine::RectTransform* CellViewMatchAnimationOverlayNew::RectTransform() { return rectTransform(); }
+Engine::RectTransform* CellViewMatchAnimationOverlayNew::RectTransform() {
+    return rectTransform();
+}
 
 Engine::Color CellViewMatchAnimationOverlayNew::GetMatchAnimationColor(MatchType matchType) {
     switch (matchType) {
@@ -75,8 +79,9 @@ void CellViewMatchAnimationOverlayNew::InsertParticles(Engine::Sequence& seq, En
     seq.Insert(fadeDelay, T::Alpha(group, 0, fadeDuration).SetEase(UI::Curves::Default()));
 }
 
-void CellViewMatchAnimationOverlayNew::Animate(MatchType matchType, const CellView* cellView, bool first,
-                                               std::function<void(CellViewMatchAnimationOverlayNew*)> onComplete) {
+void CellViewMatchAnimationOverlayNew::Animate(
+    MatchType matchType, const CellView* cellView, bool first,
+    std::function<void(CellViewMatchAnimationOverlayNew*)> onComplete) {
     static const auto starsScaleCurve = DesignCurves::Make(0.34f, 1.56f, 0.64f, 1);
     static const auto arrowsScaleCurve = DesignCurves::Make(0.01f, 1.15f, 0.25f, 1);
     KillAnimations();
@@ -114,7 +119,8 @@ void CellViewMatchAnimationOverlayNew::Animate(MatchType matchType, const CellVi
         rect->SetLocalScale({scale, scale, 1});
     }
 
-    Engine::CanvasGroup* arrowGroups[] = {_arrowsHorizontal.Get(), _arrowsDiagonal.Get(), _arrowsRowToRow.Get()};
+    Engine::CanvasGroup* arrowGroups[] = {_arrowsHorizontal.Get(), _arrowsDiagonal.Get(),
+                                          _arrowsRowToRow.Get()};
     for (Engine::CanvasGroup* group : arrowGroups) {
         group->SetAlpha(0);
     }
@@ -123,7 +129,8 @@ void CellViewMatchAnimationOverlayNew::Animate(MatchType matchType, const CellVi
                                                                      : _arrowsHorizontal.Get();
 
     InsertBackground(_seq, _background.Get());
-    InsertParticles(_seq, _stars.Get(), 0.1f, 1, starsScaleCurve, CellViewMatchAnimationOverlay::_ParticleFadeDelay,
+    InsertParticles(_seq, _stars.Get(), 0.1f, 1, starsScaleCurve,
+                    CellViewMatchAnimationOverlay::_ParticleFadeDelay,
                     CellViewMatchAnimationOverlay::_ParticleFadeDuration);
     InsertParticles(_seq, arrows, 0.1f, 1, arrowsScaleCurve, _ParticlesFadeDelay, _ParticlesFadeDuration);
     _seq.OnComplete([this, onComplete = std::move(onComplete)] {

@@ -61,12 +61,15 @@ void CellViewSelectAnimationOverlay::AnimateSelect(Engine::Image* numberImage, E
     seq.Insert(_ScaleSelectTime, T::LocalScale(rect, 1, _ScaleSelectTime).SetEase(ScaleOutCurve()));
     seq.Insert(_ScaleSelectTime,
                T::GraphicColor(_image, _ScaleOutColorTo, _ScaleSelectTime).SetEase(UI::Curves::EaseBoth()));
-    seq.Insert(_ScaleSelectTime, UI::ImageUtils::DORadius(*_image, 0, _ScaleSelectTime).SetEase(UI::Curves::EaseBoth()));
+    seq.Insert(_ScaleSelectTime,
+               UI::ImageUtils::DORadius(*_image, 0, _ScaleSelectTime).SetEase(UI::Curves::EaseBoth()));
     if (numberImage) {
-        seq.Insert(_TextTransitionInDelay, T::GraphicColor(numberImage, textTransitionColor, _TextTransitionInTime)
-                                               .SetEase(UI::Curves::Default()));
+        seq.Insert(_TextTransitionInDelay,
+                   T::GraphicColor(numberImage, textTransitionColor, _TextTransitionInTime)
+                       .SetEase(UI::Curves::Default()));
         seq.Insert(_TextTransitionInDelay + _TextTransitionInTime + _TextTransitionOutDelay,
-                   T::GraphicColor(numberImage, textTargetColor, _TextTransitionOutTime).SetEase(UI::Curves::Default()));
+                   T::GraphicColor(numberImage, textTargetColor, _TextTransitionOutTime)
+                       .SetEase(UI::Curves::Default()));
     }
 }
 

@@ -38,8 +38,8 @@ public:
 
     // Grows in with the digit's colour passing through `textTransitionColor`
     // to `textTargetColor`; 0.4 s.
-    void AnimateSelect(Engine::Image* numberImage, Engine::Color textTargetColor, Engine::Color textTransitionColor,
-                       std::function<void()> onComplete);
+    void AnimateSelect(Engine::Image* numberImage, Engine::Color textTargetColor,
+                       Engine::Color textTransitionColor, std::function<void()> onComplete);
     // Grows out and fades; 0.25 s.
     void AnimateUnselect(std::function<void()> onComplete);
     // Stops the running sequence, completing it first when `complete`.

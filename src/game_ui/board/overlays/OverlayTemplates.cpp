@@ -50,8 +50,7 @@ GameObject* Filling(const char* name, Engine::Transform* parent) {
     return object;
 }
 
-template <typename T>
-T* RequiredPart(T* part) {
+template <typename T> T* RequiredPart(T* part) {
     if (!part) {
         throw Base::ArgumentNullException("parts");
     }
@@ -76,13 +75,15 @@ CellViewHintWaveAnimationOverlay* OverlayTemplates::CreateHintWave(Engine::Trans
     return overlay;
 }
 
-CellViewMatchAnimationOverlay* OverlayTemplates::CreateMatch(Engine::Transform* parent, const OverlaySprites& sprites) {
+CellViewMatchAnimationOverlay* OverlayTemplates::CreateMatch(Engine::Transform* parent,
+                                                             const OverlaySprites& sprites) {
     GameObject* root = Filling("CellViewMatchAnimationOverlay", parent);
     GameObject* backgroundObject = Filling("Background", root->transform());
     Image* background = AddImage(backgroundObject, sprites.Rounded, true, Color(0.7f, 0.87f, 1, 1));
     GameObject* scalerObject = GameObject::Create("Particles", root->transform());
-    RectTransform* scaler = Place(scalerObject, {0.5f, 0.5f},
-                                  {CellViewMatchAnimationOverlay::ScalerWidth, CellViewMatchAnimationOverlay::ScalerWidth});
+    RectTransform* scaler =
+        Place(scalerObject, {0.5f, 0.5f},
+              {CellViewMatchAnimationOverlay::ScalerWidth, CellViewMatchAnimationOverlay::ScalerWidth});
     std::array<Image*, 8> particles{};
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const bool star = i < 5;
@@ -126,7 +127,8 @@ CellViewMatchAnimationOverlayNew* OverlayTemplates::CreateMatchNew(Engine::Trans
     return overlay;
 }
 
-CellViewMatchAnimationLine* OverlayTemplates::CreateLine(Engine::Transform* parent, const OverlaySprites& sprites) {
+CellViewMatchAnimationLine* OverlayTemplates::CreateLine(Engine::Transform* parent,
+                                                         const OverlaySprites& sprites) {
     GameObject* root = GameObject::Create("CellViewMatchAnimationLine", parent);
     Place(root, {0, 1}, {0, CellViewMatchAnimationLine::_ScaleFrom});
     auto* line = root->AddComponent<CellViewMatchAnimationLine>();

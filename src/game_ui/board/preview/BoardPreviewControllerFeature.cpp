@@ -22,25 +22,28 @@ namespace {
 constexpr float MarginBetweenCells = 1;
 }
 
-BoardPreviewControllerFeature::BoardPreviewControllerFeature(Services services) : _services(std::move(services)) {
+BoardPreviewControllerFeature::BoardPreviewControllerFeature(Services services)
+    : _services(std::move(services)) {
     auto& signals = *_services.Receiver;
     auto& events = *_services.GameEvents;
     _subscriptions.push_back(events.SubscribeGameExit([this] { DisconnectEvents(); }));
-    _subscriptions.push_back(
-        signals.SubscribeInitModel([this](std::shared_ptr<Gameplay::IBoardInfo> board) { _board = std::move(board); }));
+    _subscriptions.push_back(signals.SubscribeInitModel(
+        [this](std::shared_ptr<Gameplay::IBoardInfo> board) { _board = std::move(board); }));
     _subscriptions.push_back(signals.SubscribeAddCellsAnimationShown(
         [this](Gameplay::CellsAddedEventData data) { OnAddCellsAnimationShown(data); }));
-    _subscriptions.push_back(
-        signals.SubscribeRowsRemovedAnimationShown([this](Gameplay::RowsRemovedData data) { OnRowsRemovedAnimationShown(data); }));
+    _subscriptions.push_back(signals.SubscribeRowsRemovedAnimationShown(
+        [this](Gameplay::RowsRemovedData data) { OnRowsRemovedAnimationShown(data); }));
     _subscriptions.push_back(signals.SubscribeBoardInitialized([this] { OnBoardInitialized(); }));
-    _subscriptions.push_back(events.SubscribeCellsAdded([this](Core::Tasks::CancellationToken, Gameplay::CellsAddedEventData) {
-        OnCellsAdded();
-        return Core::Tasks::CompletedTask();
-    }));
-    _subscriptions.push_back(events.SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData data) {
-        OnMatch(data);
-        return Core::Tasks::CompletedTask();
-    }));
+    _subscriptions.push_back(
+        events.SubscribeCellsAdded([this](Core::Tasks::CancellationToken, Gameplay::CellsAddedEventData) {
+            OnCellsAdded();
+            return Core::Tasks::CompletedTask();
+        }));
+    _subscriptions.push_back(
+        events.SubscribeMatch([this](Core::Tasks::CancellationToken, Gameplay::MatchEventData data) {
+            OnMatch(data);
+            return Core::Tasks::CompletedTask();
+        }));
 }
 
 BoardPreviewControllerFeature::~BoardPreviewControllerFeature() {
@@ -48,7 +51,9 @@ BoardPreviewControllerFeature::~BoardPreviewControllerFeature() {
     DestroyAllCells();
 }
 
-void BoardPreviewControllerFeature::DisconnectEvents() { _subscriptions.clear(); }
+void BoardPreviewControllerFeature::DisconnectEvents() {
+    _subscriptions.clear();
+}
 
 std::optional<std::size_t> BoardPreviewControllerFeature::SlotOf(CellId id) const {
     for (std::size_t i = 0; i < _previews.size(); ++i) {
@@ -79,7 +84,8 @@ CellPreviewController* BoardPreviewControllerFeature::CreatePreviewCellView(Cell
     // The id and slot that an add copying the open cells in reading order
     // gives the matching new cell.
     const int made = static_cast<int>(_previews.size());
-    CellView* view = _services.Factory->GetOrCreateView(CellId(_board->NextCellId().Value + static_cast<std::uint32_t>(made)), false);
+    CellView* view = _services.Factory->GetOrCreateView(
+        CellId(_board->NextCellId().Value + static_cast<std::uint32_t>(made)), false);
     const float size = _services.CellSize();
     view->SetRectSize(size);
     auto preview = std::make_unique<CellPreviewController>(view, cell->Number(), id, MarginBetweenCells);
@@ -111,7 +117,9 @@ void BoardPreviewControllerFeature::MoveLeft(CellPreviewController& preview, int
     const CellId id = preview.ConnectedID();
     preview.MoveCellLeft(
         distance, [factory](CellView* view) { factory->ReleaseView(view, true); },
-        [factory, board = _board, id] { return factory->GetOrCreateView(CellId(board->NextCellId().Value + id.Value), false); },
+        [factory, board = _board, id] {
+            return factory->GetOrCreateView(CellId(board->NextCellId().Value + id.Value), false);
+        },
         _board ? _board->Width() : 9);
 }
 
@@ -190,8 +198,9 @@ void BoardPreviewControllerFeature::OnAddCellsAnimationShown(const Gameplay::Cel
             continue;
         }
         if (data.OldCells) {
-            const float delay =
-                cellsCount < 2 ? 0 : static_cast<float>(i) * AppearDelayTotalTime / static_cast<float>(cellsCount - 1);
+            const float delay = cellsCount < 2 ? 0
+                                               : static_cast<float>(i) * AppearDelayTotalTime /
+                                                     static_cast<float>(cellsCount - 1);
             preview->Appearing(_services.FindCellView(CellId(cell->Id())), delay);
         } else {
             preview->Appearing(0);

@@ -34,8 +34,9 @@ void BoardScrollButtonsContent::FollowBoardWidth() {
     Engine::RectTransform* page = gameObject()->rectTransform();
     const Engine::Transform* parent = page->parent();
     const auto corners = _data.BoardTransform->GetWorldCorners();
-    const float width = parent ? parent->InverseTransformPoint(corners[3]).x - parent->InverseTransformPoint(corners[0]).x
-                               : _data.BoardTransform->rect().width;
+    const float width =
+        parent ? parent->InverseTransformPoint(corners[3]).x - parent->InverseTransformPoint(corners[0]).x
+               : _data.BoardTransform->rect().width;
     page->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
@@ -73,8 +74,8 @@ Engine::CanvasGroup* BoardScrollButtonsContent::FadeGroupOf(Engine::Button* butt
     return group ? group : object->AddComponent<Engine::CanvasGroup>();
 }
 
-void BoardScrollButtonsContent::SetButtonVisible(Engine::Button* button, Engine::CanvasGroup*& group, bool visible,
-                                                 bool animated, int index) {
+void BoardScrollButtonsContent::SetButtonVisible(Engine::Button* button, Engine::CanvasGroup*& group,
+                                                 bool visible, bool animated, int index) {
     std::optional<bool>& running = _isButtonAnimatedShow[static_cast<std::size_t>(index)];
     if (!group) {
         group = FadeGroupOf(button);

@@ -14,11 +14,10 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-BoardScrollButtonsController::BoardScrollButtonsController(const Economy::ExtendedParamsProvider& extendedParams,
-                                                           BoardScrollController& scrollController,
-                                                           std::shared_ptr<Gameplay::ISignalsToViewReceiver> signals,
-                                                           std::shared_ptr<Gameplay::IGameEvents> gameEvents,
-                                                           BoardScrollButtonsContent* content)
+BoardScrollButtonsController::BoardScrollButtonsController(
+    const Economy::ExtendedParamsProvider& extendedParams, BoardScrollController& scrollController,
+    std::shared_ptr<Gameplay::ISignalsToViewReceiver> signals,
+    std::shared_ptr<Gameplay::IGameEvents> gameEvents, BoardScrollButtonsContent* content)
     : _scrollController(scrollController), _signals(std::move(signals)), _gameEvents(std::move(gameEvents)),
       _content(content), _isEnabled(extendedParams.GetIsDragSelectEnabled()),
       _rowsToScroll(extendedParams.GetScrollRowsCount()) {
@@ -39,7 +38,9 @@ BoardScrollButtonsController::BoardScrollButtonsController(const Economy::Extend
     Subscribe();
 }
 
-BoardScrollButtonsController::~BoardScrollButtonsController() { Unload(); }
+BoardScrollButtonsController::~BoardScrollButtonsController() {
+    Unload();
+}
 
 void BoardScrollButtonsController::Subscribe() {
     _content.Get()->OnSubscribe();
@@ -63,12 +64,13 @@ void BoardScrollButtonsController::Subscribe() {
             _isAddAnimation = true;
             return {};
         });
-    _addCellsAnimationShown = _signals->SubscribeAddCellsAnimationShown([this](Gameplay::CellsAddedEventData) {
-        _isAddAnimation = false;
-        if (!_isScrolling && ContentAlive()) {
-            UpdateButtonsVisibility(true);
-        }
-    });
+    _addCellsAnimationShown =
+        _signals->SubscribeAddCellsAnimationShown([this](Gameplay::CellsAddedEventData) {
+            _isAddAnimation = false;
+            if (!_isScrolling && ContentAlive()) {
+                UpdateButtonsVisibility(true);
+            }
+        });
     _isScrollingChanged = _scrollController.SubscribeIsScrollingChanged([this](bool scrolling) {
         _isScrolling = scrolling;
         if (!ContentAlive()) {
@@ -104,7 +106,9 @@ bool BoardScrollButtonsController::ContentAlive() {
     return false;
 }
 
-bool BoardScrollButtonsController::IsScrollEnabled() const { return _scrollController.IsScrollEnabled(); }
+bool BoardScrollButtonsController::IsScrollEnabled() const {
+    return _scrollController.IsScrollEnabled();
+}
 
 bool BoardScrollButtonsController::IsScrollTop() const {
     const Engine::ScrollRect* scroll = _scrollController.ScrollRect();
@@ -117,7 +121,8 @@ float BoardScrollButtonsController::ContentAboveScroll() const {
 
 float BoardScrollButtonsController::ContentBelowScroll() const {
     const Engine::RectTransform* content = _scrollController.ScrollContent();
-    return std::max(0.0f, content->rect().height - _scrollController.ViewportHeight() - content->anchoredPosition().y);
+    return std::max(0.0f, content->rect().height - _scrollController.ViewportHeight() -
+                              content->anchoredPosition().y);
 }
 
 bool BoardScrollButtonsController::IsScrollBottom() const {
@@ -136,7 +141,8 @@ void BoardScrollButtonsController::OnScrollUp() {
         return;
     }
     _scrollController.ScrollRelative(
-        true, ScrollButtonsDistance::Up(ContentAboveScroll(), _scrollController.CellViewSize(), _rowsToScroll));
+        true,
+        ScrollButtonsDistance::Up(ContentAboveScroll(), _scrollController.CellViewSize(), _rowsToScroll));
 }
 
 void BoardScrollButtonsController::OnScrollDown() {
@@ -144,7 +150,8 @@ void BoardScrollButtonsController::OnScrollDown() {
         return;
     }
     _scrollController.ScrollRelative(
-        false, ScrollButtonsDistance::Down(ContentBelowScroll(), _scrollController.CellViewSize(), _rowsToScroll));
+        false,
+        ScrollButtonsDistance::Down(ContentBelowScroll(), _scrollController.CellViewSize(), _rowsToScroll));
 }
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -147,7 +147,8 @@ void BoardScrollController::SetBoardTopInset(float top, float size) {
 }
 
 void BoardScrollController::PlaceBoardOver(const Engine::RectTransform& area) {
-    const auto* parent = dynamic_cast<const Engine::RectTransform*>(_views.ScrollRect->rectTransform()->parent());
+    const auto* parent =
+        dynamic_cast<const Engine::RectTransform*>(_views.ScrollRect->rectTransform()->parent());
     if (!parent) {
         return;
     }

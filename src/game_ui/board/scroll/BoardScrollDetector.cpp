@@ -17,8 +17,8 @@ namespace {
 
 // Equal but for the rounding of single precision.
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
 } // namespace
@@ -49,7 +49,8 @@ BoardScrollDetector::BoardScrollDetector(Engine::ScrollRect& scrollRect,
         }
         _hasPendingManualScroll = false;
         int total = 0;
-        _gameProfileManager->Change([&total](Data::GameProfileData& data) { total = ++data.FieldScrollsCount; });
+        _gameProfileManager->Change(
+            [&total](Data::GameProfileData& data) { total = ++data.FieldScrollsCount; });
         Log::Write(Log::LogType::Log, "Manual scroll finished (" + std::to_string(total) + " total)");
     });
 }

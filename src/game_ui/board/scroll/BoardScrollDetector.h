@@ -22,7 +22,8 @@ public:
     // The input listener is the first among the scroll view's children
     // (InvalidOperationException "No input listener under the scroll view"
     // without one). `scrollRect` must outlive the detector.
-    BoardScrollDetector(Engine::ScrollRect& scrollRect, std::shared_ptr<Data::IGameProfileManager> gameProfileManager);
+    BoardScrollDetector(Engine::ScrollRect& scrollRect,
+                        std::shared_ptr<Data::IGameProfileManager> gameProfileManager);
     virtual ~BoardScrollDetector() = default;
     BoardScrollDetector(const BoardScrollDetector&) = delete;
     BoardScrollDetector& operator=(const BoardScrollDetector&) = delete;

@@ -22,8 +22,8 @@ bool Read(const Economy::IRemoteBoolParams& params, BoardRemoteKeys::BoolKey key
 
 // A bad meta is the caller's fault, but one cell drawn plainly is better
 // than a stopped game: report it as an argument error and go on.
-void ReportOutOfRange(Platform::IVaneCrashlytics& crashlytics, const std::string& paramName, std::int32_t value,
-                      const std::string& message) {
+void ReportOutOfRange(Platform::IVaneCrashlytics& crashlytics, const std::string& paramName,
+                      std::int32_t value, const std::string& message) {
     const Base::ArgumentOutOfRangeException error(paramName, message + " (Parameter '" + paramName +
                                                                  "')\nActual value was " +
                                                                  std::to_string(value) + ".");

@@ -2,7 +2,6 @@
 
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
-
 #include "core/log/Logging.h"
 #include "engine/ColorUtility.h"
 #include "engine/Sprite.h"
@@ -70,7 +69,8 @@ std::shared_ptr<ScriptableBoardStyle> ScriptableBoardStyle::Load(const std::file
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     auto text = RegularFile::TryReadText(file, RegularFile::Limits::SettingsJson, RegularFile::Links::Follow);
     if (!text) {
-        Log::Write(Log::LogType::Error, text.Error().message + " Every colour of the board style is missing.");
+        Log::Write(Log::LogType::Error,
+                   text.Error().message + " Every colour of the board style is missing.");
         return Empty();
     }
     const nlohmann::json document = Corvane::Json::ParseLimited(*text);

@@ -68,12 +68,15 @@ int main(int argc, char** argv) {
     namespace Tools = Corvane::Tallyrun::Tools;
     Tools::CommandLine line("Draws the board's digit, cell, particle and line pictures into a folder.",
                             "tallyrun-board-sprites");
-    line.SetFooter("Example: tallyrun-board-sprites assets/board\n"
-                   "Exit codes: 0 done, 1 the work failed (a picture could not be drawn or written), 2 usage or "
-                   "bad input (a font that cannot be opened).");
+    line.SetFooter(
+        "Example: tallyrun-board-sprites assets/board\n"
+        "Exit codes: 0 done, 1 the work failed (a picture could not be drawn or written), 2 usage or "
+        "bad input (a font that cannot be opened).");
     std::string folder;
     std::string fontPath = DefaultFont;
-    line.Add("FOLDER", folder, "The folder to write the PNG files into").Required().With(Tools::ExistingFolder());
+    line.Add("FOLDER", folder, "The folder to write the PNG files into")
+        .Required()
+        .With(Tools::ExistingFolder());
     line.Add("FONT", fontPath, "The font of the digits").ShowDefault();
     if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;

@@ -7,11 +7,11 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-TutorialController::TutorialController(std::shared_ptr<Gameplay::IGameStartSetup> gameController,
-                                       std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
-                                       Utils::IUpdateProvider& updateProvider,
-                                       std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
-                                       TutorialServices services)
+TutorialController::TutorialController(
+    std::shared_ptr<Gameplay::IGameStartSetup> gameController,
+    std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance, Utils::IUpdateProvider& updateProvider,
+    std::shared_ptr<Gameplay::ISignalsToGameplayReceiver> signalsToGameplayReceiver,
+    TutorialServices services)
     : _gameController(std::move(gameController)), _boardAllowance(std::move(boardAllowance)),
       _updateProvider(&updateProvider), _signalsToGameplayReceiver(std::move(signalsToGameplayReceiver)),
       _services(std::move(services)) {
@@ -26,7 +26,9 @@ TutorialController::TutorialController(std::shared_ptr<Gameplay::IGameStartSetup
     }
 }
 
-TutorialController::~TutorialController() { Dispose(); }
+TutorialController::~TutorialController() {
+    Dispose();
+}
 
 void TutorialController::Initialize() {
     if (!_services.GameModel || _services.GameModel->GameType() != Gameplay::GameType::Tutorial) {
@@ -35,7 +37,8 @@ void TutorialController::Initialize() {
     _tutorial = std::make_unique<TutorialIntro>(_gameController, _boardAllowance, _signalsToGameplayReceiver,
                                                 *_updateProvider, _services);
     _tutorial->Start();
-    _completed = _tutorial->Completed().Subscribe([this](TutorialBase& tutorial) { OnTutorialCompleted(tutorial); });
+    _completed =
+        _tutorial->Completed().Subscribe([this](TutorialBase& tutorial) { OnTutorialCompleted(tutorial); });
 }
 
 void TutorialController::OnTutorialCompleted(TutorialBase& tutorial) {

@@ -13,8 +13,8 @@
 #include "game_ui/board/api/NoScreenImprovements.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/api/ILocalizationController.h"
-#include "l10n/api/NoLocalization.h"
 #include "l10n/api/IPlaybackController.h"
+#include "l10n/api/NoLocalization.h"
 #include "l10n/api/NoSounds.h"
 #include "platform/api/ITutorialAnalyticsSender.h"
 #include "platform/api/NoTutorialAnalytics.h"
@@ -45,8 +45,12 @@ template <class T> void Require(const std::shared_ptr<T>& service, const char* n
 }
 
 // What the delayed advance waits for: the next frame, or game seconds.
-Engine::YieldInstruction NextFrame() { return {}; }
-Engine::YieldInstruction Seconds(float seconds) { return Engine::WaitForSeconds{seconds}; }
+Engine::YieldInstruction NextFrame() {
+    return {};
+}
+Engine::YieldInstruction Seconds(float seconds) {
+    return Engine::WaitForSeconds{seconds};
+}
 
 } // namespace
 
@@ -74,13 +78,16 @@ TutorialIntro::TutorialIntro(std::shared_ptr<Gameplay::IGameStartSetup> gameCont
     Base::DefaultTo<NoScreenImprovements>(_services.Improvements);
     Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
     Base::DefaultTo<Localization::NoLocalization>(_services.Localization);
-    Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
-        SceneHelper::LoadScene(scene, placement);
-    });
+    Base::DefaultTo(_services.LoadScene,
+                    [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
+                        SceneHelper::LoadScene(scene, placement);
+                    });
     _textKeyProvider = TutorialStepTextKeyProviderFactory::CreateProvider(*_services.Params);
 }
 
-TutorialIntro::~TutorialIntro() { Dispose(); }
+TutorialIntro::~TutorialIntro() {
+    Dispose();
+}
 
 // ---- start and the game's start ----
 
@@ -92,8 +99,10 @@ void TutorialIntro::Start() {
     _gameController->SetWidth(BoardWidth);
     _gameController->SetIntroTutorialUI(true);
     _gameStarted = _services.GameEvents->SubscribeGameStarted([this] { OnGameStarted(); });
-    _forceComplete = _signalsToGameplayReceiver->SubscribeTutorialForceComplete([this] { OnForceComplete(); });
-    _cellClicked = _signalsToGameplayReceiver->SubscribeCellClicked([this](CellId cell) { OnCellClicked(cell); });
+    _forceComplete =
+        _signalsToGameplayReceiver->SubscribeTutorialForceComplete([this] { OnForceComplete(); });
+    _cellClicked =
+        _signalsToGameplayReceiver->SubscribeCellClicked([this](CellId cell) { OnCellClicked(cell); });
 }
 
 void TutorialIntro::OnGameStarted() {
@@ -148,11 +157,12 @@ void TutorialIntro::SubscribeMatch() {
 }
 
 void TutorialIntro::SubscribeRowsRemoved() {
-    _rowsRemoved = _services.GameEvents->SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
-        _rowsRemoved.Reset();
-        AdvanceLater(NextFrame());
-        return Core::Tasks::CompletedTask();
-    });
+    _rowsRemoved =
+        _services.GameEvents->SubscribeRowsRemoved([this](CancellationToken, Gameplay::RowsRemovedData) {
+            _rowsRemoved.Reset();
+            AdvanceLater(NextFrame());
+            return Core::Tasks::CompletedTask();
+        });
 }
 
 void TutorialIntro::AdvanceLater(Engine::YieldInstruction wait) {
@@ -182,18 +192,41 @@ void TutorialIntro::StopAdvance() {
 
 void TutorialIntro::RunTutorial() {
     switch (_step) {
-    case 0: Step0(); break;
-    case 1: Step1(); break;
-    case 2: Step2(); break;
-    case 3: Step3(); break;
-    case 4: Step4(); break;
-    case 5: Step5(); break;
-    case 6: Step5Part1(); break;
-    case 7: Step6Part1(); break;
-    case 8: Step6Part2(); break;
-    case 9: Step6Part3(); break;
-    case LastStep: Complete(); return;
-    default: throw Base::ArgumentException(Base::Format("Invalid stage {0}", _step));
+    case 0:
+        Step0();
+        break;
+    case 1:
+        Step1();
+        break;
+    case 2:
+        Step2();
+        break;
+    case 3:
+        Step3();
+        break;
+    case 4:
+        Step4();
+        break;
+    case 5:
+        Step5();
+        break;
+    case 6:
+        Step5Part1();
+        break;
+    case 7:
+        Step6Part1();
+        break;
+    case 8:
+        Step6Part2();
+        break;
+    case 9:
+        Step6Part3();
+        break;
+    case LastStep:
+        Complete();
+        return;
+    default:
+        throw Base::ArgumentException(Base::Format("Invalid stage {0}", _step));
     }
     if (_allowanceRule) {
         _boardAllowance->AddRule(_allowanceRule);
@@ -261,7 +294,9 @@ void TutorialIntro::Step1() {
 }
 
 // 2 and 8 side by side.
-void TutorialIntro::Step2() { PairStep(1, 1, 1, 2, 0.01f); }
+void TutorialIntro::Step2() {
+    PairStep(1, 1, 1, 2, 0.01f);
+}
 
 // 4 and 4 on a diagonal.
 void TutorialIntro::Step3() {
@@ -290,17 +325,19 @@ void TutorialIntro::Step5() {
 void TutorialIntro::Step5Part1() {
     StartStage(5);
     _match.Reset();
-    _cellsAdded = _services.GameEvents->SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
-        _cellsAdded.Reset();
-        _services.SignalsToView->SendStopHandsAnimations();
-        AdvanceLater(Seconds(AddedCellsAdvanceDelay));
-        return Core::Tasks::CompletedTask();
-    });
-    _rowRemovalProcessed = _services.GameEvents->SubscribeRowRemovalProcessed([this](Gameplay::RowRemovalProcessedData) {
-        _rowRemovalProcessed.Reset();
-        ShowTexts(5);
-        _services.SignalsToView->SendShowHintTooltip(std::nullopt, AddHandDelay);
-    });
+    _cellsAdded =
+        _services.GameEvents->SubscribeCellsAdded([this](CancellationToken, Gameplay::CellsAddedEventData) {
+            _cellsAdded.Reset();
+            _services.SignalsToView->SendStopHandsAnimations();
+            AdvanceLater(Seconds(AddedCellsAdvanceDelay));
+            return Core::Tasks::CompletedTask();
+        });
+    _rowRemovalProcessed =
+        _services.GameEvents->SubscribeRowRemovalProcessed([this](Gameplay::RowRemovalProcessedData) {
+            _rowRemovalProcessed.Reset();
+            ShowTexts(5);
+            _services.SignalsToView->SendShowHintTooltip(std::nullopt, AddHandDelay);
+        });
     _allowanceRule = std::make_shared<Gameplay::BoardAllowanceRuleOnlyAddPoints>();
 }
 

@@ -32,9 +32,10 @@ bool IsAlive(VaneUI::IWindowsManager* manager) {
 } // namespace
 
 TutorialManager::TutorialManager(Services services) : _services(std::move(services)) {
-    Base::DefaultTo(_services.LoadScene, [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
-        SceneHelper::LoadScene(scene, placement);
-    });
+    Base::DefaultTo(_services.LoadScene,
+                    [](ProjectScenes scene, std::optional<GameStartPlacement> placement) {
+                        SceneHelper::LoadScene(scene, placement);
+                    });
     Base::DefaultTo(_services.ActiveWindows, SceneWindows);
 }
 
@@ -91,9 +92,8 @@ bool TutorialManager::IsOnTop(const std::string& windowType) const {
     return top && type->IsInstanceOfType(top.get());
 }
 
-Engine::Routine TutorialManager::WaitForWindowToLoadRoutine(std::string windowType,
-                                                            std::function<void(VaneUI::IWindowsManager&)> action,
-                                                            int additionalDelayFrames) {
+Engine::Routine TutorialManager::WaitForWindowToLoadRoutine(
+    std::string windowType, std::function<void(VaneUI::IWindowsManager&)> action, int additionalDelayFrames) {
     co_yield Engine::WaitForFrames{FirstLookFrames};
     int waited = 0;
     while (!IsOnTop(windowType)) {

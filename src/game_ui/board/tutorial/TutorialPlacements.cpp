@@ -6,9 +6,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-template <typename... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <typename... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 // Clang before 17 deduces no template arguments of an aggregate by itself.
 template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
@@ -35,7 +33,9 @@ std::string ToString(const PlacementInfo& placement) {
             [](const MenuHowToPlayPlacement& p) {
                 return Record("MenuHowToPlayPlacement", "", p.AnalyticsString());
             },
-            [](const MeHowToPlayPlacement& p) { return Record("MeHowToPlayPlacement", "", p.AnalyticsString()); },
+            [](const MeHowToPlayPlacement& p) {
+                return Record("MeHowToPlayPlacement", "", p.AnalyticsString());
+            },
             [](const GameHowToPlayPlacement& p) {
                 const auto level = p.GameData ? p.GameData->LevelId() : std::nullopt;
                 const std::string members = "GameType = " + std::to_string(static_cast<int>(p.GameType)) +

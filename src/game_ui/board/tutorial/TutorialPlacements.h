@@ -45,7 +45,8 @@ struct MeHowToPlayPlacement {
     friend bool operator==(const MeHowToPlayPlacement&, const MeHowToPlayPlacement&) = default;
 };
 
-using PlacementInfo = std::variant<InstallPlacement, MenuHowToPlayPlacement, GameHowToPlayPlacement, MeHowToPlayPlacement>;
+using PlacementInfo =
+    std::variant<InstallPlacement, MenuHowToPlayPlacement, GameHowToPlayPlacement, MeHowToPlayPlacement>;
 
 // The origin's name that every tutorial analytics event carries.
 std::string_view AnalyticsString(const PlacementInfo& placement);

@@ -69,7 +69,8 @@ public:
 // Step 5 when it deals a fixed count of fresh digits: "_more_numbers".
 class TutorialStepTextKeyRandomFixedDecorator final : public TutorialStepTextKeyDecorator {
 public:
-    explicit TutorialStepTextKeyRandomFixedDecorator(std::unique_ptr<ITutorialStepTextKeyProvider> implementation)
+    explicit TutorialStepTextKeyRandomFixedDecorator(
+        std::unique_ptr<ITutorialStepTextKeyProvider> implementation)
         : TutorialStepTextKeyDecorator(std::move(implementation), 5, "_more_numbers") {}
 };
 

@@ -21,7 +21,8 @@ class TutorialTest final : public TutorialBase {
 public:
     static constexpr float Duration = 5.0f;
 
-    TutorialTest(std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance, Utils::IUpdateProvider& updateProvider);
+    TutorialTest(std::shared_ptr<Gameplay::IBoardAllowance> boardAllowance,
+                 Utils::IUpdateProvider& updateProvider);
     ~TutorialTest() override;
 
     void Start() override;

@@ -28,7 +28,8 @@ public:
 
 class FixedStyleProviderCreator final : public IBoardStyleProviderCreator {
 public:
-    explicit FixedStyleProviderCreator(std::shared_ptr<IBoardStyleProvider> styles) : _styles(std::move(styles)) {}
+    explicit FixedStyleProviderCreator(std::shared_ptr<IBoardStyleProvider> styles)
+        : _styles(std::move(styles)) {}
     const std::shared_ptr<IBoardStyleProvider>& GetBoardStyleProvider() override { return _styles; }
 
 private:
@@ -37,8 +38,8 @@ private:
 
 } // namespace
 
-BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, const BoardSprites& sprites, float width,
-                               float height) {
+BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, const BoardSprites& sprites,
+                               float width, float height) {
     if (!styles) {
         throw Base::ArgumentNullException("styleProvider");
     }
@@ -50,7 +51,8 @@ BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, cons
 
     Engine::GameObject* viewport = Engine::GameObject::Create("Viewport", _canvas->transform());
     viewport->rectTransform()->Stretch();
-    viewport->AddComponent<Engine::Image>()->SetColor(styles->Base()->GetColor(BoardStyleColorKey::GridColor));
+    viewport->AddComponent<Engine::Image>()->SetColor(
+        styles->Base()->GetColor(BoardStyleColorKey::GridColor));
     viewport->AddComponent<Engine::RectMask2D>();
     _scroll = viewport->AddComponent<Engine::ScrollRect>();
     _scroll->SetHorizontal(false);
@@ -70,7 +72,8 @@ BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, cons
     _cellsContent->Stretch();
 
     _cellSize = BoardScrollGeometry::CellViewSize(width, Columns);
-    _factory = std::make_shared<CellViewFactory>(BoardTemplates::Create(_canvas->transform(), sprites, _cellsContent));
+    _factory = std::make_shared<CellViewFactory>(
+        BoardTemplates::Create(_canvas->transform(), sprites, _cellsContent));
     FixedStyleProviderCreator creator(std::move(styles));
     auto params = std::make_shared<DefaultRemoteParams>();
     const ScreenImprovementsWrapper flags(params);
@@ -86,8 +89,8 @@ BoardSprites CellSpriteOnly(std::shared_ptr<Engine::Sprite> cellSprite) {
 }
 } // namespace
 
-BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, std::shared_ptr<Engine::Sprite> cellSprite,
-                               float width, float height)
+BoardCellsView::BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles,
+                               std::shared_ptr<Engine::Sprite> cellSprite, float width, float height)
     : BoardCellsView(std::move(styles), CellSpriteOnly(std::move(cellSprite)), width, height) {}
 
 BoardCellsView::~BoardCellsView() = default;
@@ -96,7 +99,9 @@ void BoardCellsView::CreateViews(const std::vector<Gameplay::BoardCellPtr>& cell
     std::vector<Gameplay::CellAndPos> placed;
     placed.reserve(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        placed.push_back({cells[i], {.Row = static_cast<std::int32_t>(i / Columns), .Col = static_cast<std::int32_t>(i % Columns)}});
+        placed.push_back(
+            {cells[i],
+             {.Row = static_cast<std::int32_t>(i / Columns), .Col = static_cast<std::int32_t>(i % Columns)}});
     }
     _board->CreateViews(placed, _cellSize);
     _cells.clear();
@@ -108,6 +113,8 @@ void BoardCellsView::CreateViews(const std::vector<Gameplay::BoardCellPtr>& cell
     _content->SetSizeDelta({0, BoardScrollGeometry::CellsRectHeight(_cellSize, rows)});
 }
 
-void BoardCellsView::UnselectAll() { _board->UnselectAll(false); }
+void BoardCellsView::UnselectAll() {
+    _board->UnselectAll(false);
+}
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -34,8 +34,8 @@ public:
 
     // `styles` must not be null. `width` is the canvas's reference width;
     // the cells fill it.
-    BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, const BoardSprites& sprites, float width = 750,
-                   float height = 1334);
+    BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, const BoardSprites& sprites,
+                   float width = 750, float height = 1334);
     // The cells drawn with `cellSprite` (may be null: squares), the overlays
     // with it and plain squares.
     BoardCellsView(std::shared_ptr<IBoardStyleProvider> styles, std::shared_ptr<Engine::Sprite> cellSprite,

@@ -8,9 +8,10 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
-std::shared_ptr<Engine::Sprite> Load(const std::filesystem::path& file, const char* name, Engine::Vector4 border) {
-    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile(file.string()), name, 100,
-                                                      border);
+std::shared_ptr<Engine::Sprite> Load(const std::filesystem::path& file, const char* name,
+                                     Engine::Vector4 border) {
+    return Engine::TextureLoader::SpriteOrPlaceholder(Engine::TextureLoader::FromPngFile(file.string()), name,
+                                                      100, border);
 }
 } // namespace
 

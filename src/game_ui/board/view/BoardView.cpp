@@ -25,19 +25,20 @@ namespace {
 constexpr float MarginBetweenCells = 1.0f;
 constexpr const char* FastAddAnimationKey = "fast_add_animation_enabled";
 
-Engine::Vector2 Slot(Gameplay::CellPos pos) { return {static_cast<float>(pos.Col), static_cast<float>(pos.Row)}; }
+Engine::Vector2 Slot(Gameplay::CellPos pos) {
+    return {static_cast<float>(pos.Col), static_cast<float>(pos.Row)};
+}
 } // namespace
 
-BoardView::BoardView(std::shared_ptr<ICellViewFactory> factory, IBoardStyleProviderCreator& styleProviderCreator,
+BoardView::BoardView(std::shared_ptr<ICellViewFactory> factory,
+                     IBoardStyleProviderCreator& styleProviderCreator,
                      const ScreenImprovementsWrapper& screenImprovements,
                      std::shared_ptr<const Economy::IRemoteBoolParams> remoteParams,
                      std::shared_ptr<const Data::IGameModelManager> gameModelManager)
     : _style(styleProviderCreator.GetBoardStyleProvider()),
-      _useNewAddAnimation(screenImprovements.UseNewAddAnimation()),
-      _cellViewFactory(std::move(factory)),
+      _useNewAddAnimation(screenImprovements.UseNewAddAnimation()), _cellViewFactory(std::move(factory)),
       _useColoredMatchAnimation(screenImprovements.UseColoredMatchAnimation()),
-      _extendedParamsProvider(std::move(remoteParams)),
-      _gameModelManager(std::move(gameModelManager)) {
+      _extendedParamsProvider(std::move(remoteParams)), _gameModelManager(std::move(gameModelManager)) {
     if (!_cellViewFactory) {
         throw Base::ArgumentNullException("cellViewFactory");
     }
@@ -50,9 +51,13 @@ BoardView::~BoardView() = default;
 
 // Lookups.
 
-bool BoardView::ContainsView(CellId id) const { return _views && _views->contains(id); }
+bool BoardView::ContainsView(CellId id) const {
+    return _views && _views->contains(id);
+}
 
-std::int32_t BoardView::ViewsCount() const { return _views ? static_cast<std::int32_t>(_views->size()) : 0; }
+std::int32_t BoardView::ViewsCount() const {
+    return _views ? static_cast<std::int32_t>(_views->size()) : 0;
+}
 
 CellController* BoardView::GetCellView(CellId id) const {
     if (!_views) {
@@ -129,8 +134,8 @@ void BoardView::SetCellView(CellId id, std::shared_ptr<CellController> controlle
 
 // Building and removing.
 
-std::shared_ptr<CellController> BoardView::CreateController(CellView* view, const Gameplay::BoardCellPtr& cell,
-                                                            Gameplay::CellPos pos) {
+std::shared_ptr<CellController>
+BoardView::CreateController(CellView* view, const Gameplay::BoardCellPtr& cell, Gameplay::CellPos pos) {
     auto controller = std::make_shared<CellController>(view, MarginBetweenCells);
     CellController::Data data;
     data.CellData = cell;
@@ -164,7 +169,8 @@ void BoardView::CreateViews(const std::vector<Gameplay::CellAndPos>& cells, floa
     }
 }
 
-CellController& BoardView::GetOrCreateCellView(CellId id, Gameplay::CellPos pos, Gameplay::BoardCellPtr data) {
+CellController& BoardView::GetOrCreateCellView(CellId id, Gameplay::CellPos pos,
+                                               Gameplay::BoardCellPtr data) {
     if (CellController* existing = GetCellView(id)) {
         return *existing;
     }
@@ -205,12 +211,24 @@ const BoardView::ViewMap& BoardView::Entries() const {
     return _views ? *_views : none;
 }
 
-void BoardView::Select(CellId id) { Controller(id).Select(false, 0); }
-void BoardView::ChangeSelectColor(CellId id, bool isMatchable) { Controller(id).ChangeSelectColor(isMatchable); }
-void BoardView::DragStart(CellId id) { Controller(id).DragStart(); }
-void BoardView::UnselectAnimated(CellId id) { Controller(id).UnselectAnimated(); }
-void BoardView::Drag(CellId id, bool isNeighbours) { Controller(id).Drag(isNeighbours, false, 0); }
-void BoardView::Undrag(CellId id) { Controller(id).Undrag(); }
+void BoardView::Select(CellId id) {
+    Controller(id).Select(false, 0);
+}
+void BoardView::ChangeSelectColor(CellId id, bool isMatchable) {
+    Controller(id).ChangeSelectColor(isMatchable);
+}
+void BoardView::DragStart(CellId id) {
+    Controller(id).DragStart();
+}
+void BoardView::UnselectAnimated(CellId id) {
+    Controller(id).UnselectAnimated();
+}
+void BoardView::Drag(CellId id, bool isNeighbours) {
+    Controller(id).Drag(isNeighbours, false, 0);
+}
+void BoardView::Undrag(CellId id) {
+    Controller(id).Undrag();
+}
 void BoardView::UndragAll() {
     for (const auto& entry : Entries()) {
         entry.second->Undrag();
@@ -221,7 +239,9 @@ void BoardView::UnselectAll(bool forcedTime) {
         entry.second->UnselectAndUndrag(forcedTime, false, 0);
     }
 }
-void BoardView::HighlightViaHint(CellId id, bool skipAnimation) { Controller(id).HighlightViaHint(true, skipAnimation, 0); }
+void BoardView::HighlightViaHint(CellId id, bool skipAnimation) {
+    Controller(id).HighlightViaHint(true, skipAnimation, 0);
+}
 void BoardView::DeHighlightViaHint(CellController& controller, bool skipAnimation) {
     controller.HighlightViaHint(false, skipAnimation, 0);
 }
@@ -230,17 +250,30 @@ void BoardView::HintUnhighlightAll() {
         entry.second->HighlightViaHint(false, false, 0);
     }
 }
-void BoardView::IdleHint(CellId id) { Controller(id).IdleHint(); }
-void BoardView::CancelIdleHint(CellId id) { Controller(id).CancelIdleHint(); }
-void BoardView::CloseCellView(CellId id, bool withHammer) { Controller(id).Close(false, 0, withHammer); }
-void BoardView::CloseCellViewAnimated(CellId id) { Controller(id).CloseNew(false, 0); }
-void BoardView::OnRemoveNumberBonusAnimation(const std::vector<CellId>& ids, const std::function<void()>& onComplete) {
+void BoardView::IdleHint(CellId id) {
+    Controller(id).IdleHint();
+}
+void BoardView::CancelIdleHint(CellId id) {
+    Controller(id).CancelIdleHint();
+}
+void BoardView::CloseCellView(CellId id, bool withHammer) {
+    Controller(id).Close(false, 0, withHammer);
+}
+void BoardView::CloseCellViewAnimated(CellId id) {
+    Controller(id).CloseNew(false, 0);
+}
+void BoardView::OnRemoveNumberBonusAnimation(const std::vector<CellId>& ids,
+                                             const std::function<void()>& onComplete) {
     for (const CellId id : ids) {
         Controller(id).CloseWithRemoveNumberBonus(false, 0, onComplete);
     }
 }
-void BoardView::DestroyCell(CellId id, float animDelay) { Controller(id).Destroying(false, animDelay); }
-void BoardView::SetPosition(CellId id, Gameplay::CellPos pos) { Controller(id).SetPosition(Slot(pos)); }
+void BoardView::DestroyCell(CellId id, float animDelay) {
+    Controller(id).Destroying(false, animDelay);
+}
+void BoardView::SetPosition(CellId id, Gameplay::CellPos pos) {
+    Controller(id).SetPosition(Slot(pos));
+}
 void BoardView::AnimatePositionForCollapse(CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease) {
     Controller(id).AnimatePositionForCollapse(Slot(pos), time, ease);
 }
@@ -249,7 +282,9 @@ void BoardView::AnimatePositionForShuffle(CellId id, Gameplay::CellPos pos, floa
     Controller(id).AnimatePositionForShuffle(Slot(pos), time, ease, disableBackground);
     throw Base::NotImplementedException("The shuffle animation is not finished.");
 }
-void BoardView::AnimateShake(CellId id, float duration) { Controller(id).AnimateShake(duration); }
+void BoardView::AnimateShake(CellId id, float duration) {
+    Controller(id).AnimateShake(duration);
+}
 void BoardView::ResetStateStyleAll() {
     for (const auto& entry : Entries()) {
         entry.second->ResetStateStyle(true);
@@ -306,8 +341,9 @@ void BoardView::PlayCellMatchLineAnimation(CellId a, CellId b, Gameplay::MatchTy
         const auto& pool = _cellViewFactory->CellViewMatchAnimationOverlayPoolNew();
         const auto burst = [&pool, matchType](CellController& cell, bool isFirst) {
             CellViewMatchAnimationOverlayNew* overlay = pool->GetOrCreateView(false);
-            overlay->Animate(matchType, cell.View(), isFirst,
-                             [pool](CellViewMatchAnimationOverlayNew* done) { pool->ReleaseView(done, false); });
+            overlay->Animate(matchType, cell.View(), isFirst, [pool](CellViewMatchAnimationOverlayNew* done) {
+                pool->ReleaseView(done, false);
+            });
         };
         burst(first, a.Value < b.Value);
         burst(second, b.Value < a.Value);
@@ -316,8 +352,8 @@ void BoardView::PlayCellMatchLineAnimation(CellId a, CellId b, Gameplay::MatchTy
     const auto& lines = _cellViewFactory->CellViewMatchAnimationLinePool();
     const auto play = [&lines, color](CellController* from, CellController* to) {
         CellViewMatchAnimationLine* line = lines->GetOrCreateView(false);
-        line->Animate(from ? from->View()->RectTransform : nullptr, to ? to->View()->RectTransform : nullptr, color,
-                      [lines, line] { lines->ReleaseView(line, false); });
+        line->Animate(from ? from->View()->RectTransform : nullptr, to ? to->View()->RectTransform : nullptr,
+                      color, [lines, line] { lines->ReleaseView(line, false); });
     };
     if (matchType == Gameplay::MatchType::RowToRow) {
         CellController* smaller = a.Value < b.Value ? &first : &second;

@@ -98,7 +98,8 @@ public:
     void CreateViews(const std::vector<Gameplay::CellAndPos>& cells, float cellViewSize);
     // The id's controller, made when it has none (drawn above the other
     // cells, except in the tutorial game).
-    CellController& GetOrCreateCellView(Gameplay::CellId id, Gameplay::CellPos pos, Gameplay::BoardCellPtr data);
+    CellController& GetOrCreateCellView(Gameplay::CellId id, Gameplay::CellPos pos,
+                                        Gameplay::BoardCellPtr data);
     void RemoveCellView(Gameplay::CellId id);
     // Nothing before the first CreateViews.
     void DestroyAllCells();
@@ -122,10 +123,12 @@ public:
     void CloseCellView(Gameplay::CellId id, bool withHammer);
     void CloseCellViewAnimated(Gameplay::CellId id);
     // `onComplete` is handed to every listed cell.
-    void OnRemoveNumberBonusAnimation(const std::vector<Gameplay::CellId>& ids, const std::function<void()>& onComplete);
+    void OnRemoveNumberBonusAnimation(const std::vector<Gameplay::CellId>& ids,
+                                      const std::function<void()>& onComplete);
     void DestroyCell(Gameplay::CellId id, float animDelay);
     void SetPosition(Gameplay::CellId id, Gameplay::CellPos pos);
-    void AnimatePositionForCollapse(Gameplay::CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease);
+    void AnimatePositionForCollapse(Gameplay::CellId id, Gameplay::CellPos pos, float time,
+                                    Engine::Ease ease);
     // Starts the cell's shuffle move, then throws NotImplementedException:
     // the shuffle is unfinished and no game event leads to it.
     void AnimatePositionForShuffle(Gameplay::CellId id, Gameplay::CellPos pos, float time, Engine::Ease ease,

@@ -14,8 +14,12 @@ namespace Corvane::Tallyrun::GameUi {
 // scene's start fills both. Either may be null between games.
 class BoardViewProvider {
 public:
-    const std::shared_ptr<Gameplay::SignalsToGameplay>& SignalsToGameplay() const { return _signalsToGameplay; }
-    void SetSignalsToGameplay(std::shared_ptr<Gameplay::SignalsToGameplay> value) { _signalsToGameplay = std::move(value); }
+    const std::shared_ptr<Gameplay::SignalsToGameplay>& SignalsToGameplay() const {
+        return _signalsToGameplay;
+    }
+    void SetSignalsToGameplay(std::shared_ptr<Gameplay::SignalsToGameplay> value) {
+        _signalsToGameplay = std::move(value);
+    }
     const std::shared_ptr<Gameplay::IGameUiLocker>& UiLocker() const { return _uiLocker; }
     void SetUiLocker(std::shared_ptr<Gameplay::IGameUiLocker> value) { _uiLocker = std::move(value); }
 

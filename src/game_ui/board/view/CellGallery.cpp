@@ -37,7 +37,8 @@ CellGallery::CellGallery(const std::filesystem::path& assets) {
     board->AddComponent<Engine::Image>()->SetColor(style->GetColor(BoardStyleColorKey::GridColor));
     Engine::GameObject* cells = Engine::GameObject::Create("Cells", board->transform());
     cells->rectTransform()->Stretch();
-    _factory = std::make_shared<CellViewFactory>(BoardTemplates::Create(_canvas->transform(), sprites, cells->rectTransform()));
+    _factory = std::make_shared<CellViewFactory>(
+        BoardTemplates::Create(_canvas->transform(), sprites, cells->rectTransform()));
 
     int index = 0;
     const auto add = [&](bool closed, int number) -> CellController& {
@@ -99,7 +100,8 @@ CellGallery::CellGallery(const std::filesystem::path& assets) {
     const auto colored = [this](Gameplay::MatchType type, bool first) {
         return [this, type, first](CellController& c) {
             c.Close(true, 0, false);
-            _factory->CellViewMatchAnimationOverlayPoolNew()->GetOrCreateView(false)->Animate(type, c.View(), first, {});
+            _factory->CellViewMatchAnimationOverlayPoolNew()->GetOrCreateView(false)->Animate(type, c.View(),
+                                                                                              first, {});
         };
     };
     timed(0.3f, false, 7, colored(Gameplay::MatchType::Vertical, true));

@@ -11,8 +11,7 @@
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
-template <typename T>
-T* Required(T* reference, const char* name) {
+template <typename T> T* Required(T* reference, const char* name) {
     if (!reference) {
         throw Base::ArgumentNullException(name);
     }
@@ -23,8 +22,8 @@ T* Required(T* reference, const char* name) {
 CellViewFactory::CellViewFactory(const CellViewFactoryViews& views) {
     Engine::Transform* root = Required(views.CellFactoryRoot, "CellFactoryRoot");
     Engine::Transform* cells = Required(views.ScrollCellsContent, "ScrollCellsContent");
-    _cellsPool = std::make_shared<UI::ViewPool<CellView>>(Required(views.CellViewTemplate, "CellViewTemplate"), root,
-                                                          CellsPoolSize);
+    _cellsPool = std::make_shared<UI::ViewPool<CellView>>(
+        Required(views.CellViewTemplate, "CellViewTemplate"), root, CellsPoolSize);
     _cellViewMatchAnimationOverlayPool = std::make_shared<UI::ViewPool<CellViewMatchAnimationOverlay>>(
         Required(views.MatchAnimationOverlay, "MatchAnimationOverlay"), cells, 4);
     _cellViewMatchAnimationOverlayPoolNew = std::make_shared<UI::ViewPool<CellViewMatchAnimationOverlayNew>>(
@@ -47,6 +46,8 @@ CellView* CellViewFactory::GetOrCreateView(Gameplay::CellId id, bool setLastSibl
     return view;
 }
 
-void CellViewFactory::ReleaseView(CellView* view, bool resetParent) { _cellsPool->ReleaseView(view, resetParent); }
+void CellViewFactory::ReleaseView(CellView* view, bool resetParent) {
+    _cellsPool->ReleaseView(view, resetParent);
+}
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -51,7 +51,8 @@ public:
     CellViewHintWaveAnimationOverlayPool() const override {
         return _cellViewHintWaveAnimationOverlayPool;
     }
-    const std::shared_ptr<UI::IViewPool<CellViewMatchAnimationLine>>& CellViewMatchAnimationLinePool() const override {
+    const std::shared_ptr<UI::IViewPool<CellViewMatchAnimationLine>>&
+    CellViewMatchAnimationLinePool() const override {
         return _cellViewMatchAnimationLinePool;
     }
 

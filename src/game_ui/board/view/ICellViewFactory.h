@@ -28,7 +28,8 @@ public:
     CellViewSelectAnimationOverlayPool() const = 0;
     virtual const std::shared_ptr<UI::IViewPool<CellViewHintWaveAnimationOverlay>>&
     CellViewHintWaveAnimationOverlayPool() const = 0;
-    virtual const std::shared_ptr<UI::IViewPool<CellViewMatchAnimationLine>>& CellViewMatchAnimationLinePool() const = 0;
+    virtual const std::shared_ptr<UI::IViewPool<CellViewMatchAnimationLine>>&
+    CellViewMatchAnimationLinePool() const = 0;
 
     // The last released view or a new one, shown, with its background on and
     // `id` set; moved last among its siblings (drawn on top) when

@@ -18,7 +18,8 @@ public:
 
     // The parent of the widget's message, which outlives the widget, and
     // the message's start position in the parent's space.
-    virtual void Initialize(Engine::RectTransform& messageParent, std::array<float, 3> messageStartPosition) = 0;
+    virtual void Initialize(Engine::RectTransform& messageParent,
+                            std::array<float, 3> messageStartPosition) = 0;
     // True when an animation started: `onComplete` (may be empty) is then
     // called once it has ended, never after StopAnimation. False: nothing
     // shows and `onComplete` is never called.

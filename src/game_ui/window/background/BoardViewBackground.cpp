@@ -142,8 +142,9 @@ void BoardViewBackground::PopulateMesh(VertexHelper& vh) const {
     vh = _mesh;
 }
 
-void BoardViewBackground::SetReports(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
-                                     std::shared_ptr<Platform::IVaneCrashlytics> crashlytics) {
+void BoardViewBackground::SetReports(
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors,
+    std::shared_ptr<Platform::IVaneCrashlytics> crashlytics) {
     _errors = Platform::NoGameErrors::Or(std::move(errors));
     _crashlytics = Platform::NoCrashReports::Or(std::move(crashlytics));
 }

@@ -82,8 +82,9 @@ void AdsBannerManager::UpdateHeight() {
 }
 
 Engine::RectTransform* AdsBannerManager::RegularSpace() const {
-    return _regularHandler && _regularHandler->isActiveAndEnabled() ? _regularHandler->gameObject()->rectTransform()
-                                                                     : nullptr;
+    return _regularHandler && _regularHandler->isActiveAndEnabled()
+               ? _regularHandler->gameObject()->rectTransform()
+               : nullptr;
 }
 
 void AdsBannerManager::Publish(float height) {

@@ -31,7 +31,9 @@ void AdaptiveButtonLayoutText::Awake() {
     SetupAutoSizing();
 }
 
-void AdaptiveButtonLayoutText::Start() { ApplyWidthRule(); }
+void AdaptiveButtonLayoutText::Start() {
+    ApplyWidthRule();
+}
 
 void AdaptiveButtonLayoutText::RefreshLayout() {
     if (autoFindTexts) {

@@ -39,14 +39,16 @@ void PlayPath(BonusModificatorView* view, std::vector<State> path, std::size_t n
     auto tween = view->SetStateTween(state, false, false);
     // A state's own completion snaps its look; the next one starts after a
     // short rest so each look can be seen.
-    Engine::Tweens::DelayedCall(tween ? tween->Duration() + 0.25f : 0,
-                                [view, path = std::move(path), next] { PlayPath(view, path, next + 1); }, false)
+    Engine::Tweens::DelayedCall(
+        tween ? tween->Duration() + 0.25f : 0,
+        [view, path = std::move(path), next] { PlayPath(view, path, next + 1); }, false)
         .SetLink(view->gameObject());
 }
 
 } // namespace
 
-void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catalog, const std::filesystem::path& assets,
+void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catalog,
+                           const std::filesystem::path& assets,
                            const Localization::ILocalizationController& l10n, std::ostream& out) {
     page.Visuals = LoadBonusModificatorVisuals(assets.string());
     page.Catalog = std::move(catalog);
@@ -60,9 +62,11 @@ void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catal
     canvasObject->AddComponent<Engine::GraphicRaycaster>();
     page.Root = canvasObject;
 
-    Engine::GameObject* background = UI::TemplateParts::Node("Background", canvasObject->transform(), {0, 0}, {1, 1});
+    Engine::GameObject* background =
+        UI::TemplateParts::Node("Background", canvasObject->transform(), {0, 0}, {1, 1});
     UI::TemplateParts::Fill(background, Engine::Color::FromBytes(0x2B, 0x3F, 0x9E));
-    Engine::GameObject* title = UI::TemplateParts::Node("Title", background->transform(), {0, 1}, {1, 1}, {0, 48}, {0, -34});
+    Engine::GameObject* title =
+        UI::TemplateParts::Node("Title", background->transform(), {0, 1}, {1, 1}, {0, 48}, {0, -34});
     UI::TemplateParts::KeyedLabel(title, page.Visuals.BonusTitle.c_str(), 24, Engine::Color::white());
 
     const auto score = MakeBonus(BonusModificatorType::Score, 0, false, true, true);
@@ -81,12 +85,14 @@ void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catal
         const int row = i / 3;
         BonusModificatorView* view = BuildBonusModificatorView(background->transform(), page.Visuals, l10n);
         view->gameObject()->SetName("Card" + std::to_string(i));
-        view->rectTransform()->SetAnchoredPosition({(static_cast<float>(column) - 1) * 118.0f,
-                                                    150.0f - static_cast<float>(row) * 270.0f});
-        view->Setup(State::None, shown[i].Offer, page.Catalog, shown[i].IsStage, 0.15f * static_cast<float>(column));
-        page.Taps.push_back(view->SubscribeBodyClicked([&out, i] { out << "card " << i << " OnBodyButtonClick" << std::endl; }));
-        page.Taps.push_back(
-            view->SubscribeChooseClicked([&out, i] { out << "card " << i << " OnRewardedButtonClick" << std::endl; }));
+        view->rectTransform()->SetAnchoredPosition(
+            {(static_cast<float>(column) - 1) * 118.0f, 150.0f - static_cast<float>(row) * 270.0f});
+        view->Setup(State::None, shown[i].Offer, page.Catalog, shown[i].IsStage,
+                    0.15f * static_cast<float>(column));
+        page.Taps.push_back(view->SubscribeBodyClicked(
+            [&out, i] { out << "card " << i << " OnBodyButtonClick" << std::endl; }));
+        page.Taps.push_back(view->SubscribeChooseClicked(
+            [&out, i] { out << "card " << i << " OnRewardedButtonClick" << std::endl; }));
         PlayPath(view, shown[i].Path, 0);
     }
     // The gallery runs without the game's localisation listener, so its

@@ -32,7 +32,8 @@ struct BonusGalleryPage {
 
 // Builds the page into `page` (kept where it is: the cards point into it)
 // over the shipped `catalog`, which the caller reads.
-void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catalog, const std::filesystem::path& assets,
+void BuildBonusGalleryPage(BonusGalleryPage& page, BonusModificatorCatalog catalog,
+                           const std::filesystem::path& assets,
                            const Localization::ILocalizationController& l10n, std::ostream& out);
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 void RegisterBonusGalleryPages(Gallery::GalleryPageRegistry& pages, BonusCatalogReader readCatalog) {
     pages.Register(Gallery::MakeGalleryPage(
         "bonus",
-        [readCatalog = std::move(readCatalog)](const Gallery::GalleryPageRun& run) -> Gallery::GalleryPageState {
+        [readCatalog =
+             std::move(readCatalog)](const Gallery::GalleryPageRun& run) -> Gallery::GalleryPageState {
             // Kept in place: the cards point into it.
             auto page = std::make_shared<BonusGalleryPage>();
             BuildBonusGalleryPage(*page, readCatalog(run.Assets), run.Assets, *run.Texts, run.Out);

@@ -61,10 +61,10 @@ BonusModificatorTagTooltipView* BuildTooltip(Transform* tag) {
     tooltip->_text = Label(textObject, 12, Color::white(), Engine::TextAlignmentOptions::Left);
     tooltip->_textLayoutElement = textObject->AddComponent<Engine::LayoutElement>();
     GameObject* defaultTale = Node("DefaultTale", position->transform(), {0, 1}, {0, 1}, {8, 6},
-                                {-BonusModificatorTagTooltipView::TooltipDefaultPosition, 3});
+                                   {-BonusModificatorTagTooltipView::TooltipDefaultPosition, 3});
     Fill(defaultTale, TooltipFace);
     GameObject* lastTale = Node("LastTale", position->transform(), {0, 1}, {0, 1}, {8, 6},
-                             {-BonusModificatorTagTooltipView::TooltipLastPosition, 3});
+                                {-BonusModificatorTagTooltipView::TooltipLastPosition, 3});
     Fill(lastTale, TooltipFace);
     lastTale->SetActive(false);
     tooltip->_toolTipCanvasGroup = group;
@@ -78,7 +78,8 @@ BonusModificatorTagTooltipView* BuildTooltip(Transform* tag) {
 }
 
 BonusModificatorTagView* BuildTag(Transform* slot, int index) {
-    GameObject* object = Node(("Tag" + std::to_string(index)).c_str(), slot, Centre, Centre, {BarHeight, BarHeight});
+    GameObject* object =
+        Node(("Tag" + std::to_string(index)).c_str(), slot, Centre, Centre, {BarHeight, BarHeight});
     auto* tag = object->AddComponent<BonusModificatorTagView>();
     Fill(object, Color(0, 0, 0, 0), true);
     object->AddComponent<Engine::Button>();
@@ -122,8 +123,8 @@ BonusModificatorTagContainerView* BuildBonusModificatorTagContainerView(Transfor
     bar->_textCanvasGroup->SetAlpha(0);
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Node(("TagSlot" + std::to_string(i)).c_str(), container->transform(), Centre, Centre,
-                                {BonusModificatorTagContainerView::TagWidth, BarHeight});
+        GameObject* slot = Node(("TagSlot" + std::to_string(i)).c_str(), container->transform(), Centre,
+                                Centre, {BonusModificatorTagContainerView::TagWidth, BarHeight});
         bar->_tagPosRectTransforms.push_back(slot->rectTransform());
         bar->_bonusModificatorTags.push_back(BuildTag(slot->transform(), i));
         slot->SetActive(false);

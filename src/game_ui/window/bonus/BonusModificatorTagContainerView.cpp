@@ -48,7 +48,8 @@ template <class T> void MapAll(std::vector<T*>& list, const Engine::CloneMap& ma
 
 } // namespace
 
-void BonusModificatorTagContainerView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagContainerView>& d) {
+void BonusModificatorTagContainerView::DescribeCopy(
+    Engine::CopyDescription<BonusModificatorTagContainerView>& d) {
     using Bar = BonusModificatorTagContainerView;
     d.Base<Engine::Behaviour>()
         .Mapped(&Bar::_bonusModificatorTags, &MapAll<BonusModificatorTagView>)
@@ -99,7 +100,8 @@ Engine::Tween BonusModificatorTagContainerView::SlotWidth(Engine::RectTransform*
         .SetLink(slot->gameObject());
 }
 
-void BonusModificatorTagContainerView::Setup(const std::vector<BonusModificatorData>& shown, std::int32_t totalCount) {
+void BonusModificatorTagContainerView::Setup(const std::vector<BonusModificatorData>& shown,
+                                             std::int32_t totalCount) {
     _tagCount = totalCount;
     (void)CheckShowCountTag(totalCount, true);
     SetupTag(shown);
@@ -131,8 +133,9 @@ void BonusModificatorTagContainerView::SetupTag(BonusModificatorTagView& tag, bo
     const std::int32_t variant = ActualSubType(bonus);
     const BonusModificatorCatalog& catalog = *_bonusModificatorCatalog;
     const auto at = [](const std::vector<BonusIcon>& icons, std::int32_t index) -> BonusIcon {
-        return index >= 0 && static_cast<std::size_t>(index) < icons.size() ? icons[static_cast<std::size_t>(index)]
-                                                                             : nullptr;
+        return index >= 0 && static_cast<std::size_t>(index) < icons.size()
+                   ? icons[static_cast<std::size_t>(index)]
+                   : nullptr;
     };
     const auto amount = [](const char* format, std::optional<std::int32_t> value) {
         return value ? Base::Format(format, *value) : std::string();
@@ -156,23 +159,32 @@ void BonusModificatorTagContainerView::SetupTag(BonusModificatorTagView& tag, bo
         text = amount("\u00D7{0}", catalog.Multiplier(variant));
         icon = at(_visuals->TagIconsScore, variant);
         break;
-    case BonusModificatorType::RemoveNumbers: icon = at(_visuals->TagIconsRemoveNumbers, variant); break;
-    case BonusModificatorType::Field: icon = at(_visuals->TagIconsRow, variant); break;
-    default: return;
+    case BonusModificatorType::RemoveNumbers:
+        icon = at(_visuals->TagIconsRemoveNumbers, variant);
+        break;
+    case BonusModificatorType::Field:
+        icon = at(_visuals->TagIconsRow, variant);
+        break;
+    default:
+        return;
     }
-    tag.Setup(icon, text, GetTooltipText(bonus, isStage),
-              [this](const BonusModificatorTagView* t) { return IsLastTag(t); }, bonus,
-              [this](const BonusModificatorTagView* t) { return GetTagIndex(t); });
+    tag.Setup(
+        icon, text, GetTooltipText(bonus, isStage),
+        [this](const BonusModificatorTagView* t) { return IsLastTag(t); }, bonus,
+        [this](const BonusModificatorTagView* t) { return GetTagIndex(t); });
 }
 
-std::string BonusModificatorTagContainerView::GetTooltipText(const BonusModificatorData& bonus, bool isStage) const {
+std::string BonusModificatorTagContainerView::GetTooltipText(const BonusModificatorData& bonus,
+                                                             bool isStage) const {
     if (!_visuals || !_bonusModificatorCatalog || !_l10n) {
         return {};
     }
-    return _visuals->GetDescription(TypeOf(bonus), ActualSubType(bonus), *_bonusModificatorCatalog, isStage, *_l10n);
+    return _visuals->GetDescription(TypeOf(bonus), ActualSubType(bonus), *_bonusModificatorCatalog, isStage,
+                                    *_l10n);
 }
 
-std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag(std::int32_t tagCount, bool instant) {
+std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag(std::int32_t tagCount,
+                                                                                 bool instant) {
     Engine::RectTransform* slot = _textPosRectTransform;
     if (!slot || !_textCanvasGroup) {
         return std::nullopt;
@@ -196,7 +208,8 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag
             }
         });
         sequence.Append(SlotWidth(slot, digitWidth, WidthSeconds).SetEase(BonusEases::CurveDefault()));
-        sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 1, WidthSeconds).SetEase(BonusEases::CurveDefault()));
+        sequence.Join(
+            Engine::Tweens::Alpha(_textCanvasGroup, 1, WidthSeconds).SetEase(BonusEases::CurveDefault()));
         sequence.SetLink(gameObject());
         return sequence;
     }
@@ -217,7 +230,8 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::CheckShowCountTag
         Rebuild();
     });
     sequence.Append(SlotWidth(slot, digitWidth, CounterHideSeconds).SetEase(BonusEases::CurveDefault()));
-    sequence.Join(Engine::Tweens::Alpha(_textCanvasGroup, 0, CounterHideSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(
+        Engine::Tweens::Alpha(_textCanvasGroup, 0, CounterHideSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.AppendCallback([this, slot] {
         SetWidth(slot, -Spacing());
         if (_tagCountText) {
@@ -267,11 +281,12 @@ std::optional<Engine::Tween> BonusModificatorTagContainerView::AddNewTag(const B
     return sequence;
 }
 
-Engine::Tween BonusModificatorTagContainerView::HideTagsTween(const std::vector<BonusModificatorData>& remaining,
-                                                              const std::vector<BonusModificatorData>& dropped) {
+Engine::Tween
+BonusModificatorTagContainerView::HideTagsTween(const std::vector<BonusModificatorData>& remaining,
+                                                const std::vector<BonusModificatorData>& dropped) {
     const bool commonTags = _isCommonTagShown && _isCommonTagShown();
-    _tagCount -= static_cast<std::int32_t>(
-        std::ranges::count_if(dropped, [commonTags](const auto& bonus) { return commonTags || bonus.IsPermanent; }));
+    _tagCount -= static_cast<std::int32_t>(std::ranges::count_if(
+        dropped, [commonTags](const auto& bonus) { return commonTags || bonus.IsPermanent; }));
 
     // Tags of dropped bonuses, each dropped bonus matching one tag at most.
     std::vector<BonusModificatorTagView*> removed;
@@ -348,7 +363,8 @@ Engine::Tween BonusModificatorTagContainerView::HideTagsTween(const std::vector<
             Engine::RectTransform* slot = _tagPosRectTransforms.front();
             SetWidth(slot, -Spacing());
             slot->gameObject()->SetActive(true);
-            slot->SetSiblingIndex(_textPosRectTransform && _textPosRectTransform->parent() == slot->parent() ? 1 : 0);
+            slot->SetSiblingIndex(
+                _textPosRectTransform && _textPosRectTransform->parent() == slot->parent() ? 1 : 0);
             Rebuild();
             MoveTo(_bonusModificatorTags, 0, target);
             MoveTo(_tagPosRectTransforms, 0, target);
@@ -388,9 +404,11 @@ Engine::RectTransform* BonusModificatorTagContainerView::GetTagRectTransform(int
         return _layoutGroupRectTransform;
     }
     if (index + _tagCount > 2) {
-        return _tagPosRectTransforms[static_cast<std::size_t>(std::clamp(index + slots - count, 0, slots - 1))];
+        return _tagPosRectTransforms[static_cast<std::size_t>(
+            std::clamp(index + slots - count, 0, slots - 1))];
     }
-    Engine::RectTransform* slot = _tagPosRectTransforms[static_cast<std::size_t>(std::clamp(index, 0, slots - 1))];
+    Engine::RectTransform* slot =
+        _tagPosRectTransforms[static_cast<std::size_t>(std::clamp(index, 0, slots - 1))];
     slot->gameObject()->SetActive(true);
     slot->SetAsLastSibling();
     Rebuild();
@@ -399,7 +417,8 @@ Engine::RectTransform* BonusModificatorTagContainerView::GetTagRectTransform(int
 
 int BonusModificatorTagContainerView::GetTagIndex(const BonusModificatorTagView* tag) const {
     const auto found = std::ranges::find(_bonusModificatorTags, tag);
-    return found == _bonusModificatorTags.end() ? -1 : static_cast<int>(found - _bonusModificatorTags.begin());
+    return found == _bonusModificatorTags.end() ? -1
+                                                : static_cast<int>(found - _bonusModificatorTags.begin());
 }
 
 bool BonusModificatorTagContainerView::IsLastTag(const BonusModificatorTagView* tag) const {

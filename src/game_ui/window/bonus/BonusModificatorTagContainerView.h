@@ -35,7 +35,8 @@ class BonusModificatorTagView;
 // tags follow, oldest first. A shown slot is TagWidth wide, a collapsed one
 // -spacing wide so it takes no room. Main thread only; Bind must come before
 // the first Setup.
-class BonusModificatorTagContainerView final : public Engine::Behaviour, public IBonusModificatorTagContainerView {
+class BonusModificatorTagContainerView final : public Engine::Behaviour,
+                                               public IBonusModificatorTagContainerView {
 public:
     static constexpr float CountText1DigitsWidth = 15;
     static constexpr float CountText2DigitsWidth = 22;

@@ -15,7 +15,8 @@
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
-void BonusModificatorTagTooltipView::DescribeCopy(Engine::CopyDescription<BonusModificatorTagTooltipView>& d) {
+void BonusModificatorTagTooltipView::DescribeCopy(
+    Engine::CopyDescription<BonusModificatorTagTooltipView>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&BonusModificatorTagTooltipView::_toolTipCanvasGroup)
         .Reference(&BonusModificatorTagTooltipView::_text)
@@ -38,7 +39,9 @@ bool BonusModificatorTagTooltipView::IsShown() const {
     return _toolTipCanvasGroup && _toolTipCanvasGroup->alpha() > 0;
 }
 
-bool BonusModificatorTagTooltipView::ShownThisFrame() const { return _shownFrame == Engine::Time::frameCount(); }
+bool BonusModificatorTagTooltipView::ShownThisFrame() const {
+    return _shownFrame == Engine::Time::frameCount();
+}
 
 void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool isLastTag, int index) {
     if (!_toolTipCanvasGroup || !_text) {
@@ -57,7 +60,8 @@ void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool i
     const float maxWidth = index >= 0 && static_cast<std::size_t>(index) < _tooltipMaxWidth.size()
                                ? _tooltipMaxWidth[static_cast<std::size_t>(index)]
                                : 0;
-    if (_textLayoutElement && maxWidth > 0 && Engine::LayoutUtility::GetPreferredWidth(_textRectTransform) >= maxWidth &&
+    if (_textLayoutElement && maxWidth > 0 &&
+        Engine::LayoutUtility::GetPreferredWidth(_textRectTransform) >= maxWidth &&
         !Corvane::Utils::ScreenUtils::IsTablet()) {
         _textLayoutElement->SetPreferredWidth(maxWidth);
     }
@@ -70,8 +74,8 @@ void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool i
         _defaultTale->SetActive(!isLastTag);
     }
     if (_tooltipRectTransform) {
-        _tooltipRectTransform->SetAnchoredPosition(
-            {isLastTag ? TooltipLastPosition : TooltipDefaultPosition, _tooltipRectTransform->anchoredPosition().y});
+        _tooltipRectTransform->SetAnchoredPosition({isLastTag ? TooltipLastPosition : TooltipDefaultPosition,
+                                                    _tooltipRectTransform->anchoredPosition().y});
     }
     group->SetAnchoredPosition(_tooltipStartPos);
     _toolTipCanvasGroup->SetBlocksRaycasts(true);
@@ -82,7 +86,8 @@ void BonusModificatorTagTooltipView::ShowTooltip(const std::string& text, bool i
         .SetEase(BonusEases::TooltipAppear());
     // On real time, so a paused game still hides it; owned by the group so
     // killing the group's tweens cancels it.
-    Engine::Tweens::DelayedCall(TooltipHideAfterTime, [this] { HideToolTip(true); }, true)
+    Engine::Tweens::DelayedCall(
+        TooltipHideAfterTime, [this] { HideToolTip(true); }, true)
         .SetLink(_toolTipCanvasGroup->gameObject())
         .SetId(Engine::TweenId(_toolTipCanvasGroup));
 }

@@ -82,7 +82,8 @@ std::optional<Engine::Tween> BonusModificatorTagView::Show(bool instant) {
     _canvasGroup->SetAlpha(0);
     _rectTransform->SetLocalScale({0.5f, 0.5f, 0.5f});
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 1, ShowSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(
+        Engine::Tweens::LocalScale(_rectTransform, 1, ShowSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 1, ShowSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.SetLink(gameObject());
     return sequence;
@@ -90,10 +91,12 @@ std::optional<Engine::Tween> BonusModificatorTagView::Show(bool instant) {
 
 Engine::Tween BonusModificatorTagView::Hide(bool withUp) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Join(Engine::Tweens::LocalScale(_rectTransform, 0.8f, HideSeconds).SetEase(BonusEases::CurveDefault()));
+    sequence.Join(
+        Engine::Tweens::LocalScale(_rectTransform, 0.8f, HideSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.Join(Engine::Tweens::Alpha(_canvasGroup, 0, HideSeconds).SetEase(BonusEases::CurveDefault()));
     if (withUp) {
-        sequence.Join(Engine::Tweens::AnchoredPositionY(_rectTransform, HideUpY, HideUpSeconds).SetEase(BonusEases::CurveDefault()));
+        sequence.Join(Engine::Tweens::AnchoredPositionY(_rectTransform, HideUpY, HideUpSeconds)
+                          .SetEase(BonusEases::CurveDefault()));
     }
     sequence.SetLink(gameObject());
     return sequence;

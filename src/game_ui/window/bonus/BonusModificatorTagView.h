@@ -43,7 +43,8 @@ public:
     Base::Event<> OnTagClick;
 
     void Setup(const BonusIcon& icon, const std::string& text, std::string tooltipText,
-               std::function<bool(const BonusModificatorTagView*)> isLastTag, const BonusModificatorData& bonus,
+               std::function<bool(const BonusModificatorTagView*)> isLastTag,
+               const BonusModificatorData& bonus,
                std::function<int(const BonusModificatorTagView*)> getIndex);
     std::optional<Engine::Tween> Show(bool instant);
     Engine::Tween Hide(bool withUp);

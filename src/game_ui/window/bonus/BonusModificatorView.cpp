@@ -54,7 +54,8 @@ void SetAlpha(Engine::Graphic* graphic, float alpha) {
     }
 }
 void SetAlpha(Engine::CanvasGroup* group, float alpha) {
-    if (group) group->SetAlpha(alpha);
+    if (group)
+        group->SetAlpha(alpha);
 }
 // A colour change that keeps the graphic's alpha, as the fades own it.
 void SetRgb(Engine::Graphic* graphic, Color color) {
@@ -64,13 +65,16 @@ void SetRgb(Engine::Graphic* graphic, Color color) {
     }
 }
 void SetActive(Engine::Component* component, bool active) {
-    if (component) component->gameObject()->SetActive(active);
+    if (component)
+        component->gameObject()->SetActive(active);
 }
 void SetActive(Engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
+    if (object)
+        object->SetActive(active);
 }
 void SetPosition(Engine::Component* component, Vector2 position) {
-    if (component) component->rectTransform()->SetAnchoredPosition(position);
+    if (component)
+        component->rectTransform()->SetAnchoredPosition(position);
 }
 Tween MoveY(Engine::Component* component, float y, float duration) {
     return Tweens::AnchoredPositionY(component->rectTransform(), y, duration);
@@ -98,14 +102,15 @@ void BonusModificatorView::Bind(const BonusModificatorVisuals& visuals,
     _l10n = &l10n;
 }
 
-void BonusModificatorView::Setup(State state, const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog,
-                                 bool isStage, float wheelDelay) {
+void BonusModificatorView::Setup(State state, const BonusModificatorData& bonus,
+                                 const BonusModificatorCatalog& catalog, bool isStage, float wheelDelay) {
     gameObject()->SetActive(true);
     _chosenBonus = bonus;
     _bonusModificatorCatalog = catalog;
     _isStage = isStage;
     _wheelAnimation->Init(*_visuals, 6, 18, wheelDelay);
-    SetIcon(_visuals->GetSpriteIcon(bonus), _visuals->GetShadowSpriteIcon(bonus), _visuals->IconShadowColorDefault);
+    SetIcon(_visuals->GetSpriteIcon(bonus), _visuals->GetShadowSpriteIcon(bonus),
+            _visuals->IconShadowColorDefault);
     SetActive(_counterRoot, HasCounter(TypeOf(bonus)));
     // Only the ReadyChoose animation writes the counter; a card restored
     // straight into a later state would otherwise show an empty one.
@@ -134,11 +139,16 @@ void BonusModificatorView::SetIcon(const BonusIcon& icon, const BonusIcon& shado
 std::optional<std::int32_t> BonusModificatorView::GetCounterText(bool isRewarded) const {
     const std::int32_t variant = isRewarded ? RewardedSubType(_chosenBonus) : _chosenBonus.SubType;
     switch (TypeOf(_chosenBonus)) {
-    case BonusModificatorType::Score: return _bonusModificatorCatalog.Multiplier(variant);
-    case BonusModificatorType::Coins: return _bonusModificatorCatalog.Coins(variant);
-    case BonusModificatorType::ExtraHint: return _bonusModificatorCatalog.Hints(variant);
-    case BonusModificatorType::ExtraPlus: return _bonusModificatorCatalog.Plus(variant);
-    default: return std::nullopt;
+    case BonusModificatorType::Score:
+        return _bonusModificatorCatalog.Multiplier(variant);
+    case BonusModificatorType::Coins:
+        return _bonusModificatorCatalog.Coins(variant);
+    case BonusModificatorType::ExtraHint:
+        return _bonusModificatorCatalog.Hints(variant);
+    case BonusModificatorType::ExtraPlus:
+        return _bonusModificatorCatalog.Plus(variant);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -155,7 +165,8 @@ std::string BonusModificatorView::GetCounterString(bool isRewarded) const {
 }
 
 std::string BonusModificatorView::Description(std::int32_t subType) const {
-    return _visuals->GetDescription(TypeOf(_chosenBonus), subType, _bonusModificatorCatalog, _isStage, *_l10n);
+    return _visuals->GetDescription(TypeOf(_chosenBonus), subType, _bonusModificatorCatalog, _isStage,
+                                    *_l10n);
 }
 
 std::optional<Tween> BonusModificatorView::SetStateTween(State state, bool instant, bool hideAll) {
@@ -165,13 +176,20 @@ std::optional<Tween> BonusModificatorView::SetStateTween(State state, bool insta
     }
     Tween tween = [&] {
         switch (state) {
-        case State::Start: return StartTimeline();
-        case State::ReadyChoose: return ReadyChooseTimeline();
-        case State::Chosen: return ChosenTimeline();
-        case State::Rewarded: return RewardedTimeline();
-        case State::NoRewarded: return NoRewardedTimeline();
-        case State::Hide: return HideTimeline(hideAll);
-        default: return Tween(Tweens::NewSequence());
+        case State::Start:
+            return StartTimeline();
+        case State::ReadyChoose:
+            return ReadyChooseTimeline();
+        case State::Chosen:
+            return ChosenTimeline();
+        case State::Rewarded:
+            return RewardedTimeline();
+        case State::NoRewarded:
+            return NoRewardedTimeline();
+        case State::Hide:
+            return HideTimeline(hideAll);
+        default:
+            return Tween(Tweens::NewSequence());
         }
     }();
     // Its callbacks work on the card: the card's end ends it.
@@ -221,7 +239,8 @@ Tween BonusModificatorView::ReadyChooseTimeline() {
     Engine::Sequence sequence = Tweens::NewSequence();
     sequence.Insert(0, eased(Tweens::Alpha(_description, 1, kStateSeconds)));
     sequence.Insert(0, eased(MoveY(_description, ReadyDescriptionPosition.y, kStateSeconds)));
-    sequence.Insert(0, eased(Tweens::AnchoredPositionY(_permanentLabelRoot, PermanentLabelEndPosition.y, kStateSeconds)));
+    sequence.Insert(
+        0, eased(Tweens::AnchoredPositionY(_permanentLabelRoot, PermanentLabelEndPosition.y, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_permanentLabel, 1, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::AnchoredPositionY(_counterRoot, CounterPosition.y, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_counter, 1, kStateSeconds)));
@@ -244,7 +263,8 @@ Tween BonusModificatorView::ChosenTimeline() {
     Engine::Sequence sequence = Tweens::NewSequence();
     sequence.Insert(0, eased(Tweens::AnchoredPositionY(_bodyRoot, ChosenPosition.y, kStateSeconds)));
     sequence.Insert(0, eased(MoveY(_description, ChosenPositionDescription.y, kStateSeconds)));
-    sequence.Insert(0, eased(Tweens::AnchoredPositionY(_chooseAreaRoot, ChooseAreaPosition.y, kStateSeconds)));
+    sequence.Insert(0,
+                    eased(Tweens::AnchoredPositionY(_chooseAreaRoot, ChooseAreaPosition.y, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_chooseArea, 1, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_bodyBorder, 1, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_bodyShadow, 0, kStateSeconds)));
@@ -274,7 +294,8 @@ Tween BonusModificatorView::RewardedTimeline() {
     _rayRoot->SetAnchoredPosition(RayStartPosition);
 
     const auto slideChooseArea = [this](Engine::Sequence& s, float at) {
-        s.Insert(at, Tweens::AnchoredPositionY(_chooseAreaRoot, ChooseAreaPosition.y, 0.3f).SetEase(CurveShowRewarded()));
+        s.Insert(at, Tweens::AnchoredPositionY(_chooseAreaRoot, ChooseAreaPosition.y, 0.3f)
+                         .SetEase(CurveShowRewarded()));
         s.Insert(at, Tweens::Alpha(_chooseArea, 1, 0.3f).SetEase(CurveShowRewarded()));
     };
     if (!enhanced) {
@@ -293,8 +314,8 @@ Tween BonusModificatorView::RewardedTimeline() {
     Engine::Sequence icon = Tweens::NewSequence();
     icon.Append(Tweens::Alpha(_iconCanvasGroup, 0, 0.2f));
     icon.AppendCallback([this] {
-        SetIcon(_visuals->GetRewardedSpriteIcon(_chosenBonus), _visuals->GetRewardedShadowSpriteIcon(_chosenBonus),
-                _visuals->IconShadowColorRewarded);
+        SetIcon(_visuals->GetRewardedSpriteIcon(_chosenBonus),
+                _visuals->GetRewardedShadowSpriteIcon(_chosenBonus), _visuals->IconShadowColorRewarded);
     });
     icon.Append(Tweens::LocalScale(_iconRoot, 0.8f, 0.2f));
     icon.Append(Tweens::Alpha(_iconCanvasGroup, 1, 0.2f));
@@ -338,14 +359,17 @@ Tween BonusModificatorView::NoRewardedTimeline() {
     sequence.Insert(0, eased(Tweens::Alpha(_bodyShadow, 0, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_counterShadow, 0, kStateSeconds)));
     sequence.Insert(0, eased(Tweens::Alpha(_chooseArea, 0, kStateSeconds)));
-    const Color textColor = enhanced ? _visuals->TextColorRewardedDisabled : _visuals->TextColorDefaultDisabled;
-    sequence.Insert(0, eased(Tweens::Alpha(enhanced ? _bodyRewardedDisabled : _bodyDisabled, 1, kStateSeconds)));
-    sequence.Insert(0, eased(Tweens::Alpha(enhanced ? _counterRewardedDisabled : _counterDisabled, 1, kStateSeconds)));
+    const Color textColor =
+        enhanced ? _visuals->TextColorRewardedDisabled : _visuals->TextColorDefaultDisabled;
+    sequence.Insert(0,
+                    eased(Tweens::Alpha(enhanced ? _bodyRewardedDisabled : _bodyDisabled, 1, kStateSeconds)));
+    sequence.Insert(
+        0, eased(Tweens::Alpha(enhanced ? _counterRewardedDisabled : _counterDisabled, 1, kStateSeconds)));
     sequence.Insert(0, eased(Tint(_counterText, textColor, kStateSeconds)));
     sequence.Insert(0, eased(Tint(_permamentLabelText, textColor, kStateSeconds)));
-    sequence.Insert(0, eased(Tweens::Alpha(
-                           enhanced ? _permanentLabelBackRewardedDisabledImage : _permanentLabelBackDisabledImage, 1,
-                           kStateSeconds)));
+    sequence.Insert(0, eased(Tweens::Alpha(enhanced ? _permanentLabelBackRewardedDisabledImage
+                                                    : _permanentLabelBackDisabledImage,
+                                           1, kStateSeconds)));
     return sequence;
 }
 
@@ -391,7 +415,8 @@ void BonusModificatorView::SetVisuals(State state, bool hideAll) {
         SetAlpha(_bodyBackRewarded, 0);
         SetAlpha(_bodyDisabled, 0);
         SetAlpha(_bodyRewardedDisabled, 0);
-        for (Engine::Image* glow : _glowImages) SetRgb(glow, v.ShineColorDefault);
+        for (Engine::Image* glow : _glowImages)
+            SetRgb(glow, v.ShineColorDefault);
         SetRgb(_glowParticle, v.CardGlowColorDefault);
         SetRgb(_bodyBorder, v.BorderColorDefault);
         SetAlpha(_permamentLabelBackRewardedImage, 0);
@@ -410,7 +435,8 @@ void BonusModificatorView::SetVisuals(State state, bool hideAll) {
         SetAlpha(_counterShadow, 1);
         SetAlpha(_iconCanvasGroup, 1);
         break;
-    case State::Start: break;
+    case State::Start:
+        break;
     case State::ReadyChoose:
         SetActive(_icon, true);
         SetActive(_iconShadow, true);
@@ -448,7 +474,8 @@ void BonusModificatorView::SetVisuals(State state, bool hideAll) {
             SetAlpha(_bodyBackRewarded, 1);
             SetRgb(_counterText, v.TextColorRewarded);
             SetRgb(_permamentLabelText, v.TextColorRewarded);
-            for (Engine::Image* glow : _glowImages) SetRgb(glow, v.ShineColorRewarded);
+            for (Engine::Image* glow : _glowImages)
+                SetRgb(glow, v.ShineColorRewarded);
             SetRgb(_glowParticle, v.CardGlowColorRewarded);
             SetIcon(v.GetRewardedSpriteIcon(_chosenBonus), v.GetRewardedShadowSpriteIcon(_chosenBonus),
                     v.IconShadowColorRewarded);
@@ -494,8 +521,12 @@ Base::Subscription BonusModificatorView::SubscribeChooseClicked(std::function<vo
     return OnRewardedButtonClick().Subscribe(std::move(handler));
 }
 
-void BonusModificatorView::SetBodyInteractable(bool interactable) { _bodyButton->SetInteractable(interactable); }
+void BonusModificatorView::SetBodyInteractable(bool interactable) {
+    _bodyButton->SetInteractable(interactable);
+}
 
-void BonusModificatorView::Destroy() { Engine::Object::Destroy(gameObject()); }
+void BonusModificatorView::Destroy() {
+    Engine::Object::Destroy(gameObject());
+}
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

@@ -93,8 +93,8 @@ public:
     void Bind(const BonusModificatorVisuals& visuals, const Localization::ILocalizationController& l10n);
 
     // Prepares the card for an offer and shows `state` at once.
-    void Setup(State state, const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog, bool isStage,
-               float wheelDelay) override;
+    void Setup(State state, const BonusModificatorData& bonus, const BonusModificatorCatalog& catalog,
+               bool isStage, float wheelDelay) override;
     // With `instant` the final look at once (hideAll false) and none; else
     // the state's animation, which plays by itself unless the caller places
     // it in a sequence and ends with SetVisuals(state, hideAll).
@@ -145,7 +145,8 @@ private:
 
 // Builds the card's tree with every part under `parent` and the default
 // positions, and binds it; the card is inactive until Setup shows a state.
-BonusModificatorView* BuildBonusModificatorView(Engine::Transform* parent, const BonusModificatorVisuals& visuals,
+BonusModificatorView* BuildBonusModificatorView(Engine::Transform* parent,
+                                                const BonusModificatorVisuals& visuals,
                                                 const Localization::ILocalizationController& l10n);
 
 // Registers that builder as the template "BonusModificatorView"; the

@@ -120,7 +120,8 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     GameObject* iconRoot = Part("IconRoot", window->transform(), {64, 64});
     view->_iconRoot = iconRoot->rectTransform();
     view->_iconCanvasGroup = FadeGroup(iconRoot);
-    view->_iconShadow = Fill(Part("IconShadow", iconRoot->transform(), {64, 64}, {2, -3}), visuals.IconShadowColorDefault);
+    view->_iconShadow =
+        Fill(Part("IconShadow", iconRoot->transform(), {64, 64}, {2, -3}), visuals.IconShadowColorDefault);
     view->_icon = Fill(Part("Icon", iconRoot->transform(), {64, 64}), Color::white());
 
     GameObject* counterRoot = Part("CounterRoot", body->transform(), {56, 24}, view->CounterPosition);
@@ -129,40 +130,47 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->_counter = FadeGroup(counter);
     view->_counterShadow = Fill(Part("CounterShadow", counter->transform(), {56, 24}, {1, -2}), CardShadow);
     Fill(Stretched("CounterBack", counter->transform()), CounterFace);
-    view->_counterBackRewarded = Picture(Stretched("CounterBackRewarded", counter->transform()), RewardedFace, 0);
+    view->_counterBackRewarded =
+        Picture(Stretched("CounterBackRewarded", counter->transform()), RewardedFace, 0);
     view->_counterDisabled = Picture(Stretched("CounterDisabled", counter->transform()), DisabledFace, 0);
     view->_counterRewardedDisabled =
         Picture(Stretched("CounterRewardedDisabled", counter->transform()), RewardedDisabledFace, 0);
     view->_counterText = Label(Stretched("CounterText", counter->transform()), 16, visuals.TextColorDefault,
                                Engine::TextAlignmentOptions::Center);
 
-    GameObject* labelRoot = Part("PermanentLabelRoot", body->transform(), {84, 18}, view->PermanentLabelEndPosition);
+    GameObject* labelRoot =
+        Part("PermanentLabelRoot", body->transform(), {84, 18}, view->PermanentLabelEndPosition);
     view->_permanentLabelRoot = labelRoot->rectTransform();
     GameObject* label = Stretched("PermanentLabel", labelRoot->transform());
     view->_permanentLabel = FadeGroup(label);
     Fill(Stretched("LabelBack", label->transform()), CounterFace);
-    view->_permamentLabelBackRewardedImage = Picture(Stretched("LabelBackRewarded", label->transform()), RewardedFace, 0);
-    view->_permanentLabelBackDisabledImage = Picture(Stretched("LabelBackDisabled", label->transform()), DisabledFace, 0);
+    view->_permamentLabelBackRewardedImage =
+        Picture(Stretched("LabelBackRewarded", label->transform()), RewardedFace, 0);
+    view->_permanentLabelBackDisabledImage =
+        Picture(Stretched("LabelBackDisabled", label->transform()), DisabledFace, 0);
     view->_permanentLabelBackRewardedDisabledImage =
         Picture(Stretched("LabelBackRewardedDisabled", label->transform()), RewardedDisabledFace, 0);
     GameObject* labelText = Stretched("LabelText", label->transform());
-    view->_permamentLabelText = UI::TemplateParts::KeyedLabel(labelText, "BonusPermanent", 10, visuals.TextColorDefault);
+    view->_permamentLabelText =
+        UI::TemplateParts::KeyedLabel(labelText, "BonusPermanent", 10, visuals.TextColorDefault);
 
     GameObject* descriptionRoot = Part("DescriptionRoot", content->transform(), {104, 40});
     view->_descriptionRoot = descriptionRoot->rectTransform();
-    GameObject* description = Part("Description", descriptionRoot->transform(), {96, 28},
-                                   view->ReadyDescriptionPosition);
-    view->_description =
-        UI::TemplateParts::ShrinksToFit(Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center), 10);
+    GameObject* description =
+        Part("Description", descriptionRoot->transform(), {96, 28}, view->ReadyDescriptionPosition);
+    view->_description = UI::TemplateParts::ShrinksToFit(
+        Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center), 10);
     view->_description->SetEnableWordWrapping(true);
 
-    GameObject* chooseRoot = Part("ChooseAreaRoot", content->transform(), {104, 34}, view->ChooseAreaPosition);
+    GameObject* chooseRoot =
+        Part("ChooseAreaRoot", content->transform(), {104, 34}, view->ChooseAreaPosition);
     view->_chooseAreaRoot = chooseRoot->rectTransform();
     GameObject* chooseArea = Stretched("ChooseArea", chooseRoot->transform());
     view->_chooseArea = FadeGroup(chooseArea);
     GameObject* check = Part("CheckMark", chooseArea->transform(), {30, 30});
     Fill(check, ButtonFace);
-    Label(Stretched("Tick", check->transform()), 20, Color::white(), Engine::TextAlignmentOptions::Center, "\u2713");
+    Label(Stretched("Tick", check->transform()), 20, Color::white(), Engine::TextAlignmentOptions::Center,
+          "\u2713");
     view->_checkMark = check;
 
     GameObject* button = Part("ChooseButton", chooseArea->transform(), {90, 30});
@@ -178,7 +186,8 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     row->SetChildForceExpandWidth(false);
     GameObject* video = Part("VideoIcon", button->transform(), {18, 14});
     view->_videoIcon = Fill(video, Color{0.10f, 0.45f, 0.18f, 1});
-    Label(Stretched("Play", video->transform()), 10, Color::white(), Engine::TextAlignmentOptions::Center, "\u25B6");
+    Label(Stretched("Play", video->transform()), 10, Color::white(), Engine::TextAlignmentOptions::Center,
+          "\u25B6");
     auto* videoSize = video->AddComponent<Engine::LayoutElement>();
     videoSize->SetPreferredWidth(18);
     videoSize->SetMinWidth(18);

@@ -7,9 +7,8 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/api/ILocalizationController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
@@ -162,27 +161,40 @@ BonusIcon Visuals::GetSpriteIcon(const BonusModificatorData& bonus) const {
 
 BonusIcon Visuals::GetShadowSpriteIcon(const BonusModificatorData& bonus) const {
     switch (TypeOf(bonus)) {
-    case BonusModificatorType::Score: return IconScoreShadow;
-    case BonusModificatorType::ExtraHint: return IconExtraHintShadow;
-    case BonusModificatorType::Coins: return At(IconsCoinsShadow, bonus.SubType);
-    case BonusModificatorType::RemoveNumbers: return IconRemoveNumbersShadow;
-    case BonusModificatorType::ExtraPlus: return IconExtraPlusShadow;
-    case BonusModificatorType::Field: return IconRowShadow;
-    default: return nullptr;
+    case BonusModificatorType::Score:
+        return IconScoreShadow;
+    case BonusModificatorType::ExtraHint:
+        return IconExtraHintShadow;
+    case BonusModificatorType::Coins:
+        return At(IconsCoinsShadow, bonus.SubType);
+    case BonusModificatorType::RemoveNumbers:
+        return IconRemoveNumbersShadow;
+    case BonusModificatorType::ExtraPlus:
+        return IconExtraPlusShadow;
+    case BonusModificatorType::Field:
+        return IconRowShadow;
+    default:
+        return nullptr;
     }
 }
 
 BonusIcon Visuals::GetRewardedSpriteIcon(const BonusModificatorData& bonus) const {
     const std::int64_t next = static_cast<std::int64_t>(bonus.SubType) + 1;
     switch (TypeOf(bonus)) {
-    case BonusModificatorType::Score: return Wrapped(IconsScore, next);
-    case BonusModificatorType::ExtraHint: return IconExtraHint;
-    case BonusModificatorType::Coins: return Wrapped(IconsCoins, next);
+    case BonusModificatorType::Score:
+        return Wrapped(IconsScore, next);
+    case BonusModificatorType::ExtraHint:
+        return IconExtraHint;
+    case BonusModificatorType::Coins:
+        return Wrapped(IconsCoins, next);
     case BonusModificatorType::RemoveNumbers:
         return Wrapped(IconsRemoveNumbers, static_cast<std::int64_t>(bonus.SubType) + 8);
-    case BonusModificatorType::ExtraPlus: return IconExtraPlus;
-    case BonusModificatorType::Field: return Wrapped(IconsRow, next);
-    default: return nullptr;
+    case BonusModificatorType::ExtraPlus:
+        return IconExtraPlus;
+    case BonusModificatorType::Field:
+        return Wrapped(IconsRow, next);
+    default:
+        return nullptr;
     }
 }
 
@@ -195,43 +207,64 @@ BonusIcon Visuals::GetRewardedShadowSpriteIcon(const BonusModificatorData& bonus
         }
         return At(IconsCoinsShadow, (static_cast<std::int64_t>(bonus.SubType) + 1) %
                                         static_cast<std::int64_t>(IconsCoins.size()));
-    case BonusModificatorType::RemoveNumbers: return IconRemoveDoubleNumbersShadow;
-    case BonusModificatorType::Field: return IconRowDoubleShadow;
-    default: return GetShadowSpriteIcon(bonus);
+    case BonusModificatorType::RemoveNumbers:
+        return IconRemoveDoubleNumbersShadow;
+    case BonusModificatorType::Field:
+        return IconRowDoubleShadow;
+    default:
+        return GetShadowSpriteIcon(bonus);
     }
 }
 
 BonusIcon Visuals::GetSpriteIcon(BonusModificatorType kind, std::int32_t value) const {
     switch (kind) {
-    case BonusModificatorType::Score: return At(IconsScore, value);
-    case BonusModificatorType::ExtraHint: return IconExtraHint;
-    case BonusModificatorType::Coins: return At(IconsCoins, value);
-    case BonusModificatorType::RemoveNumbers: return At(IconsRemoveNumbers, value);
-    case BonusModificatorType::ExtraPlus: return IconExtraPlus;
-    case BonusModificatorType::Field: return At(IconsRow, value);
-    default: return nullptr;
+    case BonusModificatorType::Score:
+        return At(IconsScore, value);
+    case BonusModificatorType::ExtraHint:
+        return IconExtraHint;
+    case BonusModificatorType::Coins:
+        return At(IconsCoins, value);
+    case BonusModificatorType::RemoveNumbers:
+        return At(IconsRemoveNumbers, value);
+    case BonusModificatorType::ExtraPlus:
+        return IconExtraPlus;
+    case BonusModificatorType::Field:
+        return At(IconsRow, value);
+    default:
+        return nullptr;
     }
 }
 
 BonusIcon Visuals::GetSpriteIconShadow(BonusModificatorType kind, std::int32_t value) const {
     switch (kind) {
-    case BonusModificatorType::Coins: return At(IconsCoinsShadow, value);
-    case BonusModificatorType::ExtraHint: return IconExtraHintShadow;
-    case BonusModificatorType::ExtraPlus: return IconExtraPlusShadow;
-    case BonusModificatorType::Score: return IconScoreShadow;
+    case BonusModificatorType::Coins:
+        return At(IconsCoinsShadow, value);
+    case BonusModificatorType::ExtraHint:
+        return IconExtraHintShadow;
+    case BonusModificatorType::ExtraPlus:
+        return IconExtraPlusShadow;
+    case BonusModificatorType::Score:
+        return IconScoreShadow;
     case BonusModificatorType::RemoveNumbers:
-        if (value >= 0 && value <= 7) return IconRemoveNumbersShadow;
-        if (value >= 8 && value <= 15) return IconRemoveDoubleNumbersShadow;
+        if (value >= 0 && value <= 7)
+            return IconRemoveNumbersShadow;
+        if (value >= 8 && value <= 15)
+            return IconRemoveDoubleNumbersShadow;
         return nullptr;
     case BonusModificatorType::Field:
-        if (value == 0) return IconRowShadow;
-        if (value == 1) return IconRowDoubleShadow;
+        if (value == 0)
+            return IconRowShadow;
+        if (value == 1)
+            return IconRowDoubleShadow;
         return nullptr;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
-std::span<const Visuals::CommonType> Visuals::GetCommonTypes() { return kCommonTypes; }
+std::span<const Visuals::CommonType> Visuals::GetCommonTypes() {
+    return kCommonTypes;
+}
 
 std::vector<BonusIcon> Visuals::GetCommonBonusIcons() const {
     std::vector<BonusIcon> icons;
@@ -252,11 +285,13 @@ std::string Visuals::GetDescription(BonusModificatorType kind, std::int32_t valu
         const std::array<const std::string*, 3> keys{&pick(DoubleScoreStage, DoubleScoreGame),
                                                      &pick(TripleScoreStage, TripleScoreGame),
                                                      &pick(X4ScoreStage, X4ScoreGame)};
-        return value >= 0 && value < 3 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {}) : std::string{};
+        return value >= 0 && value < 3 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {})
+                                       : std::string{};
     }
     case BonusModificatorType::ExtraHint: {
         const std::array<const std::string*, 4> keys{&FreeHintX1, &FreeHintX2, &FreeHintX3, &FreeHintX4};
-        return value >= 0 && value < 4 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {}) : std::string{};
+        return value >= 0 && value < 4 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {})
+                                       : std::string{};
     }
     case BonusModificatorType::Coins:
         return value >= 0 && value < VariantCount(kind) ? Localized(l10n, FreeCoins, {}) : std::string{};
@@ -275,19 +310,23 @@ std::string Visuals::GetDescription(BonusModificatorType kind, std::int32_t valu
         const std::array<const std::string*, 3> keys{&pick(ExtraPlusX1Stage, ExtraPlusX1Game),
                                                      &pick(ExtraPlusX2Stage, ExtraPlusX2Game),
                                                      &pick(ExtraPlusX3Stage, ExtraPlusX3Game)};
-        return value >= 0 && value < 3 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {}) : std::string{};
+        return value >= 0 && value < 3 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {})
+                                       : std::string{};
     }
     case BonusModificatorType::Field: {
         const std::array<const std::string*, 2> keys{&pick(RemoveRowX1Stage, RemoveRowX1Game),
                                                      &pick(RemoveRowX2Stage, RemoveRowX2Game)};
-        return value >= 0 && value < 2 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {}) : std::string{};
+        return value >= 0 && value < 2 ? Localized(l10n, *keys[static_cast<std::size_t>(value)], {})
+                                       : std::string{};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 Base::Result<Visuals, VisualsFailure>
-ParseBonusModificatorVisuals(std::string_view json, const std::function<BonusIcon(const std::string&)>& loadSprite) {
+ParseBonusModificatorVisuals(std::string_view json,
+                             const std::function<BonusIcon(const std::string&)>& loadSprite) {
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (!document.is_object()) {
         return Base::Fail(VisualsFailure::Malformed, "the bonus visuals are not a JSON object");
@@ -299,8 +338,10 @@ ParseBonusModificatorVisuals(std::string_view json, const std::function<BonusIco
     };
     const auto text = [](const nlohmann::json& node, const char* name) -> std::optional<std::string> {
         const auto it = node.find(name);
-        if (it == node.end()) return std::nullopt;
-        if (!it->is_string()) return std::string{};
+        if (it == node.end())
+            return std::nullopt;
+        if (!it->is_string())
+            return std::string{};
         return it->get<std::string>();
     };
     if (const nlohmann::json* colors = section("Colors")) {
@@ -323,13 +364,15 @@ ParseBonusModificatorVisuals(std::string_view json, const std::function<BonusIco
         }
         for (const IconListField& field : kIconLists) {
             const auto it = icons->find(field.name);
-            if (it == icons->end()) continue;
+            if (it == icons->end())
+                continue;
             if (!it->is_array()) {
                 return Base::Fail(VisualsFailure::Malformed,
                                   Base::Format("the bonus icons {0} are not a list", field.name));
             }
             for (const nlohmann::json& name : *it) {
-                (visuals.*field.field).push_back(name.is_string() ? loadSprite(name.get<std::string>()) : nullptr);
+                (visuals.*field.field)
+                    .push_back(name.is_string() ? loadSprite(name.get<std::string>()) : nullptr);
             }
         }
     }

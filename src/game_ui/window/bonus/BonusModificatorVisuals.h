@@ -3,15 +3,15 @@
 #include "base/Result.h"
 #include "engine/Color.h"
 #include "engine/Sprite.h"
-#include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusModificator.h"
+#include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusModificatorType.h"
 #include "session/api/BonusRecords.h"
 
 #include <array>
-#include <span>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,8 +103,9 @@ struct BonusModificatorVisuals {
     // The localised description of a variant: the Stage key when `isStage`,
     // else the Game key, formatted with the catalog's digits for removals and
     // shaped for Arabic. Empty for an unknown variant or a missing key.
-    std::string GetDescription(BonusModificatorType kind, std::int32_t value, const BonusModificatorCatalog& catalog,
-                               bool isStage, const Localization::ILocalizationController& l10n) const;
+    std::string GetDescription(BonusModificatorType kind, std::int32_t value,
+                               const BonusModificatorCatalog& catalog, bool isStage,
+                               const Localization::ILocalizationController& l10n) const;
 };
 
 enum class VisualsFailure { Malformed };
@@ -113,7 +114,8 @@ enum class VisualsFailure { Malformed };
 // sprite name or list of names}, "Keys": {name: key}}; fields it does not
 // name keep their defaults. `loadSprite` turns a sprite name into a sprite.
 Base::Result<BonusModificatorVisuals, VisualsFailure>
-ParseBonusModificatorVisuals(std::string_view json, const std::function<BonusIcon(const std::string&)>& loadSprite);
+ParseBonusModificatorVisuals(std::string_view json,
+                             const std::function<BonusIcon(const std::string&)>& loadSprite);
 
 // The shipped visuals: `settings/BonusModificatorVisuals.json` of `assets`
 // with its sprites from `sprites/bonus/`. A file that is missing or does not

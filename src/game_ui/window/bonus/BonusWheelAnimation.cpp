@@ -55,8 +55,10 @@ void BonusWheelAnimation::ShowPair(Engine::Image* icon, Engine::Image* shadow, i
         return;
     }
     const auto& pair = _sprites[static_cast<std::size_t>(index) % _sprites.size()];
-    if (icon) icon->SetSprite(pair.first);
-    if (shadow) shadow->SetSprite(pair.second);
+    if (icon)
+        icon->SetSprite(pair.first);
+    if (shadow)
+        shadow->SetSprite(pair.second);
 }
 
 float BonusWheelAnimation::Duration() const {
@@ -98,7 +100,8 @@ Engine::Tween BonusWheelAnimation::Animate(Engine::RectTransform* target, Engine
         sequence.AppendCallback(std::move(onShowLastBonus));
     }
     sequence.Append(move(_firstWheelRect, -100));
-    sequence.Join(AnchoredPositionY(target, kDropY, kDropSeconds).SetEase(Engine::Ease::OutElastic, 1.3f, 0.4f));
+    sequence.Join(
+        AnchoredPositionY(target, kDropY, kDropSeconds).SetEase(Engine::Ease::OutElastic, 1.3f, 0.4f));
     // The recycling calls work on the wheel: its end ends them.
     sequence.SetLink(gameObject());
     return sequence;

@@ -43,7 +43,8 @@ public:
     // Picks `count` icons of the shuffled common types with `random` (the
     // game's shared source unless a test gives its own).
     void Init(const BonusModificatorVisuals& visuals, int count, int cycles, float delay);
-    void Init(const BonusModificatorVisuals& visuals, int count, int cycles, float delay, Base::Random& random);
+    void Init(const BonusModificatorVisuals& visuals, int count, int cycles, float delay,
+              Base::Random& random);
     // The turning and the drop of `target` from `targetPos` to Y 2;
     // `onShowLastBonus` (may be empty) runs when the drop starts. The
     // returned sequence plays unless the caller places it in another.

@@ -13,7 +13,9 @@ namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 namespace {
 
 // The channels are kept as 8-bit values, as the mesh stores them.
-float Byte(float channel) { return std::round(std::clamp(channel, 0.0f, 1.0f) * 255.0f) / 255.0f; }
+float Byte(float channel) {
+    return std::round(std::clamp(channel, 0.0f, 1.0f) * 255.0f) / 255.0f;
+}
 
 } // namespace
 
@@ -45,9 +47,12 @@ Engine::Color ChooseBonusGradient::Evaluate(float t) const {
     const auto segment = [](Engine::Color from, Engine::Color to, float s) {
         return Engine::Color::Lerp(from, to, std::clamp(s, 0.0f, 1.0f));
     };
-    if (t <= 0.25f) return segment(m_color5, m_color4, 4 * t);
-    if (t <= 0.5f) return segment(m_color4, m_color3, 4 * (t - 0.25f));
-    if (t <= 0.75f) return segment(m_color3, m_color2, 4 * (t - 0.5f));
+    if (t <= 0.25f)
+        return segment(m_color5, m_color4, 4 * t);
+    if (t <= 0.5f)
+        return segment(m_color4, m_color3, 4 * (t - 0.25f));
+    if (t <= 0.75f)
+        return segment(m_color3, m_color2, 4 * (t - 0.5f));
     return segment(m_color2, m_color1, 4 * (t - 0.75f));
 }
 

@@ -4,10 +4,10 @@
 #include "engine/Object.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
+#include "platform/api/IGameAnalyticsSender.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
 #include "session/api/IBonusModificatorController.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "session/api/IBonusModificatorRecords.h"
 
 #include <functional>

@@ -58,7 +58,9 @@ ChooseBonusWindowController::ChooseBonusWindowController()
     : _extendedParamsProvider(std::make_shared<Economy::NoExtendedParams>()),
       _sender(std::make_shared<Platform::NoGameAnalytics>()) {}
 
-ChooseBonusWindowController::~ChooseBonusWindowController() { *_self = nullptr; }
+ChooseBonusWindowController::~ChooseBonusWindowController() {
+    *_self = nullptr;
+}
 
 void ChooseBonusWindowController::Open(const ChooseBonusWindowArgs& value) {
     if (value.Offers.size() != CardCount) {
@@ -80,8 +82,7 @@ void ChooseBonusWindowController::Open(const ChooseBonusWindowArgs& value) {
         throw Base::ArgumentNullException("createCardController");
     }
     _settings = value;
-    _extendedParamsProvider =
-        value.Params ? value.Params : std::make_shared<Economy::NoExtendedParams>();
+    _extendedParamsProvider = value.Params ? value.Params : std::make_shared<Economy::NoExtendedParams>();
     _sender = value.Analytics ? value.Analytics : std::make_shared<Platform::NoGameAnalytics>();
 }
 
@@ -106,21 +107,24 @@ void ChooseBonusWindowController::OnFinalize() {
     _isInitialized = false;
 }
 
-void ChooseBonusWindowController::Forget(Task<> task) { Core::Tasks::Forget(task); }
+void ChooseBonusWindowController::Forget(Task<> task) {
+    Core::Tasks::Forget(task);
+}
 
 void ChooseBonusWindowController::SetupCard(std::size_t index, State state) {
     ChooseBonusWindowView* view = View();
     const BonusModificatorData& offer = _settings.Offers[index];
     const auto createView = [view, index, visuals = _settings.Visuals,
                              l10n = _settings.L10n]() -> std::shared_ptr<IBonusModificatorView> {
-        BonusModificatorView* card = BuildBonusModificatorView(view->_bonusModificatorsContainer, *visuals, *l10n);
+        BonusModificatorView* card =
+            BuildBonusModificatorView(view->_bonusModificatorsContainer, *visuals, *l10n);
         card->gameObject()->SetName("Card" + std::to_string(index));
         card->rectTransform()->SetAnchoredPosition(ChooseBonusCardPosition(static_cast<int>(index)));
         // The card object belongs to the window's view.
         return std::shared_ptr<IBonusModificatorView>(card, [](IBonusModificatorView*) {});
     };
-    _bonusModificators[index]->Setup(state, createView, static_cast<std::int32_t>(index), offer, *_settings.Catalog,
-                                     !offer.IsPermanent);
+    _bonusModificators[index]->Setup(state, createView, static_cast<std::int32_t>(index), offer,
+                                     *_settings.Catalog, !offer.IsPermanent);
 }
 
 Engine::Tween ChooseBonusWindowController::CloseButtonFade(float alpha, float seconds) {
@@ -155,8 +159,8 @@ void ChooseBonusWindowController::OnShow(bool playAnimation, std::function<void(
         for (std::size_t i = 0; i < CardCount; ++i) {
             _bonusModificators.push_back(_settings.CreateCardController());
             SetupCard(i, savedPick ? static_cast<State>(saved[i]) : State::None);
-            _chosenSubscriptions.push_back(
-                _bonusModificators[i]->BonusChosen().Subscribe([this](std::int32_t id) { OnModificatorChosen(id); }));
+            _chosenSubscriptions.push_back(_bonusModificators[i]->BonusChosen().Subscribe(
+                [this](std::int32_t id) { OnModificatorChosen(id); }));
         }
         _isInitialized = true;
     }
@@ -207,16 +211,17 @@ void ChooseBonusWindowController::OnModificatorChosen(std::int32_t index) {
     BonusModificatorData& offer = _settings.Offers[picked];
     if (_chosenCount > 1) {
         offer.IsRewarded = true;
-        _sender->SendGScreenAction(ScreenID, ActionRewarded, std::nullopt, "", "", "", GetRewardedSubEnumType(offer));
+        _sender->SendGScreenAction(ScreenID, ActionRewarded, std::nullopt, "", "", "",
+                                   GetRewardedSubEnumType(offer));
     } else {
         _sender->SendGScreenAction(ScreenID, ActionChoose, std::nullopt, "", "", GetSubEnumType(offer), "");
     }
     _settings.Manager->AddBonusModificator({offer});
     Serialization::Bytes states(CardCount);
     for (std::size_t i = 0; i < CardCount; ++i) {
-        const State state = i == picked                                  ? State::Chosen
+        const State state = i == picked                                ? State::Chosen
                             : _bonusModificators[i]->IsCanBeRewarded() ? State::Rewarded
-                                                                         : State::NoRewarded;
+                                                                       : State::NoRewarded;
         states[i] = static_cast<std::uint8_t>(state);
     }
     _settings.Manager->SetCurrentBonusesState(states);
@@ -269,7 +274,9 @@ Task<> ChooseBonusWindowController::AfterPick(std::optional<Task<>> chosen, bool
     HideAndClose(HideAnimation());
 }
 
-void ChooseBonusWindowController::OnCloseClicked() { Forget(CloseWithoutPick()); }
+void ChooseBonusWindowController::OnCloseClicked() {
+    Forget(CloseWithoutPick());
+}
 
 Task<> ChooseBonusWindowController::CloseWithoutPick() {
     const auto self = _self;
@@ -343,16 +350,17 @@ Engine::Tween ChooseBonusWindowController::HideAnimation() {
             const auto k = static_cast<std::size_t>(order - _chosenBonusIndexes.begin());
             if (k < targets.size()) {
                 Engine::RectTransform* target = targets[k];
-                sequence.Insert(HideStart,
-                                Tweens::Value(0, 1, FlySeconds,
-                                              [body, target, from = std::optional<Engine::Vector3>()](float t) mutable {
-                                                  if (!from) {
-                                                      from = body->position();
-                                                  }
-                                                  body->SetPosition(*from + (target->position() - *from) * t);
-                                              })
-                                    .SetEase(BonusEases::CurveDefault())
-                                    .SetLink(body->gameObject()));
+                sequence.Insert(
+                    HideStart,
+                    Tweens::Value(0, 1, FlySeconds,
+                                  [body, target, from = std::optional<Engine::Vector3>()](float t) mutable {
+                                      if (!from) {
+                                          from = body->position();
+                                      }
+                                      body->SetPosition(*from + (target->position() - *from) * t);
+                                  })
+                        .SetEase(BonusEases::CurveDefault())
+                        .SetLink(body->gameObject()));
             }
             sequence.Insert(HideStart, Tweens::LocalScale(body, Engine::Vector3{0.1f, 0.1f, 0}, FlySeconds)
                                            .SetEase(BonusEases::CurveDefault()));
@@ -360,19 +368,22 @@ Engine::Tween ChooseBonusWindowController::HideAnimation() {
         } else {
             sequence.Insert(HideStart, Tweens::LocalScale(body, Engine::Vector3{0.7f, 0.7f, 0}, ShortSeconds)
                                            .SetEase(BonusEases::CurveDefault()));
-            sequence.Insert(HideStart, Tweens::Alpha(card->Content(), 0, ShortSeconds).SetEase(BonusEases::CurveDefault()));
+            sequence.Insert(
+                HideStart,
+                Tweens::Alpha(card->Content(), 0, ShortSeconds).SetEase(BonusEases::CurveDefault()));
         }
     }
     const float containerOff = HideStart + (count > 0 ? FlySeconds : ShortSeconds);
-    sequence.InsertCallback(containerOff, [container = Engine::Handle<Engine::RectTransform>(
-                                              view->_bonusModificatorsContainer)] {
-        if (auto* rect = container.Get()) {
-            rect->gameObject()->SetActive(false);
-        }
-    });
+    sequence.InsertCallback(
+        containerOff, [container = Engine::Handle<Engine::RectTransform>(view->_bonusModificatorsContainer)] {
+            if (auto* rect = container.Get()) {
+                rect->gameObject()->SetActive(false);
+            }
+        });
     const bool commonTags = _extendedParamsProvider->GetChooseBonusShowCommonTagsEnabled();
     for (int i = 0; i < count && bar; ++i) {
-        const BonusModificatorData& offer = _settings.Offers[static_cast<std::size_t>(_chosenBonusIndexes[static_cast<std::size_t>(i)])];
+        const BonusModificatorData& offer =
+            _settings.Offers[static_cast<std::size_t>(_chosenBonusIndexes[static_cast<std::size_t>(i)])];
         if (commonTags || offer.IsPermanent) {
             if (auto add = bar->AddNewTag(offer)) {
                 sequence.Insert(HideStart + TagStep * static_cast<float>(i), *add);

@@ -69,7 +69,8 @@ private:
     std::vector<std::int32_t> _chosenBonusIndexes;
     bool _isInitialized = false;
     // Lets a flow that awaits tell that the controller has gone.
-    std::shared_ptr<ChooseBonusWindowController*> _self = std::make_shared<ChooseBonusWindowController*>(this);
+    std::shared_ptr<ChooseBonusWindowController*> _self =
+        std::make_shared<ChooseBonusWindowController*>(this);
 };
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

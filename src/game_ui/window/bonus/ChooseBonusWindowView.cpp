@@ -79,8 +79,9 @@ Engine::Tween ChooseBonusWindowView::AppearAnimation() {
 
 Engine::Tween ChooseBonusWindowView::DisappearAnimation() {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
-    sequence.Join(Value(1, 0, DisappearSeconds, [this](float t) { SetBackdrop(BackdropAlpha * t, BlurRadius * t); })
-                      .SetEase(BonusEases::CurveDefault()));
+    sequence.Join(Value(1, 0, DisappearSeconds, [this](float t) {
+                      SetBackdrop(BackdropAlpha * t, BlurRadius * t);
+                  }).SetEase(BonusEases::CurveDefault()));
     sequence.Join(Engine::Tweens::Alpha(_title, 0, DisappearSeconds).SetEase(BonusEases::CurveDefault()));
     sequence.SetLink(gameObject());
     return sequence;
@@ -114,9 +115,11 @@ GameObject* Build(Transform* parent) {
                              {3 * CardSpacing, 260}, {0, 0});
     view->_bonusModificatorsContainer = cards->rectTransform();
 
-    GameObject* close = Node("CloseButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 40}, {0, -200});
+    GameObject* close =
+        Node("CloseButton", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 40}, {0, -200});
     Localization::LocalizedTextTextField* closeText = nullptr;
-    view->_closeButton = UI::TemplateParts::KeyedButton(close, CloseFace, Color::white(), "BonusClose", 16, &closeText);
+    view->_closeButton =
+        UI::TemplateParts::KeyedButton(close, CloseFace, Color::white(), "BonusClose", 16, &closeText);
     closeText->NeedArabicScaleInverse = false;
     view->_closeButtonCanvasGroup = close->AddComponent<Engine::CanvasGroup>();
     // Hidden and not usable until a second choice is offered.
@@ -129,8 +132,8 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void RegisterChooseBonusWindowTemplate() {
-    Engine::TemplateRegistry::Register<ChooseBonusWindowView>(ChooseBonusWindowView::TemplateName,
-                                                               [](Transform* parent) { return Build(parent); });
+    Engine::TemplateRegistry::Register<ChooseBonusWindowView>(
+        ChooseBonusWindowView::TemplateName, [](Transform* parent) { return Build(parent); });
 }
 
 // Where card `index` of three stands in the container.

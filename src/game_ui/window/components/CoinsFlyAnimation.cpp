@@ -63,10 +63,10 @@ void CoinsFlyAnimation::Play(Transform* target, int count, Transform* from,
         sequence.Insert(0, Tweens::LocalScale(coin, scale, FlyDuration).SetDelay(FlyDelay));
         Handle<Transform> handle(coin);
         Tween move = Tweens::Value(0, 1, FlyDuration, [handle, start, end](float t) {
-                         if (Transform* c = handle.Get()) {
-                             c->SetPosition(start + (end - start) * t);
-                         }
-                     });
+            if (Transform* c = handle.Get()) {
+                c->SetPosition(start + (end - start) * t);
+            }
+        });
         move.SetDelay(FlyDelay).OnComplete([handle, k, coins, onStepComplete] {
             if (onStepComplete) {
                 onStepComplete(k, coins);

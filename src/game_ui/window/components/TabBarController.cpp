@@ -88,8 +88,8 @@ void TabBarController::SetCurrentTabIdx(int value) {
     }
     ScrollRect* scroll = _scrollRect.Get();
     if (scroll && count >= 2) {
-        scroll->SetNormalizedPosition(
-            {static_cast<float>(value) / static_cast<float>(count - 1), scroll->verticalNormalizedPosition()});
+        scroll->SetNormalizedPosition({static_cast<float>(value) / static_cast<float>(count - 1),
+                                       scroll->verticalNormalizedPosition()});
     }
 }
 
@@ -141,6 +141,8 @@ void TabBarController::SetInteractable(bool value) {
     }
 }
 
-void TabBarController::OnDestroy() { _listeners.clear(); }
+void TabBarController::OnDestroy() {
+    _listeners.clear();
+}
 
 } // namespace Corvane::Tallyrun::UI::Components

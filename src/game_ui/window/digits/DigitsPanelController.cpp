@@ -51,8 +51,8 @@ DigitsPanelController::DigitsPanelController(Services services) : _services(std:
         });
     // Raised after the windows followed the orientation, so the game window
     // already shows its view for it.
-    _orientationChanged = VaneUI::WindowsManager::OrientationChangedStatic().Subscribe(
-        [this](VaneUI::VaneScreenOrientation) {
+    _orientationChanged =
+        VaneUI::WindowsManager::OrientationChangedStatic().Subscribe([this](VaneUI::VaneScreenOrientation) {
             if (const auto game = _gameWindow.lock()) {
                 OnGameWindowViewChanged(PanelOf(game));
             }

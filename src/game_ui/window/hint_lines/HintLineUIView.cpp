@@ -23,7 +23,9 @@ namespace Corvane::Tallyrun::GameUi {
 using namespace Corvane::Engine;
 using Gameplay::CellId;
 
-void HintLineUIView::DescribeCopy(CopyDescription<HintLineUIView>& d) { (void)d; }
+void HintLineUIView::DescribeCopy(CopyDescription<HintLineUIView>& d) {
+    (void)d;
+}
 
 namespace {
 
@@ -75,7 +77,9 @@ void HintLineUIView::Initialize(Services services, RectTransform* parent, HintLi
         [this](Gameplay::RowRemovalProcessedData) { UpdatePositions(); }));
 }
 
-void HintLineUIView::Unsubscribe() { _subscriptions.clear(); }
+void HintLineUIView::Unsubscribe() {
+    _subscriptions.clear();
+}
 
 Vector2 HintLineUIView::PositionOf(CellId id) const {
     const RectTransform* cell = _services.FindCellView ? _services.FindCellView(id) : nullptr;
@@ -172,20 +176,29 @@ void HintLineUIView::ShowLines(CellId a, CellId b, float delay) {
 
     Sequence sequence = NewSequence(delay + AnimationDelay);
     if (!rowToRow) {
-        AppendGrowingLine(sequence, _lineA.Get(), [this, a] { return PositionOf(a); },
-                          [this, b] { return PositionOf(b); }, false, false);
+        AppendGrowingLine(
+            sequence, _lineA.Get(), [this, a] { return PositionOf(a); }, [this, b] { return PositionOf(b); },
+            false, false);
     } else {
         const float width = _parent->rect().width;
-        float reach = (_services.ScreenRightInParent ? _services.ScreenRightInParent() : width) - width +
-                      ExtentOverlap;
+        float reach =
+            (_services.ScreenRightInParent ? _services.ScreenRightInParent() : width) - width + ExtentOverlap;
         const bool faded = _services.IsTabletLandscape && _services.IsTabletLandscape();
         if (faded) {
             reach = std::min(reach, MaxExtentTablet);
         }
-        AppendGrowingLine(sequence, _lineA.Get(), [this, a] { return PositionOf(a); },
-                          [this, a, width, reach] { return Vector2{width + reach, PositionOf(a).y}; }, false, faded);
-        AppendGrowingLine(sequence, _lineB.Get(), [this, b, reach] { return Vector2{-reach, PositionOf(b).y}; },
-                          [this, b] { return PositionOf(b); }, faded, false);
+        AppendGrowingLine(
+            sequence, _lineA.Get(), [this, a] { return PositionOf(a); },
+            [this, a, width, reach] {
+                return Vector2{width + reach, PositionOf(a).y};
+            },
+            false, faded);
+        AppendGrowingLine(
+            sequence, _lineB.Get(),
+            [this, b, reach] {
+                return Vector2{-reach, PositionOf(b).y};
+            },
+            [this, b] { return PositionOf(b); }, faded, false);
     }
     sequence.OnComplete([this] { _state = State::Shown; });
 }

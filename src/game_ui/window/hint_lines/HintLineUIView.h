@@ -77,7 +77,8 @@ public:
     HintLineView* LineB() const { return _lineB.Get(); }
 
     // The per-frame step of a growing line, for the benchmark.
-    void UpdateLine(HintLineView& line, Engine::Vector2 start, Engine::Vector2 end, float t, bool fadedRight) const;
+    void UpdateLine(HintLineView& line, Engine::Vector2 start, Engine::Vector2 end, float t,
+                    bool fadedRight) const;
 
 protected:
     void OnDestroy() override { Unsubscribe(); }
@@ -94,8 +95,9 @@ private:
     Engine::Vector2 PositionOf(Gameplay::CellId id) const;
     HintLineView* MakeLine() const;
     Engine::Sequence NewSequence(float delay);
-    void AppendGrowingLine(Engine::Sequence& sequence, HintLineView* line, std::function<Engine::Vector2()> start,
-                           std::function<Engine::Vector2()> end, bool fadedLeft, bool fadedRight);
+    void AppendGrowingLine(Engine::Sequence& sequence, HintLineView* line,
+                           std::function<Engine::Vector2()> start, std::function<Engine::Vector2()> end,
+                           bool fadedLeft, bool fadedRight);
     void JoinFadeIn(Engine::Sequence& sequence, HintLineView* line) const;
     std::vector<HintLineView*> ActiveLines() const;
 

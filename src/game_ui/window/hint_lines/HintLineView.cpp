@@ -9,7 +9,9 @@ namespace Corvane::Tallyrun::GameUi {
 using namespace Corvane::Engine;
 
 void HintLineView::DescribeCopy(CopyDescription<HintLineView>& d) {
-    d.Reference(&HintLineView::_image).Reference(&HintLineView::_fadeLeft).Reference(&HintLineView::_fadeRight);
+    d.Reference(&HintLineView::_image)
+        .Reference(&HintLineView::_fadeLeft)
+        .Reference(&HintLineView::_fadeRight);
 }
 
 namespace {

@@ -31,7 +31,9 @@ std::string PointsText(std::int32_t point) {
 struct DefaultFontSize {
     float Value = 0;
 };
-float& DefaultSize() { return Core::Runtime::Current().GetOrCreate<DefaultFontSize>().Value; }
+float& DefaultSize() {
+    return Core::Runtime::Current().GetOrCreate<DefaultFontSize>().Value;
+}
 
 } // namespace
 

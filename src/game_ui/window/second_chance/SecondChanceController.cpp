@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
 #include "l10n/api/ILocalizationController.h"
+#include "menus/kit/PopupQueue.h"
 #include "platform/api/IGameAnalyticsSender.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/api/NoCrashReports.h"
@@ -11,7 +12,6 @@
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/GameType.h"
-#include "menus/kit/PopupQueue.h"
 #include "ui/windows/WindowsManager.h"
 
 #include <string>
@@ -71,8 +71,10 @@ bool SecondChanceController::TryToShowEndGameSecondChance(bool isWin) {
     SecondChancePopupData data = MakePopupData(isWin, adds);
     VaneUI::WindowsManager* windows = _services.Windows;
     UI::PopupQueue::ScheduleAction(
-        windows, [windows, data = std::move(data)] { windows->Open<SecondChancePopupController>(data, true); },
-        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::SecondChance, std::nullopt, false);
+        windows,
+        [windows, data = std::move(data)] { windows->Open<SecondChancePopupController>(data, true); },
+        [windows] { return !windows->IsTopPopup(); }, UI::PopupQueue::Priority::SecondChance, std::nullopt,
+        false);
     return true;
 }
 

@@ -28,10 +28,11 @@ struct SecondChancePopupData {
     std::optional<std::string> CancelText;
 
     bool operator==(const SecondChancePopupData& other) const {
-        return StageText == other.StageText && AddsText == other.AddsText && ContinueText == other.ContinueText &&
-               DescriptionText == other.DescriptionText && ContinueButtonColor == other.ContinueButtonColor &&
-               ContinueButtonTextColor == other.ContinueButtonTextColor && UseRewardIcon == other.UseRewardIcon &&
-               RightToLeft == other.RightToLeft &&
+        return StageText == other.StageText && AddsText == other.AddsText &&
+               ContinueText == other.ContinueText && DescriptionText == other.DescriptionText &&
+               ContinueButtonColor == other.ContinueButtonColor &&
+               ContinueButtonTextColor == other.ContinueButtonTextColor &&
+               UseRewardIcon == other.UseRewardIcon && RightToLeft == other.RightToLeft &&
                static_cast<bool>(Continue) == static_cast<bool>(other.Continue) &&
                static_cast<bool>(Cancel) == static_cast<bool>(other.Cancel) && TitleText == other.TitleText &&
                CancelText == other.CancelText;

@@ -29,12 +29,12 @@ using UI::TemplateParts::Fill;
 using UI::TemplateParts::KeyedLabel;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::MirroredBack;
-using UI::TemplateParts::ShrinksToFit;
 using UI::TemplateParts::Node;
 using UI::TemplateParts::Panel;
+using UI::TemplateParts::ShrinksToFit;
+using UI::TemplateParts::Palette::Blue;
 using UI::TemplateParts::Palette::Ink;
 using UI::TemplateParts::Palette::Muted;
-using UI::TemplateParts::Palette::Blue;
 
 // The popup mirrors in Arabic as every window does; each text it sets in code
 // mirrors back (the keyed title and cancel mirror back by their fields).
@@ -81,16 +81,18 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     view->_descriptionText = descriptionText;
     view->Text = descriptionText;
 
-    GameObject* continueObject = Node("Continue", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
+    GameObject* continueObject =
+        Node("Continue", card->transform(), {0.5f, 0}, {0.5f, 0}, {247, 48}, {0, 88});
     Engine::Image* continueBackground = Panel(continueObject, Blue, sprites.Panel);
     GameObject* continueLabel = Node("Label", continueObject->transform(), {0, 0}, {1, 1}, {-56, 0}, {16, 0});
-    Engine::TextComponent* continueText =
-        MirroredBack(ShrinksToFit(Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center), 18));
+    Engine::TextComponent* continueText = MirroredBack(
+        ShrinksToFit(Label(continueLabel, 18, Color::white(), TextAlignmentOptions::Center), 18));
     // The advert's mark: a play sign on a small white tag.
-    GameObject* reward = Node("RewardIcon", continueObject->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {28, 0});
+    GameObject* reward =
+        Node("RewardIcon", continueObject->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {28, 0});
     Fill(reward, Color::white());
-    MirroredBack(
-        Label(Node("Play", reward->transform(), {0, 0}, {1, 1}), 13, Blue, TextAlignmentOptions::Center, "AD"));
+    MirroredBack(Label(Node("Play", reward->transform(), {0, 0}, {1, 1}), 13, Blue,
+                       TextAlignmentOptions::Center, "AD"));
     view->_continueButtonBackground = continueBackground;
     view->_continueButtonText = continueText;
     view->_rewardIcon = reward;

@@ -82,8 +82,10 @@ void TutorialWindowController::OnSubscribe() {
             [this](Gameplay::CellId a, Gameplay::CellId b) { OnShowHandsAtCells(a, b); }));
         s.push_back(signals.SubscribeStopHandsAnimations([this] { OnStopHandsAnimations(); }));
         s.push_back(signals.SubscribeBlockUi([this](bool blocking) { BlockUi(blocking); }));
-        s.push_back(signals.SubscribeAppearNew([this](GameUi::NewCellAppearInfo) { _isShowingAddButtonHint = false; }));
-        s.push_back(signals.SubscribeEndGameAnimation([this](float delay, bool) { OnEndGameAnimation(delay); }));
+        s.push_back(signals.SubscribeAppearNew(
+            [this](GameUi::NewCellAppearInfo) { _isShowingAddButtonHint = false; }));
+        s.push_back(
+            signals.SubscribeEndGameAnimation([this](float delay, bool) { OnEndGameAnimation(delay); }));
         s.push_back(signals.SubscribeBoardInitialized([this] { OnBoardInitialized(); }));
         // The texts and the add hint follow the tutorial while the window is
         // hidden too, so they stay subscribed once until the unload.
@@ -97,12 +99,12 @@ void TutorialWindowController::OnSubscribe() {
         _textSignals.push_back(signals.SubscribeHideBottomText([this] { OnHideBottomText(); }));
     }
     if (_cellForHand1 && _cellForHand2) {
-        _services->Routines->StartCor(
-            WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtCells)));
+        _services->Routines->StartCor(WindowRoutines::AfterSeconds(
+            HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtCells)));
     }
     if (_isShowingAddButtonHint) {
-        _services->Routines->StartCor(
-            WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
+        _services->Routines->StartCor(WindowRoutines::AfterSeconds(
+            HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
     }
 }
 
@@ -131,8 +133,9 @@ void TutorialWindowController::OnShow(bool playAnimation, std::function<void()> 
     WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
     TutorialWindowView* view = View();
     if (view && !_services->Tutorial->IsInstallPlacement() && view->SkipButton()) {
-        if (auto* label =
-                view->SkipButton()->gameObject()->GetComponentInChildren<Localization::LocalizedTextTextField>()) {
+        if (auto* label = view->SkipButton()
+                              ->gameObject()
+                              ->GetComponentInChildren<Localization::LocalizedTextTextField>()) {
             label->SetKeyProperty(_DoneKey);
         }
     }
@@ -287,7 +290,8 @@ void TutorialWindowController::Skip() {
                                               " is known; the tutorial cannot be skipped.");
         return;
     }
-    const Menus::SkipTutorialSettings settings{nullptr, [] {}, _settings ? _settings->SignalsToGameplay : nullptr};
+    const Menus::SkipTutorialSettings settings{nullptr, [] {},
+                                               _settings ? _settings->SignalsToGameplay : nullptr};
     Manager()->OpenWithArgument(*popup, VaneUI::IWindowsManager::HandOver(settings), nullptr, true);
 }
 

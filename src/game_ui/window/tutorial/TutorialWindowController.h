@@ -29,7 +29,8 @@ public:
     static constexpr float TutorialShowHandAtAddDelay = 1.25f;
     static constexpr const char* _DoneKey = "common_done";
     // The skip popup belongs to the menus, which build on this library.
-    static constexpr const char* SkipTutorialWindowType = "Corvane.Tallyrun.Menus.SkipTutorialWindowController";
+    static constexpr const char* SkipTutorialWindowType =
+        "Corvane.Tallyrun.Menus.SkipTutorialWindowController";
     // Seconds after the window is subscribed again before a hand resumes.
     static constexpr float HandResumeDelay = 0.5f;
 

@@ -13,8 +13,9 @@ namespace Corvane::Tallyrun::GameUi {
 struct TutorialWindowSettings {
     // The scene's view-to-gameplay bus. The receiver of the game's view
     // signals is the window's services' when left empty.
-    explicit TutorialWindowSettings(std::shared_ptr<Gameplay::ISignalsToGameplaySender> signalsToGameplay,
-                                    std::shared_ptr<Gameplay::ISignalsToViewReceiver> signalsReceiver = nullptr)
+    explicit TutorialWindowSettings(
+        std::shared_ptr<Gameplay::ISignalsToGameplaySender> signalsToGameplay,
+        std::shared_ptr<Gameplay::ISignalsToViewReceiver> signalsReceiver = nullptr)
         : SignalsToGameplay(std::move(signalsToGameplay)), SignalsReceiver(std::move(signalsReceiver)) {}
 
     std::shared_ptr<Gameplay::ISignalsToGameplaySender> SignalsToGameplay;

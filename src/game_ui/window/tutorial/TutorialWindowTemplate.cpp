@@ -10,9 +10,9 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "game_ui/window/tutorial/TutorialWindowView.h"
-#include "ui/helpers/TemplateParts.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
+#include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -120,12 +120,15 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& hand
     m.Skip = skip->AddComponent<UI::VaneButton>();
     m.Skip->Setup(skipText, Ink, Muted);
 
-    GameObject* texts = Node("BottomText", content->transform(), {0, 0}, {1, 0}, {0, TextsHeight}, {0, TextsBottom});
+    GameObject* texts =
+        Node("BottomText", content->transform(), {0, 0}, {1, 0}, {0, TextsHeight}, {0, TextsBottom});
     Rect(texts, {0.5f, 0});
     m.BottomText = texts;
     using Localization::ProjectFontStyle;
-    m.BottomStepText = BottomLabel("Step", texts->transform(), 0, 24, ProjectFontStyle::FootnoteDefault, Muted, false);
-    m.BottomTitleText = BottomLabel("Title", texts->transform(), 28, 36, ProjectFontStyle::Title2Bold, Ink, false);
+    m.BottomStepText =
+        BottomLabel("Step", texts->transform(), 0, 24, ProjectFontStyle::FootnoteDefault, Muted, false);
+    m.BottomTitleText =
+        BottomLabel("Title", texts->transform(), 28, 36, ProjectFontStyle::Title2Bold, Ink, false);
     m.BottomDescriptionText =
         BottomLabel("Description", texts->transform(), 70, 104, ProjectFontStyle::BodyDefault, Ink, true);
 

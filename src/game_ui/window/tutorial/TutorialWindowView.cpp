@@ -30,7 +30,9 @@ void SetScale(Engine::Transform* transform, float scale) {
     }
 }
 
-float AlphaOf(const Engine::TextComponent* text) { return text ? text->color().a : 0; }
+float AlphaOf(const Engine::TextComponent* text) {
+    return text ? text->color().a : 0;
+}
 
 std::shared_ptr<const Localization::ILocalizationController>
 LocalizationOf(const TutorialWindowServices& services) {
@@ -54,16 +56,19 @@ void TutorialWindowView::Init() {
     }
     using Boosters::Views::BoosterButtonBuilder::Kind;
     const Kind kind = _addSlot == _m.AddOnGameboardSlot ? Kind::AddOnBoard : Kind::Add;
-    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        _addSlot, kind, _addSlot->rect().width, _services->BoosterIcons->Add);
+    const auto parts = Boosters::Views::BoosterButtonBuilder::Build(_addSlot, kind, _addSlot->rect().width,
+                                                                    _services->BoosterIcons->Add);
     _addButtonView = parts.View;
     _addButtonAnimator = parts.Animator;
     if (_addButtonView) {
-        _addButtonView->Initialize(std::make_shared<Boosters::AddButtonViewDataProvider>(_services->GameProfile));
+        _addButtonView->Initialize(
+            std::make_shared<Boosters::AddButtonViewDataProvider>(_services->GameProfile));
     }
 }
 
-Engine::GameObject* TutorialWindowView::AddButtonObject() const { return _addSlot ? _addSlot->gameObject() : nullptr; }
+Engine::GameObject* TutorialWindowView::AddButtonObject() const {
+    return _addSlot ? _addSlot->gameObject() : nullptr;
+}
 
 // ---- subscription ----
 
@@ -79,7 +84,8 @@ void TutorialWindowView::Subscribe(std::function<void()> onAdd, std::function<vo
         _m.Skip->Subscribe(std::move(onSkip));
         _m.Skip->SetInteractable(true);
     }
-    _canvasRectTransform = transform()->parent() ? transform()->parent()->gameObject()->rectTransform() : nullptr;
+    _canvasRectTransform =
+        transform()->parent() ? transform()->parent()->gameObject()->rectTransform() : nullptr;
     _rectTransform = gameObject()->rectTransform();
     if (_bottomTextTitleAlpha == 0) {
         _bottomTextTitleAlpha = AlphaOf(_m.BottomTitleText);
@@ -110,12 +116,15 @@ void TutorialWindowView::OnDestroy() {
 
 // ---- hands ----
 
-bool TutorialWindowView::IsMirrored() const { return transform()->localScale().x < 0; }
+bool TutorialWindowView::IsMirrored() const {
+    return transform()->localScale().x < 0;
+}
 
 Engine::Vector2 TutorialWindowView::ViewportToWindowPosition(Engine::Vector2 viewport) const {
     const Engine::RectTransform* canvas =
-        _canvasRectTransform ? _canvasRectTransform
-                             : (transform()->parent() ? transform()->parent()->gameObject()->rectTransform() : nullptr);
+        _canvasRectTransform
+            ? _canvasRectTransform
+            : (transform()->parent() ? transform()->parent()->gameObject()->rectTransform() : nullptr);
     const float width = canvas ? canvas->rect().width : 0;
     const float height = canvas ? canvas->rect().height : 0;
     Engine::Vector2 position{viewport.x * width - width / 2, viewport.y * height - height / 2};
@@ -125,7 +134,8 @@ Engine::Vector2 TutorialWindowView::ViewportToWindowPosition(Engine::Vector2 vie
     return position;
 }
 
-void TutorialWindowView::PlayHandRound(Engine::Vector2 first, Engine::Vector2 second, const HandRound& round) {
+void TutorialWindowView::PlayHandRound(Engine::Vector2 first, Engine::Vector2 second,
+                                       const HandRound& round) {
     if (!_m.Hand || _m.Hand->childCount() == 0) {
         return;
     }
@@ -144,42 +154,45 @@ void TutorialWindowView::PlayHandRound(Engine::Vector2 first, Engine::Vector2 se
 }
 
 void TutorialWindowView::ShowHandAtCells(Engine::Vector2 first, Engine::Vector2 second) {
-    PlayHandRound(first, second, [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger,
-                                                  Engine::Vector2 from, Engine::Vector2 to) {
-        // Each round starts over the first cell.
-        sequence.AppendCallback([hand, from] { hand->SetAnchoredPosition(from); });
-        sequence.AppendInterval(1.5f);
-        sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
-        sequence.AppendInterval(0.2f);
-        sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
-        sequence.AppendInterval(0.2f);
-        sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::OutBack));
-        sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.1f));
-        sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
-        sequence.AppendInterval(0.6f);
-        sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
-        sequence.AppendInterval(0.2f);
-        sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::InBack));
-    });
+    PlayHandRound(
+        first, second,
+        [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger, Engine::Vector2 from,
+                         Engine::Vector2 to) {
+            // Each round starts over the first cell.
+            sequence.AppendCallback([hand, from] { hand->SetAnchoredPosition(from); });
+            sequence.AppendInterval(1.5f);
+            sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
+            sequence.AppendInterval(0.2f);
+            sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
+            sequence.AppendInterval(0.2f);
+            sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::OutBack));
+            sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.1f));
+            sequence.Append(LocalScale(finger, 1, GrowTime).SetEase(Ease::OutBack));
+            sequence.AppendInterval(0.6f);
+            sequence.Append(LocalScale(finger, FingerPressed, 0.3f).SetLoops(2, Engine::LoopType::Yoyo));
+            sequence.AppendInterval(0.2f);
+            sequence.Append(LocalScale(finger, 0, GrowTime).SetEase(Ease::InBack));
+        });
 }
 
 void TutorialWindowView::ShowHandAtCellsSlide(Engine::Vector2 first, Engine::Vector2 second) {
-    PlayHandRound(first, second, [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger,
-                                                  Engine::Vector2 from, Engine::Vector2 to) {
-        sequence.AppendCallback([hand, finger, from] {
-            SetScale(finger, 0);
-            hand->SetAnchoredPosition(from);
-        });
-        sequence.AppendInterval(1.3f);
-        sequence.AppendCallback([finger] { SetScale(finger, 1.1f); });
-        sequence.AppendInterval(0.4f);
-        sequence.Append(LocalScale(finger, 0.9f, 0.3f));
-        sequence.AppendInterval(0.3f);
-        sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.55f));
-        sequence.AppendInterval(0.2f);
-        sequence.Append(LocalScale(finger, 1.1f, 0.3f));
-        sequence.AppendInterval(0.3f);
-    });
+    PlayHandRound(first, second,
+                  [hand = _m.Hand](Engine::Sequence& sequence, Engine::Transform* finger,
+                                   Engine::Vector2 from, Engine::Vector2 to) {
+                      sequence.AppendCallback([hand, finger, from] {
+                          SetScale(finger, 0);
+                          hand->SetAnchoredPosition(from);
+                      });
+                      sequence.AppendInterval(1.3f);
+                      sequence.AppendCallback([finger] { SetScale(finger, 1.1f); });
+                      sequence.AppendInterval(0.4f);
+                      sequence.Append(LocalScale(finger, 0.9f, 0.3f));
+                      sequence.AppendInterval(0.3f);
+                      sequence.Append(Engine::Tweens::AnchoredPosition(hand, to, 0.55f));
+                      sequence.AppendInterval(0.2f);
+                      sequence.Append(LocalScale(finger, 1.1f, 0.3f));
+                      sequence.AppendInterval(0.3f);
+                  });
 }
 
 void TutorialWindowView::ShowHandAtAddButton(float delay) {
@@ -226,7 +239,8 @@ void TutorialWindowView::AddShowAnimation(float delay) {
 
 // ---- bottom texts ----
 
-void TutorialWindowView::SetText(Engine::TextComponent* text, const std::string& value, bool isDescription) const {
+void TutorialWindowView::SetText(Engine::TextComponent* text, const std::string& value,
+                                 bool isDescription) const {
     if (!text) {
         return;
     }
@@ -251,10 +265,11 @@ void TutorialWindowView::FadeText(Engine::TextComponent* text, const std::string
         return;
     }
     Engine::Tweens::KillTarget(text);
-    Engine::Tweens::Alpha(text, 0, _TextFadeAnimateDuration).OnComplete([this, text, value, alpha, isDescription] {
-        SetText(text, value, isDescription);
-        Engine::Tweens::Alpha(text, alpha, _TextFadeAnimateDuration);
-    });
+    Engine::Tweens::Alpha(text, 0, _TextFadeAnimateDuration)
+        .OnComplete([this, text, value, alpha, isDescription] {
+            SetText(text, value, isDescription);
+            Engine::Tweens::Alpha(text, alpha, _TextFadeAnimateDuration);
+        });
 }
 
 void TutorialWindowView::ShowBottomText(const std::string& title, const std::string& description,
@@ -308,8 +323,8 @@ void TutorialWindowView::SetupBorders(Engine::RectTransform* content) {
     if (height <= 0) {
         return;
     }
-    const auto fit = [this](Engine::RectTransform* border, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                            Engine::Vector2 pivot) {
+    const auto fit = [this](Engine::RectTransform* border, Engine::Vector2 anchorMin,
+                            Engine::Vector2 anchorMax, Engine::Vector2 pivot) {
         if (!border) {
             return;
         }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include "game_ui/window/win/CardEntryBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::GameUi {
 
 // A card of the widget kit with its data, as a card entry. The data object
 // is shared with every entry Instantiate makes, never copied.
-class AbstractWidgetControllerAdapter final : public CardEntryBase<VaneUI::Widgets::AbstractWidgetController> {
+class AbstractWidgetControllerAdapter final
+    : public CardEntryBase<VaneUI::Widgets::AbstractWidgetController> {
 public:
     AbstractWidgetControllerAdapter(VaneUI::Widgets::AbstractWidgetController* widget,
                                     std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData> data);

@@ -6,8 +6,7 @@
 
 namespace Corvane::Tallyrun::GameUi {
 
-template <typename Card>
-Card* CardEntryBase<Card>::InstantiateCard(Engine::Transform* parent) const {
+template <typename Card> Card* CardEntryBase<Card>::InstantiateCard(Engine::Transform* parent) const {
     auto* widget = _widget.Get();
     if (!widget) {
         throw Base::InvalidOperationException("The card's template is gone.");

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/Object.h"
 #include "game_ui/window/win/IAbstractWidgetController.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Tallyrun::GameUi {
 
 // What both card kits' entries share: the two card bases have the same
 // members, so an entry forwards them alike to its card, and answers as an
 // empty card once the card is gone.
-template <typename Card>
-class CardEntryBase : public IAbstractWidgetController {
+template <typename Card> class CardEntryBase : public IAbstractWidgetController {
 public:
     explicit CardEntryBase(Card* widget) : _widget(widget) {}
 
@@ -50,16 +49,20 @@ public:
         return widget ? widget->OnHide() : _orphanEvent;
     }
     void Subscribe() override {
-        if (auto* widget = _widget.Get()) widget->Subscribe();
+        if (auto* widget = _widget.Get())
+            widget->Subscribe();
     }
     void Unsubscribe() override {
-        if (auto* widget = _widget.Get()) widget->Unsubscribe();
+        if (auto* widget = _widget.Get())
+            widget->Unsubscribe();
     }
     void Show() override {
-        if (auto* widget = _widget.Get()) widget->Show();
+        if (auto* widget = _widget.Get())
+            widget->Show();
     }
     void Hide() override {
-        if (auto* widget = _widget.Get()) widget->Hide();
+        if (auto* widget = _widget.Get())
+            widget->Hide();
     }
     void LaunchAnimation(std::function<void()> onComplete) override {
         if (auto* widget = _widget.Get()) {

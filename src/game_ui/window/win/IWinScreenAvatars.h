@@ -38,7 +38,9 @@ public:
     bool IsAvatarsWidget(const IAbstractWidgetController&) const override { return false; }
     Engine::Color DefaultTopColor() const override { return {}; }
     Engine::Color DefaultMiddleColor() const override { return {}; }
-    bool TryOpenRewardScreen(std::string_view, const Colors&, std::function<void()>) override { return false; }
+    bool TryOpenRewardScreen(std::string_view, const Colors&, std::function<void()>) override {
+        return false;
+    }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -9,7 +9,8 @@ namespace Corvane::Tallyrun::GameUi {
 // A card of the older kit (UiElements::AbstractWidgetController) with its
 // data, as a card entry. The card class must be copyable (it describes its
 // copy) for Instantiate.
-class LegacyAbstractWidgetControllerAdapter final : public CardEntryBase<UiElements::AbstractWidgetController> {
+class LegacyAbstractWidgetControllerAdapter final
+    : public CardEntryBase<UiElements::AbstractWidgetController> {
 public:
     LegacyAbstractWidgetControllerAdapter(UiElements::AbstractWidgetController* widget, std::any data);
 

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
-#include "core/runtime/Runtime.h"
 #include "core/engine/GamehostEngineComponentExt.h"
+#include "core/runtime/Runtime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "events/framework/api/EventsCoreGameData.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
@@ -54,10 +54,14 @@ namespace {
 struct ShownScreen {
     std::string Id = "win_screen";
 };
-std::string& ShownScreenId() { return Core::Runtime::Current().GetOrCreate<ShownScreen>().Id; }
+std::string& ShownScreenId() {
+    return Core::Runtime::Current().GetOrCreate<ShownScreen>().Id;
+}
 } // namespace
 
-std::string WinScreenController::ScreenId() const { return ShownScreenId(); }
+std::string WinScreenController::ScreenId() const {
+    return ShownScreenId();
+}
 
 void WinScreenController::Open(const WinScreenSettings& settings) {
     _settings = std::make_shared<WinScreenSettings>(settings);

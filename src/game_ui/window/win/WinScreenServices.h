@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/di/Bindable.h"
-#include "l10n/api/NoLocalization.h"
+#include "game_ui/window/win/IWinScreenAvatars.h"
 #include "game_ui/window/win/IWinScreenEvents.h"
 #include "game_ui/window/win/IWinScreenGame.h"
 #include "game_ui/window/win/IWinScreenShell.h"
-#include "game_ui/window/win/IWinScreenAvatars.h"
+#include "l10n/api/NoLocalization.h"
 
 #include <functional>
-
 #include <memory>
 
 namespace Corvane::Platform {

@@ -7,11 +7,11 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/render/Camera.h"
-#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/style/IBoardStyle.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/api/ILocalizationController.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/TextureHelper.h"
 
@@ -98,7 +98,8 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color;
 }
 
-void Paint(const Engine::Handle<UiElements::UIGradient>& gradient, Engine::Color first, Engine::Color second) {
+void Paint(const Engine::Handle<UiElements::UIGradient>& gradient, Engine::Color first,
+           Engine::Color second) {
     if (UiElements::UIGradient* effect = gradient.Get()) {
         effect->SetColors(first, second);
         effect->ManualUpdate();
@@ -314,20 +315,24 @@ namespace {
 // Pictures are drawn without smoothing, so one with more pixels than the
 // place it rests in loses whole rows and columns of them there (grid lines,
 // strokes of digits): it is averaged down to the place's size on screen.
-std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite, const Engine::RectTransform* place,
-                                         Engine::Canvas* canvas) {
+std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
+                                         const Engine::RectTransform* place, Engine::Canvas* canvas) {
     Engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
     if (!texture || !texture->isDrawable() || !place)
         return sprite;
-    Engine::Camera* camera = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->renderingCamera() : nullptr;
+    Engine::Camera* camera =
+        canvas && canvas->rootCanvas() ? canvas->rootCanvas()->renderingCamera() : nullptr;
     const auto corners = place->GetWorldCorners();
-    auto onScreen = [camera](const Engine::Vector3& world) { return camera ? camera->WorldToScreenPoint(world) : world; };
+    auto onScreen = [camera](const Engine::Vector3& world) {
+        return camera ? camera->WorldToScreenPoint(world) : world;
+    };
     const int side = static_cast<int>(std::lround(std::abs(onScreen(corners[2]).x - onScreen(corners[0]).x)));
     if (side < 1 || side >= texture->width() || side >= texture->height())
         return sprite;
     auto fitted = UI::TextureHelper::Downscaled(*texture, side, side);
     fitted->SetName(texture->name());
-    return Engine::Sprite::Create(fitted, Engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)));
+    return Engine::Sprite::Create(fitted,
+                                  Engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)));
 }
 
 } // namespace
@@ -451,7 +456,8 @@ void WinScreenView::SetDefaultLayout() {
 void WinScreenView::ShowParticles(bool showParticles) {
     UiElements::ParticleSystemScaleSetter* particles = _particles.Get();
     if (!showParticles) {
-        if (particles) particles->gameObject()->SetActive(false);
+        if (particles)
+            particles->gameObject()->SetActive(false);
         return;
     }
     if (particles) {
@@ -461,7 +467,8 @@ void WinScreenView::ShowParticles(bool showParticles) {
     }
     const bool landscape = Engine::Screen::width() > Engine::Screen::height();
     const ParticlesTemplate& make = landscape ? particlesLandscapeTemplate : particlesPortraitTemplate;
-    if (!make || !(particles = make(nullptr))) return;
+    if (!make || !(particles = make(nullptr)))
+        return;
     _particles = particles;
     // The engine's cameras show screen pixels: the orthographic size is half
     // the height they show.

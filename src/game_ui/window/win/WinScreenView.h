@@ -11,14 +11,14 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
-#include "ui/elements/ToastContent.h"
-#include "ui/elements/UIGradient.h"
 #include "game_ui/window/win/WinScreenBoardAnimation.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/api/NoLocalization.h"
+#include "ui/elements/ToastContent.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"
 
@@ -70,7 +70,8 @@ public:
     Engine::Handle<Engine::CanvasGroup> positionForBoardCanvasGroup;
     // The celebration effect for each orientation: makes it under `parent`
     // (null: the scene root) and returns its scaler. Either may be empty.
-    using ParticlesTemplate = std::function<UiElements::ParticleSystemScaleSetter*(Engine::Transform* parent)>;
+    using ParticlesTemplate =
+        std::function<UiElements::ParticleSystemScaleSetter*(Engine::Transform* parent)>;
     ParticlesTemplate particlesPortraitTemplate;
     ParticlesTemplate particlesLandscapeTemplate;
     // Made on first use, at the scene root; destroyed with the view.

@@ -5,13 +5,13 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/render/RectMask2D.h"
-#include "l10n/ArabicFixers.h"
 #include "engine/ui/Button.h"
+#include "game_ui/window/win/WinScreenView.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/ToastCardTemplate.h"
-#include "game_ui/window/win/WinScreenView.h"
 
 namespace Corvane::Tallyrun::GameUi::WinScreenViewTemplate {
 
@@ -71,7 +71,8 @@ WinScreenLayoutElement* Spacer(const char* name, Transform* content, float heigh
 UI::VaneButton* ButtonWith(GameObject* object, Color fill, Color textColor, const char* key, float fontSize,
                            Engine::Handle<Localization::LocalizedTextTextField>& field) {
     Localization::LocalizedTextTextField* localized = nullptr;
-    UI::VaneButton* button = UI::TemplateParts::KeyedButton(object, fill, textColor, key, fontSize, &localized);
+    UI::VaneButton* button =
+        UI::TemplateParts::KeyedButton(object, fill, textColor, key, fontSize, &localized);
     field = localized;
     return button;
 }
@@ -184,8 +185,8 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     auto* animation = root->AddComponent<WinScreenBoardAnimation>();
     GameObject* previewOverlay = Node("PreviewOverlay", top, {0, 0}, {1, 1});
     animation->_previewOverlayGradientGroup = previewOverlay->AddComponent<Engine::CanvasGroup>();
-    animation->_gradientTop =
-        Gradient(Node("PreviewOverlayTop", previewOverlay->transform(), {0, 0.5f}, {1, 1}), SkyTop, SkyBottom);
+    animation->_gradientTop = Gradient(
+        Node("PreviewOverlayTop", previewOverlay->transform(), {0, 0.5f}, {1, 1}), SkyTop, SkyBottom);
     animation->_gradientBottom = Gradient(
         Node("PreviewOverlayBottom", previewOverlay->transform(), {0, 0}, {1, 0.5f}), SkyBottom, SkyBottom);
     previewOverlay->SetActive(false);
@@ -236,8 +237,12 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
         ButtonWith(transparent, Color{1, 1, 1, 0}, White, "win_home", 18, view->_transparentButtonTextField);
     buttons->SetActive(false);
 
-    view->particlesPortraitTemplate = [](Transform* at) { return UiElements::CelebrationConfetti::Build(at, false); };
-    view->particlesLandscapeTemplate = [](Transform* at) { return UiElements::CelebrationConfetti::Build(at, true); };
+    view->particlesPortraitTemplate = [](Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, false);
+    };
+    view->particlesLandscapeTemplate = [](Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, true);
+    };
 
     GameObject* fade = Node("PreviewOverlayFade", top, {0, 0}, {1, 1});
     animation->_previewOverlayBackgroundImage = Fill(fade, White);
@@ -245,9 +250,9 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
 
     GameObject* toasts = Node("Toasts", top, {0, 0}, {1, 1});
     view->_toastContent = toasts->AddComponent<UiElements::ToastContent>();
-    view->_toastContent.Get()->Setup(toasts->rectTransform(),
-                                     Engine::TemplateReference::ByName(std::string(UI::ToastCardTemplate::Name)),
-                                     std::move(sounds));
+    view->_toastContent.Get()->Setup(
+        toasts->rectTransform(), Engine::TemplateReference::ByName(std::string(UI::ToastCardTemplate::Name)),
+        std::move(sounds));
     return root;
 }
 

@@ -2,15 +2,14 @@
 
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
-#include "core/async/AsyncOperationManager.h"
+#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/tween/Tweens.h"
-#include "core/engine/ScreenUtils.h"
-#include "ui/helpers/ScrollRectExtensions.h"
 #include "platform/api/IVaneCrashlytics.h"
+#include "ui/helpers/ScrollRectExtensions.h"
 
 #include <algorithm>
 #include <exception>
@@ -27,7 +26,9 @@ void WinScreenWidgets::DescribeCopy(Engine::CopyDescription<WinScreenWidgets>& d
 
 namespace {
 
-std::string Describe(const std::exception_ptr& error) { return Base::ExceptionMessage(error, "unknown error"); }
+std::string Describe(const std::exception_ptr& error) {
+    return Base::ExceptionMessage(error, "unknown error");
+}
 
 } // namespace
 
@@ -99,7 +100,8 @@ void WinScreenWidgets::CreateWidgets() {
             auto* element = rect ? rect->GetComponent<Engine::LayoutElement>() : nullptr;
             if (element) {
                 const auto* layout = parent->GetComponent<Engine::VerticalLayoutGroup>();
-                const float margins = layout ? static_cast<float>(layout->padding().left + layout->padding().right) : 0;
+                const float margins =
+                    layout ? static_cast<float>(layout->padding().left + layout->padding().right) : 0;
                 element->SetPreferredWidth(TabletWidgetWidth - margins);
                 element->SetFlexibleWidth(-1);
             }
@@ -248,10 +250,11 @@ void WinScreenWidgets::HandleAvatarsWidgetAnimationFinished(std::function<void()
     colors.Bottom = colors.Top;
     // Either the closing screen or, when none opens, this call goes on.
     auto next = std::make_shared<std::function<void()>>(std::move(onComplete));
-    const bool opened = _avatars->TryOpenRewardScreen(Placement, colors, [this, next, alive = std::weak_ptr<int>(_alive)] {
-        if (!alive.expired())
-            RepeatAvatarWidgetAnimation(*next);
-    });
+    const bool opened =
+        _avatars->TryOpenRewardScreen(Placement, colors, [this, next, alive = std::weak_ptr<int>(_alive)] {
+            if (!alive.expired())
+                RepeatAvatarWidgetAnimation(*next);
+        });
     if (!opened)
         (*next)();
 }
@@ -288,7 +291,8 @@ void WinScreenWidgets::RepeatAvatarWidgetAnimation(std::function<void()> onCompl
     wait.SetLink(gameObject());
 }
 
-void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card, std::function<void()> onComplete) {
+void WinScreenWidgets::ScrollToWidget(const IAbstractWidgetController& card,
+                                      std::function<void()> onComplete) {
     Engine::ScrollRect* scroll = _scrollRect.Get();
     Engine::RectTransform* target = card.Transform();
     if (!scroll || !target || !scroll->content()) {

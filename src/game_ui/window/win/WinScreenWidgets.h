@@ -108,7 +108,8 @@ private:
     void ClearWidgets();
     void RebuildLayout();
     // After each card's own animation: the avatars card's reward screens.
-    void PerformActionsOnAnimationFinished(const IAbstractWidgetController& card, std::function<void()> onComplete);
+    void PerformActionsOnAnimationFinished(const IAbstractWidgetController& card,
+                                           std::function<void()> onComplete);
     void HandleAvatarsWidgetAnimationFinished(std::function<void()> onComplete);
     void RepeatAvatarWidgetAnimation(std::function<void()> onComplete);
 

@@ -8,7 +8,9 @@
 
 namespace Corvane::Tallyrun::Sound {
 
-std::shared_ptr<PlaybackControllerService> MakePlayback() { return std::make_shared<PlaybackControllerService>(); }
+std::shared_ptr<PlaybackControllerService> MakePlayback() {
+    return std::make_shared<PlaybackControllerService>();
+}
 
 std::vector<std::shared_ptr<SoundEngineSettingsScriptable>> Install(Core::ContextBase& context,
                                                                     const SoundInstallDeps& deps) {

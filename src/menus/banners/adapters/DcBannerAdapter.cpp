@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::UI::Banners::DC {
 
-void DcBannerAdapter::Initialize(const BannerScrolling::BannerData& data, DailyChallenge::IDailyChallengeBanner& banner,
+void DcBannerAdapter::Initialize(const BannerScrolling::BannerData& data,
+                                 DailyChallenge::IDailyChallengeBanner& banner,
                                  Engine::RectTransform* bannerContainer) {
     _data = data;
     _banner = &banner;

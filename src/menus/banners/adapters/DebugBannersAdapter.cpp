@@ -9,7 +9,8 @@
 
 namespace Corvane::Tallyrun::UI::Banners::Debug {
 
-void DebugBannerHolder::Initialize(const DebugBannerData& data, std::function<void()> close, std::int32_t hash) {
+void DebugBannerHolder::Initialize(const DebugBannerData& data, std::function<void()> close,
+                                   std::int32_t hash) {
     _data = data;
     _close = std::move(close);
     _hash = hash;
@@ -36,8 +37,10 @@ DebugBannerHolder* DebugBannersAdapter::AddBanner() {
         return nullptr;
     }
     DebugBannerHolder* holder = _template(_data.Parent);
-    const std::int32_t hash = _random.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    holder->Initialize(_data, [this, holder] { Remove(holder); }, hash);
+    const std::int32_t hash =
+        _random.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    holder->Initialize(
+        _data, [this, holder] { Remove(holder); }, hash);
     _createdBanners.push_back(holder);
     _bannerShown(*holder);
     return holder;

@@ -28,7 +28,9 @@ void EventBannerHolder::Init(std::uint32_t orderInView, std::uint32_t priority, 
     _bannerAnimation = std::make_unique<BannerAnimationWithCallbacks>(gameObject(), _canvasGroup, *this);
 }
 
-Engine::RectTransform* EventBannerHolder::ContentParent() const { return rectTransform(); }
+Engine::RectTransform* EventBannerHolder::ContentParent() const {
+    return rectTransform();
+}
 
 void EventBannerHolder::SetFocused(bool value) {
     if (value == _isFocus) {

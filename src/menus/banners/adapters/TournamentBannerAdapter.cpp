@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::UI::Banners::Tournament {
 
-void TournamentBannerAdapter::Initialize(const BannersDataTimeBased& data, Tournaments::ITournamentsBanner& banner,
+void TournamentBannerAdapter::Initialize(const BannersDataTimeBased& data,
+                                         Tournaments::ITournamentsBanner& banner,
                                          const Tournaments::ITournamentsWrapper& tournaments,
                                          Engine::Behaviour* routineHost) {
     _tournamentsWrapper = &tournaments;
@@ -21,12 +22,15 @@ void TournamentBannerAdapter::Initialize(const BannersDataTimeBased& data, Tourn
         [this, routineHost](Engine::Routine routine) {
             return (routineHost ? routineHost : this)->StartCoroutine(std::move(routine));
         },
-        [this, routineHost](const Engine::Coroutine& routine) { (routineHost ? routineHost : this)->StopCoroutine(routine); });
+        [this, routineHost](const Engine::Coroutine& routine) {
+            (routineHost ? routineHost : this)->StopCoroutine(routine);
+        });
     _bannerStateHandler->SetWantedInitialized();
     _bannerStateHandler->InitializeBanner();
-    _shown = _bannerStateHandler->BannerShown().Subscribe([this](BannerScrolling::IBannerContainer& c) { _bannerShown(c); });
-    _hidden =
-        _bannerStateHandler->BannerHidden().Subscribe([this](BannerScrolling::IBannerContainer& c) { _bannerHidden(c); });
+    _shown = _bannerStateHandler->BannerShown().Subscribe(
+        [this](BannerScrolling::IBannerContainer& c) { _bannerShown(c); });
+    _hidden = _bannerStateHandler->BannerHidden().Subscribe(
+        [this](BannerScrolling::IBannerContainer& c) { _bannerHidden(c); });
 }
 
 void TournamentBannerAdapter::SetHash() const {
@@ -53,9 +57,13 @@ const BannersDataTimeBased& TournamentBannerAdapter::Data() const {
     return _data;
 }
 
-std::uint32_t TournamentBannerAdapter::OrderPriority() const { return Data().OrderPriority; }
+std::uint32_t TournamentBannerAdapter::OrderPriority() const {
+    return Data().OrderPriority;
+}
 
-std::uint32_t TournamentBannerAdapter::FocusPriority() const { return Data().FocusPriority; }
+std::uint32_t TournamentBannerAdapter::FocusPriority() const {
+    return Data().FocusPriority;
+}
 
 void TournamentBannerAdapter::Subscribe() {
     if (_bannerStateHandler) {

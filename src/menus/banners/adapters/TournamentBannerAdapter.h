@@ -19,13 +19,16 @@ namespace Corvane::Tallyrun::UI::Banners::Tournament {
 // life (the menu scene's); before that it has hash 0 and the base priority.
 class TournamentBannerAdapter : public BannerScrolling::BannerAdapterBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TournamentBannerAdapter>& d) { d.Base<BannerAdapterBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<TournamentBannerAdapter>& d) {
+        d.Base<BannerAdapterBase>();
+    }
 
     // `banner` and `tournaments` must outlive the adapter. The wait for the
     // banner runs on `routineHost` (the strip), which stays active while
     // this slot is off; without one, on the slot itself.
     void Initialize(const BannersDataTimeBased& data, Tournaments::ITournamentsBanner& banner,
-                    const Tournaments::ITournamentsWrapper& tournaments, Engine::Behaviour* routineHost = nullptr);
+                    const Tournaments::ITournamentsWrapper& tournaments,
+                    Engine::Behaviour* routineHost = nullptr);
 
     // Refreshes the priorities when a tournament first appears.
     const BannersDataTimeBased& Data() const;

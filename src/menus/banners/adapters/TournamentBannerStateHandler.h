@@ -21,8 +21,10 @@ public:
     using StopRoutine = std::function<void(const Engine::Coroutine&)>;
 
     // Everything given must outlive the handler.
-    TournamentBannerStateHandler(Tournaments::ITournamentsBanner& banner, BannerScrolling::IBannerContainer& container,
-                                 std::function<void(bool)> setActiveBanner, StartRoutine start, StopRoutine stop);
+    TournamentBannerStateHandler(Tournaments::ITournamentsBanner& banner,
+                                 BannerScrolling::IBannerContainer& container,
+                                 std::function<void(bool)> setActiveBanner, StartRoutine start,
+                                 StopRoutine stop);
 
     void SetWantedInitialized() { _isInitialized = true; }
     void SetWantedSubscribed(bool value) { _isSubscribed = value; }

@@ -39,8 +39,9 @@ public:
     void TrackUserAction() override {}
 };
 
-const std::array<Color, 5> Palette = {Color(0.18f, 0.53f, 0.93f), Color(1.0f, 0.55f, 0.3f), Color(0.4f, 0.75f, 0.45f),
-                                      Color(0.65f, 0.45f, 0.85f), Color(0.95f, 0.35f, 0.45f)};
+const std::array<Color, 5> Palette = {Color(0.18f, 0.53f, 0.93f), Color(1.0f, 0.55f, 0.3f),
+                                      Color(0.4f, 0.75f, 0.45f), Color(0.65f, 0.45f, 0.85f),
+                                      Color(0.95f, 0.35f, 0.45f)};
 
 Button* TextButton(const char* name, RectTransform* rect, const std::string& text, Color fill, float size) {
     rect->gameObject()->SetName(name);
@@ -104,7 +105,8 @@ private:
         object->AddComponent<LayoutElement>();
         RectTransform* face = Box("Face", object->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Fill(face, Palette[(number - 1) % Palette.size()], true);
-        Label(Box("Number", face, {0, 0}, {1, 1}, {0, 0}, {0, 0}), std::to_string(number), 40, Color::white());
+        Label(Box("Number", face, {0, 0}, {1, 1}, {0, 0}, {0, 0}), std::to_string(number), 40,
+              Color::white());
         auto* holder = object->AddComponent<Debug::DebugBannerHolder>();
         Button* close = TextButton("Close", Box("Close", face, {1, 1}, {1, 1}, {-30, -30}, {-4, -4}), "x",
                                    Color(0, 0, 0, 0.25f), 16);
@@ -148,22 +150,25 @@ GameObject* BuildBannersPage(const Localization::LocalizationControllerBase& loc
     view->GetComponent<GraphicRaycaster>()->SetEnabled(true);
 
     RectTransform* header = Box("Header", view->transform(), {0, 1}, {1, 1}, {16, -72}, {-16, -16});
-    TextComponent* title = Label(header, arabic ? "اللافتات" : "Banners", 28, Color(0.2f, 0.28f, 0.38f),
-                                 arabic ? TextAlignmentOptions::MidlineRight : TextAlignmentOptions::MidlineLeft);
+    TextComponent* title =
+        Label(header, arabic ? "اللافتات" : "Banners", 28, Color(0.2f, 0.28f, 0.38f),
+              arabic ? TextAlignmentOptions::MidlineRight : TextAlignmentOptions::MidlineLeft);
     if (arabic) {
         title->SetFont(DefaultFonts::Arabic());
     }
 
     const auto settings = MainMenuBannerSettings();
     const float height = settings.Value().BannerHeight + BannerRowMargin;
-    RectTransform* row = Box("Strip", view->transform(), {0, 0.5f}, {1, 0.5f}, {0, -height / 2}, {0, height / 2});
+    RectTransform* row =
+        Box("Strip", view->transform(), {0, 0.5f}, {1, 0.5f}, {0, -height / 2}, {0, height / 2});
     const BannerScrolling::BannerStripParts strip = BannerScrolling::MakeBannerStrip(row, settings, settings);
     auto* controller = row->gameObject()->AddComponent<GalleryBannerController>();
     controller->Texts = &localization;
     controller->SetParts(strip.Scroller, strip.SizeController);
 
-    Button* add = TextButton("AddButton", Box("Add", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                              {-28, -height / 2 - 72}, {28, -height / 2 - 16}),
+    Button* add = TextButton("AddButton",
+                             Box("Add", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {-28, -height / 2 - 72}, {28, -height / 2 - 16}),
                              "+", Color(0.18f, 0.53f, 0.93f), 32);
     add->onClick().Subscribe([controller] { controller->Add(); }).Detach();
 

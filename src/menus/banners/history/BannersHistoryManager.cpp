@@ -18,8 +18,9 @@ void Report(Platform::IGameErrorsAndExceptionsAnalyticsSender& errors, std::stri
 
 } // namespace
 
-BannersHistoryManager::BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
-                                             std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
+BannersHistoryManager::BannersHistoryManager(
+    std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)
     : DataManagerBase(std::move(binaryProvider)), _errors(Platform::NoGameErrors::Or(std::move(errors))) {
     LoadData();
     CheckTimeout();
@@ -63,7 +64,8 @@ void BannersHistoryManager::SetShown(std::int32_t hash) {
     auto& history = MutableData().History;
     if (!history.ContainsKey(hash)) {
         if (history.Count() >= MaxEntries) {
-            Report(*_errors, "The banner history is full: banner " + std::to_string(hash) + " is not recorded.");
+            Report(*_errors,
+                   "The banner history is full: banner " + std::to_string(hash) + " is not recorded.");
             return;
         }
         history.Add(hash, Core::CTime::Now().ToBinary());

@@ -29,8 +29,9 @@ public:
     // and drops timed-out entries, saving when any went. A stored value that
     // is no date is reported and stops the check; start-up goes on. Without
     // `errors`, nothing is reported.
-    explicit BannersHistoryManager(std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
-                                   std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
+    explicit BannersHistoryManager(
+        std::shared_ptr<DataManagement::IDataProvider> binaryProvider,
+        std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors = {});
 
     bool WasShown(std::int32_t hash) const override;
     // Records the current local time under a new hash and saves. A full map

@@ -19,7 +19,8 @@ void BannerControllerBase::InitializeInternal(const Platform::IBannerTypeProvide
         _sizesChanged = _bannerSizeController->SizesChanged().Subscribe([this] { ApplySizeToShown(); });
     }
     if (_scroller && _bannerSizeController) {
-        _scroller->Initialize(*_bannerSizeController, *_bannerSizeController, GetFirstShowLogic(), appStateSender);
+        _scroller->Initialize(*_bannerSizeController, *_bannerSizeController, GetFirstShowLogic(),
+                              appStateSender);
     }
     for (const auto& [type, adapter] : _allBanners) {
         adapter->InitHide();

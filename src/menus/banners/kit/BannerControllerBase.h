@@ -28,7 +28,9 @@ class IBannerShowLogic;
 // OnOrientationChanged after an orientation change.
 class BannerControllerBase : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<BannerControllerBase>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<BannerControllerBase>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 
     // The template's parts; both must outlive the controller.
     void SetParts(BannerScroller* scroller, BannerSizeController* sizeController) {
@@ -63,7 +65,8 @@ protected:
     // Runs once: CreateBanners, the size controller's and the scroller's
     // set-up, then every adapter starts hidden. `types` and the sender must
     // outlive the controller.
-    void InitializeInternal(const Platform::IBannerTypeProvider& types, IBannerAppStateSender& appStateSender);
+    void InitializeInternal(const Platform::IBannerTypeProvider& types,
+                            IBannerAppStateSender& appStateSender);
     virtual void CreateBanners() = 0;
     virtual std::unique_ptr<IBannerShowLogic> GetFirstShowLogic() = 0;
 

@@ -17,7 +17,9 @@ float RightEdge(const Strip& s, int index, float padding) {
     return s.BannerWidth * (i + 1) + s.PaddingLeft + s.Spacing * i + padding;
 }
 
-float RightEdge(const Strip& s, int index) { return RightEdge(s, index, RightOffset(s, index)); }
+float RightEdge(const Strip& s, int index) {
+    return RightEdge(s, index, RightOffset(s, index));
+}
 
 float NormalizedPosition(const Strip& s, int index) {
     const float end = RightEdge(s, s.ActiveChildren - 1);
@@ -37,7 +39,8 @@ float StripOffset(const Strip& s, int index) {
 }
 
 bool IsFocused(const Strip& s, int index, float stripWidth, float stripX) {
-    const float p = stripX - (stripWidth - s.Viewport) / 2 + (RightEdge(s, index) - s.PaddingLeft - s.BannerWidth);
+    const float p =
+        stripX - (stripWidth - s.Viewport) / 2 + (RightEdge(s, index) - s.PaddingLeft - s.BannerWidth);
     return p >= 0 && p + s.BannerWidth <= s.Viewport;
 }
 

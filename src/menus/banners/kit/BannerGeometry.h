@@ -10,14 +10,14 @@ namespace Corvane::BannerScrolling::BannerGeometry {
 
 // All in the strip's own units.
 struct Strip {
-    float BannerWidth = 0;   // w
-    float Spacing = 0;       // s
-    float PaddingLeft = 0;   // L
-    float PaddingRight = 0;  // R
-    float Viewport = 0;      // V
-    int ScreenCount = 0;     // n, banners meant to fit on screen
-    int ActiveChildren = 0;  // A, children of the strip whose own flag is on
-    int Slots = 0;           // N
+    float BannerWidth = 0;  // w
+    float Spacing = 0;      // s
+    float PaddingLeft = 0;  // L
+    float PaddingRight = 0; // R
+    float Viewport = 0;     // V
+    int ScreenCount = 0;    // n, banners meant to fit on screen
+    int ActiveChildren = 0; // A, children of the strip whose own flag is on
+    int Slots = 0;          // N
 };
 
 // The right padding for the last active slot, else the centring margin.

@@ -18,12 +18,17 @@
 
 namespace Corvane::BannerScrolling {
 
-void BannerScroller::DescribeCopy(Engine::CopyDescription<BannerScroller>& d) { d.Base<Engine::Behaviour>(); }
+void BannerScroller::DescribeCopy(Engine::CopyDescription<BannerScroller>& d) {
+    d.Base<Engine::Behaviour>();
+}
 
-BannerScrollMemory& BannerScroller::Memory() { return Core::Runtime::Current().GetOrCreate<BannerScrollMemory>(); }
+BannerScrollMemory& BannerScroller::Memory() {
+    return Core::Runtime::Current().GetOrCreate<BannerScrollMemory>();
+}
 
 void BannerScroller::Setup(Engine::RectTransform* fullscreenRect, Engine::ScrollRect* scrollView,
-                           Engine::RectTransform* viewPort, Engine::HorizontalLayoutGroup* bannerLayoutGroup) {
+                           Engine::RectTransform* viewPort,
+                           Engine::HorizontalLayoutGroup* bannerLayoutGroup) {
     _fullscreenRect = fullscreenRect;
     _scrollView = scrollView;
     _viewPort = viewPort;
@@ -32,20 +37,25 @@ void BannerScroller::Setup(Engine::RectTransform* fullscreenRect, Engine::Scroll
 }
 
 void BannerScroller::Initialize(IBannerCountProvider& counts, IBannerSizeProvider& sizes,
-                                std::unique_ptr<IBannerShowLogic> showLogic, IBannerAppStateSender& appStateSender) {
+                                std::unique_ptr<IBannerShowLogic> showLogic,
+                                IBannerAppStateSender& appStateSender) {
     _bannerCountProvider = &counts;
     _bannerSizeProvider = &sizes;
     _showLogic = std::move(showLogic);
     _appStateSender = &appStateSender;
 }
 
-bool BannerScroller::HorizontalScrolling() const { return _scrollView && _scrollView->horizontal(); }
+bool BannerScroller::HorizontalScrolling() const {
+    return _scrollView && _scrollView->horizontal();
+}
 void BannerScroller::SetHorizontalScrolling(bool value) {
     if (_scrollView) {
         _scrollView->SetHorizontal(value);
     }
 }
-bool BannerScroller::VerticalScrolling() const { return _scrollView && _scrollView->vertical(); }
+bool BannerScroller::VerticalScrolling() const {
+    return _scrollView && _scrollView->vertical();
+}
 void BannerScroller::SetVerticalScrolling(bool value) {
     if (_scrollView) {
         _scrollView->SetVertical(value);
@@ -191,8 +201,10 @@ void BannerScroller::ScrollToBanner(int index) {
     _scrolling = true;
     Engine::ScrollRect* view = _scrollView;
     _scrollTween = Engine::Tweens::Value([view] { return view->horizontalNormalizedPosition(); },
-                                         [view](float x) { view->SetNormalizedPosition({x, 0}); }, target,
-                                         ScrollDuration)
+                                         [view](float x) {
+                                             view->SetNormalizedPosition({x, 0});
+                                         },
+                                         target, ScrollDuration)
                        .SetEase(Engine::Ease::OutBack)
                        .SetLink(gameObject())
                        .OnComplete([this, index] {
@@ -255,7 +267,9 @@ void BannerScroller::WarpToBanner(const Engine::RectTransform* rect) {
     }
 }
 
-void BannerScroller::ScrollToLastBanner() { ScrollToBanner(GetLastBannerIndex()); }
+void BannerScroller::ScrollToLastBanner() {
+    ScrollToBanner(GetLastBannerIndex());
+}
 
 void BannerScroller::WarpToLastBanner() {
     const int index = GetLastBannerIndex();

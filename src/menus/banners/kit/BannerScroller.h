@@ -53,12 +53,12 @@ public:
     // whose width is the viewport width of every computation, the scroll
     // view, its viewport (whose right edge is the snapping line) and the
     // strip's layout group (the strip is its object).
-    void Setup(Engine::RectTransform* fullscreenRect, Engine::ScrollRect* scrollView, Engine::RectTransform* viewPort,
-               Engine::HorizontalLayoutGroup* bannerLayoutGroup);
+    void Setup(Engine::RectTransform* fullscreenRect, Engine::ScrollRect* scrollView,
+               Engine::RectTransform* viewPort, Engine::HorizontalLayoutGroup* bannerLayoutGroup);
     // The providers and the sender must outlive the scroller; it owns the
     // show logic.
-    void Initialize(IBannerCountProvider& counts, IBannerSizeProvider& sizes, std::unique_ptr<IBannerShowLogic> showLogic,
-                    IBannerAppStateSender& appStateSender);
+    void Initialize(IBannerCountProvider& counts, IBannerSizeProvider& sizes,
+                    std::unique_ptr<IBannerShowLogic> showLogic, IBannerAppStateSender& appStateSender);
 
     // A scroll animation was started and neither completed nor was dropped
     // by a drag (a warp stops it without clearing this).

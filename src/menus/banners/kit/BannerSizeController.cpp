@@ -15,8 +15,8 @@ void BannerSizeController::DescribeCopy(Engine::CopyDescription<BannerSizeContro
     d.Base<Engine::Behaviour>();
 }
 
-void BannerSizeController::Setup(Engine::HorizontalLayoutGroup* bannerContainer, Engine::RectTransform* sizeArea,
-                                 DeviceSpecificBannerScrollSettings regular,
+void BannerSizeController::Setup(Engine::HorizontalLayoutGroup* bannerContainer,
+                                 Engine::RectTransform* sizeArea, DeviceSpecificBannerScrollSettings regular,
                                  DeviceSpecificBannerScrollSettings small) {
     _bannerContainer = bannerContainer;
     _sizeArea = sizeArea;
@@ -32,7 +32,8 @@ void BannerSizeController::Initialize(const Platform::IBannerTypeProvider& types
 
 void BannerSizeController::OnOrientationChanged() {
     const bool small = _bannerTypeProvider && _bannerTypeProvider->UseCustomBanners();
-    _settings = small ? _bannerContainerSizeSettingsSmall.Value() : _bannerContainerSizeSettingsRegular.Value();
+    _settings =
+        small ? _bannerContainerSizeSettingsSmall.Value() : _bannerContainerSizeSettingsRegular.Value();
     _isDirty = true;
     _sizedForWidth = AreaWidth();
     const int pad = static_cast<int>(GetDynamicPadding());
@@ -65,7 +66,8 @@ Engine::Vector2 BannerSizeController::GetBannerSize() {
     if (!_isDirty) {
         return _cachedSize;
     }
-    _cachedSize = {std::min(_settings.BannerPreferredWidthHorizontal, FreeScreenWidth() / 2), _settings.BannerHeight};
+    _cachedSize = {std::min(_settings.BannerPreferredWidthHorizontal, FreeScreenWidth() / 2),
+                   _settings.BannerHeight};
     _isDirty = false;
     return _cachedSize;
 }
@@ -74,8 +76,9 @@ int BannerSizeController::GetTargetScreenBannerCount() {
     if (!_settings.DynamicReferencedBannersCount) {
         return _settings.ReferencedBannersCount;
     }
-    const float fit = (_settings.Spacing + AreaWidth() - 2.0f * static_cast<float>(_settings.PaddingHorizontal)) /
-                      (_settings.BannerPreferredWidthHorizontal + _settings.Spacing);
+    const float fit =
+        (_settings.Spacing + AreaWidth() - 2.0f * static_cast<float>(_settings.PaddingHorizontal)) /
+        (_settings.BannerPreferredWidthHorizontal + _settings.Spacing);
     return std::min(_settings.MaxReferencedBannersCount, static_cast<int>(fit));
 }
 

@@ -21,7 +21,9 @@ using DeviceSpecificBannerScrollSettings = SerializedValue<BannerScrollSettings>
 
 // Sizes every slot and pads the strip so that the banners are centred when
 // they all fit. The size is cached until the next orientation change.
-class BannerSizeController : public Engine::Behaviour, public IBannerCountProvider, public IBannerSizeProvider {
+class BannerSizeController : public Engine::Behaviour,
+                             public IBannerCountProvider,
+                             public IBannerSizeProvider {
 public:
     static void DescribeCopy(Engine::CopyDescription<BannerSizeController>& d);
 

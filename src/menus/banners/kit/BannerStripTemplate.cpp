@@ -27,7 +27,8 @@ Engine::RectTransform* Stretch(Engine::GameObject* object) {
 
 } // namespace
 
-BannerStripParts MakeBannerStrip(Engine::Transform* parent, const SerializedValue<BannerScrollSettings>& regular,
+BannerStripParts MakeBannerStrip(Engine::Transform* parent,
+                                 const SerializedValue<BannerScrollSettings>& regular,
                                  const SerializedValue<BannerScrollSettings>& small) {
     BannerStripParts parts;
     Engine::GameObject* root = Engine::GameObject::Create("BannerStrip", parent);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/banners/kit/SerializedValue.h"
 #include "menus/banners/kit/BannerScrollSettings.h"
+#include "menus/banners/kit/SerializedValue.h"
 
 namespace Corvane::Engine {
 class HorizontalLayoutGroup;
@@ -30,7 +30,8 @@ struct BannerStripParts {
 // that catches the drags, and a content row that grows with its slots and
 // sits centred on the viewport. The scroller and the size controller are
 // set up over these parts; neither is initialised.
-BannerStripParts MakeBannerStrip(Engine::Transform* parent, const SerializedValue<BannerScrollSettings>& regular,
+BannerStripParts MakeBannerStrip(Engine::Transform* parent,
+                                 const SerializedValue<BannerScrollSettings>& regular,
                                  const SerializedValue<BannerScrollSettings>& small);
 
 } // namespace Corvane::BannerScrolling

@@ -5,8 +5,7 @@
 namespace Corvane::BannerScrolling {
 
 // A value per kind of screen. Phones have one value for both orientations.
-template <class T>
-struct SerializedValue {
+template <class T> struct SerializedValue {
     T PhoneValue{};
     T TabletPortraitValue{};
     T TabletLandscapeValue{};

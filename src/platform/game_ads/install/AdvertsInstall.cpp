@@ -23,12 +23,13 @@ std::shared_ptr<AdsManagerTallyrun> InstallAdverts(Core::ContextBase& context) {
 
 void Install(Core::ContextBase& context, const CrossPromoInstallDeps& deps) {
     BindService<ICrossPromoController>(
-        context, std::make_shared<CrossPromoController>(deps.Utils, deps.UserProfile, deps.Ads, deps.App,
-                                                        deps.GameModel,
-                                                        CrossPromoController::Hooks{deps.IsQuitting, deps.IsMainMenuOnTop}));
+        context, std::make_shared<CrossPromoController>(
+                     deps.Utils, deps.UserProfile, deps.Ads, deps.App, deps.GameModel,
+                     CrossPromoController::Hooks{deps.IsQuitting, deps.IsMainMenuOnTop}));
 }
 
-std::unique_ptr<AdsStatusBarVisibilityController> Install(Core::ContextBase& context, const BannerInstallDeps& deps) {
+std::unique_ptr<AdsStatusBarVisibilityController> Install(Core::ContextBase& context,
+                                                          const BannerInstallDeps& deps) {
     auto statusBar = std::make_unique<AdsStatusBarVisibilityController>(deps.Ads, deps.Utils, deps.App);
     BindService<IBannerTypeProvider>(context, std::make_shared<TallyrunBannerTypeProvider>(*deps.Binary));
     return statusBar;

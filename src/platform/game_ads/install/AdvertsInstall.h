@@ -50,6 +50,7 @@ struct BannerInstallDeps {
 
 // Makes the status bar's rule over the banner (kept and disposed by the
 // caller) and binds the banner kind's provider.
-std::unique_ptr<AdsStatusBarVisibilityController> Install(Core::ContextBase& context, const BannerInstallDeps& deps);
+std::unique_ptr<AdsStatusBarVisibilityController> Install(Core::ContextBase& context,
+                                                          const BannerInstallDeps& deps);
 
 } // namespace Corvane::Platform

@@ -75,7 +75,8 @@ protected:
         if (!_owner) {
             return;
         }
-        const bool early = _armed && (Engine::Input::GetMouseButtonDown(0) || Engine::Input::GetKeyDown(Engine::KeyCode::Escape) ||
+        const bool early = _armed && (Engine::Input::GetMouseButtonDown(0) ||
+                                      Engine::Input::GetKeyDown(Engine::KeyCode::Escape) ||
                                       (Engine::Input::touchCount() > 0 &&
                                        Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began));
         _armed = true;
@@ -160,7 +161,8 @@ void DesktopAdverts::OnAdvertEnded(bool early) {
     Send("closed");
 }
 
-void DesktopAdverts::ShowBanner(const std::string& placement, bool top, std::int32_t heightPx, std::int32_t insetPx) {
+void DesktopAdverts::ShowBanner(const std::string& placement, bool top, std::int32_t heightPx,
+                                std::int32_t insetPx) {
     HideBanner();
     if (!Engine::Gamehost::CurrentOrNull()) {
         return;

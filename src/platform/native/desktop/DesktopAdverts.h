@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-
 namespace Corvane::Platform {
 
 // What the desktop host draws for the adverts host.json turns on: a

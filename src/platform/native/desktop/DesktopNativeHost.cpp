@@ -1,9 +1,9 @@
 #include "platform/native/desktop/DesktopNativeHost.h"
-#include "core/log/Logging.h"
 
 #include "core/data/AtomicFile.h"
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
+#include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
@@ -142,8 +142,8 @@ DesktopNativeHost::DesktopNativeHost(Options options)
     fs::create_directories(_options.Folder);
     LoadIds();
     _services = HostSettings::Read(_options.Folder / HostSettings::FileName);
-    _notifications = std::make_unique<DesktopNotifications>(_options.Folder / "notifications.json",
-                                                            _services.Notifications, _services.LaunchNotification);
+    _notifications = std::make_unique<DesktopNotifications>(
+        _options.Folder / "notifications.json", _services.Notifications, _services.LaunchNotification);
     _adverts = std::make_unique<DesktopAdverts>(
         [this](std::string message, std::string data) { Emit(std::move(message), std::move(data)); },
         _services.AdvertSeconds,
@@ -183,12 +183,16 @@ void DesktopNativeHost::LoadIds() {
                 damaged += damaged.empty() ? name : std::string(", ") + name;
                 return nlohmann::json(fresh());
             };
-            const auto isId = [](const nlohmann::json& v) { return v.is_string() && v.get_ref<const std::string&>().size() == 36; };
+            const auto isId = [](const nlohmann::json& v) {
+                return v.is_string() && v.get_ref<const std::string&>().size() == 36;
+            };
             _installationId = field("installation_id", isId, NewUuid).get<std::string>();
             _cuid = field("cuid", isId, NewUuid).get<std::string>();
-            _installTimeMs = field("install_time_ms", [](const nlohmann::json& v) { return v.is_number_integer(); },
-                                   NowMilliseconds)
-                                 .get<std::int64_t>();
+            _installTimeMs =
+                field(
+                    "install_time_ms", [](const nlohmann::json& v) { return v.is_number_integer(); },
+                    NowMilliseconds)
+                    .get<std::int64_t>();
             // A count of the wrong kind restarts at one instead of throwing here.
             const auto sessions = ids.find("sessions");
             const bool counted = sessions != ids.end() && sessions->is_number_integer() &&
@@ -202,8 +206,8 @@ void DesktopNativeHost::LoadIds() {
             SaveIds();
             return;
         }
-        Log::Write(Log::LogType::Warning,
-                   "tallyrun: the device ids in " + path.string() + " could not be read; this start uses new ids.");
+        Log::Write(Log::LogType::Warning, "tallyrun: the device ids in " + path.string() +
+                                              " could not be read; this start uses new ids.");
     }
     _installationId = NewUuid();
     _cuid = NewUuid();
@@ -223,7 +227,8 @@ void DesktopNativeHost::SaveIds() {
             _options.Folder / "ids.json",
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
-        Log::Write(Log::LogType::Error, std::string("tallyrun: the device ids could not be saved: ") + e.what());
+        Log::Write(Log::LogType::Error,
+                   std::string("tallyrun: the device ids could not be saved: ") + e.what());
     }
 }
 
@@ -253,8 +258,8 @@ void DesktopNativeHost::Log(const std::string& line) {
 void DesktopNativeHost::LogService(std::string_view service, std::string_view call,
                                    std::span<const NativeArg> args) {
     const std::string line =
-        nlohmann::json{{"time", IsoNow()}, {"service", service}, {"call", call}, {"args", ArgsToJson(args)}}.dump(
-            -1, ' ', false, nlohmann::json::error_handler_t::replace);
+        nlohmann::json{{"time", IsoNow()}, {"service", service}, {"call", call}, {"args", ArgsToJson(args)}}
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::lock_guard lock(_logMutex);
     // Opened at the first line, so a run with no service leaves no file.
     if (!_servicesLog.IsOpen()) {
@@ -335,7 +340,8 @@ NativeValue DesktopNativeHost::AnswerAdverts(std::string_view className, std::st
     } else if (method == "IsRewardedCached") {
         return _services.Rewarded.has_value() && !_adverts->IsPlaying();
     } else if (method == "ShowRewarded") {
-        return _services.Rewarded.has_value() && _adverts->Play(DesktopAdverts::Kind::Rewarded, TextArg(args, 0));
+        return _services.Rewarded.has_value() &&
+               _adverts->Play(DesktopAdverts::Kind::Rewarded, TextArg(args, 0));
     } else if (method == "GetBannerHeight") {
         if (!_services.Banner) {
             return std::int32_t{0};
@@ -349,7 +355,8 @@ NativeValue DesktopNativeHost::AnswerAdverts(std::string_view className, std::st
     } else if (method == "ShowBanner") {
         if (_services.Banner) {
             const auto* inset = args.size() > 2 ? std::get_if<std::int32_t>(&args[2]) : nullptr;
-            _adverts->ShowBanner(TextArg(args, 0), TextArg(args, 1) == "TOP", bannerHeight(), inset ? *inset : 0);
+            _adverts->ShowBanner(TextArg(args, 0), TextArg(args, 1) == "TOP", bannerHeight(),
+                                 inset ? *inset : 0);
         }
     } else if (method == "HideBanner") {
         _adverts->HideBanner();
@@ -369,7 +376,8 @@ void DesktopNativeHost::Emit(std::string message, std::string data) {
     _changed.notify_all();
 }
 
-void DesktopNativeHost::EmitLater(std::chrono::steady_clock::duration delay, std::string message, std::string data) {
+void DesktopNativeHost::EmitLater(std::chrono::steady_clock::duration delay, std::string message,
+                                  std::string data) {
     if (delay <= std::chrono::steady_clock::duration::zero()) {
         Emit(std::move(message), std::move(data));
         return;
@@ -427,7 +435,8 @@ void DesktopNativeHost::Run() {
             try {
                 handler->OnMessage(next.Message, next.Data);
             } catch (const std::exception& e) {
-                Log::Write(Log::LogType::Error, "tallyrun: the message " + next.Message + " failed: " + e.what());
+                Log::Write(Log::LogType::Error,
+                           "tallyrun: the message " + next.Message + " failed: " + e.what());
             }
         }
         lock.lock();

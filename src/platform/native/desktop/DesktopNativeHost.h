@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/native/INativeRuntime.h"
 #include "core/data/AppendOnlyFile.h"
+#include "platform/native/INativeRuntime.h"
 #include "platform/native/desktop/DesktopAdverts.h"
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/native/desktop/HostSettings.h"
@@ -113,8 +113,10 @@ private:
     void QueueDue();
     void Log(const std::string& line);
     void LogService(std::string_view service, std::string_view call, std::span<const NativeArg> args);
-    NativeValue AnswerService(std::string_view className, std::string_view method, std::span<const NativeArg> args);
-    NativeValue AnswerAdverts(std::string_view className, std::string_view method, std::span<const NativeArg> args);
+    NativeValue AnswerService(std::string_view className, std::string_view method,
+                              std::span<const NativeArg> args);
+    NativeValue AnswerAdverts(std::string_view className, std::string_view method,
+                              std::span<const NativeArg> args);
     std::string ReadJsonFile(const char* name) const;
     NativeValue Answer(std::string_view className, std::string_view method, std::span<const NativeArg> args);
 

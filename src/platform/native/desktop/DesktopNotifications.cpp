@@ -1,8 +1,8 @@
 #include "platform/native/desktop/DesktopNotifications.h"
 
 #include "core/data/AtomicFile.h"
-#include "core/log/Logging.h"
 #include "core/json/LimitedJson.h"
+#include "core/log/Logging.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/LocalTimeZone.h"
 
@@ -22,7 +22,8 @@ std::string TextArg(std::span<const NativeArg> args, std::size_t index) {
 
 // Local wall time with its offset, as a person reads the file.
 std::string IsoLocal(std::int64_t unixMilliseconds) {
-    const std::int64_t utcTicks = Core::DateTime::UnixEpochTicks + unixMilliseconds * Core::TimeSpan::TicksPerMillisecond;
+    const std::int64_t utcTicks =
+        Core::DateTime::UnixEpochTicks + unixMilliseconds * Core::TimeSpan::TicksPerMillisecond;
     const std::int64_t offsetTicks = Core::LocalTimeZone::UtcOffsetAtUtc(utcTicks).Ticks();
     const Core::DateTime local = Core::DateTime::FromTicks(utcTicks + offsetTicks);
     const std::int64_t offsetMinutes = offsetTicks / Core::TimeSpan::TicksPerMinute;
@@ -56,7 +57,8 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
     const std::lock_guard lock(_mutex);
     if (method == "GetChannel") {
         const std::string id = TextArg(args, 0);
-        const auto found = std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) { return c.Id == id; });
+        const auto found =
+            std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) { return c.Id == id; });
         return found == _channels.end() ? std::string() : found->Json;
     }
     if (method == "RegisterChannel") {
@@ -67,7 +69,8 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
         }
         const std::string name = id->get<std::string>();
         const std::string json = channel.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        const auto found = std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) { return c.Id == name; });
+        const auto found =
+            std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) { return c.Id == name; });
         if (found == _channels.end()) {
             _channels.push_back({name, json});
         } else {
@@ -87,7 +90,8 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
         notification.erase("fire_time_ms");
         notification["id"] = id;
         notification["channel"] = TextArg(args, 0);
-        _pending.push_back({id, TextArg(args, 0), notification.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+        _pending.push_back({id, TextArg(args, 0),
+                            notification.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
         Save();
         return id;
     }
@@ -107,7 +111,8 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
 }
 
 void DesktopNotifications::Save() const {
-    nlohmann::json document = {{"channels", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
+    nlohmann::json document = {{"channels", nlohmann::json::array()},
+                               {"notifications", nlohmann::json::array()}};
     for (const Channel& channel : _channels) {
         document["channels"].push_back(nlohmann::json::parse(channel.Json));
     }

@@ -31,7 +31,8 @@ bool ReadFlag(const nlohmann::json& settings, const char* key, const std::filesy
 }
 
 bool IsCount(const nlohmann::json& value) {
-    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+    return value.is_number_integer() &&
+           value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
            value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
 }
 
@@ -41,7 +42,8 @@ std::int64_t ReadSeconds(const nlohmann::json& settings, const char* key, const 
         return -1;
     }
     if (!found->is_number_integer()) {
-        Warn(file, std::string("\"") + key + "\" is not a whole number of seconds; the device knows of none.");
+        Warn(file,
+             std::string("\"") + key + "\" is not a whole number of seconds; the device knows of none.");
         return -1;
     }
     return found->get<std::int64_t>();
@@ -52,7 +54,8 @@ std::int64_t ReadSeconds(const nlohmann::json& settings, const char* key, const 
 HostSettings HostSettings::Read(const std::filesystem::path& file) {
     HostSettings settings;
     namespace RegularFile = DataManagement::RegularFile;
-    const auto text = RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
+    const auto text =
+        RegularFile::TryReadText(file, RegularFile::Limits::NativeJson, RegularFile::Links::Follow);
     if (!text) {
         if (text.Error().reason != RegularFile::ReadFailure::Missing) {
             Log::Write(Log::LogType::Warning,
@@ -111,11 +114,14 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
         if (disk->is_number_integer() && disk->get<std::int64_t>() >= 0) {
             settings.AvailableDiskBytes = disk->get<std::int64_t>();
         } else {
-            Warn(file, "\"available_disk_bytes\" is not a whole number of bytes; the folder's free space is answered.");
+            Warn(file, "\"available_disk_bytes\" is not a whole number of bytes; the folder's free space is "
+                       "answered.");
         }
     }
     if (const auto game = json.find("mini_game"); game != json.end()) {
-        const auto member = [&](const char* key) { return game->is_object() ? game->find(key) : game->end(); };
+        const auto member = [&](const char* key) {
+            return game->is_object() ? game->find(key) : game->end();
+        };
         const auto seconds = member("seconds");
         const auto points = member("points");
         const bool whole = game->is_object() && (seconds == game->end() || IsCount(*seconds)) &&

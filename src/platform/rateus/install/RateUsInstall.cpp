@@ -16,7 +16,8 @@ void Install(Core::ContextBase& context, const RateUsInstallDeps& deps) {
     auto adapter = std::make_shared<RateUsUiAdapter>(deps.Sounds);
     RateUsController::Services services;
     services.UiAdapter = adapter;
-    services.DataProvider = std::make_shared<Tallyrun::DataSave::DataProviderKeyDecorator>(deps.Text, "save/rate");
+    services.DataProvider =
+        std::make_shared<Tallyrun::DataSave::DataProviderKeyDecorator>(deps.Text, "save/rate");
     services.Config = deps.Config;
     services.VaneUtils = deps.Utils;
     if (!CGAS::CGASServerLink::FromServerSettings().GetLink().empty()) {
@@ -26,9 +27,11 @@ void Install(Core::ContextBase& context, const RateUsInstallDeps& deps) {
     services.Localization.ProjectController = deps.ProjectTexts;
     services.Localization.ProjectFonts = deps.ProjectFonts;
     services.Localization.CultureInfo = Localization::LocalizationAssets::LoadCultureInfoConfig(deps.Assets);
-    services.Localization.FontsSettings = ReadRateUsFontsSettings(deps.Assets / "settings" / "rate_us_fonts.json");
+    services.Localization.FontsSettings =
+        ReadRateUsFontsSettings(deps.Assets / "settings" / "rate_us_fonts.json");
     auto rateUs = std::make_shared<RateUsController>(
-        RateUsConfig::Read(deps.Assets / "settings" / "rate_us_config.json"), std::move(services), *deps.Storage);
+        RateUsConfig::Read(deps.Assets / "settings" / "rate_us_config.json"), std::move(services),
+        *deps.Storage);
     Core::DI::BindService<RateUsUiAdapter>(context, adapter);
     Core::DI::BindService<RateUsController>(context, rateUs);
     rateUs->Initialize();

@@ -33,7 +33,9 @@ void RateUsFilteredWindowController::OnSubscribe() {
     Manager()->SetOnEscape([] {});
 }
 
-void RateUsFilteredWindowController::OnUnsubscribe() { Manager()->SetOnEscape({}); }
+void RateUsFilteredWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape({});
+}
 
 void RateUsFilteredWindowController::OnShow(bool playAnimation, std::function<void()> onComplete) {
     VaneUI::WindowControllerBase::OnShow(playAnimation, std::move(onComplete));
@@ -60,11 +62,17 @@ void RateUsFilteredWindowController::UpdateLocalization() {
     }
 }
 
-void RateUsFilteredWindowController::OnYes() { Answer(PopupAction::stars5); }
+void RateUsFilteredWindowController::OnYes() {
+    Answer(PopupAction::stars5);
+}
 
-void RateUsFilteredWindowController::OnNo() { Answer(PopupAction::stars1); }
+void RateUsFilteredWindowController::OnNo() {
+    Answer(PopupAction::stars1);
+}
 
-void RateUsFilteredWindowController::OnClose() { Answer(PopupAction::close); }
+void RateUsFilteredWindowController::OnClose() {
+    Answer(PopupAction::close);
+}
 
 void RateUsFilteredWindowController::Answer(PopupAction action) {
     if (_sounds) {

@@ -16,14 +16,17 @@ namespace Corvane::Platform {
 // host's adapter; each of its buttons reports the choice and goes back one
 // window. Five stars marks the player as rated before the native review
 // dialog opens. The back key does nothing while it is open.
-class RateUsFilteredWindowController final : public VaneUI::AbstractWindowController<RateUsFilteredWindowView>,
-                                             public VaneUI::IOpen<RateUsWindowSettings> {
+class RateUsFilteredWindowController final
+    : public VaneUI::AbstractWindowController<RateUsFilteredWindowView>,
+      public VaneUI::IOpen<RateUsWindowSettings> {
 public:
     static constexpr const char* ClickSound = "rate_us_click";
 
     std::string ScreenId() const override { return "rate_us_filtered"; }
     void Open(const RateUsWindowSettings& value) override;
-    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) { _sounds = std::move(sounds); }
+    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) {
+        _sounds = std::move(sounds);
+    }
 
     void OnYes();
     void OnNo();

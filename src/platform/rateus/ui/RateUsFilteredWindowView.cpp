@@ -106,7 +106,7 @@ std::vector<Engine::TextComponent*> RateUsFilteredWindowView::Texts() const {
 }
 
 void RateUsFilteredWindowView::SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo,
-                                         std::function<void()> onClose) {
+                                                std::function<void()> onClose) {
     if (Tallyrun::UI::VaneButton* yes = _buttonYes.Get()) {
         yes->Subscribe(std::move(onYes));
     }
@@ -128,7 +128,8 @@ void RateUsFilteredWindowView::SetSortingOrder(int order) {
 }
 
 void RateUsFilteredWindowView::OnUnsubscribe() {
-    for (Tallyrun::UI::VaneButton* button : {_buttonYes.Get(), _buttonNo.Get(), _close.Get(), _background.Get()}) {
+    for (Tallyrun::UI::VaneButton* button :
+         {_buttonYes.Get(), _buttonNo.Get(), _close.Get(), _background.Get()}) {
         if (button) {
             button->UnsubscribeAll();
         }
@@ -180,36 +181,38 @@ void RateUsFilteredWindowView::UpdateLayout() {
     const Layout& l = _layout;
     const Engine::RectTransform* root = _rootRect.Get();
     const float rootWidth = root ? root->rect().width : 0;
-    const float width = std::clamp(rootWidth - static_cast<float>(l.MinContentPadding),
-                                   static_cast<float>(l.ContentMinWidth),
-                                   static_cast<float>(std::max(l.ContentMaxWidth, l.ContentMinWidth)));
+    const float width =
+        std::clamp(rootWidth - static_cast<float>(l.MinContentPadding), static_cast<float>(l.ContentMinWidth),
+                   static_cast<float>(std::max(l.ContentMaxWidth, l.ContentMinWidth)));
     Engine::RectTransform* content = _contentRect.Get();
     if (content) {
         // The texts' preferred heights depend on the new width.
         content->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
     }
     const float title = std::max(Preferred(_title, false), static_cast<float>(l.MinTitleHeight));
-    const float description1 = std::max(Preferred(_description1, false), static_cast<float>(l.MinDescription1Height));
-    const float description2 = std::max(Preferred(_description2, false), static_cast<float>(l.MinDescription2Height));
-    const float height = std::max(title + description1 + description2 + static_cast<float>(l.SpaceBeforeTitle) +
-                                      static_cast<float>(l.SpaceBeforeDescription) +
-                                      static_cast<float>(l.SpaceBetweenDescription) +
-                                      static_cast<float>(l.SpaceAfterDescription),
-                                  static_cast<float>(l.ContentMinHeight));
+    const float description1 =
+        std::max(Preferred(_description1, false), static_cast<float>(l.MinDescription1Height));
+    const float description2 =
+        std::max(Preferred(_description2, false), static_cast<float>(l.MinDescription2Height));
+    const float height = std::max(
+        title + description1 + description2 + static_cast<float>(l.SpaceBeforeTitle) +
+            static_cast<float>(l.SpaceBeforeDescription) + static_cast<float>(l.SpaceBetweenDescription) +
+            static_cast<float>(l.SpaceAfterDescription),
+        static_cast<float>(l.ContentMinHeight));
     if (content) {
         content->SetSizeDelta({width, height});
     }
     if (Engine::RectTransform* stars = _starsRect.Get()) {
-        stars->SetInsetAndSizeFromParentEdge(Edge::Top,
-                                             title + static_cast<float>(l.SpaceBeforeStars) -
-                                                 static_cast<float>(l.MinTitleHeight),
-                                             stars->rect().height);
+        stars->SetInsetAndSizeFromParentEdge(
+            Edge::Top, title + static_cast<float>(l.SpaceBeforeStars) - static_cast<float>(l.MinTitleHeight),
+            stars->rect().height);
     }
     const float titleTop = static_cast<float>(l.SpaceBeforeTitle);
     const float description1Top = titleTop + title + static_cast<float>(l.SpaceBeforeDescription);
     PlaceFromTop(_title, titleTop, title);
     PlaceFromTop(_description1, description1Top, description1);
-    PlaceFromTop(_description2, description1Top + description1 + static_cast<float>(l.SpaceBetweenDescription),
+    PlaceFromTop(_description2,
+                 description1Top + description1 + static_cast<float>(l.SpaceBetweenDescription),
                  description2);
 
     const bool small = width < static_cast<float>(l.StarsSmallResolution);
@@ -222,7 +225,8 @@ void RateUsFilteredWindowView::UpdateLayout() {
         }
     }
     if (Engine::RectTransform* stars = _starsRect.Get()) {
-        stars->SetSizeWithCurrentAnchors(Axis::Horizontal, static_cast<float>(_starsRects.size()) * (size + gap));
+        stars->SetSizeWithCurrentAnchors(Axis::Horizontal,
+                                         static_cast<float>(_starsRects.size()) * (size + gap));
     }
     LayOutButtons(width);
 }

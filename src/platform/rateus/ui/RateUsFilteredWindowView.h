@@ -96,7 +96,8 @@ public:
     // Set by the controller: puts the current texts in before each layout.
     std::function<void()> UpdateLocalization;
 
-    void SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo, std::function<void()> onClose);
+    void SubscribeButtons(std::function<void()> onYes, std::function<void()> onNo,
+                          std::function<void()> onClose);
     // The canvas draws in `order`; 0 gives it back its own order.
     void SetSortingOrder(int order);
     // Nothing without UpdateLocalization.

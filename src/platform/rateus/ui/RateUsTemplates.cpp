@@ -129,7 +129,8 @@ GameObject* BuildFiltered(Transform* parent, const Sprites& sprites) {
     GameObject* buttons = Node("Buttons", card, {0, 0}, {1, 0}, {-48, 48}, {0, 48});
     parts.ButtonsParent = buttons->rectTransform();
     GameObject* five = Node("Five", buttons->transform(), {0, 0}, {0, 1}, {136, 0});
-    parts.ButtonYes = KeyedButton(five, Blue, Color::white(), "rate_us_filtered_five", 16, nullptr, sprites.Panel);
+    parts.ButtonYes =
+        KeyedButton(five, Blue, Color::white(), "rate_us_filtered_five", 16, nullptr, sprites.Panel);
     parts.Button1Rect = five->rectTransform();
     parts.Button1Image = five->GetComponent<Engine::Image>();
     parts.Button1 = ButtonText(parts.ButtonYes);
@@ -160,8 +161,9 @@ void Register(Sprites sprites) {
     using Engine::TemplateRegistry::Register;
     Register<RateUsWindowView>(RateUsWindowView::TemplateName,
                                [sprites](Transform* parent) { return BuildSimple(parent, sprites); });
-    Register<RateUsFilteredWindowView>(RateUsFilteredWindowView::TemplateName,
-                                       [sprites](Transform* parent) { return BuildFiltered(parent, sprites); });
+    Register<RateUsFilteredWindowView>(RateUsFilteredWindowView::TemplateName, [sprites](Transform* parent) {
+        return BuildFiltered(parent, sprites);
+    });
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings) {

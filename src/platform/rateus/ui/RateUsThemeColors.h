@@ -14,8 +14,7 @@ namespace Corvane::Platform::RateUsThemeColors {
 // when no theme has one. A null or destroyed graphic is skipped.
 void Apply(const Engine::Handle<Engine::Graphic>& graphic, RateThemeColorsKey key);
 
-template <typename G>
-void Apply(const Engine::Handle<G>& graphic, RateThemeColorsKey key) {
+template <typename G> void Apply(const Engine::Handle<G>& graphic, RateThemeColorsKey key) {
     Apply(Engine::Handle<Engine::Graphic>(graphic.Get()), key);
 }
 

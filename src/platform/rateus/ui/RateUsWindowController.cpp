@@ -24,11 +24,17 @@ void RateUsWindowController::OnSubscribe() {
     Manager()->SetOnEscape([] {});
 }
 
-void RateUsWindowController::OnUnsubscribe() { Manager()->SetOnEscape({}); }
+void RateUsWindowController::OnUnsubscribe() {
+    Manager()->SetOnEscape({});
+}
 
-void RateUsWindowController::OnYes() { Answer(&RateUsWindowSettings::OnYes); }
+void RateUsWindowController::OnYes() {
+    Answer(&RateUsWindowSettings::OnYes);
+}
 
-void RateUsWindowController::OnNo() { Answer(&RateUsWindowSettings::OnNo); }
+void RateUsWindowController::OnNo() {
+    Answer(&RateUsWindowSettings::OnNo);
+}
 
 void RateUsWindowController::Answer(
     std::function<void(RateUsAnalytics::Placement)> RateUsWindowSettings::*action) {

@@ -23,7 +23,9 @@ public:
     std::string ScreenId() const override { return "rate_us"; }
     void Open(const RateUsWindowSettings& value) override;
     // Where the click sound plays; none plays it nowhere.
-    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) { _sounds = std::move(sounds); }
+    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) {
+        _sounds = std::move(sounds);
+    }
 
     void OnYes();
     void OnNo();

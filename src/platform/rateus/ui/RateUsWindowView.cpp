@@ -1,9 +1,9 @@
 #include "platform/rateus/ui/RateUsWindowView.h"
 
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/themes/ThemeManager.h"
@@ -62,8 +62,9 @@ void RateUsWindowView::SubscribeButtons(std::function<void()> onYes, std::functi
     }
 }
 
-void RateUsWindowView::SetLocalization(const std::shared_ptr<Localization::LocalizationControllerBase>& localization,
-                                       const std::shared_ptr<Localization::TextFontsControllerBase>& fonts) {
+void RateUsWindowView::SetLocalization(
+    const std::shared_ptr<Localization::LocalizationControllerBase>& localization,
+    const std::shared_ptr<Localization::TextFontsControllerBase>& fonts) {
     for (Engine::TextComponent* text : {_title.Get(), _description.Get(), _yesText.Get(), _noText.Get()}) {
         if (!text) {
             continue;

@@ -15,8 +15,8 @@ void Install(Core::ContextBase& context, const RewardedInstallDeps& deps) {
         throw Base::ArgumentNullException("IAdsManager");
     }
     auto wrapper = std::make_shared<RewardedWrapper>(
-        deps.Ads, RewardedManagerSettings::Load(deps.Assets / "settings" / "rewarded_settings.json"), deps.Config,
-        deps.Utils);
+        deps.Ads, RewardedManagerSettings::Load(deps.Assets / "settings" / "rewarded_settings.json"),
+        deps.Config, deps.Utils);
     wrapper->InitializeRewardedManager(deps.Localization);
     wrapper->SetSounds(deps.Sounds);
     Core::DI::BindService<RewardedWrapper>(context, wrapper);

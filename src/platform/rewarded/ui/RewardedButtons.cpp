@@ -1,8 +1,5 @@
 #include "platform/rewarded/ui/RewardedButtons.h"
 
-#include <string>
-#include <type_traits>
-
 #include "base/Format.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -12,6 +9,9 @@
 #include "l10n/themes/ThemeManager.h"
 #include "platform/rewarded/RewardedManager.h"
 
+#include <string>
+#include <type_traits>
+
 namespace Corvane::Platform {
 
 using Engine::Handle;
@@ -19,16 +19,19 @@ using Engine::Handle;
 namespace {
 
 void Tint(Engine::Graphic* graphic, std::string_view key) {
-    if (!graphic) return;
-    if (const auto color = Localization::ThemeManager::GetColorStatic(key)) graphic->SetColor(*color);
+    if (!graphic)
+        return;
+    if (const auto color = Localization::ThemeManager::GetColorStatic(key))
+        graphic->SetColor(*color);
 }
 
-template <typename T>
-void SetShown(const Handle<T>& part, bool shown) {
+template <typename T> void SetShown(const Handle<T>& part, bool shown) {
     if constexpr (std::is_same_v<T, Engine::GameObject>) {
-        if (T* p = part.Get()) p->SetActive(shown);
+        if (T* p = part.Get())
+            p->SetActive(shown);
     } else {
-        if (T* p = part.Get()) p->gameObject()->SetActive(shown);
+        if (T* p = part.Get())
+            p->gameObject()->SetActive(shown);
     }
 }
 
@@ -62,15 +65,17 @@ void RewardedAdButton::ConfigureButton() {
 
 void RewardedAdButton::ChooseButtonText() {
     if (Engine::TextComponent* text = _buttonText.Get()) {
-        text->SetText(IsNoAd ? _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_tryagain_button)
-                             : _rewardedManager->GetTextLocalized(_rewardedItem.ButtonOkKey));
+        text->SetText(
+            IsNoAd ? _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_tryagain_button)
+                   : _rewardedManager->GetTextLocalized(_rewardedItem.ButtonOkKey));
     }
 }
 
 void RewardedAdButton::Subscribe(std::function<void()> onClick, std::function<void()> onTryUsed) {
     OnClickCallback = std::move(onClick);
     OnTryUsedCallback = std::move(onTryUsed);
-    if (Engine::Button* button = _button.Get()) _click = button->onClick().Subscribe([this] { OnClick(); });
+    if (Engine::Button* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnClick(); });
 }
 
 void RewardedAdButton::Unsubscribe() {
@@ -86,7 +91,8 @@ void RewardedAdButton::OnClick() {
 
 void RewardedAdButton::ClickLogic() {
     if (IsFree || _rewardedManager->IsRewardedReady()) {
-        if (OnClickCallback) OnClickCallback();
+        if (OnClickCallback)
+            OnClickCallback();
     } else if (_rewardedManager->IsReachable()) {
         Seconds = _rewardedManager->WaitSeconds();
         SetButtonState(IsNoAd ? RewardedButtonAdState::loading_no_ad : RewardedButtonAdState::loading);
@@ -113,11 +119,13 @@ Engine::Routine RewardedAdButton::WaitRoutine() {
     while (true) {
         if (_rewardedManager->IsRewardedReady()) {
             _waitRoutine = {};
-            if (OnClickCallback) OnClickCallback();
+            if (OnClickCallback)
+                OnClickCallback();
             co_return;
         }
         UpdateSpinnerText();
-        if (Seconds <= 0) break;
+        if (Seconds <= 0)
+            break;
         --Seconds;
         co_yield Engine::WaitForSecondsRealtime{1};
     }
@@ -127,7 +135,8 @@ Engine::Routine RewardedAdButton::WaitRoutine() {
 
 void RewardedAdButton::EndWait() {
     if (_rewardedManager->IsRewardedReady()) {
-        if (OnClickCallback) OnClickCallback();
+        if (OnClickCallback)
+            OnClickCallback();
     } else if (OnTryUsedCallback) {
         OnTryUsedCallback();
     }
@@ -136,7 +145,8 @@ void RewardedAdButton::EndWait() {
 Engine::Routine RewardedAdButton::CheckRoutine() {
     while (true) {
         co_yield Engine::WaitForSecondsRealtime{1};
-        if (_rewardedManager->IsReachable()) break;
+        if (_rewardedManager->IsReachable())
+            break;
     }
     _checkRoutine = {};
     if (IsNoAd && IsForceAd) {
@@ -158,7 +168,8 @@ void RewardedAdButton::LockAndSetStub() {
 
 void RewardedAdButton::Lock() {
     Abort();
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(false);
+    if (Engine::Button* button = _button.Get())
+        button->SetInteractable(false);
 }
 
 void RewardedAdButton::UnlockAndSetActual() {
@@ -172,8 +183,10 @@ void RewardedAdButton::UnlockAndSetActual() {
 }
 
 void RewardedAdButton::Abort() {
-    if (_waitRoutine) StopCoroutine(_waitRoutine);
-    if (_checkRoutine) StopCoroutine(_checkRoutine);
+    if (_waitRoutine)
+        StopCoroutine(_waitRoutine);
+    if (_checkRoutine)
+        StopCoroutine(_checkRoutine);
     _waitRoutine = {};
     _checkRoutine = {};
 }
@@ -185,7 +198,8 @@ void RewardedAdButton::UpdateSpinnerText() {
 }
 
 void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
-    if (!gameObject() || static_cast<int>(state) > 4) return;
+    if (!gameObject() || static_cast<int>(state) > 4)
+        return;
     _state = state;
     using S = RewardedButtonAdState;
     const bool disabledLook = state == S::no_wifi || state == S::loading_no_ad;
@@ -194,13 +208,16 @@ void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
     SetShown(_spinnerObject, loading);
     SetShown(_adsObject, (state == S::good || state == S::good_stub) && !IsFree);
     SetShown(_buttonShadow, state != S::no_wifi && state != S::loading_no_ad);
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(state == S::good);
+    if (Engine::Button* button = _button.Get())
+        button->SetInteractable(state == S::good);
     Tint(_buttonBg.Get(), disabledLook ? "rw_main_disabled" : "rw_main");
     const char* labelColor = disabledLook ? "rw_callout_disabled" : "rw_callout";
     Tint(_buttonText.Get(), labelColor);
     Tint(_buttonShadow.Get(), "rw_btn_ok_shadow");
-    if (state == S::good || state == S::good_stub) Tint(_adsObject.Get(), "rw_callout");
-    if (state == S::no_wifi) Tint(_wifiIcon.Get(), "rw_callout_disabled");
+    if (state == S::good || state == S::good_stub)
+        Tint(_adsObject.Get(), "rw_callout");
+    if (state == S::no_wifi)
+        Tint(_wifiIcon.Get(), "rw_callout_disabled");
     if (loading) {
         Tint(_spinnerImage.Get(), labelColor);
         Tint(_spinnerTimerText.Get(), labelColor);
@@ -208,7 +225,8 @@ void RewardedAdButton::SetButtonState(RewardedButtonAdState state) {
     }
     if (state == S::loading_no_ad) {
         if (Engine::TextComponent* text = _buttonText.Get()) {
-            text->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_loadingad_button));
+            text->SetText(
+                _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_loadingad_button));
         }
     }
 }
@@ -219,11 +237,13 @@ void RewardedAdButton::OnDestroy() {
 }
 
 void RewardedCancelButton::DescribeCopy(Engine::CopyDescription<RewardedCancelButton>& d) {
-    d.Base<Engine::Behaviour>().Reference(&RewardedCancelButton::_button).Reference(&RewardedCancelButton::_text);
+    d.Base<Engine::Behaviour>()
+        .Reference(&RewardedCancelButton::_button)
+        .Reference(&RewardedCancelButton::_text);
 }
 
-void RewardedCancelButton::Show(bool isNoAd, const RewardedItem& rewardedItem, RewardedManager& rewardedManager,
-                                bool isCross) {
+void RewardedCancelButton::Show(bool isNoAd, const RewardedItem& rewardedItem,
+                                RewardedManager& rewardedManager, bool isCross) {
     _isNoAd = isNoAd;
     _rewardedItem = rewardedItem;
     _rewardedManager = &rewardedManager;
@@ -233,7 +253,8 @@ void RewardedCancelButton::Show(bool isNoAd, const RewardedItem& rewardedItem, R
 
 void RewardedCancelButton::ConfigureText() {
     Engine::TextComponent* text = _text.Get();
-    if (!text || _isCross) return;
+    if (!text || _isCross)
+        return;
     text->SetText(_isNoAd ? _rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_cancel_button)
                           : _rewardedManager->GetTextLocalized(_rewardedItem.ButtonCancelKey));
 }
@@ -241,7 +262,8 @@ void RewardedCancelButton::ConfigureText() {
 void RewardedCancelButton::Subscribe(std::function<void()> onClick, std::function<void()> onClickCross) {
     ClickCallback = std::move(onClick);
     ClickCrossCallback = std::move(onClickCross);
-    if (Engine::Button* button = _button.Get()) _click = button->onClick().Subscribe([this] { OnClick(); });
+    if (Engine::Button* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnClick(); });
 }
 
 void RewardedCancelButton::Unsubscribe() {
@@ -251,7 +273,8 @@ void RewardedCancelButton::Unsubscribe() {
 }
 
 void RewardedCancelButton::SetInteractable(bool interactable) {
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(interactable);
+    if (Engine::Button* button = _button.Get())
+        button->SetInteractable(interactable);
 }
 
 void RewardedCancelButton::OnClick() {
@@ -260,8 +283,10 @@ void RewardedCancelButton::OnClick() {
     // Copies: the cancel closes the popup, which unsubscribes.
     const auto click = ClickCallback;
     const auto cross = ClickCrossCallback;
-    if (click) click();
-    if (_isCross && cross) cross();
+    if (click)
+        click();
+    if (_isCross && cross)
+        cross();
 }
 
 void RewardedSpecialButtonBase::Show(bool isNoAd, const RewardedItem& rewardedItem,
@@ -278,18 +303,23 @@ void RewardedSpecialButtonBase::InvokeAnalyticAction() {
 
 void RewardedSpecialButtonSample::OnShow() {
     if (Engine::TextComponent* text = _text.Get()) {
-        text->SetText(Base::Format("Price: {0} for {1}", _rewardedItem.SpecialPrice, _rewardedItem.SpecialCountReward));
+        text->SetText(
+            Base::Format("Price: {0} for {1}", _rewardedItem.SpecialPrice, _rewardedItem.SpecialCountReward));
     }
 }
 
 void RewardedSpecialButtonSample::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) _click = button->onClick().Subscribe([this] { OnClick(); });
+    if (Engine::Button* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnClick(); });
 }
 
-void RewardedSpecialButtonSample::OnUnsubscribe() { _click.Reset(); }
+void RewardedSpecialButtonSample::OnUnsubscribe() {
+    _click.Reset();
+}
 
 void RewardedSpecialButtonSample::SetLockState(bool isLocked) {
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(!isLocked);
+    if (Engine::Button* button = _button.Get())
+        button->SetInteractable(!isLocked);
 }
 
 void RewardedSpecialButtonSample::OnClick() {

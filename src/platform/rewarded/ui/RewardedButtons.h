@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "platform/rewarded/RewardedItem.h"
+
+#include <functional>
 
 namespace Corvane::Engine {
 class Button;

@@ -74,11 +74,11 @@ RewardedGalleryPage::RewardedGalleryPage(std::shared_ptr<const Localization::ILo
     // Never initialised: no advert is ever ready, as on a device without fill.
     _ads = AdsManager::Create();
     _adapter = std::make_shared<RewardedUiAdapter>();
-    _adapter->SetWindows([handle = Engine::Handle<VaneUI::WindowsManager>(windows)]() -> VaneUI::IWindowsManager* {
-        return handle.Get();
-    });
+    _adapter->SetWindows([handle = Engine::Handle<VaneUI::WindowsManager>(
+                              windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); });
     std::vector<RewardedItem> items;
-    for (const Sample& sample : Samples) items.push_back(ItemOf(sample));
+    for (const Sample& sample : Samples)
+        items.push_back(ItemOf(sample));
     _manager = std::make_shared<RewardedManager>();
     _manager->Init(RewardedManagerSetup{_ads.get(), nullptr, _adapter, std::move(texts)},
                    RewardedManagerSettings(7, std::move(items)));
@@ -97,11 +97,13 @@ RewardedGalleryPage::RewardedGalleryPage(std::shared_ptr<const Localization::ILo
         button->onClick()
             .Subscribe([manager = std::weak_ptr(_manager), key = std::string(sample.Key), print] {
                 const auto m = manager.lock();
-                if (!m) return;
+                if (!m)
+                    return;
                 m->GetReward(key, [print](RewardedState state, std::int32_t count,
                                           const std::shared_ptr<Core::IFallbackData>&,
                                           const std::optional<RewardedAdditionalData>&) {
-                    if (print) print("rewarded " + std::string(Base::NameOf(state)) + " " + std::to_string(count));
+                    if (print)
+                        print("rewarded " + std::string(Base::NameOf(state)) + " " + std::to_string(count));
                 });
             })
             .Detach();

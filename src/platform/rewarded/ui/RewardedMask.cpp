@@ -22,7 +22,8 @@ namespace {
 
 void Place(RectTransform* rt, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, Engine::Vector2 pivot,
            Engine::Vector2 size) {
-    if (!rt) return;
+    if (!rt)
+        return;
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
     rt->SetPivot(pivot);
@@ -34,7 +35,8 @@ void Place(RectTransform* rt, Engine::Vector2 anchorMin, Engine::Vector2 anchorM
 
 void RewardedMask::UpdateBackground(bool enabled, const std::optional<RewardedMaskTarget>& target) {
     RectTransform* hole = _maskImagePart.Get();
-    if (hole) hole->gameObject()->SetActive(enabled);
+    if (hole)
+        hole->gameObject()->SetActive(enabled);
     RectTransform* full = _fullRect.Get();
     if (!enabled || !target || !hole || !full) {
         Place(_topPart.Get(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0});

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "platform/rewarded/RewardedPopupVcSettings.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -47,7 +47,8 @@ void RewardedPopupAnimation::DescribeCopy(CopyDescription<RewardedPopupAnimation
 void RewardedPopupAnimation::Run(Sequence sequence, std::function<void()> onComplete) {
     sequence.SetIgnoreTimeScale().SetLink(gameObject());
     sequence.OnComplete([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     });
     _sequence = sequence;
 }
@@ -59,25 +60,38 @@ void RewardedPopupAnimation::PlayShow(std::function<void()> showLogic, std::func
     RectTransform* panel = _contentRt.Get();
     Sequence sequence = Tweens::NewSequence();
     if (!_isBottomPopup) {
-        if (background) background->SetAlpha(0);
-        if (content) content->SetAlpha(0);
-        if (panel) panel->SetLocalScale({StartScale, StartScale, 1});
-        if (showLogic) showLogic();
+        if (background)
+            background->SetAlpha(0);
+        if (content)
+            content->SetAlpha(0);
+        if (panel)
+            panel->SetLocalScale({StartScale, StartScale, 1});
+        if (showLogic)
+            showLogic();
         if (panel) {
             panel->SetAnchorMin({0.5f, 0.5f});
             panel->SetAnchorMax({0.5f, 0.5f});
             panel->SetPivot({0.5f, 0.5f});
             panel->SetAnchoredPosition({0, 0});
         }
-        if (background) sequence.Join(Tweens::Alpha(background, 1, BackgroundFade).SetEase(Ease::InOutCirc));
-        if (content) sequence.Join(Tweens::Alpha(content, 1, CentredShow).SetEase(Ease::OutBack, Overshoot));
-        if (panel) sequence.Join(Tweens::LocalScale(panel, Vector3{1, 1, 1}, CentredShow).SetEase(Ease::OutBack, Overshoot));
+        if (background)
+            sequence.Join(Tweens::Alpha(background, 1, BackgroundFade).SetEase(Ease::InOutCirc));
+        if (content)
+            sequence.Join(Tweens::Alpha(content, 1, CentredShow).SetEase(Ease::OutBack, Overshoot));
+        if (panel)
+            sequence.Join(
+                Tweens::LocalScale(panel, Vector3{1, 1, 1}, CentredShow).SetEase(Ease::OutBack, Overshoot));
     } else {
-        if (showLogic) showLogic();
-        if (background) background->SetAlpha(0);
-        if (content) content->SetAlpha(0);
-        if (background) sequence.Join(Tweens::Alpha(background, 1, BackgroundFade).SetEase(CurveA()));
-        if (content) sequence.Join(Tweens::Alpha(content, 1, BottomPanelFade).SetEase(CurveA()));
+        if (showLogic)
+            showLogic();
+        if (background)
+            background->SetAlpha(0);
+        if (content)
+            content->SetAlpha(0);
+        if (background)
+            sequence.Join(Tweens::Alpha(background, 1, BackgroundFade).SetEase(CurveA()));
+        if (content)
+            sequence.Join(Tweens::Alpha(content, 1, BottomPanelFade).SetEase(CurveA()));
         if (panel) {
             panel->SetLocalScale({1, 1, 1});
             panel->SetAnchorMin({0.5f, 0});
@@ -86,9 +100,11 @@ void RewardedPopupAnimation::PlayShow(std::function<void()> showLogic, std::func
             const float height = panel->rect().height;
             panel->SetAnchoredPosition({0, -height / 2});
             float bottom = 0;
-            if (RectTransform* full = _fullRt.Get()) bottom = Utils::ScreenUtils::ScaledSafeArea(*full).yMin();
-            sequence.Join(Tweens::AnchoredPosition(panel, {0, bottom + _bottomOffsetForBottomContent}, BottomRise)
-                              .SetEase(CurveB()));
+            if (RectTransform* full = _fullRt.Get())
+                bottom = Utils::ScreenUtils::ScaledSafeArea(*full).yMin();
+            sequence.Join(
+                Tweens::AnchoredPosition(panel, {0, bottom + _bottomOffsetForBottomContent}, BottomRise)
+                    .SetEase(CurveB()));
         }
     }
     Run(sequence, std::move(onComplete));
@@ -101,29 +117,43 @@ void RewardedPopupAnimation::PlayHide(std::function<void()> hideLogic, std::func
     RectTransform* panel = _contentRt.Get();
     Sequence sequence = Tweens::NewSequence();
     if (!_isBottomPopup) {
-        if (background) sequence.Join(Tweens::Alpha(background, 0, Hide).SetEase(Ease::OutCubic));
-        if (content) sequence.Join(Tweens::Alpha(content, 0, Hide).SetEase(Ease::OutCubic));
-        if (panel) sequence.Join(Tweens::LocalScale(panel, Vector3{StartScale, StartScale, 1}, Hide).SetEase(Ease::OutCubic));
+        if (background)
+            sequence.Join(Tweens::Alpha(background, 0, Hide).SetEase(Ease::OutCubic));
+        if (content)
+            sequence.Join(Tweens::Alpha(content, 0, Hide).SetEase(Ease::OutCubic));
+        if (panel)
+            sequence.Join(
+                Tweens::LocalScale(panel, Vector3{StartScale, StartScale, 1}, Hide).SetEase(Ease::OutCubic));
         // The next show starts from the panel's own look.
         hideLogic = [content = _content, panel = _contentRt, hideLogic = std::move(hideLogic)] {
-            if (CanvasGroup* c = content.Get()) c->SetAlpha(1);
-            if (RectTransform* p = panel.Get()) p->SetLocalScale({1, 1, 1});
-            if (hideLogic) hideLogic();
+            if (CanvasGroup* c = content.Get())
+                c->SetAlpha(1);
+            if (RectTransform* p = panel.Get())
+                p->SetLocalScale({1, 1, 1});
+            if (hideLogic)
+                hideLogic();
         };
     } else {
-        if (background) sequence.Join(Tweens::Alpha(background, 0, Hide).SetEase(CurveA()));
-        if (content) sequence.Join(Tweens::Alpha(content, 0, Hide).SetEase(CurveA()));
+        if (background)
+            sequence.Join(Tweens::Alpha(background, 0, Hide).SetEase(CurveA()));
+        if (content)
+            sequence.Join(Tweens::Alpha(content, 0, Hide).SetEase(CurveA()));
         if (panel) {
-            sequence.Join(Tweens::AnchoredPositionY(panel, -panel->rect().height / 2, BottomFall).SetEase(CurveA()));
+            sequence.Join(
+                Tweens::AnchoredPositionY(panel, -panel->rect().height / 2, BottomFall).SetEase(CurveA()));
         }
     }
     Run(sequence, [hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-        if (hideLogic) hideLogic();
-        if (onComplete) onComplete();
+        if (hideLogic)
+            hideLogic();
+        if (onComplete)
+            onComplete();
     });
 }
 
-void RewardedPopupAnimation::OnDestroy() { UiElements::UiTweenUtils::SafeKill(_sequence); }
+void RewardedPopupAnimation::OnDestroy() {
+    UiElements::UiTweenUtils::SafeKill(_sequence);
+}
 
 void RotationObject::DescribeCopy(CopyDescription<RotationObject>& d) {
     d.Base<Behaviour>().Field(&RotationObject::_cycleTime);
@@ -134,13 +164,19 @@ void RotationObject::OnEnable() {
     transform()->SetLocalEulerAngles({0, 0, 0});
     const float half = _cycleTime / 2;
     Sequence sequence = Tweens::NewSequence();
-    sequence.Append(Tweens::LocalRotationZ(transform(), -180, half, RotateMode::MultiTurn).SetEase(Ease::Linear));
-    sequence.Append(Tweens::LocalRotationZ(transform(), -360, half, RotateMode::MultiTurn).SetEase(Ease::Linear));
+    sequence.Append(
+        Tweens::LocalRotationZ(transform(), -180, half, RotateMode::MultiTurn).SetEase(Ease::Linear));
+    sequence.Append(
+        Tweens::LocalRotationZ(transform(), -360, half, RotateMode::MultiTurn).SetEase(Ease::Linear));
     sequence.SetLoops(-1, LoopType::Restart).SetIgnoreTimeScale().SetLink(gameObject());
     _sequence = sequence;
 }
 
-void RotationObject::OnDisable() { UiElements::UiTweenUtils::SafeKill(_sequence); }
-void RotationObject::OnDestroy() { UiElements::UiTweenUtils::SafeKill(_sequence); }
+void RotationObject::OnDisable() {
+    UiElements::UiTweenUtils::SafeKill(_sequence);
+}
+void RotationObject::OnDestroy() {
+    UiElements::UiTweenUtils::SafeKill(_sequence);
+}
 
 } // namespace Corvane::Platform

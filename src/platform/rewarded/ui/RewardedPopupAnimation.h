@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/IWindowView.h"
+
+#include <functional>
+#include <optional>
 
 namespace Corvane::Engine {
 class CanvasGroup;

@@ -1,7 +1,5 @@
 #include "platform/rewarded/ui/RewardedPopupContents.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
@@ -9,6 +7,8 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/themes/ThemeManager.h"
 #include "platform/rewarded/RewardedManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Platform {
 
@@ -18,22 +18,28 @@ using Engine::Vector2;
 namespace {
 
 void SetHeight(RectTransform* rt, float height) {
-    if (rt) rt->SetSizeDelta({0, height});
+    if (rt)
+        rt->SetSizeDelta({0, height});
 }
 
 void SetY(RectTransform* rt, float y) {
-    if (rt) rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+    if (rt)
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
 }
 
-float PreferredHeight(Engine::TextComponent* text) { return text ? text->preferredHeight() : 0; }
+float PreferredHeight(Engine::TextComponent* text) {
+    return text ? text->preferredHeight() : 0;
+}
 
 // The reward's picture: a sprite of the theme under the item's name.
 void ShowSprite(Engine::Image* icon, const std::string& name) {
-    if (!icon) return;
+    if (!icon)
+        return;
     const auto sprite = name.empty() ? std::nullopt : Localization::ThemeManager::GetSpriteStatic(name);
     icon->SetSprite(sprite ? *sprite : nullptr);
     icon->gameObject()->SetActive(sprite && *sprite);
-    if (sprite && *sprite) icon->SetNativeSize();
+    if (sprite && *sprite)
+        icon->SetNativeSize();
 }
 
 float IconHeight(Engine::Image* icon) {
@@ -43,7 +49,8 @@ float IconHeight(Engine::Image* icon) {
 // The badge's text and width: at least `minWidth`, else the text and its margins.
 void FillBadge(RectTransform* root, Engine::TextComponent* text, const std::string& value, float minWidth,
                float offsets, bool widen) {
-    if (!text) return;
+    if (!text)
+        return;
     text->SetText(value);
     if (widen && root) {
         root->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
@@ -52,9 +59,10 @@ void FillBadge(RectTransform* root, Engine::TextComponent* text, const std::stri
 }
 
 std::string CountText(const RewardedManager& manager, bool useCallerText) {
-    if (useCallerText && manager.UseCountRewardsFormatted()) return manager.CountRewardsFormatted;
+    if (useCallerText && manager.UseCountRewardsFormatted())
+        return manager.CountRewardsFormatted;
     return manager.GetTextLocalized(RewardedLocalizationKeys::rewarded_rewards_count_mask,
-                                             manager.CountRewards);
+                                    manager.CountRewards);
 }
 
 } // namespace
@@ -65,20 +73,29 @@ void RewardedPopupContentBase::Setup(const RewardedItem& rewardedItem, RewardedM
     ConfigureUi();
 }
 
-void RewardedPopupContentBase::SetRtHeight(float height) { SetHeight(Rt(), height); }
-RectTransform* RewardedPopupContentBase::Rt() const { return gameObject()->rectTransform(); }
+void RewardedPopupContentBase::SetRtHeight(float height) {
+    SetHeight(Rt(), height);
+}
+RectTransform* RewardedPopupContentBase::Rt() const {
+    return gameObject()->rectTransform();
+}
 
 void RewardedPopupContentPart::Setup(const RewardedItem& rewardedItem, RewardedManager& rewardedManager) {
     _rewardedItem = rewardedItem;
     _rewardedManager = &rewardedManager;
 }
 
-void RewardedPopupContentPart::SetRtHeight(float height) { SetHeight(Rt(), height); }
-RectTransform* RewardedPopupContentPart::Rt() const { return gameObject()->rectTransform(); }
+void RewardedPopupContentPart::SetRtHeight(float height) {
+    SetHeight(Rt(), height);
+}
+RectTransform* RewardedPopupContentPart::Rt() const {
+    return gameObject()->rectTransform();
+}
 
 void RewardedPopupContentNoAds::ConfigureUi() {
     Engine::TextComponent* text = _text.Get();
-    if (text) text->gameObject()->SetActive(_isBottomPopup);
+    if (text)
+        text->gameObject()->SetActive(_isBottomPopup);
     if (_isBottomPopup) {
         SetY(_iconContainer.Get(), -_bottomContentIconTopOffset);
         float textHeight = _minTextHeight;
@@ -100,7 +117,8 @@ void RewardedPopupContentComposite::Setup(const RewardedItem& rewardedItem, Rewa
                                           std::vector<RewardedPopupContentPart*> parts) {
     _parts.clear();
     for (RewardedPopupContentPart* part : parts) {
-        if (!part) continue;
+        if (!part)
+            continue;
         _parts.emplace_back(part);
         part->Setup(rewardedItem, rewardedManager);
     }
@@ -109,14 +127,17 @@ void RewardedPopupContentComposite::Setup(const RewardedItem& rewardedItem, Rewa
 
 void RewardedPopupContentComposite::ConfigureUi() {
     for (const auto& part : _parts) {
-        if (RewardedPopupContentPart* p = part.Get()) p->ConfigureUi();
+        if (RewardedPopupContentPart* p = part.Get())
+            p->ConfigureUi();
     }
     const float gap = _rewardedItem.IsBottomPopup ? _innerOffsetBottomContent : _innerOffset;
     float y = 0;
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         RewardedPopupContentPart* part = _parts[i].Get();
-        if (!part) continue;
-        if (i == 0) y += part->GetOffsetTop();
+        if (!part)
+            continue;
+        if (i == 0)
+            y += part->GetOffsetTop();
         RectTransform* rt = part->Rt();
         rt->SetAnchorMin({0, 1});
         rt->SetAnchorMax({1, 1});
@@ -135,7 +156,8 @@ void RewardedPopupContentSprite::ConfigureUi() {
 }
 
 void RewardedPopupContentSpriteCounted::ConfigureUi() {
-    FillBadge(_counterRoot.Get(), _counterText.Get(), CountText(*_rewardedManager, false), _minWidth, _offsets, true);
+    FillBadge(_counterRoot.Get(), _counterText.Get(), CountText(*_rewardedManager, false), _minWidth,
+              _offsets, true);
     RewardedPopupContentSprite::ConfigureUi();
 }
 
@@ -146,23 +168,30 @@ void RewardedPopupContentText::ConfigureUi() {
     SetRtHeight(GetHeight());
 }
 
-float RewardedPopupContentText::GetHeight() const { return PreferredHeight(_text.Get()) + _offsetTop + _offsetBottom; }
+float RewardedPopupContentText::GetHeight() const {
+    return PreferredHeight(_text.Get()) + _offsetTop + _offsetBottom;
+}
 
 void RewardedPopupContentPartSprite::ConfigureUi() {
     const bool bottom = _rewardedItem.IsBottomPopup;
     const bool showBackground = _rewardedItem.ShowGraphicBackground || (_rewardedItem.WithCounter && !bottom);
-    if (Engine::GameObject* background = _countedBackground.Get()) background->SetActive(showBackground);
-    if (RectTransform* badge = _counterRoot.Get()) badge->gameObject()->SetActive(false);
-    if (RectTransform* badge = _counterRootBottomContent.Get()) badge->gameObject()->SetActive(false);
+    if (Engine::GameObject* background = _countedBackground.Get())
+        background->SetActive(showBackground);
+    if (RectTransform* badge = _counterRoot.Get())
+        badge->gameObject()->SetActive(false);
+    if (RectTransform* badge = _counterRootBottomContent.Get())
+        badge->gameObject()->SetActive(false);
     if (_rewardedItem.WithCounter) {
         RectTransform* badge = bottom ? _counterRootBottomContent.Get() : _counterRoot.Get();
-        if (badge) badge->gameObject()->SetActive(true);
+        if (badge)
+            badge->gameObject()->SetActive(true);
         FillBadge(badge, bottom ? _counterTextBottomContent.Get() : _counterText.Get(),
                   CountText(*_rewardedManager, true), _counterMinWidth, _counterOffsets, !bottom);
     }
     Engine::Image* icon = _icon.Get();
     ShowSprite(icon, _rewardedItem.Sprite);
-    if (bottom && icon) SetY(icon->rectTransform(), _iconPositionYBottomContent);
+    if (bottom && icon)
+        SetY(icon->rectTransform(), _iconPositionYBottomContent);
     _height = bottom || (!showBackground && !_rewardedItem.WithCounter) ? IconHeight(icon) : _countedHeight;
     _offsetTop = _offsetBottom = bottom ? _offsetsBottomContent : _offset;
     SetRtHeight(_height);

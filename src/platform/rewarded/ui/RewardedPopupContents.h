@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "platform/rewarded/RewardedItem.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class GameObject;

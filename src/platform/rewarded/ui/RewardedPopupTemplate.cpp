@@ -70,7 +70,8 @@ GameObject* BuildNoAd(Transform* parent) {
     content->_iconContainer = icon->rectTransform();
     GameObject* text = Node("Text", root->transform(), {0, 0}, {1, 0}, {0, 20});
     text->rectTransform()->SetPivot({0.5f, 0});
-    Engine::TextComponent* label = Label(text, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
+    Engine::TextComponent* label =
+        Label(text, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
     label->SetEnableWordWrapping(true);
     content->_text = label;
     return root;
@@ -102,7 +103,8 @@ GameObject* BuildPartSprite(Transform* parent) {
     GameObject* badge = Node("Counter", root->transform(), {0.5f, 0}, {0.5f, 0}, {38, 26}, {40, 12});
     part->_counterRoot = badge->rectTransform();
     part->_counterText = Badge(badge, Themed("rw_gift_counter_outline", Blue), Color::white());
-    GameObject* bottomBadge = Node("CounterBottom", root->transform(), {0.5f, 0}, {0.5f, 0}, {60, 26}, {0, 0});
+    GameObject* bottomBadge =
+        Node("CounterBottom", root->transform(), {0.5f, 0}, {0.5f, 0}, {60, 26}, {0, 0});
     part->_counterRootBottomContent = bottomBadge->rectTransform();
     part->_counterTextBottomContent = Badge(bottomBadge, Themed("rw_counter_bottom", Blue), Color::white());
     return root;
@@ -111,7 +113,8 @@ GameObject* BuildPartSprite(Transform* parent) {
 GameObject* BuildPartText(Transform* parent) {
     GameObject* root = Root("PartText", parent);
     auto* part = root->AddComponent<RewardedPopupContentPartText>();
-    Engine::TextComponent* text = Label(root, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        Label(root, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     part->_text = text;
     return root;
@@ -136,7 +139,8 @@ GameObject* BuildContentText(Transform* parent) {
     GameObject* root = Root("ContentText", parent);
     auto* content = root->AddComponent<RewardedPopupContentText>();
     GameObject* text = Node("Text", root->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* label = Label(text, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
+    Engine::TextComponent* label =
+        Label(text, 16, Themed("rw_description", Muted), TextAlignmentOptions::Center);
     label->SetEnableWordWrapping(true);
     content->_text = label;
     return root;
@@ -146,7 +150,8 @@ GameObject* BuildAdButton(Transform* parent) {
     GameObject* root = Root("AdButton", parent);
     auto* button = root->AddComponent<RewardedAdButton>();
     GameObject* shadow = Node("Shadow", root->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -3});
-    button->_buttonShadow = Panel(shadow, Themed("rw_btn_ok_shadow", Color::FromBytes(0x1A, 0x4F, 0xA0)), nullptr, false);
+    button->_buttonShadow =
+        Panel(shadow, Themed("rw_btn_ok_shadow", Color::FromBytes(0x1A, 0x4F, 0xA0)), nullptr, false);
     GameObject* background = Node("Background", root->transform(), {0, 0}, {1, 1});
     button->_buttonBg = Panel(background, Themed("rw_main", Blue), nullptr, true);
     button->_button = AddButton(background);
@@ -156,7 +161,8 @@ GameObject* BuildAdButton(Transform* parent) {
     button->_buttonText.Get()->SetFontStyle(Engine::FontStyles::Bold);
     GameObject* ad = Node("AdIcon", background->transform(), {0, 0.5f}, {0, 0.5f}, {32, 22}, {30, 0});
     button->_adsObject = Fill(ad, Themed("rw_callout", Color::white()));
-    Label(Node("Play", ad->transform(), {0, 0}, {1, 1}), 12, Themed("rw_main", Blue), TextAlignmentOptions::Center, "AD");
+    Label(Node("Play", ad->transform(), {0, 0}, {1, 1}), 12, Themed("rw_main", Blue),
+          TextAlignmentOptions::Center, "AD");
     GameObject* wifi = Node("Wifi", background->transform(), {0, 0.5f}, {0, 0.5f}, {24, 18}, {30, 0});
     button->_wifiIcon = Fill(wifi, Themed("rw_callout_disabled", Muted));
     // The spinner turns beside the seconds left (the two share its colour).
@@ -165,7 +171,8 @@ GameObject* BuildAdButton(Transform* parent) {
     button->_spinnerImage = Fill(ring, Themed("rw_callout", Color::white()));
     ring->AddComponent<RotationObject>()->_cycleTime = 1;
     GameObject* timer = Node("Timer", spinner->transform(), {0, 0}, {0, 1}, {30, 0}, {15, 0});
-    button->_spinnerTimerText = Label(timer, 14, Themed("rw_callout", Color::white()), TextAlignmentOptions::Center);
+    button->_spinnerTimerText =
+        Label(timer, 14, Themed("rw_callout", Color::white()), TextAlignmentOptions::Center);
     button->_spinnerObject = spinner;
     return root;
 }
@@ -234,7 +241,8 @@ GameObject* BuildPopup(Transform* parent) {
     GameObject* inner = Node("Inner", panel->transform(), {0, 0}, {1, 1});
     GameObject* title = Node("Title", inner->transform(), {0, 1}, {1, 1}, {0, 28}, {0, -32});
     title->rectTransform()->SetPivot({0.5f, 1});
-    Engine::TextComponent* titleText = Label(title, 20, Themed("rw_title", Ink), TextAlignmentOptions::Center);
+    Engine::TextComponent* titleText =
+        Label(title, 20, Themed("rw_title", Ink), TextAlignmentOptions::Center);
     titleText->SetFontStyle(Engine::FontStyles::Bold);
     titleText->SetEnableWordWrapping(true);
     vc->_title = titleText;
@@ -282,7 +290,8 @@ void Register() {
     Register<RewardedPopupVc>(RewardedPopupVc::TemplateName, BuildPopup);
     Register<RewardedPopupContentNoAds>(ContentNoAd, BuildNoAd);
     Register<RewardedPopupContentComposite>(ContentComposite, BuildComposite);
-    Register<RewardedPopupContentSprite>(ContentSprite, [](Transform* p) { return BuildContentSprite(p, false); });
+    Register<RewardedPopupContentSprite>(ContentSprite,
+                                         [](Transform* p) { return BuildContentSprite(p, false); });
     Register<RewardedPopupContentSpriteCounted>(ContentSpriteCounted,
                                                 [](Transform* p) { return BuildContentSprite(p, true); });
     Register<RewardedPopupContentText>(ContentText, BuildContentText);

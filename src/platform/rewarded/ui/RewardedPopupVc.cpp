@@ -48,15 +48,18 @@ namespace {
 
 // A new copy of the template `name` under `parent` whose root carries a T;
 // null when the name resolves to nothing of that kind.
-template <typename T>
-T* Make(const std::string& name, RectTransform* parent) {
-    if (name.empty() || !parent) return nullptr;
+template <typename T> T* Make(const std::string& name, RectTransform* parent) {
+    if (name.empty() || !parent)
+        return nullptr;
     const auto view = Engine::TemplateRegistry::Find(name);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     GameObject* made = Engine::Instantiate(*view, parent, {});
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     T* component = made->GetComponent<T>();
-    if (!component) Engine::Object::DestroyImmediate(made);
+    if (!component)
+        Engine::Object::DestroyImmediate(made);
     return component;
 }
 
@@ -68,12 +71,13 @@ T* MakeEither(bool useCustom, const std::string& custom, const std::string& own,
 }
 
 void StretchOver(Engine::Component* component) {
-    if (component) component->gameObject()->rectTransform()->Stretch();
+    if (component)
+        component->gameObject()->rectTransform()->Stretch();
 }
 
-template <typename T>
-void DestroyMade(Handle<T>& made) {
-    if (T* component = made.Get()) Engine::Object::DestroyImmediate(component->gameObject());
+template <typename T> void DestroyMade(Handle<T>& made) {
+    if (T* component = made.Get())
+        Engine::Object::DestroyImmediate(component->gameObject());
     made = Handle<T>();
 }
 
@@ -94,7 +98,8 @@ void RewardedPopupVc::Open(const RewardedPopupVcSettings& value) {
     _triesUsed = _isNoAd ? 1 : 0;
     _isCompleted = false;
     _rewardedManager->SendAnalyticsPopupOpen();
-    if (RewardedPopupAnimation* animation = _animation.Get()) animation->SetIsBottom(_rewardedItem.IsBottomPopup);
+    if (RewardedPopupAnimation* animation = _animation.Get())
+        animation->SetIsBottom(_rewardedItem.IsBottomPopup);
 }
 
 void RewardedPopupVc::ShowLogic(std::function<void()> onComplete) {
@@ -102,7 +107,8 @@ void RewardedPopupVc::ShowLogic(std::function<void()> onComplete) {
     BuildWindow();
     _aborted = _rewardedManager->OnAborted().Subscribe([this] { OnManagerAborted(); });
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
-    if (_updateMaskRoutine) StopCoroutine(_updateMaskRoutine);
+    if (_updateMaskRoutine)
+        StopCoroutine(_updateMaskRoutine);
     _updateMaskRoutine = StartCoroutine(UpdateMaskLater());
     _rewardedManager->InvokePopupShown();
 }
@@ -110,7 +116,8 @@ void RewardedPopupVc::ShowLogic(std::function<void()> onComplete) {
 void RewardedPopupVc::BuildWindow() {
     const bool bottom = _rewardedItem.IsBottomPopup;
     RewardedUiConfigurator* configurator = _uiConfigurator.Get();
-    if (configurator) configurator->ConfigureWidth(bottom);
+    if (configurator)
+        configurator->ConfigureWidth(bottom);
     ApplyMask();
     if (Engine::Canvas* canvas = _canvas.Get(); canvas && _settings.OverrideSorting) {
         canvas->SetOverrideSorting(true);
@@ -123,14 +130,16 @@ void RewardedPopupVc::BuildWindow() {
         RewardedPopupContentBase* content = nullptr;
         if (_rewardedItem.IsCustomContent) {
             content = Make<RewardedPopupContentBase>(_rewardedItem.CustomContent, parent);
-            if (content) content->Setup(_rewardedItem, *_rewardedManager);
+            if (content)
+                content->Setup(_rewardedItem, *_rewardedManager);
         }
         if (!content) {
             auto* composite = Make<RewardedPopupContentComposite>(_contentTemplateComposite, parent);
             std::vector<RewardedPopupContentPart*> parts;
             if (composite) {
                 RectTransform* inside = composite->Rt();
-                if (_rewardedItem.IsGraphicPopup) parts.push_back(Make<RewardedPopupContentPart>(_contentPartSprite, inside));
+                if (_rewardedItem.IsGraphicPopup)
+                    parts.push_back(Make<RewardedPopupContentPart>(_contentPartSprite, inside));
                 if (_rewardedItem.WithDescription ||
                     (!_rewardedItem.IsGraphicPopup && !_rewardedItem.DescriptionLocalizationKey.empty())) {
                     parts.push_back(Make<RewardedPopupContentPart>(_contentPartText, inside));
@@ -140,7 +149,8 @@ void RewardedPopupVc::BuildWindow() {
             content = composite;
         }
         _contentItem = content;
-        if (title) title->SetText(_rewardedManager->GetTextLocalized(_rewardedItem.TitleKey));
+        if (title)
+            title->SetText(_rewardedManager->GetTextLocalized(_rewardedItem.TitleKey));
         BuildButtons(false);
     } else {
         auto* content = Make<RewardedPopupContentNoAds>(_contentTemplateNoAd, parent);
@@ -149,10 +159,12 @@ void RewardedPopupVc::BuildWindow() {
             content->Setup(_rewardedItem, *_rewardedManager);
         }
         _contentItem = content;
-        if (title) title->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_title));
+        if (title)
+            title->SetText(_rewardedManager->GetTextLocalized(RewardedLocalizationKeys::noads_title));
         BuildButtons(true);
     }
-    if (title) title->gameObject()->SetActive(_settings.IsTitleEnabled);
+    if (title)
+        title->gameObject()->SetActive(_settings.IsTitleEnabled);
     if (configurator) {
         configurator->ConfigureHeight(_contentItem.Get(), static_cast<bool>(_specialButton.Get()),
                                       title ? title->preferredHeight() : 0, _settings.IsTitleEnabled, bottom);
@@ -161,31 +173,38 @@ void RewardedPopupVc::BuildWindow() {
 
 void RewardedPopupVc::BuildButtons(bool isNoAd) {
     DestroyMade(_adButton);
-    if (_cancelButton.Get() != _cancelButtonBottom.Get()) DestroyMade(_cancelButton);
+    if (_cancelButton.Get() != _cancelButtonBottom.Get())
+        DestroyMade(_cancelButton);
     DestroyMade(_specialButton);
-    RewardedAdButtonBase* ad = MakeEither<RewardedAdButtonBase>(
-        _rewardedItem.IsCustomAdButton, _rewardedItem.CustomOkAdButton, _adButtonTemplate, _adButtonParent.Get());
+    RewardedAdButtonBase* ad =
+        MakeEither<RewardedAdButtonBase>(_rewardedItem.IsCustomAdButton, _rewardedItem.CustomOkAdButton,
+                                         _adButtonTemplate, _adButtonParent.Get());
     StretchOver(ad);
     _adButton = ad;
     RewardedCancelButton* bottomCancel = _cancelButtonBottom.Get();
     RewardedCancelButton* cancel = nullptr;
     if (_rewardedItem.IsBottomPopup) {
-        if (bottomCancel) bottomCancel->gameObject()->SetActive(true);
+        if (bottomCancel)
+            bottomCancel->gameObject()->SetActive(true);
         cancel = bottomCancel;
     } else {
-        if (bottomCancel) bottomCancel->gameObject()->SetActive(false);
+        if (bottomCancel)
+            bottomCancel->gameObject()->SetActive(false);
         cancel = MakeEither<RewardedCancelButton>(_rewardedItem.IsCustomCancelButton,
                                                   _rewardedItem.CustomCancelButton, _cancelButtonTemplate,
                                                   _cancelButtonParent.Get());
         StretchOver(cancel);
     }
     _cancelButton = cancel;
-    if (ad) ad->Show(isNoAd, _forceAttempt, _rewardedItem, *_rewardedManager);
-    if (cancel) cancel->Show(isNoAd, _rewardedItem, *_rewardedManager, _rewardedItem.IsBottomPopup);
+    if (ad)
+        ad->Show(isNoAd, _forceAttempt, _rewardedItem, *_rewardedManager);
+    if (cancel)
+        cancel->Show(isNoAd, _rewardedItem, *_rewardedManager, _rewardedItem.IsBottomPopup);
     RewardedSpecialButtonBase* special =
         Make<RewardedSpecialButtonBase>(_rewardedItem.SpecialButton, _specialButtonParent.Get());
     for (const auto& object : _specialButtonObjects) {
-        if (GameObject* o = object.Get()) o->SetActive(special != nullptr);
+        if (GameObject* o = object.Get())
+            o->SetActive(special != nullptr);
     }
     _specialButton = special;
     if (special) {
@@ -204,21 +223,28 @@ void RewardedPopupVc::OnSubscribe() {
     if (RewardedCancelButton* cancel = _cancelButton.Get()) {
         cancel->Subscribe([this] { OnCancel(); }, [this] { OnCross(); });
     }
-    if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->OnSubscribe();
+    if (RewardedSpecialButtonBase* special = _specialButton.Get())
+        special->OnSubscribe();
     if (_isNoAd && _forceAttempt) {
-        if (RewardedAdButtonBase* ad = _adButton.Get()) ad->AutomaticClick();
+        if (RewardedAdButtonBase* ad = _adButton.Get())
+            ad->AutomaticClick();
     }
-    if (Engine::Button* background = _backgroundCloseButton.Get(); background && _rewardedItem.CloseByBackgroundClick) {
+    if (Engine::Button* background = _backgroundCloseButton.Get();
+        background && _rewardedItem.CloseByBackgroundClick) {
         background->SetInteractable(true);
         _backgroundClick = background->onClick().Subscribe([this] { OnCancel(); });
     }
-    if (VaneUI::IWindowsManager* manager = Manager()) manager->SetOnEscape(_settings.BackAction);
+    if (VaneUI::IWindowsManager* manager = Manager())
+        manager->SetOnEscape(_settings.BackAction);
 }
 
 void RewardedPopupVc::OnUnsubscribe() {
-    if (RewardedAdButtonBase* ad = _adButton.Get()) ad->Unsubscribe();
-    if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->Unsubscribe();
-    if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->OnUnsubscribe();
+    if (RewardedAdButtonBase* ad = _adButton.Get())
+        ad->Unsubscribe();
+    if (RewardedCancelButton* cancel = _cancelButton.Get())
+        cancel->Unsubscribe();
+    if (RewardedSpecialButtonBase* special = _specialButton.Get())
+        special->OnUnsubscribe();
     _backgroundClick.Reset();
 }
 
@@ -233,9 +259,11 @@ void RewardedPopupVc::HideLogic(std::function<void()> onComplete) {
 
 void RewardedPopupVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
-    if (!_rewardedManager) return;
+    if (!_rewardedManager)
+        return;
     ApplyMask();
-    if (_updateMaskRoutine) StopCoroutine(_updateMaskRoutine);
+    if (_updateMaskRoutine)
+        StopCoroutine(_updateMaskRoutine);
     _updateMaskRoutine = StartCoroutine(UpdateMaskLater());
 }
 
@@ -256,29 +284,36 @@ Engine::Routine RewardedPopupVc::UpdateMaskLater() {
 
 void RewardedPopupVc::ApplyMask() {
     RewardedMask* mask = _mask.Get();
-    if (!mask) return;
+    if (!mask)
+        return;
     const bool enabled = _rewardedItem.IsBottomPopup;
     std::optional<RewardedMaskTarget> target;
-    if (enabled && _settings.MaskTargetGetter) target = _settings.MaskTargetGetter();
+    if (enabled && _settings.MaskTargetGetter)
+        target = _settings.MaskTargetGetter();
     mask->UpdateBackground(enabled, target);
 }
 
 void RewardedPopupVc::OnAdClicked() {
-    if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->SetLockState(true);
-    if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->SetInteractable(false);
+    if (RewardedSpecialButtonBase* special = _specialButton.Get())
+        special->SetLockState(true);
+    if (RewardedCancelButton* cancel = _cancelButton.Get())
+        cancel->SetInteractable(false);
     _rewardedManager->ShowReward(
         true,
         [this, alive = std::weak_ptr<bool>(_alive)](AdState state) {
-            if (!alive.expired()) OnAdState(state);
+            if (!alive.expired())
+                OnAdState(state);
         },
         _settings.OverrideSorting, _settings.SortingOrder);
 }
 
 void RewardedPopupVc::OnAdState(AdState state) {
-    if (_isAborted) return;
+    if (_isAborted)
+        return;
     switch (state) {
     case AdState::shown:
-        if (RewardedAdButtonBase* ad = _adButton.Get()) ad->LockAndSetStub();
+        if (RewardedAdButtonBase* ad = _adButton.Get())
+            ad->LockAndSetStub();
         return;
     case AdState::completed:
         _isCompleted = true;
@@ -290,9 +325,12 @@ void RewardedPopupVc::OnAdState(AdState state) {
         }
         [[fallthrough]];
     case AdState::noads:
-        if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->SetInteractable(true);
-        if (RewardedAdButtonBase* ad = _adButton.Get()) ad->UnlockAndSetActual();
-        if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->SetLockState(false);
+        if (RewardedCancelButton* cancel = _cancelButton.Get())
+            cancel->SetInteractable(true);
+        if (RewardedAdButtonBase* ad = _adButton.Get())
+            ad->UnlockAndSetActual();
+        if (RewardedSpecialButtonBase* special = _specialButton.Get())
+            special->SetLockState(false);
         return;
     default:
         return;
@@ -302,7 +340,8 @@ void RewardedPopupVc::OnAdState(AdState state) {
 void RewardedPopupVc::OnTryUsed() {
     ++_triesUsed;
     if (_rewardedItem.FreeAfter == -1 || _triesUsed < _rewardedItem.FreeAfter) {
-        if (RewardedAdButtonBase* ad = _adButton.Get()) ad->UnlockAndSetActual();
+        if (RewardedAdButtonBase* ad = _adButton.Get())
+            ad->UnlockAndSetActual();
         return;
     }
     _rewardedManager->SetAccepted();
@@ -311,22 +350,30 @@ void RewardedPopupVc::OnTryUsed() {
 }
 
 void RewardedPopupVc::OnCancel() {
-    if (RewardedAdButtonBase* ad = _adButton.Get()) ad->Lock();
-    if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->SetInteractable(false);
-    if (Engine::Button* background = _backgroundCloseButton.Get()) background->SetInteractable(false);
-    if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->SetLockState(true);
+    if (RewardedAdButtonBase* ad = _adButton.Get())
+        ad->Lock();
+    if (RewardedCancelButton* cancel = _cancelButton.Get())
+        cancel->SetInteractable(false);
+    if (Engine::Button* background = _backgroundCloseButton.Get())
+        background->SetInteractable(false);
+    if (RewardedSpecialButtonBase* special = _specialButton.Get())
+        special->SetLockState(true);
     Close();
 }
 
 void RewardedPopupVc::OnCross() {
-    if (_settings.ClickCrossAction) _settings.ClickCrossAction();
+    if (_settings.ClickCrossAction)
+        _settings.ClickCrossAction();
 }
 
 void RewardedPopupVc::OnSpecialGrant() {
-    if (RewardedAdButtonBase* ad = _adButton.Get()) ad->Lock();
-    if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->SetInteractable(false);
+    if (RewardedAdButtonBase* ad = _adButton.Get())
+        ad->Lock();
+    if (RewardedCancelButton* cancel = _cancelButton.Get())
+        cancel->SetInteractable(false);
     _rewardedManager->ShowBySpecial([this, alive = std::weak_ptr<bool>(_alive)](AdState state) {
-        if (!alive.expired()) OnAdState(state);
+        if (!alive.expired())
+            OnAdState(state);
     });
 }
 
@@ -338,18 +385,22 @@ void RewardedPopupVc::OnLockRequest(bool needLockAdsButton, bool needLockCancelB
             ad->UnlockAndSetActual();
         }
     }
-    if (RewardedCancelButton* cancel = _cancelButton.Get()) cancel->SetInteractable(!needLockCancelButton);
+    if (RewardedCancelButton* cancel = _cancelButton.Get())
+        cancel->SetInteractable(!needLockCancelButton);
 }
 
 void RewardedPopupVc::OnManagerAborted() {
     _isAborted = true;
-    if (RewardedAdButtonBase* ad = _adButton.Get()) ad->Abort();
-    if (RewardedSpecialButtonBase* special = _specialButton.Get()) special->Cancel();
+    if (RewardedAdButtonBase* ad = _adButton.Get())
+        ad->Abort();
+    if (RewardedSpecialButtonBase* special = _specialButton.Get())
+        special->Cancel();
     Close();
 }
 
 void RewardedPopupVc::Close() {
-    if (_settings.CloseAction) _settings.CloseAction();
+    if (_settings.CloseAction)
+        _settings.CloseAction();
 }
 
 } // namespace Corvane::Platform

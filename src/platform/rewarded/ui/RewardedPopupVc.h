@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -12,6 +8,10 @@
 #include "platform/rewarded/RewardedPopupVcSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

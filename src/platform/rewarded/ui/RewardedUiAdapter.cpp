@@ -14,11 +14,13 @@ void RewardedUiAdapter::OpenPopup(const RewardedPopupVcSettings& settings) {
 }
 
 void RewardedUiAdapter::PopupClose() {
-    if (VaneUI::IWindowsManager* windows = Windows()) windows->Close<RewardedPopupVc>(true);
+    if (VaneUI::IWindowsManager* windows = Windows())
+        windows->Close<RewardedPopupVc>(true);
 }
 
 void RewardedUiAdapter::PopupBack() {
-    if (VaneUI::IWindowsManager* windows = Windows()) windows->Back();
+    if (VaneUI::IWindowsManager* windows = Windows())
+        windows->Back();
 }
 
 } // namespace Corvane::Platform

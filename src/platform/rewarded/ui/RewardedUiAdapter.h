@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/rewarded/IRewardedUiAdapter.h"
+
+#include <functional>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;

@@ -1,10 +1,10 @@
 #include "platform/rewarded/ui/RewardedUiConfigurator.h"
 
-#include <algorithm>
-
 #include "engine/CopyDescription.h"
 #include "engine/RectTransform.h"
 #include "platform/rewarded/ui/RewardedPopupContents.h"
+
+#include <algorithm>
 
 namespace Corvane::Platform {
 
@@ -35,7 +35,8 @@ namespace {
 
 // Placed from the top edge of its parent, across its width.
 void FromTop(RectTransform* rt, float inset, float height) {
-    if (!rt) return;
+    if (!rt)
+        return;
     rt->SetAnchorMin({0, 1});
     rt->SetAnchorMax({1, 1});
     rt->SetPivot({0.5f, 1});
@@ -48,7 +49,8 @@ void FromTop(RectTransform* rt, float inset, float height) {
 void RewardedUiConfigurator::ConfigureWidth(bool isBottomPopup) {
     RectTransform* root = _rootRectTransform.Get();
     RectTransform* content = _contentRectTransform.Get();
-    if (!root || !content) return;
+    if (!root || !content)
+        return;
     const float min = isBottomPopup ? _minBoundsBottom : _minBounds;
     const float max = isBottomPopup ? _maxWidthBottomContent : _maxWidth;
     const float pad = isBottomPopup ? _bottomInnerContentOffset : _defaultInnerContentOffset;
@@ -63,7 +65,8 @@ void RewardedUiConfigurator::ConfigureWidth(bool isBottomPopup) {
 }
 
 void RewardedUiConfigurator::ConfigureHeight(RewardedPopupContentBase* content, bool hasSpecial,
-                                             float preferredTitleHeight, bool isTitleEnabled, bool isBottomPopup) {
+                                             float preferredTitleHeight, bool isTitleEnabled,
+                                             bool isBottomPopup) {
     const float titleH = isTitleEnabled ? std::max(preferredTitleHeight, _minTitleHeight) : 0;
     const float top = isTitleEnabled ? _spaceBeforeTitle + titleH : 0;
     const float contentH = content ? content->GetHeight() : 0;
@@ -78,7 +81,8 @@ void RewardedUiConfigurator::ConfigureHeight(RewardedPopupContentBase* content, 
     if (RectTransform* title = _titleRectTransform.Get()) {
         title->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, titleH);
     }
-    if (content) FromTop(content->Rt(), top, contentH);
+    if (content)
+        FromTop(content->Rt(), top, contentH);
     for (std::size_t i = hasSpecial ? 0 : 1; i < _buttonsRectTransforms.size(); ++i) {
         const float d = static_cast<float>(static_cast<int>(i) - 1 + special);
         FromTop(_buttonsRectTransforms[i].Get(), top + contentH + _buttonSize * d + _spaceBetweenButtons * d,

@@ -1,7 +1,5 @@
 #include "platform/rewarded/ui/RewardedWrapper.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/Exceptions.h"
 #include "l10n/api/IPlaybackController.h"
 #include "platform/api/IAdsManager.h"
@@ -9,20 +7,24 @@
 #include "platform/rewarded/RewardedManager.h"
 #include "platform/rewarded/ui/RewardedUiAdapter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Platform {
 
 namespace {
 
 constexpr std::string_view ClickSound = "UIMainButtonsPressed";
 
-IRewardedWrapper::Callback::result_type Forward(const IRewardedWrapper::Callback& callback, RewardedState state,
-                                                std::int32_t count,
+IRewardedWrapper::Callback::result_type Forward(const IRewardedWrapper::Callback& callback,
+                                                RewardedState state, std::int32_t count,
                                                 const std::shared_ptr<Core::IFallbackData>& fallbackData,
                                                 const std::optional<RewardedAdditionalData>& additionalData) {
-    if (!callback) return;
+    if (!callback)
+        return;
     std::string additional;
     if (additionalData) {
-        additional = nlohmann::json{{"IsFreeKey", additionalData->IsFreeKey}, {"IsFreeAfter", additionalData->IsFreeAfter}}
+        additional = nlohmann::json{{"IsFreeKey", additionalData->IsFreeKey},
+                                    {"IsFreeAfter", additionalData->IsFreeAfter}}
                          .dump();
     }
     callback(state, count, fallbackData ? fallbackData->ToString() : std::string(), additional);
@@ -35,19 +37,22 @@ RewardedWrapper::RewardedWrapper(std::shared_ptr<IAdsManager> adsManager, Reward
                                  const std::shared_ptr<IVaneUtils>& utils)
     : _adsManager(std::move(adsManager)), _settings(std::move(settings)),
       _configController(std::move(configController)) {
-    if (!_adsManager) throw Base::ArgumentNullException("adsManager");
+    if (!_adsManager)
+        throw Base::ArgumentNullException("adsManager");
     (void)utils;
 }
 
 RewardedWrapper::~RewardedWrapper() = default;
 
-void RewardedWrapper::InitializeRewardedManager(std::shared_ptr<const Localization::ILocalizationController> texts) {
+void RewardedWrapper::InitializeRewardedManager(
+    std::shared_ptr<const Localization::ILocalizationController> texts) {
     _manager = std::make_shared<RewardedManager>();
     _uiAdapter = std::make_shared<RewardedUiAdapter>();
-    _manager->Init(RewardedManagerSetup{_adsManager.get(), _configController.get(), _uiAdapter, std::move(texts)},
-                   _settings);
-    _soundSubscription =
-        _manager->SoundRequested().Subscribe([this](SoundPlacement placement) { OnSoundRequested(placement); });
+    _manager->Init(
+        RewardedManagerSetup{_adsManager.get(), _configController.get(), _uiAdapter, std::move(texts)},
+        _settings);
+    _soundSubscription = _manager->SoundRequested().Subscribe(
+        [this](SoundPlacement placement) { OnSoundRequested(placement); });
 }
 
 void RewardedWrapper::GetReward(std::string_view rewardKey, RewardCallback callback) {
@@ -56,7 +61,8 @@ void RewardedWrapper::GetReward(std::string_view rewardKey, RewardCallback callb
 
 void RewardedWrapper::GetReward(std::string_view rewardKey, std::function<void(bool)> onDone,
                                 std::function<void()> onAdCompleted, std::function<void()> onError) {
-    GetReward(rewardKey, GetDefaultCallback(rewardKey, std::move(onDone), std::move(onAdCompleted), std::move(onError)));
+    GetReward(rewardKey,
+              GetDefaultCallback(rewardKey, std::move(onDone), std::move(onAdCompleted), std::move(onError)));
 }
 
 RewardCallback RewardedWrapper::GetDefaultCallback(std::string_view, std::function<void(bool)> onDone,
@@ -64,18 +70,22 @@ RewardCallback RewardedWrapper::GetDefaultCallback(std::string_view, std::functi
                                                    std::function<void()> onError) {
     auto isRewardApplied = std::make_shared<bool>(false);
     return [isRewardApplied, onDone = std::move(onDone), onAdCompleted = std::move(onAdCompleted),
-            onError = std::move(onError)](RewardedState state, std::int32_t, const std::shared_ptr<Core::IFallbackData>&,
+            onError = std::move(onError)](RewardedState state, std::int32_t,
+                                          const std::shared_ptr<Core::IFallbackData>&,
                                           const std::optional<RewardedAdditionalData>&) {
         switch (state) {
         case RewardedState::CompletedAd:
             *isRewardApplied = true;
-            if (onAdCompleted) onAdCompleted();
+            if (onAdCompleted)
+                onAdCompleted();
             return;
         case RewardedState::FinallyDone:
-            if (onDone) onDone(*isRewardApplied);
+            if (onDone)
+                onDone(*isRewardApplied);
             return;
         case RewardedState::Error:
-            if (onError) onError();
+            if (onError)
+                onError();
             return;
         default:
             return;
@@ -87,9 +97,12 @@ const RewardedItem* RewardedWrapper::FindRewardedItem(std::string_view rewardKey
     return _manager ? _manager->Settings().GetItemByKey(rewardKey) : _settings.GetItemByKey(rewardKey);
 }
 
-void RewardedWrapper::GetReward(std::string_view key, Callback callback) { GetReward(key, std::move(callback), false, 0); }
+void RewardedWrapper::GetReward(std::string_view key, Callback callback) {
+    GetReward(key, std::move(callback), false, 0);
+}
 
-void RewardedWrapper::GetReward(std::string_view key, Callback callback, bool overrideSorting, int sortingOrder) {
+void RewardedWrapper::GetReward(std::string_view key, Callback callback, bool overrideSorting,
+                                int sortingOrder) {
     _manager->GetReward(
         key,
         [callback = std::move(callback)](RewardedState state, std::int32_t count,
@@ -101,7 +114,8 @@ void RewardedWrapper::GetReward(std::string_view key, Callback callback, bool ov
 }
 
 void RewardedWrapper::OnSoundRequested(SoundPlacement) {
-    if (_sounds) _sounds->PlaySound(ClickSound, 0);
+    if (_sounds)
+        _sounds->PlaySound(ClickSound, 0);
 }
 
 } // namespace Corvane::Platform

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string_view>
-
 #include "base/Subscription.h"
 #include "platform/api/IRewardedWrapper.h"
 #include "platform/rewarded/RewardedManagerSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -31,7 +31,8 @@ public:
     // The adverts module and the configuration must outlive the wrapper;
     // `utils` is required by start-up but not kept.
     RewardedWrapper(std::shared_ptr<IAdsManager> adsManager, RewardedManagerSettings settings,
-                    std::shared_ptr<IConfigController> configController, const std::shared_ptr<IVaneUtils>& utils);
+                    std::shared_ptr<IConfigController> configController,
+                    const std::shared_ptr<IVaneUtils>& utils);
     ~RewardedWrapper() override;
 
     // Makes the manager and registers it; once per runtime.
@@ -40,7 +41,9 @@ public:
     const std::shared_ptr<RewardedManager>& Manager() const { return _manager; }
     RewardedUiAdapter& UiAdapter() const { return *_uiAdapter; }
     // Where the click sound plays; none plays nothing.
-    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) { _sounds = std::move(sounds); }
+    void SetSounds(std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds) {
+        _sounds = std::move(sounds);
+    }
 
     void GetReward(std::string_view rewardKey, RewardCallback callback);
     // onDone(granted) at the end; onAdCompleted at the grant; onError for a
@@ -48,7 +51,8 @@ public:
     void GetReward(std::string_view rewardKey, std::function<void(bool)> onDone,
                    std::function<void()> onAdCompleted = {}, std::function<void()> onError = {});
     static RewardCallback GetDefaultCallback(std::string_view key, std::function<void(bool)> onDone,
-                                             std::function<void()> onAdCompleted, std::function<void()> onError);
+                                             std::function<void()> onAdCompleted,
+                                             std::function<void()> onError);
     const RewardedItem* FindRewardedItem(std::string_view rewardKey) const;
 
     // IRewardedWrapper: the failure and the grant's data as JSON texts.

@@ -1,13 +1,12 @@
 #include "session/bonus/install/ChooseBonusInstall.h"
 
-#include "core/di/ServiceBinding.h"
 #include "base/NullObject.h"
+#include "core/di/ServiceBinding.h"
 #include "net/api/IResourceProviderFacade.h"
+#include "session/api/IBoardDigitCounter.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/bonus/BonusModificatorManager.h"
-#include "session/api/IBoardDigitCounter.h"
-
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 
@@ -21,11 +20,15 @@ namespace Bonus = Gameplay::ChooseBonus;
 class NoBoardDigitCounter final : public Gameplay::CountingDigits::IBoardDigitCounter {
 public:
     bool AreDigitsRemoved() const override { return false; }
-    Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override { return {}; }
-    Base::Subscription SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+    Base::Subscription SubscribeSingeNumberDisappeared(std::function<void(std::uint8_t)>) override {
         return {};
     }
-    Base::Subscription SubscribeStartValuesCalculated(std::function<void(const std::vector<std::uint8_t>&)>) override {
+    Base::Subscription
+    SubscribeDoubleNumberDisappeared(std::function<void(std::uint8_t, std::uint8_t)>) override {
+        return {};
+    }
+    Base::Subscription
+    SubscribeStartValuesCalculated(std::function<void(const std::vector<std::uint8_t>&)>) override {
         return {};
     }
     void InvokeSingeNumberDisappeared(std::uint8_t) override {}
@@ -43,15 +46,16 @@ bool Install(Core::ContextBase& context, ChooseBonusInstallDeps deps) {
     if (!services.CoinsFacade || !deps.Saves) {
         return false;
     }
-    auto catalog = std::make_shared<Bonus::BonusModificatorCatalog>(Bonus::ReadShippedBonusCatalog(deps.Assets));
+    auto catalog =
+        std::make_shared<Bonus::BonusModificatorCatalog>(Bonus::ReadShippedBonusCatalog(deps.Assets));
     const auto errors = deps.Errors;
     std::shared_ptr<const Bonus::IBonusBalance> balance;
     if (deps.Resources && services.ExtendedParamsProvider) {
         balance = std::make_shared<Bonus::BonusModificatorBalanceProvider>(
             deps.Resources, services.ExtendedParamsProvider->GetChooseBonusBalance(), errors);
     }
-    auto manager = std::make_shared<Bonus::BonusModificatorManager>(
-        Bonus::BonusModificatorManager::Services{std::move(deps.Saves), catalog, balance, std::move(deps.Random), errors});
+    auto manager = std::make_shared<Bonus::BonusModificatorManager>(Bonus::BonusModificatorManager::Services{
+        std::move(deps.Saves), catalog, balance, std::move(deps.Random), errors});
     services.Manager = manager;
     services.Catalog = catalog;
     Base::DefaultTo<NoBoardDigitCounter>(services.BoardDigitCounter);

@@ -1,17 +1,17 @@
 #include "tools/common/host/ProgramHost.h"
 
+#include "core/data/RegularFile.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "engine/RenderTarget.h"
 #include "engine/Window.h"
-#include "core/data/RegularFile.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/common/WritableFolder.h"
 
 #include <exception>
 #include <fstream>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 
 namespace Corvane::Tallyrun::Tools {
 namespace {
@@ -57,7 +57,8 @@ void AddSharedOptions(CommandLine& line, const WindowedProgram& program, SharedO
         .With(Between(program.MinimumSize.Height, MaximumSide))
         .ShowDefault();
     if (program.DefaultAssets) {
-        line.Add("--assets", options.Assets, "The shipped files (default: assets/ beside the program, else the build's)")
+        line.Add("--assets", options.Assets,
+                 "The shipped files (default: assets/ beside the program, else the build's)")
             .ValueName("FOLDER");
     }
     if (program.DefaultDataFolder) {
@@ -72,10 +73,13 @@ int Report(std::ostream& err, const WindowedProgram& program, int code, const st
     return code;
 }
 
-int ExitCodeOf(ProgramFailure failure) { return failure == ProgramFailure::BadInput ? ExitUsage : ExitFailed; }
+int ExitCodeOf(ProgramFailure failure) {
+    return failure == ProgramFailure::BadInput ? ExitUsage : ExitFailed;
+}
 
 // The assets given, else the folder beside the program, else the default.
-std::filesystem::path ChooseAssets(const WindowedProgram& program, const std::string& given, const char* argv0) {
+std::filesystem::path ChooseAssets(const WindowedProgram& program, const std::string& given,
+                                   const char* argv0) {
     if (!given.empty()) {
         return given;
     }
@@ -88,8 +92,8 @@ std::filesystem::path ChooseAssets(const WindowedProgram& program, const std::st
     return *program.DefaultAssets;
 }
 
-int SaveScreenshot(const WindowedProgram& program, const Engine::RenderTarget* target, const std::string& path,
-                   std::ostream& err) {
+int SaveScreenshot(const WindowedProgram& program, const Engine::RenderTarget* target,
+                   const std::string& path, std::ostream& err) {
     if (path.empty()) {
         return ExitOk;
     }
@@ -104,7 +108,8 @@ int SaveScreenshot(const WindowedProgram& program, const Engine::RenderTarget* t
 
 int RunHeadless(const WindowedProgram& program, const SharedOptions& options, const ProgramRun& run,
                 std::istream* script, std::ostream& err) {
-    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(run.Size.Width, run.Size.Height, program.Dpi));
+    Engine::HeadlessHarness harness(
+        Engine::DeviceProfile::ForWindow(run.Size.Width, run.Size.Height, program.Dpi));
     harness.host().SetClearColor(program.ClearColor[0], program.ClearColor[1], program.ClearColor[2]);
     auto built = program.BuildScene(harness.host(), run);
     if (!built) {
@@ -123,8 +128,9 @@ int RunHeadless(const WindowedProgram& program, const SharedOptions& options, co
     };
     for (int waited = 0; !scene->Started() && !harness.host().QuitRequested(); ++waited) {
         if (waited == StartupFrameLimit) {
-            return finish(Report(err, program, ExitFailed,
-                                 "start-up did not end within " + std::to_string(StartupFrameLimit) + " frames"));
+            return finish(
+                Report(err, program, ExitFailed,
+                       "start-up did not end within " + std::to_string(StartupFrameLimit) + " frames"));
         }
         harness.Step(1, program.HeadlessFrameSeconds);
     }
@@ -182,16 +188,19 @@ int RunWindowedProgram(const WindowedProgram& program, int argc, const char* con
         run.Assets = ChooseAssets(program, options.Assets, argc > 0 ? argv[0] : "");
         std::error_code error;
         if (!std::filesystem::is_directory(run.Assets, error)) {
-            return Report(err, program, ExitUsage, "the assets folder " + run.Assets.string() + " does not exist");
+            return Report(err, program, ExitUsage,
+                          "the assets folder " + run.Assets.string() + " does not exist");
         }
     }
     if (program.DefaultDataFolder) {
-        run.DataFolder = options.DataFolder.empty() ? *program.DefaultDataFolder : fs::path(options.DataFolder);
+        run.DataFolder =
+            options.DataFolder.empty() ? *program.DefaultDataFolder : fs::path(options.DataFolder);
         if (auto made = PrepareWritableFolder(run.DataFolder); !made) {
             const bool unmade = made.Error().reason == FolderFailure::CannotCreate;
-            return Report(err, program, ExitFailed,
-                          std::string(unmade ? "cannot create the data folder " : "cannot write in the data folder ") +
-                              run.DataFolder.string() + ": " + made.Error().message);
+            return Report(
+                err, program, ExitFailed,
+                std::string(unmade ? "cannot create the data folder " : "cannot write in the data folder ") +
+                    run.DataFolder.string() + ": " + made.Error().message);
         }
     }
     // Read whole through the tools' bounded reader: a FIFO named as the
@@ -202,7 +211,8 @@ int RunWindowedProgram(const WindowedProgram& program, int argc, const char* con
         if (!text) {
             const std::string said = "cannot read " + options.Script + ": ";
             return Report(err, program, ExitUsage,
-                          "cannot read the script " + options.Script + ": " + text.Error().message.substr(said.size()));
+                          "cannot read the script " + options.Script + ": " +
+                              text.Error().message.substr(said.size()));
         }
         script.str(std::move(*text));
     }
@@ -212,8 +222,9 @@ int RunWindowedProgram(const WindowedProgram& program, int argc, const char* con
                 return Report(err, program, ExitCodeOf(prepared.Error().reason), prepared.Error().message);
             }
         }
-        return options.Headless ? RunHeadless(program, options, run, !options.Script.empty() ? &script : nullptr, err)
-                                : RunInWindow(program, options, run, err);
+        return options.Headless
+                   ? RunHeadless(program, options, run, !options.Script.empty() ? &script : nullptr, err)
+                   : RunInWindow(program, options, run, err);
     } catch (const std::exception& e) {
         return Report(err, program, ExitFailed, e.what());
     }

@@ -62,8 +62,8 @@ public:
     virtual void Finish() {}
 };
 
-using SceneBuilder =
-    std::function<Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure>(Engine::Gamehost&, const ProgramRun&)>;
+using SceneBuilder = std::function<Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure>(
+    Engine::Gamehost&, const ProgramRun&)>;
 
 struct WindowedProgram {
     // "tallyrun-enginedemo": it starts every message and the help.

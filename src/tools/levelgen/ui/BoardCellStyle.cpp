@@ -18,7 +18,8 @@ std::shared_ptr<const GeneratorCellStyle> CellStyleFromBoardStyle(const GameUi::
 }
 
 std::shared_ptr<const GeneratorCellStyle> LoadBoardCellStyle(const std::filesystem::path& assets) {
-    const auto style = GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board");
+    const auto style =
+        GameUi::ScriptableBoardStyle::Load(assets / "settings/board_style.json", assets / "board");
     return CellStyleFromBoardStyle(*style);
 }
 

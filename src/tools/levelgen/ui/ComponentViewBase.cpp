@@ -49,7 +49,8 @@ void ComponentViewBase::Bind(Engine::Toggle& toggle, const std::string& name, st
     });
 }
 
-void ComponentViewBase::Bind(Engine::TextComponent& label, const std::string& name, std::function<std::string()> get) {
+void ComponentViewBase::Bind(Engine::TextComponent& label, const std::string& name,
+                             std::function<std::string()> get) {
     AddAndApply(name, [&label, get] { label.SetText(get()); });
 }
 
@@ -58,7 +59,8 @@ void ComponentViewBase::BindInteractable(Engine::Selectable& control, const std:
     AddAndApply(name, [&control, get] { control.SetInteractable(get()); });
 }
 
-void ComponentViewBase::BindActive(Engine::GameObject& object, const std::string& name, std::function<bool()> get) {
+void ComponentViewBase::BindActive(Engine::GameObject& object, const std::string& name,
+                                   std::function<bool()> get) {
     AddAndApply(name, [&object, get] { object.SetActive(get()); });
 }
 

@@ -43,7 +43,8 @@ public:
     // under `name` and applies the current value at once.
     // The field shows the property; the field's changes set it.
     template <typename V>
-    void Bind(ValueField<V>& field, const std::string& name, std::function<V()> get, std::function<void(V)> set) {
+    void Bind(ValueField<V>& field, const std::string& name, std::function<V()> get,
+              std::function<void(V)> set) {
         AddAndApply(name, [&field, get] { field.SetValue(get()); });
         auto changed = std::make_shared<Base::Subscription>(field.OnValueChanged().Subscribe(std::move(set)));
         AddCleanup([changed] { changed->Reset(); });
@@ -91,8 +92,7 @@ private:
 };
 
 // A view of one model type T (a GeneratorModelBase).
-template <typename T>
-class ComponentView : public ComponentViewBase {
+template <typename T> class ComponentView : public ComponentViewBase {
 public:
     // A null model throws ArgumentNullException("model"). The model must
     // outlive the binding (or be unbound first).

@@ -12,8 +12,9 @@ void GeneratorBoardView::Setup(Engine::TextComponent* activeCellsLabel, Engine::
 
 void GeneratorBoardView::OnBind(GeneratorBoardModel& board) {
     if (_activeCellsLabel) {
-        Bind<int>(*_activeCellsLabel, "ActiveCellsCount", [&board] { return board.ActiveCellsCount(); },
-                  [](const int& count) { return Base::Format("Active cells: {0}", count); });
+        Bind<int>(
+            *_activeCellsLabel, "ActiveCellsCount", [&board] { return board.ActiveCellsCount(); },
+            [](const int& count) { return Base::Format("Active cells: {0}", count); });
     }
 }
 

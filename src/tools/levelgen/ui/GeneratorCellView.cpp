@@ -9,8 +9,9 @@
 
 namespace Corvane::Tallyrun::Tools::LevelGen {
 
-void GeneratorCellView::Setup(Engine::Image* digit, Engine::TextComponent* digitLabel, Engine::Graphic* background,
-                              Engine::Button* button, std::shared_ptr<const GeneratorCellStyle> style) {
+void GeneratorCellView::Setup(Engine::Image* digit, Engine::TextComponent* digitLabel,
+                              Engine::Graphic* background, Engine::Button* button,
+                              std::shared_ptr<const GeneratorCellStyle> style) {
     _digit = digit;
     _digitLabel = digitLabel;
     _background = background;
@@ -62,7 +63,8 @@ void GeneratorCellView::OnPointerEnter(Engine::PointerEventData& e) {
 
 void GeneratorCellView::ShowActive() {
     if (_background && _style && Model()) {
-        _background->SetColor(Model()->IsActive() ? _style->SelectedBackgroundColor : _style->DefaultBackgroundColor);
+        _background->SetColor(Model()->IsActive() ? _style->SelectedBackgroundColor
+                                                  : _style->DefaultBackgroundColor);
     }
 }
 

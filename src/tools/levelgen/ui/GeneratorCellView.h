@@ -21,7 +21,8 @@ namespace Corvane::Tallyrun::Tools::LevelGen {
 // shape, its digit the cell's number (none for no number and for the
 // placeholder 0). A click toggles the shape; entering it with the primary
 // button held (after the press) paints it, so the designer paints by dragging.
-class GeneratorCellView final : public ComponentView<GeneratorCellModel>, public Engine::IPointerEnterHandler {
+class GeneratorCellView final : public ComponentView<GeneratorCellModel>,
+                                public Engine::IPointerEnterHandler {
 public:
     // The parts: the digit's image and the label that shows a digit without
     // a sprite (either may be null), the background, the button.

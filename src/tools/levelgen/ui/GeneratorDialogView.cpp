@@ -6,8 +6,8 @@
 
 namespace Corvane::Tallyrun::Tools::LevelGen {
 
-void GeneratorDialogView::Setup(Engine::GameObject* dialog, Engine::TextComponent* label, Engine::Button* confirm,
-                                Engine::Button* deny) {
+void GeneratorDialogView::Setup(Engine::GameObject* dialog, Engine::TextComponent* label,
+                                Engine::Button* confirm, Engine::Button* deny) {
     _dialog = dialog;
     _label = label;
     _confirm = confirm;

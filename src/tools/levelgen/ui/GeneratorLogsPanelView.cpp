@@ -16,8 +16,8 @@ Engine::Routine ScrollToEndNextFrame(Engine::ScrollRect* scroll) {
 }
 } // namespace
 
-void GeneratorLogsPanelView::Setup(Engine::ScrollRect* scroll, Engine::TextComponent* label, Engine::Button* clear,
-                                   Engine::Button* copy) {
+void GeneratorLogsPanelView::Setup(Engine::ScrollRect* scroll, Engine::TextComponent* label,
+                                   Engine::Button* clear, Engine::Button* copy) {
     _scroll = scroll;
     _label = label;
     _clear = clear;
@@ -36,9 +36,12 @@ void GeneratorLogsPanelView::OnBind(GeneratorLogger& logger) {
         _clear->onClick().Subscribe([&logger] { logger.Clear(); }).Detach();
     }
     if (_copy) {
-        _copy->onClick().Subscribe([&logger] { Engine::Clipboard::SetText(logger.PlainTextOfAll()); }).Detach();
+        _copy->onClick()
+            .Subscribe([&logger] { Engine::Clipboard::SetText(logger.PlainTextOfAll()); })
+            .Detach();
     }
-    _newEntry = logger.OnNewEntry.Subscribe([this](const GeneratorLogger::LogEntry& entry) { Append(entry); });
+    _newEntry =
+        logger.OnNewEntry.Subscribe([this](const GeneratorLogger::LogEntry& entry) { Append(entry); });
     _cleared = logger.OnClear.Subscribe([this] { ClearText(); });
 }
 

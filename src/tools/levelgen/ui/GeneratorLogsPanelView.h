@@ -19,7 +19,8 @@ namespace Corvane::Tallyrun::Tools::LevelGen {
 // clear button and a copy button (the entries' plain text to the clipboard).
 class GeneratorLogsPanelView final : public ComponentView<GeneratorLogger> {
 public:
-    void Setup(Engine::ScrollRect* scroll, Engine::TextComponent* label, Engine::Button* clear, Engine::Button* copy);
+    void Setup(Engine::ScrollRect* scroll, Engine::TextComponent* label, Engine::Button* clear,
+               Engine::Button* copy);
     // What the label shows.
     const std::string& Text() const { return _text; }
 

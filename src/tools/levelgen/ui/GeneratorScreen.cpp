@@ -102,7 +102,8 @@ Engine::InputField* MakeInput(Transform* parent, Vector2 topLeft, Vector2 size) 
     return input;
 }
 
-IntField* MakeIntField(Transform* parent, const std::string& caption, float top, std::int32_t min, std::int32_t max) {
+IntField* MakeIntField(Transform* parent, const std::string& caption, float top, std::int32_t min,
+                       std::int32_t max) {
     RectTransform* row = Box("IntField", parent, {0, 1}, {16, top}, {ControlsWidth - 32, 32});
     RectTransform* captionBox = Box("Caption", row, {0, 1}, {0, 0}, {110, 32});
     TextComponent* label = Label(captionBox, caption, 15, Ink);
@@ -125,7 +126,8 @@ void BuildControls(GeneratorScreen& screen, Transform* canvas) {
     GeneratorControlsPanelView::Parts parts;
     Label(Box("Title", panel, {0, 1}, {16, -12}, {ControlsWidth - 32, 32}), "Level generator", 22, Ink);
     Label(Box("FolderCaption", panel, {0, 1}, {16, -52}, {70, 28}), "Folder:", 15, Ink);
-    parts.FolderLabel = Label(Box("Folder", panel, {0, 1}, {86, -52}, {ControlsWidth - 102, 28}), "", 15, Ink);
+    parts.FolderLabel =
+        Label(Box("Folder", panel, {0, 1}, {86, -52}, {ControlsWidth - 102, 28}), "", 15, Ink);
     parts.SelectFolder = MakeButton(panel, "Select folder", {16, -84}, {ControlsWidth - 32, 32});
     // The ranges the designer works in: a level below 1 has no place in the
     // folder's list of levels.
@@ -158,23 +160,24 @@ void BuildBoard(GeneratorScreen& screen, Transform* canvas, const GeneratorScree
     RectTransform* view = Box("BoardView", panel, {0.5f, 1}, {0, 0}, {0, 0});
     view->SetAnchorMin({0, 0});
     view->SetAnchorMax({1, 1});
-    TextComponent* active =
-        Label(Box("ActiveCells", view, {0, 1}, {16, -12}, {300, 32}), "", 18, Ink);
+    TextComponent* active = Label(Box("ActiveCells", view, {0, 1}, {16, -12}, {300, 32}), "", 18, Ink);
     const float gridWidth = static_cast<float>(layout.GridWidth) * (CellSize + CellGap) - CellGap;
     RectTransform* rows = Box("Rows", view, {0.5f, 1}, {0, -56},
                               {gridWidth, static_cast<float>(layout.GridRows) * (CellSize + CellGap)});
-    const std::shared_ptr<const GeneratorCellStyle> style = layout.CellStyle ? layout.CellStyle : PlainCellStyle();
+    const std::shared_ptr<const GeneratorCellStyle> style =
+        layout.CellStyle ? layout.CellStyle : PlainCellStyle();
     // The gaps between the cells show the grid's lines.
-    RectTransform* lines = Box("Lines", view, {0.5f, 1}, {0, -56 + CellGap},
-                               {gridWidth + 2 * CellGap, static_cast<float>(layout.GridRows) * (CellSize + CellGap) + CellGap});
+    RectTransform* lines =
+        Box("Lines", view, {0.5f, 1}, {0, -56 + CellGap},
+            {gridWidth + 2 * CellGap, static_cast<float>(layout.GridRows) * (CellSize + CellGap) + CellGap});
     Fill(lines, style->GridColor)->SetRaycastTarget(false);
     lines->SetAsFirstSibling();
     for (int r = 0; r < layout.GridRows; ++r) {
-        RectTransform* row =
-            Box("Row", rows, {0, 1}, {0, -static_cast<float>(r) * (CellSize + CellGap)}, {gridWidth, CellSize});
+        RectTransform* row = Box("Row", rows, {0, 1}, {0, -static_cast<float>(r) * (CellSize + CellGap)},
+                                 {gridWidth, CellSize});
         for (int c = 0; c < layout.GridWidth; ++c) {
-            RectTransform* cell =
-                Box("Cell", row, {0, 1}, {static_cast<float>(c) * (CellSize + CellGap), 0}, {CellSize, CellSize});
+            RectTransform* cell = Box("Cell", row, {0, 1}, {static_cast<float>(c) * (CellSize + CellGap), 0},
+                                      {CellSize, CellSize});
             RectTransform* background = Box("Background", cell, {0, 0}, {}, {});
             background->Stretch();
             Engine::Graphic* fill = Fill(background, style->DefaultBackgroundColor);

@@ -25,8 +25,7 @@ std::pair<int, int> GridSize(const GeneratorBoardView& board) {
     return {width, height};
 }
 
-template <typename V>
-void UnbindIfAlive(V* view) {
+template <typename V> void UnbindIfAlive(V* view) {
     if (Engine::Handle<V> alive(view); alive.Get()) {
         alive->Unbind();
     }

@@ -90,8 +90,9 @@ void IntField::UpdateValuePresentation(const std::int32_t& value) {
 }
 
 void IntField::OnInteractableChanged(bool interactable) {
-    for (Engine::Selectable* part : {static_cast<Engine::Selectable*>(_reduce), static_cast<Engine::Selectable*>(_increase),
-                                     static_cast<Engine::Selectable*>(_input)}) {
+    for (Engine::Selectable* part :
+         {static_cast<Engine::Selectable*>(_reduce), static_cast<Engine::Selectable*>(_increase),
+          static_cast<Engine::Selectable*>(_input)}) {
         if (part) {
             part->SetInteractable(interactable);
         }

@@ -23,12 +23,14 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
     std::string dir;
     WindowedProgram program;
     program.Name = "tallyrun-levelgen-ui";
-    program.Summary = "The level generator tool in a window: paint a level's shape on the grid, generate its\n"
-                      "digits, watch the play tests and the log, save.";
+    program.Summary =
+        "The level generator tool in a window: paint a level's shape on the grid, generate its\n"
+        "digits, watch the play tests and the log, save.";
     program.WindowTitle = "Tallyrun level generator";
-    program.Notes = "Examples:\n"
-                    "  tallyrun-levelgen-ui --dir levels\n"
-                    "  tallyrun-levelgen-ui --dir levels --headless --script paint.script --screenshot out.png\n";
+    program.Notes =
+        "Examples:\n"
+        "  tallyrun-levelgen-ui --dir levels\n"
+        "  tallyrun-levelgen-ui --dir levels --headless --script paint.script --screenshot out.png\n";
     program.Size = {1280, 720};
     program.MinimumSize = {800, 600};
     program.Dpi = 96;
@@ -38,8 +40,9 @@ int RunLevelGenUiProgram(int argc, const char* const* argv, std::ostream& out, s
     program.AddOptions = [&dir](CommandLine& line) {
         line.Add("--dir", dir, "The level folder to open (made when missing)");
     };
-    program.BuildScene = [&](Engine::Gamehost&, const ProgramRun& run)
-        -> Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure> {
+    program.BuildScene =
+        [&](Engine::Gamehost&,
+            const ProgramRun& run) -> Base::Result<std::unique_ptr<ProgramScene>, ProgramFailure> {
         GeneratorTool::Options options;
         options.BotRunner = botRunner;
         options.Layout.CellStyle = LoadBoardCellStyle(run.Assets);

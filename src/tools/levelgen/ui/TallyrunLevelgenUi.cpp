@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     const Corvane::Core::InstalledRuntime runtime;
-    return Corvane::Tallyrun::Tools::LevelGen::RunLevelGenUiProgram(argc, argv, std::cout, std::cerr, TALLYRUN_DEFAULT_ASSETS);
+    return Corvane::Tallyrun::Tools::LevelGen::RunLevelGenUiProgram(argc, argv, std::cout, std::cerr,
+                                                                    TALLYRUN_DEFAULT_ASSETS);
 }

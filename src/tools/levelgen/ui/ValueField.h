@@ -9,8 +9,7 @@ namespace Corvane::Tallyrun::Tools::LevelGen {
 // raises OnValueChanged; SetValueAndNotify does both even for an equal one.
 // OnInteractableChanged hears the control's interactable state when the
 // control is set up (Setup of the concrete field) and whenever it changes.
-template <typename T>
-class ValueField : public Engine::Selectable {
+template <typename T> class ValueField : public Engine::Selectable {
 public:
     Base::Event<T>& OnValueChanged() { return _onValueChanged; }
     const T& Value() const { return _value; }

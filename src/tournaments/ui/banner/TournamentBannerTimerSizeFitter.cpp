@@ -1,10 +1,10 @@
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
 
-#include <cmath>
-
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::Tournaments {
 

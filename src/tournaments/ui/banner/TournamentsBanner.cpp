@@ -1,9 +1,5 @@
 #include "tournaments/ui/banner/TournamentsBanner.h"
 
-#include <optional>
-
-#include "tournaments/ui/banner/TournamentsBannerRules.h"
-
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
@@ -14,14 +10,19 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/event/TournamentsEventController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/banner/TournamentsBannerRules.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
+
+#include <optional>
 
 namespace Corvane::Tallyrun::Tournaments {
 
-using UiElements::BannerState;
 using Events::TournamentState;
+using UiElements::BannerState;
 
-TournamentsController* TournamentsBanner::Root() const { return _services ? _services->Root : nullptr; }
+TournamentsController* TournamentsBanner::Root() const {
+    return _services ? _services->Root : nullptr;
+}
 
 void TournamentsBanner::SetIsBannerAllowed(bool allowed) {
     _isBannerAllowed = allowed;
@@ -73,17 +74,21 @@ void TournamentsBanner::OnBecomeVisible() {
 }
 
 void TournamentsBanner::OnFocused() {
-    ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { CalculateBannerState(); }, 1);
+    ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(
+        this, [this] { CalculateBannerState(); }, 1);
 }
 
-void TournamentsBanner::UpdateBannerState() { CalculateBannerState(); }
+void TournamentsBanner::UpdateBannerState() {
+    CalculateBannerState();
+}
 
 void TournamentsBanner::CalculateBannerState() {
     TournamentsController* root = Root();
     const bool shows = _isInitialized && root->IsEnabled() && _isBannerAllowed;
     std::optional<TournamentsBannerRules::TournamentFacts> facts;
     if (Events::TournamentEvent* current = shows ? root->CurrentTournamentEvent() : nullptr) {
-        facts = TournamentsBannerRules::TournamentFacts{current->State, current->Silent, current->Data.IsBannerShown()};
+        facts = TournamentsBannerRules::TournamentFacts{current->State, current->Silent,
+                                                        current->Data.IsBannerShown()};
     }
     const auto step = TournamentsBannerRules::StepFor(shows, facts, _bannerView != nullptr);
     switch (step.Release) {
@@ -150,9 +155,11 @@ bool TournamentsBanner::ValidateBannerView(Events::TournamentEvent& tournament) 
     }
     TournamentsUiController* ui = Root() ? Root()->UiController() : nullptr;
     const auto name = ui ? ui->GetBannerTemplate() : std::nullopt;
-    const Engine::TemplateTarget target{::Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone,
+    const Engine::TemplateTarget target{::Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
+                                                                                  : Engine::DeviceKind::Phone,
                                         Engine::ScreenOrientation::Portrait};
-    Engine::GameObject* made = name ? Engine::TemplateReference::ByName(*name).Instantiate(transform(), target) : nullptr;
+    Engine::GameObject* made =
+        name ? Engine::TemplateReference::ByName(*name).Instantiate(transform(), target) : nullptr;
     auto* view = made ? made->GetComponent<TournamentsBannerView>() : nullptr;
     if (!view) {
         if (made) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "tournaments/event/TournamentEvent.h"
 #include "ui/elements/banners/BannerState.h"
+
+#include <optional>
 
 // Which state the menu strip's tournament banner takes, from what the
 // module knows; the banner applies it.

@@ -1,9 +1,7 @@
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
 
-#include <string>
-#include <utility>
-
 #include "engine/GameObject.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
@@ -12,10 +10,12 @@
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
-#include "engine/LayoutElement.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
 #include "tournaments/ui/banner/TournamentsBannerView.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsBannerTemplates {
 
@@ -37,12 +37,12 @@ constexpr Sizes Tablet{20, 24, 16};
 constexpr Color Finished = Color::FromBytes(0x8A, 0x93, 0xA6);
 constexpr Color Badge = Color::FromBytes(0xEB, 0x57, 0x57);
 
-template <typename TView>
-TView* BuildCard(Engine::Transform* parent, const Sizes& s) {
+template <typename TView> TView* BuildCard(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = GameObject::Create("TournamentsBannerView", parent);
     root->rectTransform()->Stretch();
     auto* view = root->AddComponent<TView>();
-    const Color main = Localization::ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_main).value_or(Palette::Blue);
+    const Color main = Localization::ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_main)
+                           .value_or(Palette::Blue);
     // The two looks: the running tournament's colour, grey once it ended.
     GameObject* active = Node("ActiveState", root->transform(), {0, 0}, {1, 1});
     Fill(active, main, true);
@@ -54,13 +54,14 @@ TView* BuildCard(Engine::Transform* parent, const Sizes& s) {
     view->_button = root->AddComponent<Engine::Button>();
     Fill(Node("Cup", root->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), Palette::Gold);
     // Title, countdown and score on three lines beside the cup.
-    KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_banner_title", s.Title,
-               Color::white(), TextAlignmentOptions::Left);
+    KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_banner_title",
+               s.Title, Color::white(), TextAlignmentOptions::Left);
     // The countdown and the score are set in code: turned back in a window
     // mirrored for a right-to-left language.
-    view->_timerText = MirroredBack(ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}),
-                                                       s.Timer, Color::white(), TextAlignmentOptions::Left),
-                                                 s.Timer));
+    view->_timerText =
+        MirroredBack(ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}),
+                                        s.Timer, Color::white(), TextAlignmentOptions::Left),
+                                  s.Timer));
     GameObject* score = Node("Score", root->transform(), {0.26f, 0.08f}, {0.96f, 0.36f});
     view->_descriptionAdditional = score;
     view->_description =
@@ -97,15 +98,17 @@ GameObject* BuildRound(Engine::Transform* parent, const Sizes& s) {
 void Register() {
     using Engine::DeviceKind;
     const std::string names[] = {std::string(BannerTemplates::Plain), Custom, Standard};
-    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+    for (const auto& [kind, sizes] :
+         {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         for (const std::string& name : names) {
             Engine::TemplateRegistry::Register<TournamentsBannerView>(
-                name, [s](Engine::Transform* parent) { return BuildBanner(parent, s); }, {kind, std::nullopt});
+                name, [s](Engine::Transform* parent) { return BuildBanner(parent, s); },
+                {kind, std::nullopt});
         }
         Engine::TemplateRegistry::Register<TournamentsBannerRoundView>(
-            std::string(BannerTemplates::Round), [s](Engine::Transform* parent) { return BuildRound(parent, s); },
-            {kind, std::nullopt});
+            std::string(BannerTemplates::Round),
+            [s](Engine::Transform* parent) { return BuildRound(parent, s); }, {kind, std::nullopt});
     }
 }
 

@@ -1,9 +1,5 @@
 #include "tournaments/ui/banner/TournamentsBannerView.h"
 
-#include <algorithm>
-#include <chrono>
-#include <utility>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/engine/RoutineManager.h"
@@ -18,6 +14,10 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -54,7 +54,9 @@ void BannerView::Subscribe(std::function<void()> onBannerClick) {
     }
 }
 
-void BannerView::Unsubscribe() { _click.Reset(); }
+void BannerView::Unsubscribe() {
+    _click.Reset();
+}
 
 namespace {
 Events::TournamentEvent* Current(const TournamentsScreenServices* services) {
@@ -76,7 +78,8 @@ void BannerView::UpdateDescription() {
     }
     const auto& texts = *_services->Localization;
     const auto* numbers = texts.NumberFormatter();
-    const std::string score = numbers ? numbers->FormatNumber(current->Score, "N0") : std::to_string(current->Score);
+    const std::string score =
+        numbers ? numbers->FormatNumber(current->Score, "N0") : std::to_string(current->Score);
     std::string line = texts.GetValueByKey(settings->BannerDescKey);
     try {
         line = Base::Format(line, score);

@@ -1,13 +1,15 @@
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 
-#include <cmath>
-
 #include "engine/CopyDescription.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 
+#include <cmath>
+
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 
-void InnerScrollRect::DescribeCopy(Engine::CopyDescription<InnerScrollRect>& d) { d.Base<Engine::ScrollRect>(); }
+void InnerScrollRect::DescribeCopy(Engine::CopyDescription<InnerScrollRect>& d) {
+    d.Base<Engine::ScrollRect>();
+}
 
 void InnerScrollRect::InitOuterScroll(Engine::ScrollRect* parentScroll, ScrollSnap* parentScrollSnap) {
     _parentScroll = parentScroll;

@@ -1,14 +1,15 @@
 #include "tournaments/ui/leaderboard/LeaderboardListGeometry.h"
 
+#include "base/Exceptions.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "base/Exceptions.h"
 
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 
 LeaderboardListGeometry::LeaderboardListGeometry(float itemHeight, float viewportHeight, int count)
-    : _itemHeight(itemHeight), _oneOverItemHeight(0), _viewportHeight(viewportHeight), _count(std::max(count, 0)) {
+    : _itemHeight(itemHeight), _oneOverItemHeight(0), _viewportHeight(viewportHeight),
+      _count(std::max(count, 0)) {
     if (!(itemHeight > 0)) {
         throw Base::ArgumentOutOfRangeException("itemHeight");
     }
@@ -25,7 +26,8 @@ std::optional<RowWindow> LeaderboardListGeometry::WindowAt(float p) const {
     }
     const int top = std::max(static_cast<int>(std::floor((p - Delta) * _oneOverItemHeight)), 0);
     const int bottom = std::min(
-        static_cast<int>(std::floor((std::max(p, 0.0f) + _viewportHeight + Delta) * _oneOverItemHeight)), _count - 1);
+        static_cast<int>(std::floor((std::max(p, 0.0f) + _viewportHeight + Delta) * _oneOverItemHeight)),
+        _count - 1);
     if (top > bottom) {
         // Scrolled past the end: keep the last row so the window is never inverted.
         return RowWindow{bottom, bottom};
@@ -43,7 +45,8 @@ void AppendRange(std::vector<int>& into, int from, int to) {
 
 } // namespace
 
-WindowChange LeaderboardListGeometry::Update(std::optional<RowWindow> current, float p, bool updateAll) const {
+WindowChange LeaderboardListGeometry::Update(std::optional<RowWindow> current, float p,
+                                             bool updateAll) const {
     WindowChange change;
     if (_viewportHeight <= 0) {
         if (current) {
@@ -84,7 +87,8 @@ float LeaderboardListGeometry::CorrectedPosition(float p, float itemHeight,
     return replacement->To < replacement->From ? p - d : p + d;
 }
 
-float LeaderboardListGeometry::Shift(int index, float itemHeight, const std::optional<RowReplacement>& replacement) {
+float LeaderboardListGeometry::Shift(int index, float itemHeight,
+                                     const std::optional<RowReplacement>& replacement) {
     if (!replacement) {
         return 0;
     }
@@ -127,7 +131,8 @@ float LeaderboardListGeometry::ParentAnchoredOyPositionForIndex(int index) const
 }
 
 float LeaderboardListGeometry::AnchoredPositionForIndexCentered(int index) const {
-    return AnchoredOyPositionForIndex(index) - ParentAnchoredOyPositionForIndex(index - EntriesShiftToCenter());
+    return AnchoredOyPositionForIndex(index) -
+           ParentAnchoredOyPositionForIndex(index - EntriesShiftToCenter());
 }
 
 bool RowHasDivider(bool isPlayer, int recordPos, int playerPosFinal) {

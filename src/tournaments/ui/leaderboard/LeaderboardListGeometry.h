@@ -60,7 +60,8 @@ public:
     WindowChange Update(std::optional<RowWindow> current, float p, bool updateAll) const;
 
     // The content position corrected for a running replacement.
-    static float CorrectedPosition(float p, float itemHeight, const std::optional<RowReplacement>& replacement);
+    static float CorrectedPosition(float p, float itemHeight,
+                                   const std::optional<RowReplacement>& replacement);
     // The vertical shift of row `index` during a replacement (0 without one).
     static float Shift(int index, float itemHeight, const std::optional<RowReplacement>& replacement);
     // The row's anchored y in the content.

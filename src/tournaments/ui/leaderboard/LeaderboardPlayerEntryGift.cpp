@@ -55,7 +55,8 @@ void LeaderboardPlayerEntryGift::HidePopover() {
     }
 }
 
-void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fromZeroFade, Engine::Sequence& sequence,
+void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fromZeroFade,
+                                                          Engine::Sequence& sequence,
                                                           std::function<void()> afterSetActive) {
     auto* group = _group.Get();
     auto* rect = rectTransform();
@@ -98,7 +99,8 @@ void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fr
 void LeaderboardPlayerEntryGift::AppendGiftScaleAnimation(Engine::Sequence& sequence) {
     auto* rect = rectTransform();
     rect->SetLocalScale({0.5f, 0.5f, 0.5f});
-    sequence.Append(Engine::Tweens::LocalScale(rect, 1.0f, 0.3f).SetEase(TournamentsCurves::FlyGiftScaleChangeCurve()));
+    sequence.Append(
+        Engine::Tweens::LocalScale(rect, 1.0f, 0.3f).SetEase(TournamentsCurves::FlyGiftScaleChangeCurve()));
 }
 
 Engine::Vector3 LeaderboardPlayerEntryGift::GetGiftPosition() const {
@@ -107,6 +109,8 @@ Engine::Vector3 LeaderboardPlayerEntryGift::GetGiftPosition() const {
     return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
 }
 
-bool LeaderboardPlayerEntryGift::IsActive() const { return gameObject()->activeSelf(); }
+bool LeaderboardPlayerEntryGift::IsActive() const {
+    return gameObject()->activeSelf();
+}
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector3.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Corvane::Engine {
 class Button;

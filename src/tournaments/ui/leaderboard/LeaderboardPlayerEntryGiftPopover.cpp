@@ -49,7 +49,8 @@ void LeaderboardPlayerEntryGiftPopoverCloseButton::OnPointerDown(Engine::Pointer
     }
 }
 
-void LeaderboardPlayerEntryGiftPopover::DescribeCopy(Engine::CopyDescription<LeaderboardPlayerEntryGiftPopover>& d) {
+void LeaderboardPlayerEntryGiftPopover::DescribeCopy(
+    Engine::CopyDescription<LeaderboardPlayerEntryGiftPopover>& d) {
     d.Base<Engine::Behaviour>();
 }
 
@@ -77,8 +78,9 @@ void LeaderboardPlayerEntryGiftPopover::Show(std::uint32_t medalId, std::uint32_
     if (rect && group) {
         _sequence = Engine::Tweens::NewSequence();
         _sequence.Append(Engine::Tweens::Alpha(group, 1, AnimationDuration).SetEase(Engine::Ease::OutBack));
-        _sequence.Join(Engine::Tweens::AnchoredPosition(rect, {GetPositionX(), PopupPositionY}, AnimationDuration)
-                           .SetEase(_curve));
+        _sequence.Join(
+            Engine::Tweens::AnchoredPosition(rect, {GetPositionX(), PopupPositionY}, AnimationDuration)
+                .SetEase(_curve));
         _sequence.AppendInterval(ShowDuration);
         _sequence.SetLink(gameObject()).OnComplete([this] {
             _sequence = {};
@@ -124,8 +126,8 @@ void LeaderboardPlayerEntryGiftPopover::PlayHide() {
     }
     _sequence = Engine::Tweens::NewSequence();
     _sequence.Append(Engine::Tweens::Alpha(group, 0, AnimationDuration).SetEase(Engine::Ease::OutCubic));
-    _sequence.Join(Engine::Tweens::AnchoredPosition(rect, {GetPositionX(), PopupPositionY - AnimationDistance},
-                                                    AnimationDuration)
+    _sequence.Join(Engine::Tweens::AnchoredPosition(
+                       rect, {GetPositionX(), PopupPositionY - AnimationDistance}, AnimationDuration)
                        .SetEase(_curve));
     _sequence.SetLink(gameObject()).OnComplete([this] {
         _sequence = {};
@@ -147,6 +149,8 @@ void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
     gameObject()->SetActive(false);
 }
 
-void LeaderboardPlayerEntryGiftPopover::OnDestroy() { _sequence.Kill(); }
+void LeaderboardPlayerEntryGiftPopover::OnDestroy() {
+    _sequence.Kill();
+}
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
 #include "engine/Object.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -27,7 +27,8 @@ public:
 // The area around an open popover: a tap on it closes the popover and still
 // presses the control under the finger (the topmost one only, and not the
 // modal's close button).
-class LeaderboardPlayerEntryGiftPopoverCloseButton : public Engine::Behaviour, public Engine::IPointerDownHandler {
+class LeaderboardPlayerEntryGiftPopoverCloseButton : public Engine::Behaviour,
+                                                     public Engine::IPointerDownHandler {
 public:
     static void DescribeCopy(Engine::CopyDescription<LeaderboardPlayerEntryGiftPopoverCloseButton>& d);
 

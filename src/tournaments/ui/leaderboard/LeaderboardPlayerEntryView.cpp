@@ -38,7 +38,9 @@ void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts)
     }
 }
 
-Engine::RectTransform* LeaderboardPlayerEntryView::Rt() const { return rectTransform(); }
+Engine::RectTransform* LeaderboardPlayerEntryView::Rt() const {
+    return rectTransform();
+}
 
 void LeaderboardPlayerEntryView::ConfigureEntryView(int index, const Events::LeaderboardUserData& userInfo,
                                                     bool hasDivider) {
@@ -101,7 +103,8 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
     }
     if (auto* name = _username.Get()) {
         ApplyFont(*name, _isHighlighted);
-        name->SetAlignment(_config->IsArabic ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left);
+        name->SetAlignment(_config->IsArabic ? Engine::TextAlignmentOptions::Right
+                                             : Engine::TextAlignmentOptions::Left);
     }
 }
 
@@ -131,8 +134,9 @@ void LeaderboardPlayerEntryView::UpdateLayout(std::string_view maxScoreText) {
         return;
     }
     PlayerEntryLayoutInput in;
-    in.ScoreWidth = maxScoreText.empty() ? score->preferredWidth()
-                                         : static_cast<float>(TournamentsTextUtils::GetTextWidth(score, maxScoreText));
+    in.ScoreWidth = maxScoreText.empty()
+                        ? score->preferredWidth()
+                        : static_cast<float>(TournamentsTextUtils::GetTextWidth(score, maxScoreText));
     // The score's right edge, whatever its pivot (a label mirrored back for a
     // right-to-left window turns about a centred one).
     const Engine::RectTransform* scoreRect = score->rectTransform();
@@ -224,9 +228,13 @@ void LeaderboardPlayerEntryView::HidePopover() {
     }
 }
 
-LeaderboardPlayerEntryGift* LeaderboardPlayerEntryView::Gift() const { return _gift.Get(); }
+LeaderboardPlayerEntryGift* LeaderboardPlayerEntryView::Gift() const {
+    return _gift.Get();
+}
 
-void LeaderboardPlayerEntryView::EnableItem(bool isEnabled) { gameObject()->SetActive(isEnabled); }
+void LeaderboardPlayerEntryView::EnableItem(bool isEnabled) {
+    gameObject()->SetActive(isEnabled);
+}
 
 std::optional<std::uint32_t> LeaderboardPlayerEntryView::TryGetRankMedalId() const {
     if (!_isRanked || !_config) {

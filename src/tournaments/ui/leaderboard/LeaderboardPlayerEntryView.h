@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string_view>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "tournaments/event/LeaderboardUserData.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Engine {
 class GameObject;
@@ -24,7 +24,7 @@ struct PlayerEntryConfig;
 
 // The parts of a row that its builder makes; any may be null.
 struct LeaderboardPlayerEntryParts {
-    Engine::TextComponent* Username = nullptr;  // plain text: names may hold any characters
+    Engine::TextComponent* Username = nullptr; // plain text: names may hold any characters
     Engine::TextComponent* Score = nullptr;
     Engine::Image* RankImage = nullptr;
     Engine::TextComponent* RankText = nullptr;

@@ -69,8 +69,8 @@ void LeaderboardPrizesElement::SetScale(float scale) {
 Engine::Sequence LeaderboardPrizesElement::CreateFadeAnimation() {
     auto sequence = Engine::Tweens::NewSequence();
     if (auto* group = _group.Get()) {
-        sequence.Append(
-            Engine::Tweens::Alpha(group, 0, FadeDuration).SetEase(TournamentsCurves::DefaultAnimationCurve()));
+        sequence.Append(Engine::Tweens::Alpha(group, 0, FadeDuration)
+                            .SetEase(TournamentsCurves::DefaultAnimationCurve()));
     }
     return sequence;
 }
@@ -79,8 +79,8 @@ Engine::Sequence LeaderboardPrizesElement::CreateUnFadeAndScaleAnimation(float d
     auto sequence = Engine::Tweens::NewSequence();
     sequence.AppendInterval(delay);
     if (auto* group = _group.Get()) {
-        sequence.Append(
-            Engine::Tweens::Alpha(group, 1, FadeDuration).SetEase(TournamentsCurves::DefaultAnimationCurve()));
+        sequence.Append(Engine::Tweens::Alpha(group, 1, FadeDuration)
+                            .SetEase(TournamentsCurves::DefaultAnimationCurve()));
     }
     if (auto* root = _root.Get()) {
         sequence.Join(Engine::Tweens::LocalScale(root, 1.0f, FadeDuration)
@@ -103,7 +103,8 @@ Engine::Sequence LeaderboardPrizesElement::CreateFlareAnimation() {
             f->SetAnchoredPosition({0, f->anchoredPosition().y});
         }
     });
-    sequence.Append(Engine::Tweens::AnchoredPositionX(flare, 2 * flare->rect().width + root->rect().width, FlareDuration));
+    sequence.Append(Engine::Tweens::AnchoredPositionX(flare, 2 * flare->rect().width + root->rect().width,
+                                                      FlareDuration));
     sequence.AppendCallback([target] {
         if (auto* f = target.Get()) {
             f->gameObject()->SetActive(false);

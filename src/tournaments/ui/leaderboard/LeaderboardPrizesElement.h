@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -25,7 +25,7 @@ public:
         Engine::RectTransform* Root = nullptr;
         Engine::CanvasGroup* Group = nullptr;
         Engine::GameObject* GiftBox = nullptr;
-        Engine::TextComponent* Name = nullptr;  // plain text: names may hold any characters
+        Engine::TextComponent* Name = nullptr; // plain text: names may hold any characters
         Engine::TextComponent* Score = nullptr;
         Engine::GameObject* Border = nullptr;
         Engine::RectTransform* Flare = nullptr;

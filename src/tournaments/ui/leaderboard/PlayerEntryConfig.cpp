@@ -1,11 +1,11 @@
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 
-#include <cmath>
-
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "tournaments/event/LeaderboardUserData.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
@@ -28,8 +28,9 @@ Engine::Color ColorOfRgba(std::uint32_t rgba) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
-    const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf, bool isWidget) {
+LeaderboardPlayerEntryTheme
+ReadPlayerEntryTheme(const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf,
+                     bool isWidget) {
     const auto read = [&](std::string key) {
         if (isWidget) {
             key += "_widget";
@@ -37,7 +38,8 @@ LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
         const auto color = colorOf ? colorOf(key) : std::nullopt;
         return color.value_or(Engine::Color::clear());
     };
-    return {read("tn_player"), read("tn_player_highlighted"), read("tn_player_selector"), read("tn_player_divider")};
+    return {read("tn_player"), read("tn_player_highlighted"), read("tn_player_selector"),
+            read("tn_player_divider")};
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

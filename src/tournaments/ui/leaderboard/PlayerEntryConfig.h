@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "tournaments/core/TournamentsEnums.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Color.h"
-#include "tournaments/core/TournamentsEnums.h"
 
 namespace Corvane::Engine {
 class Sprite;
@@ -26,7 +26,7 @@ class PlayerEntryFontsProvider;
 // One rewarded place of a board, in place order.
 struct RankData {
     std::shared_ptr<Engine::Sprite> RankSprite;
-    std::uint32_t Color = 0xFFFFFFFF;  // RGBA, 8 bits a channel
+    std::uint32_t Color = 0xFFFFFFFF; // RGBA, 8 bits a channel
     std::uint32_t MedalId = 0;
     TrophyType Type = TrophyType::None;
 };
@@ -44,7 +44,7 @@ struct LeaderboardPlayerEntryTheme {
 // the player's row shows `PlayerPointerText` as it is, and no place wins a
 // prize.
 struct PlayerEntryConfig {
-    int HighlightedEntriesCount = 0;  // kept for the owners; rows highlight the first three
+    int HighlightedEntriesCount = 0; // kept for the owners; rows highlight the first three
     std::vector<RankData> RanksData;
     LeaderboardPlayerEntryTheme Theme;
     std::string PlayerPointerText;
@@ -68,7 +68,8 @@ Engine::Color ColorOfRgba(std::uint32_t rgba);
 // "tn_player_highlighted", "tn_player_selector", "tn_player_divider"; each
 // with "_widget" after it for the win screen's widget). A key the theme
 // lacks gives transparent black.
-LeaderboardPlayerEntryTheme ReadPlayerEntryTheme(
-    const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf, bool isWidget);
+LeaderboardPlayerEntryTheme
+ReadPlayerEntryTheme(const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf,
+                     bool isWidget);
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

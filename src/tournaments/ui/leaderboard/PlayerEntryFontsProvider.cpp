@@ -1,13 +1,14 @@
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 
-#include <utility>
-
 #include "engine/text/TextComponent.h"
 #include "l10n/TextFontsController.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments::UI {
 
-PlayerEntryFontsProvider::PlayerEntryFontsProvider(std::shared_ptr<Localization::TextFontsControllerBase> fonts)
+PlayerEntryFontsProvider::PlayerEntryFontsProvider(
+    std::shared_ptr<Localization::TextFontsControllerBase> fonts)
     : _fontsController(std::move(fonts)) {
     UpdateTextFonts();
     if (_fontsController) {

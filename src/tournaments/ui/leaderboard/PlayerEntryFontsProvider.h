@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "base/Subscription.h"
 #include "l10n/TextFontFile.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class TextComponent;
@@ -20,7 +20,8 @@ namespace Corvane::Tallyrun::Tournaments::UI {
 // One per module; rows ask it at every configuration. Main thread.
 class PlayerEntryFontsProvider {
 public:
-    static constexpr Localization::ProjectFontStyle BoldFontStyle = Localization::ProjectFontStyle::SubheadlineBold;
+    static constexpr Localization::ProjectFontStyle BoldFontStyle =
+        Localization::ProjectFontStyle::SubheadlineBold;
     static constexpr Localization::ProjectFontStyle DefaultFontStyle =
         Localization::ProjectFontStyle::SubheadlineDefault;
 
@@ -31,7 +32,9 @@ public:
 
     void UpdateTextFonts();
     // None when the language's font file lacks the style.
-    const std::optional<Localization::TextFont>& GetTextFont(bool isBold) const { return isBold ? _boldFont : _defaultFont; }
+    const std::optional<Localization::TextFont>& GetTextFont(bool isBold) const {
+        return isBold ? _boldFont : _defaultFont;
+    }
     // Sets the label's font, spacing and (when the font gives one) size;
     // false, the label untouched, without a font.
     bool Apply(Engine::TextComponent& label, bool isBold) const;

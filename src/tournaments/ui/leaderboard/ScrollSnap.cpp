@@ -1,18 +1,21 @@
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 
-#include <algorithm>
-
 #include "engine/CopyDescription.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 
 void ScrollSnap::DescribeCopy(Engine::CopyDescription<ScrollSnap>& d) {
     // A window's copy snaps its own pages.
-    d.Base<Engine::Behaviour>().Reference(&ScrollSnap::_scroll).Reference(&ScrollSnap::_scrollRt).Field(&ScrollSnap::_slidesCount);
+    d.Base<Engine::Behaviour>()
+        .Reference(&ScrollSnap::_scroll)
+        .Reference(&ScrollSnap::_scrollRt)
+        .Field(&ScrollSnap::_slidesCount);
 }
 
 void ScrollSnap::Setup(Engine::ScrollRect* scroll, Engine::RectTransform* pageRect) {
@@ -20,7 +23,9 @@ void ScrollSnap::Setup(Engine::ScrollRect* scroll, Engine::RectTransform* pageRe
     _scrollRt = pageRect;
 }
 
-void ScrollSnap::Configure(int leaderboardsCount) { _slidesCount = leaderboardsCount; }
+void ScrollSnap::Configure(int leaderboardsCount) {
+    _slidesCount = leaderboardsCount;
+}
 
 Engine::RectTransform* ScrollSnap::Content() const {
     auto* scroll = _scroll.Get();
@@ -76,7 +81,9 @@ void ScrollSnap::MoveToNextSlide() {
     }
 }
 
-void ScrollSnap::ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex); }
+void ScrollSnap::ReturnToCurrentSlide() {
+    MoveContentToSlideIndex(_currentSlideIndex);
+}
 
 void ScrollSnap::MoveContentToSlideIndex(int targetSlideIndex) {
     auto* scroll = _scroll.Get();
@@ -126,6 +133,8 @@ void ScrollSnap::OnOrientationChanged() {
     }
 }
 
-void ScrollSnap::OnDestroy() { _scrollAnimation.Kill(); }
+void ScrollSnap::OnDestroy() {
+    _scrollAnimation.Kill();
+}
 
 } // namespace Corvane::Tallyrun::Tournaments::Scroll

@@ -20,7 +20,9 @@ namespace Corvane::Tallyrun::Tournaments::Scroll {
 // running snap is taken back to the current page. Sits on the outer scroll's
 // object, so that it hears that scroll's drags; the boards' own scrolls hand
 // it the horizontal drags that start on them. Main thread only.
-class ScrollSnap : public Engine::Behaviour, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+class ScrollSnap : public Engine::Behaviour,
+                   public Engine::IBeginDragHandler,
+                   public Engine::IEndDragHandler {
 public:
     static constexpr float SnapDuration = 0.33f;
 

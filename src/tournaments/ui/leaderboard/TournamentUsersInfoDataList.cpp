@@ -1,8 +1,5 @@
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,9 +8,13 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 
-UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataListPool::SpawnItem(Engine::Transform* parent, float posY) {
+UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataListPool::SpawnItem(Engine::Transform* parent,
+                                                                           float posY) {
     UI::LeaderboardPlayerEntryView* item = nullptr;
     while (!item && !_pooledViews.empty()) {
         item = _pooledViews.back().Get();
@@ -65,7 +66,8 @@ LeaderboardListGeometry TournamentUsersInfoDataList::Geometry() const {
     return {_itemHeight, _viewportHeight, _data ? static_cast<int>(_data->size()) : 0};
 }
 
-void TournamentUsersInfoDataList::SetData(const std::vector<Events::LeaderboardUserData>* content, bool resetScroll) {
+void TournamentUsersInfoDataList::SetData(const std::vector<Events::LeaderboardUserData>* content,
+                                          bool resetScroll) {
     _data = content;
     OnDataUpdated();
     if (resetScroll) {
@@ -249,14 +251,16 @@ UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateEntryCopy(int
     const auto found = _itemViews.find(index);
     auto* viewport = _viewportTransform.Get();
     auto* content = _contentTransform.Get();
-    if (found == _itemViews.end() || !viewport || !content || !_data || index >= static_cast<int>(_data->size())) {
+    if (found == _itemViews.end() || !viewport || !content || !_data ||
+        index >= static_cast<int>(_data->size())) {
         return nullptr;
     }
     UI::LeaderboardPlayerEntryView* copy = _pool->Build(viewport);
     if (!copy) {
         return nullptr;
     }
-    copy->rectTransform()->SetAnchoredPosition({0, content->anchoredPosition().y + Geometry().RowY(index, Replacement())});
+    copy->rectTransform()->SetAnchoredPosition(
+        {0, content->anchoredPosition().y + Geometry().RowY(index, Replacement())});
     copy->SetPosition(index);
     copy->SetConfig(_config);
     const auto& record = (*_data)[static_cast<std::size_t>(index)];

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <optional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
@@ -12,6 +7,11 @@
 #include "engine/tween/Tween.h"
 #include "tournaments/event/LeaderboardUserData.h"
 #include "tournaments/ui/leaderboard/LeaderboardListGeometry.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -36,7 +36,9 @@ public:
     void DespawnItem(UI::LeaderboardPlayerEntryView* item);
     int Instantiated() const { return _instantiated; }
     // A row outside the pool (not counted).
-    UI::LeaderboardPlayerEntryView* Build(Engine::Transform* parent) const { return _build ? _build(parent) : nullptr; }
+    UI::LeaderboardPlayerEntryView* Build(Engine::Transform* parent) const {
+        return _build ? _build(parent) : nullptr;
+    }
 
 private:
     Builder _build;

@@ -21,7 +21,8 @@ constexpr float TargetScale = 0.2f;
 constexpr float FadeDuration = 0.1f;
 } // namespace
 
-void TournamentsFlyGiftAnimationItem::DescribeCopy(Engine::CopyDescription<TournamentsFlyGiftAnimationItem>& d) {
+void TournamentsFlyGiftAnimationItem::DescribeCopy(
+    Engine::CopyDescription<TournamentsFlyGiftAnimationItem>& d) {
     d.Base<Engine::Behaviour>();
 }
 
@@ -70,8 +71,9 @@ Engine::Tween MoveWorld(Engine::RectTransform* target, float end, float duration
 
 } // namespace
 
-Engine::Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryGift*>& gifts,
-                                                                 int sortingOrder) {
+Engine::Sequence
+TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryGift*>& gifts,
+                                                int sortingOrder) {
     auto sequence = Engine::Tweens::NewSequence();
     const int n = static_cast<int>(gifts.size());
     if (n == 0 || !_buildItem) {
@@ -97,7 +99,8 @@ Engine::Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vect
             sequence.Join(size);
         }
         const int k = n - 1 - i;
-        const float d = DurationDiff * static_cast<float>(n - 1) + MinDuration - DurationDiff * static_cast<float>(k);
+        const float d =
+            DurationDiff * static_cast<float>(n - 1) + MinDuration - DurationDiff * static_cast<float>(k);
         const auto target = gift->GetGiftPosition();
         auto flight = Engine::Tweens::NewSequence();
         flight.AppendInterval(DurationDiff * static_cast<float>(k));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -54,7 +54,8 @@ public:
 
     void Setup(ItemBuilder buildItem) { _buildItem = std::move(buildItem); }
     // `gifts` by place, first place first.
-    Engine::Sequence CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryGift*>& gifts, int sortingOrder);
+    Engine::Sequence CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryGift*>& gifts,
+                                        int sortingOrder);
     const std::vector<Engine::Handle<TournamentsFlyGiftAnimationItem>>& Items() const { return _items; }
 
 private:

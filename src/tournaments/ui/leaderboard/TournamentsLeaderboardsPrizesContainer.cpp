@@ -12,8 +12,8 @@ void TournamentsLeaderboardsPrizesContainer::DescribeCopy(
     d.Base<Engine::Behaviour>();
 }
 
-void TournamentsLeaderboardsPrizesContainer::Init(std::array<LeaderboardPrizesElement*, Count> goldSilverBronze,
-                                                  Texts texts) {
+void TournamentsLeaderboardsPrizesContainer::Init(
+    std::array<LeaderboardPrizesElement*, Count> goldSilverBronze, Texts texts) {
     for (int i = 0; i < Count; ++i) {
         _places[static_cast<std::size_t>(i)] = goldSilverBronze[static_cast<std::size_t>(i)];
     }
@@ -24,14 +24,16 @@ LeaderboardPrizesElement* TournamentsLeaderboardsPrizesContainer::Place(int inde
     return index >= 0 && index < Count ? _places[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-void TournamentsLeaderboardsPrizesContainer::SetLeaderboard(const std::vector<Events::LeaderboardUserData>& data) {
+void TournamentsLeaderboardsPrizesContainer::SetLeaderboard(
+    const std::vector<Events::LeaderboardUserData>& data) {
     for (int i = 0; i < Count && i < static_cast<int>(data.size()); ++i) {
         auto* place = Place(i);
         if (!place) {
             continue;
         }
         const auto& row = data[static_cast<std::size_t>(i)];
-        place->SetUserName(row.IsPlayer() ? _texts.PlayerPointerText : TournamentsTextUtils::GetTwoLinesUsername(row.Name()));
+        place->SetUserName(row.IsPlayer() ? _texts.PlayerPointerText
+                                          : TournamentsTextUtils::GetTwoLinesUsername(row.Name()));
         place->SetScore(row.Score());
         place->SetIsPlayer(row.IsPlayer());
         place->SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));

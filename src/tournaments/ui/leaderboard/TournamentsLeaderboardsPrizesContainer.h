@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "tournaments/event/LeaderboardUserData.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 

@@ -1,8 +1,5 @@
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/RoutineManager.h"
 #include "engine/Canvas.h"
@@ -17,6 +14,9 @@
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -63,7 +63,9 @@ void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationC
     }
 }
 
-int LineCount(Engine::TextComponent* text) { return text ? std::max(1, text->textInfo().lineCount) : 1; }
+int LineCount(Engine::TextComponent* text) {
+    return text ? std::max(1, text->textInfo().lineCount) : 1;
+}
 
 // The popup's own canvas drawn over the others when the settings ask.
 void ApplySorting(Engine::Behaviour& popup, bool overrideSorting, int sortingOrder) {
@@ -77,15 +79,17 @@ void ApplySorting(Engine::Behaviour& popup, bool overrideSorting, int sortingOrd
 
 } // namespace
 
-FinishedPopUpLayout FinishedPopUpLayout::For(bool avatars, float rootWidth, float buttonsHeight, bool hasPaginator,
-                                             int titleLines, int descriptionLines) {
+FinishedPopUpLayout FinishedPopUpLayout::For(bool avatars, float rootWidth, float buttonsHeight,
+                                             bool hasPaginator, int titleLines, int descriptionLines) {
     const Measures& m = avatars ? Avatars : Medals;
     const float available = rootWidth - 2 * PaddingLeftRight;
     const float extraTitle = AdditionalHeightForEveryLine * static_cast<float>(std::max(1, titleLines) - 1);
-    const float extraDescription = AdditionalHeightForEveryLine * static_cast<float>(std::max(1, descriptionLines) - 1);
+    const float extraDescription =
+        AdditionalHeightForEveryLine * static_cast<float>(std::max(1, descriptionLines) - 1);
     FinishedPopUpLayout layout;
     layout.Width = available >= PreferredWidth ? PreferredWidth : std::max(available, MinWidth);
-    layout.Height = (hasPaginator ? m.HeightWithPaginator : m.HeightWithoutPaginator) + extraDescription + extraTitle;
+    layout.Height =
+        (hasPaginator ? m.HeightWithPaginator : m.HeightWithoutPaginator) + extraDescription + extraTitle;
     layout.DescriptionY =
         (hasPaginator ? m.DescriptionWithPaginator : m.DescriptionWithoutPaginator) + buttonsHeight;
     layout.PaginatorY = m.PaginatorY;
@@ -113,7 +117,8 @@ void TournamentsAwardPageView::SetLoaderState(bool isEnabled) {
     }
 }
 
-void TournamentsFinishedWithAwardsBase::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAwardsBase>& d) {
+void TournamentsFinishedWithAwardsBase::DescribeCopy(
+    Engine::CopyDescription<TournamentsFinishedWithAwardsBase>& d) {
     d.Base<UiElements::SlidedPopUpBase>()
         .Reference(&TournamentsFinishedWithAwardsBase::_rootRt)
         .Reference(&TournamentsFinishedWithAwardsBase::_contentRt)
@@ -179,7 +184,8 @@ void TournamentsFinishedWithAwardsBase::FillPages() {
         _pageViews.emplace_back(page);
     }
     if (_dragListener.Get()) {
-        const auto filled = std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); });
+        const auto filled =
+            std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); });
         _dragListener.Get()->SetHorizontal(filled > 1);
     }
 }
@@ -200,7 +206,8 @@ void TournamentsFinishedWithAwardsBase::UpdateLayout() {
     if (!content || !root || !PageView(CurrentSlideIndex())) {
         return;
     }
-    const bool paginator = std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); }) > 1;
+    const bool paginator =
+        std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); }) > 1;
     Engine::RectTransform* buttons = _buttonsContainer.Get();
     if (buttons && IsAvatars()) {
         buttons->SetAnchoredPosition({buttons->anchoredPosition().x, 16});
@@ -210,8 +217,9 @@ void TournamentsFinishedWithAwardsBase::UpdateLayout() {
     if (Engine::TextComponent* title = _titleText.Get(); title && Held().Services->Localization) {
         Localization::TextComponentExt::FixArabicLines(*title, Held().Services->Localization->IsArabic());
     }
-    const FinishedPopUpLayout layout = FinishedPopUpLayout::For(
-        IsAvatars(), root->rect().width, buttonsHeight, paginator, LineCount(_titleText.Get()), LineCount(_descriptionText.Get()));
+    const FinishedPopUpLayout layout =
+        FinishedPopUpLayout::For(IsAvatars(), root->rect().width, buttonsHeight, paginator,
+                                 LineCount(_titleText.Get()), LineCount(_descriptionText.Get()));
     content->SetSizeDelta({layout.Width, layout.Height});
     if (Engine::RectTransform* description = _descriptionRt.Get()) {
         description->SetPivot({0.5f, 0});
@@ -227,13 +235,15 @@ void TournamentsFinishedWithAwardsBase::UpdateLayout() {
     }
 }
 
-void TournamentsFinishedWithAwardsBase::RequestButtonSound() { PlayClick(Held().Services); }
+void TournamentsFinishedWithAwardsBase::RequestButtonSound() {
+    PlayClick(Held().Services);
+}
 
 void TournamentsFinishedWithAwardsBase::SendOnBoardingStep(int stepNumber, int fromStep) {
     if (stepNumber != fromStep && HasAwards()) {
-        A::TournamentScreenActionWithStep(Held().Tournament->Name, PopupType(),
-                                          stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back,
-                                          fromStep);
+        A::TournamentScreenActionWithStep(
+            Held().Tournament->Name, PopupType(),
+            stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back, fromStep);
     }
     if (HasAwards()) {
         ConfigureTexts();
@@ -263,8 +273,8 @@ TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithMedals::Held() 
         return {};
     }
     const auto& settings = _settings->Settings;
-    return {settings.Tournament, &settings.Placement, &settings.Medals, _settings->Services, settings.OverrideSorting,
-            settings.SortingOrder};
+    return {settings.Tournament, &settings.Placement,      &settings.Medals,
+            _settings->Services, settings.OverrideSorting, settings.SortingOrder};
 }
 
 void TournamentsFinishedWithMedals::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithMedals>& d) {
@@ -281,11 +291,12 @@ TournamentsFinishedWithAwardsBase::Common TournamentsFinishedWithAvatars::Held()
         return {};
     }
     const auto& settings = _settings->Settings;
-    return {settings.Tournament, &settings.Placement, &settings.Avatars, _settings->Services, settings.OverrideSorting,
-            settings.SortingOrder};
+    return {settings.Tournament, &settings.Placement,      &settings.Avatars,
+            _settings->Services, settings.OverrideSorting, settings.SortingOrder};
 }
 
-void TournamentsFinishedWithAvatars::DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAvatars>& d) {
+void TournamentsFinishedWithAvatars::DescribeCopy(
+    Engine::CopyDescription<TournamentsFinishedWithAvatars>& d) {
     d.Base<TournamentsFinishedWithAwards<TournamentsAvatarsArgs>>().Reference(
         &TournamentsFinishedWithAvatars::_additionalButton);
 }

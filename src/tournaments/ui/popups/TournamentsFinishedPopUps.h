@@ -1,12 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -14,6 +7,13 @@
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/elements/popups/SlidedPopUp.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -58,8 +58,7 @@ public:
 
 // What a finished popup is opened with: the UI controller's settings, the
 // page templates for the kit's pager and the services.
-template <typename T>
-struct TournamentsAwardsArgs : UiElements::PagesSettings {
+template <typename T> struct TournamentsAwardsArgs : UiElements::PagesSettings {
     T Settings;
     const TournamentsScreenServices* Services = nullptr;
 };
@@ -139,7 +138,9 @@ public:
     const std::optional<Args>& Settings() const { return _settings; }
 
 protected:
-    const UiElements::PagesSettings* CurrentSettings() const final { return _settings ? &*_settings : nullptr; }
+    const UiElements::PagesSettings* CurrentSettings() const final {
+        return _settings ? &*_settings : nullptr;
+    }
     void DropSettings() final { _settings.reset(); }
     std::function<void()> TakeOnClose() final {
         return _settings ? std::exchange(_settings->Settings.OnClose, nullptr) : nullptr;
@@ -157,7 +158,9 @@ public:
 
 protected:
     Common Held() const override;
-    TournamentsAnalytics::PopupType PopupType() const override { return TournamentsAnalytics::PopupType::tr_event_reward; }
+    TournamentsAnalytics::PopupType PopupType() const override {
+        return TournamentsAnalytics::PopupType::tr_event_reward;
+    }
     bool IsAvatars() const override { return false; }
     const char* TitleKey() const override { return "tournaments_finished_title"; }
     const char* DescriptionKey() const override { return "tournaments_finished_description"; }
@@ -176,7 +179,9 @@ public:
 
 protected:
     Common Held() const override;
-    TournamentsAnalytics::PopupType PopupType() const override { return TournamentsAnalytics::PopupType::tr_avatar_reward; }
+    TournamentsAnalytics::PopupType PopupType() const override {
+        return TournamentsAnalytics::PopupType::tr_avatar_reward;
+    }
     bool IsAvatars() const override { return true; }
     const char* TitleKey() const override { return "tournaments_finished_avatar_title"; }
     const char* DescriptionKey() const override { return "tournaments_finished_avatar_description"; }

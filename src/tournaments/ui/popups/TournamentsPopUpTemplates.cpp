@@ -1,7 +1,5 @@
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 
-#include <utility>
-
 #include "engine/Canvas.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
@@ -18,6 +16,8 @@
 #include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsPopUpTemplates {
 
@@ -80,9 +80,9 @@ void BuildAwardsPager(GameObject* card, TournamentsFinishedWithAwardsBase* popup
     popup->_paginatorRt = dots->rectTransform();
 }
 
-template <typename Popup>
-GameObject* BuildAwards(Engine::Transform* parent, const Sizes& s, bool avatars) {
-    GameObject* root = Window(avatars ? "TournamentsFinishedWithAvatars" : "TournamentsFinishedWithMedals", parent);
+template <typename Popup> GameObject* BuildAwards(Engine::Transform* parent, const Sizes& s, bool avatars) {
+    GameObject* root =
+        Window(avatars ? "TournamentsFinishedWithAvatars" : "TournamentsFinishedWithMedals", parent);
     auto* popup = root->AddComponent<Popup>();
     popup->_rootRt = root->rectTransform();
     GameObject* card = Card(root, avatars ? 454 : 430);
@@ -90,10 +90,12 @@ GameObject* BuildAwards(Engine::Transform* parent, const Sizes& s, bool avatars)
     popup->_titleText = Title(card, s);
     BuildAwardsPager(card, popup, avatars ? 250 : 200);
 
-    GameObject* description = Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0}, {CardWidth - 32, 50});
+    GameObject* description =
+        Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0}, {CardWidth - 32, 50});
     description->rectTransform()->SetPivot({0.5f, 0});
-    auto* text = Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-                       TextAlignmentOptions::Center);
+    auto* text =
+        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+              TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     popup->_descriptionText = text;
     popup->_descriptionRt = description->rectTransform();
@@ -124,19 +126,21 @@ GameObject* BuildAvatars(Engine::Transform* parent, const Sizes& s) {
     GameObject* later =
         MainButton(buttons, "LaterButton", {0, -(FinishedPopUpLayout::AvatarButtonsHeight - LaterHeight / 2)},
                    ThemedColor(TournamentsThemeColorsKey::tn_pagination_off, Palette::Muted), LaterHeight);
-    KeyedLabel(Node("Label", later->transform(), {0, 0}, {1, 1}), "tournaments_finished_avatar_btn_later", s.Button,
-               Color::white());
+    KeyedLabel(Node("Label", later->transform(), {0, 0}, {1, 1}), "tournaments_finished_avatar_btn_later",
+               s.Button, Color::white());
     popup->_additionalButton = later->GetComponent<Engine::Button>();
     return root;
 }
 
 GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
-    GameObject* page = Node(avatar ? "AwardPageAvatar" : "AwardPage", parent, {0, 0.5f}, {0, 0.5f}, {CardWidth, 160});
+    GameObject* page =
+        Node(avatar ? "AwardPageAvatar" : "AwardPage", parent, {0, 0.5f}, {0, 0.5f}, {CardWidth, 160});
     page->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(CardWidth);
     auto* view = page->AddComponent<TournamentsAwardPageView>();
     GameObject* stars = Node("Stars", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 140});
-    for (const auto& [name, at] : {std::pair{"StarLeft", Engine::Vector2{-82, 30}}, std::pair{"StarRight", Engine::Vector2{80, -36}},
-                                   std::pair{"StarTop", Engine::Vector2{64, 52}}}) {
+    for (const auto& [name, at] :
+         {std::pair{"StarLeft", Engine::Vector2{-82, 30}}, std::pair{"StarRight", Engine::Vector2{80, -36}},
+          std::pair{"StarTop", Engine::Vector2{64, 52}}}) {
         Fill(Node(name, stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}, at), Palette::Gold);
     }
     GameObject* award = Node("Award", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
@@ -160,8 +164,9 @@ GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("TournamentsNextTimePopUp", parent);
     auto* popup = root->AddComponent<TournamentsNextTimePopUpVc>();
     GameObject* card = Card(root, 360);
-    KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}), "tournaments_next_time_title",
-               s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}),
+               "tournaments_next_time_title", s.Title,
+               ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
     Fill(Node("Cup", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), Palette::Muted);
     GameObject* description = Node("Description", card->transform(), {0, 0}, {1, 0}, {-32, 70}, {0, 130});
     auto* text = KeyedLabel(description, "tournaments_next_time_description", s.Text,
@@ -169,7 +174,8 @@ GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
     text->SetEnableWordWrapping(true);
     GameObject* button = MainButton(card, "OkButton", {0, -360 + 16 + ButtonHeight / 2},
                                     ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
-    KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_ok", s.Button, Color::white());
+    KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_ok", s.Button,
+               Color::white());
     popup->_actionButton = button->GetComponent<Engine::Button>();
     return root;
 }
@@ -185,7 +191,8 @@ void BuildPager(GameObject* viewport, GameObject* dots, UiElements::SlidedPopUpB
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
     layout->SetChildForceExpandWidth(false);
-    strip->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    strip->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
     auto* drag = viewport->AddComponent<UiElements::PagerStrip>();
     drag->SetContent(strip->rectTransform());
     drag->SetViewport(viewport->rectTransform());
@@ -201,7 +208,8 @@ void BuildPager(GameObject* viewport, GameObject* dots, UiElements::SlidedPopUpB
     dotsLayout->SetChildControlWidth(false);
     dotsLayout->SetChildControlHeight(false);
     dotsLayout->SetChildForceExpandWidth(false);
-    dots->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    dots->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
     GameObject* active = Node("Active", dots->transform(), {0, 0.5f}, {0, 0.5f}, {12, 12});
     Fill(active, ThemedColor(TournamentsThemeColorsKey::tn_pagination_on, Palette::Blue));
     pager._pageActiveDot = active->rectTransform();
@@ -214,19 +222,22 @@ void BuildPager(GameObject* viewport, GameObject* dots, UiElements::SlidedPopUpB
 
 void Register() {
     using Engine::DeviceKind;
-    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+    for (const auto& [kind, sizes] :
+         {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         const Engine::TemplateVariant variant{kind, std::nullopt};
         Engine::TemplateRegistry::Register<TournamentsFinishedWithMedals>(
             TournamentsFinishedWithMedals::TemplateName,
-            [s](Engine::Transform* parent) { return BuildAwards<TournamentsFinishedWithMedals>(parent, s, false); },
+            [s](Engine::Transform* parent) {
+                return BuildAwards<TournamentsFinishedWithMedals>(parent, s, false);
+            },
             variant);
         Engine::TemplateRegistry::Register<TournamentsFinishedWithAvatars>(
             TournamentsFinishedWithAvatars::TemplateName,
             [s](Engine::Transform* parent) { return BuildAvatars(parent, s); }, variant);
         Engine::TemplateRegistry::Register<TournamentsNextTimePopUpVc>(
-            TournamentsNextTimePopUpVc::TemplateName, [s](Engine::Transform* parent) { return BuildNextTime(parent, s); },
-            variant);
+            TournamentsNextTimePopUpVc::TemplateName,
+            [s](Engine::Transform* parent) { return BuildNextTime(parent, s); }, variant);
         Engine::TemplateRegistry::Register<TournamentsAwardPageView>(
             AwardPage, [](Engine::Transform* parent) { return BuildPage(parent, false); }, variant);
         Engine::TemplateRegistry::Register<TournamentsAwardPageView>(

@@ -1,10 +1,5 @@
 #include "tournaments/ui/screens/LeaderboardView.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <utility>
-
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -15,6 +10,11 @@
 #include "tournaments/ui/TournamentsCurves.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -47,9 +47,9 @@ void LeaderboardView::Setup(Parts parts) {
     ShowShadow(false, false);
 }
 
-void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRank, const Events::LeaderboardData& board,
-                           bool isScoreChangeAnimated, bool needPlayParticlesAnimation,
-                           std::function<bool()> blocksScrollAnimation) {
+void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRank,
+                           const Events::LeaderboardData& board, bool isScoreChangeAnimated,
+                           bool needPlayParticlesAnimation, std::function<bool()> blocksScrollAnimation) {
     _config = std::move(config);
     _blocksScrollAnimation = std::move(blocksScrollAnimation);
     if (auto* list = _list.Get()) {
@@ -69,15 +69,16 @@ void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRan
     _isInited = true;
 }
 
-void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPlayerPosition, int oldRank, int newRank) {
+void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPlayerPosition, int oldRank,
+                                          int newRank) {
     auto* list = _list.Get();
     if (!list) {
         return;
     }
     list->PlayerPosFinal = newRank;
     const int count = static_cast<int>(_shown.size());
-    if (oldRank != -1 && oldRank != newRank && shouldRevertPlayerPosition && oldRank < count && newRank >= 0 &&
-        newRank < count) {
+    if (oldRank != -1 && oldRank != newRank && shouldRevertPlayerPosition && oldRank < count &&
+        newRank >= 0 && newRank < count) {
         // Shown as the player last saw it: the player's row back at the old place.
         auto record = _shown[static_cast<std::size_t>(newRank)];
         _shown.erase(_shown.begin() + newRank);
@@ -123,7 +124,8 @@ void LeaderboardView::Reset() {
     }
 }
 
-void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Events::LeaderboardData& board) {
+void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
+                                      const Events::LeaderboardData& board) {
     Reset();
     _shown = board.data;
     _leaderboardType = board.type;
@@ -165,7 +167,9 @@ void LeaderboardView::HideLeaderboard() {
     Reset();
 }
 
-bool LeaderboardView::CanPlayScrollAnimation() const { return !(_blocksScrollAnimation && _blocksScrollAnimation()); }
+bool LeaderboardView::CanPlayScrollAnimation() const {
+    return !(_blocksScrollAnimation && _blocksScrollAnimation());
+}
 
 bool LeaderboardView::Animating() const {
     const auto* list = _list.Get();
@@ -247,15 +251,16 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     if (_animateScore && data.OldScore >= 0) {
         copy->SetScore(data.OldScore, data.NewScore);
-        const float duration = std::min(static_cast<float>(std::abs(data.NewScore - data.OldScore)) * 0.25f, 2.0f);
+        const float duration =
+            std::min(static_cast<float>(std::abs(data.NewScore - data.OldScore)) * 0.25f, 2.0f);
         const std::int32_t last = data.NewScore;
-        sequence.Append(Engine::Tweens::Value(static_cast<float>(data.OldScore), static_cast<float>(data.NewScore),
-                                              duration,
-                                              [held, last](float value) {
-                                                  if (auto* row = held.Get()) {
-                                                      row->SetScore(static_cast<std::int32_t>(std::lround(value)), last);
-                                                  }
-                                              })
+        sequence.Append(Engine::Tweens::Value(
+                            static_cast<float>(data.OldScore), static_cast<float>(data.NewScore), duration,
+                            [held, last](float value) {
+                                if (auto* row = held.Get()) {
+                                    row->SetScore(static_cast<std::int32_t>(std::lround(value)), last);
+                                }
+                            })
                             .SetEase(Engine::Ease::OutSine));
     }
     if (data.Diff > 1) {
@@ -318,7 +323,8 @@ void LeaderboardView::HidePopovers() {
     }
 }
 
-void LeaderboardView::InitOuterScroll(Engine::ScrollRect* parentScroll, Scroll::ScrollSnap* parentScrollSnap) {
+void LeaderboardView::InitOuterScroll(Engine::ScrollRect* parentScroll,
+                                      Scroll::ScrollSnap* parentScrollSnap) {
     if (auto* scroll = _scroll.Get()) {
         scroll->InitOuterScroll(parentScroll, parentScrollSnap);
     }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
@@ -12,6 +9,9 @@
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -37,8 +37,8 @@ public:
         Engine::RectTransform* Content = nullptr;
         Scroll::InnerScrollRect* Scroll = nullptr;
         Scroll::TournamentUsersInfoDataList* List = nullptr;
-        Engine::LayoutElement* Layout = nullptr;  // may be null
-        Engine::CanvasGroup* Shadows = nullptr;   // may be null
+        Engine::LayoutElement* Layout = nullptr; // may be null
+        Engine::CanvasGroup* Shadows = nullptr;  // may be null
         float ItemHeight = 56;
         Scroll::TournamentUsersInfoDataListPool::Builder BuildRow;
     };
@@ -49,7 +49,8 @@ public:
     // `blocksScrollAnimation` answers true while a promotion popup is up or
     // due: the board then opens in its last-seen order and plays no move.
     void Init(UI::PlayerEntryConfig config, int oldRank, int newRank, const Events::LeaderboardData& board,
-              bool isScoreChangeAnimated, bool needPlayParticlesAnimation, std::function<bool()> blocksScrollAnimation);
+              bool isScoreChangeAnimated, bool needPlayParticlesAnimation,
+              std::function<bool()> blocksScrollAnimation);
     void ShowLeaderboard(const LeaderboardsOpenData& data, const Events::LeaderboardData& board);
     void OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board);
     void HideLeaderboard();

@@ -1,9 +1,9 @@
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
 
+#include "tournaments/event/TournamentEvent.h"
+
 #include <algorithm>
 #include <cstdlib>
-
-#include "tournaments/event/TournamentEvent.h"
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -13,7 +13,9 @@ LeaderboardsOpenData::LeaderboardsOpenData(std::int32_t oldRank, std::int32_t ne
 LeaderboardsOpenData::LeaderboardsOpenData(Events::TournamentEvent& tournament, std::int32_t index) {
     const TournamentsEventProgressData& progress = tournament.Data.Progress();
     const auto seen = [index](const auto& list) {
-        return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : -1;
+        return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                   ? list[static_cast<std::size_t>(index)]
+                   : -1;
     };
     OldRank = seen(progress.SeenPlayerRanks);
     OldScore = seen(progress.SeenPlayerScores);
@@ -24,7 +26,8 @@ LeaderboardsOpenData::LeaderboardsOpenData(Events::TournamentEvent& tournament, 
 
 namespace LeaderboardsScreenRules {
 
-std::vector<UI::RankData> CreateRanksData(const std::vector<Events::TrophyInfo>& trophies, const std::vector<RankInfo>& looks) {
+std::vector<UI::RankData> CreateRanksData(const std::vector<Events::TrophyInfo>& trophies,
+                                          const std::vector<RankInfo>& looks) {
     std::vector<UI::RankData> ranks;
     std::int32_t place = 0;
     for (const Events::TrophyInfo& trophy : trophies) {

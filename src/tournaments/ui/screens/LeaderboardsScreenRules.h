@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "tournaments/core/TournamentsEnums.h"
 #include "tournaments/event/AchievementInfo.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 class Sprite;
@@ -63,7 +63,8 @@ namespace LeaderboardsScreenRules {
 // Entry k is the look of place k: each trophy in turn takes the places up to
 // its MaxPlace with the first look of its type; a trophy without a look
 // takes none and leaves the next one starting where the last matched ended.
-std::vector<UI::RankData> CreateRanksData(const std::vector<Events::TrophyInfo>& trophies, const std::vector<RankInfo>& looks);
+std::vector<UI::RankData> CreateRanksData(const std::vector<Events::TrophyInfo>& trophies,
+                                          const std::vector<RankInfo>& looks);
 
 // The board area's gap below the tabs (with them) or below the top.
 std::int32_t GetLeaderboardTopOffset(const LeaderboardsLayoutConfiguratorConfig& config, bool hasSegments,

@@ -1,7 +1,5 @@
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 
-#include <utility>
-
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
@@ -21,6 +19,8 @@
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -47,7 +47,9 @@ void CalibrationScreen::Open(const TournamentsScreenArgs& args) {
     }
 }
 
-bool CalibrationScreen::IsSettingsValid() const { return _args && _args->Settings.Tournament && _args->Services; }
+bool CalibrationScreen::IsSettingsValid() const {
+    return _args && _args->Settings.Tournament && _args->Services;
+}
 
 void CalibrationScreen::SendAction(int action) const {
     if (IsSettingsValid()) {
@@ -64,7 +66,9 @@ void CalibrationScreen::PlayClick() const {
 
 void CalibrationScreen::OnSubscribe() {
     const std::pair<Engine::Button*, void (CalibrationScreen::*)()> buttons[] = {
-        {_backBtn.Get(), &CalibrationScreen::OnBackButton}, {_helpBtn.Get(), &CalibrationScreen::OnInfoButton}, {_actionBtn.Get(), &CalibrationScreen::OnPlayButton}};
+        {_backBtn.Get(), &CalibrationScreen::OnBackButton},
+        {_helpBtn.Get(), &CalibrationScreen::OnInfoButton},
+        {_actionBtn.Get(), &CalibrationScreen::OnPlayButton}};
     for (const auto& entry : buttons) {
         if (entry.first) {
             void (CalibrationScreen::*action)() = entry.second;
@@ -74,10 +78,12 @@ void CalibrationScreen::OnSubscribe() {
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape([this] { OnBackButton(); });
     }
-    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    TournamentsUiController* ui =
+        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
     if (ui && !ui->IsTutorialPopUpShown()) {
         // The tutorial goes over this screen once it is on top.
-        ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(this, [ui] { ui->ShowTutorialPopUp(); }, 1);
+        ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(
+            this, [ui] { ui->ShowTutorialPopUp(); }, 1);
     }
 }
 
@@ -101,12 +107,15 @@ std::string CalibrationScreen::GetLabelText(int count) const {
         source.Text = [texts](std::string_view key) { return texts->GetValueByKey(key); };
         source.IsArabic = texts->IsArabic();
         const bool hindu = texts->UseHindu();
-        source.ShapeArabic = [hindu](std::string_view text) { return Localization::ArabicSupport::Fix(text, false, hindu); };
+        source.ShapeArabic = [hindu](std::string_view text) {
+            return Localization::ArabicSupport::Fix(text, false, hindu);
+        };
     }
     using Localization::ThemeManager;
-    source.Title = ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_title).value_or(Engine::Color::white());
-    source.Description =
-        ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_description).value_or(Engine::Color::white());
+    source.Title =
+        ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_title).value_or(Engine::Color::white());
+    source.Description = ThemeManager::GetColorStatic(TournamentsThemeColorsKey::tn_description)
+                             .value_or(Engine::Color::white());
     return TournamentsCalibrationTexts::GetLabelText(count, source);
 }
 
@@ -137,7 +146,8 @@ void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
 
 void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
     _tournamentUpdated.Reset();
-    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    TournamentsUiController* ui =
+        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
     _args.reset();
     _holdsScreen = false;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
@@ -146,7 +156,9 @@ void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
     }
 }
 
-void CalibrationScreen::OnUnload() { ReleaseScreen(); }
+void CalibrationScreen::OnUnload() {
+    ReleaseScreen();
+}
 
 void CalibrationScreen::OnDestroy() {
     ReleaseScreen();
@@ -156,7 +168,8 @@ void CalibrationScreen::OnDestroy() {
 void CalibrationScreen::ReleaseScreen() {
     // A window that goes with its scene while shown (play leaves for a game)
     // is never hidden: the next tournament screen must still open.
-    TournamentsUiController* ui = _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    TournamentsUiController* ui =
+        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
     if (_holdsScreen && ui) {
         ui->CloseTournamentsScreen();
     }
@@ -168,7 +181,8 @@ void CalibrationScreen::OnTournamentUpdated() {
     if (!root) {
         return;
     }
-    if (Events::TournamentEvent* current = root->CurrentTournamentEvent(); current && current == _args->Settings.Tournament) {
+    if (Events::TournamentEvent* current = root->CurrentTournamentEvent();
+        current && current == _args->Settings.Tournament) {
         if (Engine::TextComponent* description = _description.Get()) {
             description->SetText(GetLabelText(current->CalibrationGamesLeft));
         }
@@ -215,7 +229,8 @@ void CalibrationScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orien
 }
 
 void CalibrationScreen::ApplyParticleState() {
-    const bool on = !(::Corvane::Utils::ScreenUtils::IsTablet() && ::Corvane::Utils::ScreenUtils::IsLandscape());
+    const bool on =
+        !(::Corvane::Utils::ScreenUtils::IsTablet() && ::Corvane::Utils::ScreenUtils::IsLandscape());
     for (const auto& object : _objectsToDisableInTabletLandscape) {
         if (Engine::GameObject* o = object.Get()) {
             o->SetActive(on);

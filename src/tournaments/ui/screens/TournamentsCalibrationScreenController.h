@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

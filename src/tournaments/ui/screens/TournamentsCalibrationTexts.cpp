@@ -1,9 +1,9 @@
 #include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 
-#include <cstdio>
-
 #include "base/Exceptions.h"
 #include "base/Format.h"
+
+#include <cstdio>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsCalibrationTexts {
 
@@ -41,10 +41,12 @@ std::string FormatTolerant(std::string_view text, int value) {
 }
 
 std::string GetLabelText(int count, const LabelSource& source) {
-    const std::string colourTag = "<color=#" + Hex(source.Title.r) + Hex(source.Title.g) + Hex(source.Title.b) + ">";
+    const std::string colourTag =
+        "<color=#" + Hex(source.Title.r) + Hex(source.Title.g) + Hex(source.Title.b) + ">";
     const std::string alphaTag = "<alpha=#" + Hex(source.Description.a) + ">";
-    std::string text = source.Text ? source.Text(count == 1 ? source.OneLevelLeftKey : source.ManyLevelsLeftKey)
-                                   : std::string();
+    std::string text = source.Text
+                           ? source.Text(count == 1 ? source.OneLevelLeftKey : source.ManyLevelsLeftKey)
+                           : std::string();
     if (!source.IsArabic) {
         ReplaceAll(text, Open, colourTag);
         ReplaceAll(text, Close, "</color>" + alphaTag);
@@ -54,12 +56,14 @@ std::string GetLabelText(int count, const LabelSource& source) {
         return alphaTag + text;
     }
     const std::size_t open = text.find(Open);
-    const std::size_t close = open == std::string::npos ? std::string::npos : text.find(Close, open + Open.size());
+    const std::size_t close =
+        open == std::string::npos ? std::string::npos : text.find(Close, open + Open.size());
     if (open == std::string::npos || close == std::string::npos) {
         return alphaTag + text;
     }
     const std::string head = Shape(source, std::string_view(text).substr(0, open));
-    std::string inner = Shape(source, std::string_view(text).substr(open + Open.size(), close - open - Open.size()));
+    std::string inner =
+        Shape(source, std::string_view(text).substr(open + Open.size(), close - open - Open.size()));
     if (count != 1) {
         inner = FormatTolerant(inner, count);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Color.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/Color.h"
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsCalibrationTexts {
 

@@ -1,9 +1,5 @@
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 
-#include <algorithm>
-#include <chrono>
-#include <utility>
-
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
@@ -34,6 +30,10 @@
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
@@ -63,28 +63,34 @@ void TournamentsLeaderboardsModalScreenController::DescribeCopy(
     d.Base<Screen>();
 }
 
-TournamentsController* Screen::Root() const { return _args && _args->Services ? _args->Services->Root : nullptr; }
+TournamentsController* Screen::Root() const {
+    return _args && _args->Services ? _args->Services->Root : nullptr;
+}
 
 TournamentsUiController* Screen::Ui() const {
     TournamentsController* root = Root();
     return root ? root->UiController() : nullptr;
 }
 
-void Screen::Open(const TournamentsScreenArgs& args) { _args = args; }
+void Screen::Open(const TournamentsScreenArgs& args) {
+    _args = args;
+}
 
 bool Screen::IsSettingsValid() const {
-    return _args && _args->Services && _args->Settings.Tournament && _args->Settings.Tournament->HasLeaderboards();
+    return _args && _args->Services && _args->Settings.Tournament &&
+           _args->Settings.Tournament->HasLeaderboards();
 }
 
 LeaderboardView* Screen::OpenPage() const {
-    return _lastTab >= 0 && static_cast<std::size_t>(_lastTab) < _pages.size() ? _pages[static_cast<std::size_t>(_lastTab)].Get()
-                                                                               : nullptr;
+    return _lastTab >= 0 && static_cast<std::size_t>(_lastTab) < _pages.size()
+               ? _pages[static_cast<std::size_t>(_lastTab)].Get()
+               : nullptr;
 }
 
 void Screen::OpenAnalytics() const {
     if (IsSettingsValid()) {
-        A::TournamentScreen(_args->Settings.Tournament->Name, _leaderboardsType, _args->Settings.Placement.value_or(""),
-                            -1);
+        A::TournamentScreen(_args->Settings.Tournament->Name, _leaderboardsType,
+                            _args->Settings.Placement.value_or(""), -1);
     }
 }
 
@@ -182,14 +188,15 @@ void Screen::ConfigureTabs() {
     const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
-        std::string label = texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i))
-                                  : std::string();
+        std::string label =
+            texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i)) : std::string();
         if (texts && texts->IsArabic()) {
             label = Localization::ArabicSupport::Fix(label, false, texts->UseHindu());
         }
         labels.push_back(std::move(label));
     }
-    tabs->Init(UiElements::SegmentedControlsSetupV2(labels, [this](int index) { OnTabClicked(index); }, 0, true));
+    tabs->Init(UiElements::SegmentedControlsSetupV2(
+        labels, [this](int index) { OnTabClicked(index); }, 0, true));
     tabs->SelectControl(0, false);
     UpdateBadgesForTabs();
 }
@@ -199,14 +206,17 @@ void Screen::UpdateContentLayout() {
     if (!area) {
         return;
     }
-    const LeaderboardsDevice device{::Corvane::Utils::ScreenUtils::IsTablet(), ::Corvane::Utils::ScreenUtils::IsLandscape()};
+    const LeaderboardsDevice device{::Corvane::Utils::ScreenUtils::IsTablet(),
+                                    ::Corvane::Utils::ScreenUtils::IsLandscape()};
     const UiElements::SegmentedControlsV2* tabs = _tabs.Get();
     const float tabsHeight = tabs ? tabs->rectTransform()->rect().height : 0;
-    area->SetOffsetMax({area->offsetMax().x,
-                        LeaderboardsScreenRules::BoardTopEdge(_layout, _hasSegmentedControls && tabs, tabsHeight, device)});
+    area->SetOffsetMax(
+        {area->offsetMax().x,
+         LeaderboardsScreenRules::BoardTopEdge(_layout, _hasSegmentedControls && tabs, tabsHeight, device)});
     if (Engine::RectTransform* button = _actionBtnRect.Get()) {
-        area->SetOffsetMin({area->offsetMin().x, LeaderboardsScreenRules::BoardBottomEdge(
-                                                     _layout, button->sizeDelta().y, button->anchoredPosition().y)});
+        area->SetOffsetMin(
+            {area->offsetMin().x, LeaderboardsScreenRules::BoardBottomEdge(_layout, button->sizeDelta().y,
+                                                                           button->anchoredPosition().y)});
         button->SetSizeDelta({static_cast<float>(LeaderboardsScreenRules::ButtonWidth(_layout, device)),
                               button->sizeDelta().y});
     }
@@ -268,7 +278,8 @@ void Screen::InitLeaderboard(int index) {
         if (!page) {
             return;
         }
-        if (TournamentsController* root = Root(); root && root->Settings() && root->Settings()->UseSwipeForLeaderboards) {
+        if (TournamentsController* root = Root();
+            root && root->Settings() && root->Settings()->UseSwipeForLeaderboards) {
             page->InitOuterScroll(_parentScroll.Get(), _parentScrollSnap.Get());
         }
         _pages.emplace_back(page);
@@ -280,7 +291,8 @@ void Screen::InitLeaderboard(int index) {
     }
     const Events::LeaderboardData& board = _tournament->Leaderboards[i];
     UI::PlayerEntryConfig config;
-    if (const auto trophies = _tournament->AvailableTrophies.find(board.type); trophies != _tournament->AvailableTrophies.end()) {
+    if (const auto trophies = _tournament->AvailableTrophies.find(board.type);
+        trophies != _tournament->AvailableTrophies.end()) {
         config.RanksData = CreateRanksData(trophies->second);
     }
     config.Theme = Theme();
@@ -296,10 +308,13 @@ void Screen::InitLeaderboard(int index) {
         // the rows keep the template's alignment.
         config.IsArabic = false;
         if (texts->IsArabic()) {
-            config.PlayerPointerText = Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
+            config.PlayerPointerText =
+                Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
         }
         if (auto formatter = texts->NumberFormatter()) {
-            config.NumberFormat = [formatter](std::int32_t score) { return formatter->FormatNumber(score, "N0"); };
+            config.NumberFormat = [formatter](std::int32_t score) {
+                return formatter->FormatNumber(score, "N0");
+            };
         }
     }
     Engine::Handle<Screen> self = this;
@@ -314,12 +329,11 @@ void Screen::InitLeaderboard(int index) {
     };
     const auto& progress = _tournament->Data.Progress();
     const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
-               [self] {
-                   const Screen* screen = self.Get();
-                   TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
-                   return ui && ui->IsShowingPromotionPopup();
-               });
+    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true, [self] {
+        const Screen* screen = self.Get();
+        TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
+        return ui && ui->IsShowingPromotionPopup();
+    });
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
     }
@@ -346,7 +360,8 @@ void Screen::PlacePages() {
 
 UI::LeaderboardPlayerEntryTheme Screen::Theme() const {
     return UI::ReadPlayerEntryTheme(
-        [](std::string_view key) { return Localization::ThemeManager::GetColorStatic(std::string(key)); }, false);
+        [](std::string_view key) { return Localization::ThemeManager::GetColorStatic(std::string(key)); },
+        false);
 }
 
 void Screen::UpdateBadgesForTabs() {
@@ -357,8 +372,8 @@ void Screen::UpdateBadgesForTabs() {
     for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
         const int tab = static_cast<int>(i);
         const bool differs = _tournament->LeaderboardProgressDiffers(tab);
-        tabs->SetControlBadge(tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, false) ? "!" : "",
-                              false);
+        tabs->SetControlBadge(
+            tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, false) ? "!" : "", false);
     }
 }
 
@@ -420,7 +435,9 @@ void Screen::UpdateLeaderboards() {
 }
 
 void Screen::UpdateLeaderboard(int tab) {
-    LeaderboardView* page = tab >= 0 && static_cast<std::size_t>(tab) < _pages.size() ? _pages[static_cast<std::size_t>(tab)].Get() : nullptr;
+    LeaderboardView* page = tab >= 0 && static_cast<std::size_t>(tab) < _pages.size()
+                                ? _pages[static_cast<std::size_t>(tab)].Get()
+                                : nullptr;
     if (!page || !_tournament || static_cast<std::size_t>(tab) >= _tournament->Leaderboards.size()) {
         return;
     }
@@ -477,10 +494,11 @@ void Screen::ProceedTournamentFinished(std::function<void()> onDone) {
 // ---- buttons ----
 
 void Screen::OnSubscribe() {
-    const std::pair<Engine::Button*, void (Screen::*)()> buttons[] = {{_backBtn.Get(), &Screen::OnBackButton},
-                                                                      {_helpBtn.Get(), &Screen::OnInfoButton},
-                                                                      {_actionBtn.Get(), &Screen::OnPlayButton},
-                                                                      {_modalBackgroundBackButton.Get(), &Screen::OnBackButton}};
+    const std::pair<Engine::Button*, void (Screen::*)()> buttons[] = {
+        {_backBtn.Get(), &Screen::OnBackButton},
+        {_helpBtn.Get(), &Screen::OnInfoButton},
+        {_actionBtn.Get(), &Screen::OnPlayButton},
+        {_modalBackgroundBackButton.Get(), &Screen::OnBackButton}};
     _clicks.clear();
     for (const auto& [button, action] : buttons) {
         if (button) {
@@ -497,14 +515,18 @@ void Screen::OnSubscribe() {
     }
     if (_action == ActionAfterRequest::Close) {
         _action = ActionAfterRequest::None;
-        Ext::DelayFrames(this, [this] { GoBack(); }, 1);
+        Ext::DelayFrames(
+            this, [this] { GoBack(); }, 1);
     } else if (_action == ActionAfterRequest::ShowFailPopUp) {
         _action = ActionAfterRequest::Close;
-        Ext::DelayFrames(this, [this] {
-            if (TournamentsUiController* ui = Ui()) {
-                ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail, {});
-            }
-        }, 1);
+        Ext::DelayFrames(
+            this,
+            [this] {
+                if (TournamentsUiController* ui = Ui()) {
+                    ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail, {});
+                }
+            },
+            1);
     }
     TryShowTutorial();
 }
@@ -525,11 +547,15 @@ void Screen::TryShowTutorial() {
     if (IsModal() || !ui || ui->IsTutorialPopUpShown()) {
         return;
     }
-    Ext::DelayFrames(this, [this] {
-        if (TournamentsUiController* shown = Ui(); shown && !shown->IsTutorialPopUpShown() && IsSubscribed()) {
-            shown->ShowTutorialPopUp();
-        }
-    }, 1);
+    Ext::DelayFrames(
+        this,
+        [this] {
+            if (TournamentsUiController* shown = Ui();
+                shown && !shown->IsTutorialPopUpShown() && IsSubscribed()) {
+                shown->ShowTutorialPopUp();
+            }
+        },
+        1);
 }
 
 void Screen::OnBackButton() {
@@ -646,26 +672,31 @@ void Screen::HideLogic(std::function<void()> onComplete) {
 void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     UpdateContentLayout();
-    Ext::DelayFrames(this, [this] {
-        PlacePages();
-        for (const auto& held : _pages) {
-            if (LeaderboardView* page = held.Get()) {
-                page->OnOrientationChanged();
+    Ext::DelayFrames(
+        this,
+        [this] {
+            PlacePages();
+            for (const auto& held : _pages) {
+                if (LeaderboardView* page = held.Get()) {
+                    page->OnOrientationChanged();
+                }
             }
-        }
-        if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
-            snap->OnOrientationChanged();
-        }
-        if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
-            tabs->OnRotate();
-        }
-    }, 1);
+            if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
+                snap->OnOrientationChanged();
+            }
+            if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
+                tabs->OnRotate();
+            }
+        },
+        1);
 }
 
 Screen::TournamentsLeaderboardsScreenController() = default;
 Screen::~TournamentsLeaderboardsScreenController() = default;
 
-void Screen::OnUnload() { ReleaseScreen(); }
+void Screen::OnUnload() {
+    ReleaseScreen();
+}
 
 void Screen::ReleaseScreen() {
     // A window that goes with its scene while shown is never hidden: the

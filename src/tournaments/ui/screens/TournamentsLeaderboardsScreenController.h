@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
@@ -16,6 +10,12 @@
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

@@ -1,7 +1,5 @@
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
 
-#include <utility>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -14,8 +12,8 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
-#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
@@ -26,6 +24,8 @@
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsLeaderboardsTemplates {
 
@@ -48,7 +48,9 @@ struct Sizes {
 constexpr Sizes Phone{26, 17, 22, 1};
 constexpr Sizes Tablet{32, 19, 26, 0.92f};
 
-GameObject* Stretch(const char* name, Transform* parent) { return Node(name, parent, {0, 0}, {1, 1}); }
+GameObject* Stretch(const char* name, Transform* parent) {
+    return Node(name, parent, {0, 0}, {1, 1});
+}
 
 // A row of a board: place and medal, name, score, the player's highlight
 // and the divider under it.
@@ -68,8 +70,9 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6));
     // Texts set in code read the right way round in a window mirrored for a
     // right-to-left language.
-    parts.RankText = MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17,
-                                        ink, TextAlignmentOptions::Center));
+    parts.RankText =
+        MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17, ink,
+                           TextAlignmentOptions::Center));
     // The name between the place and the score; the row moves its right edge
     // to the score's left.
     GameObject* name = Node("Name", row->transform(), {0, 0}, {1, 1});
@@ -136,13 +139,14 @@ UiElements::SegmentedControlsV2* BuildTabs(Transform* parent) {
     tab->_button->SetTransition(Engine::Selectable::Transition::None);
     tab->_selectedText =
         MirroredBack(Label(Stretch("On", item->transform()), 15, Palette::Ink, TextAlignmentOptions::Center));
-    tab->_deselectedText = MirroredBack(
-        ShrinksToFit(Label(Stretch("Off", item->transform()), 15, Palette::Muted, TextAlignmentOptions::Center), 15));
+    tab->_deselectedText = MirroredBack(ShrinksToFit(
+        Label(Stretch("Off", item->transform()), 15, Palette::Muted, TextAlignmentOptions::Center), 15));
     // The badge: a red dot with its text at the tab's top right.
     GameObject* badge = Node("Badge", templates->transform(), {1, 1}, {1, 1}, {18, 18}, {-12, -4});
     auto* badgeView = badge->AddComponent<UiElements::SegmentedControlsV2Badge>();
     badgeView->_background = Fill(badge, Color::FromBytes(0xE5, 0x3E, 0x3E));
-    badgeView->_text = Label(Stretch("Text", badge->transform()), 12, Color::white(), TextAlignmentOptions::Center);
+    badgeView->_text =
+        Label(Stretch("Text", badge->transform()), 12, Color::white(), TextAlignmentOptions::Center);
     tab->_badgeTemplate = badgeView;
     tab->_badgeParent = item->transform();
     control->_itemTemplate = tab;
@@ -151,19 +155,20 @@ UiElements::SegmentedControlsV2* BuildTabs(Transform* parent) {
     return control;
 }
 
-Engine::Button* IconButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                           Color fill, float fontSize, const char* text) {
+Engine::Button* IconButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,
+                           Engine::Vector2 anchorMax, Color fill, float fontSize, const char* text) {
     GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Label(Stretch("Label", object->transform()), fontSize, Color::white(), TextAlignmentOptions::Center, text);
+    Label(Stretch("Label", object->transform()), fontSize, Color::white(), TextAlignmentOptions::Center,
+          text);
     return button;
 }
 
-template <typename Controller>
-GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
-    GameObject* root = Node(modal ? "TournamentsLeaderboardsModal" : "TournamentsLeaderboards", parent, {0, 0}, {1, 1});
+template <typename Controller> GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
+    GameObject* root =
+        Node(modal ? "TournamentsLeaderboardsModal" : "TournamentsLeaderboards", parent, {0, 0}, {1, 1});
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<Controller>();
@@ -177,20 +182,24 @@ GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
         screen->_modalBackgroundBackButton = shade->AddComponent<Engine::Button>();
         sheet = Node("Sheet", root->transform(), {0, 0}, {1, s.SheetTop});
     }
-    Fill(Stretch("Background", sheet->transform()), ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper),
-         true);
+    Fill(Stretch("Background", sheet->transform()),
+         ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     KeyedLabel(Node("Title", sheet->transform(), {0.2f, 0.9f}, {0.8f, 0.95f}), "tournaments_title", s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    screen->_backBtn = IconButton("BackButton", sheet, {0.03f, 0.9f}, {0.17f, 0.95f}, main, s.Button, modal ? "x" : "<");
+    screen->_backBtn =
+        IconButton("BackButton", sheet, {0.03f, 0.9f}, {0.17f, 0.95f}, main, s.Button, modal ? "x" : "<");
     if (!modal) {
-        screen->_helpBtn = IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");
+        screen->_helpBtn =
+            IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");
     }
-    screen->_timerText = MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
-                                            ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Muted),
-                                            TextAlignmentOptions::Center));
+    screen->_timerText =
+        MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
+                           ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Muted),
+                           TextAlignmentOptions::Center));
     GameObject* body = Node("Body", sheet->transform(), {0, 0}, {1, 0.855f});
     screen->_tabs = BuildTabs(body->transform());
-    screen->_tabs.Get()->rectTransform()->SetAnchoredPosition({0, -static_cast<float>(screen->_layout.controlsTopOffset)});
+    screen->_tabs.Get()->rectTransform()->SetAnchoredPosition(
+        {0, -static_cast<float>(screen->_layout.controlsTopOffset)});
     GameObject* area = Stretch("Leaderboards", body->transform());
     screen->_leaderboardsArea = area->rectTransform();
     GameObject* pages = Stretch("Pages", area->transform());
@@ -210,7 +219,8 @@ GameObject* BuildScreen(Transform* parent, const Sizes& s, bool modal) {
     if (!modal) {
         GameObject* play = Node("PlayButton", sheet->transform(), {0.5f, 0}, {0.5f, 0}, {295, 56}, {0, 24});
         play->rectTransform()->SetPivot({0.5f, 0});
-        ::Corvane::Tallyrun::UI::VaneButton* playButton = KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
+        ::Corvane::Tallyrun::UI::VaneButton* playButton =
+            KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
         screen->_actionBtn = &playButton->Button();
         screen->_actionBtnRect = play->rectTransform();
     }
@@ -227,7 +237,8 @@ void Register() {
     using Engine::DeviceKind;
     using Full = TournamentsLeaderboardsScreenController;
     using Modal = TournamentsLeaderboardsModalScreenController;
-    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+    for (const auto& [kind, sizes] :
+         {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<Full>(
             Full::TemplateName, [s](Transform* parent) { return BuildScreen<Full>(parent, s, false); },

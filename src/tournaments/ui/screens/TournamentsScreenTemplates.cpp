@@ -1,30 +1,30 @@
 #include "tournaments/ui/screens/TournamentsScreenTemplates.h"
 
-#include <utility>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "engine/LayoutElement.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
-#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
+#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
+#include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
-#include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
-#include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsScreenTemplates {
 
@@ -52,13 +52,14 @@ GameObject* Window(const char* name, Engine::Transform* parent) {
     return root;
 }
 
-Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
-                            Color fill, float fontSize, const char* text) {
+Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,
+                            Engine::Vector2 anchorMax, Color fill, float fontSize, const char* text) {
     GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(), TextAlignmentOptions::Center, text);
+    Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(),
+          TextAlignmentOptions::Center, text);
     return button;
 }
 
@@ -70,12 +71,14 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}),
          ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.88f}, {0.8f, 0.95f});
-    KeyedLabel(header, "tournaments_calibration_title", s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    KeyedLabel(header, "tournaments_calibration_title", s.Title,
+               ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
     screen->_backBtn = PlainButton("BackButton", root, {0.03f, 0.895f}, {0.17f, 0.945f}, main, s.Button, "<");
     screen->_helpBtn = PlainButton("HelpButton", root, {0.83f, 0.895f}, {0.97f, 0.945f}, main, s.Button, "?");
     // A picture of the cup the calibration leads to, with its sparkles
     // (switched off on a tablet in landscape).
-    GameObject* cup = Node("Cup", root->transform(), {0.5f, 0.62f}, {0.5f, 0.62f}, {s.Card * 0.5f, s.Card * 0.5f});
+    GameObject* cup =
+        Node("Cup", root->transform(), {0.5f, 0.62f}, {0.5f, 0.62f}, {s.Card * 0.5f, s.Card * 0.5f});
     Fill(cup, Palette::Gold);
     for (const auto& [name, at] : {std::pair{"SparkleLeft", Engine::Vector2{-0.75f * s.Card * 0.5f, 40}},
                                    std::pair{"SparkleRight", Engine::Vector2{0.75f * s.Card * 0.5f, -30}}}) {
@@ -84,12 +87,14 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
         screen->_objectsToDisableInTabletLandscape.push_back(sparkle);
     }
     GameObject* description = Node("Description", root->transform(), {0.08f, 0.3f}, {0.92f, 0.42f});
-    auto* text = Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-                       TextAlignmentOptions::Center);
+    auto* text =
+        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+              TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     screen->_description = text;
     GameObject* play = Node("PlayButton", root->transform(), {0.2f, 0.1f}, {0.8f, 0.18f});
-    ::Corvane::Tallyrun::UI::VaneButton* playButton = KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
+    ::Corvane::Tallyrun::UI::VaneButton* playButton =
+        KeyedButton(play, main, Color::white(), "tournaments_play", s.Button);
     screen->_actionBtn = &playButton->Button();
     screen->_actionBtnRect = play->rectTransform();
     return root;
@@ -101,12 +106,13 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     Fill(Node("Shade", root->transform(), {0, 0}, {1, 1}), Color(0, 0, 0, 0.6f), true);
     // The pager makes its pages in their phone size on every device, so the
     // card keeps the phone's width.
-    GameObject* card = Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {Phone.Card, Phone.Card * 1.45f});
+    GameObject* card =
+        Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {Phone.Card, Phone.Card * 1.45f});
     Fill(card, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
-    pager->_titleText = ShrinksToFit(Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
-                                           ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
-                                           TextAlignmentOptions::Center),
-                                     s.Title);
+    pager->_titleText = ShrinksToFit(
+        Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
+              ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink), TextAlignmentOptions::Center),
+        s.Title);
     GameObject* viewport = Node("Viewport", card->transform(), {0, 0.3f}, {1, 0.85f});
     GameObject* dots = Node("Dots", card->transform(), {0.5f, 0.24f}, {0.5f, 0.24f}, {0, 12});
     TournamentsPopUpTemplates::BuildPager(viewport, dots, *pager);
@@ -128,10 +134,12 @@ GameObject* BuildTutorialPage(Engine::Transform* parent, const Sizes& s, int ind
     page->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(s.Card);
     auto* configurator = page->AddComponent<TutorialSlideTextConfigurator>();
     configurator->_slideIndex = index;
-    GameObject* picture = Node("Picture", page->transform(), {0.5f, 0.55f}, {0.5f, 0.55f}, {s.Card * 0.35f, s.Card * 0.35f});
+    GameObject* picture =
+        Node("Picture", page->transform(), {0.5f, 0.55f}, {0.5f, 0.55f}, {s.Card * 0.35f, s.Card * 0.35f});
     Fill(picture, Palette::Gold);
     auto* text = Label(Node("Text", page->transform(), {0.06f, 0}, {0.94f, 0.3f}), s.Text,
-                       ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink), TextAlignmentOptions::Center);
+                       ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                       TextAlignmentOptions::Center);
     text->SetEnableWordWrapping(true);
     configurator->_text = text;
     return page;
@@ -144,7 +152,8 @@ void Register() {
     TournamentsBannerTemplates::Register();
     TournamentsLeaderboardsTemplates::Register();
     const char* const pages[] = {TutorialPage, TutorialPage2, TutorialPage3};
-    for (const auto& [kind, sizes] : {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
+    for (const auto& [kind, sizes] :
+         {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<TournamentsCalibrationScreenController>(
             TournamentsCalibrationScreenController::TemplateName,
@@ -162,11 +171,12 @@ void Register() {
 
 std::shared_ptr<VaneUI::UiSceneSettings> SceneSettings() {
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
-    for (const char* name : {TournamentsCalibrationScreenController::TemplateName, TournamentsTutorialPopUpVc::TemplateName,
-                             TournamentsLeaderboardsScreenController::TemplateName,
-                             TournamentsLeaderboardsModalScreenController::ModalTemplateName,
-                             TournamentsFinishedWithMedals::TemplateName, TournamentsFinishedWithAvatars::TemplateName,
-                             TournamentsNextTimePopUpVc::TemplateName}) {
+    for (const char* name :
+         {TournamentsCalibrationScreenController::TemplateName, TournamentsTutorialPopUpVc::TemplateName,
+          TournamentsLeaderboardsScreenController::TemplateName,
+          TournamentsLeaderboardsModalScreenController::ModalTemplateName,
+          TournamentsFinishedWithMedals::TemplateName, TournamentsFinishedWithAvatars::TemplateName,
+          TournamentsNextTimePopUpVc::TemplateName}) {
         settings->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

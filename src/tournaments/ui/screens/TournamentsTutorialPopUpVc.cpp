@@ -1,7 +1,5 @@
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 
-#include <utility>
-
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -9,6 +7,8 @@
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -33,7 +33,8 @@ void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& s
 }
 
 void TournamentsTutorialPopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsTutorialPopUpVc>& d) {
-    d.Base<UiElements::SlidedPopUpVc<TournamentsTutorialArgs>>().Reference(&TournamentsTutorialPopUpVc::_titleText);
+    d.Base<UiElements::SlidedPopUpVc<TournamentsTutorialArgs>>().Reference(
+        &TournamentsTutorialPopUpVc::_titleText);
 }
 
 bool TournamentsTutorialPopUpVc::IsSettingsValid() const {
@@ -43,7 +44,8 @@ bool TournamentsTutorialPopUpVc::IsSettingsValid() const {
 void TournamentsTutorialPopUpVc::OnOpen() {
     if (IsSettingsValid()) {
         const auto& s = Settings()->Settings;
-        A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""), 1);
+        A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""),
+                                    1);
     }
 }
 
@@ -68,10 +70,11 @@ void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromStep
         return;
     }
     const auto& s = Settings()->Settings;
-    A::TournamentScreenActionWithStep(s.Tournament->Name, A::PopupType::tr_onboarding,
-                                      stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back,
-                                      fromStep);
-    A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""), stepNumber);
+    A::TournamentScreenActionWithStep(
+        s.Tournament->Name, A::PopupType::tr_onboarding,
+        stepNumber > fromStep ? A::CloseAction::continue_ : A::CloseAction::back, fromStep);
+    A::TournamentScreenWithStep(s.Tournament->Name, A::PopupType::tr_onboarding, s.Placement.value_or(""),
+                                stepNumber);
 }
 
 void TournamentsTutorialPopUpVc::RequestButtonSound() {
@@ -83,8 +86,8 @@ void TournamentsTutorialPopUpVc::RequestButtonSound() {
 void TournamentsTutorialPopUpVc::ClosePopUp() {
     if (IsSettingsValid()) {
         const auto& s = *Settings();
-        A::TournamentScreenActionWithStep(s.Settings.Tournament->Name, A::PopupType::tr_onboarding, A::CloseAction::ok,
-                                          static_cast<int>(s.Pages.Pages.size()));
+        A::TournamentScreenActionWithStep(s.Settings.Tournament->Name, A::PopupType::tr_onboarding,
+                                          A::CloseAction::ok, static_cast<int>(s.Pages.Pages.size()));
     }
     SlidedPopUpVc::ClosePopUp();
 }

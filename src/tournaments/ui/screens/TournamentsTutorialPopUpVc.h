@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/elements/popups/SlidedPopUp.h"
+
+#include <string>
 
 namespace Corvane::Engine {
 class TextComponent;

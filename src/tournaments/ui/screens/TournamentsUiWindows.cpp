@@ -1,10 +1,8 @@
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 
-#include <utility>
-
 #include "core/log/Logging.h"
-#include "tournaments/core/TournamentsController.h"
 #include "engine/TemplateReference.h"
+#include "tournaments/core/TournamentsController.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
@@ -14,8 +12,10 @@
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 #include "ui/windows/IWindowsManager.h"
-#include "ui/windows/WindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -33,7 +33,9 @@ void TournamentsUiWindows::RegisterTemplates() {
     TournamentsPopUpTemplates::Register();
 }
 
-void TournamentsUiWindows::SetSceneWindows(VaneUI::WindowsManager* windows) { _sceneWindows = windows; }
+void TournamentsUiWindows::SetSceneWindows(VaneUI::WindowsManager* windows) {
+    _sceneWindows = windows;
+}
 
 VaneUI::IWindowsManager* TournamentsUiWindows::Manager() const {
     VaneUI::IWindowsManager* manager = _windows ? _windows() : nullptr;
@@ -52,9 +54,11 @@ std::optional<std::string> TournamentsUiWindows::TopScreenId() const {
     return top ? std::optional(top->ScreenId()) : std::nullopt;
 }
 
-void TournamentsUiWindows::OpenCalibrationScreen(const TournamentUISettings& settings, TournamentsTransition) {
+void TournamentsUiWindows::OpenCalibrationScreen(const TournamentUISettings& settings,
+                                                 TournamentsTransition) {
     if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Open<TournamentsCalibrationScreenController>(TournamentsScreenArgs{settings, &_services}, false);
+        manager->Open<TournamentsCalibrationScreenController>(TournamentsScreenArgs{settings, &_services},
+                                                              false);
     }
 }
 
@@ -81,8 +85,8 @@ ILeaderboardsView* TournamentsUiWindows::BackToLeaderboards() {
     return dynamic_cast<ILeaderboardsView*>(shown.get());
 }
 
-void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal, bool asPopup,
-                                                  TournamentsTransition) {
+void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal,
+                                                  bool asPopup, TournamentsTransition) {
     VaneUI::IWindowsManager* manager = Manager();
     if (!manager) {
         return;
@@ -99,8 +103,9 @@ void TournamentsUiWindows::OpenCalibrationFinishedPopUp(const TournamentUISettin
     // Until its own popup exists: the kit's message popup with the same texts.
     TournamentsMessagePopUp popup;
     popup.TitleKey = "tournaments_calibration_title";
-    popup.TextKey = _services.Root && _services.Root->Settings() ? _services.Root->Settings()->CalibrationFinishKey
-                                                                 : std::string("tournaments_calibration_finish_description_points");
+    popup.TextKey = _services.Root && _services.Root->Settings()
+                        ? _services.Root->Settings()->CalibrationFinishKey
+                        : std::string("tournaments_calibration_finish_description_points");
     popup.ScreenId = "tournaments_calibration_finished_pop_up";
     popup.First = {"tournaments_ok", [this, onClose = settings.OnClose] {
                        GoBack();
@@ -128,7 +133,8 @@ Args AwardsArgs(const decltype(Args::Settings)& settings, const TournamentsScree
     args.Settings = settings;
     args.Services = services;
     for (std::size_t i = 0; i < settings.Pages.size(); ++i) {
-        args.Pages.Pages.push_back({static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
+        args.Pages.Pages.push_back(
+            {static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
     }
     return args;
 }
@@ -137,13 +143,15 @@ Args AwardsArgs(const decltype(Args::Settings)& settings, const TournamentsScree
 
 void TournamentsUiWindows::OpenMedalsPopUp(const TournamentMedalsPopUpSettings& settings) {
     if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Open<TournamentsFinishedWithMedals>(AwardsArgs<TournamentsMedalsArgs>(settings, &_services), true);
+        manager->Open<TournamentsFinishedWithMedals>(AwardsArgs<TournamentsMedalsArgs>(settings, &_services),
+                                                     true);
     }
 }
 
 void TournamentsUiWindows::OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings& settings) {
     if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Open<TournamentsFinishedWithAvatars>(AwardsArgs<TournamentsAvatarsArgs>(settings, &_services), true);
+        manager->Open<TournamentsFinishedWithAvatars>(
+            AwardsArgs<TournamentsAvatarsArgs>(settings, &_services), true);
     }
 }
 
@@ -156,7 +164,8 @@ void TournamentsUiWindows::OpenTutorialPopUp(const TournamentWithStepsSettings& 
     args.Settings = settings;
     args.Services = &_services;
     for (std::size_t i = 0; i < settings.Pages.size(); ++i) {
-        args.Pages.Pages.push_back({static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
+        args.Pages.Pages.push_back(
+            {static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
     }
     manager->Open<TournamentsTutorialPopUpVc>(args, true);
 }
@@ -170,9 +179,10 @@ void TournamentsUiWindows::OpenMessagePopUp(const TournamentsMessagePopUp& popup
     if (popup.Second) {
         second = UiElements::VanePopupButtonData{popup.Second->TextKey, popup.Second->OnClick};
     }
-    const UiElements::VanePopupData data(popup.TitleKey, popup.TextKey, popup.ScreenId,
-                                         UiElements::VanePopupButtonData{popup.First.TextKey, popup.First.OnClick},
-                                         std::move(second), popup.OverrideSorting, popup.SortingOrder);
+    const UiElements::VanePopupData data(
+        popup.TitleKey, popup.TextKey, popup.ScreenId,
+        UiElements::VanePopupButtonData{popup.First.TextKey, popup.First.OnClick}, std::move(second),
+        popup.OverrideSorting, popup.SortingOrder);
     manager->Open<UiElements::VanePopupController>(data, true);
 }
 

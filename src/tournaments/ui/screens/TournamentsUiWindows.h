@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Object.h"
+#include "tournaments/screens/ITournamentsUiWindows.h"
+#include "tournaments/ui/banner/TournamentsBannerSlot.h"
+#include "tournaments/ui/screens/TournamentsScreenServices.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/Object.h"
-#include "tournaments/screens/ITournamentsUiWindows.h"
-#include "tournaments/ui/banner/TournamentsBannerSlot.h"
-#include "tournaments/ui/screens/TournamentsScreenServices.h"
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -45,7 +45,8 @@ public:
     ILeaderboardsView* BackToLeaderboards() override;
     bool IsShowingPromotionPopup() const override { return false; }
 
-    void OpenCalibrationScreen(const TournamentUISettings& settings, TournamentsTransition transition) override;
+    void OpenCalibrationScreen(const TournamentUISettings& settings,
+                               TournamentsTransition transition) override;
     void OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal, bool asPopup,
                                 TournamentsTransition transition) override;
     void OpenCalibrationFinishedPopUp(const TournamentUISettings& settings) override;

@@ -1,9 +1,5 @@
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 
-#include <cstdlib>
-#include <string>
-#include <utility>
-
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
@@ -21,6 +17,10 @@
 #include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "tournaments/ui/widget/TournamentsWidgetRules.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -121,7 +121,9 @@ void Card::Subscribe() {
     }
 }
 
-void Card::Unsubscribe() { _seeAll.Reset(); }
+void Card::Unsubscribe() {
+    _seeAll.Reset();
+}
 
 void Card::OnSeeAll() {
     if (_services.SeeAll) {
@@ -246,7 +248,8 @@ void Card::ApplyRow(const RowParts& parts, const Rules::Row& row, bool waiting) 
         down->SetActive(row.Delta < 0);
     }
     if (badge) {
-        const auto key = row.Delta > 0 ? TournamentsThemeColorsKey::tn_widget_asc : TournamentsThemeColorsKey::tn_widget_desc;
+        const auto key = row.Delta > 0 ? TournamentsThemeColorsKey::tn_widget_asc
+                                       : TournamentsThemeColorsKey::tn_widget_desc;
         badge->SetColor(Localization::ThemeManager::GetColorStatic(key).value_or(Engine::Color::white()));
     }
 }

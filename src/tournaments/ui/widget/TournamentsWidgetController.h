@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "ui/elements/AbstractWidgetController.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;

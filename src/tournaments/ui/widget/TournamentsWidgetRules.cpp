@@ -41,14 +41,16 @@ Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings) {
     if (t.Leaderboards[0].type == LeaderboardType::max_score) {
         face.Second = PlaceRow(t, "tournaments_widget_position", 0);
         face.SecondInUpperHalf = true;
-        face.ScoreNameKey = settings.WidgetSecondRowMaxCustomKey.empty() ? std::string("tournaments_widget_best_score")
-                                                                        : settings.WidgetSecondRowMaxCustomKey;
+        face.ScoreNameKey = settings.WidgetSecondRowMaxCustomKey.empty()
+                                ? std::string("tournaments_widget_best_score")
+                                : settings.WidgetSecondRowMaxCustomKey;
         face.Score = t.LocalMaxScore();
         return face;
     }
     face.First = PlaceRow(t, "tournaments_widget_position", 0);
     face.Star = settings.UseStarIconOnWidget;
-    face.ScoreNameKey = !settings.WidgetSecondRowTotalCustomKey.empty() ? settings.WidgetSecondRowTotalCustomKey
+    face.ScoreNameKey = !settings.WidgetSecondRowTotalCustomKey.empty()
+                            ? settings.WidgetSecondRowTotalCustomKey
                         : face.Star ? std::string("tournaments_widget_total_stars")
                                     : std::string("tournaments_widget_total_score");
     face.Score = t.LocalTotalScore();

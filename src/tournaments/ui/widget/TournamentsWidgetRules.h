@@ -19,8 +19,8 @@ namespace Corvane::Tallyrun::Tournaments::TournamentsWidgetRules {
 struct Row {
     bool Visible = false;
     std::string NameKey;
-    std::int32_t Place = 0;  // 1-based
-    std::int32_t Delta = 0;  // places gained since the last reply; 0 hides the badge
+    std::int32_t Place = 0; // 1-based
+    std::int32_t Delta = 0; // places gained since the last reply; 0 hides the badge
     bool operator==(const Row&) const = default;
 };
 

@@ -8,8 +8,8 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
-#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
@@ -25,15 +25,16 @@ using namespace ::Corvane::Tallyrun::UI::TemplateParts;
 
 // A row of the places face: its name on the left, the place on the right
 // with the change badge before it (arrow and count), or the offline mark.
-TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
-                                               Engine::Vector2 anchorMax) {
+TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transform* parent,
+                                               Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
     TournamentsWidgetController::RowParts parts;
     GameObject* row = Node(name, parent, anchorMin, anchorMax);
     parts.Container = row;
     const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
-    parts.Name = MirroredBack(Label(Node("Name", row->transform(), {0, 0}, {0.6f, 1}), 15, ink, TextAlignmentOptions::Left));
-    parts.Position = MirroredBack(Label(Node("Position", row->transform(), {0.8f, 0}, {1, 1}), 20, ink,
-                                        TextAlignmentOptions::Right));
+    parts.Name = MirroredBack(
+        Label(Node("Name", row->transform(), {0, 0}, {0.6f, 1}), 15, ink, TextAlignmentOptions::Left));
+    parts.Position = MirroredBack(
+        Label(Node("Position", row->transform(), {0.8f, 0}, {1, 1}), 20, ink, TextAlignmentOptions::Right));
     GameObject* offline = Node("NoInternet", row->transform(), {0.8f, 0}, {1, 1});
     Label(offline, 20, Palette::Muted, TextAlignmentOptions::Right, "-");
     offline->SetActive(false);
@@ -46,8 +47,8 @@ TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transfo
     GameObject* down = Node("Down", badge->transform(), {0, 0}, {0.45f, 1});
     Label(down, 13, Color::white(), TextAlignmentOptions::Center, "\u25BC");
     parts.Down = down;
-    parts.Delta = MirroredBack(Label(Node("Delta", badge->transform(), {0.45f, 0}, {1, 1}), 13, Color::white(),
-                                     TextAlignmentOptions::Center));
+    parts.Delta = MirroredBack(Label(Node("Delta", badge->transform(), {0.45f, 0}, {1, 1}), 13,
+                                     Color::white(), TextAlignmentOptions::Center));
     badge->SetActive(false);
     return parts;
 }
@@ -70,8 +71,9 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     card->_activeHeight = Active;
     card->_calibrationHeight = 118;
     const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
-    card->_titleText = MirroredBack(
-        Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-24, 28}, {0, -20}), 17, ink, TextAlignmentOptions::Left));
+    card->_titleText =
+        MirroredBack(Label(Node("Title", root->transform(), {0, 1}, {1, 1}, {-24, 28}, {0, -20}), 17, ink,
+                           TextAlignmentOptions::Left));
     // The faces fill the card between the title and "See all".
     GameObject* faces = Node("Faces", root->transform(), {0, 0}, {1, 1});
     faces->rectTransform()->SetOffsetMin({12, 48});
@@ -90,10 +92,10 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     card->_row2Rect = card->_row2.Container.Get()->rectTransform();
     GameObject* score = Node("ScoreRow", active->transform(), {0, 0}, {1, 0.5f});
     card->_scoreRow = score;
-    card->_scoreName = MirroredBack(Label(Node("Name", score->transform(), {0, 0}, {0.6f, 1}), 15, ink,
-                                          TextAlignmentOptions::Left));
-    card->_scoreText = MirroredBack(Label(Node("Score", score->transform(), {0.6f, 0}, {1, 1}), 20, ink,
-                                          TextAlignmentOptions::Right));
+    card->_scoreName = MirroredBack(
+        Label(Node("Name", score->transform(), {0, 0}, {0.6f, 1}), 15, ink, TextAlignmentOptions::Left));
+    card->_scoreText = MirroredBack(
+        Label(Node("Score", score->transform(), {0.6f, 0}, {1, 1}), 20, ink, TextAlignmentOptions::Right));
     GameObject* star = Node("Star", score->transform(), {0.55f, 0.2f}, {0.62f, 0.8f});
     Label(star, 15, Palette::Gold, TextAlignmentOptions::Center, "\u2605");
     star->SetActive(false);
@@ -102,7 +104,8 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     GameObject* seeAll = Node("SeeAllButton", root->transform(), {0.5f, 0}, {0.5f, 0}, {200, 36}, {0, 26});
     Fill(seeAll, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
     card->_seeAllButton = seeAll->AddComponent<Engine::Button>();
-    KeyedLabel(Node("Label", seeAll->transform(), {0, 0}, {1, 1}), "tournaments_widget_see_all", 15, Color::white());
+    KeyedLabel(Node("Label", seeAll->transform(), {0, 0}, {1, 1}), "tournaments_widget_see_all", 15,
+               Color::white());
     return card;
 }
 

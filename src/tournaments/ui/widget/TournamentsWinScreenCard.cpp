@@ -1,12 +1,12 @@
 #include "tournaments/ui/widget/TournamentsWinScreenCard.h"
 
-#include <utility>
-
 #include "engine/GameObject.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
+
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -16,7 +16,7 @@ TournamentsWinScreenCard::TournamentsWinScreenCard(std::shared_ptr<TournamentsUi
 TournamentsWinScreenCard::~TournamentsWinScreenCard() = default;
 
 UiElements::AbstractWidgetController* TournamentsWinScreenCard::Prototype(Engine::Transform* parent,
-                                                                         VaneUI::WindowsManager* windows) {
+                                                                          VaneUI::WindowsManager* windows) {
     const TournamentsController* root = _windows ? _windows->Services().Root : nullptr;
     if (!root || !root->IsEnabled() || !root->IsCurrentTournamentActive()) {
         return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "core/di/Bindable.h"
 #include "engine/Object.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class Transform;
@@ -31,7 +31,8 @@ public:
 
     // Null while no running, visible tournament can be shown: no card then.
     // `windows`, the scene's, is where the card's "See all" opens the sheet.
-    UiElements::AbstractWidgetController* Prototype(Engine::Transform* parent, VaneUI::WindowsManager* windows);
+    UiElements::AbstractWidgetController* Prototype(Engine::Transform* parent,
+                                                    VaneUI::WindowsManager* windows);
 
 private:
     std::shared_ptr<TournamentsUiWindows> _windows;

@@ -19,7 +19,8 @@ GameObject* BannerBase::GetRoot() const {
 }
 
 void BannerBase::Initialize(std::shared_ptr<IBannerAnimation> bannerAnimation) {
-    if (!_rootBannerObject.Get()) _rootBannerObject = gameObject();
+    if (!_rootBannerObject.Get())
+        _rootBannerObject = gameObject();
     _animation = bannerAnimation ? std::move(bannerAnimation)
                                  : std::make_shared<DefaultBannerAnimation>(GetRoot(), _canvasGroup.Get());
     OnInitialize();
@@ -32,7 +33,8 @@ void BannerBase::Show() {
 
 void BannerBase::Hide() {
     _isShown = false;
-    if (_animation) _animation->DoFinalize();
+    if (_animation)
+        _animation->DoFinalize();
     if (HasView()) {
         SetBannerState(BannerState::Hidden, false, nullptr);
     } else {
@@ -41,19 +43,22 @@ void BannerBase::Hide() {
 }
 
 void BannerBase::Subscribe() {
-    if (!CanSubscribe()) return;
+    if (!CanSubscribe())
+        return;
     _isSubscribed = true;
     OnSubscribe();
 }
 
 void BannerBase::Unsubscribe() {
-    if (!_isSubscribed) return;
+    if (!_isSubscribed)
+        return;
     _isSubscribed = false;
     OnUnsubscribe();
 }
 
 void BannerBase::SetBannerState(BannerState state, bool animated, std::function<void()> callback) {
-    if (state == _state) return;
+    if (state == _state)
+        return;
     switch (state) {
     case BannerState::Hidden:
         _state = state;
@@ -77,19 +82,23 @@ void BannerBase::SetBannerState(BannerState state, bool animated, std::function<
 }
 
 void BannerBase::AnimateShow(bool animated, std::function<void()> callback) {
-    if (_animation) _animation->Show(animated, std::move(callback));
+    if (_animation)
+        _animation->Show(animated, std::move(callback));
 }
 
 void BannerBase::AnimateHide(bool animated, std::function<void()> callback) {
-    if (_animation) _animation->Hide(animated, std::move(callback));
+    if (_animation)
+        _animation->Hide(animated, std::move(callback));
 }
 
 void BannerBase::OnEnable() {
-    if (_isShown) OnBecomeVisible();
+    if (_isShown)
+        OnBecomeVisible();
 }
 
 void BannerBase::OnApplicationFocus(bool focus) {
-    if (focus && _isSubscribed) OnFocused();
+    if (focus && _isSubscribed)
+        OnFocused();
 }
 
 } // namespace Corvane::UiElements

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "ui/elements/banners/BannerState.h"
 #include "ui/elements/banners/IBannerAnimation.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -75,8 +75,7 @@ private:
 
 // A banner whose subclass shows a view of type T (made and destroyed by the
 // subclass; may be none).
-template <typename T>
-class BaseBanner : public BannerBase {
+template <typename T> class BaseBanner : public BannerBase {
 public:
     static void DescribeCopy(Engine::CopyDescription<BaseBanner>& d) { d.template Base<BannerBase>(); }
 

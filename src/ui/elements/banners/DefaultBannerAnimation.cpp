@@ -11,7 +11,8 @@ using namespace Corvane::Engine;
 
 DefaultBannerAnimation::DefaultBannerAnimation(GameObject* banner, Engine::CanvasGroup* canvasGroup)
     : _banner(banner), _transform(banner ? banner->transform() : nullptr), _canvasGroup(canvasGroup) {
-    if (!canvasGroup && banner) _canvasGroup = banner->GetComponentInChildren<Engine::CanvasGroup>(true);
+    if (!canvasGroup && banner)
+        _canvasGroup = banner->GetComponentInChildren<Engine::CanvasGroup>(true);
 }
 
 DefaultBannerAnimation::~DefaultBannerAnimation() {
@@ -41,12 +42,14 @@ void DefaultBannerAnimation::Finish() {
 
 void DefaultBannerAnimation::ShowImmediately() {
     GameObject* banner = _banner.Get();
-    if (banner) banner->SetActive(true);
+    if (banner)
+        banner->SetActive(true);
     if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
         group->SetAlpha(1);
         group->SetBlocksRaycasts(true);
     }
-    if (Transform* t = _transform.Get()) t->SetLocalScale({1, 1, 1});
+    if (Transform* t = _transform.Get())
+        t->SetLocalScale({1, 1, 1});
     Finish();
 }
 
@@ -55,7 +58,8 @@ void DefaultBannerAnimation::HideImmediately() {
         group->SetBlocksRaycasts(true);
         group->SetAlpha(0);
     }
-    if (GameObject* banner = _banner.Get()) banner->SetActive(false);
+    if (GameObject* banner = _banner.Get())
+        banner->SetActive(false);
     Finish();
 }
 
@@ -100,21 +104,28 @@ void DefaultBannerAnimation::Hide(bool animated, std::function<void()> callback)
     _sequence = sequence;
 }
 
-void DefaultBannerAnimation::DoFinalize() { StopSequence(); }
+void DefaultBannerAnimation::DoFinalize() {
+    StopSequence();
+}
 
-void DefaultBannerAnimation::ChangeView(GameObject* from, GameObject* to, std::function<void()> activateToObject,
+void DefaultBannerAnimation::ChangeView(GameObject* from, GameObject* to,
+                                        std::function<void()> activateToObject,
                                         std::function<void()> callback) {
     if (to && to->activeSelf() && from && !from->activeSelf()) {
-        if (callback) callback();
+        if (callback)
+            callback();
         return;
     }
     StopSequence();
     _callback = std::move(callback);
     Engine::CanvasGroup* group = _canvasGroup.Get();
     if (!group) {
-        if (from) from->SetActive(false);
-        if (to) to->SetActive(true);
-        if (activateToObject) activateToObject();
+        if (from)
+            from->SetActive(false);
+        if (to)
+            to->SetActive(true);
+        if (activateToObject)
+            activateToObject();
         Finish();
         return;
     }
@@ -122,9 +133,12 @@ void DefaultBannerAnimation::ChangeView(GameObject* from, GameObject* to, std::f
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(Tweens::Alpha(group, 0, AnimationHideLoadingBanner).From(1.0f));
     sequence.AppendCallback([fromHandle, toHandle, activateToObject = std::move(activateToObject)] {
-        if (GameObject* f = fromHandle.Get()) f->SetActive(false);
-        if (GameObject* t = toHandle.Get()) t->SetActive(true);
-        if (activateToObject) activateToObject();
+        if (GameObject* f = fromHandle.Get())
+            f->SetActive(false);
+        if (GameObject* t = toHandle.Get())
+            t->SetActive(true);
+        if (activateToObject)
+            activateToObject();
     });
     sequence.Append(Tweens::Alpha(group, 1, AnimationShowBanner));
     sequence.SetIgnoreTimeScale().SetLink(group->gameObject());

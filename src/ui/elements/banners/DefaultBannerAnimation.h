@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "ui/elements/banners/IBannerAnimation.h"
+
+#include <functional>
+#include <optional>
 
 namespace Corvane::Engine {
 class CanvasGroup;

@@ -1,7 +1,5 @@
 #include "ui/elements/effects/CelebrationConfetti.h"
 
-#include <cstdint>
-
 #include "engine/Canvas.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -10,6 +8,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/elements/effects/RendererMaterialFader.h"
+
+#include <cstdint>
 
 namespace Corvane::UiElements::CelebrationConfetti {
 

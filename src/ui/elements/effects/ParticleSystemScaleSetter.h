@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Vector3.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class ParticleSystem;

@@ -23,7 +23,8 @@ void RendererMaterialFader::RestartFadeAnimation() {
         renderer = GetComponent<Graphic>();
         _renderer = renderer;
     }
-    if (!renderer) return;
+    if (!renderer)
+        return;
     // A copied graphic shares its original's material: the fade works on a
     // copy of its own, made once.
     if (!_material || renderer->material() != _material) {
@@ -41,7 +42,8 @@ void RendererMaterialFader::RestartFadeAnimation() {
         Color faded = c;
         faded.a = alpha;
         material->SetColor(faded);
-        if (Graphic* g = target.Get()) g->SetVerticesDirty();
+        if (Graphic* g = target.Get())
+            g->SetVerticesDirty();
     });
     fade.SetDelay(_waitBeforeFadeTime).SetLink(gameObject());
     fade.OnComplete([this] { _fadeTween.reset(); });
@@ -49,11 +51,13 @@ void RendererMaterialFader::RestartFadeAnimation() {
 }
 
 void RendererMaterialFader::PauseFadeAnimation() {
-    if (_fadeTween && _fadeTween->IsPlaying()) _fadeTween->Pause();
+    if (_fadeTween && _fadeTween->IsPlaying())
+        _fadeTween->Pause();
 }
 
 void RendererMaterialFader::UnPauseFadeAnimation() {
-    if (_fadeTween) _fadeTween->Play();
+    if (_fadeTween)
+        _fadeTween->Play();
 }
 
 void RendererMaterialFader::StopFadeAnimation() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/tween/Tween.h"
+
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class Graphic;

@@ -46,13 +46,15 @@ void DynamicTimer::DescribeCopy(CopyDescription<DynamicTimer>& d) {
 
 void DynamicTimer::OnEnable() {
     RectTransform* hand = _arrowDynamic.Get();
-    if (!hand) return;
+    if (!hand)
+        return;
     UiTweenUtils::SafeKill(_animationSequence);
     hand->SetLocalRotation(Quaternion{});
     Sequence sequence = Tweens::NewSequence();
     for (const float angle : {-90.0f, -180.0f, -270.0f, 0.0f}) {
         sequence.AppendInterval(_quarterDelay);
-        sequence.Append(Tweens::LocalRotationZ(hand, angle, _quarterDuration, RotateMode::Shortest).SetEase(_quarterEase));
+        sequence.Append(Tweens::LocalRotationZ(hand, angle, _quarterDuration, RotateMode::Shortest)
+                            .SetEase(_quarterEase));
     }
     sequence.SetLoops(-1, LoopType::Restart).SetIgnoreTimeScale(_isIndependentUpdate).SetLink(gameObject());
     _animationSequence = sequence;

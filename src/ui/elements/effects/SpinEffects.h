@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/IWindowView.h"
+
+#include <functional>
+#include <optional>
 
 namespace Corvane::Engine {
 class CanvasGroup;
@@ -18,7 +18,9 @@ namespace Corvane::UiElements {
 // while the content fades in and grows from 0.785 with an overshoot; the
 // hide shrinks and fades both out, then puts their values back so that the
 // next show starts from the authored look. Unscaled time.
-class VanePopupAnimation final : public Engine::Behaviour, public VaneUI::IShowAnimation, public VaneUI::IHideAnimation {
+class VanePopupAnimation final : public Engine::Behaviour,
+                                 public VaneUI::IShowAnimation,
+                                 public VaneUI::IHideAnimation {
 public:
     static constexpr float BackAnimationDuration = 0.3f;
     static constexpr float ShowAnimationDuration = 0.4f;

@@ -1,8 +1,5 @@
 #include "ui/elements/emojis/EmojiCatalogue.h"
 
-#include <map>
-#include <string>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -11,6 +8,9 @@
 #include "engine/text/TextComponent.h"
 #include "ui/elements/emojis/VaneEmojiAnimations.h"
 #include "ui/elements/emojis/VaneEmojiElementBase.h"
+
+#include <map>
+#include <string>
 
 namespace Corvane::UiElements::EmojiCatalogue {
 
@@ -32,10 +32,14 @@ const Color Skin{1.0f, 0.8f, 0.25f, 1};
 // Where each named part sits on the 72 x 72 face.
 const std::map<std::string, PartLook>& Looks() {
     static const std::map<std::string, PartLook> looks = {
-        {"LeftBrow", {{-13, 16}, {14, 3}, Ink}},        {"RightBrow", {{13, 16}, {14, 3}, Ink}},
-        {"LeftEyebrow", {{-13, 16}, {14, 3}, Ink}},     {"RightEyebrow", {{13, 16}, {14, 3}, Ink}},
-        {"LeftEye", {{-13, 6}, {7, 10}, Ink}},          {"RightEye", {{13, 6}, {7, 10}, Ink}},
-        {"Eye", {{13, 6}, {7, 10}, Ink}},               {"Eyes", {{0, 6}, {34, 8}, Ink}},
+        {"LeftBrow", {{-13, 16}, {14, 3}, Ink}},
+        {"RightBrow", {{13, 16}, {14, 3}, Ink}},
+        {"LeftEyebrow", {{-13, 16}, {14, 3}, Ink}},
+        {"RightEyebrow", {{13, 16}, {14, 3}, Ink}},
+        {"LeftEye", {{-13, 6}, {7, 10}, Ink}},
+        {"RightEye", {{13, 6}, {7, 10}, Ink}},
+        {"Eye", {{13, 6}, {7, 10}, Ink}},
+        {"Eyes", {{0, 6}, {34, 8}, Ink}},
         {"Mouth", {{0, -16}, {24, 6}, {0.7f, 0.15f, 0.15f, 1}}},
         {"Hat", {{0, 38}, {44, 12}, {0.3f, 0.35f, 0.8f, 1}}},
         {"Horn", {{0, 40}, {8, 10}, {0.95f, 0.55f, 0.1f, 1}}},
@@ -51,7 +55,8 @@ const std::map<std::string, PartLook>& Looks() {
     return looks;
 }
 
-RectTransform* Box(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size, Color color) {
+RectTransform* Box(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
+                   Color color) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     RectTransform* rect = object->rectTransform();
     rect->SetSizeDelta(size);
@@ -62,8 +67,7 @@ RectTransform* Box(const std::string& name, Engine::Transform* parent, Vector2 p
 
 // A face: its object, the round of skin (or a root that holds it), and its
 // parts by name, each recorded in Elements.
-template <typename Face>
-class FaceBuilder {
+template <typename Face> class FaceBuilder {
 public:
     FaceBuilder(Engine::Transform* parent, bool withRoot = false) {
         Engine::GameObject* object = Engine::GameObject::Create("Emoji", parent);
@@ -88,7 +92,9 @@ public:
     }
     // A picture on a part whose alpha the face fades in.
     Engine::Graphic* Picture(RectTransform* part) {
-        return Box("Image", part, {0, 0}, {10, 10}, Color::white())->gameObject()->template GetComponent<Engine::Graphic>();
+        return Box("Image", part, {0, 0}, {10, 10}, Color::white())
+            ->gameObject()
+            ->template GetComponent<Engine::Graphic>();
     }
 
     Face* face = nullptr;
@@ -204,7 +210,9 @@ Engine::TextComponent* Line(const char* name, Engine::Transform* parent, float y
 
 } // namespace
 
-VaneEmojiAnimationBase* BuildFace(int id, Engine::Transform* parent) { return Build(id, parent); }
+VaneEmojiAnimationBase* BuildFace(int id, Engine::Transform* parent) {
+    return Build(id, parent);
+}
 
 VaneEmojiElementBase* BuildElement(Engine::Transform* parent) {
     Engine::GameObject* object = Engine::GameObject::Create("EmojiElement", parent);
@@ -230,7 +238,8 @@ std::shared_ptr<const UiElementsEmojisScriptableSettings> Default() {
     auto settings = std::make_shared<UiElementsEmojisScriptableSettings>();
     settings->BaseEmojiTemplate = BuildElement;
     for (int id = 1; id <= 11; ++id) {
-        settings->EmojisTemplates.push_back({id, [id](Engine::Transform* parent) { return Build(id, parent); }});
+        settings->EmojisTemplates.push_back(
+            {id, [id](Engine::Transform* parent) { return Build(id, parent); }});
     }
     return settings;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/elements/emojis/VaneEmojiData.h"
+
+#include <memory>
 
 // The kit's own emoji settings: the element template and the eleven faces
 // (ids 1 to 11), drawn from plain coloured parts.

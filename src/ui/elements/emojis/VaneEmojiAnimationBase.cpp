@@ -35,7 +35,9 @@ void VaneEmojiAnimationBase::RestoreInitialState() {
     }
 }
 
-void VaneEmojiAnimationBase::StopAllAnimations() { Engine::Tweens::KillId(gameObject(), true); }
+void VaneEmojiAnimationBase::StopAllAnimations() {
+    Engine::Tweens::KillId(gameObject(), true);
+}
 
 Engine::Sequence VaneEmojiAnimationBase::NewFaceSequence(std::function<void()> onComplete, float delay) {
     Engine::Sequence s = Engine::Tweens::NewSequence();
@@ -74,7 +76,7 @@ Engine::Tween VaneEmojiAnimationBase::ScaleY(Engine::RectTransform* part, float 
 }
 
 Engine::Tween VaneEmojiAnimationBase::Turn(Engine::RectTransform* part, float z, float duration,
-                                          Engine::RotateMode mode) {
+                                           Engine::RotateMode mode) {
     return Engine::Tweens::LocalRotationZ(part, z, duration, mode).SetEase(Constants::SmoothBoth);
 }
 

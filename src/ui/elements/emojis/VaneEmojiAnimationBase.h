@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
@@ -11,6 +8,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -30,7 +30,9 @@ struct VaneEmojiElementState {
 // values are read when PlayAnimation builds the sequence.
 class VaneEmojiAnimationBase : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneEmojiAnimationBase>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<VaneEmojiAnimationBase>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 
     int EmojiId = 0;
     // The parts whose start state is recorded; null entries are skipped.

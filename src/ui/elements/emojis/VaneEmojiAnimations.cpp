@@ -14,7 +14,9 @@ using Engine::Vector2;
 using Engine::Vector3;
 constexpr auto MultiTurn = RotateMode::MultiTurn;
 
-Vector3 Flat(float s) { return {s, s, 1}; }
+Vector3 Flat(float s) {
+    return {s, s, 1};
+}
 } // namespace
 
 Engine::Sequence VaneEmojiAnimation1::PlayAnimation(std::function<void()> onComplete, float delay) {
@@ -40,13 +42,17 @@ Engine::Sequence VaneEmojiAnimation2::PlayAnimation(std::function<void()> onComp
     auto s = NewFaceSequence(std::move(onComplete), delay);
     const Vector2 hat = At(Hat);
     const Vector2 hatUp = hat + Vector2{-2, 2};
-    s.Insert(0, Turn(EmojiRoot, 15, 0.25f)).Join(Move(Hat, hatUp, 0.25f)).Join(Scale(Horn, Flat(2.333f), 0.25f));
+    s.Insert(0, Turn(EmojiRoot, 15, 0.25f))
+        .Join(Move(Hat, hatUp, 0.25f))
+        .Join(Scale(Horn, Flat(2.333f), 0.25f));
     s.Insert(0.25f, Scale(Horn, Flat(1.466f), 0.25f)).Join(Scale(Face, Flat(0.863f), 0.25f));
     s.Insert(0.3f, Move(Hat, hat, 0.2f)).Join(Scale(Hat, Flat(0.964f), 0.2f));
     s.Insert(0.5f, Scale(Horn, Flat(2.333f), 0.25f)).Join(Scale(Face, Flat(1), 0.25f));
     s.Insert(0.55f, Move(Hat, hatUp, 0.2f)).Join(Scale(Hat, Flat(1.035f), 0.2f));
     s.Insert(0.75f, Turn(EmojiRoot, 0, 0.3f)).Join(Move(Hat, hat, 0.3f));
-    s.Insert(0.75f, Scale(Hat, Flat(1), 0.3f)).Join(Scale(Face, Flat(1), 0.3f)).Join(Scale(Horn, Flat(1), 0.3f));
+    s.Insert(0.75f, Scale(Hat, Flat(1), 0.3f))
+        .Join(Scale(Face, Flat(1), 0.3f))
+        .Join(Scale(Horn, Flat(1), 0.3f));
     EndAt(s, 1.05f);
     return s;
 }
@@ -109,7 +115,9 @@ Engine::Sequence VaneEmojiAnimation5::PlayAnimation(std::function<void()> onComp
     s.SetEase(Constants::SmoothBoth);
     s.Insert(0.7f, Turn(Hand, handZ - 4, 0.3f)).Join(Move(Hand, hand, 0.3f));
     s.Insert(0.7f, MoveY(LeftBrow, brow, 0.3f)).Join(MoveY(RightBrow, brow, 0.3f));
-    s.Insert(0.7f, MoveY(LeftEye, eye, 0.3f)).Join(MoveY(RightEye, eye, 0.3f)).Join(MoveY(Mouth, mouth, 0.3f));
+    s.Insert(0.7f, MoveY(LeftEye, eye, 0.3f))
+        .Join(MoveY(RightEye, eye, 0.3f))
+        .Join(MoveY(Mouth, mouth, 0.3f));
     const Vector2 ok = At(OkHand);
     s.InsertCallback(1.0f, [hand = Hand, okHand = OkHand] {
         hand->gameObject()->SetActive(false);
@@ -128,7 +136,9 @@ Engine::Sequence VaneEmojiAnimation6::PlayAnimation(std::function<void()> onComp
     s.Insert(0.3f, Scale(Mouth, Flat(2), 0.3f)).Join(Move(Mouth, mouth + Vector2{0, 1}, 0.3f));
     s.Insert(0.3f, Move(Glasses, glasses + Vector2{0, 5}, 0.3f));
     s.Insert(0.3f, MoveY(LeftBrow, brow + 3, 0.3f)).Join(MoveY(RightBrow, brow + 3, 0.3f));
-    s.Insert(0.8f, Scale(Mouth, Flat(1), 0.3f)).Join(Move(Mouth, mouth, 0.3f)).Join(Move(Glasses, glasses, 0.3f));
+    s.Insert(0.8f, Scale(Mouth, Flat(1), 0.3f))
+        .Join(Move(Mouth, mouth, 0.3f))
+        .Join(Move(Glasses, glasses, 0.3f));
     s.Insert(0.8f, MoveY(LeftBrow, brow, 0.3f)).Join(MoveY(RightBrow, brow, 0.3f));
     EndAt(s, 1.4f);
     return s;
@@ -225,7 +235,8 @@ Engine::Sequence VaneEmojiAnimation11::PlayAnimation(std::function<void()> onCom
     s.Insert(0, Move(RightEyebrow, rb + Vector2{0, 3}, 0.2f)).Join(Turn(RightEyebrow, rbz - 10, 0.2f));
     s.Insert(0, Move(Eyeglass, glass + Vector2{0, 1}, 0.2f)).Join(Turn(Eyeglass, gz + 5, 0.2f));
     auto step = [&](float at, float d, float right, float left, float rightEye, float leftEye) {
-        s.Insert(at, Move(RightEyebrow, rb + Vector2{0, right}, d)).Join(Move(LeftEyebrow, lb + Vector2{0, left}, d));
+        s.Insert(at, Move(RightEyebrow, rb + Vector2{0, right}, d))
+            .Join(Move(LeftEyebrow, lb + Vector2{0, left}, d));
         s.Insert(at, ScaleY(RightEye, rightEye, d)).Join(ScaleY(LeftEye, leftEye, d));
     };
     step(0.2f, 0.2f, 1, -2, 0.222f, 0.166f);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Rect.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/Rect.h"
 
 namespace Corvane::Engine {
 class GameObject;
@@ -27,8 +27,8 @@ struct VaneEmojiData {
     bool FitEmojiInReferenceRect = false;
 
     VaneEmojiData() = default;
-    VaneEmojiData(int emojiId, std::string text, std::string subText, std::optional<Engine::Rect> referenceRect,
-                  bool showParticles, bool fitEmojiInReferenceRect)
+    VaneEmojiData(int emojiId, std::string text, std::string subText,
+                  std::optional<Engine::Rect> referenceRect, bool showParticles, bool fitEmojiInReferenceRect)
         : EmojiId(emojiId), Text(std::move(text)), SubText(std::move(subText)), ReferenceRect(referenceRect),
           ShowParticles(showParticles), FitEmojiInReferenceRect(fitEmojiInReferenceRect) {}
 };

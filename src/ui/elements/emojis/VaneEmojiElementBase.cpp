@@ -37,7 +37,8 @@ void VaneEmojiElementBase::DescribeCopy(Engine::CopyDescription<VaneEmojiElement
 }
 
 VaneEmojiElementBase::VaneEmojiElementBase()
-    : AnimationCurveShow(std::make_shared<Engine::EaseCurve>(AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f))) {}
+    : AnimationCurveShow(
+          std::make_shared<Engine::EaseCurve>(AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f))) {}
 
 void VaneEmojiElementBase::Initialize(VaneEmojiData data,
                                       std::shared_ptr<const UiElementsEmojisScriptableSettings> emojisData) {
@@ -96,14 +97,15 @@ void VaneEmojiElementBase::UpdateEmojiInstance() {
 
 namespace {
 // Writes the line and widens its plate to the text plus the margins.
-void ShowLine(Engine::TextComponent* text, Localization::LocalizedTextFont* font, Engine::RectTransform* plate,
-              const std::string& line, float padding) {
+void ShowLine(Engine::TextComponent* text, Localization::LocalizedTextFont* font,
+              Engine::RectTransform* plate, const std::string& line, float padding) {
     text->SetText(line);
     if (font) {
         font->StartUp();
     }
     if (plate) {
-        plate->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, text->preferredWidth() + 2 * padding);
+        plate->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                         text->preferredWidth() + 2 * padding);
     }
 }
 } // namespace
@@ -173,7 +175,9 @@ Engine::Sequence VaneEmojiElementBase::ShowAnimation() {
     s.SetId(gameObject());
     s.SetEase(Engine::Ease::Linear);
     if (Root) {
-        s.Insert(0, Engine::Tweens::LocalScale(Root, Engine::Vector3{1, 1, 1}, Duration).SetEase(AnimationCurveShow));
+        s.Insert(
+            0,
+            Engine::Tweens::LocalScale(Root, Engine::Vector3{1, 1, 1}, Duration).SetEase(AnimationCurveShow));
     }
     if (Group) {
         s.Insert(0, Engine::Tweens::Alpha(Group, 1, Duration).SetEase(AnimationCurveShow));

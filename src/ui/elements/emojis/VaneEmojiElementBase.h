@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tween.h"
 #include "ui/elements/emojis/VaneEmojiData.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class ParticleSystem;
@@ -57,14 +57,17 @@ public:
     virtual void SetEmojiInstance(VaneEmojiAnimationBase* v) { _emojiInstance = v; }
     virtual const std::optional<VaneEmojiData>& Data() const { return _data; }
     virtual void SetData(std::optional<VaneEmojiData> v) { _data = std::move(v); }
-    virtual const std::shared_ptr<const UiElementsEmojisScriptableSettings>& EmojisData() const { return _emojisData; }
+    virtual const std::shared_ptr<const UiElementsEmojisScriptableSettings>& EmojisData() const {
+        return _emojisData;
+    }
     virtual void SetEmojisData(std::shared_ptr<const UiElementsEmojisScriptableSettings> v) {
         _emojisData = std::move(v);
     }
     virtual bool IsInitialized() const { return _isInitialized; }
     virtual void SetIsInitialized(bool v) { _isInitialized = v; }
 
-    virtual void Initialize(VaneEmojiData data, std::shared_ptr<const UiElementsEmojisScriptableSettings> emojisData);
+    virtual void Initialize(VaneEmojiData data,
+                            std::shared_ptr<const UiElementsEmojisScriptableSettings> emojisData);
     // Takes the catalogue from the kit controller of the project context;
     // without a controller the element stays uninitialised.
     virtual void Initialize(VaneEmojiData data);

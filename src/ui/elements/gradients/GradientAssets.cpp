@@ -1,12 +1,12 @@
 #include "ui/elements/gradients/GradientAssets.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/CDebug.h"
 #include "engine/ColorUtility.h"
 #include "l10n/themes/ThemeManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Corvane::UiElements {
 
@@ -126,8 +126,8 @@ void Fill(VaneThemedLinearGradientDataSo& a, const Json& o, const std::string& w
 } // namespace
 
 template <typename Asset>
-Base::Result<std::shared_ptr<Asset>, GradientAssetError> LoadGradientAsset(const std::filesystem::path& folder,
-                                                                           std::string_view name) {
+Base::Result<std::shared_ptr<Asset>, GradientAssetError>
+LoadGradientAsset(const std::filesystem::path& folder, std::string_view name) {
     namespace RegularFile = Corvane::DataManagement::RegularFile;
     const std::filesystem::path file = folder / (std::string(name) + ".json");
     const std::string where = file.filename().string();
@@ -139,8 +139,8 @@ Base::Result<std::shared_ptr<Asset>, GradientAssetError> LoadGradientAsset(const
     if (!text) {
         return failed(GradientAssetError::Unreadable, "cannot read " + file.string());
     }
-    const Json document =
-        Corvane::Json::NestsDeeperThan(*text) ? Json(Json::value_t::discarded) : Json::parse(*text, nullptr, false);
+    const Json document = Corvane::Json::NestsDeeperThan(*text) ? Json(Json::value_t::discarded)
+                                                                : Json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         return failed(GradientAssetError::Invalid, where + " does not hold a gradient");
     }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+#include "ui/elements/gradients/VaneGradientPoint.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "base/Result.h"
-#include "ui/elements/gradients/VaneGradientPoint.h"
 
 namespace Corvane::UiElements {
 
@@ -84,7 +84,7 @@ enum class GradientAssetError { Unreadable, Invalid };
 //   {"Angle": 30, "Points": [...]}                  (angled)
 // A failure is logged once, naming the file, and returned.
 template <typename Asset>
-Base::Result<std::shared_ptr<Asset>, GradientAssetError> LoadGradientAsset(const std::filesystem::path& folder,
-                                                                           std::string_view name);
+Base::Result<std::shared_ptr<Asset>, GradientAssetError>
+LoadGradientAsset(const std::filesystem::path& folder, std::string_view name);
 
 } // namespace Corvane::UiElements

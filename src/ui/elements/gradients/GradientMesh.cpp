@@ -1,9 +1,9 @@
 #include "ui/elements/gradients/GradientMesh.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+
+#include <cmath>
 
 namespace Corvane::UiElements::GradientMesh {
 
@@ -13,7 +13,9 @@ float Byte(float v) {
 }
 } // namespace
 
-Engine::Color ToBytes(Engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Engine::Color ToBytes(Engine::Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 std::shared_ptr<const Engine::TextureImage> FirstTexture(const Engine::VertexHelper& vh) {
     const auto segments = vh.Segments();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/VertexHelper.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class Component;

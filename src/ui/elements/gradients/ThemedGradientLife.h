@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "base/Subscription.h"
+
+#include <functional>
 
 namespace Corvane::UiElements {
 

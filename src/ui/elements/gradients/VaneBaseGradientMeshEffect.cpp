@@ -1,17 +1,19 @@
 #include "ui/elements/gradients/VaneBaseGradientMeshEffect.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "base/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/gradients/GradientMesh.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Corvane::UiElements {
 
-void VaneBaseGradientMeshEffect::MarkGraphicDirty() { GradientMesh::MarkGraphicDirty(*this); }
+void VaneBaseGradientMeshEffect::MarkGraphicDirty() {
+    GradientMesh::MarkGraphicDirty(*this);
+}
 
 void VaneBaseGradientMeshEffect::ModifyMesh(Engine::VertexHelper& vh) {
     if (!isActiveAndEnabled()) {
@@ -69,13 +71,15 @@ std::vector<VaneGradientPoint> ResolveThemedStops(const std::vector<VaneThemedGr
     std::vector<VaneGradientPoint> points;
     points.reserve(keys.size());
     for (const VaneThemedGradientPoint& key : keys) {
-        points.emplace_back(key.Position,
-                            Localization::ThemeManager::GetColorStatic(key.ColorKey).value_or(Engine::Color::clear()));
+        points.emplace_back(
+            key.Position,
+            Localization::ThemeManager::GetColorStatic(key.ColorKey).value_or(Engine::Color::clear()));
     }
     return points;
 }
 
-void VaneThemedGradientMeshEffect::SetDataScriptable(std::shared_ptr<const VaneThemedGradientScriptable> value) {
+void VaneThemedGradientMeshEffect::SetDataScriptable(
+    std::shared_ptr<const VaneThemedGradientScriptable> value) {
     _dataScriptable = std::move(value);
     _life.UpdateData();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Graphic.h"
 #include "ui/elements/gradients/GradientAssets.h"
 #include "ui/elements/gradients/ThemedGradientLife.h"
+
+#include <memory>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -17,7 +17,9 @@ namespace Corvane::UiElements {
 // two kinds throws ArgumentOutOfRangeException.
 class VaneBaseGradientMeshEffect : public Engine::Behaviour, public Engine::IMeshModifier {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneBaseGradientMeshEffect>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<VaneBaseGradientMeshEffect>& d) {
+        d.Base<Engine::Behaviour>();
+    }
     void ModifyMesh(Engine::VertexHelper& vh) override;
 
     virtual std::vector<VaneGradientPoint> GetGradientData() = 0;
@@ -52,12 +54,15 @@ public:
             .Field(&VaneThemedGradientMeshEffect::_dataScriptable)
             .Field(&VaneThemedGradientMeshEffect::ManualInitialize);
     }
-    explicit VaneThemedGradientMeshEffect(std::shared_ptr<const VaneThemedGradientScriptable> scriptable = nullptr,
-                                          bool manualInitialize = false)
+    explicit VaneThemedGradientMeshEffect(
+        std::shared_ptr<const VaneThemedGradientScriptable> scriptable = nullptr,
+        bool manualInitialize = false)
         : ManualInitialize(manualInitialize), _dataScriptable(std::move(scriptable)) {}
 
     bool ManualInitialize;
-    const std::shared_ptr<const VaneThemedGradientScriptable>& DataScriptable() const { return _dataScriptable; }
+    const std::shared_ptr<const VaneThemedGradientScriptable>& DataScriptable() const {
+        return _dataScriptable;
+    }
     // Stores the asset and updates; after initialisation nothing is rebuilt
     // while the theme index is unchanged.
     void SetDataScriptable(std::shared_ptr<const VaneThemedGradientScriptable> value);

@@ -1,16 +1,18 @@
 #include "ui/elements/gradients/VaneBaseRadialGradientMeshEffect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "ui/elements/gradients/GradientMesh.h"
 #include "ui/elements/gradients/VaneBaseGradientMeshEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Corvane::UiElements {
 
-void VaneBaseRadialGradientMeshEffect::MarkGraphicDirty() { GradientMesh::MarkGraphicDirty(*this); }
+void VaneBaseRadialGradientMeshEffect::MarkGraphicDirty() {
+    GradientMesh::MarkGraphicDirty(*this);
+}
 
 void VaneBaseRadialGradientMeshEffect::ModifyMesh(Engine::VertexHelper& vh) {
     if (!isActiveAndEnabled()) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Graphic.h"
 #include "ui/elements/gradients/GradientAssets.h"
 #include "ui/elements/gradients/ThemedGradientLife.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -35,7 +35,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<VaneRadialGradientMeshEffect>& d) {
         d.Base<VaneBaseRadialGradientMeshEffect>().Field(&VaneRadialGradientMeshEffect::Scriptable);
     }
-    explicit VaneRadialGradientMeshEffect(std::shared_ptr<const VaneRadialGradientScriptable> scriptable = nullptr)
+    explicit VaneRadialGradientMeshEffect(
+        std::shared_ptr<const VaneRadialGradientScriptable> scriptable = nullptr)
         : Scriptable(std::move(scriptable)) {}
     std::shared_ptr<const VaneRadialGradientScriptable> Scriptable;
 
@@ -55,7 +56,8 @@ public:
             .Field(&VaneThemedRadialGradientMeshEffect::ManualInitialize);
     }
     explicit VaneThemedRadialGradientMeshEffect(
-        std::shared_ptr<const VaneThemesRadialGradientScriptable> scriptable = nullptr, bool manualInitialize = false)
+        std::shared_ptr<const VaneThemesRadialGradientScriptable> scriptable = nullptr,
+        bool manualInitialize = false)
         : Scriptable(std::move(scriptable)), ManualInitialize(manualInitialize) {}
     std::shared_ptr<const VaneThemesRadialGradientScriptable> Scriptable;
     bool ManualInitialize;

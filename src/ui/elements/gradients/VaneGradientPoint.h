@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Color.h"
+
+#include <string>
 
 namespace Corvane::UiElements {
 

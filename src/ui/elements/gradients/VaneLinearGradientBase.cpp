@@ -1,11 +1,11 @@
 #include "ui/elements/gradients/VaneLinearGradientBase.h"
 
+#include "engine/GameObject.h"
+#include "ui/elements/gradients/GradientMesh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "engine/GameObject.h"
-#include "ui/elements/gradients/GradientMesh.h"
 
 namespace Corvane::UiElements {
 
@@ -13,9 +13,13 @@ namespace {
 
 constexpr float Epsilon = 0.001f;
 
-float Offset(const Engine::UIVertex& v, float k) { return v.position.y - k * v.position.x; }
+float Offset(const Engine::UIVertex& v, float k) {
+    return v.position.y - k * v.position.x;
+}
 
-bool Within(float value, float lo, float hi) { return (value > lo || std::abs(value - lo) < Epsilon) && (value < hi || std::abs(value - hi) < Epsilon); }
+bool Within(float value, float lo, float hi) {
+    return (value > lo || std::abs(value - lo) < Epsilon) && (value < hi || std::abs(value - hi) < Epsilon);
+}
 
 // Where the edge p-q meets y = k*x + b, if it does.
 std::optional<Engine::Vector2> Intersect(Engine::Vector3 p, Engine::Vector3 q, float k, float b) {
@@ -32,7 +36,8 @@ std::optional<Engine::Vector2> Intersect(Engine::Vector3 p, Engine::Vector3 q, f
     }
     const float x = (b - (p.y - m * p.x)) / (m - k);
     const float y = k * x + b;
-    if (Within(x, std::min(p.x, q.x), std::max(p.x, q.x)) && Within(y, std::min(p.y, q.y), std::max(p.y, q.y))) {
+    if (Within(x, std::min(p.x, q.x), std::max(p.x, q.x)) &&
+        Within(y, std::min(p.y, q.y), std::max(p.y, q.y))) {
         return Engine::Vector2{x, y};
     }
     return std::nullopt;
@@ -48,7 +53,8 @@ float Distance(Engine::Vector3 a, Engine::Vector3 b) {
 }
 
 // The stops' colour at offset b; `offsets` run with the stops.
-Engine::Color ColorAt(const std::vector<VaneGradientPoint>& points, const std::vector<float>& offsets, float b) {
+Engine::Color ColorAt(const std::vector<VaneGradientPoint>& points, const std::vector<float>& offsets,
+                      float b) {
     const auto found = std::find_if(offsets.begin(), offsets.end(), [b](float o) { return o >= b; });
     if (found == offsets.end()) {
         return points.back().Color;
@@ -72,7 +78,9 @@ float VaneLinearGradientBase::NudgedAngle(float a) {
     return a;
 }
 
-void VaneLinearGradientBase::SetDirty() { GradientMesh::MarkGraphicDirty(*this); }
+void VaneLinearGradientBase::SetDirty() {
+    GradientMesh::MarkGraphicDirty(*this);
+}
 
 int VaneLinearGradientBase::AddCutVertex(int e, int f, Engine::Vector2 hit) {
     const Engine::UIVertex& ve = _vertices[static_cast<std::size_t>(e)];

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Graphic.h"
 #include "ui/elements/gradients/GradientAssets.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::UiElements {
 
@@ -19,7 +19,9 @@ namespace Corvane::UiElements {
 // triangles covering it once. Fewer than two stops leave the mesh as it is.
 class VaneLinearGradientBase : public Engine::Behaviour, public Engine::IMeshModifier {
 public:
-    static void DescribeCopy(Engine::CopyDescription<VaneLinearGradientBase>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<VaneLinearGradientBase>& d) {
+        d.Base<Engine::Behaviour>();
+    }
     void ModifyMesh(Engine::VertexHelper& vh) override;
 
     // Null when there is no data.

@@ -15,8 +15,8 @@ public:
             .Field(&VaneThemedLinearGradientSoBased::ManualInitialize)
             .Field(&VaneThemedLinearGradientSoBased::_scriptable);
     }
-    explicit VaneThemedLinearGradientSoBased(std::shared_ptr<const VaneThemedLinearGradientDataSo> asset = nullptr,
-                                             bool manualInitialize = false)
+    explicit VaneThemedLinearGradientSoBased(
+        std::shared_ptr<const VaneThemedLinearGradientDataSo> asset = nullptr, bool manualInitialize = false)
         : ManualInitialize(manualInitialize), _scriptable(std::move(asset)) {}
 
     bool ManualInitialize;

@@ -22,7 +22,8 @@ namespace {
 
 // A title or subtitle by key: an empty key hides it.
 void ConfigureKeyedText(LocalizedTextTextField* field, const std::string& key) {
-    if (!field) return;
+    if (!field)
+        return;
     if (key.empty()) {
         field->gameObject()->SetActive(false);
         return;
@@ -34,18 +35,21 @@ void ConfigureKeyedText(LocalizedTextTextField* field, const std::string& key) {
 
 // The preferred height of a text at its current width; 0 without one.
 float PreferredHeight(LocalizedTextTextField* field) {
-    if (!field) return 0;
+    if (!field)
+        return 0;
     field->StartUp();
     Engine::TextComponent* text = field->textField();
     return text ? text->preferredHeight() : 0;
 }
 
 void SetRectHeight(LocalizedTextTextField* field, float height) {
-    if (field) field->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
+    if (field)
+        field->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
 }
 
 void ShowOnPhonesOnly(Engine::GameObject* object) {
-    if (object) object->SetActive(!Utils::ScreenUtils::IsTablet());
+    if (object)
+        object->SetActive(!Utils::ScreenUtils::IsTablet());
 }
 
 } // namespace
@@ -72,7 +76,8 @@ void MeWindowControl::HideLogic() {
 }
 
 void MeWindowControl::UpdateLayout() {
-    if (!_model || !_model->Settings || !_model->Settings->GetControlAvailabilityFunc) return;
+    if (!_model || !_model->Settings || !_model->Settings->GetControlAvailabilityFunc)
+        return;
     const bool available = _model->Settings->GetControlAvailabilityFunc(*_model);
     if (available && !_isShown) {
         ShowLogic();
@@ -82,7 +87,8 @@ void MeWindowControl::UpdateLayout() {
 }
 
 void MeWindowControl::ConfigureHeight() {
-    if (_model && _model->Settings) SetHeight(_model->Settings->Height);
+    if (_model && _model->Settings)
+        SetHeight(_model->Settings->Height);
 }
 
 void MeWindowControl::SetHeight(float height) {
@@ -92,8 +98,10 @@ void MeWindowControl::SetHeight(float height) {
 }
 
 void MeWindowControl::SetColor(Engine::Graphic* graphic, UiElementsThemeColorKey key) {
-    if (!graphic) return;
-    if (std::optional<Engine::Color> color = Localization::ThemeManager::GetColorStatic(key)) graphic->SetColor(*color);
+    if (!graphic)
+        return;
+    if (std::optional<Engine::Color> color = Localization::ThemeManager::GetColorStatic(key))
+        graphic->SetColor(*color);
 }
 
 // ---- button base ----------------------------------------------------------
@@ -107,10 +115,13 @@ void MeWindowControlButton::DescribeCopy(Engine::CopyDescription<MeWindowControl
 
 void MeWindowControlButton::Subscribe() {
     _click.Reset();
-    if (Engine::Button* button = _button.Get()) _click = button->onClick().Subscribe([this] { OnButtonClick(); });
+    if (Engine::Button* button = _button.Get())
+        _click = button->onClick().Subscribe([this] { OnButtonClick(); });
 }
 
-void MeWindowControlButton::Unsubscribe() { _click.Reset(); }
+void MeWindowControlButton::Unsubscribe() {
+    _click.Reset();
+}
 
 void MeWindowControlButton::Select() {
     _selected = true;
@@ -142,9 +153,12 @@ void MeWindowControlButton::SetDeselectedColors() {
 
 void MeWindowControlButton::OnButtonClick() {
     MeWindowElementModel* model = Model();
-    if (!model) return;
-    if (model->Settings && model->Settings->PressActionDefault) model->Settings->PressActionDefault(*model);
-    if (model->PressActionInner) model->PressActionInner(*model);
+    if (!model)
+        return;
+    if (model->Settings && model->Settings->PressActionDefault)
+        model->Settings->PressActionDefault(*model);
+    if (model->PressActionInner)
+        model->PressActionInner(*model);
 }
 
 void MeWindowControlEmptySpace::DescribeCopy(Engine::CopyDescription<MeWindowControlEmptySpace>& d) {
@@ -188,11 +202,13 @@ void MeWindowControlBigButton::UpdateLayout() {
 }
 
 void MeWindowControlBigButton::ConfigureTitleText() {
-    if (Model()) ConfigureKeyedText(_titleText.Get(), Model()->Settings->LocalizationKeyTitle);
+    if (Model())
+        ConfigureKeyedText(_titleText.Get(), Model()->Settings->LocalizationKeyTitle);
 }
 
 void MeWindowControlBigButton::ConfigureSubtitleText() {
-    if (Model()) ConfigureKeyedText(_subtitleText.Get(), Model()->Settings->LocalizationKeySubtitile);
+    if (Model())
+        ConfigureKeyedText(_subtitleText.Get(), Model()->Settings->LocalizationKeySubtitile);
 }
 
 void MeWindowControlBigButton::ConfigureButtonHeightFromTextSize() {
@@ -212,14 +228,18 @@ void MeWindowControlBigButton::ConfigureButtonHeightFromTextSize() {
 }
 
 void MeWindowControlBigButton::ConfigureIcon() {
-    if (Engine::Image* icon = _icon.Get(); icon && Model()) icon->SetSprite(Model()->Settings->Sprite);
+    if (Engine::Image* icon = _icon.Get(); icon && Model())
+        icon->SetSprite(Model()->Settings->Sprite);
 }
 
-void MeWindowControlBigButton::ConfigureChevron() { ShowOnPhonesOnly(_chevron.Get()); }
+void MeWindowControlBigButton::ConfigureChevron() {
+    ShowOnPhonesOnly(_chevron.Get());
+}
 
 void MeWindowControlBigButton::ConfigureTextWidth() {
     Engine::RectTransform* block = _textContainer.Get();
-    if (!block) return;
+    if (!block)
+        return;
     const float inset = Utils::ScreenUtils::IsTablet() ? _textContainerRightTablet : _textContainerRightPhone;
     block->SetOffsetMax({-inset, block->offsetMax().y});
 }
@@ -256,20 +276,24 @@ void MeWindowControlDefaultButton::ShowLogic() {
 
 void MeWindowControlDefaultButton::UpdateLayout() {
     MeWindowControlButton::UpdateLayout();
-    if (Model() && Model()->GroupsController) Model()->GroupsController->UpdateGroupLineVisibility(*Model());
+    if (Model() && Model()->GroupsController)
+        Model()->GroupsController->UpdateGroupLineVisibility(*Model());
     ConfigureButtonHeightFromTextSize();
 }
 
 void MeWindowControlDefaultButton::ConfigureText() {
-    if (Model()) ConfigureKeyedText(_titleText.Get(), Model()->Settings->LocalizationKeyTitle);
+    if (Model())
+        ConfigureKeyedText(_titleText.Get(), Model()->Settings->LocalizationKeyTitle);
 }
 
 void MeWindowControlDefaultButton::ConfigureIcon() {
-    if (Engine::Image* icon = _icon.Get(); icon && Model()) icon->SetSprite(Model()->Settings->Sprite);
+    if (Engine::Image* icon = _icon.Get(); icon && Model())
+        icon->SetSprite(Model()->Settings->Sprite);
 }
 
 void MeWindowControlDefaultButton::ConfigureIconBackColor() {
-    if (Engine::Image* plate = _iconBack.Get(); plate && Model()) plate->SetColor(Model()->Settings->SpriteBackColor);
+    if (Engine::Image* plate = _iconBack.Get(); plate && Model())
+        plate->SetColor(Model()->Settings->SpriteBackColor);
 }
 
 void MeWindowControlDefaultButton::ConfigureGroupBackground() {
@@ -286,7 +310,9 @@ void MeWindowControlDefaultButton::ConfigureGroupBackground() {
     }
 }
 
-void MeWindowControlDefaultButton::ConfigureChevron() { ShowOnPhonesOnly(_chevron.Get()); }
+void MeWindowControlDefaultButton::ConfigureChevron() {
+    ShowOnPhonesOnly(_chevron.Get());
+}
 
 void MeWindowControlDefaultButton::ConfigureButtonHeightFromTextSize() {
     LocalizedTextTextField* title = _titleText.Get();
@@ -299,7 +325,8 @@ namespace {
 
 void SetBackground(Engine::Image* background, const std::shared_ptr<Engine::Sprite>& sprite,
                    std::optional<float> verticalScale) {
-    if (!background) return;
+    if (!background)
+        return;
     background->SetSprite(sprite);
     background->SetType(Engine::Image::Type::Sliced);
     if (verticalScale) {
@@ -313,9 +340,15 @@ void SetBackground(Engine::Image* background, const std::shared_ptr<Engine::Spri
 
 // Every form but the last sets the vertical scale back to +1: a button that
 // was last and moved up must not keep its corners upside down.
-void MeWindowControlDefaultButton::SetRoundedAsOne() { SetBackground(_background.Get(), _oneElementSprite, 1.0f); }
-void MeWindowControlDefaultButton::SetRoundedAsFirst() { SetBackground(_background.Get(), _firstElementSprite, 1.0f); }
-void MeWindowControlDefaultButton::SetRoundedAsLast() { SetBackground(_background.Get(), _firstElementSprite, -1.0f); }
+void MeWindowControlDefaultButton::SetRoundedAsOne() {
+    SetBackground(_background.Get(), _oneElementSprite, 1.0f);
+}
+void MeWindowControlDefaultButton::SetRoundedAsFirst() {
+    SetBackground(_background.Get(), _firstElementSprite, 1.0f);
+}
+void MeWindowControlDefaultButton::SetRoundedAsLast() {
+    SetBackground(_background.Get(), _firstElementSprite, -1.0f);
+}
 void MeWindowControlDefaultButton::SetRoundedAsMiddle() {
     if (Engine::Image* background = _background.Get()) {
         background->SetSprite(_middleElementSprite);

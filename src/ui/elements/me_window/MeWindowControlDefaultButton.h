@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "ui/elements/me_window/MeWindowControl.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class Sprite;

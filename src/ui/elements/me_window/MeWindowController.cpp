@@ -1,7 +1,5 @@
 #include "ui/elements/me_window/MeWindowController.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
@@ -11,11 +9,15 @@
 #include "ui/windows/AbstractWindowContent.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <algorithm>
+
 namespace Corvane::UiElements {
 
 namespace {
 
-bool IsTablet() { return Utils::ScreenUtils::IsTablet(); }
+bool IsTablet() {
+    return Utils::ScreenUtils::IsTablet();
+}
 
 Engine::Routine AfterFrames(int frames, std::function<void()> action) {
     co_yield Engine::WaitForFrames{frames};
@@ -36,16 +38,19 @@ ToastController* MeWindowController::ToastInstance() const {
 // ---- opening --------------------------------------------------------------
 
 void MeWindowController::Open(const MeWindowSettings& settings) {
-    if (!settings.AppStateSender) throw Base::ArgumentNullException("AppStateSender");
+    if (!settings.AppStateSender)
+        throw Base::ArgumentNullException("AppStateSender");
     _sender = settings.AppStateSender;
     _tabBarButtons = settings.TabBarButtons;
     _shouldReopenContent = settings.ShouldReopenContent;
     _screenId = settings.ScreenId;
     _layoutSettings = settings.LayoutSettings;
     MeWindowView* view = View();
-    if (view) view->SetToastTemplate(settings.ToastTemplate);
+    if (view)
+        view->SetToastTemplate(settings.ToastTemplate);
     _elementsSettings = _sender->GetElementsSettings(*this);
-    if (!view) return;
+    if (!view)
+        return;
     view->SetSorting(_layoutSettings.OverrideSorting, _layoutSettings.SortingOrder);
     view->SpawnTabBar(settings.TabBarTemplate);
     view->ConfigureWindowLayout(_layoutSettings);
@@ -62,12 +67,15 @@ void MeWindowController::Open(const MeWindowSettings& settings) {
 // the host placed it.
 void MeWindowController::SpawnNewElements() {
     for (const MeWindowElementSettingsPtr& settings : _elementsSettings.ElementsList) {
-        if (!settings) continue;
-        const bool known = std::any_of(_models.begin(), _models.end(),
-                                       [&](const MeWindowElementModelPtr& m) { return m->Settings == settings; });
-        if (known) continue;
-        auto model = std::make_shared<MeWindowElementModel>(settings, _groupsController.get(),
-                                                            [this](MeWindowElementModel& m) { OnPressActionInner(m); });
+        if (!settings)
+            continue;
+        const bool known = std::any_of(_models.begin(), _models.end(), [&](const MeWindowElementModelPtr& m) {
+            return m->Settings == settings;
+        });
+        if (known)
+            continue;
+        auto model = std::make_shared<MeWindowElementModel>(
+            settings, _groupsController.get(), [this](MeWindowElementModel& m) { OnPressActionInner(m); });
         View()->SpawnControl(*model);
         _models.push_back(model);
         _groupsController->Add(model);
@@ -78,7 +86,8 @@ void MeWindowController::DespawnRemovedElements() {
     const auto& listed = _elementsSettings.ElementsList;
     std::vector<MeWindowElementModelPtr> removed;
     for (const MeWindowElementModelPtr& model : _models) {
-        if (std::find(listed.begin(), listed.end(), model->Settings) == listed.end()) removed.push_back(model);
+        if (std::find(listed.begin(), listed.end(), model->Settings) == listed.end())
+            removed.push_back(model);
     }
     for (const MeWindowElementModelPtr& model : removed) {
         View()->DespawnControl(model->Control());
@@ -96,32 +105,43 @@ void MeWindowController::OnRequestUpdateLayout() {
     // A control's actions may change the list; walk a copy.
     const std::vector<MeWindowElementModelPtr> models = _models;
     for (const MeWindowElementModelPtr& model : models) {
-        if (MeWindowControl* control = model->Control()) control->UpdateLayout();
+        if (MeWindowControl* control = model->Control())
+            control->UpdateLayout();
     }
     for (const MeWindowElementModelPtr& model : models) {
-        if (MeWindowControl* control = model->Control()) control->PostUpdateLayout();
+        if (MeWindowControl* control = model->Control())
+            control->PostUpdateLayout();
     }
-    if (MeWindowView* view = View()) view->UpdateControlsSizeAndPosition(_models);
+    if (MeWindowView* view = View())
+        view->UpdateControlsSizeAndPosition(_models);
 }
 
 // ---- window hooks ---------------------------------------------------------
 
-void MeWindowController::OnInit() { _groupsController = std::make_unique<MeWindowGroupsController>(); }
+void MeWindowController::OnInit() {
+    _groupsController = std::make_unique<MeWindowGroupsController>();
+}
 
 void MeWindowController::OnSubscribe() {
-    if (_sender) _requestUpdate = _sender->RequestUpdate().Subscribe([this] { OnRequestUpdateLayout(); });
-    if (Manager()) Manager()->SetOnEscape([this] { Back(); });
+    if (_sender)
+        _requestUpdate = _sender->RequestUpdate().Subscribe([this] { OnRequestUpdateLayout(); });
+    if (Manager())
+        Manager()->SetOnEscape([this] { Back(); });
     if (MeWindowView* view = View()) {
-        view->Subscribe([this](TabBarButtonType type) {
-            if (_sender) _sender->OnTabBarClick(type);
-        },
-                        [this] {
-                            if (_sender) _sender->OnClickSound();
-                        },
-                        [this] { OnContentBackClick(); });
+        view->Subscribe(
+            [this](TabBarButtonType type) {
+                if (_sender)
+                    _sender->OnTabBarClick(type);
+            },
+            [this] {
+                if (_sender)
+                    _sender->OnClickSound();
+            },
+            [this] { OnContentBackClick(); });
     }
     for (const MeWindowElementModelPtr& model : _models) {
-        if (MeWindowControl* control = model->Control()) control->Subscribe();
+        if (MeWindowControl* control = model->Control())
+            control->Subscribe();
     }
     if (_currentModel && _currentModel->Content() && !_isCurrentContentSubscribed) {
         _currentModel->Content()->OnSubscribe();
@@ -129,18 +149,22 @@ void MeWindowController::OnSubscribe() {
     }
     _themeChanged = Localization::ThemeManager::OnThemeChanged().Subscribe([this] {
         for (const MeWindowElementModelPtr& model : _models) {
-            if (MeWindowControl* control = model->Control()) control->OnThemeChanged();
+            if (MeWindowControl* control = model->Control())
+                control->OnThemeChanged();
         }
     });
 }
 
 void MeWindowController::OnUnsubscribe() {
     _requestUpdate.Reset();
-    if (Manager()) Manager()->SetOnEscape({});
+    if (Manager())
+        Manager()->SetOnEscape({});
     for (const MeWindowElementModelPtr& model : _models) {
-        if (MeWindowControl* control = model->Control()) control->Unsubscribe();
+        if (MeWindowControl* control = model->Control())
+            control->Unsubscribe();
     }
-    if (_currentModel) UnsubscribePage(*_currentModel);
+    if (_currentModel)
+        UnsubscribePage(*_currentModel);
     _themeChanged.Reset();
 }
 
@@ -151,7 +175,8 @@ void MeWindowController::OnShow(bool playAnimation, std::function<void()> onComp
         view->ShowTabBar(_tabBarButtons, TabBarButtonType::Me);
     }
     for (const MeWindowElementModelPtr& model : _models) {
-        if (MeWindowControl* control = model->Control()) control->ShowLogic();
+        if (MeWindowControl* control = model->Control())
+            control->ShowLogic();
     }
     OnRequestUpdateLayout();
     OpenElementIfNeeded();
@@ -160,21 +185,27 @@ void MeWindowController::OnShow(bool playAnimation, std::function<void()> onComp
 
 void MeWindowController::OnHide(bool playAnimation, std::function<void()> onComplete) {
     std::weak_ptr<int> alive = _alive;
-    AbstractWindowController<MeWindowView>::OnHide(playAnimation, [this, alive, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        if (!alive.expired()) OnHideAnimationCompleted();
-    });
+    AbstractWindowController<MeWindowView>::OnHide(playAnimation,
+                                                   [this, alive, onComplete = std::move(onComplete)] {
+                                                       if (onComplete)
+                                                           onComplete();
+                                                       if (!alive.expired())
+                                                           OnHideAnimationCompleted();
+                                                   });
 }
 
 // The element stays current while the window is hidden; the next show
 // decides whether its page comes back.
 void MeWindowController::OnHideAnimationCompleted() {
-    if (MeWindowView* view = View()) view->HideTabBar();
+    if (MeWindowView* view = View())
+        view->HideTabBar();
     for (const MeWindowElementModelPtr& model : _models) {
-        if (MeWindowControl* control = model->Control()) control->HideLogic();
+        if (MeWindowControl* control = model->Control())
+            control->HideLogic();
     }
     if (_currentModel && _currentModel->Content()) {
-        if (MeWindowControl* control = _currentModel->Control()) control->Deselect();
+        if (MeWindowControl* control = _currentModel->Control())
+            control->Deselect();
         UnsubscribePage(*_currentModel);
         _currentModel->Content()->HideLogic();
     }
@@ -184,30 +215,38 @@ void MeWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orie
     (void)orientation;
     StopOrientationRoutine();
     MeWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     view->ConfigureWindowLayout(_layoutSettings);
     view->ConfigureContentLayout(CurrentPadding(), _layoutSettings);
-    if (!view->gameObject()->activeInHierarchy()) return;
+    if (!view->gameObject()->activeInHierarchy())
+        return;
     OrientationChangeUpdateLayout();
     std::weak_ptr<int> alive = _alive;
     _orientationRoutine = view->StartCoroutine(AfterFrames(3, [this, alive] {
-        if (alive.expired()) return;
+        if (alive.expired())
+            return;
         _orientationRoutine.reset();
         OrientationChangeUpdateLayout();
     }));
 }
 
-void MeWindowController::OnUnload() { StopOrientationRoutine(); }
+void MeWindowController::OnUnload() {
+    StopOrientationRoutine();
+}
 
 void MeWindowController::StopOrientationRoutine() {
-    if (!_orientationRoutine) return;
-    if (MeWindowView* view = View()) view->StopCoroutine(*_orientationRoutine);
+    if (!_orientationRoutine)
+        return;
+    if (MeWindowView* view = View())
+        view->StopCoroutine(*_orientationRoutine);
     _orientationRoutine.reset();
 }
 
 void MeWindowController::OrientationChangeUpdateLayout() {
     OnRequestUpdateLayout();
-    if (_currentModel && _currentModel->Content()) _currentModel->Content()->OnOrientationChanged();
+    if (_currentModel && _currentModel->Content())
+        _currentModel->Content()->OnOrientationChanged();
     if (MeWindowView* view = View()) {
         view->UpdateControlsSizeAndPosition(_models);
         view->ResetScrollPosition();
@@ -221,9 +260,11 @@ bool MeWindowController::IsDefault(const MeWindowElementModel& model) const {
 }
 
 bool MeWindowController::ShouldResetCurrentElement() const {
-    if (!_currentModel) return false;
+    if (!_currentModel)
+        return false;
     const auto& settings = *_currentModel->Settings;
-    if (settings.GetControlAvailabilityFunc && !settings.GetControlAvailabilityFunc(*_currentModel)) return true;
+    if (settings.GetControlAvailabilityFunc && !settings.GetControlAvailabilityFunc(*_currentModel))
+        return true;
     return !IsDefault(*_currentModel) && !_shouldReopenContent;
 }
 
@@ -234,57 +275,69 @@ void MeWindowController::OpenElementIfNeeded() {
         _isCurrentContentSubscribed = false;
         // The page root stayed where the dropped page had slid it: over the
         // list. Put it back out of sight.
-        if (view && !IsTablet()) view->HideModalContentImmediately();
+        if (view && !IsTablet())
+            view->HideModalContentImmediately();
     }
     if (_currentModel) {
         MeWindowElementModel& model = *_currentModel;
         VaneUI::AbstractWindowContent* page = model.Content();
-        if (!page || !(IsDefault(model) || _shouldReopenContent) || !view) return;
-        if (IsTablet() && model.Control()) model.Control()->Select();
+        if (!page || !(IsDefault(model) || _shouldReopenContent) || !view)
+            return;
+        if (IsTablet() && model.Control())
+            model.Control()->Select();
         view->ShowModalContentImmediately();
         view->ConfigureContentLayout(model.Settings->CustomContentPadding, _layoutSettings);
         page->ShowLogic();
-        if (IsSubscribed()) page->OnSubscribe();
+        if (IsSubscribed())
+            page->OnSubscribe();
         _isCurrentContentSubscribed = IsSubscribed();
         ShowHeaderFor(model);
         return;
     }
     if (IsTablet() && _elementsSettings.DefaultElement) {
-        const auto found = std::find_if(_models.begin(), _models.end(), [&](const MeWindowElementModelPtr& m) {
-            return m->Settings == _elementsSettings.DefaultElement;
-        });
-        if (found != _models.end()) TryShowContent(*found);
+        const auto found =
+            std::find_if(_models.begin(), _models.end(), [&](const MeWindowElementModelPtr& m) {
+                return m->Settings == _elementsSettings.DefaultElement;
+            });
+        if (found != _models.end())
+            TryShowContent(*found);
     }
 }
 
 void MeWindowController::TryShowContent(const MeWindowElementModelPtr& model) {
-    if (!model || model == _currentModel) return;
+    if (!model || model == _currentModel)
+        return;
     if (!IsTablet()) {
         // On phones an open page covers the list.
-        if (!_currentModel) OpenContentPhone(model);
+        if (!_currentModel)
+            OpenContentPhone(model);
         return;
     }
     if (!_currentModel) {
         OpenContentTablet(model);
         return;
     }
-    if (!model->Settings->GetContentTemplateFunc && !model->Content()) return;
+    if (!model->Settings->GetContentTemplateFunc && !model->Content())
+        return;
     MeWindowElementModelPtr current = _currentModel;
     if (!current->Content()) {
         OpenContentTablet(model);
         return;
     }
-    if (MeWindowControl* control = current->Control()) control->Deselect();
+    if (MeWindowControl* control = current->Control())
+        control->Deselect();
     UnsubscribePage(*current);
     std::weak_ptr<int> alive = _alive;
     current->HideContentWithAnimation([this, alive, model] {
-        if (!alive.expired()) OpenContentTablet(model);
+        if (!alive.expired())
+            OpenContentTablet(model);
     });
 }
 
 void MeWindowController::OpenContentTablet(const MeWindowElementModelPtr& model) {
     MeWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     _currentModel = model;
     _isCurrentContentSubscribed = false;
     view->ConfigureContentLayout(model->Settings->CustomContentPadding, _layoutSettings);
@@ -292,12 +345,16 @@ void MeWindowController::OpenContentTablet(const MeWindowElementModelPtr& model)
         view->SpawnContent(*model);
         model->InitAnimations();
     }
-    if (!model->Content()) return;
-    if (MeWindowControl* control = model->Control()) control->Select();
+    if (!model->Content())
+        return;
+    if (MeWindowControl* control = model->Control())
+        control->Select();
     std::weak_ptr<int> alive = _alive;
     model->ShowContentWithAnimation([this, alive, model] {
-        if (alive.expired() || _currentModel != model || !model->Content()) return;
-        if (IsSubscribed()) model->Content()->OnSubscribe();
+        if (alive.expired() || _currentModel != model || !model->Content())
+            return;
+        if (IsSubscribed())
+            model->Content()->OnSubscribe();
         _isCurrentContentSubscribed = IsSubscribed();
     });
     ShowHeaderFor(*model);
@@ -305,11 +362,13 @@ void MeWindowController::OpenContentTablet(const MeWindowElementModelPtr& model)
 
 void MeWindowController::OpenContentPhone(const MeWindowElementModelPtr& model) {
     MeWindowView* view = View();
-    if (!view) return;
+    if (!view)
+        return;
     _currentModel = model;
     _isCurrentContentSubscribed = false;
     view->ConfigureContentLayout(model->Settings->CustomContentPadding, _layoutSettings);
-    if (model->ShouldSpawnContent()) view->SpawnContent(*model);
+    if (model->ShouldSpawnContent())
+        view->SpawnContent(*model);
     VaneUI::AbstractWindowContent* page = model->Content();
     if (!page) {
         _currentModel.reset();
@@ -317,7 +376,8 @@ void MeWindowController::OpenContentPhone(const MeWindowElementModelPtr& model) 
     }
     std::weak_ptr<int> alive = _alive;
     view->PlayShowModalContent([this, alive, model] {
-        if (alive.expired() || _currentModel != model || !model->Content()) return;
+        if (alive.expired() || _currentModel != model || !model->Content())
+            return;
         model->Content()->OnSubscribe();
         _isCurrentContentSubscribed = true;
     });
@@ -333,9 +393,11 @@ void MeWindowController::ShowHeaderFor(const MeWindowElementModel& model) {
 }
 
 void MeWindowController::UnsubscribePage(const MeWindowElementModel& model) {
-    if (!_isCurrentContentSubscribed) return;
+    if (!_isCurrentContentSubscribed)
+        return;
     _isCurrentContentSubscribed = false;
-    if (VaneUI::AbstractWindowContent* page = model.Content()) page->OnUnsubscribe();
+    if (VaneUI::AbstractWindowContent* page = model.Content())
+        page->OnUnsubscribe();
 }
 
 std::optional<MeWindowElementContentPaddingSettings> MeWindowController::CurrentPadding() const {
@@ -343,10 +405,12 @@ std::optional<MeWindowElementContentPaddingSettings> MeWindowController::Current
 }
 
 void MeWindowController::OnPressActionInner(MeWindowElementModel& model) {
-    if (_sender) _sender->OnClickSound();
+    if (_sender)
+        _sender->OnClickSound();
     const auto found = std::find_if(_models.begin(), _models.end(),
                                     [&model](const MeWindowElementModelPtr& m) { return m.get() == &model; });
-    if (found != _models.end()) TryShowContent(*found);
+    if (found != _models.end())
+        TryShowContent(*found);
 }
 
 // ---- back -----------------------------------------------------------------
@@ -355,16 +419,22 @@ void MeWindowController::OnContentBackClick() {
     MeWindowView* view = View();
     // Back while a page slides would leave the page open with its window's
     // back action already run: ignored until the slide ends.
-    if (!_currentModel || !view || view->IsSlideRunning()) return;
+    if (!_currentModel || !view || view->IsSlideRunning())
+        return;
     MeWindowElementModelPtr model = _currentModel;
-    if (_sender) _sender->OnClickSound();
-    if (model->Settings->PressActionContentBack) model->Settings->PressActionContentBack(*model);
+    if (_sender)
+        _sender->OnClickSound();
+    if (model->Settings->PressActionContentBack)
+        model->Settings->PressActionContentBack(*model);
     UnsubscribePage(*model);
     std::weak_ptr<int> alive = _alive;
     view->PlayHideModalContent([this, alive, model] {
-        if (alive.expired()) return;
-        if (VaneUI::AbstractWindowContent* page = model->Content()) page->HideLogic();
-        if (_currentModel == model) _currentModel.reset();
+        if (alive.expired())
+            return;
+        if (VaneUI::AbstractWindowContent* page = model->Content())
+            page->HideLogic();
+        if (_currentModel == model)
+            _currentModel.reset();
     });
 }
 

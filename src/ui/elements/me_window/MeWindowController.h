@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Routine.h"
 #include "ui/elements/me_window/MeWindowElementModel.h"
@@ -13,6 +8,11 @@
 #include "ui/elements/me_window/MeWindowView.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/WindowControllerBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::UiElements {
 

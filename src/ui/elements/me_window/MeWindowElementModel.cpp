@@ -23,33 +23,38 @@ bool MeWindowElementModel::ShouldSpawnContent() const {
 }
 
 void MeWindowElementModel::InitAnimations() {
-    if (Content()) _hasAnimations = true;
+    if (Content())
+        _hasAnimations = true;
 }
 
 void MeWindowElementModel::ShowContentWithAnimation(std::function<void()> onFinish) {
     Engine::Handle<VaneUI::AbstractWindowContent> page = SpawnedContent;
     auto showLogic = [page] {
-        if (VaneUI::AbstractWindowContent* live = page.Get()) live->ShowLogic();
+        if (VaneUI::AbstractWindowContent* live = page.Get())
+            live->ShowLogic();
     };
     if (VaneUI::IShowAnimation* animation = ShowAnimation()) {
         animation->PlayShow(showLogic, std::move(onFinish));
         return;
     }
     showLogic();
-    if (onFinish) onFinish();
+    if (onFinish)
+        onFinish();
 }
 
 void MeWindowElementModel::HideContentWithAnimation(std::function<void()> onFinish) {
     Engine::Handle<VaneUI::AbstractWindowContent> page = SpawnedContent;
     auto hideLogic = [page] {
-        if (VaneUI::AbstractWindowContent* live = page.Get()) live->HideLogic();
+        if (VaneUI::AbstractWindowContent* live = page.Get())
+            live->HideLogic();
     };
     if (VaneUI::IHideAnimation* animation = HideAnimation()) {
         animation->PlayHide(hideLogic, std::move(onFinish));
         return;
     }
     hideLogic();
-    if (onFinish) onFinish();
+    if (onFinish)
+        onFinish();
 }
 
 } // namespace Corvane::UiElements

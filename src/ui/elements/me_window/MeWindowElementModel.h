@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/Object.h"
 #include "ui/elements/me_window/MeWindowElementSettings.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::VaneUI {
 class AbstractWindowContent;

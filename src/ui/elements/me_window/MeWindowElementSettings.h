@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/TemplateReference.h"
+
 #include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/Color.h"
-#include "engine/TemplateReference.h"
 
 namespace Corvane::Engine {
 class Sprite;

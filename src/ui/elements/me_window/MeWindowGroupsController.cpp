@@ -1,8 +1,8 @@
 #include "ui/elements/me_window/MeWindowGroupsController.h"
 
-#include <algorithm>
-
 #include "ui/elements/me_window/MeWindowControl.h"
+
+#include <algorithm>
 
 namespace Corvane::UiElements {
 
@@ -18,27 +18,34 @@ bool IsButton(const MeWindowElementModel& member) {
     return control && control->IsButton();
 }
 
-int GroupOf(const MeWindowElementModel& model) { return model.Settings ? model.Settings->GroupId : 0; }
+int GroupOf(const MeWindowElementModel& model) {
+    return model.Settings ? model.Settings->GroupId : 0;
+}
 
 } // namespace
 
 void MeWindowGroupsController::Add(const MeWindowElementModelPtr& model) {
-    if (!model || GroupOf(*model) < 1) return;
+    if (!model || GroupOf(*model) < 1)
+        return;
     Members& members = _groups[GroupOf(*model)];
     const int order = model->Settings->GroupOrder;
-    const auto later = std::find_if(members.begin(), members.end(),
-                                    [order](const MeWindowElementModelPtr& m) { return m->Settings->GroupOrder > order; });
+    const auto later =
+        std::find_if(members.begin(), members.end(),
+                     [order](const MeWindowElementModelPtr& m) { return m->Settings->GroupOrder > order; });
     members.insert(later, model);
 }
 
 void MeWindowGroupsController::Remove(const MeWindowElementModel& model) {
     const auto group = _groups.find(GroupOf(model));
-    if (group == _groups.end()) return;
+    if (group == _groups.end())
+        return;
     std::erase_if(group->second, [&model](const MeWindowElementModelPtr& m) { return m.get() == &model; });
 }
 
-const MeWindowGroupsController::Members* MeWindowGroupsController::HasGroup(const MeWindowElementModel& model) const {
-    if (GroupOf(model) < 1) return nullptr;
+const MeWindowGroupsController::Members*
+MeWindowGroupsController::HasGroup(const MeWindowElementModel& model) const {
+    if (GroupOf(model) < 1)
+        return nullptr;
     const auto group = _groups.find(GroupOf(model));
     return group == _groups.end() ? nullptr : &group->second;
 }
@@ -50,14 +57,16 @@ bool MeWindowGroupsController::IsOneVisibleElementInGroup(const MeWindowElementM
 
 bool MeWindowGroupsController::IsFirstVisibleElement(const MeWindowElementModel& model) const {
     const Members* members = HasGroup(model);
-    if (!members) return false;
+    if (!members)
+        return false;
     const auto first = std::find_if(members->begin(), members->end(), IsShown);
     return first != members->end() && first->get() == &model;
 }
 
 bool MeWindowGroupsController::IsLastVisibleElement(const MeWindowElementModel& model) const {
     const Members* members = HasGroup(model);
-    if (!members) return false;
+    if (!members)
+        return false;
     const auto last = std::find_if(members->rbegin(), members->rend(), IsShown);
     return last != members->rend() && last->get() == &model;
 }
@@ -69,13 +78,15 @@ bool MeWindowGroupsController::IsLastVisibleElement(const Members& members, std:
 
 void MeWindowGroupsController::UpdateGroupLineVisibility(const MeWindowElementModel& model) {
     const Members* found = HasGroup(model);
-    if (!found || !IsButton(model)) return;
+    if (!found || !IsButton(model))
+        return;
     // The walk shows and hides members; it must not see the list change.
     const Members members = *found;
     bool afterButton = false;
     for (std::size_t i = 0; i < members.size(); ++i) {
         MeWindowControl* control = members[i]->Control();
-        if (!control) continue;
+        if (!control)
+            continue;
         if (!control->IsButton()) {
             if (!afterButton || IsLastVisibleElement(members, i)) {
                 control->Unsubscribe();
@@ -85,7 +96,8 @@ void MeWindowGroupsController::UpdateGroupLineVisibility(const MeWindowElementMo
                 control->Subscribe();
             }
         }
-        if (control->IsShown()) afterButton = control->IsButton();
+        if (control->IsShown())
+            afterButton = control->IsButton();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/elements/me_window/MeWindowElementModel.h"
+
 #include <map>
 #include <vector>
-
-#include "ui/elements/me_window/MeWindowElementModel.h"
 
 namespace Corvane::UiElements {
 

@@ -15,7 +15,8 @@ using Utils::ScreenUtils;
 namespace {
 
 void Fill(RectTransform* rect, Vector2 anchorMin, Vector2 anchorMax) {
-    if (!rect) return;
+    if (!rect)
+        return;
     rect->SetAnchorMin(anchorMin);
     rect->SetAnchorMax(anchorMax);
     rect->SetSizeDelta({0, 0});
@@ -23,7 +24,8 @@ void Fill(RectTransform* rect, Vector2 anchorMin, Vector2 anchorMax) {
 
 Engine::Routine ScrollCheckLater(Engine::Handle<MeWindowLayoutConfigurator> configurator) {
     co_yield Engine::WaitForFrames{2};
-    if (MeWindowLayoutConfigurator* live = configurator.Get()) live->UpdateScrollAvailability();
+    if (MeWindowLayoutConfigurator* live = configurator.Get())
+        live->UpdateScrollAvailability();
 }
 
 bool Overrides(const std::optional<MeWindowElementContentPaddingSettings>& padding) {
@@ -46,7 +48,8 @@ void MeWindowLayoutConfigurator::DescribeCopy(Engine::CopyDescription<MeWindowLa
 }
 
 void MeWindowLayoutConfigurator::Configure(float tabBarHeight, const MeWindowLayoutSettings& layoutSettings) {
-    if (RectTransform* content = _contentRectTransform.Get()) content->gameObject()->SetActive(true);
+    if (RectTransform* content = _contentRectTransform.Get())
+        content->gameObject()->SetActive(true);
     if (RectTransform* viewport = _controlsViewport.Get()) {
         viewport->SetOffsetMin({viewport->offsetMin().x, tabBarHeight});
     }
@@ -67,13 +70,15 @@ void MeWindowLayoutConfigurator::Configure(float tabBarHeight, const MeWindowLay
 void MeWindowLayoutConfigurator::UpdateTabletsLayout(const MeWindowLayoutSettings& layoutSettings) {
     const float share = ScreenUtils::IsLandscape() ? layoutSettings.TabletLandscapeScreenPartControls
                                                    : layoutSettings.TabletPortraitScreenPartControls;
-    if (Engine::GameObject* separator = _verticalSeparator.Get()) separator->SetActive(true);
+    if (Engine::GameObject* separator = _verticalSeparator.Get())
+        separator->SetActive(true);
     Fill(_controlsRectTransform.Get(), {0, 0}, {share, 1});
     Fill(_contentRectTransform.Get(), {share, 0}, {1, 1});
 }
 
 void MeWindowLayoutConfigurator::UpdatePhonesLayout() {
-    if (Engine::GameObject* separator = _verticalSeparator.Get()) separator->SetActive(false);
+    if (Engine::GameObject* separator = _verticalSeparator.Get())
+        separator->SetActive(false);
     Fill(_controlsRectTransform.Get(), {0, 0}, {1, 1});
     Fill(_contentRectTransform.Get(), {0, 0}, {1, 1});
     if (RectTransform* content = _contentRectTransform.Get()) {
@@ -84,31 +89,38 @@ void MeWindowLayoutConfigurator::UpdatePhonesLayout() {
 
 void MeWindowLayoutConfigurator::UpdateFadeImageSize(float tabBarHeight) {
     RectTransform* fade = _fadeImageRect.Get();
-    if (!fade) return;
+    if (!fade)
+        return;
     const float safeBottom = _fullRect ? ScreenUtils::ScaledSafeArea(*_fullRect.Get()).yMin() : 0;
     fade->SetSizeDelta({0, -(safeBottom + tabBarHeight)});
 }
 
-float MeWindowLayoutConfigurator::GetPaddingPhones(const std::optional<MeWindowElementContentPaddingSettings>& padding,
-                                                   const MeWindowLayoutSettings& layoutSettings) {
+float MeWindowLayoutConfigurator::GetPaddingPhones(
+    const std::optional<MeWindowElementContentPaddingSettings>& padding,
+    const MeWindowLayoutSettings& layoutSettings) {
     return Overrides(padding) ? padding->PhoneValue : layoutSettings.PhonesDefaultPaddingContent;
 }
 
 float MeWindowLayoutConfigurator::GetPaddingTabletPortrait(
-    const std::optional<MeWindowElementContentPaddingSettings>& padding, const MeWindowLayoutSettings& layoutSettings) {
-    return Overrides(padding) ? padding->TabletPortraitValue : layoutSettings.TabletPortraitDefaultPaddingContent;
+    const std::optional<MeWindowElementContentPaddingSettings>& padding,
+    const MeWindowLayoutSettings& layoutSettings) {
+    return Overrides(padding) ? padding->TabletPortraitValue
+                              : layoutSettings.TabletPortraitDefaultPaddingContent;
 }
 
 float MeWindowLayoutConfigurator::GetPaddingTabletLandscape(
-    const std::optional<MeWindowElementContentPaddingSettings>& padding, const MeWindowLayoutSettings& layoutSettings) {
-    return Overrides(padding) ? padding->TabletLandscapeValue : layoutSettings.TabletLandscapeDefaultPaddingContent;
+    const std::optional<MeWindowElementContentPaddingSettings>& padding,
+    const MeWindowLayoutSettings& layoutSettings) {
+    return Overrides(padding) ? padding->TabletLandscapeValue
+                              : layoutSettings.TabletLandscapeDefaultPaddingContent;
 }
 
 void MeWindowLayoutConfigurator::UpdateInnerContentLayout(
     float tabBarHeight, const std::optional<MeWindowElementContentPaddingSettings>& paddingSettings,
     const MeWindowLayoutSettings& layoutSettings) {
     RectTransform* inner = _innerContentParent.Get();
-    if (!inner) return;
+    if (!inner)
+        return;
     float margin = GetPaddingPhones(paddingSettings, layoutSettings);
     if (ScreenUtils::IsTablet()) {
         margin = ScreenUtils::IsLandscape() ? GetPaddingTabletLandscape(paddingSettings, layoutSettings)
@@ -124,14 +136,17 @@ void MeWindowLayoutConfigurator::UpdateScrollAvailability() {
     Engine::ScrollRect* scroll = _controlsScrollRect.Get();
     RectTransform* content = _innerControlsParent.Get();
     RectTransform* viewport = _controlsViewport.Get();
-    if (!scroll || !content || !viewport) return;
+    if (!scroll || !content || !viewport)
+        return;
     const bool scrolls = content->rect().height >= viewport->rect().height;
     scroll->SetVertical(scrolls);
-    if (!scrolls) content->SetAnchoredPosition({0, 0});
+    if (!scrolls)
+        content->SetAnchoredPosition({0, 0});
 }
 
 void MeWindowLayoutConfigurator::ResetScrollPosition() {
-    if (RectTransform* content = _innerControlsParent.Get()) content->SetAnchoredPosition({0, 0});
+    if (RectTransform* content = _innerControlsParent.Get())
+        content->SetAnchoredPosition({0, 0});
 }
 
 } // namespace Corvane::UiElements

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
 #include "ui/elements/me_window/MeWindowElementSettings.h"
 #include "ui/elements/me_window/MeWindowLayoutSettings.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class ScrollRect;
@@ -44,8 +44,9 @@ public:
                                   const MeWindowLayoutSettings& layoutSettings);
     static float GetPaddingTabletPortrait(const std::optional<MeWindowElementContentPaddingSettings>& padding,
                                           const MeWindowLayoutSettings& layoutSettings);
-    static float GetPaddingTabletLandscape(const std::optional<MeWindowElementContentPaddingSettings>& padding,
-                                           const MeWindowLayoutSettings& layoutSettings);
+    static float
+    GetPaddingTabletLandscape(const std::optional<MeWindowElementContentPaddingSettings>& padding,
+                              const MeWindowLayoutSettings& layoutSettings);
     // The list scrolls only when it is at least as tall as its viewport;
     // otherwise it snaps to its top.
     void UpdateScrollAvailability();

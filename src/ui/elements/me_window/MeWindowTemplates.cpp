@@ -1,8 +1,5 @@
 #include "ui/elements/me_window/MeWindowTemplates.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -24,6 +21,9 @@
 #include "ui/elements/me_window/MeWindowLayoutConfigurator.h"
 #include "ui/elements/me_window/MeWindowView.h"
 
+#include <memory>
+#include <string>
+
 namespace Corvane::UiElements::MeWindowTemplates {
 
 namespace {
@@ -38,8 +38,8 @@ using Key = UiElementsThemeColorKey;
 
 constexpr float HeaderHeight = 56;
 
-RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
-                   Vector2 offsetMax, Vector2 pivot = {0.5f, 0.5f}) {
+RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                   Vector2 offsetMin, Vector2 offsetMax, Vector2 pivot = {0.5f, 0.5f}) {
     RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
     rect->SetPivot(pivot);
     rect->SetAnchorMin(anchorMin);
@@ -49,9 +49,13 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vecto
     return rect;
 }
 
-RectTransform* Stretched(const char* name, Transform* parent) { return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0}); }
+RectTransform* Stretched(const char* name, Transform* parent) {
+    return Box(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
 
-Color Themed(Key key, Color fallback) { return Localization::ThemeManager::GetColorStatic(key).value_or(fallback); }
+Color Themed(Key key, Color fallback) {
+    return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
+}
 
 Image* Paint(RectTransform* rect, Color color, bool raycast = false) {
     auto* image = rect->gameObject()->AddComponent<Image>();
@@ -115,7 +119,9 @@ void BackArrow(RectTransform* back, Color color) {
         image->SetPreserveAspect(true);
         return;
     }
-    auto* arrow = Box("Arrow", back, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Engine::TextComponent>();
+    auto* arrow = Box("Arrow", back, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                      ->gameObject()
+                      ->AddComponent<Engine::TextComponent>();
     arrow->SetFont(Engine::DefaultFonts::Sans());
     arrow->SetFontSize(26);
     arrow->SetAlignment(Engine::TextAlignmentOptions::Center);
@@ -133,22 +139,22 @@ struct GroupSprites {
 GroupSprites CutGroupSprites() {
     GroupSprites sprites;
     sprites.One = Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr);
-    if (!sprites.One || !sprites.One->sharedTexture()) return sprites;
+    if (!sprites.One || !sprites.One->sharedTexture())
+        return sprites;
     const Engine::Rect whole = sprites.One->rect();
     const Engine::Vector4 border = sprites.One->border();
     const float ppu = sprites.One->pixelsPerUnit();
     const float half = whole.height / 2;
-    sprites.First = Engine::Sprite::Create(sprites.One->sharedTexture(),
-                                           {whole.x, whole.y + half, whole.width, half}, {0.5f, 0.5f}, ppu,
-                                           {border.x, 0, border.z, border.w});
-    sprites.Middle = Engine::Sprite::Create(sprites.One->sharedTexture(),
-                                            {whole.x, whole.y + half - 1, whole.width, 2}, {0.5f, 0.5f}, ppu,
-                                            {border.x, 0, border.z, 0});
+    sprites.First =
+        Engine::Sprite::Create(sprites.One->sharedTexture(), {whole.x, whole.y + half, whole.width, half},
+                               {0.5f, 0.5f}, ppu, {border.x, 0, border.z, border.w});
+    sprites.Middle =
+        Engine::Sprite::Create(sprites.One->sharedTexture(), {whole.x, whole.y + half - 1, whole.width, 2},
+                               {0.5f, 0.5f}, ppu, {border.x, 0, border.z, 0});
     return sprites;
 }
 
-template <typename T>
-T* ControlRoot(const char* name, Transform* parent, float height) {
+template <typename T> T* ControlRoot(const char* name, Transform* parent, float height) {
     RectTransform* rect = GameObject::Create(name, parent)->rectTransform();
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({1, 1});
@@ -159,8 +165,7 @@ T* ControlRoot(const char* name, Transform* parent, float height) {
     return control;
 }
 
-template <typename T>
-void ButtonParts(T* control, RectTransform* background) {
+template <typename T> void ButtonParts(T* control, RectTransform* background) {
     control->_background = Paint(background, Themed(Key::me_window_button_background, Color::white()), true);
     control->_button = control->gameObject()->template AddComponent<Engine::Button>();
     control->_button->SetTransition(Engine::Selectable::Transition::None);
@@ -172,7 +177,8 @@ GameObject* BuildBigButton(Transform* parent) {
     RectTransform* root = control->Rect.Get();
     RectTransform* background = Stretched("Background", root);
     ButtonParts(control, background);
-    control->_background->SetSprite(Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
+    control->_background->SetSprite(
+        Localization::ThemeManager::GetSpriteStatic("Background").value_or(nullptr));
     control->_background->SetType(Image::Type::Sliced);
     RectTransform* icon = Box("Icon", root, {0, 0.5f}, {0, 0.5f}, {16, -25}, {66, 25});
     control->_icon = Paint(icon, Themed(Key::me_window_tablet_selected_color, Color::white()));

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/TemplateReference.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/EaseCurve.h"
@@ -13,6 +8,11 @@
 #include "ui/elements/me_window/MeWindowElementModel.h"
 #include "ui/elements/me_window/MeWindowLayoutSettings.h"
 #include "ui/windows/AbstractWindowView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -36,7 +36,9 @@ class ToastController;
 // header, the tab bar, the toast, the window fade (it is its own show and
 // hide animation) and, on phones, the page slide over the list. It calls
 // back only what the controller wires.
-class MeWindowView : public VaneUI::AbstractWindowView, public VaneUI::IShowAnimation, public VaneUI::IHideAnimation {
+class MeWindowView : public VaneUI::AbstractWindowView,
+                     public VaneUI::IShowAnimation,
+                     public VaneUI::IHideAnimation {
 public:
     static void DescribeCopy(Engine::CopyDescription<MeWindowView>& d);
     // Duration of a page slide.
@@ -101,7 +103,9 @@ public:
     void PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) override;
     // Made on first use from the template; null without one.
     ToastController* ToastInstance();
-    void SetToastTemplate(Engine::TemplateReference toastTemplate) { _toastTemplate = std::move(toastTemplate); }
+    void SetToastTemplate(Engine::TemplateReference toastTemplate) {
+        _toastTemplate = std::move(toastTemplate);
+    }
     void ResetScrollPosition();
     void UpdateScrollAvailability();
     MeWindowLayoutConfigurator* Configurator() const { return _layoutConfigurator.Get(); }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "ui/elements/popups/VanePopupData.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/WindowControllerBase.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;
@@ -57,7 +57,8 @@ private:
 
 // The simple loading screen: a window that is its own view, opened with the
 // action that runs when it closes (once per opening).
-class LoadingScreen : public VaneUI::AbstractWindowViewController, public VaneUI::IOpen<std::function<void()>> {
+class LoadingScreen : public VaneUI::AbstractWindowViewController,
+                      public VaneUI::IOpen<std::function<void()>> {
 public:
     static void DescribeCopy(Engine::CopyDescription<LoadingScreen>& d);
 

@@ -1,7 +1,5 @@
 #include "ui/elements/popups/SlidedPopUp.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "ui/elements/UiTweenUtils.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
 
 namespace Corvane::UiElements {
 
@@ -48,21 +48,25 @@ void SlidedPopUpBase::AfterHide() {
 void SlidedPopUpBase::BuildPages() {
     RectTransform* strip = _slidesContentLayoutRectTransform.Get();
     const PagesSettings* settings = CurrentSettings();
-    if (!strip || !settings) return;
+    if (!strip || !settings)
+        return;
     std::map<int, Handle<GameObject>> previous = std::move(_activePages);
     _activePages.clear();
     // Pages made before keep their place in `_slides`.
     std::vector<GameObject*> order;
-    for (GameObject* slide : _slides) order.push_back(slide);
+    for (GameObject* slide : _slides)
+        order.push_back(slide);
     for (const TutorialPage& page : settings->Pages.Pages) {
         if (auto found = previous.find(page.Id); found != previous.end()) {
             _activePages[page.Id] = found->second;
             previous.erase(found);
             continue;
         }
-        if (_activePages.contains(page.Id)) continue;
+        if (_activePages.contains(page.Id))
+            continue;
         GameObject* copy = page.Page.Instantiate(strip, TemplateTarget{});
-        if (!copy) continue;
+        if (!copy)
+            continue;
         _activePages[page.Id] = copy;
         order.push_back(copy);
     }
@@ -78,36 +82,45 @@ void SlidedPopUpBase::BuildPages() {
     for (GameObject* slide : order) {
         const bool alive = std::any_of(_activePages.begin(), _activePages.end(),
                                        [slide](const auto& entry) { return entry.second.Get() == slide; });
-        if (alive) _slides.push_back(slide);
+        if (alive)
+            _slides.push_back(slide);
     }
     _slidesCount = strip->childCount();
 
     // One plain dot per page besides the highlighted one.
     if (RectTransform* dot = _pageActiveDot.Get()) {
-        if (Transform* dots = dot->parent()) dots->gameObject()->SetActive(_slidesCount >= 2);
+        if (Transform* dots = dot->parent())
+            dots->gameObject()->SetActive(_slidesCount >= 2);
     }
     for (int i = 0; i < _slidesCount - 1; ++i) {
         if (i >= static_cast<int>(_notActiveDots.size())) {
             GameObject* first = _notActiveDots.empty() ? nullptr : _notActiveDots.front().Get();
-            if (!first) break;
+            if (!first)
+                break;
             _notActiveDots.push_back(Object::Instantiate(first, first->transform()->parent()));
         }
-        if (GameObject* plain = _notActiveDots[i].Get()) plain->SetActive(true);
+        if (GameObject* plain = _notActiveDots[i].Get())
+            plain->SetActive(true);
     }
     for (int i = std::max(0, _slidesCount - 1); i < static_cast<int>(_notActiveDots.size()); ++i) {
-        if (GameObject* plain = _notActiveDots[i].Get()) plain->SetActive(false);
+        if (GameObject* plain = _notActiveDots[i].Get())
+            plain->SetActive(false);
     }
 
     _currentSlideIndex = 0;
-    if (RectTransform* dot = _pageActiveDot.Get()) dot->SetSiblingIndex(0);
-    if (GameObject* next = _activeButtonNextText.Get()) next->SetActive(_slidesCount >= 2);
-    if (GameObject* ok = _activeButtonOkText.Get()) ok->SetActive(_slidesCount < 2);
+    if (RectTransform* dot = _pageActiveDot.Get())
+        dot->SetSiblingIndex(0);
+    if (GameObject* next = _activeButtonNextText.Get())
+        next->SetActive(_slidesCount >= 2);
+    if (GameObject* ok = _activeButtonOkText.Get())
+        ok->SetActive(_slidesCount < 2);
     strip->SetAnchoredPosition({0, 0});
 }
 
 void SlidedPopUpBase::OnSubscribe() {
     AbstractWindowViewController::OnSubscribe();
-    if (Button* button = _activeButton.Get()) _buttonClick = button->onClick().Subscribe([this] { OnActiveButtonPressed(); });
+    if (Button* button = _activeButton.Get())
+        _buttonClick = button->onClick().Subscribe([this] { OnActiveButtonPressed(); });
     if (PagerStrip* strip = _dragListener.Get()) {
         _dragStarted = strip->DragStarted.Subscribe([this] { OnDragStarted(); });
         _dragEnded = strip->DragEnded.Subscribe([this] { OnDragEnded(); });
@@ -127,7 +140,9 @@ void SlidedPopUpBase::OnDestroy() {
     AbstractWindowViewController::OnDestroy();
 }
 
-void SlidedPopUpBase::ClosePopUp() { Manager()->Back(); }
+void SlidedPopUpBase::ClosePopUp() {
+    Manager()->Back();
+}
 
 void SlidedPopUpBase::OnActiveButtonPressed() {
     if (_currentSlideIndex + 1 < _slidesCount) {
@@ -139,10 +154,13 @@ void SlidedPopUpBase::OnActiveButtonPressed() {
 }
 
 void SlidedPopUpBase::ShowPage(int target, int from) {
-    if (RectTransform* dot = _pageActiveDot.Get()) dot->SetSiblingIndex(target);
+    if (RectTransform* dot = _pageActiveDot.Get())
+        dot->SetSiblingIndex(target);
     const bool last = target + 1 == _slidesCount;
-    if (GameObject* ok = _activeButtonOkText.Get()) ok->SetActive(last);
-    if (GameObject* next = _activeButtonNextText.Get()) next->SetActive(!last);
+    if (GameObject* ok = _activeButtonOkText.Get())
+        ok->SetActive(last);
+    if (GameObject* next = _activeButtonNextText.Get())
+        next->SetActive(!last);
     SendOnBoardingStep(target + 1, from + 1);
 }
 
@@ -156,12 +174,16 @@ float SlidedPopUpBase::PagePosition(int target) const {
 
 void SlidedPopUpBase::Snap(int targetSlideIndex) {
     RectTransform* strip = _slidesContentLayoutRectTransform.Get();
-    if (!strip) return;
+    if (!strip)
+        return;
     _currentSlideIndex = targetSlideIndex;
-    if (RectTransform* dot = _pageActiveDot.Get()) dot->SetSiblingIndex(targetSlideIndex);
+    if (RectTransform* dot = _pageActiveDot.Get())
+        dot->SetSiblingIndex(targetSlideIndex);
     const bool last = targetSlideIndex + 1 == _slidesCount;
-    if (GameObject* ok = _activeButtonOkText.Get()) ok->SetActive(last);
-    if (GameObject* next = _activeButtonNextText.Get()) next->SetActive(!last);
+    if (GameObject* ok = _activeButtonOkText.Get())
+        ok->SetActive(last);
+    if (GameObject* next = _activeButtonNextText.Get())
+        next->SetActive(!last);
     SendOnBoardingStep(targetSlideIndex + 1, targetSlideIndex + 1);
     UiTweenUtils::SafeKill(_scrollAnimation);
     strip->SetAnchoredPosition({PagePosition(targetSlideIndex), 0});
@@ -169,16 +191,19 @@ void SlidedPopUpBase::Snap(int targetSlideIndex) {
 
 void SlidedPopUpBase::MoveContentToSlideIndex(int target, int from) {
     RectTransform* strip = _slidesContentLayoutRectTransform.Get();
-    if (!strip) return;
+    if (!strip)
+        return;
     ShowPage(target, from);
     UiTweenUtils::SafeKill(_scrollAnimation);
-    if (PagerStrip* drag = _dragListener.Get()) drag->StopMovement();
+    if (PagerStrip* drag = _dragListener.Get())
+        drag->StopMovement();
     const Vector2 start = strip->anchoredPosition();
     const Vector2 end{PagePosition(target), 0};
     Handle<RectTransform> moved = strip;
     Tween move = Tweens::Value(0, 1, PageMoveDuration, [moved, start, end](float progress) {
         const float p = std::clamp(progress, 0.0f, 1.0f);
-        if (RectTransform* s = moved.Get()) s->SetAnchoredPosition(start + (end - start) * p);
+        if (RectTransform* s = moved.Get())
+            s->SetAnchoredPosition(start + (end - start) * p);
     });
     move.SetEase(Ease::OutQuad).SetIgnoreTimeScale().SetLink(gameObject());
     move.OnComplete([this] { _scrollAnimation.reset(); });
@@ -209,12 +234,14 @@ void SlidedPopUpBase::OnDragStarted() {
     _isAborted = IsMoving();
     UiTweenUtils::SafeKill(_scrollAnimation);
     _scrollAnimation.reset();
-    if (RectTransform* strip = _slidesContentLayoutRectTransform.Get()) _slideContentStartPosition = strip->anchoredPosition();
+    if (RectTransform* strip = _slidesContentLayoutRectTransform.Get())
+        _slideContentStartPosition = strip->anchoredPosition();
 }
 
 void SlidedPopUpBase::OnDragEnded() {
     RectTransform* strip = _slidesContentLayoutRectTransform.Get();
-    if (!strip) return;
+    if (!strip)
+        return;
     const float d = strip->anchoredPosition().x - _slideContentStartPosition.x;
     if (d > 0) {
         MoveToPreviousSlide();

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <vector>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
@@ -12,6 +8,10 @@
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -119,10 +119,11 @@ private:
 // The kit's base for tutorial-like popups, opened with settings T
 // (PagesSettings or a type derived from it). A derived popup supplies the
 // click sound and the analytics of each page step.
-template <typename T>
-class SlidedPopUpVc : public SlidedPopUpBase, public VaneUI::IOpen<T> {
+template <typename T> class SlidedPopUpVc : public SlidedPopUpBase, public VaneUI::IOpen<T> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SlidedPopUpVc>& d) { d.template Base<SlidedPopUpBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<SlidedPopUpVc>& d) {
+        d.template Base<SlidedPopUpBase>();
+    }
 
     void Open(const T& value) override {
         _uiScreenSettings = value;
@@ -132,7 +133,9 @@ public:
     const std::optional<T>& Settings() const { return _uiScreenSettings; }
 
 protected:
-    const PagesSettings* CurrentSettings() const final { return _uiScreenSettings ? &*_uiScreenSettings : nullptr; }
+    const PagesSettings* CurrentSettings() const final {
+        return _uiScreenSettings ? &*_uiScreenSettings : nullptr;
+    }
     void DropSettings() final { _uiScreenSettings.reset(); }
 
 private:

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "ui/elements/popups/VanePopupData.h"
 #include "ui/elements/popups/VanePopupView.h"
 #include "ui/windows/WindowControllerBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class TextComponent;

@@ -6,7 +6,8 @@ namespace Corvane::UiElements {
 
 namespace {
 VanePopupButtonData Required(std::optional<VanePopupButtonData> button1Data) {
-    if (!button1Data) throw Base::ArgumentNullException("button1Data");
+    if (!button1Data)
+        throw Base::ArgumentNullException("button1Data");
     return std::move(*button1Data);
 }
 } // namespace
@@ -20,7 +21,8 @@ VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::str
 
 VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
                              std::optional<VanePopupButtonData> button1Data,
-                             std::optional<VanePopupButtonData> button2Data, bool overrideSorting, int sortingOrder)
+                             std::optional<VanePopupButtonData> button2Data, bool overrideSorting,
+                             int sortingOrder)
     : VanePopupData(std::move(titleKey), std::move(textKey), std::move(screenId), std::move(button1Data),
                     std::move(button2Data)) {
     OverrideSorting = overrideSorting;
@@ -29,7 +31,8 @@ VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::str
 
 VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
                              std::optional<VanePopupButtonData> button1Data,
-                             std::optional<VanePopupButtonData> button2Data, std::function<void()> backButtonClick)
+                             std::optional<VanePopupButtonData> button2Data,
+                             std::function<void()> backButtonClick)
     : VanePopupData(std::move(titleKey), std::move(textKey), std::move(screenId), std::move(button1Data),
                     std::move(button2Data)) {
     BackButtonClick = std::move(backButtonClick);
@@ -37,8 +40,8 @@ VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::str
 
 VanePopupData::VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
                              std::optional<VanePopupButtonData> button1Data,
-                             std::optional<VanePopupButtonData> button2Data, bool overrideSorting, int sortingOrder,
-                             std::function<void()> backButtonClick)
+                             std::optional<VanePopupButtonData> button2Data, bool overrideSorting,
+                             int sortingOrder, std::function<void()> backButtonClick)
     : VanePopupData(std::move(titleKey), std::move(textKey), std::move(screenId), std::move(button1Data),
                     std::move(button2Data), overrideSorting, sortingOrder) {
     BackButtonClick = std::move(backButtonClick);

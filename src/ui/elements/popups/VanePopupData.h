@@ -20,16 +20,18 @@ struct VanePopupData {
     // A popup needs its first button: none throws ArgumentNullException
     // "button1Data".
     VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
-                  std::optional<VanePopupButtonData> button1Data, std::optional<VanePopupButtonData> button2Data);
+                  std::optional<VanePopupButtonData> button1Data,
+                  std::optional<VanePopupButtonData> button2Data);
     VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
-                  std::optional<VanePopupButtonData> button1Data, std::optional<VanePopupButtonData> button2Data,
-                  bool overrideSorting, int sortingOrder);
+                  std::optional<VanePopupButtonData> button1Data,
+                  std::optional<VanePopupButtonData> button2Data, bool overrideSorting, int sortingOrder);
     VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
-                  std::optional<VanePopupButtonData> button1Data, std::optional<VanePopupButtonData> button2Data,
+                  std::optional<VanePopupButtonData> button1Data,
+                  std::optional<VanePopupButtonData> button2Data, std::function<void()> backButtonClick);
+    VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
+                  std::optional<VanePopupButtonData> button1Data,
+                  std::optional<VanePopupButtonData> button2Data, bool overrideSorting, int sortingOrder,
                   std::function<void()> backButtonClick);
-    VanePopupData(std::string titleKey, std::string textKey, std::string screenId,
-                  std::optional<VanePopupButtonData> button1Data, std::optional<VanePopupButtonData> button2Data,
-                  bool overrideSorting, int sortingOrder, std::function<void()> backButtonClick);
 
     std::string TitleKey;
     std::string TextKey;
@@ -47,14 +49,15 @@ struct VanePopupData {
 struct VaneLoadingScreenData {
     VaneLoadingScreenData(std::function<void()> onBackButtonClick, std::function<void()> onClose)
         : OnBackButtonClick(std::move(onBackButtonClick)), OnClose(std::move(onClose)) {}
-    VaneLoadingScreenData(std::function<void()> onBackButtonClick, std::function<void()> onClose, bool overrideSorting,
-                          int sortingOrder)
+    VaneLoadingScreenData(std::function<void()> onBackButtonClick, std::function<void()> onClose,
+                          bool overrideSorting, int sortingOrder)
         : OnBackButtonClick(std::move(onBackButtonClick)), OnClose(std::move(onClose)),
           OverrideSorting(overrideSorting), SortingOrder(sortingOrder) {}
-    VaneLoadingScreenData(std::function<void()> onBackButtonClick, std::function<void()> onClose, bool overrideSorting,
-                          int sortingOrder, std::string screenId, bool needBackInvokeOnBackButtonClick)
-        : OnBackButtonClick(std::move(onBackButtonClick)), OnClose(std::move(onClose)), ScreenId(std::move(screenId)),
-          OverrideSorting(overrideSorting), SortingOrder(sortingOrder),
+    VaneLoadingScreenData(std::function<void()> onBackButtonClick, std::function<void()> onClose,
+                          bool overrideSorting, int sortingOrder, std::string screenId,
+                          bool needBackInvokeOnBackButtonClick)
+        : OnBackButtonClick(std::move(onBackButtonClick)), OnClose(std::move(onClose)),
+          ScreenId(std::move(screenId)), OverrideSorting(overrideSorting), SortingOrder(sortingOrder),
           NeedBackInvokeOnBackButtonClick(needBackInvokeOnBackButtonClick) {}
 
     std::function<void()> OnBackButtonClick;

@@ -35,17 +35,23 @@ TextComponent* LabelOf(const Handle<VaneAnimatedButton>& button) {
 }
 } // namespace
 
-TextComponent* VanePopupView::Button1Text() const { return LabelOf(_button1); }
-TextComponent* VanePopupView::Button2Text() const { return LabelOf(_button2); }
+TextComponent* VanePopupView::Button1Text() const {
+    return LabelOf(_button1);
+}
+TextComponent* VanePopupView::Button2Text() const {
+    return LabelOf(_button2);
+}
 
 void VanePopupView::SetButton1Listener(std::function<void()> onClick) {
     _button1Click.Reset();
-    if (VaneAnimatedButton* b = _button1.Get(); b && onClick) _button1Click = b->onClick().Subscribe(std::move(onClick));
+    if (VaneAnimatedButton* b = _button1.Get(); b && onClick)
+        _button1Click = b->onClick().Subscribe(std::move(onClick));
 }
 
 void VanePopupView::SetButton2Listener(std::function<void()> onClick) {
     _button2Click.Reset();
-    if (VaneAnimatedButton* b = _button2.Get(); b && onClick) _button2Click = b->onClick().Subscribe(std::move(onClick));
+    if (VaneAnimatedButton* b = _button2.Get(); b && onClick)
+        _button2Click = b->onClick().Subscribe(std::move(onClick));
 }
 
 void VanePopupView::OnUnsubscribe() {

@@ -16,17 +16,16 @@
 #include "ui/gallery/main/GalleryPages.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <map>
 #include <vector>
-#include <algorithm>
 
 using namespace Corvane;
 namespace Tools = Corvane::Tallyrun::Tools;
@@ -90,9 +89,10 @@ public:
 
 // Builds `page` into the current scene over the gallery's services.
 Base::Result<void, Tools::ProgramFailure> BuildPage(const Gallery::GalleryPage& page, GalleryScene& scene,
-                                                    const Tools::ProgramRun& run, const PageOptions& options) {
-    const Gallery::GalleryPageRun pageRun{scene.Localization.Services.Controller, run.Assets, run.Headless, run.Out,
-                                          options};
+                                                    const Tools::ProgramRun& run,
+                                                    const PageOptions& options) {
+    const Gallery::GalleryPageRun pageRun{scene.Localization.Services.Controller, run.Assets, run.Headless,
+                                          run.Out, options};
     auto built = page.Build(pageRun);
     if (!built) {
         return Base::Fail(Tools::ProgramFailure::WorkFailed, built.Error().message);
@@ -104,8 +104,9 @@ Base::Result<void, Tools::ProgramFailure> BuildPage(const Gallery::GalleryPage& 
 // One instruction per page: showing a page hides the last one and builds
 // it in the current language; the gallery's own objects (the camera, the
 // event system, the tool) stay.
-void StartScreencast(const Gallery::GalleryPageRegistry& pages, GalleryScene& scene, const Tools::ProgramRun& run,
-                     const PageOptions& options, const nlohmann::json& parameters, ScreencastOutcome& outcome) {
+void StartScreencast(const Gallery::GalleryPageRegistry& pages, GalleryScene& scene,
+                     const Tools::ProgramRun& run, const PageOptions& options,
+                     const nlohmann::json& parameters, ScreencastOutcome& outcome) {
     Engine::Gamehost& host = Engine::Gamehost::Current();
     auto keep = std::make_shared<std::vector<Engine::GameObject*>>(host.GetRootGameObjects());
     auto retired = std::make_shared<std::vector<std::shared_ptr<void>>>();
@@ -114,7 +115,8 @@ void StartScreencast(const Gallery::GalleryPageRegistry& pages, GalleryScene& sc
     keep->push_back(tool);
     auto* caster = tool->AddComponent<Platform::ScreenCaster>();
     auto iterator = std::make_shared<Platform::IteratorMockLocal>();
-    auto* watcher = Engine::GameObject::Create("ScreencastWatcher", nullptr)->AddComponent<ScreencastWatcher>();
+    auto* watcher =
+        Engine::GameObject::Create("ScreencastWatcher", nullptr)->AddComponent<ScreencastWatcher>();
     keep->push_back(watcher->gameObject());
     watcher->Caster = caster;
     watcher->Iterator = iterator;
@@ -127,7 +129,9 @@ void StartScreencast(const Gallery::GalleryPageRegistry& pages, GalleryScene& sc
         instruction.Name = "{0}";
         instruction.AdbFilterName = page;
         instruction.List.emplace({std::any(page)});
-        instruction.GetScreenName = [](const std::any& element) { return std::any_cast<std::string>(element); };
+        instruction.GetScreenName = [](const std::any& element) {
+            return std::any_cast<std::string>(element);
+        };
         instruction.ActivateObject = [&shown, &scene, &run, &options, &outcome, &host, keep, retired, built,
                                       page](const std::any&) {
             // The last page is hidden, not destroyed: its running animations
@@ -177,7 +181,8 @@ std::string Examples(const Gallery::GalleryPageRegistry& pages) {
             text += "  tallyrun-uigallery --page " + page.Name + " " + page.Example + "\n";
         }
     }
-    return text + R"(  tallyrun-uigallery --headless --screencast '{"screencaster":"on","mode":"locale","localizations":"en,ar","screens":"all"}'
+    return text +
+           R"(  tallyrun-uigallery --headless --screencast '{"screencaster":"on","mode":"locale","localizations":"en,ar","screens":"all"}'
 
 )";
 }
@@ -203,7 +208,8 @@ int main(int argc, char** argv) {
     program.Name = "tallyrun-uigallery";
     program.Summary = "Shows a page of the UI kits: in a window, or offscreen with --headless.";
     program.WindowTitle = "Tallyrun UI gallery";
-    program.Notes = Examples(pages) + R"(--screencast shows every page in turn in each language of "localizations"
+    program.Notes =
+        Examples(pages) + R"(--screencast shows every page in turn in each language of "localizations"
 ("all": every language of the texts) and saves each as a JPEG under
 Screencast_<dd-MM-yyyy-HH-mm>/ in the current folder ("mode" "locale": a
 folder per language, "screen": a folder per page, "none": one folder),
@@ -256,7 +262,8 @@ packed into Screencast_<dd-MM-yyyy-HH-mm>.zip; "screens" names the pages
         scene->Localization = Gallery::StartLocalization(run.Assets, language);
         const auto& texts = *scene->Localization.Services.Controller;
         if (const std::string shown = texts.GetActual(); !SameLanguage(shown, language)) {
-            run.Err << program.Name << ": no texts in the language " << language << "; showing " << shown << '\n';
+            run.Err << program.Name << ": no texts in the language " << language << "; showing " << shown
+                    << '\n';
         }
         // Every page runs on the game's themes; the sound device opens only
         // for the page that plays.

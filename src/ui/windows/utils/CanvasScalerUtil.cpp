@@ -17,8 +17,10 @@ void CanvasScalerUtil::DescribeCopy(Engine::CopyDescription<CanvasScalerUtil>& d
 }
 
 void CanvasScalerUtil::FindParts() {
-    if (!_windowsManager) _windowsManager = GetComponent<WindowsManager>();
-    if (!_canvasScaler) _canvasScaler = GetComponent<Engine::CanvasScaler>();
+    if (!_windowsManager)
+        _windowsManager = GetComponent<WindowsManager>();
+    if (!_canvasScaler)
+        _canvasScaler = GetComponent<Engine::CanvasScaler>();
 }
 
 void CanvasScalerUtil::Awake() {
@@ -42,11 +44,13 @@ Engine::Vector2 CanvasScalerUtil::DefaultReferenceResolution() const {
 
 void CanvasScalerUtil::ApplyDefaultReferenceResolution() {
     FindParts();
-    if (_canvasScaler) _canvasScaler->SetReferenceResolution(DefaultReferenceResolution());
+    if (_canvasScaler)
+        _canvasScaler->SetReferenceResolution(DefaultReferenceResolution());
 }
 
 void CanvasScalerUtil::ApplyDynamicReferenceResolution(float) {
-    if (!_canvasScaler) FindParts();
+    if (!_canvasScaler)
+        FindParts();
 }
 
 } // namespace Corvane::VaneUI

@@ -1,8 +1,8 @@
 #include "ui/windows/utils/CenterRectTransform.h"
 
-#include <cmath>
-
 #include "engine/RectTransform.h"
+
+#include <cmath>
 
 namespace Corvane::VaneUI {
 
@@ -13,21 +13,25 @@ void CenterRectTransform::DescribeCopy(Engine::CopyDescription<CenterRectTransfo
 }
 
 void CenterRectTransform::Center() {
-    if (!_topBorder || !_bottomBorder) return;
+    if (!_topBorder || !_bottomBorder)
+        return;
     const float a = _topBorder->anchoredPosition().y;
     const float b = _bottomBorder->anchoredPosition().y;
-    if (std::abs(a - _previousTop) < 0.01f && std::abs(b - _previousBottom) < 0.01f) return;
+    if (std::abs(a - _previousTop) < 0.01f && std::abs(b - _previousBottom) < 0.01f)
+        return;
     _previousTop = a;
     _previousBottom = b;
     Engine::RectTransform* rect = rectTransform();
     auto* parent = dynamic_cast<Engine::RectTransform*>(transform()->parent());
-    if (!parent) return;
+    if (!parent)
+        return;
     const float height = parent->rect().height;
     const float lower = b + height * _bottomBorder->anchorMin().y +
                         _bottomBorder->rect().height * (1 - _bottomBorder->pivot().y);
     const float upper =
         a + height * _topBorder->anchorMax().y - _topBorder->rect().height * (1 - _topBorder->pivot().y);
-    rect->SetAnchoredPosition({rect->anchoredPosition().x, lower + (upper - lower) / 2 - height * rect->anchorMin().y});
+    rect->SetAnchoredPosition(
+        {rect->anchoredPosition().x, lower + (upper - lower) / 2 - height * rect->anchorMin().y});
 }
 
 } // namespace Corvane::VaneUI

@@ -4,6 +4,8 @@
 
 namespace Corvane::VaneUI {
 
-void EmptyGraphic::PopulateMesh(Engine::VertexHelper& vh) const { vh.Clear(); }
+void EmptyGraphic::PopulateMesh(Engine::VertexHelper& vh) const {
+    vh.Clear();
+}
 
 } // namespace Corvane::VaneUI

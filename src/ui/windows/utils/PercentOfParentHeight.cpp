@@ -16,29 +16,37 @@ void PercentOfParentHeight::DescribeCopy(Engine::CopyDescription<PercentOfParent
 }
 
 void PercentOfParentHeight::SetPercent(float value) {
-    if (value == _percent) return;
+    if (value == _percent)
+        return;
     _percent = value;
     Place();
 }
 
 void PercentOfParentHeight::SetPercentOnLandscape(float value) {
-    if (value == _percentOnLandscape) return;
+    if (value == _percentOnLandscape)
+        return;
     _percentOnLandscape = value;
     Place();
 }
 
 void PercentOfParentHeight::SetChangeOnLandscape(bool value) {
-    if (value == _changeOnLandscape) return;
+    if (value == _changeOnLandscape)
+        return;
     _changeOnLandscape = value;
-    if (!value) _orientationSubscription.Reset();
+    if (!value)
+        _orientationSubscription.Reset();
     Place();
 }
 
 void PercentOfParentHeight::Follow() {
-    if (_orientationSubscription.Active()) return;
-    if (!_windowsManager) _windowsManager = GetComponentInParent<IWindowsManager>();
-    if (!_windowsManager) return;
-    _orientationSubscription = _windowsManager->OrientationChanged().Subscribe([this](VaneScreenOrientation) { Place(); });
+    if (_orientationSubscription.Active())
+        return;
+    if (!_windowsManager)
+        _windowsManager = GetComponentInParent<IWindowsManager>();
+    if (!_windowsManager)
+        return;
+    _orientationSubscription =
+        _windowsManager->OrientationChanged().Subscribe([this](VaneScreenOrientation) { Place(); });
 }
 
 void PercentOfParentHeight::Place() {
@@ -56,10 +64,12 @@ void PercentOfParentHeight::Place() {
     }
     Engine::RectTransform* rect = rectTransform();
     auto* parent = dynamic_cast<Engine::RectTransform*>(transform()->parent());
-    if (!parent) return;
+    if (!parent)
+        return;
     const float height = parent->rect().height;
     float y = percent * height / 100.0f;
-    if (_safeArea && _safeArea->IsApplied() && _safeArea->Bottom()) y += _safeArea->Bottom()->rect().height;
+    if (_safeArea && _safeArea->IsApplied() && _safeArea->Bottom())
+        y += _safeArea->Bottom()->rect().height;
     rect->SetAnchoredPosition({rect->anchoredPosition().x, y - height * rect->anchorMin().y});
 }
 

@@ -27,7 +27,8 @@ Engine::Routine StopAfter(RawImageUtils* owner, float seconds, bool isRealtime) 
 }
 
 void SetActive(Engine::GameObject* go, bool value) {
-    if (go) go->SetActive(value);
+    if (go)
+        go->SetActive(value);
 }
 
 } // namespace
@@ -41,11 +42,13 @@ void RawImageUtils::Setup(Engine::RawImage* rawImage, Engine::Camera* camera, En
 }
 
 bool RawImageUtils::Initialize() {
-    if (_textureScaleFactor <= 0 || !_rawImage || !_targetCamera) return false;
+    if (_textureScaleFactor <= 0 || !_rawImage || !_targetCamera)
+        return false;
     const Engine::Rect rect = _rawImage->rectTransform()->rect();
     const int width = static_cast<int>(rect.width * _textureScaleFactor);
     const int height = static_cast<int>(rect.height * _textureScaleFactor);
-    if (height <= 3 || width <= 3) return false;
+    if (height <= 3 || width <= 3)
+        return false;
     Engine::RenderTexture* current = _targetCamera->targetTexture();
     if (!current || current->width() != width || current->height() != height) {
         auto texture = Engine::RenderTexture::Create(width, height);
@@ -60,14 +63,16 @@ bool RawImageUtils::Initialize() {
 }
 
 void RawImageUtils::StartRender() {
-    if (!Initialize()) return;
+    if (!Initialize())
+        return;
     SetActive(_rawImage->gameObject(), true);
     SetActive(_targetCameraRoot, true);
     _targetCamera->Render();
 }
 
 void RawImageUtils::StopRender() {
-    if (_rawImage) SetActive(_rawImage->gameObject(), false);
+    if (_rawImage)
+        SetActive(_rawImage->gameObject(), false);
     SetActive(_targetCameraRoot, false);
 }
 

@@ -15,11 +15,13 @@ void SafeAreaContent::DescribeCopy(Engine::CopyDescription<SafeAreaContent>& d) 
 }
 
 void SafeAreaContent::Start() {
-    if (!_manualApply) ApplyForce();
+    if (!_manualApply)
+        ApplyForce();
 }
 
 void SafeAreaContent::LateUpdate() {
-    if (!_measure.IsInitialized() || !_measure.DeviceChanged()) return;
+    if (!_measure.IsInitialized() || !_measure.DeviceChanged())
+        return;
     if (_measure.IsStale()) {
         // A resized window: the height kept from the old screen would stand
         // past the new one's edges (a tablet's in a phone-sized window).
@@ -28,7 +30,8 @@ void SafeAreaContent::LateUpdate() {
         StretchOverParent();
         _measure.Forget();
         StopCoroutine(_delayed);
-        _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { ApplyForce(); }, 1);
+        _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(
+            this, [this] { ApplyForce(); }, 1);
         return;
     }
     Apply();
@@ -36,7 +39,8 @@ void SafeAreaContent::LateUpdate() {
 
 void SafeAreaContent::Apply(bool force) {
     Engine::RectTransform* rect = rectTransform();
-    if (!_measure.Measure(rect->rect().size())) return;
+    if (!_measure.Measure(rect->rect().size()))
+        return;
     const Engine::Vector2 size = _measure.Oriented();
     _measure.TakeArea(force);
     const Engine::Rect scaled = Utils::ScreenUtils::ScaledSafeArea(Engine::Rect{0, 0, size.x, size.y});
@@ -70,12 +74,14 @@ void SafeAreaContent::Apply(bool force) {
 }
 
 void SafeAreaContent::OnRotate(VaneScreenOrientation newOrientation) {
-    if (newOrientation == _currentOrientation) return;
+    if (newOrientation == _currentOrientation)
+        return;
     _currentOrientation = newOrientation;
     _measure.SwapSides();
     StretchOverParent();
     StopCoroutine(_delayed);
-    _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(this, [this] { ApplyForce(); }, 1);
+    _delayed = Extensions::GamehostEngineComponentExt::DelayFrames(
+        this, [this] { ApplyForce(); }, 1);
 }
 
 void SafeAreaContent::StretchOverParent() {

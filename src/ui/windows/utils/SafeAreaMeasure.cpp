@@ -6,11 +6,14 @@
 namespace Corvane::VaneUI {
 
 namespace {
-bool ScreenIsPortrait() { return Engine::Screen::width() < Engine::Screen::height(); }
+bool ScreenIsPortrait() {
+    return Engine::Screen::width() < Engine::Screen::height();
+}
 } // namespace
 
 bool SafeAreaMeasure::Measure(Engine::Vector2 size) {
-    if (_isInitialized) return true;
+    if (_isInitialized)
+        return true;
     _isInitialized = true;
     _size = size;
     _measuredInPortrait = ScreenIsPortrait();

@@ -1,8 +1,5 @@
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -17,6 +14,9 @@
 #include "ui/windows/widgets/FragmentsSlicer.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Corvane::VaneUI::Wallet {
 
 namespace {
@@ -25,7 +25,9 @@ using Engine::Vector2;
 using Engine::Vector3;
 namespace Animations = Widgets::Constants::Animations;
 
-bool IsRightToLeft(const VaneWalletData* data) { return data && data->Localization && data->Localization->IsArabic(); }
+bool IsRightToLeft(const VaneWalletData* data) {
+    return data && data->Localization && data->Localization->IsArabic();
+}
 
 void SetScale(Engine::RectTransform* rect, float scale) {
     if (rect) {
@@ -95,7 +97,9 @@ void VaneRewardBadgeBehaviour::OnClick() {
     }
 }
 
-Vector2 VaneRewardBadgeBehaviour::GetSize() const { return SizeOf(RootRect.Get()); }
+Vector2 VaneRewardBadgeBehaviour::GetSize() const {
+    return SizeOf(RootRect.Get());
+}
 
 float VaneRewardBadgeBehaviour::GetAmountWidth(const LayoutSettings& settings, Vector2 textSize) {
     const float w = textSize.x + 2.0f * static_cast<float>(settings.AmountBadgePaddings);
@@ -177,8 +181,9 @@ Engine::Sequence VaneRewardBadgeBehaviour::ShowItemSequence(bool showAdBadge) {
     if (adBadge && AdBadgeRect.Get() && AdBadgeCanvasGroup.Get()) {
         sequence.Insert(a.AdBadgeShowDelay, T::LocalScale(AdBadgeRect.Get(), 1.0f, a.AdBadgeShowDuration)
                                                 .SetEase(Animations::AdBadgeScaleCurve()));
-        sequence.Insert(a.AdBadgeShowDelay,
-                        T::Alpha(AdBadgeCanvasGroup.Get(), 1, a.AdBadgeShowDuration).SetEase(Animations::DefaultCurve()));
+        sequence.Insert(
+            a.AdBadgeShowDelay,
+            T::Alpha(AdBadgeCanvasGroup.Get(), 1, a.AdBadgeShowDuration).SetEase(Animations::DefaultCurve()));
     }
     const bool withAdBadge = showAdBadge && _data && _data->RewardedEnable;
     const Engine::Handle<VaneRewardBadgeBehaviour> self(this);
@@ -229,12 +234,8 @@ Engine::Sequence VaneRewardBadgeBehaviour::MoveUpSequence() {
 std::array<Vector3, 6> VaneRewardBadgeBehaviour::CreatePoints(Vector3 s, Vector3 c, Vector3 t) {
     const Vector3 up{0, 1, 0};
     const Vector3 left{-1, 0, 0};
-    return {c,
-            s + up * ((c.x - s.x) / 2),
-            c + left * ((c.y - s.y) / 2),
-            t,
-            c + left * ((c.x - t.x) / 2),
-            t + up * ((c.y - t.y) / 2) + left * ((c.x - t.x) / 2)};
+    return {c, s + up * ((c.x - s.x) / 2),   c + left * ((c.y - s.y) / 2),
+            t, c + left * ((c.x - t.x) / 2), t + up * ((c.y - t.y) / 2) + left * ((c.x - t.x) / 2)};
 }
 
 Engine::Sequence VaneRewardBadgeBehaviour::MoveToTargetSequence(VaneWalletChipsBehaviour& chip) {
@@ -251,7 +252,8 @@ Engine::Sequence VaneRewardBadgeBehaviour::MoveToTargetSequence(VaneWalletChipsB
         const Vector3 c = IsRightToLeft(_data.get()) ? corners[1] : corners[2];
         const auto points = CreatePoints(root->position(), c, chipIcon->transform()->position());
         const float d = a.MoveToChipsDuration;
-        sequence.Insert(0, T::PathPosition(root, {points.begin(), points.end()}, d, 10).SetEase(Engine::Ease::InSine));
+        sequence.Insert(
+            0, T::PathPosition(root, {points.begin(), points.end()}, d, 10).SetEase(Engine::Ease::InSine));
         sequence.Insert(0, T::AnchoredPosition(content, {0, 0}, d).SetEase(Animations::DefaultCurve()));
         const Vector2 mine = Icon.Get() ? SizeOf(Icon.Get()->rectTransform()) : Vector2{1, 1};
         const Vector2 theirs = SizeOf(chipIcon->rectTransform());
@@ -287,7 +289,8 @@ Engine::Sequence VaneRewardBadgeBehaviour::DoubleAmountSequence(std::function<vo
     Engine::TextComponent* text = AmountText.Get();
     Vector2 target = plate ? plate->sizeDelta() : Vector2{};
     if (const LayoutSettings* s = Settings(); s && plate && text && _formatter) {
-        const float w = GetAmountWidth(*s, text->GetPreferredValues(_formatter->GetAmountLocalized(to, true)));
+        const float w =
+            GetAmountWidth(*s, text->GetPreferredValues(_formatter->GetAmountLocalized(to, true)));
         if (w > text->rectTransform()->rect().width) {
             target.x = w;
             text->SetEnableAutoSizing(true);
@@ -296,7 +299,8 @@ Engine::Sequence VaneRewardBadgeBehaviour::DoubleAmountSequence(std::function<vo
     }
     for (Engine::RectTransform* rect : {ContentRect.Get(), RootRect.Get()}) {
         if (rect) {
-            sequence.Insert(a.DoubleDelay, T::LocalScale(rect, a.DoubleMaxScale, a.DoubleDuration).SetEase(curve));
+            sequence.Insert(a.DoubleDelay,
+                            T::LocalScale(rect, a.DoubleMaxScale, a.DoubleDuration).SetEase(curve));
         }
     }
     const float back = a.DoubleDelay + a.DoubleDuration + a.DoubleBackDelay;
@@ -360,7 +364,8 @@ std::optional<Engine::Sequence> VaneRewardBadgeBehaviour::GetHideAdsBadgeSequenc
                                .SetEase(Animations::AdBadgeScaleCurve()));
     }
     if (auto* group = AdBadgeCanvasGroup.Get()) {
-        sequence.Insert(0, T::Alpha(group, 0, Animation.AdBadgeShowDuration).SetEase(Animations::DefaultCurve()));
+        sequence.Insert(
+            0, T::Alpha(group, 0, Animation.AdBadgeShowDuration).SetEase(Animations::DefaultCurve()));
     }
     const Engine::Handle<VaneRewardBadgeBehaviour> self(this);
     sequence.OnKill([self] {
@@ -372,6 +377,8 @@ std::optional<Engine::Sequence> VaneRewardBadgeBehaviour::GetHideAdsBadgeSequenc
     return sequence;
 }
 
-void VaneRewardBadgeBehaviour::HideAdsBadgeImmediately() { SetAlpha(AdBadgeCanvasGroup.Get(), 0); }
+void VaneRewardBadgeBehaviour::HideAdsBadgeImmediately() {
+    SetAlpha(AdBadgeCanvasGroup.Get(), 0);
+}
 
 } // namespace Corvane::VaneUI::Wallet

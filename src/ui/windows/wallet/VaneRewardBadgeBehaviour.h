@@ -1,11 +1,5 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -14,6 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "l10n/ProjectFontStyle.h"
 #include "ui/windows/wallet/VaneWalletData.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
@@ -123,7 +123,8 @@ public:
     void SetButtonInteractable(bool adsEnable);
     static float GetAmountWidth(const LayoutSettings& settings, Engine::Vector2 textSize);
     // S to C with handles 2 and 3, then C to T with handles 5 and 6.
-    static std::array<Engine::Vector3, 6> CreatePoints(Engine::Vector3 s, Engine::Vector3 c, Engine::Vector3 t);
+    static std::array<Engine::Vector3, 6> CreatePoints(Engine::Vector3 s, Engine::Vector3 c,
+                                                       Engine::Vector3 t);
 
     const std::shared_ptr<VaneWalletData>& Data() const { return _data; }
     int Index() const { return _index; }

@@ -1,8 +1,5 @@
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 
-#include <algorithm>
-#include <string>
-
 #include "base/EnumNames.h"
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
@@ -17,11 +14,16 @@
 #include "ui/windows/widgets/FragmentsSlicer.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Corvane::VaneUI::Wallet {
 
 namespace {
 
-bool IsRightToLeft(const VaneWalletData& data) { return data.Localization && data.Localization->IsArabic(); }
+bool IsRightToLeft(const VaneWalletData& data) {
+    return data.Localization && data.Localization->IsArabic();
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ void VaneWalletChipsBehaviour::Initialize(std::shared_ptr<VaneWalletData> data,
 }
 
 VaneWalletLayoutType VaneWalletChipsBehaviour::GetWalletLayout(float fullscreenWidth) const {
-    return fullscreenWidth >= LargeItemScreenWidth ? VaneWalletLayoutType::Large : VaneWalletLayoutType::Medium;
+    return fullscreenWidth >= LargeItemScreenWidth ? VaneWalletLayoutType::Large
+                                                   : VaneWalletLayoutType::Medium;
 }
 
 const VaneWalletChipsBehaviour::LayoutSettings* VaneWalletChipsBehaviour::ActualLayoutSettings() const {
@@ -124,10 +127,12 @@ void VaneWalletChipsBehaviour::UpdateLayout() {
     if (auto* icon = Icon.Get()) {
         icon->rectTransform()->SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Left, s->Paddings.x,
                                                              s->IconSize.x);
-        icon->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, s->IconSize.y);
+        icon->rectTransform()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical,
+                                                         s->IconSize.y);
     }
     Engine::RectTransform* textRect = text->rectTransform();
-    textRect->SetOffsetMin({s->Paddings.x + s->IconSize.x + static_cast<float>(s->Space), textRect->offsetMin().y});
+    textRect->SetOffsetMin(
+        {s->Paddings.x + s->IconSize.x + static_cast<float>(s->Space), textRect->offsetMin().y});
     textRect->SetOffsetMax({-s->Paddings.y, textRect->offsetMax().y});
     text->SetEnableAutoSizing(true);
     root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, WidthFor(*s, p));
@@ -155,11 +160,13 @@ Engine::Sequence VaneWalletChipsBehaviour::AddAmountSequence(bool isDouble) {
         const float sign = IsRightToLeft(*_data) ? -1.0f : 1.0f;
         const auto& curve = Widgets::Constants::Animations::DefaultCurve();
         Engine::Transform* t = icon->transform();
-        sequence.Append(Engine::Tweens::LocalScale(t, Engine::Vector3{sign * Animation.IconScale, Animation.IconScale, 1},
-                                                   Animation.IconScaleDuration)
-                            .SetEase(curve));
         sequence.Append(
-            Engine::Tweens::LocalScale(t, Engine::Vector3{sign, 1, 1}, Animation.IconScaleDuration).SetEase(curve));
+            Engine::Tweens::LocalScale(t, Engine::Vector3{sign * Animation.IconScale, Animation.IconScale, 1},
+                                       Animation.IconScaleDuration)
+                .SetEase(curve));
+        sequence.Append(
+            Engine::Tweens::LocalScale(t, Engine::Vector3{sign, 1, 1}, Animation.IconScaleDuration)
+                .SetEase(curve));
     }
     const Engine::Handle<VaneWalletChipsBehaviour> self(this);
     for (std::size_t i = 0; i < fragments.size(); ++i) {
@@ -171,7 +178,8 @@ Engine::Sequence VaneWalletChipsBehaviour::AddAmountSequence(bool isDouble) {
             }
             chip->UpdateTextWithCustomValue(value);
             if (chip->_index == 0) {
-                Tallyrun::Sound::PlaybackController::PlaySound(Widgets::Constants::Sounds::CoinCollectSoundId);
+                Tallyrun::Sound::PlaybackController::PlaySound(
+                    Widgets::Constants::Sounds::CoinCollectSoundId);
             }
         });
     }
@@ -184,7 +192,8 @@ Engine::Sequence VaneWalletChipsBehaviour::AddAmountSequence(bool isDouble) {
     return sequence;
 }
 
-std::pair<Engine::Sequence, bool> VaneWalletChipsBehaviour::UpdateSizeSequence(float duration, bool isDouble) {
+std::pair<Engine::Sequence, bool> VaneWalletChipsBehaviour::UpdateSizeSequence(float duration,
+                                                                               bool isDouble) {
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());
     sequence.SetId(gameObject());

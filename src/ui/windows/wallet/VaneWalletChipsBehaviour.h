@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "l10n/ProjectFontStyle.h"
 #include "ui/windows/wallet/VaneWalletData.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine {
 class Image;
@@ -69,8 +69,9 @@ public:
     Engine::Handle<Engine::Image> Background;
     Engine::Handle<Engine::Image> Shadow;
 
-    void Initialize(std::shared_ptr<VaneWalletData> data, std::shared_ptr<UiElements::IAmountFormatter> formatter,
-                    float fullscreenWidth, int index);
+    void Initialize(std::shared_ptr<VaneWalletData> data,
+                    std::shared_ptr<UiElements::IAmountFormatter> formatter, float fullscreenWidth,
+                    int index);
     VaneWalletLayoutType GetWalletLayout(float fullscreenWidth) const;
     Engine::Vector2 GetSize() const;
     // The old balance, or the new one with `showResultAmount`.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "l10n/api/NoLocalization.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "base/EnumNames.h"
-#include "l10n/api/NoLocalization.h"
-#include "ui/windows/widgets/VaneWidgetId.h"
 
 namespace Corvane::Engine {
 class Sprite;
@@ -57,16 +57,16 @@ struct VaneWalletData {
     // The current balance; negative when it is not available.
     using UpdateAmount = std::function<int(const VaneWalletData&)>;
 
-    VaneWalletData(std::shared_ptr<const Widgets::VaneWidgetId> id, std::shared_ptr<Engine::Sprite> icon, int startAmount, int amount,
-                   std::shared_ptr<VaneWalletAnalyticsData> analyticsData)
+    VaneWalletData(std::shared_ptr<const Widgets::VaneWidgetId> id, std::shared_ptr<Engine::Sprite> icon,
+                   int startAmount, int amount, std::shared_ptr<VaneWalletAnalyticsData> analyticsData)
         : Id(std::move(id)), Icon(std::move(icon)), StartAmount(startAmount), Amount(amount),
           AnalyticsData(std::move(analyticsData)) {}
-    VaneWalletData(std::shared_ptr<const Widgets::VaneWidgetId> id, std::shared_ptr<Engine::Sprite> icon, int startAmount, int amount,
-                   bool rewardedEnable, CollectReward walletCollectReward, UpdateAmount updateAmountRequest,
-                   std::shared_ptr<VaneWalletAnalyticsData> analyticsData)
-        : Id(std::move(id)), Icon(std::move(icon)), StartAmount(startAmount), Amount(amount), RewardedEnable(rewardedEnable),
-          WalletCollectReward(std::move(walletCollectReward)), UpdateAmountRequest(std::move(updateAmountRequest)),
-          AnalyticsData(std::move(analyticsData)) {}
+    VaneWalletData(std::shared_ptr<const Widgets::VaneWidgetId> id, std::shared_ptr<Engine::Sprite> icon,
+                   int startAmount, int amount, bool rewardedEnable, CollectReward walletCollectReward,
+                   UpdateAmount updateAmountRequest, std::shared_ptr<VaneWalletAnalyticsData> analyticsData)
+        : Id(std::move(id)), Icon(std::move(icon)), StartAmount(startAmount), Amount(amount),
+          RewardedEnable(rewardedEnable), WalletCollectReward(std::move(walletCollectReward)),
+          UpdateAmountRequest(std::move(updateAmountRequest)), AnalyticsData(std::move(analyticsData)) {}
 
     bool IsShown() const { return Amount >= 1; }
     // Credits the bonus through the owner and marks it earned.

@@ -1,7 +1,5 @@
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
 
-#include <algorithm>
-
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -16,6 +14,8 @@
 #include "ui/windows/wallet/WalletRows.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 
+#include <algorithm>
+
 namespace Corvane::VaneUI::Wallet {
 
 namespace {
@@ -23,7 +23,9 @@ namespace {
 namespace T = Engine::Tweens;
 namespace Animations = Widgets::Constants::Animations;
 
-float Height(const Engine::RectTransform* rect) { return rect ? rect->rect().height : 0; }
+float Height(const Engine::RectTransform* rect) {
+    return rect ? rect->rect().height : 0;
+}
 
 } // namespace
 
@@ -159,8 +161,8 @@ void VaneWalletsCollectScreenController::CreateWallets() {
         copy->SetActive(true);
         auto* badge = copy->GetComponent<VaneRewardBadgeBehaviour>();
         badge->Initialize(
-            pair.Data, [this](VaneRewardBadgeBehaviour& b) { OnRewardedBadgeClick(b); }, card.AmountFormatter, k,
-            _isAdsEnable);
+            pair.Data, [this](VaneRewardBadgeBehaviour& b) { OnRewardedBadgeClick(b); }, card.AmountFormatter,
+            k, _isAdsEnable);
         if (const auto& analytics = pair.Data->AnalyticsData) {
             analytics->WalletScreenPosition = k + 1;
             if (card.AnalyticsData) {
@@ -188,16 +190,17 @@ void VaneWalletsCollectScreenController::UpdateWidgetsLayout() {
         return;
     }
     const auto& s = *_actualLayoutSettings;
-    const float y = WalletRows::Place(_rowInstances, _badges.size(), s.ElementsPerRow, s.Space,
-                                      [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
-                                          VaneRewardBadgeBehaviour* badge = _badges[i].Get();
-                                          if (!badge) {
-                                              return nullptr;
-                                          }
-                                          badge->transform()->SetParent(row, false);
-                                          badge->UpdateLayout(s.LayoutType);
-                                          return badge->RootRect.Get();
-                                      });
+    const float y =
+        WalletRows::Place(_rowInstances, _badges.size(), s.ElementsPerRow, s.Space,
+                          [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
+                              VaneRewardBadgeBehaviour* badge = _badges[i].Get();
+                              if (!badge) {
+                                  return nullptr;
+                              }
+                              badge->transform()->SetParent(row, false);
+                              badge->UpdateLayout(s.LayoutType);
+                              return badge->RootRect.Get();
+                          });
     if (auto* items = view->ItemsParent.Get()) {
         items->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, y);
     }
@@ -276,7 +279,8 @@ Engine::Sequence VaneWalletsCollectScreenController::ShowRewardBadgesSequence() 
     Engine::Sequence sequence = NewViewSequence();
     for (std::size_t i = 0; i < _badges.size(); ++i) {
         if (auto* badge = _badges[i].Get()) {
-            sequence.Insert(view->Animation.ScaleDelay + static_cast<float>(i) * view->Animation.ScaleStepDelay,
+            sequence.Insert(view->Animation.ScaleDelay +
+                                static_cast<float>(i) * view->Animation.ScaleStepDelay,
                             badge->ShowItemSequence(_isAdsEnable));
         }
     }
@@ -313,9 +317,13 @@ void VaneWalletsCollectScreenController::OnSubscribe() {
     Manager()->SetOnEscape([] {});
 }
 
-void VaneWalletsCollectScreenController::OnUnsubscribe() { Manager()->SetOnEscape(nullptr); }
+void VaneWalletsCollectScreenController::OnUnsubscribe() {
+    Manager()->SetOnEscape(nullptr);
+}
 
-void VaneWalletsCollectScreenController::AfterHide() { InternalUnsubscribe(); }
+void VaneWalletsCollectScreenController::AfterHide() {
+    InternalUnsubscribe();
+}
 
 void VaneWalletsCollectScreenController::OnUnload() {
     InternalUnsubscribe();
@@ -341,9 +349,8 @@ void VaneWalletsCollectScreenController::InternalSubscribe() {
     if (_isInternalSubscribed) {
         return;
     }
-    _orientation = Manager()->OrientationChanged().Subscribe([this](VaneScreenOrientation) {
-        CustomOrientationChanged();
-    });
+    _orientation = Manager()->OrientationChanged().Subscribe(
+        [this](VaneScreenOrientation) { CustomOrientationChanged(); });
     VaneWalletsCollectScreenView* view = View();
     if (_data.Data && _data.Data->EnableForceAnimationKillLogic && view) {
         if (auto* button = view->ForceQuitButton.Get()) {
@@ -365,7 +372,8 @@ void VaneWalletsCollectScreenController::InternalUnsubscribe() {
 float VaneWalletsCollectScreenController::ButtonFadeDuration() const {
     // The view may already be gone when a kill step runs at teardown.
     const VaneWalletsCollectScreenView* view = View();
-    return view ? view->Animation.ButtonFadeDuration : VaneWalletsCollectScreenView::AnimationParams{}.ButtonFadeDuration;
+    return view ? view->Animation.ButtonFadeDuration
+                : VaneWalletsCollectScreenView::AnimationParams{}.ButtonFadeDuration;
 }
 
 void VaneWalletsCollectScreenController::HideWinScreenButtons() {
@@ -386,7 +394,8 @@ void VaneWalletsCollectScreenController::ShowWinScreenButtons() {
 
 void VaneWalletsCollectScreenController::OnRewardedBadgeClick(VaneRewardBadgeBehaviour& badge) {
     const auto& wallet = badge.Data();
-    if (!_isAdsEnable || !wallet || !wallet->RewardedEnable || wallet->IsRewardedCollected || _isRewardedRequested) {
+    if (!_isAdsEnable || !wallet || !wallet->RewardedEnable || wallet->IsRewardedCollected ||
+        _isRewardedRequested) {
         return;
     }
     if (wallet->AnalyticsData && wallet->AnalyticsData->ClickOnReward) {
@@ -401,7 +410,8 @@ void VaneWalletsCollectScreenController::OnRewardedBadgeClick(VaneRewardBadgeBeh
     const Engine::Handle<VaneRewardBadgeBehaviour> handle(&badge);
     card.RewardedData.RewardedManager->GetReward(
         card.RewardedData.RewardedKey,
-        [this, alive, handle](Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
+        [this, alive, handle](Platform::RewardedState state, std::int32_t, const std::string&,
+                              const std::string&) {
             if (!alive.expired()) {
                 OnCallback(handle, state);
             }
@@ -493,7 +503,8 @@ void VaneWalletsCollectScreenController::OnCollectClick() {
         _data.ClickSound();
     }
     for (auto* badge : badges) {
-        if (badge && badge->Data() && badge->Data()->AnalyticsData && badge->Data()->AnalyticsData->ClickOnCollect) {
+        if (badge && badge->Data() && badge->Data()->AnalyticsData &&
+            badge->Data()->AnalyticsData->ClickOnCollect) {
             badge->Data()->AnalyticsData->ClickOnCollect(*badge->Data());
         }
     }

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +8,12 @@
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenData.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenView.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -32,8 +32,9 @@ class VaneRewardBadgeBehaviour;
 // which count up, and then runs the card's completion step exactly once
 // (also when the screen is unloaded before). While it waits the back key
 // does nothing.
-class VaneWalletsCollectScreenController final : public AbstractWindowController<VaneWalletsCollectScreenView>,
-                                                 public IOpen<VaneWalletsCollectScreenData> {
+class VaneWalletsCollectScreenController final
+    : public AbstractWindowController<VaneWalletsCollectScreenView>,
+      public IOpen<VaneWalletsCollectScreenData> {
 public:
     std::string ScreenId() const override;
     void Open(const VaneWalletsCollectScreenData& data) override;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Object.h"
+#include "ui/windows/wallet/VaneWalletsWidgetData.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/Object.h"
-#include "ui/windows/wallet/VaneWalletsWidgetData.h"
 
 namespace Corvane::Engine {
 class RectTransform;

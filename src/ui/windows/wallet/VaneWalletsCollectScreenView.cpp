@@ -1,13 +1,13 @@
 #include "ui/windows/wallet/VaneWalletsCollectScreenView.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "ui/windows/utils/SafeAreaContent.h"
+
+#include <algorithm>
 
 namespace Corvane::VaneUI::Wallet {
 
@@ -35,7 +35,8 @@ void VaneWalletsCollectScreenView::DescribeCopy(Engine::CopyDescription<VaneWall
         .Field(&VaneWalletsCollectScreenView::ButtonPadding);
 }
 
-void VaneWalletsCollectScreenView::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
+void VaneWalletsCollectScreenView::PlayShow(std::function<void()> showLogic,
+                                            std::function<void()> onComplete) {
     if (auto* raycaster = ContentGraphicRaycaster.Get()) {
         raycaster->SetEnabled(false);
     }
@@ -51,7 +52,8 @@ void VaneWalletsCollectScreenView::PlayShow(std::function<void()> showLogic, std
     }
 }
 
-void VaneWalletsCollectScreenView::PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) {
+void VaneWalletsCollectScreenView::PlayHide(std::function<void()> hideLogic,
+                                            std::function<void()> onComplete) {
     if (PlayHideAnimationCallback) {
         PlayHideAnimationCallback(std::move(hideLogic), std::move(onComplete));
         return;
@@ -65,7 +67,8 @@ void VaneWalletsCollectScreenView::PlayHide(std::function<void()> hideLogic, std
 }
 
 VaneWalletLayoutType VaneWalletsCollectScreenView::GetLayoutType(float fullscreenWidth) const {
-    return fullscreenWidth >= LargeItemScreenWidth ? VaneWalletLayoutType::Large : VaneWalletLayoutType::Small;
+    return fullscreenWidth >= LargeItemScreenWidth ? VaneWalletLayoutType::Large
+                                                   : VaneWalletLayoutType::Small;
 }
 
 const VaneWalletsCollectScreenView::LayoutSettings* VaneWalletsCollectScreenView::GetLayoutSettings() const {
@@ -81,7 +84,9 @@ void VaneWalletsCollectScreenView::Subscribe(std::function<void()> onClick) {
     }
 }
 
-void VaneWalletsCollectScreenView::OnUnsubscribe() { _clicks.clear(); }
+void VaneWalletsCollectScreenView::OnUnsubscribe() {
+    _clicks.clear();
+}
 
 void VaneWalletsCollectScreenView::OnRectTransformDimensionsChange() {
     const auto* root = RootRect.Get();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/IWindowView.h"
 #include "ui/windows/wallet/VaneWalletData.h"
+
+#include <functional>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;

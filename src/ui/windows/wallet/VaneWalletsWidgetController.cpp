@@ -1,18 +1,18 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
-#include "ui/windows/wallet/WalletRows.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenController.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenData.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
+#include "ui/windows/wallet/WalletRows.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::VaneUI::Wallet {
 
@@ -43,7 +43,8 @@ std::vector<VaneWalletChipsBehaviour*> VaneWalletsWidgetController::Chips() cons
     return chips;
 }
 
-void VaneWalletsWidgetController::Initialize(std::shared_ptr<Widgets::VaneAbstractWidgetControllerData> data) {
+void VaneWalletsWidgetController::Initialize(
+    std::shared_ptr<Widgets::VaneAbstractWidgetControllerData> data) {
     _data = std::dynamic_pointer_cast<VaneWalletsWidgetData>(data);
     if (!_data || !_data->HasShownWallet()) {
         Hide();
@@ -59,7 +60,9 @@ void VaneWalletsWidgetController::Initialize(std::shared_ptr<Widgets::VaneAbstra
     _isInitialized = true;
 }
 
-bool VaneWalletsWidgetController::GetWidgetStateOnShow() { return _data && _isInitialized; }
+bool VaneWalletsWidgetController::GetWidgetStateOnShow() {
+    return _data && _isInitialized;
+}
 
 void VaneWalletsWidgetController::CreateWallets() {
     for (const auto& chip : _chips) {
@@ -85,27 +88,32 @@ void VaneWalletsWidgetController::CreateWallets() {
 }
 
 int VaneWalletsWidgetController::UpdateRows() {
-    return WalletRows::Update(_rowInstances, RowTemplate.Get(), InternalContentParentRect.Get(), _chips.size(),
-                              UiData.ElementsPerRow, false);
+    return WalletRows::Update(_rowInstances, RowTemplate.Get(), InternalContentParentRect.Get(),
+                              _chips.size(), UiData.ElementsPerRow, false);
 }
 
-void VaneWalletsWidgetController::UpdateWidgetsLayout() { PlaceRows(true); }
+void VaneWalletsWidgetController::UpdateWidgetsLayout() {
+    PlaceRows(true);
+}
 
-void VaneWalletsWidgetController::UpdateRowsForAnimation() { PlaceRows(false); }
+void VaneWalletsWidgetController::UpdateRowsForAnimation() {
+    PlaceRows(false);
+}
 
 void VaneWalletsWidgetController::PlaceRows(bool relayChips) {
-    const float y = WalletRows::Place(_rowInstances, _chips.size(), UiData.ElementsPerRow, UiData.Space,
-                                      [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
-                                          VaneWalletChipsBehaviour* chip = _chips[i].Get();
-                                          if (!chip) {
-                                              return nullptr;
-                                          }
-                                          if (relayChips) {
-                                              chip->UpdateLayout();
-                                              chip->transform()->SetParent(row, false);
-                                          }
-                                          return chip->RootRect.Get();
-                                      });
+    const float y =
+        WalletRows::Place(_rowInstances, _chips.size(), UiData.ElementsPerRow, UiData.Space,
+                          [&](std::size_t i, Engine::RectTransform* row) -> Engine::RectTransform* {
+                              VaneWalletChipsBehaviour* chip = _chips[i].Get();
+                              if (!chip) {
+                                  return nullptr;
+                              }
+                              if (relayChips) {
+                                  chip->UpdateLayout();
+                                  chip->transform()->SetParent(row, false);
+                              }
+                              return chip->RootRect.Get();
+                          });
     if (auto* layout = LayoutElement.Get()) {
         layout->SetPreferredHeight(y);
         layout->SetMinHeight(y);
@@ -129,9 +137,13 @@ void VaneWalletsWidgetController::RefreshBalances() {
     UpdateWidgetsLayout();
 }
 
-void VaneWalletsWidgetController::Subscribe() { RefreshBalances(); }
+void VaneWalletsWidgetController::Subscribe() {
+    RefreshBalances();
+}
 
-void VaneWalletsWidgetController::OnScreenShow() { RefreshBalances(); }
+void VaneWalletsWidgetController::OnScreenShow() {
+    RefreshBalances();
+}
 
 void VaneWalletsWidgetController::Show() {
     if (!_isInitialized) {
@@ -167,26 +179,26 @@ void VaneWalletsWidgetController::LaunchAnimation(std::function<void()> onComple
         return;
     }
     const Engine::Handle<VaneWalletsWidgetController> self(this);
-    VaneWalletsCollectScreenData screenData{
-        _data,
-        RootRect,
-        _chipList,
-        _data->ClickSound,
-        [self] {
-            if (auto* card = self.Get()) {
-                card->UpdateRowsForAnimation();
-            }
-        },
-        [self, onComplete] {
-            if (auto* card = self.Get()) {
-                card->CompleteAnimation(onComplete);
-            } else if (onComplete) {
-                onComplete();
-            }
-        },
-        _data->HideWinScreenButtons,
-        _data->ShowWinScreenButtons};
-    _collectScreen = manager->Open<VaneWalletsCollectScreenController, VaneWalletsCollectScreenData>(screenData, true);
+    VaneWalletsCollectScreenData screenData{_data,
+                                            RootRect,
+                                            _chipList,
+                                            _data->ClickSound,
+                                            [self] {
+                                                if (auto* card = self.Get()) {
+                                                    card->UpdateRowsForAnimation();
+                                                }
+                                            },
+                                            [self, onComplete] {
+                                                if (auto* card = self.Get()) {
+                                                    card->CompleteAnimation(onComplete);
+                                                } else if (onComplete) {
+                                                    onComplete();
+                                                }
+                                            },
+                                            _data->HideWinScreenButtons,
+                                            _data->ShowWinScreenButtons};
+    _collectScreen =
+        manager->Open<VaneWalletsCollectScreenController, VaneWalletsCollectScreenData>(screenData, true);
 }
 
 void VaneWalletsWidgetController::CompleteAnimation(const std::function<void()>& onComplete) {
@@ -237,9 +249,8 @@ void VaneWalletsWidgetController::OnWidgetTerminationRequest(const Widgets::Vane
     if (match != _chips.end()) {
         Engine::Object::Destroy(match->Get()->gameObject());
         _chips.erase(match);
-        std::erase_if(_data->WalletsData, [&](const VaneWalletDataPair& p) {
-            return p.Data && p.Data->Id && *p.Data->Id == id;
-        });
+        std::erase_if(_data->WalletsData,
+                      [&](const VaneWalletDataPair& p) { return p.Data && p.Data->Id && *p.Data->Id == id; });
         for (std::size_t i = 0; i < _chips.size(); ++i) {
             if (auto* c = _chips[i].Get()) {
                 c->SetIndex(static_cast<int>(i));

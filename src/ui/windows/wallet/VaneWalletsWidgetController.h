@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Corvane::Engine {
 class LayoutElement;

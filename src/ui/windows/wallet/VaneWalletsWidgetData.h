@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/elements/IAmountFormatter.h"
+#include "ui/windows/wallet/VaneWalletData.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "ui/elements/IAmountFormatter.h"
-#include "ui/windows/wallet/VaneWalletData.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
 
 namespace Corvane::Engine {
 class EaseCurve;
@@ -46,8 +46,8 @@ struct VaneWalletsWidgetData : Widgets::VaneAbstractWidgetControllerData {
     using ButtonsFade = std::function<void(float, const Engine::EaseCurve&)>;
 
     VaneWalletsWidgetData(std::shared_ptr<const Widgets::VaneWidgetId> id, float fullScreenWidth,
-                          std::vector<VaneWalletDataPair> walletsData, VaneWalletWidgetRewardedData rewardedData,
-                          std::function<void()> clickSound,
+                          std::vector<VaneWalletDataPair> walletsData,
+                          VaneWalletWidgetRewardedData rewardedData, std::function<void()> clickSound,
                           std::shared_ptr<Widgets::VaneWidgetAnalyticsData> analyticsData,
                           std::function<IWindowsManager*()> getWindowsManager,
                           std::shared_ptr<UiElements::IAmountFormatter> amountFormatter = nullptr,

@@ -1,14 +1,14 @@
 #include "ui/windows/wallet/WalletRows.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+
 namespace Corvane::VaneUI::Wallet::WalletRows {
 
-int Update(Rows& rows, Engine::RectTransform* rowTemplate, Engine::Transform* parent, std::size_t count, int perRow,
-           bool asFirstChild) {
+int Update(Rows& rows, Engine::RectTransform* rowTemplate, Engine::Transform* parent, std::size_t count,
+           int perRow, bool asFirstChild) {
     const std::size_t n = static_cast<std::size_t>(std::max(1, perRow));
     const std::size_t wanted = (count + n - 1) / n;
     if (rows.size() == wanted) {

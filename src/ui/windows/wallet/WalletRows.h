@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Object.h"
+#include "engine/Vector2.h"
+
 #include <cstddef>
 #include <functional>
 #include <vector>
-
-#include "engine/Object.h"
-#include "engine/Vector2.h"
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -21,8 +21,8 @@ using Rows = std::vector<Engine::Handle<Engine::RectTransform>>;
 // Rows for `count` items: kept when there are as many as needed, else all
 // made anew from `rowTemplate` under `parent` (each as its first child when
 // `asFirstChild`). Answers the number of rows.
-int Update(Rows& rows, Engine::RectTransform* rowTemplate, Engine::Transform* parent, std::size_t count, int perRow,
-           bool asFirstChild);
+int Update(Rows& rows, Engine::RectTransform* rowTemplate, Engine::Transform* parent, std::size_t count,
+           int perRow, bool asFirstChild);
 
 // Places item i at the next place of its row, with the gaps of `space`
 // (x between items, y between rows): `item(i, row)` answers the item's root

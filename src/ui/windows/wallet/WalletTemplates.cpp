@@ -67,7 +67,9 @@ Engine::TextComponent* Text(RectTransform* rect, float size, Color color, bool a
     return text;
 }
 
-Engine::CanvasGroup* Group(RectTransform* rect) { return rect->gameObject()->AddComponent<Engine::CanvasGroup>(); }
+Engine::CanvasGroup* Group(RectTransform* rect) {
+    return rect->gameObject()->AddComponent<Engine::CanvasGroup>();
+}
 
 } // namespace
 
@@ -158,7 +160,8 @@ VaneRewardBadgeBehaviour* Badge(Engine::Transform* parent, bool arabic) {
     badge->AmountRect = plate;
     badge->AmountCanvasGroup = Group(plate);
     badge->AmountBackground = Paint(plate, Gold);
-    badge->AmountText = Text(Box("Text", plate, {0, 0}, {1, 1}), 16, Ink, arabic, Engine::TextAlignmentOptions::Center);
+    badge->AmountText =
+        Text(Box("Text", plate, {0, 0}, {1, 1}), 16, Ink, arabic, Engine::TextAlignmentOptions::Center);
 
     VaneRewardBadgeBehaviour::LayoutSettings small;
     small.LayoutType = VaneWalletLayoutType::Small;
@@ -171,7 +174,8 @@ VaneRewardBadgeBehaviour* Badge(Engine::Transform* parent, bool arabic) {
     large.AmountMinWidth = 56;
     large.AmountMaxWidth = 140;
     badge->LayoutSettingsList = {small, large};
-    badge->Animation.ScaleAnimationCurve = std::make_shared<Engine::EaseCurve>(Widgets::Constants::Animations::DefaultCurve());
+    badge->Animation.ScaleAnimationCurve =
+        std::make_shared<Engine::EaseCurve>(Widgets::Constants::Animations::DefaultCurve());
     return badge;
 }
 
@@ -213,7 +217,8 @@ VaneWalletsCollectScreenView* CollectScreen(Engine::Transform* parent,
     RectTransform* buttons = Box("ButtonParent", area, {0, 0}, {1, 0}, {0, 0}, {0, 120});
     view->ButtonParentRect = buttons;
     view->ButtonCanvasGroup = Group(buttons);
-    RectTransform* buttonRect = Box("Collect", buttons, {0.5f, 0.5f}, {0.5f, 0.5f}, {-147.5f, -28}, {147.5f, 28});
+    RectTransform* buttonRect =
+        Box("Collect", buttons, {0.5f, 0.5f}, {0.5f, 0.5f}, {-147.5f, -28}, {147.5f, 28});
     view->ButtonRect = buttonRect;
     auto* face = Paint(buttonRect, {0.2f, 0.6f, 1, 1});
     face->SetRaycastTarget(true);
@@ -253,7 +258,8 @@ void AddCollectScreenTo(UiSceneSettings& settings,
                         std::weak_ptr<const Localization::ILocalizationController> localization) {
     RegisterCollectScreen(std::move(localization));
     settings.Phone().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
-    settings.Tablet().AddWindow(Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
+    settings.Tablet().AddWindow(
+        Engine::TemplateReference::ByName(VaneWalletsCollectScreenView::TemplateName));
 }
 
 } // namespace Corvane::VaneUI::Wallet::WalletTemplates

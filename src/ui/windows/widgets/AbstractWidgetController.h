@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "ui/elements/AbstractWidgetController.h"
+
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class CanvasGroup;

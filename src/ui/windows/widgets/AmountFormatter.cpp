@@ -10,8 +10,10 @@
 namespace Corvane::VaneUI::Widgets {
 
 std::string AmountFormatter::DecimalSeparator() const {
-    if (const auto* controller = dynamic_cast<const Localization::LocalizationControllerBase*>(_localization.get())) {
-        if (const auto* numbers = controller->NumberFormatter(); numbers && !numbers->DecimalSeparator().empty()) {
+    if (const auto* controller =
+            dynamic_cast<const Localization::LocalizationControllerBase*>(_localization.get())) {
+        if (const auto* numbers = controller->NumberFormatter();
+            numbers && !numbers->DecimalSeparator().empty()) {
             return numbers->DecimalSeparator();
         }
     }
@@ -29,12 +31,13 @@ std::string AmountFormatter::GetAmountLocalized(int rewardAmount, bool withPlus)
         k = Localization::ArabicSupport::Fix(k);
         m = Localization::ArabicSupport::Fix(m);
     }
-    return GetCounterFormatted(rewardAmount, controller->GetValueByKey(Constants::Localization::CounterMask), k, m,
-                               withPlus);
+    return GetCounterFormatted(rewardAmount, controller->GetValueByKey(Constants::Localization::CounterMask),
+                               k, m, withPlus);
 }
 
-std::string AmountFormatter::GetCounterFormatted(int amount, const std::string& mask, const std::string& symbolK,
-                                                 const std::string& symbolM, bool withPlus) const {
+std::string AmountFormatter::GetCounterFormatted(int amount, const std::string& mask,
+                                                 const std::string& symbolK, const std::string& symbolM,
+                                                 bool withPlus) const {
     return AmountFormatting::Compose({mask, symbolK, symbolM, DecimalSeparator()}, amount, withPlus);
 }
 

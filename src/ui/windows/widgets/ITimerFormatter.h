@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/runtime/TimeSpan.h"
+
 #include <optional>
 #include <string>
-
-#include "core/runtime/TimeSpan.h"
 
 namespace Corvane::VaneUI::Widgets {
 

@@ -27,15 +27,17 @@ Localization::ThemeAssets::SettingMakers ThemeSettingsWidgets::Makers() {
     return makers;
 }
 
-std::vector<std::string> ThemeSettingsWidgets::ThemesLackingColors(const Localization::ThemesCatalog& catalog) {
+std::vector<std::string>
+ThemeSettingsWidgets::ThemesLackingColors(const Localization::ThemesCatalog& catalog) {
     std::vector<std::string> messages;
     for (int index = 0; index < catalog.Count(); ++index) {
         const auto& theme = catalog.Themes[static_cast<std::size_t>(index)];
         if (!theme) {
             continue;
         }
-        const auto setting = std::ranges::find_if(
-            theme->Settings, [](const auto& s) { return s && s->SettingName() == ThemeSettingsWidgets::Name; });
+        const auto setting = std::ranges::find_if(theme->Settings, [](const auto& s) {
+            return s && s->SettingName() == ThemeSettingsWidgets::Name;
+        });
         std::size_t missing = 0;
         for (const auto& [key, name] : EnumNames(WidgetsThemeColorKey{})) {
             if (setting == theme->Settings.end() || !(*setting)->GetColor(name)) {
@@ -46,9 +48,10 @@ std::vector<std::string> ThemeSettingsWidgets::ThemesLackingColors(const Localiz
             continue;
         }
         const bool isDefault = index == catalog.DefaultThemeIndex;
-        messages.push_back("the theme \"" + theme->ThemeName + "\" lacks " + std::to_string(missing) + " of the " +
-                           Name + " colours: " +
-                           (isDefault ? "the widgets keep their built-in look" : "the default theme's are used"));
+        messages.push_back(
+            "the theme \"" + theme->ThemeName + "\" lacks " + std::to_string(missing) + " of the " + Name +
+            " colours: " +
+            (isDefault ? "the widgets keep their built-in look" : "the default theme's are used"));
     }
     return messages;
 }

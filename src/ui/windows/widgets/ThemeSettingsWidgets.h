@@ -1,11 +1,11 @@
 #pragma once
 
+#include "l10n/themes/ThemeAssets.h"
+#include "l10n/themes/ThemeSettingEnumBased.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "l10n/themes/ThemeAssets.h"
-#include "l10n/themes/ThemeSettingEnumBased.h"
 
 namespace Corvane::VaneUI::Widgets {
 
@@ -19,8 +19,9 @@ public:
 
     // Makes the setting from a theme file's "Ui.Widgets" entry; a key that is
     // not one of the kit's, a sprite or a state fails.
-    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>, Localization::ThemeAssetsError> Make(
-        Localization::ThemeAssets::SettingSource source);
+    static Base::Result<std::shared_ptr<Localization::AbstractThemeSettingBase>,
+                        Localization::ThemeAssetsError>
+    Make(Localization::ThemeAssets::SettingSource source);
     static Localization::ThemeAssets::SettingMakers Makers();
 
     // One message per theme that lacks some of the kit's colours. Lookups of

@@ -20,16 +20,16 @@ Pair Split(Core::TimeSpan span) {
 }
 
 std::string Compose(const Pair& pair, const Suffixes& suffixes, bool rtl, bool hindu) {
-    const auto& [firstText, secondText] =
-        pair.Unit == Period::Days    ? std::pair{&suffixes.Day, &suffixes.Hour}
-        : pair.Unit == Period::Hours ? std::pair{&suffixes.Hour, &suffixes.Minute}
-                                     : std::pair{&suffixes.Minute, &suffixes.Second};
+    const auto& [firstText, secondText] = pair.Unit == Period::Days ? std::pair{&suffixes.Day, &suffixes.Hour}
+                                          : pair.Unit == Period::Hours
+                                              ? std::pair{&suffixes.Hour, &suffixes.Minute}
+                                              : std::pair{&suffixes.Minute, &suffixes.Second};
     if (!rtl) {
         return Base::Format("{0}{1} {2:00}{3}", pair.First, *firstText, pair.Second, *secondText);
     }
     if (hindu) {
-        return *secondText + Localization::ArabicSupport::Fix(Base::Format("{0:00}", pair.Second)) + " " + *firstText +
-               Localization::ArabicSupport::Fix(Base::Format("{0}", pair.First));
+        return *secondText + Localization::ArabicSupport::Fix(Base::Format("{0:00}", pair.Second)) + " " +
+               *firstText + Localization::ArabicSupport::Fix(Base::Format("{0}", pair.First));
     }
     return Base::Format("{0}{1:00} {2}{3}", *secondText, pair.Second, *firstText, pair.First);
 }
@@ -58,8 +58,8 @@ std::optional<std::string> State::Format(Core::TimeSpan span) {
 TimerFormatter::TimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization,
                                std::string keyDays, std::string keyHours, std::string keyMinutes,
                                std::string keySeconds)
-    : _localization(std::move(localization)), _keyDay(std::move(keyDays)),
-      _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)), _keySecond(std::move(keySeconds)) {}
+    : _localization(std::move(localization)), _keyDay(std::move(keyDays)), _keyHour(std::move(keyHours)),
+      _keyMinute(std::move(keyMinutes)), _keySecond(std::move(keySeconds)) {}
 
 void TimerFormatter::Reset() {
     if (!_localization) {
@@ -71,6 +71,8 @@ void TimerFormatter::Reset() {
                  _localization->IsArabic(), _localization->UseHindu());
 }
 
-std::optional<std::string> TimerFormatter::Format(Core::TimeSpan span) { return _state.Format(span); }
+std::optional<std::string> TimerFormatter::Format(Core::TimeSpan span) {
+    return _state.Format(span);
+}
 
 } // namespace Corvane::VaneUI::Widgets

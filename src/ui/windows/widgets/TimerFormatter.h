@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/windows/widgets/ITimerFormatter.h"
+
 #include <memory>
 #include <string>
-
-#include "ui/windows/widgets/ITimerFormatter.h"
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -62,8 +62,8 @@ private:
 // read before the first Reset, so suffixes stay empty until then.
 class TimerFormatter : public ITimerFormatter {
 public:
-    TimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization, std::string keyDays,
-                   std::string keyHours, std::string keyMinutes, std::string keySeconds);
+    TimerFormatter(std::shared_ptr<const Localization::ILocalizationController> localization,
+                   std::string keyDays, std::string keyHours, std::string keyMinutes, std::string keySeconds);
 
     void Reset() override;
     std::optional<std::string> Format(Core::TimeSpan span) override;

@@ -78,8 +78,8 @@ VaneBaseWidgetController::CreateContent(VaneAbstractWidgetContent* contentTempla
     if (!contentTemplate) {
         return nullptr;
     }
-    Engine::GameObject* copy = Engine::Object::Instantiate(contentTemplate->gameObject(),
-                                                           InternalContentParentRect.Get());
+    Engine::GameObject* copy =
+        Engine::Object::Instantiate(contentTemplate->gameObject(), InternalContentParentRect.Get());
     copy->SetActive(true);
     auto* content = copy->GetComponent<VaneAbstractWidgetContent>();
     if (content && content->OnInit(std::move(data))) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class LayoutElement;

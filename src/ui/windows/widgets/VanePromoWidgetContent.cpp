@@ -1,9 +1,5 @@
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
@@ -12,6 +8,10 @@
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/TextComponentExt.h"
 #include "l10n/api/ILocalizationController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Corvane::VaneUI::Widgets {
 
@@ -23,8 +23,8 @@ bool IsRightToLeft(const VanePromoWidgetContentData* data) {
 
 // Equal within a relative 1e-6, or eight of the smallest positive floats.
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
 } // namespace
@@ -74,7 +74,7 @@ bool VanePromoWidgetContent::OnInit(std::shared_ptr<VaneAbstractWidgetContentDat
     const auto [title, text] = _data->GetTexts();
     const auto [titleColor, textColor] = _data->GetTextColors();
     const auto alignment = IsRightToLeft(_data.get()) ? Engine::TextAlignmentOptions::MidlineRight
-                                           : Engine::TextAlignmentOptions::MidlineLeft;
+                                                      : Engine::TextAlignmentOptions::MidlineLeft;
     if (auto* field = Title.Get()) {
         field->SetColor(titleColor);
         field->SetText(title);
@@ -107,19 +107,22 @@ void VanePromoWidgetContent::UpdateContentSize() {
     const float textHeight =
         std::max(text ? text->preferredHeight() : 0.0f, static_cast<float>(Layout.DefaultTextHeight));
     if (text) {
-        text->rectTransform()->SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 0, textHeight);
+        text->rectTransform()->SetInsetAndSizeFromParentEdge(Engine::RectTransform::Edge::Bottom, 0,
+                                                             textHeight);
     }
     if (IsRightToLeft(_data.get())) {
         const auto [titleText, bodyText] = _data->GetTexts();
-        if (title) Localization::TextComponentExt::FixArabicLines(*title, true, titleText);
-        if (text) Localization::TextComponentExt::FixArabicLines(*text, true, bodyText);
+        if (title)
+            Localization::TextComponentExt::FixArabicLines(*title, true, titleText);
+        if (text)
+            Localization::TextComponentExt::FixArabicLines(*text, true, bodyText);
     }
     if (auto* rect = Rect.Get()) {
         _width = rect->rect().width;
     }
-    _calculatedHeight = std::max(static_cast<float>(Layout.DefaultHeight),
-                                 titleHeight + textHeight + Layout.TitleTopOffset + Layout.TextSpace +
-                                     Layout.TextBottomOffset);
+    _calculatedHeight =
+        std::max(static_cast<float>(Layout.DefaultHeight), titleHeight + textHeight + Layout.TitleTopOffset +
+                                                               Layout.TextSpace + Layout.TextBottomOffset);
 }
 
 void VanePromoWidgetContent::OnRectTransformDimensionsChange() {

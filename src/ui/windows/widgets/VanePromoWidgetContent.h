@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
@@ -13,6 +7,12 @@
 #include "l10n/api/NoLocalization.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace Corvane::Engine {
 class Image;
@@ -29,7 +29,8 @@ namespace Corvane::VaneUI::Widgets {
 
 // A promo body's image, texts (already localised) and colours.
 struct VanePromoWidgetContentData : VaneBaseWidgetContentData {
-    VanePromoWidgetContentData(std::shared_ptr<const VaneWidgetId> id, float contentHeight, bool imageScaleForRtl)
+    VanePromoWidgetContentData(std::shared_ptr<const VaneWidgetId> id, float contentHeight,
+                               bool imageScaleForRtl)
         : VaneBaseWidgetContentData(std::move(id), contentHeight), ImageScaleForRtl(imageScaleForRtl) {}
 
     std::shared_ptr<Engine::Sprite> Sprite;

@@ -1,7 +1,5 @@
 #include "ui/windows/widgets/VaneWidgetButton.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -11,6 +9,8 @@
 #include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
+
+#include <algorithm>
 
 namespace Corvane::VaneUI::Widgets {
 
@@ -76,11 +76,14 @@ void VaneWidgetButton::UpdateButtonColors() {
     auto* label = Text.Get();
     if (_data->Ui.OverrideColors && _data->Ui.GetColors) {
         const auto [back, text] = _data->Ui.GetColors();
-        if (background) background->SetColor(back);
-        if (label) label->SetColor(text);
+        if (background)
+            background->SetColor(back);
+        if (label)
+            label->SetColor(text);
         return;
     }
-    if (const auto color = Localization::ThemeManager::GetColorStatic(ThemeKeyBackground); color && background) {
+    if (const auto color = Localization::ThemeManager::GetColorStatic(ThemeKeyBackground);
+        color && background) {
         background->SetColor(*color);
     }
     if (const auto color = Localization::ThemeManager::GetColorStatic(ThemeKeyText); color && label) {

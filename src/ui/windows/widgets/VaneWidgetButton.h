@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;

@@ -5,13 +5,11 @@
 
 namespace Corvane::VaneUI::Widgets {
 
-VaneWidgetTimerData::VaneWidgetTimerData(Core::DateTime endDate,
-                                         std::shared_ptr<const Localization::ILocalizationController> localization)
+VaneWidgetTimerData::VaneWidgetTimerData(
+    Core::DateTime endDate, std::shared_ptr<const Localization::ILocalizationController> localization)
     : EndDate(endDate),
-      TimerFormatter(std::make_shared<Widgets::TimerFormatter>(std::move(localization),
-                                                               Constants::Localization::TimerD,
-                                                               Constants::Localization::TimerH,
-                                                               Constants::Localization::TimerM,
-                                                               Constants::Localization::TimerS)) {}
+      TimerFormatter(std::make_shared<Widgets::TimerFormatter>(
+          std::move(localization), Constants::Localization::TimerD, Constants::Localization::TimerH,
+          Constants::Localization::TimerM, Constants::Localization::TimerS)) {}
 
 } // namespace Corvane::VaneUI::Widgets

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "engine/Color.h"
+#include "ui/windows/widgets/ITimerFormatter.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-
-#include "core/runtime/DateTime.h"
-#include "engine/Color.h"
-#include "ui/windows/widgets/ITimerFormatter.h"
-#include "ui/windows/widgets/VaneWidgetId.h"
 
 namespace Corvane::Localization {
 class ILocalizationController;
@@ -124,7 +124,8 @@ struct VaneBaseWidgetData : VaneAbstractWidgetControllerData {
                        std::shared_ptr<VaneWidgetButtonData> buttonData,
                        std::shared_ptr<VaneWidgetAnalyticsData> analyticsData)
         : VaneAbstractWidgetControllerData(std::move(id), std::move(analyticsData)),
-          ContentData(std::move(contentData)), TimerData(std::move(timerData)), ButtonData(std::move(buttonData)) {}
+          ContentData(std::move(contentData)), TimerData(std::move(timerData)),
+          ButtonData(std::move(buttonData)) {}
 
     VaneWidgetContentDataPair ContentData;
     std::shared_ptr<VaneWidgetTimerData> TimerData;

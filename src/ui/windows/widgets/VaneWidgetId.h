@@ -38,7 +38,8 @@ private:
 
 } // namespace Corvane::VaneUI::Widgets
 
-template <>
-struct std::hash<Corvane::VaneUI::Widgets::VaneWidgetId> {
-    std::size_t operator()(const Corvane::VaneUI::Widgets::VaneWidgetId& id) const noexcept { return id.Hash(); }
+template <> struct std::hash<Corvane::VaneUI::Widgets::VaneWidgetId> {
+    std::size_t operator()(const Corvane::VaneUI::Widgets::VaneWidgetId& id) const noexcept {
+        return id.Hash();
+    }
 };

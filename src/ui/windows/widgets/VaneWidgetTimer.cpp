@@ -21,7 +21,9 @@ void VaneWidgetTimer::DescribeCopy(Engine::CopyDescription<VaneWidgetTimer>& d) 
         .Field(&VaneWidgetTimer::_space);
 }
 
-Engine::RectTransform* VaneWidgetTimer::Rect() const { return _root.Get(); }
+Engine::RectTransform* VaneWidgetTimer::Rect() const {
+    return _root.Get();
+}
 
 void VaneWidgetTimer::StartTimer() {
     if (!_data) {

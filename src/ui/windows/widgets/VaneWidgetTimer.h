@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/runtime/TimeSpan.h"
@@ -9,6 +7,8 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class RectTransform;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ui/windows/widgets/VaneWidgetSetup.h"
+
+#include <cstdint>
 
 namespace Corvane::VaneUI::Widgets::WidgetSelectionHelper {
 

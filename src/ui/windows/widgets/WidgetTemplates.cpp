@@ -66,8 +66,8 @@ VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic,
     icon->SetPivot({side, 0.5f});
     icon->SetSizeDelta({16, 16});
     icon->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 0.78f, 0.3f, 1});
-    Engine::RectTransform* timeText = Box("Text", block, {0, 0}, {1, 1}, {arabic ? 0.0f : 22.0f, 0},
-                                          {arabic ? -22.0f : 0.0f, 0});
+    Engine::RectTransform* timeText =
+        Box("Text", block, {0, 0}, {1, 1}, {arabic ? 0.0f : 22.0f, 0}, {arabic ? -22.0f : 0.0f, 0});
     auto* timeLabel = Label(timeText, 15, {1, 1, 1, 1}, arabic);
     timeLabel->SetAlignment(arabic ? Engine::TextAlignmentOptions::MidlineRight
                                    : Engine::TextAlignmentOptions::MidlineLeft);
@@ -79,7 +79,8 @@ VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic,
 
     // The button, on the other side.
     const float other = 1 - side;
-    Engine::RectTransform* buttonRect = Box("Button", header, {other, 0.5f}, {other, 0.5f}, {0, -13}, {0, 13});
+    Engine::RectTransform* buttonRect =
+        Box("Button", header, {other, 0.5f}, {other, 0.5f}, {0, -13}, {0, 13});
     buttonRect->SetPivot({other, 0.5f});
     buttonRect->SetAnchoredPosition({arabic ? 10.0f : -10.0f, 0});
     buttonRect->SetSizeDelta({72, 26});
@@ -110,7 +111,8 @@ VanePromoWidgetContent* PromoContent(Engine::Transform* parent, bool arabic) {
     background->SetColor({1, 1, 1, 0.08f});
     promo->Background = background;
     const float side = arabic ? 1.0f : 0.0f;
-    Engine::RectTransform* imageParent = Box("ImageParent", root, {side, 0.5f}, {side, 0.5f}, {0, -24}, {0, 24});
+    Engine::RectTransform* imageParent =
+        Box("ImageParent", root, {side, 0.5f}, {side, 0.5f}, {0, -24}, {0, 24});
     imageParent->SetPivot({side, 0.5f});
     imageParent->SetAnchoredPosition({arabic ? -12.0f : 12.0f, 0});
     imageParent->SetSizeDelta({48, 48});

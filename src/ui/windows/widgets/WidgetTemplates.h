@@ -17,8 +17,9 @@ namespace WidgetTemplates {
 // The standard card, 335 wide: a header of 36 with the countdown (clock
 // and text) on the left and the button on the right, the body below.
 // `addController` adds a card of a derived kind to the card's object.
-VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic = false,
-                                       VaneBaseWidgetController* (*addController)(Engine::GameObject& card) = nullptr);
+VaneBaseWidgetController*
+StandardCard(Engine::Transform* parent, bool arabic = false,
+             VaneBaseWidgetController* (*addController)(Engine::GameObject& card) = nullptr);
 // The promo body: background, a 48 x 48 image on the left, title above the
 // text on its right.
 VanePromoWidgetContent* PromoContent(Engine::Transform* parent, bool arabic = false);

@@ -1,7 +1,5 @@
 #include "daily_challenge/ui/calendar/arrival/DailyChallengeArrivalParts.h"
 
-#include <algorithm>
-
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -11,14 +9,18 @@
 #include "engine/text/TextComponent.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
-void DailyChallengeAnimationBehaviour::DescribeCopy(Engine::CopyDescription<DailyChallengeAnimationBehaviour>& d) {
+void DailyChallengeAnimationBehaviour::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeAnimationBehaviour>& d) {
     using B = DailyChallengeAnimationBehaviour;
     d.Base<Engine::Behaviour>().Reference(&B::Rect).Reference(&B::Canvas).Reference(&B::Image);
 }
 
-void DailyChallengeAnimationInvertedMask::DescribeCopy(Engine::CopyDescription<DailyChallengeAnimationInvertedMask>& d) {
+void DailyChallengeAnimationInvertedMask::DescribeCopy(
+    Engine::CopyDescription<DailyChallengeAnimationInvertedMask>& d) {
     using M = DailyChallengeAnimationInvertedMask;
     d.Base<Engine::Behaviour>()
         .Reference(&M::MaskImageRect)
@@ -46,7 +48,8 @@ std::array<MaskStrip, 4> MaskStrips(Engine::Vector2 size, Engine::Vector2 centre
 
 void DailyChallengeAnimationInvertedMask::LayOut() {
     const Engine::RectTransform* hole = MaskImageRect.Get();
-    if (!hole) return;
+    if (!hole)
+        return;
     const Engine::Rect cover = gameObject()->rectTransform()->rect();
     const auto strips = MaskStrips({cover.width, cover.height}, hole->anchoredPosition(), hole->sizeDelta());
     for (std::size_t i = 0; i < strips.size() && i < MaskImage.size(); ++i) {
@@ -57,7 +60,9 @@ void DailyChallengeAnimationInvertedMask::LayOut() {
     }
 }
 
-void DailyChallengeAnimationInvertedMask::LateUpdate() { LayOut(); }
+void DailyChallengeAnimationInvertedMask::LateUpdate() {
+    LayOut();
+}
 
 namespace DailyChallengeArrivalTemplates {
 
@@ -74,8 +79,8 @@ DailyChallengeAnimationBehaviour* BuildStar(Engine::Transform* parent) {
     star->Image = DailyChallengeShapes::Picture(root, DailyChallengeShapes::Disc(96),
                                                 DailyChallengeShapes::Themed("cup_unlocked", Palette::Gold));
     GameObject* glyph = Node("Star", root->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text =
-        UI::TemplateParts::Label(glyph, 20, Engine::Color::white(), Engine::TextAlignmentOptions::Center, "\u2605");
+    Engine::TextComponent* text = UI::TemplateParts::Label(glyph, 20, Engine::Color::white(),
+                                                           Engine::TextAlignmentOptions::Center, "\u2605");
     text->SetEnableAutoSizing(true);
     text->SetFontSizeMax(400);
     star->Canvas.Get()->SetEnabled(false);

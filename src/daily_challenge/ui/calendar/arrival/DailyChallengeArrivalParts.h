@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+
+#include <array>
+#include <vector>
 
 namespace Corvane::Engine {
 class Canvas;

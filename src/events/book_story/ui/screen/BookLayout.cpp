@@ -10,7 +10,9 @@ namespace {
 constexpr float OnePagePivotX = 0.749221f;
 
 // A screen too short for the book hides it rather than mirroring it.
-float Shrunk(float free, float height) { return height > 0 ? std::max(0.0f, free / height) : 0.0f; }
+float Shrunk(float free, float height) {
+    return height > 0 ? std::max(0.0f, free / height) : 0.0f;
+}
 
 BookLayoutPlacement PhoneLayout(const BookLayoutInput& in) {
     BookLayoutPlacement out;

@@ -8,7 +8,8 @@
 namespace Corvane::Tallyrun::Events::BookStory {
 
 std::int32_t EventsBookStoryPagesData::GetPageInProgressIndex() const {
-    const auto found = std::ranges::find(Pages, EventsBookStoryPageState::InProgress, &EventsBookStoryPageData::State);
+    const auto found =
+        std::ranges::find(Pages, EventsBookStoryPageState::InProgress, &EventsBookStoryPageData::State);
     return found == Pages.end() ? -1 : static_cast<std::int32_t>(found - Pages.begin());
 }
 
@@ -29,8 +30,9 @@ bool OpensPiece(const EventsBookStoryPageData& page, std::int32_t level) {
 // The levels [first, end) of a page the replay passes, by page.
 std::int32_t ReplayEnd(const EventsBookStoryPagesData& pages, std::int32_t page, bool completed) {
     const auto& data = pages.Pages[static_cast<std::size_t>(page)];
-    return page != pages.OpenPageIndex || completed ? LevelCount(data)
-                                                    : std::min(pages.CurrentLevelIndexOnPage, LevelCount(data));
+    return page != pages.OpenPageIndex || completed
+               ? LevelCount(data)
+               : std::min(pages.CurrentLevelIndexOnPage, LevelCount(data));
 }
 
 // Normalised, with a vector too short to have a direction counted as zero.
@@ -53,9 +55,10 @@ float Distance(Point a, Point b) {
 } // namespace
 
 EventsBookStoryPagesData GetPagesData(const SegmentBalance& segment, const std::vector<std::string>& pictures,
-                                      std::int32_t currentLevelIndex, float currentLevelProgress, bool completed) {
-    auto [chapter, onPage] = BookStoryBalance::GetLevelInChapterInfo(segment, static_cast<std::uint32_t>(
-                                                                                  std::max(currentLevelIndex, 0)));
+                                      std::int32_t currentLevelIndex, float currentLevelProgress,
+                                      bool completed) {
+    auto [chapter, onPage] = BookStoryBalance::GetLevelInChapterInfo(
+        segment, static_cast<std::uint32_t>(std::max(currentLevelIndex, 0)));
     // An index past the balance keeps the book on its first page.
     chapter = std::max(chapter, 0);
     onPage = std::max(onPage, 0);
@@ -92,9 +95,11 @@ bool HasProgressToShow(std::int32_t currentLevelIndex, std::int32_t levelsCount,
 bool NeedFastAnimation(const EventsBookStoryPagesData& pages, std::int32_t prevPage, std::int32_t prevLevel,
                        bool completed) {
     int pieces = 0;
-    for (std::int32_t page = std::max(prevPage, 0); page <= pages.OpenPageIndex && page < pages.PagesCount(); ++page) {
+    for (std::int32_t page = std::max(prevPage, 0); page <= pages.OpenPageIndex && page < pages.PagesCount();
+         ++page) {
         const auto& data = pages.Pages[static_cast<std::size_t>(page)];
-        for (std::int32_t level = page == prevPage ? prevLevel : 0; level < ReplayEnd(pages, page, completed); ++level) {
+        for (std::int32_t level = page == prevPage ? prevLevel : 0; level < ReplayEnd(pages, page, completed);
+             ++level) {
             if (OpensPiece(data, level) && ++pieces > 1) {
                 return true;
             }
@@ -169,18 +174,20 @@ ChainView ChainFor(std::int32_t currentLevel, std::int32_t levelsCount, std::int
     view.FirstSegment = pageFinished ? currentLevel > markers : currentLevel >= markers;
     view.LastSegment = currentLevel < lastWindow;
     const auto look = [&](bool finished, bool locked) {
-        return pageFinished || finished ? MarkerLook::Finished : locked ? MarkerLook::Locked : MarkerLook::InProgress;
+        return pageFinished || finished ? MarkerLook::Finished
+               : locked                 ? MarkerLook::Locked
+                                        : MarkerLook::InProgress;
     };
     if (rest != 0 && currentLevel >= levelsCount - rest) {
         for (std::int32_t i = 0; i < markers; ++i) {
             const std::int32_t level = levelsCount - markers + i;
-            view.Markers.push_back({level, look(level < currentLevel, level > currentLevel)});
+            view.Markers.push_back({level, look(level<currentLevel, level> currentLevel)});
         }
         return view;
     }
     const std::int32_t k = currentLevel % markers;
     for (std::int32_t i = 0; i < markers; ++i) {
-        view.Markers.push_back({currentLevel - k + i, look(i < k, i > k)});
+        view.Markers.push_back({currentLevel - k + i, look(i<k, i> k)});
     }
     return view;
 }

@@ -31,14 +31,18 @@ struct EventsBookStoryPagesData {
     std::int32_t CurrentLevelIndexOnPage = 0;
     float CurrentLevelProgress = 0;
 
-    const EventsBookStoryPageData& OpenPage() const { return Pages.at(static_cast<std::size_t>(OpenPageIndex)); }
+    const EventsBookStoryPageData& OpenPage() const {
+        return Pages.at(static_cast<std::size_t>(OpenPageIndex));
+    }
     std::int32_t PagesCount() const { return static_cast<std::int32_t>(Pages.size()); }
     bool HasReachedUpBorder(std::int32_t pageIndex) const { return pageIndex >= PagesCount() - 1; }
     bool HasReachedLowBorder(std::int32_t pageIndex) const { return pageIndex == 0; }
     bool HasFinishedAllPages() const {
         return !Pages.empty() && Pages.back().State == EventsBookStoryPageState::Finished;
     }
-    bool IsCurrentPageFinishedOrLocked() const { return OpenPage().State != EventsBookStoryPageState::InProgress; }
+    bool IsCurrentPageFinishedOrLocked() const {
+        return OpenPage().State != EventsBookStoryPageState::InProgress;
+    }
     // -1 when no page is in progress.
     std::int32_t GetPageInProgressIndex() const;
 };
@@ -49,7 +53,8 @@ namespace BookScreenModel {
 // (all of them once the book is completed), InProgress at it, Locked after.
 // `pictures` names one picture per chapter; a missing one stays empty.
 EventsBookStoryPagesData GetPagesData(const SegmentBalance& segment, const std::vector<std::string>& pictures,
-                                      std::int32_t currentLevelIndex, float currentLevelProgress, bool completed);
+                                      std::int32_t currentLevelIndex, float currentLevelProgress,
+                                      bool completed);
 
 // Whether levels were won since the last replay.
 bool HasProgressToShow(std::int32_t currentLevelIndex, std::int32_t levelsCount, bool completed,

@@ -1,5 +1,4 @@
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
-#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -7,15 +6,16 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
 #include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/helpers/TemplateParts.h"
@@ -38,15 +38,15 @@ constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Ink = Color::FromBytes(0x3A, 0x2A, 0x4A);
 constexpr Color Muted = Color::FromBytes(0xB5, 0xA8, 0x95);
 
-Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2 min, Engine::Vector2 max, Color fill,
-                           const char* text, Engine::TextComponent** label = nullptr) {
+Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2 min, Engine::Vector2 max,
+                           Color fill, const char* text, Engine::TextComponent** label = nullptr) {
     GameObject* object = Node(name, parent->transform(), min, max);
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* shown = ShrinksToFit(
-        Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18, Color::white(), TextAlignmentOptions::Center, text),
-        18);
+    Engine::TextComponent* shown = ShrinksToFit(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18,
+                                                      Color::white(), TextAlignmentOptions::Center, text),
+                                                18);
     if (label) {
         *label = shown;
     }
@@ -76,7 +76,8 @@ Engine::Button* ThemedMainButton(GameObject* root, Engine::TextComponent** label
 
 // The picture with its five pieces (three over two), its opening cut-out
 // and the bar of levels under it.
-void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::CanvasGroup** opening, int count) {
+void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::CanvasGroup** opening,
+                  int count) {
     GameObject* picture = Node("Picture", main->transform(), {0.05f, 1}, {0.95f, 1},
                                {0, EventsBookStoryPageContent::InProgressPictureHeight}, {0, -34});
     picture->rectTransform()->SetPivot({0.5f, 1});
@@ -85,16 +86,18 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
     page->_pictureName = Label(Node("Name", picture->transform(), {0, 0}, {1, 1}), 16, Color::white(),
                                TextAlignmentOptions::Center);
     GameObject* pieces = Node("Pieces", picture->transform(), {0, 0}, {1, 1});
-    const Engine::Vector2 cells[5][2] = {{{0, 0.5f}, {0.333f, 1}}, {{0.333f, 0.5f}, {0.667f, 1}},
-                                         {{0.667f, 0.5f}, {1, 1}},  {{0, 0}, {0.5f, 0.5f}},
+    const Engine::Vector2 cells[5][2] = {{{0, 0.5f}, {0.333f, 1}},
+                                         {{0.333f, 0.5f}, {0.667f, 1}},
+                                         {{0.667f, 0.5f}, {1, 1}},
+                                         {{0, 0}, {0.5f, 0.5f}},
                                          {{0.5f, 0}, {1, 0.5f}}};
     for (int i = 0; i < count && i < 5; ++i) {
         GameObject* piece = Node(("Piece" + std::to_string(i + 1)).c_str(), pieces->transform(), cells[i][0],
                                  cells[i][1], {-3, -3});
         Fill(piece, PieceCover);
         page->_pieces.emplace_back(piece);
-        page->_pieceTexts.emplace_back(
-            Label(Node("Number", piece->transform(), {0, 0}, {1, 1}), 22, Color::white(), TextAlignmentOptions::Center));
+        page->_pieceTexts.emplace_back(Label(Node("Number", piece->transform(), {0, 0}, {1, 1}), 22,
+                                             Color::white(), TextAlignmentOptions::Center));
     }
     GameObject* clip = Node("FlareClip", pieces->transform(), {0, 0}, {1, 1});
     clip->AddComponent<Engine::RectMask2D>();
@@ -111,16 +114,16 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
 
     GameObject* bar = Node("ProgressBar", main->transform(), {0.05f, 1}, {0.95f, 1}, {0, 16}, {0, -262});
     page->_progressBar = bar;
-    page->_progressText = Label(Node("Counter", bar->transform(), {0, 0}, {0.18f, 1}), 14, Ink,
-                                TextAlignmentOptions::Left);
+    page->_progressText =
+        Label(Node("Counter", bar->transform(), {0, 0}, {0.18f, 1}), 14, Ink, TextAlignmentOptions::Left);
     GameObject* root = Node("Bar", bar->transform(), {0.2f, 0.2f}, {1, 0.8f});
     Fill(root, Gutter);
     GameObject* line = Node("Line", root->transform(), {0, 0}, {0, 1});
     Fill(line, Gold);
     page->_progressLine = line->rectTransform();
     for (int i = 0; i < 5; ++i) {
-        GameObject* gift = Node(("Gift" + std::to_string(i + 1)).c_str(), root->transform(), {0, 0.5f}, {0, 0.5f},
-                                {14, 14});
+        GameObject* gift =
+            Node(("Gift" + std::to_string(i + 1)).c_str(), root->transform(), {0, 0.5f}, {0, 0.5f}, {14, 14});
         Fill(gift, Color::FromBytes(0xE0, 0x4F, 0x5F));
         page->_separators.emplace_back(gift->rectTransform());
     }
@@ -149,12 +152,13 @@ void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
         GameObject* marker = Node(("Marker" + std::to_string(i + 1)).c_str(), chain->transform(), {left, 0},
                                   {left + 0.14f, 1});
         page->_markers.emplace_back(Fill(marker, Muted));
-        page->_markerTexts.emplace_back(
-            Label(Node("Level", marker->transform(), {0, 0}, {1, 1}), 13, Color::white(), TextAlignmentOptions::Center));
+        page->_markerTexts.emplace_back(Label(Node("Level", marker->transform(), {0, 0}, {1, 1}), 13,
+                                              Color::white(), TextAlignmentOptions::Center));
     }
 }
 
-EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engine::CanvasGroup** opening, int pieces) {
+EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engine::CanvasGroup** opening,
+                                      int pieces) {
     GameObject* root = Node(name, parent->transform(), {0, 0}, {1, 1});
     Fill(root, Paper);
     auto* page = root->AddComponent<EventsBookStoryPageContent>();
@@ -190,7 +194,8 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     story->SetActive(false);
     GameObject* locked = Node("Locked", root->transform(), {0.05f, 0.05f}, {0.95f, 0.9f});
     Fill(locked, Muted);
-    Label(Node("Lock", locked->transform(), {0, 0}, {1, 1}), 40, Color::white(), TextAlignmentOptions::Center, "?");
+    Label(Node("Lock", locked->transform(), {0, 0}, {1, 1}), 40, Color::white(), TextAlignmentOptions::Center,
+          "?");
     page->_locked = locked;
     locked->SetActive(false);
     return page;
@@ -203,10 +208,9 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<EventsBookStoryScreenController>();
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Cover, true);
-    screen->_title = ShrinksToFit(
-        Label(Node("Header", root->transform(), {0.2f, 0.9f}, {0.8f, 0.96f}), 24, Color::white(),
-              TextAlignmentOptions::Center),
-        24);
+    screen->_title = ShrinksToFit(Label(Node("Header", root->transform(), {0.2f, 0.9f}, {0.8f, 0.96f}), 24,
+                                        Color::white(), TextAlignmentOptions::Center),
+                                  24);
     screen->_backButton = TextButton("BackButton", root, {0.03f, 0.905f}, {0.17f, 0.955f}, Chip, "<");
     screen->_infoButton = TextButton("InfoButton", root, {0.83f, 0.905f}, {0.97f, 0.955f}, Chip, "i");
 
@@ -214,8 +218,8 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     Fill(timer, Chip);
     auto* countdown = timer->AddComponent<Core::CommonUiTimer>();
     countdown->_root = timer->rectTransform();
-    Engine::TextComponent* timerText =
-        Label(Node("Text", timer->transform(), {0, 0}, {1, 1}), 14, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* timerText = Label(Node("Text", timer->transform(), {0, 0}, {1, 1}), 14,
+                                             Color::white(), TextAlignmentOptions::Center);
     countdown->_text.Text = timerText;
     countdown->_textRt = timerText->rectTransform();
     screen->_timer = countdown;
@@ -230,7 +234,8 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     GameObject* sheet = Node("Sheet", book->transform(), {0, 0}, {1, 1});
     Engine::CanvasGroup* sheetOpening = nullptr;
     screen->_animatedPageContent = BuildPage("TurningPage", sheet, &sheetOpening, pieces);
-    for (EventsBookStoryPageContent* page : {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
+    for (EventsBookStoryPageContent* page :
+         {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
         page->_storyArea->_swipes = screen->_swipeArea;
     }
     screen->_sheet = sheet->rectTransform();

@@ -80,8 +80,9 @@ std::optional<std::string> EventsBookStoryPageContent::IsDataValid() const {
     return std::nullopt;
 }
 
-void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageData& page, std::int32_t pagesCount,
-                                         std::int32_t pictureLevel, std::int32_t chainLevel, float chainProgress) {
+void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageData& page,
+                                         std::int32_t pagesCount, std::int32_t pictureLevel,
+                                         std::int32_t chainLevel, float chainProgress) {
     _shownPage = page.Index;
     _shownState = state;
     // A replay stopped mid-sweep leaves no light behind.
@@ -102,8 +103,9 @@ void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageD
     }
 }
 
-void EventsBookStoryPageContent::SetInProgressState(const EventsBookStoryPageData& page, std::int32_t pictureLevel,
-                                                    std::int32_t chainLevel, float chainProgress) {
+void EventsBookStoryPageContent::SetInProgressState(const EventsBookStoryPageData& page,
+                                                    std::int32_t pictureLevel, std::int32_t chainLevel,
+                                                    float chainProgress) {
     Show(_locked, false);
     Show(_main, true);
     SetPictureHeight(InProgressPictureHeight);
@@ -200,11 +202,12 @@ void EventsBookStoryPageContent::ConfigurePieces(const EventsBookStoryPageData& 
     if (page.Levels.empty()) {
         return;
     }
-    const std::size_t at = static_cast<std::size_t>(std::clamp<std::int32_t>(level, 0, static_cast<std::int32_t>(page.Levels.size()) - 1));
+    const std::size_t at = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(level, 0, static_cast<std::int32_t>(page.Levels.size()) - 1));
     // Won past the page's last level, every piece is open.
     const std::uint32_t stage = level >= static_cast<std::int32_t>(page.Levels.size()) ? 6U
-                                : page.Levels[at]                                      ? page.Levels[at]->Stage
-                                                                                       : 0U;
+                                : page.Levels[at] ? page.Levels[at]->Stage
+                                                  : 0U;
     int number = 1;
     for (const auto& balance : page.Levels) {
         const std::size_t piece = balance ? balance->Stage - 1 : _pieces.size();
@@ -250,7 +253,8 @@ void EventsBookStoryPageContent::ConfigureBar(const EventsBookStoryPageData& pag
     }
     const auto count = static_cast<std::int32_t>(page.Levels.size());
     SetCounter(level, count);
-    SetBarValue(count > 0 ? std::clamp(static_cast<float>(level) / static_cast<float>(count), 0.f, 1.f) : 0.f);
+    SetBarValue(count > 0 ? std::clamp(static_cast<float>(level) / static_cast<float>(count), 0.f, 1.f)
+                          : 0.f);
 }
 
 void EventsBookStoryPageContent::SetCounter(std::int32_t levels, std::int32_t count) {
@@ -286,7 +290,8 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
             SetText(_markerTexts[i], text);
         }
         if (Engine::Image* ring = i < _markerRings.size() ? _markerRings[i].Get() : nullptr) {
-            const auto value = marker.Look == Look::InProgress ? BookScreenModel::RingValue(progress) : std::nullopt;
+            const auto value =
+                marker.Look == Look::InProgress ? BookScreenModel::RingValue(progress) : std::nullopt;
             ring->gameObject()->SetActive(value.has_value());
             ring->SetFillAmount(value.value_or(0));
         }

@@ -79,7 +79,8 @@ public:
     // so that a replay shows the pieces as they were while the chain moves on.
     void SetData(EventsBookStoryPageState state, const EventsBookStoryPageData& page, std::int32_t pagesCount,
                  std::int32_t pictureLevel, std::int32_t chainLevel, float chainProgress);
-    void SetData(const EventsBookStoryPageData& page, std::int32_t pagesCount, std::int32_t level, float progress) {
+    void SetData(const EventsBookStoryPageData& page, std::int32_t pagesCount, std::int32_t level,
+                 float progress) {
         SetData(page.State, page, pagesCount, level, level, progress);
     }
     void SetBarValue(float value);
@@ -100,8 +101,8 @@ public:
     EventsBookStoryPageState ShownState() const { return _shownState; }
 
 private:
-    void SetInProgressState(const EventsBookStoryPageData& page, std::int32_t pictureLevel, std::int32_t chainLevel,
-                            float chainProgress);
+    void SetInProgressState(const EventsBookStoryPageData& page, std::int32_t pictureLevel,
+                            std::int32_t chainLevel, float chainProgress);
     void SetFinishedState(const EventsBookStoryPageData& page);
     void ConfigurePieces(const EventsBookStoryPageData& page, std::int32_t level);
     void ConfigureBar(const EventsBookStoryPageData& page, std::int32_t level);
@@ -112,6 +113,5 @@ private:
     std::int32_t _shownPage = -1;
     EventsBookStoryPageState _shownState = EventsBookStoryPageState::Locked;
 };
-
 
 } // namespace Corvane::Tallyrun::Events::BookStory

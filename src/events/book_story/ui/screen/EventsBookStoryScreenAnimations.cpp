@@ -1,7 +1,5 @@
 // The book screen's page turns and the replay of won levels, as tween
 // sequences on the window's own timeline.
-#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
-
 #include "core/log/CDebug.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -12,6 +10,7 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +52,8 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlip(bool toRight, bool 
         return sequence;
     }
     Engine::RectTransform* panel = _bookPanel.Get();
-    const auto arc = panel ? BookScreenModel::FlipArc::ForPanel(panel->rect().width, panel->rect().height)
-                           : std::nullopt;
+    const auto arc =
+        panel ? BookScreenModel::FlipArc::ForPanel(panel->rect().width, panel->rect().height) : std::nullopt;
     if (!arc) {
         // Laid out with no width, the book has nothing to turn over.
         if (!std::exchange(_reportedNoWidth, true)) {
@@ -74,20 +73,24 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlip(bool toRight, bool 
     });
     const float height = panel->rect().height;
     const float width = panel->rect().width;
-    sequence.Append(Engine::Tweens::Value(from, -from, FlipDuration, [sheet, arc = *arc, toRight, width, height](float x) {
-        Engine::RectTransform* found = sheet.Get();
-        if (!found) {
-            return;
-        }
-        const auto corner = BookScreenModel::CornerPosition({x, arc.Y(x)}, width, height);
-        // The leaving page folds away over the gutter and the coming one
-        // unfolds from it: each shows only on its own side.
-        const float share = std::clamp((toRight ? corner.X : -corner.X) / arc.Xl, 0.f, 1.f);
-        const float side = toRight ? share : 1 - share;
-        found->SetLocalScale({side, 1, 1});
-        // The corner's rise over the gutter lifts the sheet a little.
-        found->SetAnchoredPosition({0, (corner.Y + height / 2) * 0.2f});
-    }).SetEase(Engine::Ease::Linear));
+    sequence.Append(Engine::Tweens::Value(
+                        from, -from, FlipDuration,
+                        [sheet, arc = *arc, toRight, width, height](float x) {
+                            Engine::RectTransform* found = sheet.Get();
+                            if (!found) {
+                                return;
+                            }
+                            const auto corner = BookScreenModel::CornerPosition({x, arc.Y(x)}, width, height);
+                            // The leaving page folds away over the gutter and the coming one
+                            // unfolds from it: each shows only on its own side.
+                            const float share =
+                                std::clamp((toRight ? corner.X : -corner.X) / arc.Xl, 0.f, 1.f);
+                            const float side = toRight ? share : 1 - share;
+                            found->SetLocalScale({side, 1, 1});
+                            // The corner's rise over the gutter lifts the sheet a little.
+                            found->SetAnchoredPosition({0, (corner.Y + height / 2) * 0.2f});
+                        })
+                        .SetEase(Engine::Ease::Linear));
     sequence.AppendCallback([this, sheet, checkBusy] {
         if (Engine::RectTransform* found = sheet.Get()) {
             found->SetLocalScale({1, 1, 1});
@@ -197,8 +200,8 @@ void EventsBookStoryScreenController::PlayProgressAnimation(bool completed, bool
     SetButtonInteractable(_mainButton, false);
     SetButtonInteractable(_infoButton, false);
     UnsubscribeButtons(true);
-    const auto plan = BookScreenModel::PlanReplay(_pagesData, _prevCurrentPageIndex, _prevCurrentLevelIndexOnPage,
-                                                  completed);
+    const auto plan = BookScreenModel::PlanReplay(_pagesData, _prevCurrentPageIndex,
+                                                  _prevCurrentLevelIndexOnPage, completed);
     Engine::Sequence sequence = NewSequence();
     sequence.AppendInterval(0.3f);
     const std::int32_t count = _pagesData.PagesCount();
@@ -206,8 +209,9 @@ void EventsBookStoryScreenController::PlayProgressAnimation(bool completed, bool
         const std::int32_t index = step.PageIndex;
         sequence.AppendCallback([this, step, count] {
             if (EventsBookStoryPageContent* content = _staticPageContent.Get()) {
-                content->SetData(State::InProgress, _pagesData.Pages[static_cast<std::size_t>(step.PageIndex)], count,
-                                 step.Prev, step.Current, step.Progress);
+                content->SetData(State::InProgress,
+                                 _pagesData.Pages[static_cast<std::size_t>(step.PageIndex)], count, step.Prev,
+                                 step.Current, step.Progress);
             }
         });
         if (step.TurnBefore) {
@@ -281,8 +285,8 @@ void EventsBookStoryScreenController::AppendBar(Engine::Sequence& sequence, std:
         }
     });
     const float share = 1.f / static_cast<float>(levels);
-    sequence.Append(Engine::Tweens::Value(static_cast<float>(from) * share, static_cast<float>(to) * share, 0.3f,
-                                          [content](float value) {
+    sequence.Append(Engine::Tweens::Value(static_cast<float>(from) * share, static_cast<float>(to) * share,
+                                          0.3f, [content](float value) {
                                               if (EventsBookStoryPageContent* found = content.Get()) {
                                                   found->SetBarValue(value);
                                               }
@@ -293,7 +297,8 @@ void EventsBookStoryScreenController::AppendBar(Engine::Sequence& sequence, std:
         if (!found) {
             return;
         }
-        const auto& stops = BookScreenModel::BarStops(_pagesData.Pages[static_cast<std::size_t>(pageIndex)].Levels);
+        const auto& stops =
+            BookScreenModel::BarStops(_pagesData.Pages[static_cast<std::size_t>(pageIndex)].Levels);
         for (std::size_t i = 0; i < stops.size() && i < found->_separators.size(); ++i) {
             Engine::RectTransform* gift = found->_separators[i].Get();
             if (gift && stops[i].Levels > from && stops[i].Levels <= to) {
@@ -318,7 +323,8 @@ void EventsBookStoryScreenController::AppendPieceOpening(Engine::Sequence& seque
     EventsBookStoryPageContent* content = _staticPageContent.Get();
     Engine::CanvasGroup* opening = _pieceOpening.Get();
     Engine::GameObject* piece =
-        content ? content->PieceOfLevel(_pagesData.Pages[static_cast<std::size_t>(pageIndex)], level) : nullptr;
+        content ? content->PieceOfLevel(_pagesData.Pages[static_cast<std::size_t>(pageIndex)], level)
+                : nullptr;
     if (!piece || !opening) {
         return;
     }
@@ -376,7 +382,8 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlare() {
     return flare;
 }
 
-void EventsBookStoryScreenController::AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex, bool fast) {
+void EventsBookStoryScreenController::AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex,
+                                                       bool fast) {
     EventsBookStoryPageContent* content = _staticPageContent.Get();
     if (!content) {
         return;

@@ -1,8 +1,6 @@
 // The book screen's page buttons: they slide in and out as the first or
 // last page is reached, and dip towards the book when pressed (with the
 // pressed colour for a moment when a swipe turned the page).
-#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
-
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -10,6 +8,7 @@
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "ui/elements/AnimationUtils.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -21,9 +20,15 @@ namespace Tweens = Engine::Tweens;
 std::shared_ptr<const Engine::EaseCurve> Curve(float x1, float y1, float x2, float y2) {
     return std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(x1, y1, x2, y2));
 }
-std::shared_ptr<const Engine::EaseCurve> PositionCurveMobile() { return Curve(0.64f, 0.04f, 0.35f, 1.2f); }
-std::shared_ptr<const Engine::EaseCurve> PositionCurveTablet() { return Curve(1, 1, 0.27f, 1.43f); }
-std::shared_ptr<const Engine::EaseCurve> FadeCurve() { return Curve(0.25f, 0.1f, 0.25f, 1); }
+std::shared_ptr<const Engine::EaseCurve> PositionCurveMobile() {
+    return Curve(0.64f, 0.04f, 0.35f, 1.2f);
+}
+std::shared_ptr<const Engine::EaseCurve> PositionCurveTablet() {
+    return Curve(1, 1, 0.27f, 1.43f);
+}
+std::shared_ptr<const Engine::EaseCurve> FadeCurve() {
+    return Curve(0.25f, 0.1f, 0.25f, 1);
+}
 
 Engine::CanvasGroup* GroupOf(Engine::Button& button) {
     auto* group = button.gameObject()->GetComponent<Engine::CanvasGroup>();
@@ -33,9 +38,11 @@ Engine::CanvasGroup* GroupOf(Engine::Button& button) {
 // A move of the button from `from` to `to` (anchored positions).
 Engine::Tween Slide(Engine::RectTransform* rt, Engine::Vector2 from, Engine::Vector2 to, float seconds,
                     std::shared_ptr<const Engine::EaseCurve> curve) {
-    return Tweens::Value(0, 1, seconds, [rt, from, to](float t) {
-               rt->SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-           })
+    return Tweens::Value(
+               0, 1, seconds,
+               [rt, from, to](float t) {
+                   rt->SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+               })
         .SetEase(std::move(curve));
 }
 
@@ -114,9 +121,11 @@ void EventsBookStoryScreenController::PlayPagePressAnimation(bool previous, bool
         Engine::Graphic* graphic = button->targetGraphic();
         const Engine::ColorBlock colors = button->colors();
         if (graphic) {
-            sequence.AppendCallback([graphic, colors] { graphic->CrossFadeColor(colors.pressedColor, 0.1f, false, true); });
+            sequence.AppendCallback(
+                [graphic, colors] { graphic->CrossFadeColor(colors.pressedColor, 0.1f, false, true); });
             sequence.AppendInterval(0.2f);
-            sequence.AppendCallback([graphic, colors] { graphic->CrossFadeColor(colors.normalColor, 0.1f, false, true); });
+            sequence.AppendCallback(
+                [graphic, colors] { graphic->CrossFadeColor(colors.normalColor, 0.1f, false, true); });
         }
     }
     if (!Utils::ScreenUtils::IsTablet()) {

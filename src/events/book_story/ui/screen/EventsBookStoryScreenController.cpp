@@ -1,5 +1,4 @@
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
-#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -14,13 +13,14 @@
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
+#include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <utility>
@@ -40,7 +40,8 @@ void Activate(const Engine::Handle<Engine::Button>& button, bool active) {
 
 } // namespace
 
-void EventsBookStoryScreenController::DescribeCopy(Engine::CopyDescription<EventsBookStoryScreenController>& d) {
+void EventsBookStoryScreenController::DescribeCopy(
+    Engine::CopyDescription<EventsBookStoryScreenController>& d) {
     using C = EventsBookStoryScreenController;
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&C::_title)
@@ -70,7 +71,8 @@ std::optional<std::string> EventsBookStoryScreenController::IsDataValid() const 
         return "animated_page_content_null";
     }
     std::string error;
-    for (const auto& [name, content] : {std::pair{"static_page_content_", still}, std::pair{"animated_page_content_", turning}}) {
+    for (const auto& [name, content] :
+         {std::pair{"static_page_content_", still}, std::pair{"animated_page_content_", turning}}) {
         if (const auto wrong = content->IsDataValid()) {
             error += (error.empty() ? "" : ",") + std::string(name) + *wrong;
         }
@@ -109,7 +111,8 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
 
     EventsBookStoryPageContent::Texts texts;
     for (std::size_t page = 1; page <= segment->LevelsByChapter.size(); ++page) {
-        texts.Stories.push_back(_settings.Ui->Text(_settings.EventId, "um_book_story_text_" + std::to_string(page)));
+        texts.Stories.push_back(
+            _settings.Ui->Text(_settings.EventId, "um_book_story_text_" + std::to_string(page)));
     }
     const Core::SubControllerLocalization* localization = _settings.Ui->Texts();
     texts.RightToLeft = localization && localization->IsArabic();
@@ -126,21 +129,23 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     if (_pagesData.Pages.empty()) {
         return;
     }
-    _hasProgressToShow = BookScreenModel::HasProgressToShow(current, static_cast<std::int32_t>(segment->Levels.size()),
-                                                            completed, progress.LastAwardedLevelIndex());
+    _hasProgressToShow =
+        BookScreenModel::HasProgressToShow(current, static_cast<std::int32_t>(segment->Levels.size()),
+                                           completed, progress.LastAwardedLevelIndex());
     _needFastAnimation = false;
     if (_hasProgressToShow) {
         // The replay starts at the first level won since the last one.
         const auto [page, level] = BookStoryBalance::GetLevelInChapterInfo(
             *segment, static_cast<std::uint32_t>(std::max(progress.LastAwardedLevelIndex() + 1, 0)));
         SetData(State::InProgress, std::max(page, 0), std::max(level, 0), false);
-        _needFastAnimation = BookScreenModel::NeedFastAnimation(_pagesData, std::max(page, 0), std::max(level, 0),
-                                                                completed);
+        _needFastAnimation =
+            BookScreenModel::NeedFastAnimation(_pagesData, std::max(page, 0), std::max(level, 0), completed);
     } else if (completed) {
         _pagesData.OpenPageIndex = 0;
         SetData(State::Finished, 0, 0, true);
     } else {
-        SetData(_pagesData.OpenPage().State, _pagesData.OpenPageIndex, _pagesData.CurrentLevelIndexOnPage, true);
+        SetData(_pagesData.OpenPage().State, _pagesData.OpenPageIndex, _pagesData.CurrentLevelIndexOnPage,
+                true);
     }
     Core::Analytics::EventsCoreAnalytics::Screen(event->AnalyticsMeta(), ScreenType, _settings.Placement,
                                                  progress.ContentSegment());
@@ -153,8 +158,8 @@ void EventsBookStoryScreenController::SetData(State state, std::int32_t pageInde
     _pageJustFinished = false;
     const auto& page = _pagesData.Pages.at(static_cast<std::size_t>(pageIndex));
     const bool open = page.Index == _pagesData.OpenPageIndex;
-    const std::int32_t chainLevel = open ? _pagesData.CurrentLevelIndexOnPage
-                                         : static_cast<std::int32_t>(page.Levels.size());
+    const std::int32_t chainLevel =
+        open ? _pagesData.CurrentLevelIndexOnPage : static_cast<std::int32_t>(page.Levels.size());
     const float chainProgress = open ? _pagesData.CurrentLevelProgress : 1.f;
     if (EventsBookStoryPageContent* content = _staticPageContent.Get()) {
         content->SetData(state, page, _pagesData.PagesCount(), levelOnPage, chainLevel, chainProgress);
@@ -188,8 +193,9 @@ void EventsBookStoryScreenController::UpdateMainButton() {
         return;
     }
     if (Engine::TextComponent* text = _mainButtonText.Get()) {
-        text->SetText(_settings.Ui ? _settings.Ui->Text(_settings.EventId, BookScreenModel::MainButtonCaption(state))
-                                   : std::string());
+        text->SetText(_settings.Ui
+                          ? _settings.Ui->Text(_settings.EventId, BookScreenModel::MainButtonCaption(state))
+                          : std::string());
     }
 }
 
@@ -215,12 +221,14 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
         title->SetText(_settings.Ui ? _settings.Ui->Text(_settings.EventId, "um_book_title") : std::string());
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(Constants::EventTypeId, _settings.EventId, "um_book_timer_d", "um_book_timer_h",
-                          "um_book_timer_m", "um_book_timer_s",
-                          std::make_shared<Core::TimerFormatter>(_settings.Ui ? _settings.Ui->Texts() : nullptr));
+        timer->Initialize(
+            Constants::EventTypeId, _settings.EventId, "um_book_timer_d", "um_book_timer_h",
+            "um_book_timer_m", "um_book_timer_s",
+            std::make_shared<Core::TimerFormatter>(_settings.Ui ? _settings.Ui->Texts() : nullptr));
         const auto state = event ? event->Progress().State() : BookStoryEventState::Finished;
         if (state == BookStoryEventState::Active || state == BookStoryEventState::Completed) {
-            timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event->Progress().FinishTime()), false);
+            timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event->Progress().FinishTime()),
+                              false);
         } else {
             timer->StopTimer(true);
         }
@@ -304,7 +312,8 @@ void EventsBookStoryScreenController::SubscriptionStep() {
         const bool completed = progress.IsCompletedState();
         PlayProgressAnimation(completed, _needFastAnimation);
         // Stored now: leaving during the replay does not bring it back.
-        progress.SetLastAwardedLevelIndex(completed ? progress.CurrentLevelIndex() : progress.CurrentLevelIndex() - 1);
+        progress.SetLastAwardedLevelIndex(completed ? progress.CurrentLevelIndex()
+                                                    : progress.CurrentLevelIndex() - 1);
         _hasProgressToShow = false;
         _needFastAnimation = false;
     }

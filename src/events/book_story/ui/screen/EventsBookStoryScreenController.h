@@ -54,7 +54,7 @@ struct EventsBookStoryScreenUiSettings {
 // chapter shows its story and the book turns on. During a turn or a replay
 // only back (and the back key) listens. Main thread.
 class EventsBookStoryScreenController final : public VaneUI::AbstractWindowViewController,
-                                               public VaneUI::IOpen<EventsBookStoryScreenUiSettings> {
+                                              public VaneUI::IOpen<EventsBookStoryScreenUiSettings> {
 public:
     static constexpr const char* TemplateName = "EventsBookStory/Screen";
     static constexpr const char* ScreenID = "events_bookstory";
@@ -120,7 +120,8 @@ protected:
 private:
     BookStoryEvent* Event() const;
     void ScreenAction(std::string_view action) const;
-    void SetData(EventsBookStoryPageState state, std::int32_t pageIndex, std::int32_t levelOnPage, bool flipButtons);
+    void SetData(EventsBookStoryPageState state, std::int32_t pageIndex, std::int32_t levelOnPage,
+                 bool flipButtons);
     void SubscriptionStep();
     void SubscribeButtons();
     void UnsubscribeButtons(bool exceptBack);
@@ -136,8 +137,10 @@ private:
     Engine::Sequence CreateFlip(bool toRight, bool checkBusy);
     void PlayTurn(bool toRight);
     void PlayProgressAnimation(bool completed, bool fast);
-    void AppendBar(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t from, std::int32_t to, bool fast);
-    void AppendPieceOpening(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t level, bool fast);
+    void AppendBar(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t from, std::int32_t to,
+                   bool fast);
+    void AppendPieceOpening(Engine::Sequence& sequence, std::int32_t pageIndex, std::int32_t level,
+                            bool fast);
     void AppendChapterEnd(Engine::Sequence& sequence, std::int32_t pageIndex, bool fast);
     Engine::Sequence CreateFlare();
     void AfterReplay();

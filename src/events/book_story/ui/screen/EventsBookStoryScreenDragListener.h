@@ -23,7 +23,9 @@ public:
 
     void OnBeginDrag(Engine::PointerEventData& e) override { _start = e.position; }
     void OnDrag(Engine::PointerEventData&) override {}
-    void OnEndDrag(Engine::PointerEventData& e) override { Swiped.Invoke(e.position.x - _start.x, e.position.y - _start.y); }
+    void OnEndDrag(Engine::PointerEventData& e) override {
+        Swiped.Invoke(e.position.x - _start.x, e.position.y - _start.y);
+    }
 
 private:
     Engine::Vector2 _start;

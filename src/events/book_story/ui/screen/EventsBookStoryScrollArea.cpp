@@ -36,7 +36,8 @@ void EventsBookStoryScrollArea::OnBeginDrag(Engine::PointerEventData& e) {
 void EventsBookStoryScrollArea::OnDrag(Engine::PointerEventData& e) {
     if (!_wasScrollingChecked) {
         _wasScrollingChecked = true;
-        _isScrolling = BookScreenModel::IsScrollGesture(e.delta.x, e.delta.y, _scrollYMinDetection, _scrollXMaxDetection);
+        _isScrolling = BookScreenModel::IsScrollGesture(e.delta.x, e.delta.y, _scrollYMinDetection,
+                                                        _scrollXMaxDetection);
         if (_isScrolling) {
             ScrollStarted.Invoke();
         }

@@ -21,9 +21,11 @@ std::shared_ptr<const Engine::EaseCurve> Curve(float x1, float y1, float x2, flo
 
 Engine::Tween Move(Engine::RectTransform* rt, Engine::Vector2 from, Engine::Vector2 to, float seconds,
                    std::shared_ptr<const Engine::EaseCurve> curve) {
-    return Tweens::Value(0, 1, seconds, [rt, from, to](float t) {
-               rt->SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-           })
+    return Tweens::Value(
+               0, 1, seconds,
+               [rt, from, to](float t) {
+                   rt->SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+               })
         .SetEase(std::move(curve));
 }
 

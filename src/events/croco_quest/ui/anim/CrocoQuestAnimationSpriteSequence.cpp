@@ -7,7 +7,8 @@
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-void CrocoQuestAnimationSpriteSequence::DescribeCopy(Engine::CopyDescription<CrocoQuestAnimationSpriteSequence>& d) {
+void CrocoQuestAnimationSpriteSequence::DescribeCopy(
+    Engine::CopyDescription<CrocoQuestAnimationSpriteSequence>& d) {
     using T = CrocoQuestAnimationSpriteSequence;
     d.Base<Engine::Behaviour>().Reference(&T::_targetImage).Field(&T::_frameRate).Field(&T::_spriteSequence);
 }

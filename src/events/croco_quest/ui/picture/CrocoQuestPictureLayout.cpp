@@ -45,14 +45,15 @@ private:
 
 } // namespace
 
-Chain LayOutChain(const CrocoQuestCrocodilesSettings& settings, float rootWidth, Engine::Vector2 crocodileSize,
-                  std::uint32_t total, std::uint32_t completed) {
+Chain LayOutChain(const CrocoQuestCrocodilesSettings& settings, float rootWidth,
+                  Engine::Vector2 crocodileSize, std::uint32_t total, std::uint32_t completed) {
     if (settings.XPositions < 2) {
         throw Base::ArgumentOutOfRangeException("settings", "XPositions must be at least 2.");
     }
     Chain chain;
     const float available = rootWidth - 2 * settings.MinXOffsets;
-    chain.Coefficient = settings.PreferredAreaWidth < available ? 1.0f : available / settings.PreferredAreaWidth;
+    chain.Coefficient =
+        settings.PreferredAreaWidth < available ? 1.0f : available / settings.PreferredAreaWidth;
     chain.AreaWidth = std::min(settings.PreferredAreaWidth, available);
     const float w = crocodileSize.x * chain.Coefficient;
     const float h = crocodileSize.y * chain.Coefficient;
@@ -128,7 +129,8 @@ std::optional<Engine::Vector2> FormationPosition(const std::vector<LinePattern>&
     if (line->Variants.empty() || of <= 0) {
         return std::nullopt;
     }
-    const auto variant = of > line->LineMaxCapacity ? line->Variants.size() - 1 : static_cast<std::size_t>(of - 1);
+    const auto variant =
+        of > line->LineMaxCapacity ? line->Variants.size() - 1 : static_cast<std::size_t>(of - 1);
     if (variant >= line->Variants.size() || at >= static_cast<std::int64_t>(line->Variants[variant].size())) {
         return std::nullopt;
     }

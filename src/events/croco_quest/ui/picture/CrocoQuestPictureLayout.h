@@ -55,8 +55,8 @@ struct Chain {
 // `total` levels give total - 1 crocodiles; those before the `completed`-th
 // are Done, the `completed`-th Active. `crocodileSize` is the template's
 // unscaled size. XPositions below 2 is an ArgumentOutOfRangeException.
-Chain LayOutChain(const CrocoQuestCrocodilesSettings& settings, float rootWidth, Engine::Vector2 crocodileSize,
-                  std::uint32_t total, std::uint32_t completed);
+Chain LayOutChain(const CrocoQuestCrocodilesSettings& settings, float rootWidth,
+                  Engine::Vector2 crocodileSize, std::uint32_t total, std::uint32_t completed);
 
 // The group's place on a laid out crocodile.
 Engine::Vector2 PlayersPosition(const Crocodile& crocodile, Engine::Vector2 playersOffset);

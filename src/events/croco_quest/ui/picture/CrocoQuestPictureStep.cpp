@@ -5,7 +5,8 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestPictureStep {
 
 Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>& failedKeys,
-                const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed, std::uint32_t minimalPerMove) {
+                const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed,
+                std::uint32_t minimalPerMove) {
     Falls falls;
     falls.User = userFailed;
     const auto visible = static_cast<std::uint32_t>(failedKeys ? failedKeys->size() : 0);
@@ -14,7 +15,8 @@ Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>
     falls.Extra = least > visible ? least - visible : 0;
     if (failedKeys) {
         for (const std::uint32_t key : *failedKeys) {
-            if (std::ranges::find(shownKeys, key) != shownKeys.end() && std::ranges::find(falls.Keys, key) == falls.Keys.end()) {
+            if (std::ranges::find(shownKeys, key) != shownKeys.end() &&
+                std::ranges::find(falls.Keys, key) == falls.Keys.end()) {
                 falls.Keys.push_back(key);
             }
         }

@@ -24,7 +24,8 @@ struct Falls {
 // without a marker in `shownKeys` are skipped. `realFailed`: every bot
 // eliminated; `minimalPerMove`: MinimalFailedCountPerMove.
 Falls PlanFalls(bool userFailed, const std::optional<std::vector<std::uint32_t>>& failedKeys,
-                const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed, std::uint32_t minimalPerMove);
+                const std::vector<std::uint32_t>& shownKeys, std::uint32_t realFailed,
+                std::uint32_t minimalPerMove);
 
 struct Landing {
     float X = 0;

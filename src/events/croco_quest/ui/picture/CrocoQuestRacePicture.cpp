@@ -3,12 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/render/RectMask2D.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/ArabicFixers.h"
 #include "events/shared/ui/EventAnimationCurves.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -69,7 +69,8 @@ float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
 // Across the whole picture at the height of the chosen island points, under
 // the chain, shown only in landscape.
 void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& chain, bool landscape) {
-    const auto points = CrocoQuestPictureLayout::TabletStrips(chain.IslandPoints.size(), StripsShown, StripsHidden);
+    const auto points =
+        CrocoQuestPictureLayout::TabletStrips(chain.IslandPoints.size(), StripsShown, StripsHidden);
     for (std::size_t k = 0; k < points.size(); ++k) {
         Engine::GameObject* node = T::Node(("Strip" + std::to_string(k + 1)).c_str(), picture, {0, 0}, {1, 0},
                                            {0, 20}, {0, chain.IslandPoints[points[k]].y});
@@ -109,14 +110,14 @@ Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuest
     return CrocoQuestPictureLayout::PlayersPosition(chain.Crocodiles[completed - 1], settings.PlayersOffset);
 }
 
-RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQuestCrocodilesSettings& settings,
-                    Device device) {
+RectTransform* Draw(RectTransform& area, const Standing& standing,
+                    const CrocoQuestCrocodilesSettings& settings, Device device) {
     if (Engine::Transform* old = area.Find(PictureName)) {
         Engine::Object::DestroyImmediate(old->gameObject());
     }
     const float width = area.rect().width;
-    const auto chain =
-        CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total, standing.Completed);
+    const auto chain = CrocoQuestPictureLayout::LayOutChain(settings, width, CrocodileSize, standing.Total,
+                                                            standing.Completed);
     const float height = FinishY(chain) + 48;
     Engine::GameObject* node = T::Node(PictureName, &area, {0.5f, 0}, {0.5f, 0}, {width, height}, {0, 0});
     RectTransform* picture = node->rectTransform();
@@ -135,7 +136,8 @@ RectTransform* Draw(RectTransform& area, const Standing& standing, const CrocoQu
     scroll->SetContent(picture);
     Fit(area, device.Landscape);
 
-    Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28}, Color::FromBytes(0xE8, 0xD1, 0x8B));
+    Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28},
+          Color::FromBytes(0xE8, 0xD1, 0x8B));
     for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
         Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
               Color::FromBytes(0xD9, 0xC2, 0x7A));
@@ -181,7 +183,8 @@ void Fit(RectTransform& area, bool landscape) {
     // half of it, at most MaxSky, and the rest goes below the start. A tall
     // one scrolls from its bottom.
     const auto fit = CrocoQuestPictureLayout::FitContent(size.y, 0, MaxSky, areaHeight);
-    picture->SetAnchoredPosition({0, size.y < areaHeight ? fit.Bottom : std::min(0.0f, picture->anchoredPosition().y)});
+    picture->SetAnchoredPosition(
+        {0, size.y < areaHeight ? fit.Bottom : std::min(0.0f, picture->anchoredPosition().y)});
     const float scale = areaWidth > 0 && size.x > areaWidth ? areaWidth / size.x : 1.0f;
     picture->SetLocalScale({scale, scale, 1});
     if (auto* scroll = area.gameObject()->GetComponent<Engine::ScrollRect>()) {
@@ -196,21 +199,22 @@ void ScrollToGroup(RectTransform& area, float groupY) {
         return;
     }
     const float scale = picture->localScale().y;
-    const float target =
-        CrocoQuestPictureLayout::OpeningScrollTarget(groupY * scale, picture->sizeDelta().y * scale, area.rect().height);
+    const float target = CrocoQuestPictureLayout::OpeningScrollTarget(
+        groupY * scale, picture->sizeDelta().y * scale, area.rect().height);
     scroll->SetNormalizedPosition({0, 0.5f});
     Engine::Handle<Engine::ScrollRect> held = scroll;
-    Engine::Tweens::Value(0.5f, target, OpeningScrollSeconds, [held](float at) {
-        if (Engine::ScrollRect* shown = held.Get()) {
-            shown->SetNormalizedPosition({0, at});
-        }
-    })
+    Engine::Tweens::Value(0.5f, target, OpeningScrollSeconds,
+                          [held](float at) {
+                              if (Engine::ScrollRect* shown = held.Get()) {
+                                  shown->SetNormalizedPosition({0, at});
+                              }
+                          })
         .SetEase(Shared::EventAnimationCurves::CreateCurve(0, 0, 0.58f, 1))
         .SetLink(area.gameObject());
 }
 
-std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, const std::vector<std::string>& letters,
-                                       std::uint32_t count) {
+std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at,
+                                       const std::vector<std::string>& letters, std::uint32_t count) {
     std::vector<Engine::Image*> fallers;
     auto* parent = dynamic_cast<RectTransform*>(group.parent());
     if (!parent) {
@@ -221,10 +225,12 @@ std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at, const s
         // Spread over the group's width, front row first.
         const float side = (static_cast<float>(i % 5) - 2) * 15;
         const float row = i < 5 ? 0.0f : 10.0f;
-        Engine::GameObject* node = T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
-                                           {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
+        Engine::GameObject* node =
+            T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
+                    {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
         fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
-        const std::string letter = i < letters.size() ? letters[i] : std::string(1, static_cast<char>('A' + i));
+        const std::string letter =
+            i < letters.size() ? letters[i] : std::string(1, static_cast<char>('A' + i));
         Caption(node->rectTransform(), letter, 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
     }
     return fallers;

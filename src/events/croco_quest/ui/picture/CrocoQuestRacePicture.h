@@ -35,8 +35,8 @@ inline constexpr float ChestLidRise = 10;
 
 // Where the group stands for `completed` of the chain's levels, in the
 // picture's units (x from its centre, y up from its bottom).
-Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuestCrocodilesSettings& settings,
-                           std::uint32_t completed);
+Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain,
+                           const CrocoQuestCrocodilesSettings& settings, std::uint32_t completed);
 
 // How the device shows the picture: a tablet gets a strip of shore across
 // the water at the first two of every four island points ("Strip1", ...),

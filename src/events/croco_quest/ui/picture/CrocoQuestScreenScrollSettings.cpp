@@ -1,9 +1,8 @@
 #include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestScreenScrollSettingsAsset {
 
@@ -30,7 +29,8 @@ void ReadInto(const Json& scroll, CrocoQuestScreenScrollSettings& settings) {
     c.DynamicIslandsLimiter = scroll.value("DynamicIslandsLimiter", c.DynamicIslandsLimiter);
     c.SpaceYItems = scroll.value("SpaceYItems", c.SpaceYItems);
     settings.Palette = scroll.value("Palette", settings.Palette);
-    settings.MinimalFailedCountPerMove = scroll.value("MinimalFailedCountPerMove", settings.MinimalFailedCountPerMove);
+    settings.MinimalFailedCountPerMove =
+        scroll.value("MinimalFailedCountPerMove", settings.MinimalFailedCountPerMove);
     settings.FrameRate = scroll.value("FrameRate", settings.FrameRate);
     if (const auto lines = scroll.find("LinePatterns"); lines != scroll.end()) {
         settings.Lines.clear();
@@ -72,13 +72,14 @@ std::string Breach(const CrocoQuestScreenScrollSettings& settings) {
         for (std::int32_t k = 0; k < line.LineMaxCapacity; ++k) {
             const auto index = static_cast<std::size_t>(k);
             if (index >= line.Variants.size() || line.Variants[index].size() < index + 1) {
-                return "LinePatterns[" + std::to_string(i) + "] has no position for " + std::to_string(k + 1) +
-                       " markers";
+                return "LinePatterns[" + std::to_string(i) + "] has no position for " +
+                       std::to_string(k + 1) + " markers";
             }
         }
     }
     if (settings.MinimalFailedCountPerMove > 26) {
-        return "MinimalFailedCountPerMove is " + std::to_string(settings.MinimalFailedCountPerMove) + ", above 26";
+        return "MinimalFailedCountPerMove is " + std::to_string(settings.MinimalFailedCountPerMove) +
+               ", above 26";
     }
     if (!(settings.FrameRate > 0)) {
         return "FrameRate is not above 0";
@@ -89,7 +90,8 @@ std::string Breach(const CrocoQuestScreenScrollSettings& settings) {
 Outcome Read(std::span<const std::uint8_t> asset) {
     const Json json = Json::parse(asset.begin(), asset.end(), nullptr, false);
     if (!json.is_object()) {
-        return Base::Fail(CrocoQuestScreenSettingsFailure::ParseError, "screen settings are not a JSON object");
+        return Base::Fail(CrocoQuestScreenSettingsFailure::ParseError,
+                          "screen settings are not a JSON object");
     }
     const auto scroll = json.find("ScrollSettings");
     if (scroll != json.end() && !scroll->is_object()) {
@@ -105,7 +107,8 @@ Outcome Read(std::span<const std::uint8_t> asset) {
     });
     if (!read) {
         return Base::Fail(CrocoQuestScreenSettingsFailure::InvalidValue,
-                          "ScrollSettings has a value of the wrong kind: " + read.Error().message, read.Error().exception);
+                          "ScrollSettings has a value of the wrong kind: " + read.Error().message,
+                          read.Error().exception);
     }
     CrocoQuestScreenScrollSettings settings = *read;
     std::string breach = Breach(settings);

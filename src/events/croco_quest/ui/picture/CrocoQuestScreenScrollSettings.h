@@ -35,7 +35,8 @@ namespace CrocoQuestScreenScrollSettingsAsset {
 // palette or a colour that is not one, XPositions below 2, a line with no
 // position for a marker it holds, MinimalFailedCountPerMove above 26, a
 // frame rate not above 0) an InvalidValue naming it.
-Base::Result<CrocoQuestScreenScrollSettings, CrocoQuestScreenSettingsFailure> Read(std::span<const std::uint8_t> asset);
+Base::Result<CrocoQuestScreenScrollSettings, CrocoQuestScreenSettingsFailure>
+Read(std::span<const std::uint8_t> asset);
 
 // The first limit the settings break, as Read names it; empty when none.
 std::string Breach(const CrocoQuestScreenScrollSettings& settings);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "ui/windows/UiSceneSettingsLookupOnly.h"
+
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core::Settings {
 
@@ -20,7 +20,8 @@ public:
     // The processor outlives this object or is unset first; null unsets.
     void SetProcessor(VaneUI::UiSceneSettingsBase* processor) { _processor = processor; }
 
-    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool isTablet) override {
+    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type,
+                                                            bool isTablet) override {
         return _processor ? _processor->GetViewController(type, isTablet) : nullptr;
     }
     Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey& type, bool isTablet) override {

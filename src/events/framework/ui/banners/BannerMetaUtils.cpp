@@ -8,9 +8,10 @@ VaneUI::Banners::VaneBannerId CreateVaneBannerId(std::uint32_t systemId, std::ui
 }
 
 std::shared_ptr<VaneUI::Banners::BannerData> CreateBannerData(std::uint32_t systemId, std::uint32_t eventType,
-                                                              std::uint32_t eventId, std::uint32_t startDate) {
-    return std::make_shared<VaneUI::Banners::BannerData>(0, true, CreateVaneBannerId(systemId, eventType, eventId),
-                                                         startDate);
+                                                              std::uint32_t eventId,
+                                                              std::uint32_t startDate) {
+    return std::make_shared<VaneUI::Banners::BannerData>(
+        0, true, CreateVaneBannerId(systemId, eventType, eventId), startDate);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::BannerMetaUtils

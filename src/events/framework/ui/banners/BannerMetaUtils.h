@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/windows/widgets/banners/BannerData.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "ui/windows/widgets/banners/BannerData.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,7 +1,5 @@
 #include "events/framework/ui/banners/ClientEventsBannersController.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "core/log/Logging.h"
 #include "engine/GameObject.h"
@@ -11,6 +9,8 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -31,7 +31,8 @@ EventBannerBase* ClientEventsBannersController::Banner(std::uint32_t eventType, 
 }
 
 void ClientEventsBannersController::OnShow(bool unloadAssets) {
-    if (_isShown || !_eventsController || !_eventsController->IsEnabled() || !_eventsController->IsInitialized()) {
+    if (_isShown || !_eventsController || !_eventsController->IsEnabled() ||
+        !_eventsController->IsInitialized()) {
         return;
     }
     _isShown = true;
@@ -115,14 +116,14 @@ EventBannerBase* ClientEventsBannersController::Create(std::uint32_t eventType, 
     if (!view.Prototype && !named) {
         // Checked before the game makes a slot, so a bad template leaves no empty slot behind.
         Log::Write(Log::LogType::Warning,
-                   Base::Format("Event banner {0}:{1} dropped: its template \"{2}\" is not registered", eventType,
-                                eventId, view.Name ? *view.Name : std::string()));
+                   Base::Format("Event banner {0}:{1} dropped: its template \"{2}\" is not registered",
+                                eventType, eventId, view.Name ? *view.Name : std::string()));
         return nullptr;
     }
-    IEventBannerHolder* holder =
-        _bannerHolderProvider ? _bannerHolderProvider(static_cast<std::int32_t>(eventType),
-                                                      static_cast<std::int32_t>(eventId), startDate)
-                              : nullptr;
+    IEventBannerHolder* holder = _bannerHolderProvider
+                                     ? _bannerHolderProvider(static_cast<std::int32_t>(eventType),
+                                                             static_cast<std::int32_t>(eventId), startDate)
+                                     : nullptr;
     if (!holder) {
         return nullptr;
     }
@@ -132,7 +133,8 @@ EventBannerBase* ClientEventsBannersController::Create(std::uint32_t eventType, 
     EventBannerBase* banner = made ? made->GetComponent<EventBannerBase>() : nullptr;
     if (!banner) {
         Log::Write(Log::LogType::Warning,
-                   Base::Format("Event banner {0}:{1} dropped: its template makes no event banner", eventType, eventId));
+                   Base::Format("Event banner {0}:{1} dropped: its template makes no event banner", eventType,
+                                eventId));
         if (made) {
             Engine::Object::Destroy(made);
         }
@@ -161,7 +163,8 @@ void ClientEventsBannersController::CreateAndShow(std::uint32_t eventType, std::
         }
     });
     if (IEventBannerHolder* holder = banner->Holder()) {
-        _onBannerShown(static_cast<std::int32_t>(eventType), static_cast<std::int32_t>(eventId), startDate, *holder);
+        _onBannerShown(static_cast<std::int32_t>(eventType), static_cast<std::int32_t>(eventId), startDate,
+                       *holder);
     }
 }
 

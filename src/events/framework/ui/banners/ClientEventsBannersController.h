@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "engine/Object.h"
+#include "events/framework/api/IClientEventsBannersController.h"
+#include "events/framework/controller/SubControllerBannersAdapter.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "engine/Object.h"
-#include "events/framework/api/IClientEventsBannersController.h"
-#include "events/framework/controller/SubControllerBannersAdapter.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

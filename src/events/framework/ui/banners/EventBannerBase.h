@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace Corvane::Tallyrun::Events {
 class IEventBannerHolder;

@@ -12,9 +12,11 @@ namespace Corvane::Tallyrun::Events::Core::EventBannerKit {
 
 using namespace UI::TemplateParts;
 
-Engine::Handle<CommonEventsLocalizedTextText> EventText(Engine::GameObject* object, const char* key, float fontSize,
+Engine::Handle<CommonEventsLocalizedTextText> EventText(Engine::GameObject* object, const char* key,
+                                                        float fontSize,
                                                         Engine::TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, fontSize, Engine::Color::white(), alignment), fontSize);
+    Engine::TextComponent* label =
+        ShrinksToFit(Label(object, fontSize, Engine::Color::white(), alignment), fontSize);
     auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
     text->_textField = label;
     text->_key = key;
@@ -28,7 +30,8 @@ Engine::Handle<CommonUiTimer> TimerChip(Engine::GameObject* parent, Engine::Colo
     chip->rectTransform()->SetAnchoredPosition({6, 6});
     Fill(chip, chipColor);
     Engine::GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
-    Engine::TextComponent* text = Label(label, fontSize, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        Label(label, fontSize, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
     auto* timer = chip->AddComponent<CommonUiTimer>();
     timer->_root = chip->rectTransform();
     timer->_text.Text = text;

@@ -19,7 +19,8 @@ namespace EventBannerKit {
 
 // A white label on `object` that shrinks to fit and shows the event's text
 // of `key` once the banner is configured.
-Engine::Handle<CommonEventsLocalizedTextText> EventText(Engine::GameObject* object, const char* key, float fontSize,
+Engine::Handle<CommonEventsLocalizedTextText> EventText(Engine::GameObject* object, const char* key,
+                                                        float fontSize,
                                                         Engine::TextAlignmentOptions alignment);
 
 // A countdown chip of `chipColor`, `height` tall, at the bottom left of

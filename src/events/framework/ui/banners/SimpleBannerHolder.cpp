@@ -46,12 +46,13 @@ void SimpleBannerHolder::StopFade() {
 }
 
 void SimpleBannerHolder::Fade(float to, std::function<void()> onDone) {
-    _tween = Engine::Tweens::Alpha(_canvasGroup, to, FadeSeconds).OnComplete([this, onDone = std::move(onDone)] {
-        _tween = {};
-        if (onDone) {
-            onDone();
-        }
-    });
+    _tween =
+        Engine::Tweens::Alpha(_canvasGroup, to, FadeSeconds).OnComplete([this, onDone = std::move(onDone)] {
+            _tween = {};
+            if (onDone) {
+                onDone();
+            }
+        });
 }
 
 void SimpleBannerHolder::DoAnimationShow(bool isFirstShow, std::function<void()> onDone) {

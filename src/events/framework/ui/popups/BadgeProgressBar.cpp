@@ -1,10 +1,10 @@
 #include "events/framework/ui/popups/BadgeProgressBar.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/image/Image.h"
+
+#include <cmath>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -67,6 +67,8 @@ void BadgeProgressBar::SetColor(Engine::Color colour, bool isFront) {
             image->SetColor(colour);
 }
 
-void BadgeProgressBar::SetActive(bool isActive) { gameObject()->SetActive(isActive); }
+void BadgeProgressBar::SetActive(bool isActive) {
+    gameObject()->SetActive(isActive);
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

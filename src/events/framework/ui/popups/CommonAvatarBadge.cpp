@@ -70,7 +70,8 @@ void CommonAvatarBadge::Show(std::uint32_t avatarId, float avatarProgress) {
                                  [this](bool success, const Corvane::Avatars::AvatarSpritePtr& picture) {
                                      if (!success)
                                          return;
-                                     CommonAvatarLoading::Keep(_subControllerAvatars, _avatarImage.Get(), _avatarSprite, picture);
+                                     CommonAvatarLoading::Keep(_subControllerAvatars, _avatarImage.Get(),
+                                                               _avatarSprite, picture);
                                      SetShown(_noInternet.Get(), false);
                                      SetShown(_avatarGo.Get(), true);
                                  });

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "avatars/api/AvatarType.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
 #include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace Corvane::Engine {
 class Button;

@@ -12,8 +12,8 @@ void Request(const SubControllerAvatars* avatars, std::uint32_t id, Engine::Hand
              std::function<void(bool, const Corvane::Avatars::AvatarSpritePtr&)> onAnswer) {
     if (!avatars)
         return;
-    avatars->TryGetSpecialAvatar(id, [avatars, view, onAnswer = std::move(onAnswer)](bool success,
-                                                                                      Corvane::Avatars::AvatarSpritePtr picture) {
+    avatars->TryGetSpecialAvatar(id, [avatars, view, onAnswer = std::move(onAnswer)](
+                                         bool success, Corvane::Avatars::AvatarSpritePtr picture) {
         if (view) {
             onAnswer(success && picture, picture);
             return;
@@ -28,7 +28,8 @@ void Show(Engine::Image* image, const Corvane::Avatars::AvatarSpritePtr& picture
         image->SetSprite(Corvane::Avatars::EngineSprite(picture));
 }
 
-void Release(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Avatars::AvatarSpritePtr& picture) {
+void Release(const SubControllerAvatars* avatars, Engine::Image* image,
+             Corvane::Avatars::AvatarSpritePtr& picture) {
     if (!picture)
         return;
     if (image)

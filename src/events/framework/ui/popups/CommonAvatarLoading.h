@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "avatars/api/AvatarType.h"
 #include "engine/Object.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Corvane::Engine {
 class Component;
@@ -35,7 +35,8 @@ void Keep(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Av
           const Corvane::Avatars::AvatarSpritePtr& picture);
 
 // Takes a kept picture out of `image` and gives it back; clears `picture`.
-void Release(const SubControllerAvatars* avatars, Engine::Image* image, Corvane::Avatars::AvatarSpritePtr& picture);
+void Release(const SubControllerAvatars* avatars, Engine::Image* image,
+             Corvane::Avatars::AvatarSpritePtr& picture);
 
 } // namespace CommonAvatarLoading
 

@@ -4,8 +4,8 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-
-void CommonAvatarPromotionPopupScaler::DescribeCopy(Engine::CopyDescription<CommonAvatarPromotionPopupScaler>& d) {
+void CommonAvatarPromotionPopupScaler::DescribeCopy(
+    Engine::CopyDescription<CommonAvatarPromotionPopupScaler>& d) {
     using T = CommonAvatarPromotionPopupScaler;
     d.Base<CommonPopupScaler>()
         .Reference(&T::_avatarRt)

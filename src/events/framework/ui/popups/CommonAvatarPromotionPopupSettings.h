@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "core/runtime/DateTime.h"
 #include "engine/Object.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 

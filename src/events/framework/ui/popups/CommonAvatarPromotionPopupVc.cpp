@@ -53,7 +53,8 @@ void CommonAvatarPromotionPopupVc::DescribeCopy(Engine::CopyDescription<CommonAv
 }
 
 std::string CommonAvatarPromotionPopupVc::ScreenId() const {
-    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarPromotion, _settings ? _settings->ScreenId : std::nullopt);
+    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarPromotion,
+                                       _settings ? _settings->ScreenId : std::nullopt);
 }
 
 std::string CommonAvatarPromotionPopupVc::Screen() const {
@@ -72,8 +73,9 @@ void CommonAvatarPromotionPopupVc::Open(const CommonAvatarPromotionPopupSettings
     if (auto* canvas = _avatarAnimationCanvas.Get())
         canvas->SetOverrideSorting(false);
     if (auto* timer = _timer.Get())
-        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
+        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey,
+                          settings.LocHKey, settings.LocMKey, settings.LocSKey,
+                          std::make_shared<TimerFormatter>(FrameworkTexts()));
 }
 
 void CommonAvatarPromotionPopupVc::ShowLogic(std::function<void()> onComplete) {
@@ -109,7 +111,8 @@ void CommonAvatarPromotionPopupVc::LoadAvatar() {
                                          S::SetShown(_defaultAvatar.Get(), true);
                                          return;
                                      }
-                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite, picture);
+                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite,
+                                                               picture);
                                      S::SetShown(_noInternet.Get(), false);
                                      S::SetShown(_avatarGo.Get(), true);
                                  });
@@ -152,8 +155,8 @@ void CommonAvatarPromotionPopupVc::OnButton() {
     const CommonAvatarPromotionPopupSettings s = *_settings;
     const std::string screen = Screen();
     // With the flight the popup closes when the avatar lands, not now.
-    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, "continue", s.OnButtonClick,
-                s.WithBadgeAnimation ? nullptr : Manager());
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, "continue",
+                s.OnButtonClick, s.WithBadgeAnimation ? nullptr : Manager());
     if (!s.WithBadgeAnimation)
         return;
     Unsubscribe();
@@ -162,7 +165,9 @@ void CommonAvatarPromotionPopupVc::OnButton() {
 
 namespace {
 
-float AlphaOf(const Engine::Image* image) { return image ? image->color().a : 1.0f; }
+float AlphaOf(const Engine::Image* image) {
+    return image ? image->color().a : 1.0f;
+}
 void SetAlphaOf(Engine::Image* image, float alpha) {
     if (!image)
         return;
@@ -223,7 +228,8 @@ void CommonAvatarPromotionPopupVc::Fly() {
     const Engine::EaseCurve a = AvatarAnimationCurves::A();
     const Engine::EaseCurve b = AvatarAnimationCurves::B();
     const Engine::EaseCurve c = AvatarAnimationCurves::C();
-    const int badgeOrder = _settings->IsOverrideSorting ? _settings->SortingIndex + 1 : _defaultAnimationSortingIndex;
+    const int badgeOrder =
+        _settings->IsOverrideSorting ? _settings->SortingIndex + 1 : _defaultAnimationSortingIndex;
     Engine::Handle<CommonAvatarBadge> badge = _settings->AvatarBadge;
     auto* block = _avatarAnimationTransform.Get();
 
@@ -250,7 +256,8 @@ void CommonAvatarPromotionPopupVc::Fly() {
         block->SetParent(transform(), true);
         const float scale = block->localScale().x;
         if (auto* target = badge.Get(); target && target->AvatarRootRt())
-            flight.Insert(0.3f, CurvePathAnimation::GetPathTween(block, target->AvatarRootRt()->position(), 0.5f, c, 0.5f));
+            flight.Insert(0.3f, CurvePathAnimation::GetPathTween(block, target->AvatarRootRt()->position(),
+                                                                 0.5f, c, 0.5f));
         flight.Insert(0.3f, LocalScale(block, scale * 0.175f, 0.4f).SetEase(c));
     }
     if (auto* overlay = _overlayImg.Get())

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

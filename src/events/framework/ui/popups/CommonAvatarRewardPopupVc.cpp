@@ -43,7 +43,8 @@ void CommonAvatarRewardPopupVc::DescribeCopy(Engine::CopyDescription<CommonAvata
 }
 
 std::string CommonAvatarRewardPopupVc::ScreenId() const {
-    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarReward, _settings ? _settings->ScreenId : std::nullopt);
+    return CommonPopupFamily::WindowId(CommonPopupFamily::AvatarReward,
+                                       _settings ? _settings->ScreenId : std::nullopt);
 }
 
 std::string CommonAvatarRewardPopupVc::Screen() const {
@@ -94,7 +95,8 @@ void CommonAvatarRewardPopupVc::LoadAvatar() {
                                          S::SetShown(_defaultAvatarGo.Get(), true);
                                          return;
                                      }
-                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite, picture);
+                                     CommonAvatarLoading::Keep(Avatars(), _avatarImage.Get(), _avatarSprite,
+                                                               picture);
                                      if (auto* shadow = _avatarShadowImage.Get())
                                          shadow->SetSprite(_avatarRewardShadowSprite);
                                      S::SetShown(_noInternet.Get(), false);
@@ -110,9 +112,11 @@ void CommonAvatarRewardPopupVc::OnRealClose() {
 
 void CommonAvatarRewardPopupVc::OnSubscribe() {
     if (auto* apply = _buttonApply.Get())
-        _apply = apply->onClick().Subscribe([this] { Press("apply", _settings ? _settings->OnApply : nullptr); });
+        _apply =
+            apply->onClick().Subscribe([this] { Press("apply", _settings ? _settings->OnApply : nullptr); });
     if (auto* later = _buttonLater.Get())
-        _later = later->onClick().Subscribe([this] { Press("later", _settings ? _settings->OnLater : nullptr); });
+        _later =
+            later->onClick().Subscribe([this] { Press("later", _settings ? _settings->OnLater : nullptr); });
     if (Manager())
         Manager()->SetOnEscape([this] { Press("later", _settings ? _settings->OnLater : nullptr); });
 }
@@ -131,7 +135,8 @@ void CommonAvatarRewardPopupVc::Press(const char* action, const std::function<vo
     const CommonAvatarRewardPopupSettings s = *_settings;
     const std::function<void()> pressed = buttonAction;
     const std::string screen = Screen();
-    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed, Manager());
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed,
+                Manager());
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "avatars/api/AvatarType.h"
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
@@ -12,6 +8,10 @@
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;

@@ -14,10 +14,13 @@ using namespace Corvane::Engine;
 using UiElements::KitButtonAnimations::SetAlpha;
 
 void CommonEventCorePopupVcAnimation::DescribeCopy(CopyDescription<CommonEventCorePopupVcAnimation>& d) {
-    d.Base<Behaviour>().Reference(&CommonEventCorePopupVcAnimation::_back).Reference(&CommonEventCorePopupVcAnimation::_content);
+    d.Base<Behaviour>()
+        .Reference(&CommonEventCorePopupVcAnimation::_back)
+        .Reference(&CommonEventCorePopupVcAnimation::_content);
 }
 
-void CommonEventCorePopupVcAnimation::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
+void CommonEventCorePopupVcAnimation::PlayShow(std::function<void()> showLogic,
+                                               std::function<void()> onComplete) {
     Image* back = _back.Get();
     CanvasGroup* content = _content.Get();
     const float authored = back ? back->color().a : 1;
@@ -34,7 +37,8 @@ void CommonEventCorePopupVcAnimation::PlayShow(std::function<void()> showLogic, 
         sequence.Join(Tweens::Alpha(back, authored, BackAnimationDuration).SetEase(Ease::InOutCirc));
     if (content) {
         sequence.Join(Tweens::Alpha(content, 1, ShowAnimationDuration).SetEase(Ease::OutBack));
-        sequence.Join(Tweens::LocalScale(content->transform(), Vector3{1, 1, 1}, ShowAnimationDuration).SetEase(Ease::OutBack));
+        sequence.Join(Tweens::LocalScale(content->transform(), Vector3{1, 1, 1}, ShowAnimationDuration)
+                          .SetEase(Ease::OutBack));
     }
     sequence.SetEase(Ease::Linear).SetLink(gameObject());
     sequence.OnComplete([this, onComplete = std::move(onComplete)] {
@@ -45,7 +49,8 @@ void CommonEventCorePopupVcAnimation::PlayShow(std::function<void()> showLogic, 
     _sequence = sequence;
 }
 
-void CommonEventCorePopupVcAnimation::PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) {
+void CommonEventCorePopupVcAnimation::PlayHide(std::function<void()> hideLogic,
+                                               std::function<void()> onComplete) {
     Image* back = _back.Get();
     CanvasGroup* content = _content.Get();
     const float authored = back ? back->color().a : 1;
@@ -54,24 +59,27 @@ void CommonEventCorePopupVcAnimation::PlayHide(std::function<void()> hideLogic, 
         sequence.Join(Tweens::Alpha(back, 0, HideAnimationDuration).SetEase(Ease::OutCubic));
     if (content) {
         sequence.Join(Tweens::Alpha(content, 0, HideAnimationDuration).SetEase(Ease::OutCubic));
-        sequence.Join(Tweens::LocalScale(content->transform(), Vector3{StartScale, StartScale, 1}, HideAnimationDuration).SetEase(Ease::OutCubic));
+        sequence.Join(Tweens::LocalScale(content->transform(), Vector3{StartScale, StartScale, 1},
+                                         HideAnimationDuration)
+                          .SetEase(Ease::OutCubic));
     }
     sequence.SetEase(Ease::Linear).SetLink(gameObject());
     // The popup is put back to its authored look before it is made invisible,
     // ready for its next show.
-    sequence.OnComplete([this, authored, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
-        _sequence = {};
-        if (Image* b = _back.Get())
-            SetAlpha(b, authored);
-        if (CanvasGroup* c = _content.Get()) {
-            c->SetAlpha(1);
-            c->transform()->SetLocalScale({1, 1, 1});
-        }
-        if (hideLogic)
-            hideLogic();
-        if (onComplete)
-            onComplete();
-    });
+    sequence.OnComplete(
+        [this, authored, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
+            _sequence = {};
+            if (Image* b = _back.Get())
+                SetAlpha(b, authored);
+            if (CanvasGroup* c = _content.Get()) {
+                c->SetAlpha(1);
+                c->transform()->SetLocalScale({1, 1, 1});
+            }
+            if (hideLogic)
+                hideLogic();
+            if (onComplete)
+                onComplete();
+        });
     _sequence = sequence;
 }
 

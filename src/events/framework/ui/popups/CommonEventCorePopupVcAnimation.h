@@ -18,7 +18,9 @@ namespace Corvane::Tallyrun::Events::Core {
 // while the body fades in and grows to full size in 0.4 s (out-back). Hide:
 // all three go to 0, 0 and 0.785 in 0.2 s (out-cubic), are put back, and
 // then the hide logic runs. A new show or hide leaves a running one be.
-class CommonEventCorePopupVcAnimation : public Engine::Behaviour, public VaneUI::IShowAnimation, public VaneUI::IHideAnimation {
+class CommonEventCorePopupVcAnimation : public Engine::Behaviour,
+                                        public VaneUI::IShowAnimation,
+                                        public VaneUI::IHideAnimation {
 public:
     static constexpr float BackAnimationDuration = 0.3f;
     static constexpr float ShowAnimationDuration = 0.4f;

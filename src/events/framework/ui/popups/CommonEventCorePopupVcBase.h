@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcAnimation.h"
 #include "ui/windows/AbstractWindowViewController.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -57,15 +57,24 @@ struct CommonPopupIdentity {
     CommonPopupBackKey BackKey;
 };
 namespace CommonPopupFamily {
-inline constexpr CommonPopupIdentity Promo{"events_promo_common", "g_promo_popup", CommonPopupBackKey::CloseButton};
-inline constexpr CommonPopupIdentity PromoWithGradient{"events_promo_common", "g_promo_popup", CommonPopupBackKey::CloseButton};
-inline constexpr CommonPopupIdentity Tutorial{"events_tutorial_common", "events_tutorial_common", CommonPopupBackKey::PreviousPage};
-inline constexpr CommonPopupIdentity Reward{"events_reward_common", "events_reward_common", CommonPopupBackKey::PreviousPage};
-inline constexpr CommonPopupIdentity Finish{"events_finish_common", "g_event_win", CommonPopupBackKey::Button};
-inline constexpr CommonPopupIdentity FinishTimeOver{"events_finish_common", "g_event_time_over", CommonPopupBackKey::Button};
-inline constexpr CommonPopupIdentity GradualLaunchLocked{"g_locked_popup", "g_locked_popup", CommonPopupBackKey::OkButton};
-inline constexpr CommonPopupIdentity AvatarPromotion{"events_avatar_promo", "lo_avatar_prom", CommonPopupBackKey::Button};
-inline constexpr CommonPopupIdentity AvatarReward{"events_avatar_reward", "lo_avatar_reward", CommonPopupBackKey::LaterButton};
+inline constexpr CommonPopupIdentity Promo{"events_promo_common", "g_promo_popup",
+                                           CommonPopupBackKey::CloseButton};
+inline constexpr CommonPopupIdentity PromoWithGradient{"events_promo_common", "g_promo_popup",
+                                                       CommonPopupBackKey::CloseButton};
+inline constexpr CommonPopupIdentity Tutorial{"events_tutorial_common", "events_tutorial_common",
+                                              CommonPopupBackKey::PreviousPage};
+inline constexpr CommonPopupIdentity Reward{"events_reward_common", "events_reward_common",
+                                            CommonPopupBackKey::PreviousPage};
+inline constexpr CommonPopupIdentity Finish{"events_finish_common", "g_event_win",
+                                            CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity FinishTimeOver{"events_finish_common", "g_event_time_over",
+                                                    CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity GradualLaunchLocked{"g_locked_popup", "g_locked_popup",
+                                                         CommonPopupBackKey::OkButton};
+inline constexpr CommonPopupIdentity AvatarPromotion{"events_avatar_promo", "lo_avatar_prom",
+                                                     CommonPopupBackKey::Button};
+inline constexpr CommonPopupIdentity AvatarReward{"events_avatar_reward", "lo_avatar_reward",
+                                                  CommonPopupBackKey::LaterButton};
 
 std::string WindowId(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);
 std::string AnalyticsScreen(const CommonPopupIdentity& popup, const std::optional<std::string>& screenId);

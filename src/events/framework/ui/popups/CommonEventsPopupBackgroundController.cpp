@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-void CommonEventsPopupBackgroundController::Initialize(std::shared_ptr<const CommonBackgroundSettings> settings, const IFastThemesAccess* themes) {
+void CommonEventsPopupBackgroundController::Initialize(
+    std::shared_ptr<const CommonBackgroundSettings> settings, const IFastThemesAccess* themes) {
     // A popup paints on every opening: what an earlier one painted goes first.
     for (const auto& painted : _painted)
         if (auto* object = painted.Get())
@@ -43,7 +44,8 @@ void CommonEventsPopupBackgroundController::DoSolidColor(const std::string& key)
             image->SetColor(*color);
 }
 
-void CommonEventsPopupBackgroundController::DoSimpleGradient(const std::string& key1, const std::string& key2) {
+void CommonEventsPopupBackgroundController::DoSimpleGradient(const std::string& key1,
+                                                             const std::string& key2) {
     AddRoundImage();
     auto* gradient = RootRt->gameObject()->AddComponent<UiElements::UIGradient>();
     _painted.emplace_back(gradient);
@@ -57,14 +59,20 @@ void CommonEventsPopupBackgroundController::DoSimpleGradient(const std::string& 
 
 void CommonEventsPopupBackgroundController::DoComplicatedGradient(const std::vector<GradientPoint>& points) {
     const std::size_t n = points.size();
-    CreateGradientSegment(0, points[1].Position, points[0].ColorKey, points[1].ColorKey, _settings->HalfCircle, true, _settings->Ppu);
+    CreateGradientSegment(0, points[1].Position, points[0].ColorKey, points[1].ColorKey,
+                          _settings->HalfCircle, true, _settings->Ppu);
     for (std::size_t i = 1; i + 2 < n; ++i)
-        CreateGradientSegment(points[i].Position, points[i + 1].Position, points[i].ColorKey, points[i + 1].ColorKey, _settings->PixelSprite, false, 0);
-    CreateGradientSegment(points[n - 2].Position, 1, points[n - 2].ColorKey, points[n - 1].ColorKey, _settings->HalfCircle, false, _settings->Ppu);
+        CreateGradientSegment(points[i].Position, points[i + 1].Position, points[i].ColorKey,
+                              points[i + 1].ColorKey, _settings->PixelSprite, false, 0);
+    CreateGradientSegment(points[n - 2].Position, 1, points[n - 2].ColorKey, points[n - 1].ColorKey,
+                          _settings->HalfCircle, false, _settings->Ppu);
 }
 
-void CommonEventsPopupBackgroundController::CreateGradientSegment(float start, float end, const std::string& keyStart, const std::string& keyEnd,
-                                                                  std::shared_ptr<Engine::Sprite> sprite, bool mirror, float ppu) {
+void CommonEventsPopupBackgroundController::CreateGradientSegment(float start, float end,
+                                                                  const std::string& keyStart,
+                                                                  const std::string& keyEnd,
+                                                                  std::shared_ptr<Engine::Sprite> sprite,
+                                                                  bool mirror, float ppu) {
     auto* segment = Engine::GameObject::Create("Segment", RootRt.Get());
     _painted.emplace_back(segment);
     auto* rect = segment->rectTransform();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Image;
@@ -48,14 +48,16 @@ public:
     Engine::Handle<Engine::RectTransform> RootRt;
 
     // `themes` may be null (nothing is found) and outlives this call.
-    void Initialize(std::shared_ptr<const CommonBackgroundSettings> settings, const IFastThemesAccess* themes);
+    void Initialize(std::shared_ptr<const CommonBackgroundSettings> settings,
+                    const IFastThemesAccess* themes);
 
 protected:
     virtual void DoSolidColor(const std::string& key);
     virtual void DoSimpleGradient(const std::string& key1, const std::string& key2);
     virtual void DoComplicatedGradient(const std::vector<GradientPoint>& points);
-    virtual void CreateGradientSegment(float start, float end, const std::string& keyStart, const std::string& keyEnd,
-                                       std::shared_ptr<Engine::Sprite> sprite, bool mirror, float ppu);
+    virtual void CreateGradientSegment(float start, float end, const std::string& keyStart,
+                                       const std::string& keyEnd, std::shared_ptr<Engine::Sprite> sprite,
+                                       bool mirror, float ppu);
 
 private:
     Engine::Image* AddRoundImage();

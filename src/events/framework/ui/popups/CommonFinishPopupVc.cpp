@@ -116,8 +116,8 @@ void CommonFinishPopupVc::ShowLogic(std::function<void()> onComplete) {
         const float text = ShowText(_text, s.LocalizedText);
         if (!s.PopupContentTemplate)
             ReportMissingContent(ScreenId());
-        const float content =
-            ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
+        const float content = ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(),
+                                             s.AnalyticsEventMeta.EventId);
         float timer = 0;
         if (s.AddTimerElapsed) {
             if (!_timer && _timerHolder)

@@ -6,15 +6,18 @@ namespace Corvane::Tallyrun::Events::Core {
 
 namespace {
 
-float HeightOf(const Engine::RectTransform* rt) { return rt ? rt->rect().height : 0.0f; }
-float WidthOf(const Engine::RectTransform* rt) { return rt ? rt->rect().width : 0.0f; }
+float HeightOf(const Engine::RectTransform* rt) {
+    return rt ? rt->rect().height : 0.0f;
+}
+float WidthOf(const Engine::RectTransform* rt) {
+    return rt ? rt->rect().width : 0.0f;
+}
 void SetWidth(Engine::RectTransform* rt, float width) {
     if (rt)
         rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
 } // namespace
-
 
 void CommonGradualLaunchLockedPopupScaler::DescribeCopy(
     Engine::CopyDescription<CommonGradualLaunchLockedPopupScaler>& d) {
@@ -50,7 +53,7 @@ void CommonGradualLaunchLockedPopupScaler::ConfigureHeight(float title, float co
     y += _heightBeforeText + title;
     PlaceAt(_textRt.Get(), y);
     SetHeight(_popupRt.Get(),
-                 y + text + _heightBeforeSliderBlock + HeightOf(_sliderBlockRt.Get()) + _heightAfterSliderBlock);
+              y + text + _heightBeforeSliderBlock + HeightOf(_sliderBlockRt.Get()) + _heightAfterSliderBlock);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -16,8 +16,8 @@ class CommonGradualLaunchLockedPopupScaler : public CommonPopupScaler {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupScaler>& d);
 
-    Engine::Handle<Engine::RectTransform> _titleRt, _contentRt, _lockerRt, _sliderBlockRt, _sliderRt, _sliderTextRt,
-        _textRt;
+    Engine::Handle<Engine::RectTransform> _titleRt, _contentRt, _lockerRt, _sliderBlockRt, _sliderRt,
+        _sliderTextRt, _textRt;
     float _offset = 10;
     float _spacing = 6;
     float _heightBeforeTitle = 16;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "core/runtime/DateTime.h"
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

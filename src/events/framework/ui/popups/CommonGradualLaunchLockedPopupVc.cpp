@@ -21,7 +21,8 @@ namespace Corvane::Tallyrun::Events::Core {
 namespace S = CommonPopupShowSteps;
 using namespace CommonPopupSteps;
 
-void CommonGradualLaunchLockedPopupVc::DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupVc>& d) {
+void CommonGradualLaunchLockedPopupVc::DescribeCopy(
+    Engine::CopyDescription<CommonGradualLaunchLockedPopupVc>& d) {
     using T = CommonGradualLaunchLockedPopupVc;
     d.Base<CommonEventCorePopupVcBase>()
         .Mapped(&T::_title, RemapText)
@@ -52,8 +53,9 @@ void CommonGradualLaunchLockedPopupVc::Open(const CommonGradualLaunchLockedPopup
     _settings = settings;
     AnalyticsOpen();
     if (auto* timer = _timer.Get())
-        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
+        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey,
+                          settings.LocHKey, settings.LocMKey, settings.LocSKey,
+                          std::make_shared<TimerFormatter>(FrameworkTexts()));
     if (settings.OnOpen)
         settings.OnOpen();
 }
@@ -84,9 +86,13 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(std::function<void()> onComplet
         onComplete();
 }
 
-float CommonGradualLaunchLockedPopupVc::ShowTitle() { return CommonPopupSteps::ShowText(_title, _settings->LocalizedTitle); }
+float CommonGradualLaunchLockedPopupVc::ShowTitle() {
+    return CommonPopupSteps::ShowText(_title, _settings->LocalizedTitle);
+}
 
-float CommonGradualLaunchLockedPopupVc::ShowText() { return CommonPopupSteps::ShowText(_text, _settings->LocalizedText); }
+float CommonGradualLaunchLockedPopupVc::ShowText() {
+    return CommonPopupSteps::ShowText(_text, _settings->LocalizedText);
+}
 
 float CommonGradualLaunchLockedPopupVc::ShowSliderText() {
     CommonPopupSteps::ShowText(_sliderText, _settings->LocalizedSliderText);
@@ -149,8 +155,8 @@ void CommonGradualLaunchLockedPopupVc::OnUnsubscribe() {
 }
 
 void CommonGradualLaunchLockedPopupVc::AnalyticsAction(const char* action) {
-    Analytics::EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, Screen(), action, _settings->Segment,
-                                                 _settings->Additions);
+    Analytics::EventsCoreAnalytics::ScreenAction(_settings->AnalyticsEventMeta, Screen(), action,
+                                                 _settings->Segment, _settings->Additions);
 }
 
 void CommonGradualLaunchLockedPopupVc::OnOkButtonPressed() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonGradualLaunchLockedPopupSettings.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
+
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Button;

@@ -1,9 +1,5 @@
 #include "events/framework/ui/popups/CommonLockedAvatarPopupTemplates.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -27,6 +23,10 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 namespace Corvane::Tallyrun::Events::Core::CommonLockedAvatarPopupTemplates {
 
 namespace {
@@ -38,11 +38,13 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = CommonPopupTemplateParts;
 
-Color Muted() { return P::Themed("um_ev_core_popup_dots_off", Color::FromBytes(0xB8, 0xBF, 0xCC)); }
+Color Muted() {
+    return P::Themed("um_ev_core_popup_dots_off", Color::FromBytes(0xB8, 0xBF, 0xCC));
+}
 
 // A child of `parent` of `size`, centred on its anchor point `anchor`, moved by `offset`.
-RectTransform* At(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 anchor = {0.5f, 0.5f},
-                  Engine::Vector2 offset = {0, 0}) {
+RectTransform* At(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                  Engine::Vector2 anchor = {0.5f, 0.5f}, Engine::Vector2 offset = {0, 0}) {
     RectTransform* rt = GameObject::Create(name, parent)->rectTransform();
     rt->SetAnchorMin(anchor);
     rt->SetAnchorMax(anchor);
@@ -60,12 +62,14 @@ Image* Paint(RectTransform* rt, Color color, std::shared_ptr<Engine::Sprite> spr
 }
 
 // A padlock: a shackle (a ring, its lower part hidden) over a body.
-RectTransform* Padlock(const char* name, Engine::Transform* parent, float size, Engine::Vector2 anchor, Engine::Vector2 offset,
-                       const std::shared_ptr<Engine::Sprite>& disc) {
+RectTransform* Padlock(const char* name, Engine::Transform* parent, float size, Engine::Vector2 anchor,
+                       Engine::Vector2 offset, const std::shared_ptr<Engine::Sprite>& disc) {
     RectTransform* lock = At(name, parent, {size, size}, anchor, offset);
     const Color ink = P::Themed("um_ev_core_popup_lock", Color::FromBytes(0xF2, 0xC9, 0x4C));
-    Image* shackle = Paint(At("Shackle", lock, {size * 0.6f, size * 0.6f}, {0.5f, 1}, {0, -size * 0.3f}), ink, disc);
-    Paint(At("Hole", shackle->rectTransform(), {size * 0.36f, size * 0.36f}), P::Themed("um_ev_core_popup_bg", Color::white()), disc);
+    Image* shackle =
+        Paint(At("Shackle", lock, {size * 0.6f, size * 0.6f}, {0.5f, 1}, {0, -size * 0.3f}), ink, disc);
+    Paint(At("Hole", shackle->rectTransform(), {size * 0.36f, size * 0.36f}),
+          P::Themed("um_ev_core_popup_bg", Color::white()), disc);
     Paint(At("Body", lock, {size * 0.8f, size * 0.55f}, {0.5f, 0}, {0, size * 0.275f}), ink);
     return lock;
 }
@@ -74,7 +78,9 @@ RectTransform* Padlock(const char* name, Engine::Transform* parent, float size, 
 CommonUiTimer* Countdown(RectTransform* block) {
     RectTransform* textRt = GameObject::Create("Text", block)->rectTransform();
     textRt->Stretch();
-    CommonTextTextFontPair text = P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", P::TextColor()), ProjectFontStyle::FootnoteMedium);
+    CommonTextTextFontPair text =
+        P::Text(textRt, 16, P::Themed("um_ev_core_popup_timer_text", P::TextColor()),
+                ProjectFontStyle::FootnoteMedium);
     text.Text->SetEnableWordWrapping(false);
     auto* timer = block->gameObject()->AddComponent<CommonUiTimer>();
     timer->_root = block;
@@ -93,7 +99,8 @@ struct AvatarLooks {
 AvatarLooks Avatar(RectTransform* block, const std::shared_ptr<Engine::Sprite>& disc) {
     const float size = block->sizeDelta().x;
     AvatarLooks looks{};
-    looks.Shadow = Paint(At("Shadow", block, {size, size}, {0.5f, 0.5f}, {0, -4}), Color(0, 0, 0, 0.18f), disc);
+    looks.Shadow =
+        Paint(At("Shadow", block, {size, size}, {0.5f, 0.5f}, {0, -4}), Color(0, 0, 0, 0.18f), disc);
     looks.Background = Paint(At("Background", block, {size, size}), P::EmptyButtonFill(), disc);
     RectTransform* loaded = At("Avatar", block, {size - 12, size - 12});
     looks.Picture = Paint(loaded, Color::white(), disc);
@@ -111,12 +118,15 @@ AvatarLooks Avatar(RectTransform* block, const std::shared_ptr<Engine::Sprite>& 
 
     RectTransform* fallback = At("Default", block, {size - 12, size - 12});
     Paint(fallback, P::Themed("um_ev_core_popup_avatar_default", Color::FromBytes(0x9B, 0xB7, 0xE0)), disc);
-    Paint(At("Head", fallback, {size * 0.34f, size * 0.34f}, {0.5f, 0.5f}, {0, size * 0.1f}), Color::white(), disc);
-    Paint(At("Shoulders", fallback, {size * 0.56f, size * 0.2f}, {0.5f, 0.5f}, {0, -size * 0.2f}), Color::white());
+    Paint(At("Head", fallback, {size * 0.34f, size * 0.34f}, {0.5f, 0.5f}, {0, size * 0.1f}), Color::white(),
+          disc);
+    Paint(At("Shoulders", fallback, {size * 0.56f, size * 0.2f}, {0.5f, 0.5f}, {0, -size * 0.2f}),
+          Color::white());
     looks.Default = fallback->gameObject();
 
     RectTransform* spinner = At("Spinner", block, {44, 44});
-    Image* ring = Paint(At("Ring", spinner, {44, 44}), P::Themed("um_ev_core_popup_loader", P::ButtonFill()), disc);
+    Image* ring =
+        Paint(At("Ring", spinner, {44, 44}), P::Themed("um_ev_core_popup_loader", P::ButtonFill()), disc);
     ring->SetType(Image::Type::Filled);
     ring->SetFillMethod(Image::FillMethod::Radial360);
     ring->SetFillAmount(0.75f);
@@ -166,7 +176,8 @@ GameObject* BuildLocked(Engine::Transform* parent) {
     // The text fills its own rect, so that it mirrors in place in Arabic.
     RectTransform* captionRt = GameObject::Create("Text", caption)->rectTransform();
     captionRt->Stretch();
-    CommonTextTextFontPair captionText = P::Text(captionRt, 16, P::TitleColor(), ProjectFontStyle::FootnoteMedium);
+    CommonTextTextFontPair captionText =
+        P::Text(captionRt, 16, P::TitleColor(), ProjectFontStyle::FootnoteMedium);
     captionText.Text->SetEnableWordWrapping(false);
     popup->_sliderText = captionText;
     RectTransform* countdown = At("Countdown", frame.Body, {279, 24}, {0.5f, 0}, {0, 90});
@@ -225,7 +236,8 @@ GameObject* BuildPromotion(Engine::Transform* parent) {
     popup->_timer = Countdown(countdown);
     RectTransform* text = P::TopBlock("Text", frame.Body, 40);
     popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
-    const auto button = P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
+    const auto button =
+        P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     popup->_button = button.Button;
     popup->_buttonText = button.Label;
 
@@ -252,7 +264,8 @@ GameObject* BuildReward(Engine::Transform* parent) {
     RectTransform* avatar = At("Avatar", frame.Body, {160, 160}, {0.5f, 1});
     avatar->SetPivot({0.5f, 1});
     // The frame ring behind the avatar, in the prize colour.
-    Image* ring = Paint(At("Frame", avatar, {176, 176}), P::Themed("um_ev_core_popup_reward_icon_bg", Color::FromBytes(0xF2, 0xC9, 0x4C)));
+    Image* ring = Paint(At("Frame", avatar, {176, 176}),
+                        P::Themed("um_ev_core_popup_reward_icon_bg", Color::FromBytes(0xF2, 0xC9, 0x4C)));
     popup->_frameImage = ring;
     popup->_avatarRewardFrame = disc;
     const AvatarLooks looks = Avatar(avatar, disc);
@@ -271,7 +284,8 @@ GameObject* BuildReward(Engine::Transform* parent) {
     const auto apply = P::Button("Apply", frame.Body, {279, 50}, {0, 82}, P::ButtonFill(), P::ButtonText());
     popup->_buttonApply = apply.Button;
     popup->_buttonApplyText = apply.Label;
-    const auto later = P::Button("Later", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
+    const auto later =
+        P::Button("Later", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
     popup->_buttonLater = later.Button;
     popup->_buttonLaterText = later.Label;
 
@@ -291,20 +305,25 @@ std::shared_ptr<Engine::Sprite> DiscSprite(int size, bool sliced) {
     const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+            const float dx = static_cast<float>(x) + 0.5f - radius,
+                        dy = static_cast<float>(y) + 0.5f - radius;
             const float edge = radius - std::sqrt(dx * dx + dy * dy);
             texture->SetPixel(x, y, {1, 1, 1, std::clamp(edge, 0.0f, 1.0f)});
         }
     texture->Apply();
     const float border = sliced ? radius - 1 : 0;
     const float side = static_cast<float>(size);
-    return Engine::Sprite::Create(texture, {0, 0, side, side}, {0.5f, 0.5f}, 100, {border, border, border, border});
+    return Engine::Sprite::Create(texture, {0, 0, side, side}, {0.5f, 0.5f}, 100,
+                                  {border, border, border, border});
 }
 
 void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
-    Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked, P::BoundTo(events, BuildLocked));
-    Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion, P::BoundTo(events, BuildPromotion));
-    Engine::TemplateRegistry::Register<CommonAvatarRewardPopupVc>(AvatarReward, P::BoundTo(events, BuildReward));
+    Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked,
+                                                                         P::BoundTo(events, BuildLocked));
+    Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion,
+                                                                     P::BoundTo(events, BuildPromotion));
+    Engine::TemplateRegistry::Register<CommonAvatarRewardPopupVc>(AvatarReward,
+                                                                  P::BoundTo(events, BuildReward));
     for (const char* name : {Locked, AvatarPromotion, AvatarReward})
         P::AddPopup(settings, name);
 }
@@ -323,11 +342,13 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
     auto* ring = GameObject::Create("Ring", root)->AddComponent<BadgeProgressBar>();
     ring->rectTransform()->Stretch();
     Image* back = Paint(At("Track", ring->rectTransform(), {88, 88}), P::EmptyButtonFill(), disc);
-    Image* bar = Paint(At("Progress", ring->rectTransform(), {88, 88}), P::Themed("um_ev_core_popup_progress", Color::FromBytes(0x27, 0xAE, 0x60)), disc);
+    Image* bar = Paint(At("Progress", ring->rectTransform(), {88, 88}),
+                       P::Themed("um_ev_core_popup_progress", Color::FromBytes(0x27, 0xAE, 0x60)), disc);
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(Image::FillMethod::Radial360);
     bar->SetFillOrigin(2);
-    Paint(At("Hole", ring->rectTransform(), {74, 74}), P::Themed("um_ev_core_popup_bg", Color::white()), disc);
+    Paint(At("Hole", ring->rectTransform(), {74, 74}), P::Themed("um_ev_core_popup_bg", Color::white()),
+          disc);
     // Each dot turns about the badge's centre: its pivot lies there, the
     // ring's radius below the dot (at no turn the dot is at the top).
     const auto dot = [&](const char* name) {
@@ -344,7 +365,8 @@ CommonAvatarBadge* BuildBadge(Engine::Transform* parent) {
     RectTransform* avatar = At("AvatarRoot", root, {68, 68});
     badge->_avatarRootRt = avatar;
     // Opaque: the entrance fades it in to full alpha.
-    badge->_avatarShadow = Paint(At("AvatarShadow", avatar, {68, 68}, {0.5f, 0.5f}, {0, -2}), Color::FromBytes(0xC9, 0xCF, 0xDA));
+    badge->_avatarShadow = Paint(At("AvatarShadow", avatar, {68, 68}, {0.5f, 0.5f}, {0, -2}),
+                                 Color::FromBytes(0xC9, 0xCF, 0xDA));
     badge->_avatarBadgeAvatarShadow = disc;
     RectTransform* picture = At("Avatar", avatar, {64, 64});
     badge->_avatarImage = Paint(picture, Color::white(), disc);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
+
+#include <cstdint>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -32,15 +32,21 @@ public:
 // The bases the modules derive their contents from, one per popup kind.
 class CommonPromoPopupContent : public CommonPopupContentBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupContent>& d) {
+        d.Base<CommonPopupContentBase>();
+    }
 };
 class CommonFinishPopupContent : public CommonPopupContentBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonFinishPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonFinishPopupContent>& d) {
+        d.Base<CommonPopupContentBase>();
+    }
 };
 class CommonGradualLaunchLockedPopupContent : public CommonPopupContentBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupContent>& d) { d.Base<CommonPopupContentBase>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonGradualLaunchLockedPopupContent>& d) {
+        d.Base<CommonPopupContentBase>();
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

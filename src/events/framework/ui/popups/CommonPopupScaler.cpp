@@ -1,8 +1,8 @@
 #include "events/framework/ui/popups/CommonPopupScaler.h"
 
-#include <algorithm>
-
 #include "engine/RectTransform.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -57,7 +57,8 @@ void SetShown(Engine::Button* button, bool shown) {
         button->gameObject()->SetActive(shown);
 }
 
-void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, const std::string& ok, bool needCloseButton) {
+void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, const std::string& ok,
+                      bool needCloseButton) {
     SetLabel(buttons.PlayText, play);
     SetShown(buttons.Ok, !needCloseButton);
     SetShown(buttons.Close, needCloseButton);

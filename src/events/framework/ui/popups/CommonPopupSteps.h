@@ -69,7 +69,8 @@ struct PromoButtons {
     Engine::TextComponent* OkText;
     Engine::Button* Close;
 };
-void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, const std::string& ok, bool needCloseButton);
+void ShowPromoButtons(const PromoButtons& buttons, const std::string& play, const std::string& ok,
+                      bool needCloseButton);
 
 // In Arabic the multi-line texts are reflowed right to left.
 void FixArabic(const Localization::ILocalizationListener* localization,

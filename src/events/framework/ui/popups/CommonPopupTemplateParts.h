@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/TemplateRegistry.h"
-
 #include "engine/Color.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/Vector2.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "l10n/ProjectFontStyle.h"

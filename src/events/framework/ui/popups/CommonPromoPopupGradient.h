@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Color.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class Graphic;

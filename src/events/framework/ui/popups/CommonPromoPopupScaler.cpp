@@ -48,11 +48,14 @@ void CommonPromoPopupScaler::ConfigureHeight(float title, float content, float t
     PlaceAt(_timerRt.Get(), y);
     y += _heightBeforeText + (_timerRt ? _timerRt->rect().height : 0.0f);
     PlaceAt(_textRt.Get(), y);
-    SetHeight(_popupRt.Get(), y + text + (twoButtons ? _heightAfterTextTwoButton : _heightAfterTextOneButton));
-    SetBottomInset(_verticalLayoutGroup.Get(), twoButtons ? _spaceAfterButtonsTwoButton : _spaceAfterButtonsOneButton);
+    SetHeight(_popupRt.Get(),
+              y + text + (twoButtons ? _heightAfterTextTwoButton : _heightAfterTextOneButton));
+    SetBottomInset(_verticalLayoutGroup.Get(),
+                   twoButtons ? _spaceAfterButtonsTwoButton : _spaceAfterButtonsOneButton);
 }
 
-void CommonPromoPopupWithGradientScaler::DescribeCopy(Engine::CopyDescription<CommonPromoPopupWithGradientScaler>& d) {
+void CommonPromoPopupWithGradientScaler::DescribeCopy(
+    Engine::CopyDescription<CommonPromoPopupWithGradientScaler>& d) {
     d.Base<CommonPopupScaler>()
         .Reference(&CommonPromoPopupWithGradientScaler::_titleRt)
         .Reference(&CommonPromoPopupWithGradientScaler::_contentRt)
@@ -69,8 +72,8 @@ void CommonPromoPopupWithGradientScaler::DescribeCopy(Engine::CopyDescription<Co
         .Field(&CommonPromoPopupWithGradientScaler::_spaceAfterButtonsTwoButton);
 }
 
-void CommonPromoPopupWithGradientScaler::ConfigureHeight(float title, float content, float text, bool twoButtons,
-                                                         bool needCloseButton) {
+void CommonPromoPopupWithGradientScaler::ConfigureHeight(float title, float content, float text,
+                                                         bool twoButtons, bool needCloseButton) {
     SetHeight(_contentRt.Get(), content);
     SetHeight(_titleRt.Get(), title);
     SetHeight(_textRt.Get(), text);
@@ -81,7 +84,8 @@ void CommonPromoPopupWithGradientScaler::ConfigureHeight(float title, float cont
     y += _heightBeforeText + title;
     PlaceAt(_textRt.Get(), y);
     SetHeight(_popupRt.Get(), y + text + (twoButtons ? _heightAfterTextTwoButton : _heightAfterText));
-    SetBottomInset(_verticalLayoutGroup.Get(), twoButtons ? _spaceAfterButtonsTwoButton : _spaceAfterButtonsOneButton);
+    SetBottomInset(_verticalLayoutGroup.Get(),
+                   twoButtons ? _spaceAfterButtonsTwoButton : _spaceAfterButtonsOneButton);
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/runtime/DateTime.h"
+#include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/AnalyticsParameters.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/runtime/DateTime.h"
-#include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/AnalyticsParameters.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -156,7 +156,8 @@ GameObject* BuildGradient(Engine::Transform* parent) {
 
 void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
     Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, P::BoundTo(events, BuildPlain));
-    Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient, P::BoundTo(events, BuildGradient));
+    Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient,
+                                                                       P::BoundTo(events, BuildGradient));
     P::AddPopup(settings, Plain);
     P::AddPopup(settings, Gradient);
 }

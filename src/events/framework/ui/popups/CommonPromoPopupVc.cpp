@@ -11,8 +11,8 @@
 #include "events/framework/ui/popups/CommonPromoPopupScaler.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
-#include "l10n/api/ILocalizationListener.h"
 #include "l10n/TextComponentExt.h"
+#include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -35,16 +35,19 @@ void CommonPromoPopupVc::DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc
 }
 
 std::string CommonPromoPopupVc::ScreenId() const {
-    return CommonPopupFamily::WindowId(CommonPopupFamily::Promo, _settings ? _settings->ScreenId : std::nullopt);
+    return CommonPopupFamily::WindowId(CommonPopupFamily::Promo,
+                                       _settings ? _settings->ScreenId : std::nullopt);
 }
 
 void CommonPromoPopupVc::Open(const CommonPromoPopupSettings& settings) {
     _settings = settings;
     BeginOpening(*transform(), _canvas.Get(), _scaler.Get(), settings,
-                 CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId), settings.OpenPlacement);
+                 CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, settings.ScreenId),
+                 settings.OpenPlacement);
     if (auto* timer = _timer.Get())
-        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey, settings.LocHKey,
-                          settings.LocMKey, settings.LocSKey, std::make_shared<TimerFormatter>(FrameworkTexts()));
+        timer->Initialize(settings.EventType, settings.AnalyticsEventMeta.EventId, settings.LocDKey,
+                          settings.LocHKey, settings.LocMKey, settings.LocSKey,
+                          std::make_shared<TimerFormatter>(FrameworkTexts()));
     if (settings.OnOpen)
         settings.OnOpen();
 }
@@ -61,11 +64,12 @@ void CommonPromoPopupVc::ShowLogic(std::function<void()> onComplete) {
     const float text = ShowText(_text, s.LocalizedText);
     if (!s.PopupContentTemplate)
         ReportMissingContent(ScreenId());
-    const float content = ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
+    const float content =
+        ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
     if (auto* timer = _timer.Get())
         timer->StartTimer(s.FinishDateTime, true);
-    ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
-                     s.LocalizedOkButton, s.NeedCloseButton);
+    ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()},
+                     s.LocalizedPlayButton, s.LocalizedOkButton, s.NeedCloseButton);
     if (auto* scaler = _scaler.Get())
         scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
     FixArabic(Localization().get(), {_title, _text});
@@ -118,11 +122,18 @@ void CommonPromoPopupVc::Press(const char* action, const std::function<void()>& 
     const CommonPromoPopupSettings s = *_settings;
     const std::function<void()> pressed = buttonAction;
     const std::string screen = CommonPopupFamily::AnalyticsScreen(CommonPopupFamily::Promo, s.ScreenId);
-    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed, Manager());
+    PressButton({s.AnalyticsEventMeta, screen, s.Segment, s.Additions, s.SoundClick}, action, pressed,
+                Manager());
 }
 
-void CommonPromoPopupVc::OnPlay() { Press("play", _settings ? _settings->OnPlayPressed : nullptr); }
-void CommonPromoPopupVc::OnOk() { Press("ok", _settings ? _settings->OnOkPressed : nullptr); }
-void CommonPromoPopupVc::OnClose() { Press("close", _settings ? _settings->OnClosePressed : nullptr); }
+void CommonPromoPopupVc::OnPlay() {
+    Press("play", _settings ? _settings->OnPlayPressed : nullptr);
+}
+void CommonPromoPopupVc::OnOk() {
+    Press("ok", _settings ? _settings->OnOkPressed : nullptr);
+}
+void CommonPromoPopupVc::OnClose() {
+    Press("close", _settings ? _settings->OnClosePressed : nullptr);
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

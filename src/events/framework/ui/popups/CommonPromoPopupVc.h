@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupSettings.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
 #include "ui/windows/IWindowController.h"
+
+#include <optional>
 
 namespace Corvane::Engine {
 class Button;
@@ -26,7 +26,8 @@ class CommonUiTimer;
 // event's end, a text, play and either OK or a close cross. The back key
 // runs the close handler even when no cross is shown. Template fields that
 // are not set are skipped.
-class CommonPromoPopupVc final : public CommonEventCorePopupVcBase, public VaneUI::IOpen<CommonPromoPopupSettings> {
+class CommonPromoPopupVc final : public CommonEventCorePopupVcBase,
+                                 public VaneUI::IOpen<CommonPromoPopupSettings> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupVc>& d);
 

@@ -61,8 +61,8 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
                                         _gradient.Get(), _linearGradient.Get(), _buttonShadow.Get());
         const float title = ShowText(_title, s.LocalizedTitle);
         const float text = ShowText(_text, s.LocalizedText);
-        float content =
-            ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(), s.AnalyticsEventMeta.EventId);
+        float content = ReplaceContent(_content, s.PopupContentTemplate, _contentHolder.Get(),
+                                       s.AnalyticsEventMeta.EventId);
         if (!s.PopupContentTemplate)
             content = ContentHeightWithoutTemplate;
         if (auto* background = ReplaceCopy(_background, s.PopupBackgroundTemplate, _popup.Get())) {
@@ -74,8 +74,8 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
             rt->SetAnchorMax({0.5f, 1});
             rt->SetSizeDelta({width, 0});
         }
-        ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()}, s.LocalizedPlayButton,
-                         s.LocalizedOkButton, s.NeedCloseButton);
+        ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()},
+                         s.LocalizedPlayButton, s.LocalizedOkButton, s.NeedCloseButton);
         if (auto* scaler = _scaler.Get())
             scaler->ConfigureHeight(title, content, text, !s.NeedCloseButton, s.NeedCloseButton);
         FixArabic(Localization().get(), {_title, _text});

@@ -16,8 +16,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // The reward popup's pages of an event: the award's page shown alone or
 // with rewards, and a page per reward type. Pages are the caller's (they
 // outlive this); any may be null.
-template <class Page>
-struct CommonRewardPages {
+template <class Page> struct CommonRewardPages {
     const Page* AwardPageSolo = nullptr;
     const Page* AwardPageAdditional = nullptr;
     std::vector<std::pair<EventsRewardType, const Page*>> Items;

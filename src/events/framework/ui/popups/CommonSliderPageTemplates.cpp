@@ -14,11 +14,14 @@ namespace P = CommonPopupTemplateParts;
 using Engine::Color;
 using Engine::RectTransform;
 
-RectTransform* Art(const Engine::Component& page) { return static_cast<RectTransform*>(page.transform()->Find("Art")); }
+RectTransform* Art(const Engine::Component& page) {
+    return static_cast<RectTransform*>(page.transform()->Find("Art"));
+}
 
 } // namespace
 
-CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key, float art) {
+CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,
+                                       float art) {
     auto* page = TextPage<CommonRewardSliderPageAward>(name, parent, key, art, Color::clear());
     RectTransform* award = Engine::GameObject::Create("Award", Art(*page))->rectTransform();
     award->SetAnchorMin({0.5f, 0.5f});
@@ -30,8 +33,8 @@ CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* pare
     return page;
 }
 
-CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key, float art,
-                                           Color color) {
+CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
+                                           float art, Color color) {
     auto* page = TextPage<CommonRewardSliderPageCounted>(name, parent, key, art, color);
     RectTransform* chip = Engine::GameObject::Create("Counter", Art(*page))->rectTransform();
     chip->SetAnchorMin({1, 0});
@@ -54,7 +57,8 @@ CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* 
 std::vector<const CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages) {
     std::vector<const CommonTutorialSliderPage*> found;
     for (int child = 0; pages && child < pages->transform()->childCount(); ++child) {
-        if (const auto* page = pages->transform()->GetChild(child)->gameObject()->GetComponent<CommonTutorialSliderPage>()) {
+        if (const auto* page =
+                pages->transform()->GetChild(child)->gameObject()->GetComponent<CommonTutorialSliderPage>()) {
             found.push_back(page);
         }
     }

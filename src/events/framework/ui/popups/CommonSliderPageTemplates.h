@@ -40,10 +40,11 @@ Page* TextPage(const char* name, Engine::Transform* parent, const char* key, flo
 
 // An award page: the award's picture and its spinner (off) in the art block;
 // its sprites and awards door are the caller's to set.
-CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key, float art);
+CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,
+                                       float art);
 // A counted page: the art block of `color` with the amount's chip.
-CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key, float art,
-                                           Engine::Color color);
+CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
+                                           float art, Engine::Color color);
 
 // The tutorial pages directly under `pages`, in child order; empty for null
 // or an object without them. The pages stay the object's.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tween.h"
+
+#include <array>
 
 namespace Corvane::Engine {
 class Transform;
@@ -20,8 +20,8 @@ namespace Corvane::Tallyrun::Events::Core {
 namespace CurvePathAnimation {
 
 // [end, handle near the start, handle near the end], in BezierPath's order.
-std::array<Engine::Vector3, 3> GetPoints(Engine::Vector3 start, Engine::Vector3 finish, Engine::Vector2 factorStart,
-                                         Engine::Vector2 factorFinish);
+std::array<Engine::Vector3, 3> GetPoints(Engine::Vector3 start, Engine::Vector3 finish,
+                                         Engine::Vector2 factorStart, Engine::Vector2 factorFinish);
 
 // Leaves the start vertically and arrives horizontally: the handles
 // (0, curveFactor) and (1 − curveFactor, 0).

@@ -10,7 +10,8 @@
 
 namespace Corvane::Tallyrun::Events::Core::LocalizationUtils {
 
-std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts, const std::string& name) {
+std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts,
+                                                               const std::string& name) {
     if (!texts.is_object()) {
         return nullptr;
     }
@@ -22,7 +23,8 @@ std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::j
     }
     auto files = std::make_shared<Localization::LocalizationFiles>();
     files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
-        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()), false, true));
+        "en", Localization::TextAsset::FromText(name, nlohmann::json{{"LocalizationList", list}}.dump()),
+        false, true));
     return files;
 }
 
@@ -31,7 +33,9 @@ std::shared_ptr<Localization::LocalizationFiles> ReadFlatTextFiles(std::span<con
     return FlatTextFiles(nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false), name);
 }
 
-std::string GetProviderName(uint32_t eventType, uint32_t eventId) { return Base::Format("{0}_{1}_{2}", "um_events", eventType, eventId); }
+std::string GetProviderName(uint32_t eventType, uint32_t eventId) {
+    return Base::Format("{0}_{1}_{2}", "um_events", eventType, eventId);
+}
 
 ProviderPart GetProviderPart(std::string_view part) {
     if (part.empty())
@@ -57,18 +61,20 @@ std::string FormatDecimal(int first, int second, std::string_view decimalSeparat
     return Base::Format("{0}{1}{2}", first, std::string(decimalSeparator), second);
 }
 
-std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first, int second) {
+std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first,
+                          int second) {
     return FormatDecimal(first, second, CurrentDecimalSeparator(localization));
 }
 
-std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus,
-                                std::string_view decimalSeparator) {
+std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK,
+                                std::string_view symbolM, bool withPlus, std::string_view decimalSeparator) {
     const auto values = GetCounterValuesFormatted(amount, symbolK, symbolM);
     const std::string sign = withPlus ? "+" : "";
     std::string number;
     std::string symbol;
     if (values.Shortened) {
-        number = values.Tenth != 0 ? FormatDecimal(values.Whole, values.Tenth, decimalSeparator) : std::to_string(values.Whole);
+        number = values.Tenth != 0 ? FormatDecimal(values.Whole, values.Tenth, decimalSeparator)
+                                   : std::to_string(values.Whole);
         symbol = values.Symbol;
     } else {
         number = std::to_string(amount);
@@ -76,14 +82,17 @@ std::string GetCounterFormatted(int amount, std::string_view mask, std::string_v
     try {
         return Base::Format(mask, sign, number, symbol);
     } catch (const std::exception& e) {
-        Log::Write(Log::LogType::Warning, "Events: counter mask \"" + std::string(mask) + "\" does not format: " + e.what());
+        Log::Write(Log::LogType::Warning,
+                   "Events: counter mask \"" + std::string(mask) + "\" does not format: " + e.what());
         return sign + number + symbol;
     }
 }
 
 std::string GetCounterFormatted(const Localization::LocalizationControllerBase& localization, int amount,
-                                std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus) {
-    return GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus, CurrentDecimalSeparator(localization));
+                                std::string_view mask, std::string_view symbolK, std::string_view symbolM,
+                                bool withPlus) {
+    return GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus,
+                               CurrentDecimalSeparator(localization));
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::LocalizationUtils

@@ -2,23 +2,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace Corvane::Localization {
 class LocalizationControllerBase;
 struct LocalizationFiles;
-}
+} // namespace Corvane::Localization
 
 namespace Corvane::Tallyrun::Events::Core::LocalizationUtils {
 
 // An event's texts as a bundle gives them, a flat {"key": "text"} object
 // holding every language's: one language file named `name` of its string
 // members (others are left out); none when the JSON is not an object.
-std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts, const std::string& name);
+std::shared_ptr<Localization::LocalizationFiles> FlatTextFiles(const nlohmann::json& texts,
+                                                               const std::string& name);
 // The same read from the bytes; none when they are not a JSON object.
 std::shared_ptr<Localization::LocalizationFiles> ReadFlatTextFiles(std::span<const std::uint8_t> bytes,
                                                                    const std::string& name);
@@ -50,14 +50,16 @@ CounterValues GetCounterValuesFormatted(int value, std::string_view symbolK, std
 // are set up).
 std::string CurrentDecimalSeparator(const Localization::LocalizationControllerBase& localization);
 std::string FormatDecimal(int first, int second, std::string_view decimalSeparator);
-std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first, int second);
+std::string FormatDecimal(const Localization::LocalizationControllerBase& localization, int first,
+                          int second);
 
 // `mask` with the sign ("+" or ""), the number and the symbol as {0}, {1}
 // and {2}: 1,250 gives "1.2K" under "{0}{1}{2}". The mask comes from an
 // event's texts: one that does not format gives the sign and number alone.
-std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus,
-                                std::string_view decimalSeparator);
+std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK,
+                                std::string_view symbolM, bool withPlus, std::string_view decimalSeparator);
 std::string GetCounterFormatted(const Localization::LocalizationControllerBase& localization, int amount,
-                                std::string_view mask, std::string_view symbolK, std::string_view symbolM, bool withPlus);
+                                std::string_view mask, std::string_view symbolK, std::string_view symbolM,
+                                bool withPlus);
 
 } // namespace Corvane::Tallyrun::Events::Core::LocalizationUtils

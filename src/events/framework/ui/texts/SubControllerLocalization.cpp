@@ -12,31 +12,38 @@ const std::string& SubControllerLocalization::GetProviderName(uint32_t eventType
     return it->second;
 }
 
-std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider> SubControllerLocalization::CreateAdditionalProvider(
-    uint32_t eventType, uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> localizationFiles, std::string_view part, int priority,
-    bool withInitialize) {
+std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>
+SubControllerLocalization::CreateAdditionalProvider(
+    uint32_t eventType, uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> localizationFiles,
+    std::string_view part, int priority, bool withInitialize) {
     auto provider = std::make_shared<Localization::AdditionalLocalizationTextFileProvider>(
-        GetProviderName(eventType, eventId), LocalizationUtils::GetProviderPart(part).Name, std::move(localizationFiles), priority);
+        GetProviderName(eventType, eventId), LocalizationUtils::GetProviderPart(part).Name,
+        std::move(localizationFiles), priority);
     if (withInitialize && _localization)
         provider->Initialize(_localization->GetActual());
     return provider;
 }
 
-bool SubControllerLocalization::TryAddLocalizationEvent(const std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>& provider) {
+bool SubControllerLocalization::TryAddLocalizationEvent(
+    const std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>& provider) {
     return _localization && _localization->TryAddAdditionalProvider(provider);
 }
 
-bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventType, uint32_t eventId, std::string_view part) {
+bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventType, uint32_t eventId,
+                                                           std::string_view part) {
     if (!_localization)
         return true;
     const auto& type = GetProviderName(eventType, eventId);
     const auto providerPart = LocalizationUtils::GetProviderPart(part);
     if (providerPart.IsMain)
         return _localization->HasProvider(type) ? _localization->TryRemoveProvider(type) : true;
-    return _localization->HasProvider(type, providerPart.Name) ? _localization->TryRemoveProvider(type, providerPart.Name) : true;
+    return _localization->HasProvider(type, providerPart.Name)
+               ? _localization->TryRemoveProvider(type, providerPart.Name)
+               : true;
 }
 
-std::optional<std::string> SubControllerLocalization::GetTranslation(std::string_view key, uint32_t eventType, uint32_t eventId, bool withFix,
+std::optional<std::string> SubControllerLocalization::GetTranslation(std::string_view key, uint32_t eventType,
+                                                                     uint32_t eventId, bool withFix,
                                                                      bool useGeneralAsFallback) {
     if (!_localization)
         return std::nullopt;

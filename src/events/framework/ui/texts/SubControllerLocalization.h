@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/EnumNames.h"
+#include "l10n/AdditionalLocalizationTextFileProvider.h"
+#include "l10n/LocalizationControllerBase.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,10 +11,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "base/EnumNames.h"
-#include "l10n/AdditionalLocalizationTextFileProvider.h"
-#include "l10n/LocalizationControllerBase.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -21,7 +21,9 @@ namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization {
 public:
     // Takes the app's controller (the one the events framework was given).
-    void Initialize(std::shared_ptr<Localization::LocalizationControllerBase> localization) { _localization = std::move(localization); }
+    void Initialize(std::shared_ptr<Localization::LocalizationControllerBase> localization) {
+        _localization = std::move(localization);
+    }
 
     // The app's controller: null before Initialize or without one.
     Localization::LocalizationControllerBase* App() const { return _localization.get(); }
@@ -32,21 +34,24 @@ public:
 
     // Not registered yet; withInitialize sets it to the app's current
     // language at once.
-    std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider> CreateAdditionalProvider(
-        uint32_t eventType, uint32_t eventId, std::shared_ptr<Localization::LocalizationFiles> localizationFiles, std::string_view part,
-        int priority, bool withInitialize);
+    std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>
+    CreateAdditionalProvider(uint32_t eventType, uint32_t eventId,
+                             std::shared_ptr<Localization::LocalizationFiles> localizationFiles,
+                             std::string_view part, int priority, bool withInitialize);
     // Refused for none or a provider without language files.
-    bool TryAddLocalizationEvent(const std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>& provider);
+    bool TryAddLocalizationEvent(
+        const std::shared_ptr<Localization::AdditionalLocalizationTextFileProvider>& provider);
     // An empty part removes every part of the event. What is not there
     // counts as removed.
     bool TryRemoveLocalizationEvent(uint32_t eventType, uint32_t eventId, std::string_view part = {});
 
     // The event's parts first, then with useGeneralAsFallback the app's own
     // texts; withFix shapes Arabic for display.
-    std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventType, uint32_t eventId, bool withFix = true,
-                                              bool useGeneralAsFallback = false);
+    std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventType, uint32_t eventId,
+                                              bool withFix = true, bool useGeneralAsFallback = false);
     template <Base::NamedEnum E>
-    std::optional<std::string> GetTranslation(E key, uint32_t eventType, uint32_t eventId, bool withFix = true, bool useGeneralAsFallback = false) {
+    std::optional<std::string> GetTranslation(E key, uint32_t eventType, uint32_t eventId,
+                                              bool withFix = true, bool useGeneralAsFallback = false) {
         return GetTranslation(Base::NameOf(key), eventType, eventId, withFix, useGeneralAsFallback);
     }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/IFastThemesAccess.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -16,9 +16,10 @@ namespace Corvane::Tallyrun::Events::Core {
 template <typename Source, typename... EventKey>
 class CommonEventFastThemesAccess final : public IFastThemesAccess {
 public:
-    CommonEventFastThemesAccess(const Source& themes, EventKey... eventKey, std::optional<uint32_t> part, bool useGlobalFallback, bool usePartsFallback)
-        : _themes(&themes), _eventKey(eventKey...), _usePart(part.has_value()), _part(part.value_or(0)), _useGlobalFallback(useGlobalFallback),
-          _usePartsFallback(usePartsFallback) {}
+    CommonEventFastThemesAccess(const Source& themes, EventKey... eventKey, std::optional<uint32_t> part,
+                                bool useGlobalFallback, bool usePartsFallback)
+        : _themes(&themes), _eventKey(eventKey...), _usePart(part.has_value()), _part(part.value_or(0)),
+          _useGlobalFallback(useGlobalFallback), _usePartsFallback(usePartsFallback) {}
 
     std::optional<Engine::Color> GetColor(std::string_view key) const override {
         return Ask([&](auto... k) { return _themes->GetColor(k...); }, key);
@@ -34,11 +35,11 @@ public:
     }
 
 private:
-    template <typename F>
-    auto Ask(F f, std::string_view key) const {
+    template <typename F> auto Ask(F f, std::string_view key) const {
         return std::apply(
             [&](auto... ids) {
-                return _usePart ? f(ids..., _part, key, _useGlobalFallback, _usePartsFallback) : f(ids..., key, _useGlobalFallback, _usePartsFallback);
+                return _usePart ? f(ids..., _part, key, _useGlobalFallback, _usePartsFallback)
+                                : f(ids..., key, _useGlobalFallback, _usePartsFallback);
             },
             _eventKey);
     }

@@ -7,12 +7,14 @@ void CommonEventThemesController::Initialize(SubControllerThemes& themes) {
     _subscription = themes.ThemeChanged().Subscribe([this] { _themeChanged.Invoke(); });
 }
 
-void CommonEventThemesController::AddThemesProvider(uint32_t eventId, uint32_t part, std::shared_ptr<IEventThemesProvider> provider) {
+void CommonEventThemesController::AddThemesProvider(uint32_t eventId, uint32_t part,
+                                                    std::shared_ptr<IEventThemesProvider> provider) {
     if (_themes)
         _themes->AddThemesProvider(_eventTypeId, eventId, part, std::move(provider));
 }
 
-void CommonEventThemesController::AddThemesProvider(uint32_t eventId, std::shared_ptr<IEventThemesProvider> provider) {
+void CommonEventThemesController::AddThemesProvider(uint32_t eventId,
+                                                    std::shared_ptr<IEventThemesProvider> provider) {
     if (_themes)
         _themes->AddThemesProvider(_eventTypeId, eventId, std::move(provider));
 }
@@ -27,18 +29,19 @@ void CommonEventThemesController::RemoveThemesProvider(uint32_t eventId) {
         _themes->RemoveThemesProvider(_eventTypeId, eventId);
 }
 
-#define TALLYRUN_EVENT_TYPE_THEME_LOOKUPS(Name, Type)                                                                                     \
-    std::optional<Type> CommonEventThemesController::Name(uint32_t eventId, std::string_view key, bool useGlobalFallback,                 \
-                                                          bool usePartsFallback) const {                                                  \
-        if (!_themes)                                                                                                                     \
-            return std::nullopt;                                                                                                          \
-        return _themes->Name(_eventTypeId, eventId, key, useGlobalFallback, usePartsFallback);                                            \
-    }                                                                                                                                     \
-    std::optional<Type> CommonEventThemesController::Name(uint32_t eventId, uint32_t part, std::string_view key, bool useGlobalFallback,  \
-                                                          bool useLocalRootFallback) const {                                              \
-        if (!_themes)                                                                                                                     \
-            return std::nullopt;                                                                                                          \
-        return _themes->Name(_eventTypeId, eventId, part, key, useGlobalFallback, useLocalRootFallback);                                  \
+#define TALLYRUN_EVENT_TYPE_THEME_LOOKUPS(Name, Type)                                                        \
+    std::optional<Type> CommonEventThemesController::Name(                                                   \
+        uint32_t eventId, std::string_view key, bool useGlobalFallback, bool usePartsFallback) const {       \
+        if (!_themes)                                                                                        \
+            return std::nullopt;                                                                             \
+        return _themes->Name(_eventTypeId, eventId, key, useGlobalFallback, usePartsFallback);               \
+    }                                                                                                        \
+    std::optional<Type> CommonEventThemesController::Name(uint32_t eventId, uint32_t part,                   \
+                                                          std::string_view key, bool useGlobalFallback,      \
+                                                          bool useLocalRootFallback) const {                 \
+        if (!_themes)                                                                                        \
+            return std::nullopt;                                                                             \
+        return _themes->Name(_eventTypeId, eventId, part, key, useGlobalFallback, useLocalRootFallback);     \
     }
 
 TALLYRUN_EVENT_TYPE_THEME_LOOKUPS(GetColor, Engine::Color)

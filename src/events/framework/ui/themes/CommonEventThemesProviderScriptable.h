@@ -1,5 +1,8 @@
 #pragma once
 
+#include "events/framework/ui/themes/IEventThemesProvider.h"
+#include "l10n/themes/ThemeStringKeysSetting.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,26 +11,26 @@
 #include <string_view>
 #include <vector>
 
-#include "events/framework/ui/themes/IEventThemesProvider.h"
-#include "l10n/themes/ThemeStringKeysSetting.h"
-
 namespace Corvane::Tallyrun::Events::Core {
 
 // An event's looks as one settings object per app theme name. SetTheme picks
 // the first pair whose Key is the name (exact, case-sensitive), else the
 // first pair marked IsDefault, else none; with none every lookup misses.
 // T answers GetColor, GetSprite, GetSpriteExtended and GetValue (states).
-template <typename T>
-class CommonEventThemesProviderScriptable : public IEventThemesProvider {
+template <typename T> class CommonEventThemesProviderScriptable : public IEventThemesProvider {
 public:
-    std::optional<Engine::Color> GetColor(std::string_view key) const override { return _current ? _current->GetColor(key) : std::nullopt; }
+    std::optional<Engine::Color> GetColor(std::string_view key) const override {
+        return _current ? _current->GetColor(key) : std::nullopt;
+    }
     std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(std::string_view key) const override {
         return _current ? _current->GetSprite(key) : std::nullopt;
     }
     std::optional<Localization::ThemeSprite> GetSpriteExtended(std::string_view key) const override {
         return _current ? _current->GetSpriteExtended(key) : std::nullopt;
     }
-    std::optional<bool> GetState(std::string_view key) const override { return _current ? _current->GetValue(key) : std::nullopt; }
+    std::optional<bool> GetState(std::string_view key) const override {
+        return _current ? _current->GetValue(key) : std::nullopt;
+    }
 
 protected:
     // The pair SetTheme takes for `themeName` among `pairs` (each with Key
@@ -89,7 +92,8 @@ public:
         bool IsDefault = false;
         std::shared_ptr<const T> Theme;
     };
-    explicit CommonEventThemesProviderSimpleScriptableBase(std::vector<ThemePair> themes) : _themes(std::move(themes)) {}
+    explicit CommonEventThemesProviderSimpleScriptableBase(std::vector<ThemePair> themes)
+        : _themes(std::move(themes)) {}
 
     void SetTheme(const std::string& themeName) override {
         const ThemePair* pair = this->Pick(_themes, themeName);
@@ -100,13 +104,16 @@ private:
     std::vector<ThemePair> _themes;
 };
 
-using CommonEventThemesProviderLazyScriptableStrings = CommonEventThemesProviderLazyScriptableBase<Localization::ThemeStringKeysSetting>;
-using CommonEventThemesProviderSimpleScriptableStrings = CommonEventThemesProviderSimpleScriptableBase<Localization::ThemeStringKeysSetting>;
+using CommonEventThemesProviderLazyScriptableStrings =
+    CommonEventThemesProviderLazyScriptableBase<Localization::ThemeStringKeysSetting>;
+using CommonEventThemesProviderSimpleScriptableStrings =
+    CommonEventThemesProviderSimpleScriptableBase<Localization::ThemeStringKeysSetting>;
 
 // The two string providers as an event's package ships them, a JSON text
 //
 //   {"Themes": [{"Key": "Light", "IsDefault": true,
-//                "Setting": {"Setting": "um_events_111_42", "Colors": {"bg": "#FFFFFF"}, "Sprites": {...}, "States": {...}}},
+//                "Setting": {"Setting": "um_events_111_42", "Colors": {"bg": "#FFFFFF"}, "Sprites": {...},
+//                "States": {...}}},
 //               {"Key": "Dark", "Setting": {...}}]}
 //
 // whose "Setting" entries have the form of the app theme files' settings
@@ -115,10 +122,10 @@ using CommonEventThemesProviderSimpleScriptableStrings = CommonEventThemesProvid
 // (when first picked) a lazy pair whose setting is not one.
 namespace EventThemesJson {
 
-std::shared_ptr<CommonEventThemesProviderLazyScriptableStrings> ReadLazy(const std::filesystem::path& assets, std::string_view text,
-                                                                         const std::string& where);
-std::shared_ptr<CommonEventThemesProviderSimpleScriptableStrings> ReadSimple(const std::filesystem::path& assets, std::string_view text,
-                                                                             const std::string& where);
+std::shared_ptr<CommonEventThemesProviderLazyScriptableStrings>
+ReadLazy(const std::filesystem::path& assets, std::string_view text, const std::string& where);
+std::shared_ptr<CommonEventThemesProviderSimpleScriptableStrings>
+ReadSimple(const std::filesystem::path& assets, std::string_view text, const std::string& where);
 
 } // namespace EventThemesJson
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/Sprite.h"
+#include "l10n/themes/ThemeValues.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/Color.h"
-#include "engine/Sprite.h"
-#include "l10n/themes/ThemeValues.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

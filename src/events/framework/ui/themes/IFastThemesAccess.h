@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string_view>
-
 #include "engine/Color.h"
 #include "engine/Sprite.h"
 #include "l10n/themes/ThemeValues.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,8 +1,8 @@
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
-#include <algorithm>
-
 #include "l10n/themes/ThemeManager.h"
+
+#include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -14,9 +14,11 @@ void SubControllerThemes::Initialize() {
     _appThemeSubscription = ThemeManager::OnThemeChanged().Subscribe([this] { OnAppThemeChanged(); });
 }
 
-void SubControllerThemes::AddThemesProvider(uint32_t eventType, uint32_t eventId, uint32_t part, std::shared_ptr<IEventThemesProvider> provider) {
+void SubControllerThemes::AddThemesProvider(uint32_t eventType, uint32_t eventId, uint32_t part,
+                                            std::shared_ptr<IEventThemesProvider> provider) {
     auto& parts = _providers[{eventType, eventId}].Parts;
-    auto it = std::ranges::find(parts, part, &std::pair<uint32_t, std::shared_ptr<IEventThemesProvider>>::first);
+    auto it =
+        std::ranges::find(parts, part, &std::pair<uint32_t, std::shared_ptr<IEventThemesProvider>>::first);
     if (it != parts.end())
         it->second = provider;
     else
@@ -25,7 +27,8 @@ void SubControllerThemes::AddThemesProvider(uint32_t eventType, uint32_t eventId
         provider->SetTheme(_currentThemeName);
 }
 
-void SubControllerThemes::AddThemesProvider(uint32_t eventType, uint32_t eventId, std::shared_ptr<IEventThemesProvider> provider) {
+void SubControllerThemes::AddThemesProvider(uint32_t eventType, uint32_t eventId,
+                                            std::shared_ptr<IEventThemesProvider> provider) {
     _providers[{eventType, eventId}].Self = provider;
     if (provider)
         provider->SetTheme(_currentThemeName);
@@ -38,7 +41,9 @@ void SubControllerThemes::RemoveThemesProvider(uint32_t eventType, uint32_t even
     std::erase_if(entry->second.Parts, [part](const auto& p) { return p.first == part; });
 }
 
-void SubControllerThemes::RemoveThemesProvider(uint32_t eventType, uint32_t eventId) { _providers.erase({eventType, eventId}); }
+void SubControllerThemes::RemoveThemesProvider(uint32_t eventType, uint32_t eventId) {
+    _providers.erase({eventType, eventId});
+}
 
 void SubControllerThemes::OnAppThemeChanged() {
     _currentThemeName = ThemeManager::ThemeName().value_or("");
@@ -53,7 +58,9 @@ void SubControllerThemes::OnAppThemeChanged() {
 }
 
 template <typename T, typename Ask, typename Global>
-std::optional<T> SubControllerThemes::LookupEvent(uint32_t eventType, uint32_t eventId, bool useGlobalFallback, bool usePartsFallback, Ask ask, Global global) const {
+std::optional<T> SubControllerThemes::LookupEvent(uint32_t eventType, uint32_t eventId,
+                                                  bool useGlobalFallback, bool usePartsFallback, Ask ask,
+                                                  Global global) const {
     if (auto entry = _providers.find({eventType, eventId}); entry != _providers.end()) {
         if (entry->second.Self)
             if (auto hit = ask(*entry->second.Self))
@@ -70,7 +77,9 @@ std::optional<T> SubControllerThemes::LookupEvent(uint32_t eventType, uint32_t e
 }
 
 template <typename T, typename Ask, typename Global>
-std::optional<T> SubControllerThemes::LookupPart(uint32_t eventType, uint32_t eventId, uint32_t part, bool useGlobalFallback, bool useLocalRootFallback, Ask ask, Global global) const {
+std::optional<T> SubControllerThemes::LookupPart(uint32_t eventType, uint32_t eventId, uint32_t part,
+                                                 bool useGlobalFallback, bool useLocalRootFallback, Ask ask,
+                                                 Global global) const {
     if (auto entry = _providers.find({eventType, eventId}); entry != _providers.end()) {
         const auto& parts = entry->second.Parts;
         auto it = std::ranges::find_if(parts, [part](const auto& p) { return p.first == part; });
@@ -87,18 +96,22 @@ std::optional<T> SubControllerThemes::LookupPart(uint32_t eventType, uint32_t ev
 }
 
 // One definition per value kind for both lookup shapes.
-#define TALLYRUN_EVENT_THEME_LOOKUPS(Name, Type)                                                                                  \
-    std::optional<Type> SubControllerThemes::Name(uint32_t eventType, uint32_t eventId, std::string_view key, bool useGlobalFallback, \
-                                                  bool usePartsFallback) const {                                                  \
-        return LookupEvent<Type>(                                                                                                 \
-            eventType, eventId, useGlobalFallback, usePartsFallback, [key](const IEventThemesProvider& p) { return p.Name(key); }, \
-            [key] { return ThemeManager::Name##Static(key); });                                                                   \
-    }                                                                                                                             \
-    std::optional<Type> SubControllerThemes::Name(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key,       \
-                                                  bool useGlobalFallback, bool useLocalRootFallback) const {                      \
-        return LookupPart<Type>(                                                                                                  \
-            eventType, eventId, part, useGlobalFallback, useLocalRootFallback,                                                    \
-            [key](const IEventThemesProvider& p) { return p.Name(key); }, [key] { return ThemeManager::Name##Static(key); });     \
+#define TALLYRUN_EVENT_THEME_LOOKUPS(Name, Type)                                                             \
+    std::optional<Type> SubControllerThemes::Name(uint32_t eventType, uint32_t eventId,                      \
+                                                  std::string_view key, bool useGlobalFallback,              \
+                                                  bool usePartsFallback) const {                             \
+        return LookupEvent<Type>(                                                                            \
+            eventType, eventId, useGlobalFallback, usePartsFallback,                                         \
+            [key](const IEventThemesProvider& p) { return p.Name(key); },                                    \
+            [key] { return ThemeManager::Name##Static(key); });                                              \
+    }                                                                                                        \
+    std::optional<Type> SubControllerThemes::Name(uint32_t eventType, uint32_t eventId, uint32_t part,       \
+                                                  std::string_view key, bool useGlobalFallback,              \
+                                                  bool useLocalRootFallback) const {                         \
+        return LookupPart<Type>(                                                                             \
+            eventType, eventId, part, useGlobalFallback, useLocalRootFallback,                               \
+            [key](const IEventThemesProvider& p) { return p.Name(key); },                                    \
+            [key] { return ThemeManager::Name##Static(key); });                                              \
     }
 
 TALLYRUN_EVENT_THEME_LOOKUPS(GetColor, Engine::Color)

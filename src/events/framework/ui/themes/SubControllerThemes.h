@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/Subscription.h"
+#include "events/framework/ui/themes/IEventThemesProvider.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,10 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "base/Event.h"
-#include "base/Subscription.h"
-#include "events/framework/ui/themes/IEventThemesProvider.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -35,20 +35,37 @@ public:
     // Takes the app's current theme name and follows its changes.
     void Initialize();
 
-    void AddThemesProvider(uint32_t eventType, uint32_t eventId, uint32_t part, std::shared_ptr<IEventThemesProvider> provider);
-    void AddThemesProvider(uint32_t eventType, uint32_t eventId, std::shared_ptr<IEventThemesProvider> provider);
+    void AddThemesProvider(uint32_t eventType, uint32_t eventId, uint32_t part,
+                           std::shared_ptr<IEventThemesProvider> provider);
+    void AddThemesProvider(uint32_t eventType, uint32_t eventId,
+                           std::shared_ptr<IEventThemesProvider> provider);
     void RemoveThemesProvider(uint32_t eventType, uint32_t eventId, uint32_t part);
     void RemoveThemesProvider(uint32_t eventType, uint32_t eventId);
 
-    std::optional<Engine::Color> GetColor(uint32_t eventType, uint32_t eventId, std::string_view key, bool useGlobalFallback, bool usePartsFallback) const;
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(uint32_t eventType, uint32_t eventId, std::string_view key, bool useGlobalFallback, bool usePartsFallback) const;
-    std::optional<Localization::ThemeSprite> GetSpriteExtended(uint32_t eventType, uint32_t eventId, std::string_view key, bool useGlobalFallback, bool usePartsFallback) const;
-    std::optional<bool> GetState(uint32_t eventType, uint32_t eventId, std::string_view key, bool useGlobalFallback, bool usePartsFallback) const;
+    std::optional<Engine::Color> GetColor(uint32_t eventType, uint32_t eventId, std::string_view key,
+                                          bool useGlobalFallback, bool usePartsFallback) const;
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(uint32_t eventType, uint32_t eventId,
+                                                             std::string_view key, bool useGlobalFallback,
+                                                             bool usePartsFallback) const;
+    std::optional<Localization::ThemeSprite> GetSpriteExtended(uint32_t eventType, uint32_t eventId,
+                                                               std::string_view key, bool useGlobalFallback,
+                                                               bool usePartsFallback) const;
+    std::optional<bool> GetState(uint32_t eventType, uint32_t eventId, std::string_view key,
+                                 bool useGlobalFallback, bool usePartsFallback) const;
 
-    std::optional<Engine::Color> GetColor(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key, bool useGlobalFallback, bool useLocalRootFallback) const;
-    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key, bool useGlobalFallback, bool useLocalRootFallback) const;
-    std::optional<Localization::ThemeSprite> GetSpriteExtended(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key, bool useGlobalFallback, bool useLocalRootFallback) const;
-    std::optional<bool> GetState(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key, bool useGlobalFallback, bool useLocalRootFallback) const;
+    std::optional<Engine::Color> GetColor(uint32_t eventType, uint32_t eventId, uint32_t part,
+                                          std::string_view key, bool useGlobalFallback,
+                                          bool useLocalRootFallback) const;
+    std::optional<std::shared_ptr<Engine::Sprite>> GetSprite(uint32_t eventType, uint32_t eventId,
+                                                             uint32_t part, std::string_view key,
+                                                             bool useGlobalFallback,
+                                                             bool useLocalRootFallback) const;
+    std::optional<Localization::ThemeSprite> GetSpriteExtended(uint32_t eventType, uint32_t eventId,
+                                                               uint32_t part, std::string_view key,
+                                                               bool useGlobalFallback,
+                                                               bool useLocalRootFallback) const;
+    std::optional<bool> GetState(uint32_t eventType, uint32_t eventId, uint32_t part, std::string_view key,
+                                 bool useGlobalFallback, bool useLocalRootFallback) const;
 
     const std::string& CurrentThemeName() const { return _currentThemeName; }
     // Raised once after every provider was told the new theme name.
@@ -59,9 +76,11 @@ public:
 
 private:
     template <typename T, typename Ask, typename Global>
-    std::optional<T> LookupEvent(uint32_t eventType, uint32_t eventId, bool useGlobalFallback, bool usePartsFallback, Ask ask, Global global) const;
+    std::optional<T> LookupEvent(uint32_t eventType, uint32_t eventId, bool useGlobalFallback,
+                                 bool usePartsFallback, Ask ask, Global global) const;
     template <typename T, typename Ask, typename Global>
-    std::optional<T> LookupPart(uint32_t eventType, uint32_t eventId, uint32_t part, bool useGlobalFallback, bool useLocalRootFallback, Ask ask, Global global) const;
+    std::optional<T> LookupPart(uint32_t eventType, uint32_t eventId, uint32_t part, bool useGlobalFallback,
+                                bool useLocalRootFallback, Ask ask, Global global) const;
 
     std::map<std::pair<uint32_t, uint32_t>, EventThemeProvider> _providers;
     std::string _currentThemeName;

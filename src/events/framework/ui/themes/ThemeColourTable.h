@@ -15,8 +15,7 @@ namespace Corvane::Tallyrun::Events::Core {
 // One colour of a record the game draws in an event's colours (the win
 // screen's, the action sheet's): its theme key, the short name a report of
 // missing colours gives it, and the field it fills.
-template <class Data>
-struct ThemeColour {
+template <class Data> struct ThemeColour {
     const char* Key;
     const char* ShortName;
     EventWinScreenData::Rgba Data::*Field;

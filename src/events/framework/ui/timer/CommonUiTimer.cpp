@@ -25,18 +25,21 @@ void CommonUiTimer::DescribeCopy(Engine::CopyDescription<CommonUiTimer>& d) {
         });
 }
 
-void CommonUiTimer::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                               std::string keySeconds, std::shared_ptr<IEventTimerFormatter> formatter) {
+void CommonUiTimer::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
+                               std::string keyHours, std::string keyMinutes, std::string keySeconds,
+                               std::shared_ptr<IEventTimerFormatter> formatter) {
     _eventType = eventType;
     _eventId = eventId;
     _name = gameObject()->name();
     _formatter = formatter ? std::move(formatter) : std::make_shared<TimerFormatter>();
-    _formatter->Initialize(eventType, eventId, std::move(keyDays), std::move(keyHours), std::move(keyMinutes), std::move(keySeconds));
+    _formatter->Initialize(eventType, eventId, std::move(keyDays), std::move(keyHours), std::move(keyMinutes),
+                           std::move(keySeconds));
 }
 
 void CommonUiTimer::Report(const char* message) const {
-    Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(Base::Format("UiTimer_{0}_{1}", _eventType, _eventId),
-                                                                 Analytics::ExceptionReason::no_data, _name, message);
+    Analytics::EventsCoreAnalytics::GameHandledExceptionInternal(
+        Base::Format("UiTimer_{0}_{1}", _eventType, _eventId), Analytics::ExceptionReason::no_data, _name,
+        message);
 }
 
 void CommonUiTimer::StartTimer(Corvane::Core::DateTime finishDate, bool zerosOnFinish) {

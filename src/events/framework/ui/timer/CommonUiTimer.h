@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "engine/Behaviour.h"
@@ -11,6 +7,10 @@
 #include "engine/Routine.h"
 #include "events/framework/ui/timer/IEventTimerFormatter.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class RectTransform;
@@ -34,8 +34,9 @@ public:
     bool _isNeedChangeSize = true;
 
     // `formatter` none makes the events' TimerFormatter.
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                    std::string keySeconds, std::shared_ptr<IEventTimerFormatter> formatter = nullptr);
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
+                    std::string keyMinutes, std::string keySeconds,
+                    std::shared_ptr<IEventTimerFormatter> formatter = nullptr);
     // Starts or restarts the count to `finishDate` (local clock). With
     // zerosOnFinish a time past it shows zeros, else an empty text.
     void StartTimer(Corvane::Core::DateTime finishDate, bool zerosOnFinish);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/windows/widgets/ITimerFormatter.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ui/windows/widgets/ITimerFormatter.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -11,8 +11,8 @@ namespace Corvane::Tallyrun::Events::Core {
 // texts hold its unit words.
 class IEventTimerFormatter : public VaneUI::Widgets::ITimerFormatter {
 public:
-    virtual void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                            std::string keySeconds) = 0;
+    virtual void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
+                            std::string keyHours, std::string keyMinutes, std::string keySeconds) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -19,8 +19,8 @@ VaneUI::Widgets::CountdownText::Pair Split(Corvane::Core::TimeSpan span) {
 
 } // namespace EventCountdown
 
-void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                                std::string keySeconds) {
+void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
+                                std::string keyHours, std::string keyMinutes, std::string keySeconds) {
     _eventType = eventType;
     _eventId = eventId;
     _keyDay = std::move(keyDays);
@@ -34,8 +34,11 @@ void TimerFormatter::Reset() {
         _state.Reset({}, false, false);
         return;
     }
-    const auto word = [this](const std::string& key) { return _localization->GetTranslation(key, _eventType, _eventId, true, true).value_or(""); };
-    _state.Reset({word(_keyDay), word(_keyHour), word(_keyMinute), word(_keySecond)}, _localization->IsArabic(), _localization->UseHindu());
+    const auto word = [this](const std::string& key) {
+        return _localization->GetTranslation(key, _eventType, _eventId, true, true).value_or("");
+    };
+    _state.Reset({word(_keyDay), word(_keyHour), word(_keyMinute), word(_keySecond)},
+                 _localization->IsArabic(), _localization->UseHindu());
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

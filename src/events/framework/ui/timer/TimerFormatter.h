@@ -19,10 +19,11 @@ VaneUI::Widgets::CountdownText::Pair Split(Corvane::Core::TimeSpan span);
 class TimerFormatter final : public IEventTimerFormatter {
 public:
     // `localization` outlives this; with none the unit words are empty.
-    explicit TimerFormatter(SubControllerLocalization* localization = nullptr) : _localization(localization) {}
+    explicit TimerFormatter(SubControllerLocalization* localization = nullptr)
+        : _localization(localization) {}
 
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours, std::string keyMinutes,
-                    std::string keySeconds) override;
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
+                    std::string keyMinutes, std::string keySeconds) override;
     // Re-reads the language and the unit words; the next Format writes.
     void Reset() override;
     std::optional<std::string> Format(Corvane::Core::TimeSpan span) override { return _state.Format(span); }

@@ -1,8 +1,8 @@
 #include "events/framework/ui/widgets/CommonEventsAnimatedButton.h"
 
-#include <memory>
-
 #include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
+
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/CopyDescription.h"
 #include "ui/elements/VaneAnimatedButton.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -6,7 +6,8 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-void CommonEventsButtonStyle::Initialize(std::uint32_t eventType, std::uint32_t eventId, SubControllerThemes* themes) {
+void CommonEventsButtonStyle::Initialize(std::uint32_t eventType, std::uint32_t eventId,
+                                         SubControllerThemes* themes) {
     _eventType = eventType;
     _eventId = eventId;
     _themes = themes;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ui/elements/VaneButtonStyle.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 

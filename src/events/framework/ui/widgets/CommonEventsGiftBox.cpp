@@ -21,7 +21,8 @@ void CommonEventsGiftBox::DescribeCopy(Engine::CopyDescription<CommonEventsGiftB
 void CommonEventsGiftBox::OnEnable() {
     if (!_curve) {
         const auto& c = _curveSettings;
-        _curve = std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(c.X1, c.Y1, c.X2, c.Y2));
+        _curve = std::make_shared<const Engine::EaseCurve>(
+            UiElements::AnimationUtils::CreateCurve(c.X1, c.Y1, c.X2, c.Y2));
     }
     Play();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tween.h"
+
+#include <memory>
 
 namespace Corvane::Engine {
 class RectTransform;

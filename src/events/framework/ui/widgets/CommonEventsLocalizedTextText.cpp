@@ -90,7 +90,9 @@ void CommonEventsLocalizedTextText::UpdateLocalization() {
         return;
     if (auto* app = AppTexts(_localization))
         _lastLanguage = app->GetActual();
-    field->SetText(_localization ? _localization->GetTranslation(_key, _eventType, _eventId, true, true).value_or("") : "");
+    field->SetText(_localization
+                       ? _localization->GetTranslation(_key, _eventType, _eventId, true, true).value_or("")
+                       : "");
     if (_frameDelayedRoutine) {
         Utils::RoutineManager::Instance()->StopCor(_frameDelayedRoutine);
         _frameDelayedRoutine = {};

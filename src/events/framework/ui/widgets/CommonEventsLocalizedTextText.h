@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Routine.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Corvane::Engine {
 class RectTransform;

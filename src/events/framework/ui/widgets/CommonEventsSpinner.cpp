@@ -17,11 +17,14 @@ void CommonEventsSpinner::OnEnable() {
     using namespace Engine;
     const float half = _cycleTime / 2;
     _sequence = Tweens::NewSequence();
-    _sequence.Append(Tweens::LocalRotationZ(transform(), -180, half, RotateMode::MultiTurn).SetEase(Ease::Linear))
+    _sequence
+        .Append(Tweens::LocalRotationZ(transform(), -180, half, RotateMode::MultiTurn).SetEase(Ease::Linear))
         .Append(Tweens::LocalRotationZ(transform(), -360, half, RotateMode::MultiTurn).SetEase(Ease::Linear));
     _sequence.SetLoops(-1, LoopType::Restart).SetIgnoreTimeScale().SetLink(gameObject());
 }
 
-void CommonEventsSpinner::OnDisable() { Stop(); }
+void CommonEventsSpinner::OnDisable() {
+    Stop();
+}
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -21,18 +21,23 @@ template class CommonEventsThemedList<Localization::ThemedStateList>;
 
 void CommonEventsThemedColorList::Apply(Localization::ThemedColorData& element) {
     if (auto* themes = EventsController::CurrentThemes())
-        Localization::ThemedListApply::Color(element, [this, themes](std::string_view key) { return themes->GetColor(_eventType, _eventId, key, true, true); });
+        Localization::ThemedListApply::Color(element, [this, themes](std::string_view key) {
+            return themes->GetColor(_eventType, _eventId, key, true, true);
+        });
 }
 
 void CommonEventsThemedSpriteList::Apply(Localization::ThemedSpriteData& element) {
     if (auto* themes = EventsController::CurrentThemes())
-        Localization::ThemedListApply::Sprite(element,
-                                              [this, themes](std::string_view key) { return themes->GetSpriteExtended(_eventType, _eventId, key, true, true); });
+        Localization::ThemedListApply::Sprite(element, [this, themes](std::string_view key) {
+            return themes->GetSpriteExtended(_eventType, _eventId, key, true, true);
+        });
 }
 
 void CommonEventsThemedStateList::Apply(Localization::ThemedStateData& element) {
     if (auto* themes = EventsController::CurrentThemes())
-        Localization::ThemedListApply::State(element, [this, themes](std::string_view key) { return themes->GetState(_eventType, _eventId, key, true, true); });
+        Localization::ThemedListApply::State(element, [this, themes](std::string_view key) {
+            return themes->GetState(_eventType, _eventId, key, true, true);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "l10n/themes/ThemedLists.h"
+
+#include <cstdint>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -13,8 +13,7 @@ class SubControllerThemes;
 // fallbacks). Before Initialize they write nothing; Initialize binds once
 // and writes every element at once, and every app theme change writes them
 // again.
-template <typename Kit>
-class CommonEventsThemedList : public Kit {
+template <typename Kit> class CommonEventsThemedList : public Kit {
 public:
     void Initialize(std::uint32_t eventType, std::uint32_t eventId);
     bool IsInitialized() const { return _isInitialized; }
@@ -32,7 +31,9 @@ protected:
 
 class CommonEventsThemedColorList final : public CommonEventsThemedList<Localization::ThemedColorList> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedColorList>& d) { d.Base<Localization::ThemedColorList>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedColorList>& d) {
+        d.Base<Localization::ThemedColorList>();
+    }
 
 protected:
     void Apply(Localization::ThemedColorData& element) override;
@@ -40,7 +41,9 @@ protected:
 
 class CommonEventsThemedSpriteList final : public CommonEventsThemedList<Localization::ThemedSpriteList> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedSpriteList>& d) { d.Base<Localization::ThemedSpriteList>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedSpriteList>& d) {
+        d.Base<Localization::ThemedSpriteList>();
+    }
 
 protected:
     void Apply(Localization::ThemedSpriteData& element) override;
@@ -48,7 +51,9 @@ protected:
 
 class CommonEventsThemedStateList final : public CommonEventsThemedList<Localization::ThemedStateList> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedStateList>& d) { d.Base<Localization::ThemedStateList>(); }
+    static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedStateList>& d) {
+        d.Base<Localization::ThemedStateList>();
+    }
 
 protected:
     void Apply(Localization::ThemedStateData& element) override;

@@ -17,16 +17,20 @@ void RemapElements(std::vector<Localization::ThemedColorData>& elements, const E
 
 } // namespace
 
-void CommonEventsThemedStatesButton::DescribeCopy(Engine::CopyDescription<CommonEventsThemedStatesButton>& d) {
+void CommonEventsThemedStatesButton::DescribeCopy(
+    Engine::CopyDescription<CommonEventsThemedStatesButton>& d) {
     d.Base<Engine::Button>()
         .Field(&CommonEventsThemedStatesButton::ChangeStateWithAnimation)
         .Field(&CommonEventsThemedStatesButton::_animationDuration)
         .Mapped(&CommonEventsThemedStatesButton::_normalStateData,
-                [](CommonEventsThemedButtonStateDataMinimal& data, const Engine::CloneMap& map) { RemapElements(data.StateElements, map); })
-        .Mapped(&CommonEventsThemedStatesButton::_statesData, [](std::vector<CommonEventsThemedButtonStateData>& states, const Engine::CloneMap& map) {
-            for (auto& state : states)
-                RemapElements(state.StateElements, map);
-        });
+                [](CommonEventsThemedButtonStateDataMinimal& data, const Engine::CloneMap& map) {
+                    RemapElements(data.StateElements, map);
+                })
+        .Mapped(&CommonEventsThemedStatesButton::_statesData,
+                [](std::vector<CommonEventsThemedButtonStateData>& states, const Engine::CloneMap& map) {
+                    for (auto& state : states)
+                        RemapElements(state.StateElements, map);
+                });
 }
 
 void CommonEventsThemedStatesButton::Initialize(std::uint32_t eventTypeId, std::uint32_t eventId) {
@@ -56,7 +60,9 @@ void CommonEventsThemedStatesButton::DoStateTransition(SelectionState state, boo
     ApplyState(_normalStateData.Alpha, _normalStateData.StateElements, now);
 }
 
-void CommonEventsThemedStatesButton::ApplyState(float alpha, const std::vector<Localization::ThemedColorData>& elements, bool instant) {
+void CommonEventsThemedStatesButton::ApplyState(float alpha,
+                                                const std::vector<Localization::ThemedColorData>& elements,
+                                                bool instant) {
     Finish();
     if (elements.empty())
         return;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemedLists.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 // A button whose label follows a state: each state has its own text, set
 // up by the popup; a state without one leaves the label as it is.
-template <typename T>
-class CommonMultiTranslateButtonBase : public Engine::Behaviour {
+template <typename T> class CommonMultiTranslateButtonBase : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonMultiTranslateButtonBase>& d) {
         d.template Base<Engine::Behaviour>()

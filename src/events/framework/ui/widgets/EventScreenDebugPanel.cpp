@@ -21,8 +21,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 
-Engine::TextComponent* PanelText(GameObject* object, float minSize, Color colour, TextAlignmentOptions alignment,
-                                 const std::string& text) {
+Engine::TextComponent* PanelText(GameObject* object, float minSize, Color colour,
+                                 TextAlignmentOptions alignment, const std::string& text) {
     Engine::TextComponent* label = UI::TemplateParts::Label(object, 18, colour, alignment, text);
     label->SetEnableAutoSizing(true);
     label->SetFontSizeMin(minSize);

@@ -11,7 +11,8 @@ EventsUiSceneSettingsProcessor::~EventsUiSceneSettingsProcessor() {
         _settings->SetProcessor(nullptr);
 }
 
-void EventsUiSceneSettingsProcessor::Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> settings) {
+void EventsUiSceneSettingsProcessor::Initialize(
+    std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> settings) {
     if (_settings)
         _settings->SetProcessor(nullptr);
     _settings = std::move(settings);
@@ -21,7 +22,8 @@ void EventsUiSceneSettingsProcessor::Initialize(std::shared_ptr<Settings::EventC
         _settings->SetProcessor(this);
 }
 
-void EventsUiSceneSettingsProcessor::AddSettingsSub(std::uint32_t eventType, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) {
+void EventsUiSceneSettingsProcessor::AddSettingsSub(std::uint32_t eventType,
+                                                    std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) {
     _subsSettings[eventType].SelfSettings = std::move(settings);
 }
 
@@ -43,13 +45,15 @@ EventsUiSceneSettingsProcessor::Current EventsUiSceneSettingsProcessor::GetCurre
         return {};
     Current current{type->second.SelfSettings.get(), nullptr};
     if (_currentEventId != 0)
-        if (auto event = type->second.EventsSettings.find(_currentEventId); event != type->second.EventsSettings.end())
+        if (auto event = type->second.EventsSettings.find(_currentEventId);
+            event != type->second.EventsSettings.end())
             current.Event = event->second.get();
     return current;
 }
 
 template <typename Ask>
-auto EventsUiSceneSettingsProcessor::AskCurrent(Ask ask) -> decltype(ask(std::declval<VaneUI::UiSceneSettingsBase&>())) {
+auto EventsUiSceneSettingsProcessor::AskCurrent(Ask ask)
+    -> decltype(ask(std::declval<VaneUI::UiSceneSettingsBase&>())) {
     const Current current = GetCurrent();
     for (auto* registry : {current.Event, current.Type})
         if (registry)
@@ -68,15 +72,19 @@ const VaneUI::DeviceTemplates& EventsUiSceneSettingsProcessor::List(bool isTable
                 if (Engine::TemplateRegistry::Find(name))
                     list->AddViewController(Engine::TemplateReference::ByName(name));
                 else
-                    Log::Write(Log::LogType::Warning, "Events: the window template " + name + " is not registered; the events' list leaves it out.");
+                    Log::Write(Log::LogType::Warning,
+                               "Events: the window template " + name +
+                                   " is not registered; the events' list leaves it out.");
             }
         }
     }
     return *list;
 }
 
-VaneUI::AbstractWindowViewController* EventsUiSceneSettingsProcessor::GetViewController(const Corvane::Core::TypeKey& type, bool isTablet) {
-    if (auto* found = AskCurrent([&](VaneUI::UiSceneSettingsBase& r) { return r.GetViewController(type, isTablet); }))
+VaneUI::AbstractWindowViewController*
+EventsUiSceneSettingsProcessor::GetViewController(const Corvane::Core::TypeKey& type, bool isTablet) {
+    if (auto* found =
+            AskCurrent([&](VaneUI::UiSceneSettingsBase& r) { return r.GetViewController(type, isTablet); }))
         return found;
     if (isTablet)
         if (auto* found = List(true).GetViewController(type))
@@ -84,12 +92,14 @@ VaneUI::AbstractWindowViewController* EventsUiSceneSettingsProcessor::GetViewCon
     return List(false).GetViewController(type);
 }
 
-Engine::GameObject* EventsUiSceneSettingsProcessor::GetTemplate(const Corvane::Core::TypeKey& type, bool isTablet) {
+Engine::GameObject* EventsUiSceneSettingsProcessor::GetTemplate(const Corvane::Core::TypeKey& type,
+                                                                bool isTablet) {
     return AskCurrent([&](VaneUI::UiSceneSettingsBase& r) { return r.GetTemplate(type, isTablet); });
 }
 
-VaneUI::AbstractWindowView* EventsUiSceneSettingsProcessor::GetView(const Corvane::Core::TypeKey& type, bool isTablet,
-                                                                    VaneUI::VaneScreenOrientation orientation) {
+VaneUI::AbstractWindowView*
+EventsUiSceneSettingsProcessor::GetView(const Corvane::Core::TypeKey& type, bool isTablet,
+                                        VaneUI::VaneScreenOrientation orientation) {
     return AskCurrent([&](VaneUI::UiSceneSettingsBase& r) { return r.GetView(type, isTablet, orientation); });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/windows/DeviceTemplates.h"
+#include "ui/windows/UiSceneSettingsLookupOnly.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
-
-#include "ui/windows/DeviceTemplates.h"
-#include "ui/windows/UiSceneSettingsLookupOnly.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -36,18 +36,23 @@ public:
     // Keeps `settings` (may be null) and makes it ask this processor; this
     // processor outlives it or is unset from it by the next Initialize.
     void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable> settings);
-    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) { _currentEventType = eventType, _currentEventId = eventId; }
+    void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) {
+        _currentEventType = eventType, _currentEventId = eventId;
+    }
     void AddSettingsSub(std::uint32_t eventType, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings);
-    void AddSettingsEvent(std::uint32_t eventType, std::uint32_t eventId, std::shared_ptr<VaneUI::UiSceneSettingsBase> settings);
+    void AddSettingsEvent(std::uint32_t eventType, std::uint32_t eventId,
+                          std::shared_ptr<VaneUI::UiSceneSettingsBase> settings);
     void RemoveSettingsEvent(std::uint32_t eventType, std::uint32_t eventId);
     // Both none unless the current type has an entry; the event's only when
     // the current id is not 0 and has a registry.
     Current GetCurrent() const;
 
-    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type, bool isTablet) override;
+    VaneUI::AbstractWindowViewController* GetViewController(const Corvane::Core::TypeKey& type,
+                                                            bool isTablet) override;
     Engine::GameObject* GetTemplate(const Corvane::Core::TypeKey& type, bool isTablet) override;
     using VaneUI::UiSceneSettingsLookupOnly::GetTemplate;
-    VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey& type, bool isTablet, VaneUI::VaneScreenOrientation orientation) override;
+    VaneUI::AbstractWindowView* GetView(const Corvane::Core::TypeKey& type, bool isTablet,
+                                        VaneUI::VaneScreenOrientation orientation) override;
 
 private:
     // The current event's registry, then its type's; the first non-null answer.

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string_view>
-
+#include "engine/Routine.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "engine/Routine.h"
 #include "platform/api/IVaneZendesk.h"
 #include "ui/elements/popups/VanePopupData.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 // The data of the framework's three alert popups. The windows manager and
 // the support desk outlive the popup; the desk may be absent.
@@ -30,7 +30,8 @@ struct AlertContext {
 };
 
 // None for a kind outside the three.
-std::optional<UiElements::VanePopupData> GetVanePopupData(Analytics::EventsAlertPopupType popupType, const AlertContext& context);
+std::optional<UiElements::VanePopupData> GetVanePopupData(Analytics::EventsAlertPopupType popupType,
+                                                          const AlertContext& context);
 
 // "common_ok": sends its press for `screen`, runs the caller's action, then
 // goes back when asked to.

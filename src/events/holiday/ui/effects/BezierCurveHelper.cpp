@@ -9,7 +9,8 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 std::optional<BezierCurveHelper::CurveOnCircle>
-BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(Engine::Vector3 start, Engine::Vector3 end, float radius, bool isRightSideCircle) {
+BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(Engine::Vector3 start, Engine::Vector3 end,
+                                                      float radius, bool isRightSideCircle) {
     const float dx = end.x - start.x, dy = end.y - start.y;
     const float d = std::sqrt(dx * dx + dy * dy);
     if (d < 0.001f) {
@@ -43,8 +44,8 @@ void RectTransformExt::SetPivot(Engine::RectTransform& rt, Engine::Vector2 newPi
     const Engine::Vector3 scale = rt.localScale();
     const Engine::Vector3 position = rt.localPosition();
     rt.SetPivot(newPivot);
-    rt.SetLocalPosition({position.x + size.x * (newPivot.x - old.x) * scale.x, position.y + size.y * (newPivot.y - old.y) * scale.y,
-                         position.z});
+    rt.SetLocalPosition({position.x + size.x * (newPivot.x - old.x) * scale.x,
+                         position.y + size.y * (newPivot.y - old.y) * scale.y, position.z});
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

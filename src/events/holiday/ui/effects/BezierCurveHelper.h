@@ -27,8 +27,9 @@ struct CurveOnCircle {
 // None when the points are less than 0.001 apart. `isRightSideCircle` puts
 // the centre to the left of the way from start to end (y up), so the arc
 // bows out to its right.
-std::optional<CurveOnCircle> TryGetBezierPointsForCurveOnCircle(Engine::Vector3 startPoint, Engine::Vector3 endPoint,
-                                                               float circleRadius, bool isRightSideCircle);
+std::optional<CurveOnCircle> TryGetBezierPointsForCurveOnCircle(Engine::Vector3 startPoint,
+                                                                Engine::Vector3 endPoint, float circleRadius,
+                                                                bool isRightSideCircle);
 
 } // namespace BezierCurveHelper
 

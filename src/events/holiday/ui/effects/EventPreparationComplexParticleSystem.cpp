@@ -1,8 +1,5 @@
 #include "events/holiday/ui/effects/EventPreparationComplexParticleSystem.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
@@ -10,9 +7,13 @@
 #include "engine/image/Image.h"
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationComplexParticleSystem::DescribeCopy(Engine::CopyDescription<EventPreparationComplexParticleSystem>& d) {
+void EventPreparationComplexParticleSystem::DescribeCopy(
+    Engine::CopyDescription<EventPreparationComplexParticleSystem>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationComplexParticleSystem::_particleSystems)
         .Field(&EventPreparationComplexParticleSystem::_shaderName)
@@ -73,7 +74,8 @@ void EventPreparationComplexParticleSystem::SetShape(const Engine::Image& image)
         return;
     }
     const float spriteUnits = sprite->rect().width / sprite->pixelsPerUnit();
-    const float onScreen = image.transform()->lossyScale().x * image.rectTransform()->rect().width / spriteUnits;
+    const float onScreen =
+        image.transform()->lossyScale().x * image.rectTransform()->rect().width / spriteUnits;
     for (Engine::ParticleSystem* p : ParticleSystems()) {
         auto& shape = p->shape();
         shape.shapeType = Engine::ParticleSystemShapeType::Sprite;

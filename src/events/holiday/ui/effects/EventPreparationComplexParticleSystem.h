@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
+
+#include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Image;

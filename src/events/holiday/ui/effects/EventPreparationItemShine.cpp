@@ -33,6 +33,8 @@ void EventPreparationItemShine::OnEnable() {
     });
 }
 
-void EventPreparationItemShine::OnDisable() { Kill(); }
+void EventPreparationItemShine::OnDisable() {
+    Kill();
+}
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -49,8 +49,9 @@ void Container::Init(Engine::Camera* cam) {
 }
 
 void Container::ConfigureSortingOrder(int sortingOrder) {
-    for (const auto* t : {&_giftBoxParticleSystem, &_newGiftBoxParticleSystem, &_itemParticleSystem, &_newItemParticleSystem,
-                          &_trailParticleSystem, &_lightingParticleSystem, &_newLightingParticleSystem}) {
+    for (const auto* t :
+         {&_giftBoxParticleSystem, &_newGiftBoxParticleSystem, &_itemParticleSystem, &_newItemParticleSystem,
+          &_trailParticleSystem, &_lightingParticleSystem, &_newLightingParticleSystem}) {
         if (System* s = t->Get()) {
             s->SetSortingOrder(sortingOrder);
         }
@@ -66,8 +67,8 @@ void Container::ConfigureSortingOrder(int sortingOrder) {
 
 void Container::ConfigureSortingLayer(int sortingLayer) {
     // The new gift box's and the new lighting's effects keep their layer.
-    for (const auto* t : {&_giftBoxParticleSystem, &_itemParticleSystem, &_newItemParticleSystem, &_trailParticleSystem,
-                          &_lightingParticleSystem}) {
+    for (const auto* t : {&_giftBoxParticleSystem, &_itemParticleSystem, &_newItemParticleSystem,
+                          &_trailParticleSystem, &_lightingParticleSystem}) {
         if (System* s = t->Get()) {
             s->SetSortingLayer(sortingLayer);
         }
@@ -88,14 +89,22 @@ Container::System* Container::Scaled(System* s) {
     return s;
 }
 
-Container::System* Container::GetNewGiftBoxParticleSystem() { return Scaled(_newGiftBoxParticleSystem.Get()); }
-Container::System* Container::GetOldGiftBoxParticleSystem() { return Scaled(_giftBoxParticleSystem.Get()); }
-Container::System* Container::GetNewLightingParticleSystems() { return Scaled(_newLightingParticleSystem.Get()); }
-Container::System* Container::GetOldLightingParticleSystems() { return Scaled(_lightingParticleSystem.Get()); }
+Container::System* Container::GetNewGiftBoxParticleSystem() {
+    return Scaled(_newGiftBoxParticleSystem.Get());
+}
+Container::System* Container::GetOldGiftBoxParticleSystem() {
+    return Scaled(_giftBoxParticleSystem.Get());
+}
+Container::System* Container::GetNewLightingParticleSystems() {
+    return Scaled(_newLightingParticleSystem.Get());
+}
+Container::System* Container::GetOldLightingParticleSystems() {
+    return Scaled(_lightingParticleSystem.Get());
+}
 
 std::vector<Container::System*> Container::ItemsSystems(const std::vector<EventPreparationItem*>& items,
-                                                        std::vector<Engine::Handle<System>>& pool, System* templateSystem,
-                                                        bool entryForLightings) {
+                                                        std::vector<Engine::Handle<System>>& pool,
+                                                        System* templateSystem, bool entryForLightings) {
     std::vector<System*> out;
     for (std::size_t i = 0; i < items.size(); ++i) {
         EventPreparationItem* item = items[i];
@@ -109,7 +118,8 @@ std::vector<Container::System*> Container::ItemsSystems(const std::vector<EventP
         if (system) {
             system->transform()->SetParent(item->transform(), true);
         } else if (templateSystem) {
-            Engine::GameObject* copy = Engine::Object::Instantiate(templateSystem->gameObject(), item->transform());
+            Engine::GameObject* copy =
+                Engine::Object::Instantiate(templateSystem->gameObject(), item->transform());
             system = copy->GetComponent<System>();
             pool.push_back(system);
         }
@@ -130,11 +140,13 @@ std::vector<Container::System*> Container::ItemsSystems(const std::vector<EventP
     return out;
 }
 
-std::vector<Container::System*> Container::GetNewItemsParticleSystems(const std::vector<EventPreparationItem*>& items) {
+std::vector<Container::System*>
+Container::GetNewItemsParticleSystems(const std::vector<EventPreparationItem*>& items) {
     return ItemsSystems(items, _newItemsParticleSystems, _newItemParticleSystem.Get(), true);
 }
 
-std::vector<Container::System*> Container::GetOldItemsParticleSystems(const std::vector<EventPreparationItem*>& items) {
+std::vector<Container::System*>
+Container::GetOldItemsParticleSystems(const std::vector<EventPreparationItem*>& items) {
     return ItemsSystems(items, _itemsParticleSystems, _itemParticleSystem.Get(), false);
 }
 
@@ -146,7 +158,8 @@ std::vector<Container::System*> Container::GetTrailsParticleSystems(int count) {
         if (!system && _trailParticleSystem.Get()) {
             // A copy of the template already carries the template's rate:
             // dividing it again would give it the factor twice.
-            Engine::GameObject* copy = Engine::Object::Instantiate(_trailParticleSystem.Get()->gameObject(), transform());
+            Engine::GameObject* copy =
+                Engine::Object::Instantiate(_trailParticleSystem.Get()->gameObject(), transform());
             system = copy->GetComponent<System>();
             _trailsParticleSystems.push_back(system);
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
+
+#include <vector>
 
 namespace Corvane::Engine {
 class Camera;
@@ -50,8 +50,9 @@ public:
     std::size_t NewItemsPoolSize() const { return _newItemsParticleSystems.size(); }
 
 private:
-    std::vector<System*> ItemsSystems(const std::vector<EventPreparationItem*>& items, std::vector<Engine::Handle<System>>& pool,
-                                      System* templateSystem, bool entryForLightings);
+    std::vector<System*> ItemsSystems(const std::vector<EventPreparationItem*>& items,
+                                      std::vector<Engine::Handle<System>>& pool, System* templateSystem,
+                                      bool entryForLightings);
     System* Scaled(System* s);
     Engine::Handle<Engine::Camera> _camera;
     std::vector<Engine::Handle<System>> _itemsParticleSystems;

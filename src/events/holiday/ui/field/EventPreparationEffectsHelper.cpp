@@ -14,8 +14,8 @@ using Engine::Color;
 using Engine::Material;
 
 // One colour property from its value at the tween's start to `end`.
-Engine::Tween PropertyTween(const std::shared_ptr<Material>& material, const char* name, Color end, float duration,
-                            Engine::Ease ease) {
+Engine::Tween PropertyTween(const std::shared_ptr<Material>& material, const char* name, Color end,
+                            float duration, Engine::Ease ease) {
     auto from = std::make_shared<Color>();
     Engine::Tween t = Engine::Tweens::Value(0, 1, duration, [material, name, from, end](float share) {
         material->SetColor(name, Color::LerpUnclamped(*from, end, share));
@@ -27,7 +27,9 @@ Engine::Tween PropertyTween(const std::shared_ptr<Material>& material, const cha
 
 } // namespace
 
-Color ToColor(const FieldColor& c) { return {c.r, c.g, c.b, c.a}; }
+Color ToColor(const FieldColor& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 void SetColor(Material* material, Color color, Color additionalColor, LightingOverlayType type) {
     if (!material) {
@@ -43,8 +45,9 @@ void SetColor(Material* material, Color color, Color additionalColor, LightingOv
     material->SetColor(Material::AdditionalColor, additionalColor);
 }
 
-std::optional<Engine::Sequence> GetColorTween(const std::shared_ptr<Material>& material, Color color, Color additionalColor,
-                                              LightingOverlayType type, float duration, Engine::Ease ease) {
+std::optional<Engine::Sequence> GetColorTween(const std::shared_ptr<Material>& material, Color color,
+                                              Color additionalColor, LightingOverlayType type, float duration,
+                                              Engine::Ease ease) {
     if (!material) {
         return std::nullopt;
     }

@@ -23,11 +23,12 @@ inline constexpr Engine::Color ClearGray{0.5f, 0.5f, 0.5f, 0};
 Engine::Color ToColor(const FieldColor& color);
 
 // Sets the colours at once.
-void SetColor(Engine::Material* material, Engine::Color color, Engine::Color additionalColor, LightingOverlayType type);
+void SetColor(Engine::Material* material, Engine::Color color, Engine::Color additionalColor,
+              LightingOverlayType type);
 // A sequence that moves the colours from their values at its start to
 // these; none for a null material. The tween keeps the material alive.
-std::optional<Engine::Sequence> GetColorTween(const std::shared_ptr<Engine::Material>& material, Engine::Color color,
-                                              Engine::Color additionalColor, LightingOverlayType type, float duration,
-                                              Engine::Ease ease);
+std::optional<Engine::Sequence> GetColorTween(const std::shared_ptr<Engine::Material>& material,
+                                              Engine::Color color, Engine::Color additionalColor,
+                                              LightingOverlayType type, float duration, Engine::Ease ease);
 
 } // namespace Corvane::Tallyrun::Events::Preparation::EventPreparationEffectsHelper

@@ -30,8 +30,10 @@ Engine::RectTransform* EventPreparationField::CenterRectTransform() const {
     return _centerImage ? _centerImage->rectTransform() : nullptr;
 }
 
-void EventPreparationField::Init(std::shared_ptr<Engine::Sprite> centerSprite, std::shared_ptr<Engine::Sprite> leftSideSprite,
-                                 std::shared_ptr<Engine::Sprite> rightSideSprite, Engine::Vector2 landscapeSize) {
+void EventPreparationField::Init(std::shared_ptr<Engine::Sprite> centerSprite,
+                                 std::shared_ptr<Engine::Sprite> leftSideSprite,
+                                 std::shared_ptr<Engine::Sprite> rightSideSprite,
+                                 Engine::Vector2 landscapeSize) {
     const bool left = leftSideSprite != nullptr, right = rightSideSprite != nullptr;
     if (_centerImage) {
         _centerImage->SetSprite(std::move(centerSprite));
@@ -50,7 +52,8 @@ void EventPreparationField::Init(std::shared_ptr<Engine::Sprite> centerSprite, s
 }
 
 float EventPreparationField::LayoutFactor(Engine::Vector2 r, Engine::Vector2 s) const {
-    const float screenAspect = static_cast<float>(Engine::Screen::width()) / static_cast<float>(std::max(1, Engine::Screen::height()));
+    const float screenAspect = static_cast<float>(Engine::Screen::width()) /
+                               static_cast<float>(std::max(1, Engine::Screen::height()));
     const Engine::Vector2 l = _landscapeSize;
     if (Utils::ScreenUtils::IsTablet()) {
         // The landscape box always covers the field.
@@ -77,8 +80,10 @@ void EventPreparationField::ConfigureFieldLayout() {
         const float scale = _canvasScaler ? Utils::ScreenUtils::GetScaleForExpandMode(*_canvasScaler) : 1.0f;
         // Each side overlaps the centre by half a screen pixel, so no seam shows.
         const float offset = centerSize.x / 2 - 0.5f / (scale > 0 ? scale : 1.0f);
-        _leftSideImage->rectTransform()->SetSizeDelta({PixelSize(_leftSideImage.Get()).x * factor, centerSize.y});
-        _rightSideImage->rectTransform()->SetSizeDelta({PixelSize(_rightSideImage.Get()).x * factor, centerSize.y});
+        _leftSideImage->rectTransform()->SetSizeDelta(
+            {PixelSize(_leftSideImage.Get()).x * factor, centerSize.y});
+        _rightSideImage->rectTransform()->SetSizeDelta(
+            {PixelSize(_rightSideImage.Get()).x * factor, centerSize.y});
         _leftSideImage->rectTransform()->SetAnchoredPosition({-offset, 0});
         _rightSideImage->rectTransform()->SetAnchoredPosition({offset, 0});
     }

@@ -33,13 +33,21 @@ void EventPreparationItem::Init(const EventPreparationItemSettings& settings, Ev
         _image->SetSprite(std::move(sprite));
     }
     switch (settings.animationType) {
-    case AnimationType::Lighting: _animation = std::make_unique<EventPreparationItemAnimationLighting>(*this); break;
-    case AnimationType::Object: _animation = std::make_unique<EventPreparationItemAnimationObject>(*this); break;
-    default: _animation.reset(); break;
+    case AnimationType::Lighting:
+        _animation = std::make_unique<EventPreparationItemAnimationLighting>(*this);
+        break;
+    case AnimationType::Object:
+        _animation = std::make_unique<EventPreparationItemAnimationObject>(*this);
+        break;
+    default:
+        _animation.reset();
+        break;
     }
 }
 
-Engine::Color EventPreparationItem::SettingsColor() const { return EventPreparationEffectsHelper::ToColor(_settings.color); }
+Engine::Color EventPreparationItem::SettingsColor() const {
+    return EventPreparationEffectsHelper::ToColor(_settings.color);
+}
 
 void EventPreparationItem::CalculateSizeDelta() {
     if (!_rectTransform || !_field) {
@@ -59,12 +67,19 @@ void EventPreparationItem::CalculateSizeDelta() {
             original = s ? s->rect().size() : Engine::Vector2{};
         }
         size = original * scale;
-        _rectTransform->SetAnchoredPosition(Engine::Vector2{_settings.position.x, _settings.position.y} * scale);
+        _rectTransform->SetAnchoredPosition(Engine::Vector2{_settings.position.x, _settings.position.y} *
+                                            scale);
         break;
     }
-    case SizeType::FullField: size = _field->CenterRectTransform() ? _field->CenterRectTransform()->rect().size() : size; break;
-    case SizeType::FullFieldLandscape: size = _field->LandscapeSize() * scale; break;
-    case SizeType::FullScreen: size = _field->RectTransform() ? _field->RectTransform()->rect().size() : size; break;
+    case SizeType::FullField:
+        size = _field->CenterRectTransform() ? _field->CenterRectTransform()->rect().size() : size;
+        break;
+    case SizeType::FullFieldLandscape:
+        size = _field->LandscapeSize() * scale;
+        break;
+    case SizeType::FullScreen:
+        size = _field->RectTransform() ? _field->RectTransform()->rect().size() : size;
+        break;
     }
     _rectTransform->SetSizeDelta(size);
     if (_imageRectTransform) {
@@ -87,7 +102,8 @@ void EventPreparationItem::SetAlpha(float value) {
 }
 
 std::pair<Engine::Vector3, Engine::Vector3> EventPreparationItem::GetScalesForAnimations() const {
-    const Engine::RectTransform* inner = _imageRectTransform ? _imageRectTransform.Get() : _rectTransform.Get();
+    const Engine::RectTransform* inner =
+        _imageRectTransform ? _imageRectTransform.Get() : _rectTransform.Get();
     const Engine::Vector2 size = inner ? inner->sizeDelta() : Engine::Vector2{};
     const float s = std::min(size.x, size.y);
     if (s <= 0) {
@@ -96,7 +112,9 @@ std::pair<Engine::Vector3, Engine::Vector3> EventPreparationItem::GetScalesForAn
     return {{1 + 8 / s, 1 + 8 / s, 1}, {1 - 3 / s, 1 - 3 / s, 1}};
 }
 
-std::shared_ptr<Engine::Material> EventPreparationItem::Material() const { return _image ? _image->material() : nullptr; }
+std::shared_ptr<Engine::Material> EventPreparationItem::Material() const {
+    return _image ? _image->material() : nullptr;
+}
 
 void EventPreparationItem::SetMaterial(std::shared_ptr<Engine::Material> material) {
     if (_image) {

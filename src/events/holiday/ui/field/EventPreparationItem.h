@@ -37,7 +37,8 @@ public:
     Engine::Handle<Engine::RectTransform> _imageRectTransform;
 
     // Makes the animation of the settings' type (none for an unknown one).
-    void Init(const EventPreparationItemSettings& settings, EventPreparationField* field, std::shared_ptr<Engine::Sprite> sprite);
+    void Init(const EventPreparationItemSettings& settings, EventPreparationField* field,
+              std::shared_ptr<Engine::Sprite> sprite);
     void CalculateSizeDelta();
     // The picture's colour becomes the settings colour.
     void ResetColor();

@@ -19,11 +19,12 @@ constexpr float Third = 1.0f / 3.0f;
 constexpr Color NeutralGrey{0.5f, 0.5f, 0.5f, 1};
 
 Tween Overlay(const std::shared_ptr<Engine::Material>& copy, Color color, float duration) {
-    return *EventPreparationEffectsHelper::GetColorTween(copy, color, Color::clear(), LightingOverlayType::Overlay, duration,
-                                                         Ease::Linear);
+    return *EventPreparationEffectsHelper::GetColorTween(
+        copy, color, Color::clear(), LightingOverlayType::Overlay, duration, Ease::Linear);
 }
 
-std::shared_ptr<Engine::Material> CopyOf(const std::shared_ptr<Engine::Material>& material, const std::string& shader) {
+std::shared_ptr<Engine::Material> CopyOf(const std::shared_ptr<Engine::Material>& material,
+                                         const std::string& shader) {
     return material ? Engine::Material::Create(*material, shader) : Engine::Material::Create(shader);
 }
 
@@ -33,7 +34,8 @@ Tween EventPreparationItemAnimationBase::ColorTo(Color end, float duration) cons
     return Tweens::GraphicColor(_item.Image(), end, duration);
 }
 
-Tween EventPreparationItemAnimationBase::FadeFrom(float startAlpha, Color end, float duration, float delay, Ease ease) const {
+Tween EventPreparationItemAnimationBase::FadeFrom(float startAlpha, Color end, float duration, float delay,
+                                                  Ease ease) const {
     EventPreparationItem* item = &_item;
     Tween t = ColorTo(end, duration);
     t.OnStart([item, startAlpha] { item->SetAlpha(startAlpha); });
@@ -64,11 +66,16 @@ Tween EventPreparationItemAnimationObject::Blink(bool startShown) {
     return s;
 }
 
-Tween EventPreparationItemAnimationObject::GetOldShowTween() { return Blink(false); }
+Tween EventPreparationItemAnimationObject::GetOldShowTween() {
+    return Blink(false);
+}
 
-Tween EventPreparationItemAnimationObject::GetOldHideTween() { return Blink(true); }
+Tween EventPreparationItemAnimationObject::GetOldHideTween() {
+    return Blink(true);
+}
 
-Engine::Sequence EventPreparationItemAnimationObject::BeginShow(const std::shared_ptr<Engine::Material>& copy, float delay) {
+Engine::Sequence EventPreparationItemAnimationObject::BeginShow(const std::shared_ptr<Engine::Material>& copy,
+                                                                float delay) {
     EventPreparationItem* item = &Item();
     const auto previous = item->Material();
     const auto big = item->GetScalesForAnimations().first;
@@ -91,8 +98,9 @@ Engine::Sequence EventPreparationItemAnimationObject::BeginShow(const std::share
     return s;
 }
 
-Tween EventPreparationItemAnimationObject::GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader,
-                                                        float delay, std::function<void()> playEffect) {
+Tween EventPreparationItemAnimationObject::GetShowTween(const std::shared_ptr<Engine::Material>& material,
+                                                        const std::string& shader, float delay,
+                                                        std::function<void()> playEffect) {
     EventPreparationItem* item = &Item();
     const auto copy = CopyOf(material, shader);
     const auto previous = item->Material();
@@ -155,20 +163,24 @@ Tween EventPreparationItemAnimationObject::GetHideTween(float delay, std::functi
 
 // --- lighting ---
 
-Tween EventPreparationItemAnimationLighting::GetSimpleShowTween() { return FadeFrom(0, Item().SettingsColor(), 1, 0, Engine::Eases::Default); }
+Tween EventPreparationItemAnimationLighting::GetSimpleShowTween() {
+    return FadeFrom(0, Item().SettingsColor(), 1, 0, Engine::Eases::Default);
+}
 
 Tween EventPreparationItemAnimationLighting::GetSimpleHideTween() {
     return FadeFrom(Item().SettingsColor().a, Item().ColorClear(), 1, 0, Engine::Eases::Default);
 }
 
-Tween EventPreparationItemAnimationLighting::GetOldShowTween() { return FadeFrom(0, Item().SettingsColor(), 1, 1, Ease::OutSine); }
+Tween EventPreparationItemAnimationLighting::GetOldShowTween() {
+    return FadeFrom(0, Item().SettingsColor(), 1, 1, Ease::OutSine);
+}
 
 Tween EventPreparationItemAnimationLighting::GetOldHideTween() {
     return FadeFrom(Item().SettingsColor().a, Item().ColorClear(), 1, 1, Ease::OutSine);
 }
 
-Tween EventPreparationItemAnimationLighting::GetShowTween(const std::shared_ptr<Engine::Material>&, const std::string&, float,
-                                                          std::function<void()>) {
+Tween EventPreparationItemAnimationLighting::GetShowTween(const std::shared_ptr<Engine::Material>&,
+                                                          const std::string&, float, std::function<void()>) {
     return FadeFrom(0, Item().SettingsColor(), 0.5f, 0, Ease::OutSine);
 }
 
@@ -176,9 +188,9 @@ Tween EventPreparationItemAnimationLighting::GetHideTween(float, std::function<v
     return FadeFrom(Item().SettingsColor().a, Item().ColorClear(), 1, 1, Ease::OutSine);
 }
 
-Tween EventPreparationItemAnimationLighting::GetReplaceTween(const std::shared_ptr<Engine::Material>& material,
-                                                             const std::string& shader, float delay,
-                                                             std::function<void()> playEffect) {
+Tween EventPreparationItemAnimationLighting::GetReplaceTween(
+    const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
+    std::function<void()> playEffect) {
     return GetShowTween(material, shader, delay, std::move(playEffect));
 }
 

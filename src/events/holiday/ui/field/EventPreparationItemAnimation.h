@@ -32,17 +32,20 @@ public:
     virtual Engine::Tween GetSimpleHideTween() = 0;
     virtual Engine::Tween GetOldShowTween() = 0;
     virtual Engine::Tween GetOldHideTween() = 0;
-    virtual Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
+    virtual Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material,
+                                       const std::string& shader, float delay,
                                        std::function<void()> playEffect) = 0;
     virtual Engine::Tween GetHideTween(float delay, std::function<void()> playEffect) = 0;
-    virtual Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader,
-                                          float delay, std::function<void()> playEffect) = 0;
+    virtual Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material,
+                                          const std::string& shader, float delay,
+                                          std::function<void()> playEffect) = 0;
 
 protected:
     // The picture's colour to `end` over `duration`.
     Engine::Tween ColorTo(Engine::Color end, float duration) const;
     // A tween that first sets the picture's alpha, then fades it to `end`.
-    Engine::Tween FadeFrom(float startAlpha, Engine::Color end, float duration, float delay, Engine::Ease ease) const;
+    Engine::Tween FadeFrom(float startAlpha, Engine::Color end, float duration, float delay,
+                           Engine::Ease ease) const;
 
 private:
     EventPreparationItem& _item;
@@ -60,10 +63,11 @@ public:
     Engine::Tween GetSimpleHideTween() override;
     Engine::Tween GetOldShowTween() override;
     Engine::Tween GetOldHideTween() override;
-    Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
-                               std::function<void()> playEffect) override;
+    Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader,
+                               float delay, std::function<void()> playEffect) override;
     Engine::Tween GetHideTween(float delay, std::function<void()> playEffect) override;
-    Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
+    Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material,
+                                  const std::string& shader, float delay,
                                   std::function<void()> playEffect) override;
 
 private:
@@ -82,10 +86,11 @@ public:
     Engine::Tween GetSimpleHideTween() override;
     Engine::Tween GetOldShowTween() override;
     Engine::Tween GetOldHideTween() override;
-    Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
-                               std::function<void()> playEffect) override;
+    Engine::Tween GetShowTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader,
+                               float delay, std::function<void()> playEffect) override;
     Engine::Tween GetHideTween(float delay, std::function<void()> playEffect) override;
-    Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material, const std::string& shader, float delay,
+    Engine::Tween GetReplaceTween(const std::shared_ptr<Engine::Material>& material,
+                                  const std::string& shader, float delay,
                                   std::function<void()> playEffect) override;
 };
 

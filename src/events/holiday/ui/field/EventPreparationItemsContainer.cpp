@@ -31,7 +31,8 @@ std::unordered_map<std::uint32_t, std::size_t> FirstOfEachId(const std::vector<T
 
 } // namespace
 
-void EventPreparationItemsContainer::DescribeCopy(Engine::CopyDescription<EventPreparationItemsContainer>& d) {
+void EventPreparationItemsContainer::DescribeCopy(
+    Engine::CopyDescription<EventPreparationItemsContainer>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationItemsContainer::_field)
         .Reference(&EventPreparationItemsContainer::_itemTemplate)
@@ -51,8 +52,10 @@ void EventPreparationItemsContainer::Configure(std::vector<EventPreparationItemS
     _lightingSettings = std::move(lightingSettings);
     _lightingById = FirstOfEachId(_lightingSettings);
     _itemsSpritesSettings = std::move(itemsSpritesSettings);
-    _currentLightingMaterial = _defaultLightingMaterial ? Material::Create(*_defaultLightingMaterial, Material::MultiplyThenOverlayShader)
-                                                        : Material::Create(Material::MultiplyThenOverlayShader);
+    _currentLightingMaterial =
+        _defaultLightingMaterial
+            ? Material::Create(*_defaultLightingMaterial, Material::MultiplyThenOverlayShader)
+            : Material::Create(Material::MultiplyThenOverlayShader);
     HideAllItems();
     ShowItems(itemsIds);
     ShowLighting(itemsIds);
@@ -100,7 +103,8 @@ EventPreparationItem* EventPreparationItemsContainer::ShowItem(std::uint32_t id)
     return item;
 }
 
-std::vector<EventPreparationItem*> EventPreparationItemsContainer::ShowItems(std::span<const std::uint32_t> itemIds) {
+std::vector<EventPreparationItem*>
+EventPreparationItemsContainer::ShowItems(std::span<const std::uint32_t> itemIds) {
     std::vector<EventPreparationItem*> shown;
     for (const std::uint32_t id : itemIds) {
         if (EventPreparationItem* item = ShowItem(id)) {
@@ -119,7 +123,8 @@ EventPreparationItem* EventPreparationItemsContainer::GetItem(std::uint32_t id) 
     return found->second;
 }
 
-std::vector<EventPreparationItem*> EventPreparationItemsContainer::GetItems(std::span<const std::uint32_t> itemIds) {
+std::vector<EventPreparationItem*>
+EventPreparationItemsContainer::GetItems(std::span<const std::uint32_t> itemIds) {
     std::vector<EventPreparationItem*> items;
     for (const std::uint32_t id : itemIds) {
         if (EventPreparationItem* item = GetItem(id)) {
@@ -169,7 +174,8 @@ const EventPreparationLightingSettings* EventPreparationItemsContainer::GetCurre
     return current;
 }
 
-bool EventPreparationItemsContainer::IsLit(const EventPreparationItem& item, const EventPreparationLightingSettings* current) const {
+bool EventPreparationItemsContainer::IsLit(const EventPreparationItem& item,
+                                           const EventPreparationLightingSettings* current) const {
     return current && item.Settings().sortingIndex < current->sortingIndex;
 }
 
@@ -204,7 +210,8 @@ void EventPreparationItemsContainer::ShowLighting() {
     if (_field) {
         _field->SetMaterial(_currentLightingMaterial);
     }
-    Effects::SetColor(_currentLightingMaterial.get(), Effects::ToColor(current->color), Color::clear(), current->type);
+    Effects::SetColor(_currentLightingMaterial.get(), Effects::ToColor(current->color), Color::clear(),
+                      current->type);
 }
 
 void EventPreparationItemsContainer::HideLighting(std::span<const std::uint32_t> itemIds) {
@@ -217,22 +224,25 @@ void EventPreparationItemsContainer::HideLighting(std::span<const std::uint32_t>
     ShowLighting();
 }
 
-std::optional<Engine::Sequence> EventPreparationItemsContainer::GetShowLightingTween(std::span<const std::uint32_t> itemIds,
-                                                                                      bool isOldAnimation) {
+std::optional<Engine::Sequence>
+EventPreparationItemsContainer::GetShowLightingTween(std::span<const std::uint32_t> itemIds,
+                                                     bool isOldAnimation) {
     const auto lightings = GetLighting(itemIds);
     if (lightings.empty()) {
         return std::nullopt;
     }
     for (const auto* lighting : lightings) {
-        if (std::find(_currentLightingList.begin(), _currentLightingList.end(), lighting) == _currentLightingList.end()) {
+        if (std::find(_currentLightingList.begin(), _currentLightingList.end(), lighting) ==
+            _currentLightingList.end()) {
             _currentLightingList.push_back(lighting);
         }
     }
     return GetLightingTween(isOldAnimation);
 }
 
-std::optional<Engine::Sequence> EventPreparationItemsContainer::GetHideLightingTween(std::span<const std::uint32_t> itemIds,
-                                                                                      bool isOldAnimation) {
+std::optional<Engine::Sequence>
+EventPreparationItemsContainer::GetHideLightingTween(std::span<const std::uint32_t> itemIds,
+                                                     bool isOldAnimation) {
     const auto lightings = GetLighting(itemIds);
     if (lightings.empty()) {
         return std::nullopt;
@@ -246,15 +256,17 @@ std::optional<Engine::Sequence> EventPreparationItemsContainer::GetHideLightingT
     return GetLightingTween(isOldAnimation);
 }
 
-Engine::Sequence EventPreparationItemsContainer::LightingOnTween(const EventPreparationLightingSettings& current, bool isOld) {
+Engine::Sequence
+EventPreparationItemsContainer::LightingOnTween(const EventPreparationLightingSettings& current, bool isOld) {
     const float duration = isOld ? 1.0f : 0.5f;
     const Color color = Effects::ToColor(current.color);
     const std::int32_t index = current.sortingIndex;
     // F keeps the old look on what now lies above the lighting and fades
     // out; D brings the lighting in on what newly lies below it.
     const auto faded = Material::Create(*_currentLightingMaterial, Material::MultiplyThenOverlayShader);
-    const auto fresh = _defaultLightingMaterial ? Material::Create(*_defaultLightingMaterial, Material::MultiplyThenOverlayShader)
-                                                : Material::Create(Material::MultiplyThenOverlayShader);
+    const auto fresh = _defaultLightingMaterial
+                           ? Material::Create(*_defaultLightingMaterial, Material::MultiplyThenOverlayShader)
+                           : Material::Create(Material::MultiplyThenOverlayShader);
     const std::weak_ptr<int> alive = _alive;
     Engine::Sequence s = Engine::Tweens::NewSequence();
     if (isOld) {
@@ -276,9 +288,12 @@ Engine::Sequence EventPreparationItemsContainer::LightingOnTween(const EventPrep
             }
         }
     });
-    s.Join(*Effects::GetColorTween(faded, Color::clear(), Color::clear(), LightingOverlayType::Multiply, duration, Engine::Ease::OutSine));
-    s.Join(*Effects::GetColorTween(fresh, color, Color::clear(), current.type, duration, Engine::Ease::OutSine));
-    s.Join(*Effects::GetColorTween(_currentLightingMaterial, color, Color::clear(), current.type, duration, Engine::Ease::OutSine));
+    s.Join(*Effects::GetColorTween(faded, Color::clear(), Color::clear(), LightingOverlayType::Multiply,
+                                   duration, Engine::Ease::OutSine));
+    s.Join(
+        *Effects::GetColorTween(fresh, color, Color::clear(), current.type, duration, Engine::Ease::OutSine));
+    s.Join(*Effects::GetColorTween(_currentLightingMaterial, color, Color::clear(), current.type, duration,
+                                   Engine::Ease::OutSine));
     return s;
 }
 
@@ -297,8 +312,9 @@ Engine::Sequence EventPreparationItemsContainer::GetLightingTween(bool isOldAnim
     }
     Engine::Sequence s = Engine::Tweens::NewSequence();
     s.SetDelay(1);
-    s.Append(*Effects::GetColorTween(_currentLightingMaterial, Color::clear(), Color::clear(), LightingOverlayType::Multiply,
-                                     isOldAnimation ? 1.0f : 0.5f, Engine::Ease::OutSine));
+    s.Append(*Effects::GetColorTween(_currentLightingMaterial, Color::clear(), Color::clear(),
+                                     LightingOverlayType::Multiply, isOldAnimation ? 1.0f : 0.5f,
+                                     Engine::Ease::OutSine));
     s.OnKill([this, alive] {
         if (!alive.expired()) {
             ClearMaterials();
@@ -308,9 +324,10 @@ Engine::Sequence EventPreparationItemsContainer::GetLightingTween(bool isOldAnim
 }
 
 void EventPreparationItemsContainer::FixSortingOrder() {
-    std::stable_sort(_items.begin(), _items.end(), [](const EventPreparationItem* a, const EventPreparationItem* b) {
-        return a->Settings().sortingIndex < b->Settings().sortingIndex;
-    });
+    std::stable_sort(_items.begin(), _items.end(),
+                     [](const EventPreparationItem* a, const EventPreparationItem* b) {
+                         return a->Settings().sortingIndex < b->Settings().sortingIndex;
+                     });
     for (std::size_t i = 0; i < _items.size(); ++i) {
         Engine::Transform* t = _items[i]->transform();
         if (t->GetSiblingIndex() != static_cast<int>(i)) {

@@ -52,7 +52,8 @@ public:
     // `itemsIds` with their lightings, in drawing order.
     void Configure(std::vector<EventPreparationItemSettings> itemsSettings,
                    std::vector<EventPreparationLightingSettings> lightingSettings,
-                   std::vector<EventPreparationItemSprites> itemsSpritesSettings, std::span<const std::uint32_t> itemsIds);
+                   std::vector<EventPreparationItemSprites> itemsSpritesSettings,
+                   std::span<const std::uint32_t> itemsIds);
 
     // Made at the first show; the drawing order waits for FixSortingOrder.
     EventPreparationItem* ShowItem(std::uint32_t id);
@@ -66,7 +67,8 @@ public:
     void HideAllItems();
 
     // The lighting of each id that has one, in order (repeats kept).
-    std::vector<const EventPreparationLightingSettings*> GetLighting(std::span<const std::uint32_t> itemIds) const;
+    std::vector<const EventPreparationLightingSettings*>
+    GetLighting(std::span<const std::uint32_t> itemIds) const;
     const EventPreparationLightingSettings* GetCurrentLighting() const;
     void ShowLighting(std::span<const std::uint32_t> itemsIds);
     // Applies the switched-on lightings at once.
@@ -74,8 +76,10 @@ public:
     void HideLighting(std::span<const std::uint32_t> itemIds);
     // Animated changes for the caller to join into its sequence; none when
     // no id is a lighting (nothing changes then).
-    std::optional<Engine::Sequence> GetShowLightingTween(std::span<const std::uint32_t> itemIds, bool isOldAnimation);
-    std::optional<Engine::Sequence> GetHideLightingTween(std::span<const std::uint32_t> itemIds, bool isOldAnimation);
+    std::optional<Engine::Sequence> GetShowLightingTween(std::span<const std::uint32_t> itemIds,
+                                                         bool isOldAnimation);
+    std::optional<Engine::Sequence> GetHideLightingTween(std::span<const std::uint32_t> itemIds,
+                                                         bool isOldAnimation);
     Engine::Sequence GetLightingTween(bool isOldAnimation);
 
     // Drawing order by sorting index, equal indexes in creation order; due
@@ -85,7 +89,9 @@ public:
     void OnOrientationChanged();
 
     const std::vector<EventPreparationItem*>& Items() const { return _items; }
-    const std::shared_ptr<Engine::Material>& CurrentLightingMaterial() const { return _currentLightingMaterial; }
+    const std::shared_ptr<Engine::Material>& CurrentLightingMaterial() const {
+        return _currentLightingMaterial;
+    }
 
 private:
     bool IsLit(const EventPreparationItem& item, const EventPreparationLightingSettings* current) const;

@@ -57,11 +57,13 @@ void Destroy(GameObject*& object) {
 
 } // namespace
 
-EventPreparationGameScreenWidgetController::EventPreparationGameScreenWidgetController(Services services,
-                                                                                       RectTransform& contentParent)
+EventPreparationGameScreenWidgetController::EventPreparationGameScreenWidgetController(
+    Services services, RectTransform& contentParent)
     : _services(std::move(services)), _contentParent(contentParent) {}
 
-EventPreparationGameScreenWidgetController::~EventPreparationGameScreenWidgetController() { StopAnimation(); }
+EventPreparationGameScreenWidgetController::~EventPreparationGameScreenWidgetController() {
+    StopAnimation();
+}
 
 void EventPreparationGameScreenWidgetController::Initialize(RectTransform& messageParent,
                                                             std::array<float, 3> messageStartPosition) {
@@ -82,12 +84,14 @@ std::string EventPreparationGameScreenWidgetController::GetMessageProgressText(I
 std::string EventPreparationGameScreenWidgetController::GetContentProgressText(IHolidayEventParts& event,
                                                                                std::int32_t points,
                                                                                std::int32_t target) {
-    const std::string text = _services.Text ? _services.Text(event, "um_holiday_widget_subtitle_score_points") : "";
+    const std::string text =
+        _services.Text ? _services.Text(event, "um_holiday_widget_subtitle_score_points") : "";
     return Base::Format(text, std::min(points, target), target);
 }
 
 std::string EventPreparationGameScreenWidgetController::GetContentItemsText(IHolidayEventParts& event,
-                                                                            std::int32_t count, std::int32_t target) {
+                                                                            std::int32_t count,
+                                                                            std::int32_t target) {
     const std::string text =
         _services.Text ? _services.Text(event, "um_holiday_widget_description_score_points") : "";
     return Base::Format(text, std::min(count, target), target);
@@ -145,7 +149,8 @@ void EventPreparationGameScreenWidgetController::StopAnimation() {
     DestroyViews();
 }
 
-void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& event, const Stages::StageData& stage) {
+void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& event,
+                                                           const Stages::StageData& stage) {
     RectTransform* card = Box("HolidayGameScreenCard", &_contentParent, {0, 1}, {0, 1}, {0, 0},
                               {_contentParent.rect().width, CardHeight});
     card->SetPivot({0, 1});
@@ -168,8 +173,8 @@ void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& e
     _card.Text->SetText(GetContentItemsText(event, stage.ItemIndex, stage.ItemsCount));
 
     const float maxWidth = _messageParent->rect().width - 2 * MessagePadding;
-    RectTransform* message = Box("HolidayGameScreenMessage", _messageParent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                 {maxWidth, 64});
+    RectTransform* message =
+        Box("HolidayGameScreenMessage", _messageParent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {maxWidth, 64});
     // The start point is taken in the parent's own space: the window's zero
     // point is then the middle of the screen, where a player looks.
     message->SetLocalPosition({_messageStart[0], _messageStart[1], _messageStart[2]});
@@ -195,7 +200,8 @@ void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& e
 
 void EventPreparationGameScreenWidgetController::SetBar(std::int32_t points, std::int32_t target) {
     // A next target of 0 (the last stage) leaves the bar empty.
-    const float fill = target > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(target), 0.f, 1.f) : 0;
+    const float fill =
+        target > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(target), 0.f, 1.f) : 0;
     _card.Fill->SetSizeDelta({fill * BarWidth, 0});
 }
 
@@ -232,10 +238,11 @@ Engine::Sequence EventPreparationGameScreenWidgetController::EndSequence(IHolida
                                                                          Stages::StageData stage) {
     Engine::Sequence s = Tweens::NewSequence();
     // The bubble's icon flies into the card's.
-    s.Append(Tweens::Value(0, 1, 0.45f, [icon = _message.Icon, from = _message.Icon->position(),
-                                         to = _card.Icon->position()](float t) {
-        icon->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
-    }));
+    s.Append(Tweens::Value(
+        0, 1, 0.45f,
+        [icon = _message.Icon, from = _message.Icon->position(), to = _card.Icon->position()](float t) {
+            icon->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z});
+        }));
     s.InsertCallback(0.2f, [check = _message.Check] { check->SetActive(true); });
     s.AppendCallback([icon = _message.Icon] { icon->gameObject()->SetActive(false); });
     s.Append(Tweens::LocalScale(_card.Root->transform(), 0.97f, 0.15f));

@@ -81,7 +81,8 @@ private:
     void MakeViews(IHolidayEventParts& event, const EventPreparationGameScreenWidgetStages::StageData& stage);
     void DestroyViews();
     Engine::Sequence ShowSequence();
-    Engine::Sequence EndSequence(IHolidayEventParts& event, EventPreparationGameScreenWidgetStages::StageData stage);
+    Engine::Sequence EndSequence(IHolidayEventParts& event,
+                                 EventPreparationGameScreenWidgetStages::StageData stage);
     void SetBar(std::int32_t points, std::int32_t target);
 
     Services _services;

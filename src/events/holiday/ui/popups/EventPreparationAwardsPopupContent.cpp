@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationAwardsPopupContent::DescribeCopy(Engine::CopyDescription<EventPreparationAwardsPopupContent>& d) {
+void EventPreparationAwardsPopupContent::DescribeCopy(
+    Engine::CopyDescription<EventPreparationAwardsPopupContent>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationAwardsPopupContent::_loading)
         .Reference(&EventPreparationAwardsPopupContent::_noInternet)
@@ -31,10 +32,13 @@ void EventPreparationAwardsPopupContent::OnEnable() {
         return;
     }
     _isLoading = true;
-    _nextFrame = Engine::Tweens::DelayedCall(0, [this] { Request(); }, false);
+    _nextFrame = Engine::Tweens::DelayedCall(
+        0, [this] { Request(); }, false);
 }
 
-void EventPreparationAwardsPopupContent::OnDisable() { _isDisabled = true; }
+void EventPreparationAwardsPopupContent::OnDisable() {
+    _isDisabled = true;
+}
 
 void EventPreparationAwardsPopupContent::OnDestroy() {
     _nextFrame.Kill();
@@ -46,15 +50,17 @@ void EventPreparationAwardsPopupContent::OnDestroy() {
 
 void EventPreparationAwardsPopupContent::Request() {
     const std::weak_ptr<int> alive = _alive;
-    _bridge->GetAwardSprite(_awardIdValue, [this, alive](bool success, std::shared_ptr<Engine::Sprite> sprite) {
-        if (alive.expired()) {
-            return;
-        }
-        OnSprite(success, sprite);
-    });
+    _bridge->GetAwardSprite(_awardIdValue,
+                            [this, alive](bool success, std::shared_ptr<Engine::Sprite> sprite) {
+                                if (alive.expired()) {
+                                    return;
+                                }
+                                OnSprite(success, sprite);
+                            });
 }
 
-void EventPreparationAwardsPopupContent::OnSprite(bool success, const std::shared_ptr<Engine::Sprite>& sprite) {
+void EventPreparationAwardsPopupContent::OnSprite(bool success,
+                                                  const std::shared_ptr<Engine::Sprite>& sprite) {
     _isLoading = false;
     if (_isDisabled) {
         _bridge->ReleaseSprite(sprite);

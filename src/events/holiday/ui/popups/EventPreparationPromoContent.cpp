@@ -25,8 +25,8 @@ float EventPreparationPromoContent::ShowAndGetHeight() {
     if (themes) {
         const auto color = [&](const std::string& key) {
             return themes->GetColor(PreparationEvent::EventTypeId, EventId,
-                                    static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources), key, false,
-                                    false);
+                                    static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources),
+                                    key, false, false);
         };
         const auto top = color(_colorKeyTop);
         const auto bottom = color(_colorKeyBottom);

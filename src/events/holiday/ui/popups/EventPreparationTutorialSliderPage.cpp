@@ -7,8 +7,10 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationTutorialSliderPage::DescribeCopy(Engine::CopyDescription<EventPreparationTutorialSliderPage>& d) {
-    d.Base<Core::CommonTutorialSliderPage>().Reference(&EventPreparationTutorialSliderPage::_commonEventsThemedColorList);
+void EventPreparationTutorialSliderPage::DescribeCopy(
+    Engine::CopyDescription<EventPreparationTutorialSliderPage>& d) {
+    d.Base<Core::CommonTutorialSliderPage>().Reference(
+        &EventPreparationTutorialSliderPage::_commonEventsThemedColorList);
 }
 
 float EventPreparationTutorialSliderPage::ShowAndGetHeight() {

@@ -39,7 +39,8 @@ void List::Apply(bool withAnimation) {
     }
     for (const Localization::ThemedColorData& element : _elements) {
         Engine::Graphic* graphic = element.Graphic.Get();
-        std::optional<Engine::Color> color = graphic ? themes->GetColor(_eventType, _eventId, element.Key, true, true) : std::nullopt;
+        std::optional<Engine::Color> color =
+            graphic ? themes->GetColor(_eventType, _eventId, element.Key, true, true) : std::nullopt;
         if (!color) {
             return; // the rest of the pass keeps its colours
         }
@@ -48,8 +49,10 @@ void List::Apply(bool withAnimation) {
         }
         if (withAnimation) {
             const Engine::Color exact = *color;
-            _animation.Join(Engine::Tweens::GraphicColor(graphic, exact, AnimationDuration)
-                                .OnComplete([graphic, exact] { graphic->SetColor(exact); }));
+            _animation.Join(
+                Engine::Tweens::GraphicColor(graphic, exact, AnimationDuration).OnComplete([graphic, exact] {
+                    graphic->SetColor(exact);
+                }));
         } else {
             graphic->SetColor(*color);
         }

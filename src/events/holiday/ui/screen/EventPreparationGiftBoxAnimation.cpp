@@ -14,7 +14,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace Tweens = Engine::Tweens;
 using Engine::Vector3;
 
-void EventPreparationGiftBoxAnimation::DescribeCopy(Engine::CopyDescription<EventPreparationGiftBoxAnimation>& d) {
+void EventPreparationGiftBoxAnimation::DescribeCopy(
+    Engine::CopyDescription<EventPreparationGiftBoxAnimation>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationGiftBoxAnimation::_rectTransform)
         .Reference(&EventPreparationGiftBoxAnimation::_graphics);
@@ -37,15 +38,20 @@ void EventPreparationGiftBoxAnimation::Reset(Engine::Transform* giftBox, Engine:
     }
 }
 
-Engine::Sequence EventPreparationGiftBoxAnimation::GetSequence(Engine::RectTransform* target,
-                                                              EventPreparationComplexParticleSystem* particles) {
+Engine::Sequence
+EventPreparationGiftBoxAnimation::GetSequence(Engine::RectTransform* target,
+                                              EventPreparationComplexParticleSystem* particles) {
     Engine::RectTransform* rt = _rectTransform.Get() ? _rectTransform.Get() : rectTransform();
     Engine::Transform* t = rt;
     const float h = rt->rect().height;
     Engine::Sequence s = Tweens::NewSequence();
     const auto at = [&s](float start, const Engine::Tween& tween) { s.Insert(start * Unit, tween); };
-    const auto turn = [&](float start, float length, float degrees) { at(start, Tweens::LocalRotationZ(t, degrees, length * Unit)); };
-    const auto scale = [&](float start, float length, Vector3 to) { at(start, Tweens::LocalScale(t, to, length * Unit)); };
+    const auto turn = [&](float start, float length, float degrees) {
+        at(start, Tweens::LocalRotationZ(t, degrees, length * Unit));
+    };
+    const auto scale = [&](float start, float length, Vector3 to) {
+        at(start, Tweens::LocalScale(t, to, length * Unit));
+    };
     const auto rise = [&](float start, float length, float share) {
         Engine::Tween move = Tweens::AnchoredPositionY(rt, share * h, length * Unit);
         move.SetRelative();
@@ -60,12 +66,12 @@ Engine::Sequence EventPreparationGiftBoxAnimation::GetSequence(Engine::RectTrans
     const Vector3 end = target ? target->position() : t->position();
     auto from = std::make_shared<std::optional<Vector3>>();
     at(15, Tweens::Value(0, 1, 10 * Unit, [t, end, from](float k) {
-        if (!*from) {
-            *from = t->position();
-        }
-        const Vector3 a = **from;
-        t->SetPosition(a + (end - a) * k);
-    }));
+           if (!*from) {
+               *from = t->position();
+           }
+           const Vector3 a = **from;
+           t->SetPosition(a + (end - a) * k);
+       }));
     scale(15, 3, {0.8f, 1.14f, 0.88f});
     scale(18, 7, {1, 1, 1});
     rise(25, 10, -0.24f);

@@ -37,7 +37,8 @@ public:
     // The flight to `target`'s world position; `particles` (may be null)
     // bursts where the gift is at unit 70. The copy must outlive the
     // sequence (the sequence is linked to it).
-    Engine::Sequence GetSequence(Engine::RectTransform* target, EventPreparationComplexParticleSystem* particles);
+    Engine::Sequence GetSequence(Engine::RectTransform* target,
+                                 EventPreparationComplexParticleSystem* particles);
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

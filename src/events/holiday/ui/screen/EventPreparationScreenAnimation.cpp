@@ -40,16 +40,18 @@ void EventPreparationScreenAnimationBase::ConfigurePanel(bool updateProgress) {
     }
     EventPreparationScreenController* screen = &_strategy.Screen();
     const Engine::Handle<EventPreparationScreenController> held = screen;
-    panel->Configure(_strategy.Settings().EventId, _levelsPanelData, updateProgress,
-                     [held](EventPreparationStepItem& item) {
-                         if (EventPreparationScreenController* alive = held.Get()) {
-                             alive->OnLevelsPanelItemClick(item);
-                         }
-                     },
-                     true);
+    panel->Configure(
+        _strategy.Settings().EventId, _levelsPanelData, updateProgress,
+        [held](EventPreparationStepItem& item) {
+            if (EventPreparationScreenController* alive = held.Get()) {
+                alive->OnLevelsPanelItemClick(item);
+            }
+        },
+        true);
 }
 
-EventPreparationScreenAnimationCompleted::EventPreparationScreenAnimationCompleted(EventPreparationScreenStrategyBase& strategy)
+EventPreparationScreenAnimationCompleted::EventPreparationScreenAnimationCompleted(
+    EventPreparationScreenStrategyBase& strategy)
     : EventPreparationScreenAnimationBase(strategy) {
     if (PreparationEvent* event = strategy.Event()) {
         std::tie(_levelsPanelData, _levelsPanelIndex) =
@@ -71,7 +73,8 @@ void EventPreparationScreenAnimationCompleted::OnSubscribe() {
     }
 }
 
-EventPreparationScreenAnimationNoNewItems::EventPreparationScreenAnimationNoNewItems(EventPreparationScreenStrategyBase& strategy)
+EventPreparationScreenAnimationNoNewItems::EventPreparationScreenAnimationNoNewItems(
+    EventPreparationScreenStrategyBase& strategy)
     : EventPreparationScreenAnimationBase(strategy) {
     if (PreparationEvent* event = strategy.Event()) {
         std::tie(_levelsPanelData, _levelsPanelIndex) =
@@ -113,20 +116,25 @@ void EventPreparationScreenAnimationNoNewItems::OnSubscribe() {
     });
 }
 
-void EventPreparationScreenAnimationNoNewItems::OnStartAnimationCompleted() { _strategy.SetControlsInteractable(true, true); }
+void EventPreparationScreenAnimationNoNewItems::OnStartAnimationCompleted() {
+    _strategy.SetControlsInteractable(true, true);
+}
 
-EventPreparationScreenAnimationNewItems::EventPreparationScreenAnimationNewItems(EventPreparationScreenStrategyBase& strategy,
-                                                                                 std::vector<Info> awarded)
+EventPreparationScreenAnimationNewItems::EventPreparationScreenAnimationNewItems(
+    EventPreparationScreenStrategyBase& strategy, std::vector<Info> awarded)
     : EventPreparationScreenAnimationBase(strategy), _awardedLevelsInfoList(std::move(awarded)),
       _shader(Engine::Material::MultiplyThenOverlayShader) {
     if (PreparationEvent* event = strategy.Event()) {
         const std::int32_t last = event->Data().GetLastAwardedEventProgress(event->Segment());
         const bool needFullProgress = last + 1 < event->EventProgress() || event->IsWin();
-        std::tie(_levelsPanelData, _levelsPanelIndex) = Helper::GetDataForLevelsPanel(*event, last + 1, false, needFullProgress);
+        std::tie(_levelsPanelData, _levelsPanelIndex) =
+            Helper::GetDataForLevelsPanel(*event, last + 1, false, needFullProgress);
     }
 }
 
-EventPreparationScreenAnimationNewItems::~EventPreparationScreenAnimationNewItems() { _animation.Kill(); }
+EventPreparationScreenAnimationNewItems::~EventPreparationScreenAnimationNewItems() {
+    _animation.Kill();
+}
 
 void EventPreparationScreenAnimationNewItems::OnShow() {
     ConfigurePanel(true);
@@ -138,7 +146,9 @@ void EventPreparationScreenAnimationNewItems::OnShow() {
     _strategy.SetControlsInteractable(false, false);
 }
 
-void EventPreparationScreenAnimationNewItems::OnHide() { _animation.Kill(); }
+void EventPreparationScreenAnimationNewItems::OnHide() {
+    _animation.Kill();
+}
 
 void EventPreparationScreenAnimationNewItems::PlaySound(const char* id) const {
     const std::uint32_t eventId = _strategy.Settings().EventId;

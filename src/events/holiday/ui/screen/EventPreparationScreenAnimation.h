@@ -19,7 +19,8 @@ class EventPreparationScreenStrategyBase;
 class EventPreparationScreenAnimationBase {
 public:
     using StepsData = EventPreparationScreenHelper::StepsData;
-    explicit EventPreparationScreenAnimationBase(EventPreparationScreenStrategyBase& strategy) : _strategy(strategy) {}
+    explicit EventPreparationScreenAnimationBase(EventPreparationScreenStrategyBase& strategy)
+        : _strategy(strategy) {}
     virtual ~EventPreparationScreenAnimationBase() = default;
 
     virtual void OnShow() = 0;
@@ -69,12 +70,14 @@ public:
     static constexpr float BoxSoundAt = 28.0f / 60.0f;
     static constexpr float ScrollDuration = 0.4f;
 
-    EventPreparationScreenAnimationNewItems(EventPreparationScreenStrategyBase& strategy, std::vector<Info> awarded);
+    EventPreparationScreenAnimationNewItems(EventPreparationScreenStrategyBase& strategy,
+                                            std::vector<Info> awarded);
     ~EventPreparationScreenAnimationNewItems() override;
     void OnShow() override;
     void OnSubscribe() override;
     void OnHide() override;
-    void AppendItemsAnimation(std::span<const std::uint32_t> hideItemIds, std::span<const std::uint32_t> showItemIds,
+    void AppendItemsAnimation(std::span<const std::uint32_t> hideItemIds,
+                              std::span<const std::uint32_t> showItemIds,
                               std::span<const std::uint32_t> finalHideItemIds, Engine::Sequence& sequence);
     void OnAnimationComplete();
     bool IsPlaying() const { return _animation.IsActive(); }

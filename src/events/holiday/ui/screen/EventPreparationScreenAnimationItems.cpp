@@ -1,8 +1,6 @@
 // The decoration part of a won stage in the new-stages path: the items that
 // go, the items that come in their place or on their own, the lightings and
 // their particles, then the final hides.
-#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
-
 #include "engine/tween/Tweens.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/effects/EventPreparationComplexParticleSystem.h"
@@ -10,6 +8,7 @@
 #include "events/holiday/ui/field/EventPreparationItem.h"
 #include "events/holiday/ui/field/EventPreparationItemAnimation.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenSettings.h"
 #include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"
@@ -41,10 +40,9 @@ std::function<void()> EffectOf(const std::shared_ptr<Systems>& systems, std::siz
 
 } // namespace
 
-void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<const std::uint32_t> hideItemIds,
-                                                                   std::span<const std::uint32_t> showItemIds,
-                                                                   std::span<const std::uint32_t> finalHideItemIds,
-                                                                   Engine::Sequence& s) {
+void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(
+    std::span<const std::uint32_t> hideItemIds, std::span<const std::uint32_t> showItemIds,
+    std::span<const std::uint32_t> finalHideItemIds, Engine::Sequence& s) {
     EventPreparationScreenView& view = _strategy.View();
     EventPreparationItemsContainer* container = view.ItemsContainer();
     EventPreparationParticleSystemsContainer* effects = view.ParticleSystemsContainer();
@@ -81,13 +79,15 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<con
         particles(shows ? replacing : hiding, lighting);
         for (std::size_t i = 0; i < hiding.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = hiding[i]->Animation()) {
-                part.Insert(0, a->GetHideTween(static_cast<float>(i) / 12, shows ? std::function<void()>{} : EffectOf(systems, i)));
+                part.Insert(0, a->GetHideTween(static_cast<float>(i) / 12,
+                                               shows ? std::function<void()>{} : EffectOf(systems, i)));
             }
         }
         for (std::size_t i = 0; i < replacing.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = replacing[i]->Animation()) {
                 replacing[i]->SetAlpha(0);
-                part.Insert(0, a->GetReplaceTween(material, _shader, static_cast<float>(i) / 12 + 11.0f / 12, EffectOf(systems, i)));
+                part.Insert(0, a->GetReplaceTween(material, _shader, static_cast<float>(i) / 12 + 11.0f / 12,
+                                                  EffectOf(systems, i)));
             }
         }
         if (hideLighting) {
@@ -103,7 +103,8 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(std::span<con
         for (std::size_t i = 0; i < showing.size(); ++i) {
             if (EventPreparationItemAnimationBase* a = showing[i]->Animation()) {
                 showing[i]->SetAlpha(0);
-                part.Insert(0, a->GetShowTween(material, _shader, static_cast<float>(i) / 12, EffectOf(systems, i)));
+                part.Insert(
+                    0, a->GetShowTween(material, _shader, static_cast<float>(i) / 12, EffectOf(systems, i)));
             }
         }
         if (showLighting) {

@@ -34,7 +34,8 @@ public:
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _commonEventsLocalizedTextTextList;
 
     // Shows the panel and the button, with the event's colours and texts.
-    void Configure(Core::SubControllerLocalization* texts, std::uint32_t eventId, const std::string& buttonText);
+    void Configure(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+                   const std::string& buttonText);
     EventPreparationStepsPanel* LevelsPanel() const { return _levelsPanel.Get(); }
     Engine::Button* ActionButton() const { return _actionButton.Get(); }
 };

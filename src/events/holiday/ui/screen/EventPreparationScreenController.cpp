@@ -17,7 +17,9 @@ void Controller::DescribeCopy(Engine::CopyDescription<Controller>& d) {
 Controller::EventPreparationScreenController() = default;
 Controller::~EventPreparationScreenController() = default;
 
-std::string Controller::ScreenId() const { return _strategy ? _strategy->ScreenId() : std::string(); }
+std::string Controller::ScreenId() const {
+    return _strategy ? _strategy->ScreenId() : std::string();
+}
 
 void Controller::OnInit() {
     if (EventPreparationScreenView* view = _view.Get()) {
@@ -30,7 +32,8 @@ void Controller::Open(const EventPreparationScreenSettings& settings) {
     EventPreparationScreenView* view = _view.Get();
     _strategy.reset();
     if (view && settings.Controller && settings.Ui) {
-        _strategy = std::make_unique<EventPreparationScreenStrategyDefault>(*this, *view, *_settings, Manager());
+        _strategy =
+            std::make_unique<EventPreparationScreenStrategyDefault>(*this, *view, *_settings, Manager());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
 
+#include "engine/CanvasSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/CanvasSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
@@ -28,15 +28,18 @@ namespace Analytics = Core::Analytics::EventsCoreAnalytics;
 using Base = EventPreparationScreenStrategyBase;
 using Default = EventPreparationScreenStrategyDefault;
 
-Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& screen, EventPreparationScreenView& view,
-                                         const EventPreparationScreenSettings& settings, VaneUI::IWindowsManager* manager)
+Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& screen,
+                                         EventPreparationScreenView& view,
+                                         const EventPreparationScreenSettings& settings,
+                                         VaneUI::IWindowsManager* manager)
     : _screen(screen), _view(view), _settings(settings), _manager(manager) {
     PreparationEvent* event = Event();
     if (!event) {
         return;
     }
     auto& saved = event->Data();
-    _isCompletedState = event->SavedState() != PreparationEventState::Active && (saved.NeedSkipFinishPopup() || event->IsWin());
+    _isCompletedState = event->SavedState() != PreparationEventState::Active &&
+                        (saved.NeedSkipFinishPopup() || event->IsWin());
     EventPreparationAnalytics::MakeOnboarding(*event, saved.OnboardingValue(), [&saved](std::uint32_t value) {
         saved.SetOnboardingValue(value);
         saved.Save();
@@ -50,8 +53,12 @@ Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& scree
 
 Base::~EventPreparationScreenStrategyBase() = default;
 
-EventPreparationController& Base::Controller() const { return *_settings.Controller; }
-SubControllerUi& Base::Ui() const { return *_settings.Ui; }
+EventPreparationController& Base::Controller() const {
+    return *_settings.Controller;
+}
+SubControllerUi& Base::Ui() const {
+    return *_settings.Ui;
+}
 
 PreparationEvent* Base::Event() const {
     SubControllerProcessor* processor = _settings.Controller ? _settings.Controller->Processor() : nullptr;
@@ -148,7 +155,8 @@ void Base::OpenStartScreen() {
 bool Base::TryOpenTutorialPop() {
     PreparationEvent* event = Event();
     auto& common = Controller().SavedData()->Common();
-    if (!event || common.IsTutorialPopUpShown() || !Ui().OpenTutorialPopup(*event, _settings.TutorialPages, 0, {})) {
+    if (!event || common.IsTutorialPopUpShown() ||
+        !Ui().OpenTutorialPopup(*event, _settings.TutorialPages, 0, {})) {
         return false;
     }
     common.SetIsTutorialPopUpShown(true);
@@ -158,7 +166,8 @@ bool Base::TryOpenTutorialPop() {
 
 bool Base::TryOpenFinishWinPopup() {
     PreparationEvent* event = Event();
-    if (!event || !event->IsWin() || event->Data().NeedSkipFinishPopup() || !Ui().OpenFinishWinPopup(*event, {})) {
+    if (!event || !event->IsWin() || event->Data().NeedSkipFinishPopup() ||
+        !Ui().OpenFinishWinPopup(*event, {})) {
         return false;
     }
     event->Data().SetNeedSkipFinishPopup(true);
@@ -171,7 +180,9 @@ bool Base::TryOpenRewardAvatarPopup() {
     return event && event->IsWin() && Ui().TryOpenRewardAvatarPopup(*event, ScreenName);
 }
 
-Default::~EventPreparationScreenStrategyDefault() { *_alive = false; }
+Default::~EventPreparationScreenStrategyDefault() {
+    *_alive = false;
+}
 
 void Default::OnShow() {
     PreparationEvent* event = Event();
@@ -181,12 +192,14 @@ void Default::OnShow() {
     Ui().SetOpenedEventId(event->EventId());
     const std::string text = Ui().Text(*event, _isCompletedState ? "um_holiday_main" : "um_holiday_play");
     const auto opened = EventPreparationScreenHelper::GetOpenedItemsIds(*event);
-    _view.Configure(Controller().Framework().Localization, _settings, *event, opened, text, _isCompletedState);
+    _view.Configure(Controller().Framework().Localization, _settings, *event, opened, text,
+                    _isCompletedState);
     SetAnimation();
     if (_animation) {
         _animation->OnShow();
     }
-    _stateChanged = event->StateChanged().Subscribe([this](PreparationEventState state) { OnStateChanged(state); });
+    _stateChanged =
+        event->StateChanged().Subscribe([this](PreparationEventState state) { OnStateChanged(state); });
 }
 
 void Default::SetAnimation() {
@@ -271,14 +284,19 @@ void Default::OnHide() {
 void Default::OnStateChanged(PreparationEventState state) {
     switch (state) {
     case PreparationEventState::FullyFinished:
-    case PreparationEventState::DisappearedFromConfig: OpenStartScreen(); break;
-    case PreparationEventState::Finished: _view.StopTimer(); break;
+    case PreparationEventState::DisappearedFromConfig:
+        OpenStartScreen();
+        break;
+    case PreparationEventState::Finished:
+        _view.StopTimer();
+        break;
     case PreparationEventState::Active:
         if (PreparationEvent* event = Event()) {
             _view.ConfigureTimer(*event);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -30,8 +30,10 @@ class EventPreparationScreenStrategyBase {
 public:
     static constexpr const char* ScreenName = "ge_screen";
 
-    EventPreparationScreenStrategyBase(EventPreparationScreenController& screen, EventPreparationScreenView& view,
-                                       const EventPreparationScreenSettings& settings, VaneUI::IWindowsManager* manager);
+    EventPreparationScreenStrategyBase(EventPreparationScreenController& screen,
+                                       EventPreparationScreenView& view,
+                                       const EventPreparationScreenSettings& settings,
+                                       VaneUI::IWindowsManager* manager);
     virtual ~EventPreparationScreenStrategyBase();
     EventPreparationScreenStrategyBase(const EventPreparationScreenStrategyBase&) = delete;
     EventPreparationScreenStrategyBase& operator=(const EventPreparationScreenStrategyBase&) = delete;

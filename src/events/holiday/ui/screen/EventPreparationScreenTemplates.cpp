@@ -53,7 +53,8 @@ std::shared_ptr<Sprite> DiscSprite(Color color = Color::white()) {
     auto t = Texture2D::Create(Size, Size, TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f, dy = static_cast<float>(y) + 0.5f - Size / 2.0f;
+            const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f,
+                        dy = static_cast<float>(y) + 0.5f - Size / 2.0f;
             t->SetPixel(x, y, dx * dx + dy * dy <= Size * Size / 4.0f ? color : Color::clear());
         }
     }
@@ -86,7 +87,8 @@ Button* MakeButton(GameObject* node, Color fill) {
 
 // A button whose label takes the theme's colour of its state: the normal
 // colour, and a dimmed one while it is disabled.
-ButtonWithThemedSelectionStates* MakeThemedButton(GameObject* node, Color fill, TextComponent* label, const char* key) {
+ButtonWithThemedSelectionStates* MakeThemedButton(GameObject* node, Color fill, TextComponent* label,
+                                                  const char* key) {
     Fill(node, fill, true);
     auto* button = node->AddComponent<ButtonWithThemedSelectionStates>();
     button->SetTransition(Selectable::Transition::ColorTint);
@@ -185,8 +187,10 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     ring->_loadingBar->SetFillMethod(Image::FillMethod::Radial360);
     ring->_loadingBar->SetFillOrigin(2);
     ring->_loadingBar->SetFillAmount(0);
-    ring->_dotStatic = Node("DotStatic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
-    ring->_dotDynamic = Node("DotDynamic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
+    ring->_dotStatic =
+        Node("DotStatic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
+    ring->_dotDynamic =
+        Node("DotDynamic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
     item->_radialProgressBar = ring;
     // The gift's colour is its picture's: the flying copy is drawn white.
     Image* gift = Disc(DiscSprite(Color(0.9f, 0.3f, 0.35f, 1)), "Gift", t, 22, Color::white());
@@ -197,8 +201,8 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     GameObject* mark = Node("Checkmark", t, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 16});
     auto* check = mark->AddComponent<EventPreparationCheckmarkAnimation>();
     for (int i = 0; i < 2; ++i) {
-        GameObject* part = Node(i == 0 ? "Part1" : "Part2", mark->transform(), {0, 0}, {0, 0}, {i == 0 ? 4.0f : 4.0f, i == 0 ? 8.0f : 14.0f},
-                                {i == 0 ? 5.0f : 12.0f, 6});
+        GameObject* part = Node(i == 0 ? "Part1" : "Part2", mark->transform(), {0, 0}, {0, 0},
+                                {i == 0 ? 4.0f : 4.0f, i == 0 ? 8.0f : 14.0f}, {i == 0 ? 5.0f : 12.0f, 6});
         part->rectTransform()->SetPivot({0.5f, 0});
         part->rectTransform()->SetLocalEulerAngles({0, 0, i == 0 ? 40.0f : -35.0f});
         // Hidden until the step's stage is won.
@@ -218,7 +222,8 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     return item;
 }
 
-EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& disc, Transform* parent, const char* name) {
+EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& disc, Transform* parent,
+                                                 const char* name) {
     GameObject* root = Node(name, parent, {0, 0}, {1, 0.26f});
     auto* bottom = root->AddComponent<EventPreparationScreenBottomContent>();
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
@@ -247,10 +252,11 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
     bottom->_levelsPanel = panel;
 
     GameObject* action = Node("ActionButton", root->transform(), {0.5f, 0.22f}, {0.5f, 0.22f}, {220, 56});
-    TextComponent* actionLabel = Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    TextComponent* actionLabel =
+        Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
     Button* button = MakeThemedButton(action, Lights, actionLabel, "um_event_preparation_screen_button_text");
-    looks->Add(std::make_shared<Localization::ThemedColorData>(
-        Localization::ThemedColorData{action->GetComponent<Image>(), true, "um_event_preparation_screen_button"}));
+    looks->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{
+        action->GetComponent<Image>(), true, "um_event_preparation_screen_button"}));
     bottom->_actionButton = button;
     bottom->_actionButtonText = actionLabel;
     root->SetActive(false);
@@ -271,8 +277,9 @@ GameObject* BuildScreen(Transform* parent) {
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     view->_commonEventsThemedColorList = looks;
     Transform* t = root->transform();
-    looks->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{
-        Fill(Node("Background", t, {0, 0}, {1, 1}), Night, true), true, "um_event_preparation_screen_background"}));
+    looks->Add(std::make_shared<Localization::ThemedColorData>(
+        Localization::ThemedColorData{Fill(Node("Background", t, {0, 0}, {1, 1}), Night, true), true,
+                                      "um_event_preparation_screen_background"}));
     BuildField(*view, t);
     BuildEffects(*view, t);
 
@@ -283,7 +290,8 @@ GameObject* BuildScreen(Transform* parent) {
     GameObject* titleCompleted = Node("TitleCompleted", t, {0, 1}, {1, 1}, {-120, 44}, {0, -44});
     view->_titleCompleted = titleCompleted;
     view->_commonEventsLocalizedTextTextList.push_back(
-        Keyed(ShrinksToFit(Label(titleCompleted, 26, Snow, TextAlignmentOptions::Center), 26), "um_holiday_title_completed"));
+        Keyed(ShrinksToFit(Label(titleCompleted, 26, Snow, TextAlignmentOptions::Center), 26),
+              "um_holiday_title_completed"));
     titleCompleted->SetActive(false);
 
     GameObject* timer = Node("Timer", t, {0.5f, 1}, {0.5f, 1}, {200, 26}, {0, -84});
@@ -299,8 +307,10 @@ GameObject* BuildScreen(Transform* parent) {
     view->_backButton = MakeButton(back, Color(1, 1, 1, 0.15f));
     Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
-    TextComponent* helpGlyph = Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
-    view->_helpButton = MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
+    TextComponent* helpGlyph =
+        Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    view->_helpButton =
+        MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
 
     const auto disc = DiscSprite();
     view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");

@@ -26,7 +26,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 using View = EventPreparationScreenView;
 
-void EventPreparationScreenBottomContent::DescribeCopy(Engine::CopyDescription<EventPreparationScreenBottomContent>& d) {
+void EventPreparationScreenBottomContent::DescribeCopy(
+    Engine::CopyDescription<EventPreparationScreenBottomContent>& d) {
     using B = EventPreparationScreenBottomContent;
     d.Base<Engine::Behaviour>()
         .Reference(&B::_levelsPanel)
@@ -36,8 +37,8 @@ void EventPreparationScreenBottomContent::DescribeCopy(Engine::CopyDescription<E
         .Reference(&B::_commonEventsLocalizedTextTextList);
 }
 
-void EventPreparationScreenBottomContent::Configure(Core::SubControllerLocalization* texts, std::uint32_t eventId,
-                                                    const std::string& buttonText) {
+void EventPreparationScreenBottomContent::Configure(Core::SubControllerLocalization* texts,
+                                                    std::uint32_t eventId, const std::string& buttonText) {
     if (Engine::Button* button = _actionButton.Get()) {
         button->gameObject()->SetActive(true);
     }
@@ -88,8 +89,9 @@ void View::Init() {
     }
 }
 
-void View::Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings, PreparationEvent& event,
-                     std::span<const std::uint32_t> itemsIds, const std::string& actionButtonText, bool isCompleted) {
+void View::Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings,
+                     PreparationEvent& event, std::span<const std::uint32_t> itemsIds,
+                     const std::string& actionButtonText, bool isCompleted) {
     const std::uint32_t eventId = event.EventId();
     _texts = texts;
     if (Engine::GameObject* title = _title.Get()) {
@@ -113,7 +115,8 @@ void View::Configure(Core::SubControllerLocalization* texts, const EventPreparat
         Engine::Object::Destroy(previous->gameObject());
     }
     EventPreparationScreenBottomContent* made = nullptr;
-    const auto& chosen = settings.ScorePointsStepsPanel ? _bottomContentTemplateScorePoints : _bottomContentTemplate;
+    const auto& chosen =
+        settings.ScorePointsStepsPanel ? _bottomContentTemplateScorePoints : _bottomContentTemplate;
     if (EventPreparationScreenBottomContent* source = chosen.Get()) {
         Engine::Transform* parent = _bottomContentParent.Get() ? _bottomContentParent.Get() : transform();
         Engine::GameObject* copy = Engine::Object::Instantiate(source->gameObject(), parent);
@@ -183,7 +186,8 @@ void View::ConfigureTimer(PreparationEvent& event) {
     if (!timer) {
         return;
     }
-    const Corvane::Core::DateTime finish = Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime());
+    const Corvane::Core::DateTime finish =
+        Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime());
     const PreparationEventState state = event.SavedState();
     if (Corvane::Core::CTime::Now() >= finish ||
         (state != PreparationEventState::Active && state != PreparationEventState::Completed)) {
@@ -191,8 +195,9 @@ void View::ConfigureTimer(PreparationEvent& event) {
         return;
     }
     timer->gameObject()->SetActive(true);
-    timer->Initialize(PreparationEvent::EventTypeId, event.EventId(), "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
-                      "um_holiday_timer_s", std::make_shared<Core::TimerFormatter>(_texts));
+    timer->Initialize(PreparationEvent::EventTypeId, event.EventId(), "um_holiday_timer_d",
+                      "um_holiday_timer_h", "um_holiday_timer_m", "um_holiday_timer_s",
+                      std::make_shared<Core::TimerFormatter>(_texts));
     timer->StartTimer(finish, false);
 }
 
@@ -202,7 +207,8 @@ void View::StopTimer() {
     }
 }
 
-void View::Subscribe(std::function<void()> onBack, std::function<void()> onInfo, std::function<void()> onPlay) {
+void View::Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
+                     std::function<void()> onPlay) {
     const auto on = [](Engine::Button* button, Base::Subscription& kept, std::function<void()> act) {
         kept.Reset();
         if (button && act) {

@@ -66,8 +66,9 @@ public:
 
     // Once the window is made: the effects take the window's camera.
     void Init();
-    void Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings, PreparationEvent& event,
-                   std::span<const std::uint32_t> itemsIds, const std::string& actionButtonText, bool isCompleted);
+    void Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings,
+                   PreparationEvent& event, std::span<const std::uint32_t> itemsIds,
+                   const std::string& actionButtonText, bool isCompleted);
     // The countdown to the event's saved finish, or none once it ended or
     // the event runs no more.
     void ConfigureTimer(PreparationEvent& event);
@@ -84,7 +85,9 @@ public:
     Engine::Button* HelpButton() const { return _helpButton.Get(); }
     Core::CommonUiTimer* Timer() const { return _timer.Get(); }
     EventPreparationItemsContainer* ItemsContainer() const { return _itemsContainer.Get(); }
-    EventPreparationParticleSystemsContainer* ParticleSystemsContainer() const { return _particleSystemsContainer.Get(); }
+    EventPreparationParticleSystemsContainer* ParticleSystemsContainer() const {
+        return _particleSystemsContainer.Get();
+    }
     EventPreparationField* Field() const { return _field.Get(); }
     const std::shared_ptr<Engine::Material>& SelectedItemMaterial() const { return _selectedItemMaterial; }
     EventPreparationScreenBottomContent* BottomContent() const { return _bottomContent.Get(); }

@@ -9,7 +9,8 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationCheckmarkAnimation::DescribeCopy(Engine::CopyDescription<EventPreparationCheckmarkAnimation>& d) {
+void EventPreparationCheckmarkAnimation::DescribeCopy(
+    Engine::CopyDescription<EventPreparationCheckmarkAnimation>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationCheckmarkAnimation::_part1)
         .Reference(&EventPreparationCheckmarkAnimation::_part2);
@@ -26,7 +27,8 @@ void EventPreparationCheckmarkAnimation::Awake() {
 }
 
 Engine::Sequence EventPreparationCheckmarkAnimation::GetShowSequence() {
-    const auto curve = std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    const auto curve = std::make_shared<const Engine::EaseCurve>(
+        UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
     Engine::RectTransform* one = Part(1);
     Engine::RectTransform* two = Part(2);
     const float h1 = _partHeight1, h2 = _partHeight2;
@@ -47,7 +49,10 @@ Engine::Sequence EventPreparationCheckmarkAnimation::GetShowSequence() {
         }
     });
     const auto grow = [&](Engine::RectTransform* rt, float height) {
-        return Engine::Tweens::Value([rt] { return rt->sizeDelta().y; }, [rt](float v) { rt->SetSizeDelta({rt->sizeDelta().x, v}); },
+        return Engine::Tweens::Value([rt] { return rt->sizeDelta().y; },
+                                     [rt](float v) {
+                                         rt->SetSizeDelta({rt->sizeDelta().x, v});
+                                     },
                                      height, 0.12f)
             .SetEase(curve)
             .SetLink(rt);
@@ -74,6 +79,8 @@ void EventPreparationCheckmarkAnimation::ShowAnimation() {
     _sequence = GetShowSequence();
 }
 
-void EventPreparationCheckmarkAnimation::OnDisable() { _sequence.Kill(true); }
+void EventPreparationCheckmarkAnimation::OnDisable() {
+    _sequence.Kill(true);
+}
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -17,7 +17,8 @@ void Rotate(Engine::Transform* dot, float degrees) {
 }
 } // namespace
 
-void EventPreparationRadialProgressBar::DescribeCopy(Engine::CopyDescription<EventPreparationRadialProgressBar>& d) {
+void EventPreparationRadialProgressBar::DescribeCopy(
+    Engine::CopyDescription<EventPreparationRadialProgressBar>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationRadialProgressBar::_background)
         .Reference(&EventPreparationRadialProgressBar::_loadingBar)
@@ -56,6 +57,8 @@ void EventPreparationRadialProgressBar::SetActiveDots(bool active) {
     }
 }
 
-float EventPreparationRadialProgressBar::FillAmount() const { return _loadingBar ? _loadingBar->fillAmount() : 0; }
+float EventPreparationRadialProgressBar::FillAmount() const {
+    return _loadingBar ? _loadingBar->fillAmount() : 0;
+}
 
 } // namespace Corvane::Tallyrun::Events::Preparation

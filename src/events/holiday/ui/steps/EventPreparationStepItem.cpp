@@ -75,7 +75,8 @@ void EventPreparationStepItem::Start() {
     UpdateView();
 }
 
-void EventPreparationStepItem::Configure(std::uint32_t eventId, StepDataPtr data, Core::SubControllerLocalization* texts) {
+void EventPreparationStepItem::Configure(std::uint32_t eventId, StepDataPtr data,
+                                         Core::SubControllerLocalization* texts) {
     _data = std::move(data);
     if (Core::CommonEventsThemedColorList* looks = _commonEventsThemedColorList.Get()) {
         looks->SetEnabled(true);
@@ -99,9 +100,13 @@ void EventPreparationStepItem::Subscribe(std::function<void(EventPreparationStep
     });
 }
 
-Engine::RectTransform* EventPreparationStepItem::Rect() const { return rectTransform(); }
+Engine::RectTransform* EventPreparationStepItem::Rect() const {
+    return rectTransform();
+}
 
-bool EventPreparationStepItem::IsAnimating() const { return _sequence && _sequence->IsActive(); }
+bool EventPreparationStepItem::IsAnimating() const {
+    return _sequence && _sequence->IsActive();
+}
 
 void EventPreparationStepItem::UpdateView() {
     if (_isStarted && _data && _data != _lastData && !IsAnimating()) {
@@ -154,7 +159,8 @@ void EventPreparationStepItem::UpdateViewWithAnimation() {
     StopAnimation();
     const EventPreparationStepState last = _lastData ? _lastData->State : _data->State;
     if (_additionalTransition) {
-        _sequence = _additionalTransition->GetSequence(last, _data->State, [this] { UpdateViewForce(); }, [this] { _sequence.reset(); });
+        _sequence = _additionalTransition->GetSequence(
+            last, _data->State, [this] { UpdateViewForce(); }, [this] { _sequence.reset(); });
     }
     _lastData = _data;
     if (_sequence) {
@@ -175,7 +181,8 @@ void EventPreparationStepItem::UpdateViewWithAnimation() {
             continue;
         }
         for (const auto& g : entry.GraphicsData) {
-            if (g.Graphic && !shown(g.Graphic.Get()) && std::find(hide.begin(), hide.end(), g.Graphic.Get()) == hide.end()) {
+            if (g.Graphic && !shown(g.Graphic.Get()) &&
+                std::find(hide.begin(), hide.end(), g.Graphic.Get()) == hide.end()) {
                 hide.push_back(g.Graphic.Get());
             }
         }
@@ -228,7 +235,8 @@ std::optional<Engine::Tween> EventPreparationStepItem::GetChangeProgressSequence
     }
     EventPreparationRadialProgressBar* ring = _radialProgressBar.Get();
     const float target = _data->Progress;
-    Engine::Tween t = Tweens::Value(ring->FillAmount(), target, FadeIn, [ring](float v) { ring->SetProgress(v); });
+    Engine::Tween t =
+        Tweens::Value(ring->FillAmount(), target, FadeIn, [ring](float v) { ring->SetProgress(v); });
     t.OnComplete([ring, target] { ring->SetProgress(target); });
     t.SetLink(ring);
     return t;

@@ -11,7 +11,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace Tweens = Engine::Tweens;
 using State = EventPreparationStepState;
 
-void EventPreparationStepItemTransition::DescribeCopy(Engine::CopyDescription<EventPreparationStepItemTransition>& d) {
+void EventPreparationStepItemTransition::DescribeCopy(
+    Engine::CopyDescription<EventPreparationStepItemTransition>& d) {
     d.Base<Engine::Behaviour>()
         .Field(&EventPreparationStepItemTransition::_scaleUp)
         .Field(&EventPreparationStepItemTransition::_scaleDown)
@@ -23,9 +24,8 @@ void EventPreparationStepItemTransition::DescribeCopy(Engine::CopyDescription<Ev
         .Reference(&EventPreparationStepItemTransition::_textRectTransform);
 }
 
-std::optional<Engine::Sequence> EventPreparationStepItemTransition::GetSequence(State lastState, State state,
-                                                                                std::function<void()> updateView,
-                                                                                std::function<void()> onComplete) {
+std::optional<Engine::Sequence> EventPreparationStepItemTransition::GetSequence(
+    State lastState, State state, std::function<void()> updateView, std::function<void()> onComplete) {
     if (lastState == State::Locked && state == State::CurrentEmpty) {
         return Unlock(std::move(onComplete));
     }
@@ -69,7 +69,8 @@ Engine::Sequence EventPreparationStepItemTransition::Unlock(std::function<void()
     return s;
 }
 
-Engine::Sequence EventPreparationStepItemTransition::PopIn(std::function<void()> updateView, std::function<void()> onComplete) {
+Engine::Sequence EventPreparationStepItemTransition::PopIn(std::function<void()> updateView,
+                                                           std::function<void()> onComplete) {
     if (updateView) {
         updateView();
     }
@@ -88,7 +89,8 @@ Engine::Sequence EventPreparationStepItemTransition::PopIn(std::function<void()>
         bool first = true;
         for (Engine::RectTransform* part : parts) {
             if (part) {
-                first ? s.Append(Tweens::LocalScale(part, to, duration)) : s.Join(Tweens::LocalScale(part, to, duration));
+                first ? s.Append(Tweens::LocalScale(part, to, duration))
+                      : s.Join(Tweens::LocalScale(part, to, duration));
                 first = false;
             }
         }

@@ -39,8 +39,10 @@ public:
     Engine::Handle<Engine::CanvasGroup> _progressCanvasGroup;
     Engine::Handle<Engine::RectTransform> _textRectTransform;
 
-    std::optional<Engine::Sequence> GetSequence(EventPreparationStepState lastState, EventPreparationStepState state,
-                                                std::function<void()> updateView, std::function<void()> onComplete);
+    std::optional<Engine::Sequence> GetSequence(EventPreparationStepState lastState,
+                                                EventPreparationStepState state,
+                                                std::function<void()> updateView,
+                                                std::function<void()> onComplete);
 
 private:
     Engine::Sequence Unlock(std::function<void()> onComplete);

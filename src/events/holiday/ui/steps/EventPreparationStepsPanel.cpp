@@ -27,7 +27,8 @@ void EventPreparationStepsPanel::DescribeCopy(Engine::CopyDescription<EventPrepa
 void EventPreparationStepsPanel::Awake() {
     ReadGeometry();
     if (ScrollRect) {
-        _scrolled = ScrollRect->onValueChanged().Subscribe([this](Engine::Vector2) { UpdateItemsInTheList(); });
+        _scrolled =
+            ScrollRect->onValueChanged().Subscribe([this](Engine::Vector2) { UpdateItemsInTheList(); });
     }
 }
 
@@ -62,7 +63,8 @@ void EventPreparationStepsPanel::CreateItem(int index) {
         _pooledItems.pop_back();
         item->gameObject()->SetActive(true);
     } else {
-        Engine::GameObject* copy = Engine::Object::Instantiate(_template->gameObject(), _contentTransform.Get());
+        Engine::GameObject* copy =
+            Engine::Object::Instantiate(_template->gameObject(), _contentTransform.Get());
         copy->SetActive(true);
         item = copy->GetComponent<EventPreparationStepItem>();
         item->Initialize();
@@ -126,8 +128,9 @@ void EventPreparationStepsPanel::UpdateItemsInTheList() {
     }
 }
 
-void EventPreparationStepsPanel::Configure(std::uint32_t eventId, std::vector<StepDataPtr> stepsData, bool needUpdateProgress,
-                                           OnItemClick onItemClick, bool resetScroll) {
+void EventPreparationStepsPanel::Configure(std::uint32_t eventId, std::vector<StepDataPtr> stepsData,
+                                           bool needUpdateProgress, OnItemClick onItemClick,
+                                           bool resetScroll) {
     StopAnimations();
     _eventId = eventId;
     _stepsData = std::move(stepsData);
@@ -182,7 +185,9 @@ void EventPreparationStepsPanel::SetScroll(Engine::Vector2 position) {
     UpdateItemsInTheList();
 }
 
-void EventPreparationStepsPanel::ForceScrollToIndex(int index) { SetScroll(GetNormalizedPosForIndex(index)); }
+void EventPreparationStepsPanel::ForceScrollToIndex(int index) {
+    SetScroll(GetNormalizedPosForIndex(index));
+}
 
 void EventPreparationStepsPanel::StopAnimations() {
     Engine::Tween running = _tween;
@@ -206,7 +211,10 @@ void EventPreparationStepsPanel::RunScrollToAnimation(int index, float duration)
     }
     const Engine::Vector2 target = GetNormalizedPosForIndex(index);
     Engine::ScrollRect* scroll = ScrollRect.Get();
-    _tween = Tweens::Value([scroll] { return scroll->normalizedPosition().x; }, [this](float x) { SetScroll({x, 0}); },
+    _tween = Tweens::Value([scroll] { return scroll->normalizedPosition().x; },
+                           [this](float x) {
+                               SetScroll({x, 0});
+                           },
                            target.x, duration);
     _tween.OnComplete([this, target] { SetScroll(target); }).SetLink(gameObject());
 }
@@ -230,8 +238,11 @@ void EventPreparationStepsPanel::RunStartAnimation(int index, std::function<void
         }
     });
     if (target && scroll) {
-        s.Append(Tweens::Value([scroll] { return scroll->normalizedPosition().x; }, [this](float x) { SetScroll({x, 0}); }, target->x,
-                               0.6f));
+        s.Append(Tweens::Value([scroll] { return scroll->normalizedPosition().x; },
+                               [this](float x) {
+                                   SetScroll({x, 0});
+                               },
+                               target->x, 0.6f));
     }
     if (auto fill = item->GetChangeProgressSequence()) {
         s.Append(*fill);

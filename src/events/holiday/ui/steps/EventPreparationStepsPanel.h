@@ -40,8 +40,8 @@ public:
     Core::SubControllerLocalization* _texts = nullptr; // binds the items' texts when set
 
     using OnItemClick = std::function<void(EventPreparationStepItem&)>;
-    void Configure(std::uint32_t eventId, std::vector<StepDataPtr> stepsData, bool needUpdateProgress, OnItemClick onItemClick,
-                   bool resetScroll);
+    void Configure(std::uint32_t eventId, std::vector<StepDataPtr> stepsData, bool needUpdateProgress,
+                   OnItemClick onItemClick, bool resetScroll);
     void UpdateStepsDataWithAnimation(std::vector<StepDataPtr> stepsData);
     void ForceScrollToIndex(int index);
     void RunScrollToAnimation(int index, float duration);

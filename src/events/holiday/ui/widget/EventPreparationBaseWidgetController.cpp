@@ -8,14 +8,16 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationBaseWidgetController::DescribeCopy(Engine::CopyDescription<EventPreparationBaseWidgetController>& d) {
+void EventPreparationBaseWidgetController::DescribeCopy(
+    Engine::CopyDescription<EventPreparationBaseWidgetController>& d) {
     d.Base<VaneUI::Widgets::VaneBaseWidgetController>()
         .Reference(&EventPreparationBaseWidgetController::_buttonRectTransform)
         .Reference(&EventPreparationBaseWidgetController::_buttonBadge)
         .Reference(&EventPreparationBaseWidgetController::_animationTarget);
 }
 
-void EventPreparationBaseWidgetController::Initialize(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData> data) {
+void EventPreparationBaseWidgetController::Initialize(
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData> data) {
     VaneBaseWidgetController::Initialize(data);
     const auto* card = dynamic_cast<const VaneUI::Widgets::VaneBaseWidgetData*>(data.get());
     if (!card || !card->ContentData.Data) {

@@ -24,9 +24,13 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
 // Stages a segment holds.
-std::int32_t StageCount(const SegmentBalance* segment) { return segment ? static_cast<std::int32_t>(segment->RewardsInfo.size()) : 0; }
+std::int32_t StageCount(const SegmentBalance* segment) {
+    return segment ? static_cast<std::int32_t>(segment->RewardsInfo.size()) : 0;
+}
 
-std::int32_t StageSize(const RewardInfo& s) { return s.EventProgressTo - s.EventProgressFrom + 1; }
+std::int32_t StageSize(const RewardInfo& s) {
+    return s.EventProgressTo - s.EventProgressFrom + 1;
+}
 
 } // namespace
 
@@ -43,15 +47,20 @@ void EventPreparationWidgetContent::DescribeCopy(Engine::CopyDescription<EventPr
         .Reference(&EventPreparationWidgetContent::_commonEventsThemedColorList);
 }
 
-PreparationEvent* EventPreparationWidgetContent::Event() const { return _data && _data->Ev ? _data->Ev() : nullptr; }
+PreparationEvent* EventPreparationWidgetContent::Event() const {
+    return _data && _data->Ev ? _data->Ev() : nullptr;
+}
 
-bool EventPreparationWidgetContent::IsConfigured() const { return Event() != nullptr; }
+bool EventPreparationWidgetContent::IsConfigured() const {
+    return Event() != nullptr;
+}
 
 float EventPreparationWidgetContent::GetContentHeight() const {
     return _contentRectTransform ? _contentRectTransform->rect().height : 0;
 }
 
-bool EventPreparationWidgetContent::OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
+bool EventPreparationWidgetContent::OnInit(
+    std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) {
     auto own = std::dynamic_pointer_cast<EventPreparationWidgetContentData>(data);
     if (data && !own) {
         throw Base::InvalidCastException("Specified cast is not valid.");
@@ -113,7 +122,8 @@ void EventPreparationWidgetContent::ShowLogic() {
     Draw(*event);
     if (!_stateChanged.Active()) {
         _stateChanged = event->StateChanged().Subscribe([this](PreparationEventState state) {
-            if (!_isTerminated && (state == PreparationEventState::FullyFinished || state == PreparationEventState::DisappearedFromConfig)) {
+            if (!_isTerminated && (state == PreparationEventState::FullyFinished ||
+                                   state == PreparationEventState::DisappearedFromConfig)) {
                 Terminate();
             }
         });
@@ -205,21 +215,27 @@ void EventPreparationWidgetContent::HideLogic() {
     _stateChanged.Reset();
 }
 
-void EventPreparationWidgetContent::OnUnload() { HideLogic(); }
+void EventPreparationWidgetContent::OnUnload() {
+    HideLogic();
+}
 
 void EventPreparationWidgetContent::OnDestroy() {
     _sequence.Kill(false);
     _stateChanged.Reset();
 }
 
-bool EventPreparationWidgetContent::IsArabic() const { return _data && _data->Texts && _data->Texts->IsArabic(); }
+bool EventPreparationWidgetContent::IsArabic() const {
+    return _data && _data->Texts && _data->Texts->IsArabic();
+}
 
 std::string EventPreparationWidgetContent::Text(const char* key, bool withFix, bool fallback) const {
     const PreparationEvent* event = Event();
     if (!event || !_data->Texts) {
         return {};
     }
-    return _data->Texts->GetTranslation(key, PreparationEvent::EventTypeId, event->EventId(), withFix, fallback).value_or(std::string());
+    return _data->Texts
+        ->GetTranslation(key, PreparationEvent::EventTypeId, event->EventId(), withFix, fallback)
+        .value_or(std::string());
 }
 
 std::string EventPreparationWidgetContent::Formatted(const char* key, std::int32_t a, std::int32_t b) const {
@@ -235,7 +251,8 @@ std::string EventPreparationWidgetContent::Formatted(const char* key, std::int32
 }
 
 std::string EventPreparationWidgetContent::GetProgressText(std::int32_t points, std::int32_t target) const {
-    return Formatted(_levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points" : "um_holiday_widget_description",
+    return Formatted(_levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
+                                                            : "um_holiday_widget_description",
                      points, target);
 }
 

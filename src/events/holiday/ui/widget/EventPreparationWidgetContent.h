@@ -49,7 +49,9 @@ public:
     Engine::Handle<Core::CommonEventsThemedColorList> _commonEventsThemedColorList;
 
     bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override { return UiElements::WidgetAnimationType::Isolated; }
+    UiElements::WidgetAnimationType AnimationType() const override {
+        return UiElements::WidgetAnimationType::Isolated;
+    }
     bool HasAnimation() const override { return _hasAnimation; }
     bool IsNeedFocusForAnimation() const override { return _hasAnimation; }
     float GetContentHeight() const override;

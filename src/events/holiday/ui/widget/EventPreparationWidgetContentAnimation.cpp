@@ -22,7 +22,8 @@ namespace {
 namespace Tweens = Engine::Tweens;
 
 std::shared_ptr<const Engine::EaseCurve> Curve() {
-    return std::make_shared<const Engine::EaseCurve>(UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+    return std::make_shared<const Engine::EaseCurve>(
+        UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
 }
 
 void SetAlpha(Engine::Graphic* g, float alpha) {
@@ -42,7 +43,8 @@ void EventPreparationWidgetContent::AppendFlight(Engine::Sequence& s, Engine::Re
         const Engine::Vector3 start = copy->localPosition();
         const Engine::Vector3 end = parent->InverseTransformPoint(target->position());
         const float dx = end.x - start.x, dy = end.y - start.y;
-        if (const auto arc = BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(start, end, 0.888f * std::sqrt(dx * dx + dy * dy), false)) {
+        if (const auto arc = BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(
+                start, end, 0.888f * std::sqrt(dx * dx + dy * dy), false)) {
             // The path tween moves in world space; the parent stays still meanwhile.
             std::vector<Engine::Vector3> points;
             for (const Engine::Vector3& p : arc->BezierPoints) {
@@ -95,7 +97,8 @@ void EventPreparationWidgetContent::AppendStageEnd(Engine::Sequence& s, Preparat
             s.Insert(1.0f, Tweens::Alpha(bar->CanvasGroup(), 0, 0.25f).SetEase(Engine::Ease::OutBack));
         }
         s.InsertCallback(1.25f, [bar, gift] {
-            for (Engine::Component* part : {static_cast<Engine::Component*>(bar), static_cast<Engine::Component*>(gift)}) {
+            for (Engine::Component* part :
+                 {static_cast<Engine::Component*>(bar), static_cast<Engine::Component*>(gift)}) {
                 if (part) {
                     part->gameObject()->SetActive(false);
                 }
@@ -105,12 +108,14 @@ void EventPreparationWidgetContent::AppendStageEnd(Engine::Sequence& s, Preparat
             s.Insert(1.25f, Tweens::Alpha(completed, 1, 0.3f).SetEase(Engine::Ease::OutBack));
         }
         if (checkbox) {
-            s.Insert(1.25f, Tweens::LocalScale(checkbox->transform(), 1.0f, 0.3f).SetEase(Engine::Ease::OutBack));
+            s.Insert(1.25f,
+                     Tweens::LocalScale(checkbox->transform(), 1.0f, 0.3f).SetEase(Engine::Ease::OutBack));
             s.Insert(1.25f, Tweens::Alpha(checkbox, 1, 0.3f).SetEase(Engine::Ease::OutBack));
         }
         return;
     }
-    const std::int32_t stages = static_cast<std::int32_t>(event.Segment() ? event.Segment()->RewardsInfo.size() : 0);
+    const std::int32_t stages =
+        static_cast<std::int32_t>(event.Segment() ? event.Segment()->RewardsInfo.size() : 0);
     s.InsertCallback(1.0f, [this, stages] {
         SetCounter(GetProgressText(0, _itemTargetNext));
         if (_levelsMode == LevelsMode::ScorePoints && _text) {
@@ -142,9 +147,11 @@ void EventPreparationWidgetContent::LaunchAnimation(std::function<void()> onComp
         s.Insert(0, _progress->GetProgressSequence(_itemProgressNext, 0.5f));
     }
     const std::int32_t target = _itemTarget;
-    s.Insert(0, Tweens::Value(static_cast<float>(_itemProgress), static_cast<float>(_itemProgressNext), 0.5f, [this, target](float v) {
-        SetCounter(GetProgressText(static_cast<std::int32_t>(std::lround(v)), target));
-    }));
+    s.Insert(0,
+             Tweens::Value(static_cast<float>(_itemProgress), static_cast<float>(_itemProgressNext), 0.5f,
+                           [this, target](float v) {
+                               SetCounter(GetProgressText(static_cast<std::int32_t>(std::lround(v)), target));
+                           }));
     Engine::GameObject* copy = nullptr;
     if (_isNewAwards && _giftBox) {
         Engine::Image* gift = _giftBox.Get();

@@ -24,7 +24,8 @@ class PreparationEvent;
 // The card's controller fills the button, badge and target after the kit
 // made the body; each may stay empty.
 struct EventPreparationWidgetContentData final : VaneUI::Widgets::VaneAbstractWidgetContentData {
-    EventPreparationWidgetContentData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id, std::uint32_t eventId)
+    EventPreparationWidgetContentData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
+                                      std::uint32_t eventId)
         : VaneAbstractWidgetContentData(std::move(id)), EventId(eventId) {}
 
     std::uint32_t EventId;

@@ -8,7 +8,8 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-void EventPreparationWidgetProgressBar::DescribeCopy(Engine::CopyDescription<EventPreparationWidgetProgressBar>& d) {
+void EventPreparationWidgetProgressBar::DescribeCopy(
+    Engine::CopyDescription<EventPreparationWidgetProgressBar>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&EventPreparationWidgetProgressBar::_canvasGroup)
         .Reference(&EventPreparationWidgetProgressBar::_progressBar)
@@ -36,7 +37,8 @@ Engine::Sequence EventPreparationWidgetProgressBar::GetProgressSequence(std::int
     Engine::Sequence s = Engine::Tweens::NewSequence();
     if (_progress) {
         Engine::RectTransform* fill = _progress.Get();
-        s.Append(Engine::Tweens::SizeDelta(fill, {WidthFor(points), fill->sizeDelta().y}, duration).SetEase(Engine::Ease::InOutSine));
+        s.Append(Engine::Tweens::SizeDelta(fill, {WidthFor(points), fill->sizeDelta().y}, duration)
+                     .SetEase(Engine::Ease::InOutSine));
     } else {
         s.AppendInterval(duration);
     }

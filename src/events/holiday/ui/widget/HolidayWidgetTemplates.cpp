@@ -22,7 +22,8 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-RectTransform* Box(const char* name, Engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
+RectTransform* Box(const char* name, Engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                   Vector2 position, Vector2 size) {
     RectTransform* rt = GameObject::Create(name, parent)->rectTransform();
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
@@ -47,10 +48,11 @@ Engine::TextComponent* Label(RectTransform* rt, float size, Engine::TextAlignmen
 }
 
 GameObject* BuildCard(Engine::Transform* parent) {
-    auto* card = static_cast<EventPreparationBaseWidgetController*>(VaneUI::Widgets::WidgetTemplates::StandardCard(
-        parent, false, [](GameObject& go) -> VaneUI::Widgets::VaneBaseWidgetController* {
-            return go.AddComponent<EventPreparationBaseWidgetController>();
-        }));
+    auto* card =
+        static_cast<EventPreparationBaseWidgetController*>(VaneUI::Widgets::WidgetTemplates::StandardCard(
+            parent, false, [](GameObject& go) -> VaneUI::Widgets::VaneBaseWidgetController* {
+                return go.AddComponent<EventPreparationBaseWidgetController>();
+            }));
     card->gameObject()->SetName("HolidayCard");
     RectTransform* button = card->Button->ButtonRect.Get();
     card->_buttonRectTransform = button;

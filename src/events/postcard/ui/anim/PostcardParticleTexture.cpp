@@ -2,7 +2,8 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-std::optional<PostcardParticleTexture> PostcardParticleTexture::For(float width, float height, float textureFactor) {
+std::optional<PostcardParticleTexture> PostcardParticleTexture::For(float width, float height,
+                                                                    float textureFactor) {
     if (!(textureFactor > 0)) {
         return std::nullopt;
     }

@@ -15,10 +15,13 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // between Subscribe and Unsubscribe. Main thread.
 class PostcardEventScreenDebug {
 public:
-    PostcardEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId, std::function<void()> plusOne,
-                             std::function<void()> minusOne, std::function<void()> completeAllMinusOne)
+    PostcardEventScreenDebug(Engine::RectTransform* root, std::uint32_t eventId,
+                             std::function<void()> plusOne, std::function<void()> minusOne,
+                             std::function<void()> completeAllMinusOne)
         : _panel(root, eventId,
-                 {{"+1", std::move(plusOne)}, {"-1", std::move(minusOne)}, {"+all-1", std::move(completeAllMinusOne)}},
+                 {{"+1", std::move(plusOne)},
+                  {"-1", std::move(minusOne)},
+                  {"+all-1", std::move(completeAllMinusOne)}},
                  "Postcard", true) {}
 
     void Subscribe() { _panel.Subscribe(); }

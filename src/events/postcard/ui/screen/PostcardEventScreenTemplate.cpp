@@ -1,10 +1,5 @@
 // The event screen's object tree, built in code, and its postcards and
 // cells, made at every show.
-#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
-#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
-#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
-#include "ui/elements/UIGradient.h"
-
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
@@ -16,7 +11,11 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "events/postcard/ui/viewer/PostcardCarouselDrag.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <cmath>
@@ -45,10 +44,10 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* text_ = ShrinksToFit(
-        MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(),
-                           TextAlignmentOptions::Center, text)),
-        fontSize);
+    Engine::TextComponent* text_ =
+        ShrinksToFit(MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize,
+                                        Color::white(), TextAlignmentOptions::Center, text)),
+                     fontSize);
     if (label) {
         *label = text_;
     }
@@ -111,7 +110,8 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     // The top offset of the layout holds the title and the countdown.
     // Clear of the back and info buttons on either side.
     GameObject* header = Node("Header", root->transform(), {0.26f, 1}, {0.74f, 1}, {0, 40}, {0, -26});
-    screen->_title = ShrinksToFit(MirroredBack(Label(header, 28, Color::white(), TextAlignmentOptions::Center)), 28);
+    screen->_title =
+        ShrinksToFit(MirroredBack(Label(header, 28, Color::white(), TextAlignmentOptions::Center)), 28);
     GameObject* countdown = Node("Countdown", root->transform(), {0.5f, 1}, {0.5f, 1}, {102, 32}, {0, -66});
     screen->_timer = Core::EventBannerKit::TimerChip(countdown, Chip, 16, 28);
     for (auto* text : countdown->GetComponentsInChildren<Engine::TextComponent>(true)) {
@@ -131,16 +131,16 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_particles = Confetti(win->transform());
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
-    screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable, "Play", 26,
-                               &playLabel);
+    screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable,
+                               "Play", 26, &playLabel);
     screen->_playLabel = playLabel;
     Engine::TextComponent* backLabel = nullptr;
-    screen->_back =
-        TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back", 18, &backLabel);
+    screen->_back = TextButton("BackButton", root->transform(), {0.03f, 0.95f}, {0.25f, 0.99f}, Chip, "Back",
+                               18, &backLabel);
     screen->_backLabel = backLabel;
     Engine::TextComponent* infoLabel = nullptr;
-    screen->_info =
-        TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18, &infoLabel);
+    screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18,
+                               &infoLabel);
     screen->_infoLabel = infoLabel;
     // Over everything, off until a screen that fades opens.
     GameObject* fade = Node("Fader", root->transform(), {0, 0}, {1, 1});
@@ -162,16 +162,19 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
     const auto at = static_cast<float>(stage);
     GameObject* card = Node(name.c_str(), strip, {at + 0.03f, 0.02f}, {at + 0.97f, 0.98f});
     Fill(card, state == StageState::Locked ? LockedFace : Face, true);
-    const char* stateName = state == StageState::Complete ? "Complete" : state == StageState::Locked ? "Locked" : "Playing";
+    const char* stateName = state == StageState::Complete ? "Complete"
+                            : state == StageState::Locked ? "Locked"
+                                                          : "Playing";
     GameObject* counter = Node(stateName, card->transform(), {0.1f, 0.88f}, {0.9f, 0.98f});
-    const std::string text = state == StageState::Locked ? std::string("Locked")
-                                                         : std::to_string(state == StageState::Complete ? count.Total
-                                                                                                        : count.Solved) +
-                                                               " / " + std::to_string(count.Total);
+    const std::string text =
+        state == StageState::Locked
+            ? std::string("Locked")
+            : std::to_string(state == StageState::Complete ? count.Total : count.Solved) + " / " +
+                  std::to_string(count.Total);
     MirroredBack(Label(counter, 20, Chip, TextAlignmentOptions::Center, text));
     if (state == StageState::Complete) {
-        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished, TextAlignmentOptions::Center,
-              "\xE2\x9C\x93");
+        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
+              TextAlignmentOptions::Center, "\xE2\x9C\x93");
     }
     if (Engine::RectTransform* paginator = _paginator.Get()) {
         const float width = 1.0f / static_cast<float>(_data.Stages.size());
@@ -201,15 +204,18 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
         GameObject* slot = Node(name.c_str(), grid->transform(), min, max, {-8, -8});
         // A won cell shows its tick in green; any other takes its
         // difficulty's colours: the slot's background, the face and the ring.
-        const PostcardViewerRules::CellColours colours = PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
+        const PostcardViewerRules::CellColours colours =
+            PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
         if (!complete) {
             Fill(slot, colours.Background);
         }
         Engine::TextComponent* label = nullptr;
         Engine::Button* button =
-            TextButton(complete ? "Complete" : locked ? "Locked" : "Level", slot->transform(), {0, 0}, {1, 1},
-                       complete ? Finished : colours.Main, complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24,
-                       &label);
+            TextButton(complete ? "Complete"
+                       : locked ? "Locked"
+                                : "Level",
+                       slot->transform(), {0, 0}, {1, 1}, complete ? Finished : colours.Main,
+                       complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24, &label);
         button->transform()->SetLocalScale({0.9f, 0.9f, 1});
         if (label && !complete) {
             label->SetColor(PostcardViewerRules::InkOn(colours.Main));
@@ -221,7 +227,8 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
         }
         if (!complete && !locked && cell.Progress > 1e-6F) {
             const float fill = PostcardViewerRules::RingFill(cell.Progress);
-            Fill(Node("RingBack", button->transform(), {0.1f, 0.06f}, {0.9f, 0.14f}), colours.ProgressBackground);
+            Fill(Node("RingBack", button->transform(), {0.1f, 0.06f}, {0.9f, 0.14f}),
+                 colours.ProgressBackground);
             Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), colours.Main);
         }
         _cellButtons.emplace_back(button);
@@ -230,7 +237,8 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
 }
 
 void RegisterEventScreen() {
-    Engine::TemplateRegistry::Register<PostcardEventScreenVc>(PostcardEventScreenVc::TemplateName, BuildScreen);
+    Engine::TemplateRegistry::Register<PostcardEventScreenVc>(PostcardEventScreenVc::TemplateName,
+                                                              BuildScreen);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

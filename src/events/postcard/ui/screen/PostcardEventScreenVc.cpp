@@ -1,21 +1,21 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
-#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
-#include "events/postcard/ui/screen/ILevelPreviewController.h"
-#include "engine/TemplateRegistry.h"
-#include "events/framework/ui/popups/CommonAvatarBadge.h"
-#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 
+#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
-#include "core/engine/ScreenUtils.h"
 #include "events/postcard/PostcardConstants.h"
+#include "events/postcard/ui/screen/ILevelPreviewController.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "events/postcard/ui/viewer/PostcardCarouselDrag.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
 #include "ui/windows/IWindowsManager.h"
@@ -26,7 +26,6 @@
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
-
 
 // The strip's offset for the shown postcard, in viewport widths.
 void PlaceStrip(Engine::RectTransform* strip, float shown) {
@@ -74,8 +73,9 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (PostcardScreenBackgroundGradient* background = _background.Get()) {
         background->Initialize(_data.EventId, _data.Themes);
     }
-    for (auto [label, text] : {std::pair{_title.Get(), &_data.Title}, std::pair{_backLabel.Get(), &_data.LabelBack},
-                               std::pair{_infoLabel.Get(), &_data.LabelInfo}}) {
+    for (auto [label, text] :
+         {std::pair{_title.Get(), &_data.Title}, std::pair{_backLabel.Get(), &_data.LabelBack},
+          std::pair{_infoLabel.Get(), &_data.LabelInfo}}) {
         if (label) {
             label->SetText(*text);
         }
@@ -104,7 +104,8 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         SendSelected();
         PreviewFollowsMove(false);
     }
-    _end = _data.FollowEnd ? _data.FollowEnd(WhileAlive(&PostcardEventScreenVc::OnEnded)) : Base::Subscription();
+    _end =
+        _data.FollowEnd ? _data.FollowEnd(WhileAlive(&PostcardEventScreenVc::OnEnded)) : Base::Subscription();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     if (const auto shown = _data.OnShown) {
         shown();
@@ -188,9 +189,11 @@ void PostcardEventScreenVc::SendSelected() {
     Engine::RectTransform* target = button ? button->rectTransform() : nullptr;
     Engine::Transform* ring = target ? target->Find("Ring") : nullptr;
     const bool isNew = cell.Progress <= 1e-6F;
-    Engine::RectTransform* postcard =
-        static_cast<std::size_t>(playable) < _postcards.size() ? _postcards[static_cast<std::size_t>(playable)].Get() : nullptr;
-    preview->SetData(LevelPreviewData(cell.StageIndex, cell.LevelId, cell.Difficulty, cell.Meta, target, postcard,
+    Engine::RectTransform* postcard = static_cast<std::size_t>(playable) < _postcards.size()
+                                          ? _postcards[static_cast<std::size_t>(playable)].Get()
+                                          : nullptr;
+    preview->SetData(LevelPreviewData(cell.StageIndex, cell.LevelId, cell.Difficulty, cell.Meta, target,
+                                      postcard,
                                       isNew || !ring ? target : dynamic_cast<Engine::RectTransform*>(ring),
                                       target ? target->localScale().x : 1, isNew));
 }
@@ -205,7 +208,8 @@ void PostcardEventScreenVc::MakeBadge() {
     if (_badge || !_data.BadgeTemplate) {
         return;
     }
-    Engine::GameObject* made = Engine::Instantiate(*_data.BadgeTemplate, transform(), Engine::TemplateTarget{});
+    Engine::GameObject* made =
+        Engine::Instantiate(*_data.BadgeTemplate, transform(), Engine::TemplateTarget{});
     auto* badge = made ? made->GetComponent<Core::CommonAvatarBadge>() : nullptr;
     if (!badge) {
         return;
@@ -257,13 +261,15 @@ void PostcardEventScreenVc::BuildCards() {
     _playable = -1;
     std::vector<PostcardViewerRules::StageCount> counts;
     for (const auto& cells : _data.Stages) {
-        const auto solved = std::ranges::count_if(
-            cells, [](const PostcardEventScreenData::Cell& c) { return c.State == PostcardLevelState::Complete; });
+        const auto solved = std::ranges::count_if(cells, [](const PostcardEventScreenData::Cell& c) {
+            return c.State == PostcardLevelState::Complete;
+        });
         counts.push_back({static_cast<std::size_t>(solved), cells.size()});
     }
     const auto states = PostcardViewerRules::StageStates(counts, _data.CurrentStage);
     for (std::size_t stage = 0; stage < states.size(); ++stage) {
-        Engine::RectTransform* card = BuildPostcard(strip, static_cast<int>(stage), states[stage], counts[stage]);
+        Engine::RectTransform* card =
+            BuildPostcard(strip, static_cast<int>(stage), states[stage], counts[stage]);
         _postcards.emplace_back(card);
         if (states[stage] == PostcardViewerRules::StageState::Playing && _playable < 0) {
             _playable = static_cast<int>(stage);
@@ -272,8 +278,9 @@ void PostcardEventScreenVc::BuildCards() {
     }
     if (_playable >= 0) {
         const auto& cells = _data.Stages[static_cast<std::size_t>(_playable)];
-        const auto first = std::ranges::find_if(
-            cells, [](const PostcardEventScreenData::Cell& c) { return c.State != PostcardLevelState::Complete; });
+        const auto first = std::ranges::find_if(cells, [](const PostcardEventScreenData::Cell& c) {
+            return c.State != PostcardLevelState::Complete;
+        });
         if (first != cells.end()) {
             SelectCell(static_cast<std::size_t>(first - cells.begin()));
         }
@@ -324,8 +331,10 @@ void PostcardEventScreenVc::ShowPage() {
     if (Engine::TextComponent* label = _playLabel.Get()) {
         using PostcardViewerRules::PlayLabel;
         // A complete event only steps on.
-        const int play = std::min(static_cast<int>(_data.CurrentStage), static_cast<int>(_data.Stages.size()));
-        const PlayLabel state = _data.IsComplete ? PlayLabel::GoNext : PostcardViewerRules::PlayLabelFor(_shown, play);
+        const int play =
+            std::min(static_cast<int>(_data.CurrentStage), static_cast<int>(_data.Stages.size()));
+        const PlayLabel state =
+            _data.IsComplete ? PlayLabel::GoNext : PostcardViewerRules::PlayLabelFor(_shown, play);
         label->SetText(state == PlayLabel::Current  ? _data.LabelCurrent
                        : state == PlayLabel::GoBack ? _data.LabelGoBack
                                                     : _data.LabelGoNext);
@@ -383,11 +392,14 @@ void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
         if (!button) {
             return;
         }
-        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.02F, 1.02F, 1} : Engine::Vector3{0.9F, 0.9F, 1});
+        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.02F, 1.02F, 1}
+                                                    : Engine::Vector3{0.9F, 0.9F, 1});
         // The selected cell takes the colours of its own difficulty setting.
         const std::uint32_t difficulty =
-            selected ? _data.SelectedItemDifficult : (*index < _cellDifficulties.size() ? _cellDifficulties[*index] : 0);
-        const PostcardViewerRules::CellColours colours = PostcardViewerRules::ColoursFor(_data.Difficulties, difficulty);
+            selected ? _data.SelectedItemDifficult
+                     : (*index < _cellDifficulties.size() ? _cellDifficulties[*index] : 0);
+        const PostcardViewerRules::CellColours colours =
+            PostcardViewerRules::ColoursFor(_data.Difficulties, difficulty);
         if (auto* image = button->gameObject()->GetComponent<Engine::Graphic>()) {
             image->SetColor(colours.Main);
         }
@@ -436,7 +448,8 @@ void PostcardEventScreenVc::OnPlayButtonClick() {
     if (_shown == target && !_data.IsComplete) {
         const auto play = _data.OnPlay;
         if (_selected && _data.CanPlay && play) {
-            play(PostcardEventScreenData::Cell(_data.Stages[static_cast<std::size_t>(_playable)][*_selected]));
+            play(
+                PostcardEventScreenData::Cell(_data.Stages[static_cast<std::size_t>(_playable)][*_selected]));
         }
         return;
     }

@@ -120,7 +120,8 @@ struct PostcardEventScreenData {
     // action on the popup's button and its second when it closes; false
     // when it did not open.
     bool AvatarPromotionDue = false;
-    std::function<bool(Core::CommonAvatarBadge* badge, std::function<void()> onButton, std::function<void()> onClosed)>
+    std::function<bool(Core::CommonAvatarBadge* badge, std::function<void()> onButton,
+                       std::function<void()> onClosed)>
         ShowAvatarPromotion;
     // After the window went back; true when no window was under it.
     std::function<void(bool nothingBehind)> OnBack;
@@ -206,7 +207,8 @@ private:
     // screen's size and device.
     void LayOut();
     // In the template's unit: one postcard on the strip, and its cells.
-    Engine::RectTransform* BuildPostcard(Engine::RectTransform* strip, int stage, PostcardViewerRules::StageState state,
+    Engine::RectTransform* BuildPostcard(Engine::RectTransform* strip, int stage,
+                                         PostcardViewerRules::StageState state,
                                          PostcardViewerRules::StageCount count);
     void BuildCells(Engine::RectTransform* card, const std::vector<PostcardEventScreenData::Cell>& cells);
     void ShowPage();

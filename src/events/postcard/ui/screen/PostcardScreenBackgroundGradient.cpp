@@ -5,7 +5,8 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-void PostcardScreenBackgroundGradient::DescribeCopy(Engine::CopyDescription<PostcardScreenBackgroundGradient>& d) {
+void PostcardScreenBackgroundGradient::DescribeCopy(
+    Engine::CopyDescription<PostcardScreenBackgroundGradient>& d) {
     using T = PostcardScreenBackgroundGradient;
     d.Base<Engine::Behaviour>()
         .Reference(&T::_top)

@@ -7,14 +7,15 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-PostcardScreenLayout Phone(const PostcardEventScreenDynamicConfiguratorSettings& s, float width, float height) {
+PostcardScreenLayout Phone(const PostcardEventScreenDynamicConfiguratorSettings& s, float width,
+                           float height) {
     PostcardScreenLayout layout;
     layout.CardSize = width - 2 * s.PhoneConstCardXOffset;
     // Halves go to the even neighbour.
     const float shift = std::nearbyint(height * s.PhoneDynamicBottomShiftPercent);
     float free = height - shift -
-                 (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator + s.PhoneConstButton +
-                  layout.CardSize);
+                 (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator +
+                  s.PhoneConstButton + layout.CardSize);
     free -= std::min(free, s.PhoneDynamicMiddleSpaceMax);
     const float unit = free / (s.PhoneDynamicTopSpacePercent + s.PhoneDynamicBottomSpacePercent);
     layout.CardsY = -(s.PhoneConstTopOffset + s.PhoneDynamicTopSpacePercent * unit + s.PhoneConstCardHeader);
@@ -26,7 +27,8 @@ PostcardScreenLayout Phone(const PostcardEventScreenDynamicConfiguratorSettings&
     return layout;
 }
 
-PostcardScreenLayout Tablet(const PostcardEventScreenDynamicConfiguratorSettings& s, float width, float height) {
+PostcardScreenLayout Tablet(const PostcardEventScreenDynamicConfiguratorSettings& s, float width,
+                            float height) {
     const bool landscape = width > height;
     PostcardScreenLayout layout;
     layout.CardSize = height * (landscape ? s.TabletLCardPercent : s.TabletCardPercent);
@@ -49,8 +51,9 @@ PostcardScreenLayout Tablet(const PostcardEventScreenDynamicConfiguratorSettings
 
 } // namespace
 
-PostcardScreenLayout PostcardScreenLayout::Compute(const PostcardEventScreenDynamicConfiguratorSettings& settings,
-                                                   float width, float height, bool isTablet) {
+PostcardScreenLayout
+PostcardScreenLayout::Compute(const PostcardEventScreenDynamicConfiguratorSettings& settings, float width,
+                              float height, bool isTablet) {
     return isTablet ? Tablet(settings, width, height) : Phone(settings, width, height);
 }
 

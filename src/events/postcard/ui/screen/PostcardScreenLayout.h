@@ -54,8 +54,8 @@ struct PostcardScreenLayout {
     float BadgeY = 0;
 
     // A landscape tablet is one wider than high.
-    static PostcardScreenLayout Compute(const PostcardEventScreenDynamicConfiguratorSettings& settings, float width,
-                                        float height, bool isTablet);
+    static PostcardScreenLayout Compute(const PostcardEventScreenDynamicConfiguratorSettings& settings,
+                                        float width, float height, bool isTablet);
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -15,11 +15,12 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // belong to the screen and live while it shows.
 struct LevelPreviewData {
     LevelPreviewData() = default;
-    LevelPreviewData(std::uint32_t stage, std::string levelId, std::uint32_t difficulty, std::uint32_t metadata,
-                     Engine::RectTransform* target, Engine::RectTransform* area,
+    LevelPreviewData(std::uint32_t stage, std::string levelId, std::uint32_t difficulty,
+                     std::uint32_t metadata, Engine::RectTransform* target, Engine::RectTransform* area,
                      Engine::RectTransform* additionalTarget, float scale, bool isNewLevel)
-        : LevelId(std::move(levelId)), Stage(stage), Difficulty(difficulty), Metadata(metadata), Target(target),
-          AdditionalTarget(additionalTarget), AreaRt(area), Scale(scale), IsNewLevel(isNewLevel) {}
+        : LevelId(std::move(levelId)), Stage(stage), Difficulty(difficulty), Metadata(metadata),
+          Target(target), AdditionalTarget(additionalTarget), AreaRt(area), Scale(scale),
+          IsNewLevel(isNewLevel) {}
 
     std::string LevelId;
     std::uint32_t Stage = 0;

@@ -13,13 +13,17 @@ class PostcardCarouselDrag final : public Engine::Behaviour,
                                    public Engine::IDragHandler,
                                    public Engine::IEndDragHandler {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PostcardCarouselDrag>& d) { d.Base<Engine::Behaviour>(); }
+    static void DescribeCopy(Engine::CopyDescription<PostcardCarouselDrag>& d) {
+        d.Base<Engine::Behaviour>();
+    }
 
     Base::Event<float> DragEnded;
 
     void OnBeginDrag(Engine::PointerEventData&) override {}
     void OnDrag(Engine::PointerEventData&) override {}
-    void OnEndDrag(Engine::PointerEventData& e) override { DragEnded.Invoke(e.position.x - e.pressPosition.x); }
+    void OnEndDrag(Engine::PointerEventData& e) override {
+        DragEnded.Invoke(e.position.x - e.pressPosition.x);
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

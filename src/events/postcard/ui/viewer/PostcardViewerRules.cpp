@@ -27,7 +27,8 @@ float RingFill(float value) {
     return !nearOne && value > VisualProgressLimit ? VisualProgressLimit : value;
 }
 
-GridCell GridCellSize(std::size_t cells, float inner, float spacing, float horizontalMargins, float verticalMargins) {
+GridCell GridCellSize(std::size_t cells, float inner, float spacing, float horizontalMargins,
+                      float verticalMargins) {
     if (cells == 0) {
         return {};
     }

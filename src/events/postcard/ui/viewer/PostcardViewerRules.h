@@ -28,7 +28,8 @@ struct GridCell {
     float Width = 0;
     float Height = 0;
 };
-GridCell GridCellSize(std::size_t cells, float inner, float spacing, float horizontalMargins, float verticalMargins);
+GridCell GridCellSize(std::size_t cells, float inner, float spacing, float horizontalMargins,
+                      float verticalMargins);
 
 // The play button's label by the shown postcard against the playable one.
 enum class PlayLabel : std::uint8_t { None = 0, GoNext = 1, Current = 2, GoBack = 3 };

@@ -8,8 +8,8 @@ namespace {
 using Mode = SnakesAndLaddersLeaderboardChunkMode;
 } // namespace
 
-float SnakesAndLaddersLeaderboardGeometry::StripWidth(const SnakesAndLaddersLeaderboardSizes& sizes, float parentWidth,
-                                                      bool isTablet) {
+float SnakesAndLaddersLeaderboardGeometry::StripWidth(const SnakesAndLaddersLeaderboardSizes& sizes,
+                                                      float parentWidth, bool isTablet) {
     const float width = parentWidth - 2 * sizes.MinWidthIndent;
     return isTablet ? std::min(width, sizes.MaxWidthForTablet) : width;
 }
@@ -19,8 +19,8 @@ float SnakesAndLaddersLeaderboardGeometry::NumberWidth(const SnakesAndLaddersLea
     return std::max(sizes.MinTextObjectSize, preferredWidth + 2 * sizes.TextOffset);
 }
 
-float SnakesAndLaddersLeaderboardGeometry::ChunkWidth(const SnakesAndLaddersLeaderboardSizes& sizes, Mode mode,
-                                                      float numberWidth) {
+float SnakesAndLaddersLeaderboardGeometry::ChunkWidth(const SnakesAndLaddersLeaderboardSizes& sizes,
+                                                      Mode mode, float numberWidth) {
     return std::max(mode == Mode::Single ? sizes.ChunkSizeSingle : sizes.ChunkSizeMulti, numberWidth);
 }
 
@@ -37,8 +37,9 @@ std::optional<Mode> SnakesAndLaddersLeaderboardGeometry::ModeAfter(std::uint32_t
     return std::nullopt;
 }
 
-std::vector<SnakesAndLaddersLeaderboardIconPlace> SnakesAndLaddersLeaderboardGeometry::IconPlaces(
-    std::uint32_t count, float chunkWidth, float iconWidth, float scaleStep) {
+std::vector<SnakesAndLaddersLeaderboardIconPlace>
+SnakesAndLaddersLeaderboardGeometry::IconPlaces(std::uint32_t count, float chunkWidth, float iconWidth,
+                                                float scaleStep) {
     if (count == 1) {
         return {{.X = 0.5f, .Scale = 1}};
     }
@@ -81,7 +82,8 @@ std::vector<float> SnakesAndLaddersLeaderboardGeometry::ChunkCentres(
     return centres;
 }
 
-float SnakesAndLaddersLeaderboardGeometry::FinishLineOffset(const SnakesAndLaddersLeaderboardSizes& sizes, Mode mode) {
+float SnakesAndLaddersLeaderboardGeometry::FinishLineOffset(const SnakesAndLaddersLeaderboardSizes& sizes,
+                                                            Mode mode) {
     switch (mode) {
     case Mode::Single:
         return sizes.FinishedSizeSingle;

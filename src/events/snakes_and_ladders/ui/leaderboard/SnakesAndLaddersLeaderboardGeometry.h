@@ -57,19 +57,21 @@ std::optional<SnakesAndLaddersLeaderboardChunkMode> ModeAfter(std::uint32_t coun
 
 // The icons of a chunk `chunkWidth` wide, in display order (opponents by id,
 // the user last), relative to its centre; one icon stands at 0.5.
-std::vector<SnakesAndLaddersLeaderboardIconPlace> IconPlaces(std::uint32_t count, float chunkWidth, float iconWidth,
-                                                             float scaleStep);
+std::vector<SnakesAndLaddersLeaderboardIconPlace> IconPlaces(std::uint32_t count, float chunkWidth,
+                                                             float iconWidth, float scaleStep);
 
 // The centre x of each chunk of `chunks` (non-finish chunks, in ascending
 // cell order) on a track `trackWidth` wide: gaps in proportion to the cell
 // distance, room kept on the right for the finish line and finish chunk.
 std::vector<float> ChunkCentres(const SnakesAndLaddersLeaderboardSizes& sizes, float trackWidth,
-                                std::uint32_t boardSize, std::span<const SnakesAndLaddersLeaderboardChunkSpan> chunks,
+                                std::uint32_t boardSize,
+                                std::span<const SnakesAndLaddersLeaderboardChunkSpan> chunks,
                                 std::optional<float> finishChunkWidth);
 
 // How far from the right the finish line stands for the finish chunk's mode
 // (Empty when there is none).
-float FinishLineOffset(const SnakesAndLaddersLeaderboardSizes& sizes, SnakesAndLaddersLeaderboardChunkMode mode);
+float FinishLineOffset(const SnakesAndLaddersLeaderboardSizes& sizes,
+                       SnakesAndLaddersLeaderboardChunkMode mode);
 
 } // namespace SnakesAndLaddersLeaderboardGeometry
 

@@ -24,7 +24,8 @@ Mode LaidOut(std::size_t count) {
 } // namespace
 
 SnakesAndLaddersLeaderboardModel::SnakesAndLaddersLeaderboardModel(
-    std::uint32_t boardSize, std::uint32_t userCell, std::span<const std::pair<std::uint32_t, std::uint32_t>> enemies)
+    std::uint32_t boardSize, std::uint32_t userCell,
+    std::span<const std::pair<std::uint32_t, std::uint32_t>> enemies)
     : _boardSize(boardSize) {
     for (const auto& [id, cell] : enemies) {
         _cells[id] = cell;
@@ -39,7 +40,8 @@ SnakesAndLaddersLeaderboardModel::SnakesAndLaddersLeaderboardModel(
     }
 }
 
-SnakesAndLaddersLeaderboardMove SnakesAndLaddersLeaderboardModel::Move(std::uint32_t racer, std::uint32_t newCell) {
+SnakesAndLaddersLeaderboardMove SnakesAndLaddersLeaderboardModel::Move(std::uint32_t racer,
+                                                                       std::uint32_t newCell) {
     const auto found = _cells.find(racer);
     if (found == _cells.end() || found->second == newCell) {
         return Moved::None;

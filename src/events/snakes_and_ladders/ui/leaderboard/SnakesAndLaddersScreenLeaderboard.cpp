@@ -22,7 +22,8 @@ constexpr float SlideDuration = 1.0f;
 
 } // namespace
 
-void SnakesAndLaddersScreenLeaderboard::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenLeaderboard>& d) {
+void SnakesAndLaddersScreenLeaderboard::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersScreenLeaderboard>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersScreenLeaderboard::_root)
         .Reference(&SnakesAndLaddersScreenLeaderboard::_track)
@@ -41,14 +42,15 @@ void SnakesAndLaddersScreenLeaderboard::Show(std::uint32_t boardSize, std::uint3
     if (!root || !track || boardSize == 0) {
         return;
     }
-    root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
-                                    SnakesAndLaddersLeaderboardGeometry::StripWidth(_sizes, parentWidth, isTablet));
+    root->SetSizeWithCurrentAnchors(
+        Engine::RectTransform::Axis::Horizontal,
+        SnakesAndLaddersLeaderboardGeometry::StripWidth(_sizes, parentWidth, isTablet));
     _boardSize = boardSize;
     _model.emplace(boardSize, userCell, enemies);
     const auto icon = [this, track](std::uint32_t racer, Engine::Color color) {
-        Engine::GameObject* object = UI::TemplateParts::Node(
-            racer == 0 ? "User" : ("Enemy" + std::to_string(racer)).c_str(), track, {0.5f, 0.5f}, {0.5f, 0.5f},
-            _iconSize);
+        Engine::GameObject* object =
+            UI::TemplateParts::Node(racer == 0 ? "User" : ("Enemy" + std::to_string(racer)).c_str(), track,
+                                    {0.5f, 0.5f}, {0.5f, 0.5f}, _iconSize);
         UI::TemplateParts::Fill(object, color);
         _icons[racer] = object->rectTransform();
     };
@@ -74,7 +76,8 @@ void SnakesAndLaddersScreenLeaderboard::Move(std::uint32_t racer, std::uint32_t 
         return;
     }
     auto old = _views.find(*oldCell);
-    if (moved == SnakesAndLaddersLeaderboardMove::Slid || moved == SnakesAndLaddersLeaderboardMove::SlidToFinish) {
+    if (moved == SnakesAndLaddersLeaderboardMove::Slid ||
+        moved == SnakesAndLaddersLeaderboardMove::SlidToFinish) {
         // The racer's chunk itself goes to the new cell.
         if (old != _views.end()) {
             ChunkView view = std::move(old->second);
@@ -88,8 +91,8 @@ void SnakesAndLaddersScreenLeaderboard::Move(std::uint32_t racer, std::uint32_t 
     Layout(true);
 }
 
-SnakesAndLaddersScreenLeaderboard::ChunkView& SnakesAndLaddersScreenLeaderboard::ViewOf(std::uint32_t cell,
-                                                                                       std::optional<float> startX) {
+SnakesAndLaddersScreenLeaderboard::ChunkView&
+SnakesAndLaddersScreenLeaderboard::ViewOf(std::uint32_t cell, std::optional<float> startX) {
     if (const auto found = _views.find(cell); found != _views.end()) {
         return found->second;
     }
@@ -105,7 +108,8 @@ SnakesAndLaddersScreenLeaderboard::ChunkView& SnakesAndLaddersScreenLeaderboard:
     return view;
 }
 
-float SnakesAndLaddersScreenLeaderboard::WidthOf(std::uint32_t cell, const SnakesAndLaddersLeaderboardChunkState& chunk) {
+float SnakesAndLaddersScreenLeaderboard::WidthOf(std::uint32_t cell,
+                                                 const SnakesAndLaddersLeaderboardChunkState& chunk) {
     ChunkView& view = ViewOf(cell, std::nullopt);
     Engine::TextComponent* number = view.Number.Get();
     if (cell == _boardSize || !number) {
@@ -116,7 +120,8 @@ float SnakesAndLaddersScreenLeaderboard::WidthOf(std::uint32_t cell, const Snake
     }
     number->gameObject()->SetActive(true);
     number->SetText(std::to_string(cell));
-    const float numberWidth = SnakesAndLaddersLeaderboardGeometry::NumberWidth(_sizes, number->preferredWidth());
+    const float numberWidth =
+        SnakesAndLaddersLeaderboardGeometry::NumberWidth(_sizes, number->preferredWidth());
     return SnakesAndLaddersLeaderboardGeometry::ChunkWidth(_sizes, chunk.Mode, numberWidth);
 }
 
@@ -177,10 +182,12 @@ void SnakesAndLaddersScreenLeaderboard::Layout(bool animated) {
         it = _views.erase(it);
     }
     if (Engine::RectTransform* line = _finishLine.Get()) {
-        const float x = trackWidth - SnakesAndLaddersLeaderboardGeometry::FinishLineOffset(_sizes, _model->FinishMode());
+        const float x =
+            trackWidth - SnakesAndLaddersLeaderboardGeometry::FinishLineOffset(_sizes, _model->FinishMode());
         _lineTween.Kill();
         if (animated) {
-            _lineTween = Engine::Tweens::AnchoredPositionX(line, x, MoveDuration).SetEase(AnimationCurveExt::Default());
+            _lineTween = Engine::Tweens::AnchoredPositionX(line, x, MoveDuration)
+                             .SetEase(AnimationCurveExt::Default());
             _lineTween.SetLink(gameObject());
         } else {
             line->SetAnchoredPosition({x, line->anchoredPosition().y});
@@ -188,8 +195,8 @@ void SnakesAndLaddersScreenLeaderboard::Layout(bool animated) {
     }
 }
 
-void SnakesAndLaddersScreenLeaderboard::LayoutIcons(const SnakesAndLaddersLeaderboardChunkState& chunk, ChunkView& view,
-                                                    float width, bool animated) {
+void SnakesAndLaddersScreenLeaderboard::LayoutIcons(const SnakesAndLaddersLeaderboardChunkState& chunk,
+                                                    ChunkView& view, float width, bool animated) {
     const auto count = static_cast<std::uint32_t>(chunk.Racers.size());
     if (count == 0) {
         return;

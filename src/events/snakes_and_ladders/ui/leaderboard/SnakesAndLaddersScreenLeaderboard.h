@@ -41,7 +41,8 @@ public:
 
     // `enemies`: (enemy id, cell). A strip shown again starts anew.
     void Show(std::uint32_t boardSize, std::uint32_t userCell,
-              std::span<const std::pair<std::uint32_t, std::uint32_t>> enemies, float parentWidth, bool isTablet);
+              std::span<const std::pair<std::uint32_t, std::uint32_t>> enemies, float parentWidth,
+              bool isTablet);
     // Nothing for the racer's own cell or an opponent the strip does not hold.
     void ShowUserMove(std::uint32_t newCell) { Move(0, newCell); }
     void ShowEnemyMove(std::uint32_t enemyId, std::uint32_t newCell) { Move(enemyId, newCell); }
@@ -65,7 +66,8 @@ private:
     ChunkView& ViewOf(std::uint32_t cell, std::optional<float> startX);
     float WidthOf(std::uint32_t cell, const SnakesAndLaddersLeaderboardChunkState& chunk);
     void Layout(bool animated);
-    void LayoutIcons(const SnakesAndLaddersLeaderboardChunkState& chunk, ChunkView& view, float width, bool animated);
+    void LayoutIcons(const SnakesAndLaddersLeaderboardChunkState& chunk, ChunkView& view, float width,
+                     bool animated);
     void Clear();
 
     std::uint32_t _boardSize = 0;

@@ -105,8 +105,9 @@ bool SnakesAndLaddersBoardLines::ChangesLineAt(std::uint32_t cell) const {
     return LineOf(block - 1) != LineOf(block);
 }
 
-std::vector<SnakesAndLaddersStepPlan> SnakesAndLaddersMoveSteps::Build(const SnakesAndLaddersMoveRequest& move,
-                                                                       const SnakesAndLaddersBoardLines& lines) {
+std::vector<SnakesAndLaddersStepPlan>
+SnakesAndLaddersMoveSteps::Build(const SnakesAndLaddersMoveRequest& move,
+                                 const SnakesAndLaddersBoardLines& lines) {
     std::vector<SnakesAndLaddersStepPlan> steps;
     // Two steps a cell walked and at most a dozen after the walk.
     steps.reserve(2 * static_cast<std::size_t>(std::max(move.Middle, move.Position) - move.Position) + 14);
@@ -133,8 +134,9 @@ std::vector<SnakesAndLaddersStepPlan> SnakesAndLaddersMoveSteps::Build(const Sna
     return steps;
 }
 
-SnakesAndLaddersRegistrationInfo SnakesAndLaddersSharedCells::GetRegistrationInfo(
-    std::span<const SnakesAndLaddersPieceSpot> pieces, std::size_t player, std::uint32_t cell) {
+SnakesAndLaddersRegistrationInfo
+SnakesAndLaddersSharedCells::GetRegistrationInfo(std::span<const SnakesAndLaddersPieceSpot> pieces,
+                                                 std::size_t player, std::uint32_t cell) {
     const std::uint32_t id = pieces[player].Id;
     SnakesAndLaddersRegistrationInfo info;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -149,16 +151,18 @@ SnakesAndLaddersRegistrationInfo SnakesAndLaddersSharedCells::GetRegistrationInf
     return info;
 }
 
-SnakesAndLaddersChunkPlace SnakesAndLaddersSharedCells::GetPlayerFloor(std::span<const SnakesAndLaddersPieceSpot> pieces,
-                                                                       std::size_t player, std::uint32_t cell,
-                                                                       float blockWidth, float pieceWidth) {
+SnakesAndLaddersChunkPlace
+SnakesAndLaddersSharedCells::GetPlayerFloor(std::span<const SnakesAndLaddersPieceSpot> pieces,
+                                            std::size_t player, std::uint32_t cell, float blockWidth,
+                                            float pieceWidth) {
     const SnakesAndLaddersRegistrationInfo info = GetRegistrationInfo(pieces, player, cell);
     if (info.Count == 1) {
         return {};
     }
     const float scale = std::max(1.0f - 0.1f * static_cast<float>(info.Index), 0.1f);
     const float gaps = static_cast<float>(info.Count - 1);
-    const float x = scale * pieceWidth / 2 + (blockWidth - pieceWidth) / gaps * (gaps - static_cast<float>(info.Index)) -
+    const float x = scale * pieceWidth / 2 +
+                    (blockWidth - pieceWidth) / gaps * (gaps - static_cast<float>(info.Index)) -
                     blockWidth / 2;
     return {.OffsetX = x, .Scale = scale};
 }

@@ -117,8 +117,9 @@ SnakesAndLaddersRegistrationInfo GetRegistrationInfo(std::span<const SnakesAndLa
 // The chunk's offset from the cell's floor point and its scale: a lone piece
 // stands at 0 at full size; shared, index 0's right edge meets the block's and
 // the last index's left edge the block's, each index 0.1 smaller.
-SnakesAndLaddersChunkPlace GetPlayerFloor(std::span<const SnakesAndLaddersPieceSpot> pieces, std::size_t player,
-                                          std::uint32_t cell, float blockWidth, float pieceWidth);
+SnakesAndLaddersChunkPlace GetPlayerFloor(std::span<const SnakesAndLaddersPieceSpot> pieces,
+                                          std::size_t player, std::uint32_t cell, float blockWidth,
+                                          float pieceWidth);
 
 } // namespace SnakesAndLaddersSharedCells
 

@@ -15,9 +15,13 @@ using Engine::Ease;
 using Kind = SnakesAndLaddersStepKind;
 
 // The board pieces' portal and disappearing curve.
-std::shared_ptr<const Engine::EaseCurve> PieceCurve() { return AnimationCurveExt::Default(); }
+std::shared_ptr<const Engine::EaseCurve> PieceCurve() {
+    return AnimationCurveExt::Default();
+}
 
-Engine::Vector3 Stretched(float y) { return {1, y, 1}; }
+Engine::Vector3 Stretched(float y) {
+    return {1, y, 1};
+}
 
 } // namespace
 
@@ -32,7 +36,8 @@ void SnakesAndLaddersScreenPlayer::DescribeCopy(Engine::CopyDescription<SnakesAn
 }
 
 void SnakesAndLaddersScreenPlayer::SetMoveSequence(std::vector<SnakesAndLaddersStepPlan> steps,
-                                                   std::function<void()> onPreDone, std::function<void()> onDone) {
+                                                   std::function<void()> onPreDone,
+                                                   std::function<void()> onDone) {
     _steps.assign(steps.begin(), steps.end());
     _onPreDone = std::move(onPreDone);
     _onDone = std::move(onDone);
@@ -113,7 +118,9 @@ void SnakesAndLaddersScreenPlayer::Do(const SnakesAndLaddersStepPlan& step) {
         }
         _board->UnregisterPlayerPosition(*this, true);
         Engine::Sequence sequence = Engine::Tweens::NewSequence();
-        sequence.Append(Engine::Tweens::AnchoredPosition(root, _board->LiftedPoint(c), seconds).SetEase(Ease::InSine))
+        sequence
+            .Append(
+                Engine::Tweens::AnchoredPosition(root, _board->LiftedPoint(c), seconds).SetEase(Ease::InSine))
             .Join(Engine::Tweens::LocalScale(body, {scale.x, jump ? 1.15f : 1.1f, scale.z}, seconds)
                       .SetEase(Ease::InSine));
         if (jump) {
@@ -134,7 +141,8 @@ void SnakesAndLaddersScreenPlayer::Do(const SnakesAndLaddersStepPlan& step) {
         Play(Engine::Tweens::LocalScale(body, 1, 0.2f).SetEase(Ease::OutSine));
         return;
     case Kind::Delay:
-        Play(Engine::Tweens::DelayedCall(step.Seconds, [] {}, true));
+        Play(Engine::Tweens::DelayedCall(
+            step.Seconds, [] {}, true));
         return;
     case Kind::PortalInStart:
         SetAlpha(0.5f);
@@ -146,7 +154,9 @@ void SnakesAndLaddersScreenPlayer::Do(const SnakesAndLaddersStepPlan& step) {
             _board->SoundMover(SnakesAndLaddersMoverType::Portal, 0);
         }
         Engine::Sequence sequence = Engine::Tweens::NewSequence();
-        sequence.Append(Engine::Tweens::AnchoredPositionY(root, _board->FloorPoint(c).y, 0.3f).SetEase(PieceCurve()))
+        sequence
+            .Append(
+                Engine::Tweens::AnchoredPositionY(root, _board->FloorPoint(c).y, 0.3f).SetEase(PieceCurve()))
             .Join(Engine::Tweens::LocalScale(body, 0, 0.3f).SetEase(PieceCurve()));
         if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
             sequence.Join(Engine::Tweens::Alpha(group, 0, 0.3f).SetEase(PieceCurve()));
@@ -185,7 +195,8 @@ void SnakesAndLaddersScreenPlayer::Do(const SnakesAndLaddersStepPlan& step) {
     }
 }
 
-void SnakesAndLaddersScreenPlayer::DoLanding(const SnakesAndLaddersStepPlan& step, float seconds, float squash) {
+void SnakesAndLaddersScreenPlayer::DoLanding(const SnakesAndLaddersStepPlan& step, float seconds,
+                                             float squash) {
     if (step.WithRegistration) {
         _board->RegisterPlayerPosition(*this, step.Cell, true);
     }
@@ -194,7 +205,8 @@ void SnakesAndLaddersScreenPlayer::DoLanding(const SnakesAndLaddersStepPlan& ste
     sequence
         .Append(Engine::Tweens::AnchoredPosition(_root.Get(), _board->FloorPoint(step.Cell), seconds)
                     .SetEase(Ease::OutSine))
-        .Join(Engine::Tweens::LocalScale(_animationRoot.Get(), Stretched(squash), seconds).SetEase(Ease::OutSine));
+        .Join(Engine::Tweens::LocalScale(_animationRoot.Get(), Stretched(squash), seconds)
+                  .SetEase(Ease::OutSine));
     Play(sequence, [this] {
         if (IsUser) {
             _board->SoundStep();
@@ -212,7 +224,8 @@ void SnakesAndLaddersScreenPlayer::DoPortalOut(std::uint32_t cell) {
     _board->RegisterPlayerPosition(*this, cell, true);
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence
-        .Append(Engine::Tweens::AnchoredPosition(_root.Get(), _board->FloorPoint(cell), 0.4f).SetEase(PieceCurve()))
+        .Append(Engine::Tweens::AnchoredPosition(_root.Get(), _board->FloorPoint(cell), 0.4f)
+                    .SetEase(PieceCurve()))
         .Join(Engine::Tweens::LocalScale(_animationRoot.Get(), Stretched(0.8f), 0.4f).SetEase(PieceCurve()));
     if (Engine::CanvasGroup* group = _canvasGroup.Get()) {
         sequence.Join(Engine::Tweens::Alpha(group, 1, 0.4f).SetEase(PieceCurve()));

@@ -36,7 +36,8 @@ public:
     virtual bool IsEvenLine(std::uint32_t cell) const = 0;
     // The user's cell highlight.
     virtual void SetSelection(std::uint32_t cell, bool selected, bool animated) = 0;
-    virtual void RegisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, std::uint32_t cell, bool animated) = 0;
+    virtual void RegisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, std::uint32_t cell,
+                                        bool animated) = 0;
     virtual void UnregisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, bool animated) = 0;
     // A piece that reached the last cell leaves the board; it may still run
     // its own remaining steps in the same call.

@@ -56,8 +56,10 @@ Engine::Vector2 SnakesAndLaddersScreenPlayersController::PieceSize() const {
     return {OriginalSize.x * _layout.Coefficient, OriginalSize.y * _layout.Coefficient};
 }
 
-SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece(const char* name, Engine::Color color,
-                                                                                 std::uint32_t id, std::uint32_t cell) {
+SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece(const char* name,
+                                                                                 Engine::Color color,
+                                                                                 std::uint32_t id,
+                                                                                 std::uint32_t cell) {
     using namespace UI::TemplateParts;
     Engine::RectTransform* board = _root.Get();
     const Engine::Vector2 size = PieceSize();
@@ -123,7 +125,8 @@ SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::GetEnemy(
 }
 
 void SnakesAndLaddersScreenPlayersController::MoveUser(std::uint32_t mid, std::uint32_t final,
-                                                       std::function<void()> onPreDone, std::function<void()> onDone) {
+                                                       std::function<void()> onPreDone,
+                                                       std::function<void()> onDone) {
     SnakesAndLaddersScreenPlayer* user = _user.Get();
     if (!user) {
         CallBack(onPreDone, onDone);
@@ -133,8 +136,9 @@ void SnakesAndLaddersScreenPlayersController::MoveUser(std::uint32_t mid, std::u
     MovePlayer(*user, mid, final, std::move(onPreDone), std::move(onDone));
 }
 
-void SnakesAndLaddersScreenPlayersController::MoveEnemy(std::uint32_t enemyId, std::uint32_t start, std::uint32_t mid,
-                                                        std::uint32_t final, std::function<void()> onPreDone,
+void SnakesAndLaddersScreenPlayersController::MoveEnemy(std::uint32_t enemyId, std::uint32_t start,
+                                                        std::uint32_t mid, std::uint32_t final,
+                                                        std::function<void()> onPreDone,
                                                         std::function<void()> onDone) {
     SnakesAndLaddersScreenPlayer* enemy = GetEnemy(enemyId);
     if (!enemy) {
@@ -152,8 +156,9 @@ void SnakesAndLaddersScreenPlayersController::MoveEnemy(std::uint32_t enemyId, s
     MovePlayer(*enemy, mid, final, std::move(onPreDone), std::move(onDone));
 }
 
-void SnakesAndLaddersScreenPlayersController::MovePlayer(SnakesAndLaddersScreenPlayer& player, std::uint32_t mid,
-                                                         std::uint32_t final, std::function<void()> onPreDone,
+void SnakesAndLaddersScreenPlayersController::MovePlayer(SnakesAndLaddersScreenPlayer& player,
+                                                         std::uint32_t mid, std::uint32_t final,
+                                                         std::function<void()> onPreDone,
                                                          std::function<void()> onDone) {
     SnakesAndLaddersMoveRequest move;
     move.IsUser = player.IsUser;
@@ -165,7 +170,8 @@ void SnakesAndLaddersScreenPlayersController::MovePlayer(SnakesAndLaddersScreenP
         move.MoverAtMiddle = found->second;
     }
     const SnakesAndLaddersBoardLines lines{.LineSize = _layout.LineSize, .BlocksCount = _layout.BlocksCount};
-    player.SetMoveSequence(SnakesAndLaddersMoveSteps::Build(move, lines), std::move(onPreDone), std::move(onDone));
+    player.SetMoveSequence(SnakesAndLaddersMoveSteps::Build(move, lines), std::move(onPreDone),
+                           std::move(onDone));
 }
 
 Engine::Vector2 SnakesAndLaddersScreenPlayersController::FloorPoint(std::uint32_t cell) const {
@@ -247,9 +253,8 @@ void SnakesAndLaddersScreenPlayersController::DestroyFinishedPlayer(SnakesAndLad
     // run its own end (its done callback may follow in the same call).
     Engine::GameObject* object = player.gameObject();
     object->SetActive(false);
-    Engine::Tweens::DelayedCall(0, [gone = Engine::Handle<Engine::GameObject>(object)] {
-        Engine::Object::Destroy(gone.Get());
-    });
+    Engine::Tweens::DelayedCall(
+        0, [gone = Engine::Handle<Engine::GameObject>(object)] { Engine::Object::Destroy(gone.Get()); });
 }
 
 void SnakesAndLaddersScreenPlayersController::Focus(const SnakesAndLaddersFocusPlan& focus) {

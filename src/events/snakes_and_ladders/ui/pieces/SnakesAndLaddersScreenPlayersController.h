@@ -44,11 +44,13 @@ public:
     };
     using EnemyPosition = std::pair<std::uint32_t, std::uint32_t>; // (opponent id, cell)
 
-    SnakesAndLaddersScreenPlayersController(const SnakesAndLaddersBoardLayout& layout, Engine::RectTransform* root,
-                                            const std::vector<Mover>& movers, SnakesAndLaddersPiecesServices services);
+    SnakesAndLaddersScreenPlayersController(const SnakesAndLaddersBoardLayout& layout,
+                                            Engine::RectTransform* root, const std::vector<Mover>& movers,
+                                            SnakesAndLaddersPiecesServices services);
     ~SnakesAndLaddersScreenPlayersController() override;
     SnakesAndLaddersScreenPlayersController(const SnakesAndLaddersScreenPlayersController&) = delete;
-    SnakesAndLaddersScreenPlayersController& operator=(const SnakesAndLaddersScreenPlayersController&) = delete;
+    SnakesAndLaddersScreenPlayersController&
+    operator=(const SnakesAndLaddersScreenPlayersController&) = delete;
 
     // Opponents on the last cell have finished and get no piece; the user's
     // cell is highlighted at once.
@@ -72,7 +74,8 @@ public:
     Engine::Vector2 TopPoint(std::uint32_t cell) const override;
     bool IsEvenLine(std::uint32_t cell) const override;
     void SetSelection(std::uint32_t cell, bool selected, bool animated) override;
-    void RegisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, std::uint32_t cell, bool animated) override;
+    void RegisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, std::uint32_t cell,
+                                bool animated) override;
     void UnregisterPlayerPosition(SnakesAndLaddersScreenPlayer& player, bool animated) override;
     void DestroyFinishedPlayer(SnakesAndLaddersScreenPlayer& player) override;
     void Focus(const SnakesAndLaddersFocusPlan& focus) override;

@@ -70,7 +70,8 @@ std::vector<std::shared_ptr<Engine::Sprite>> Faces(int size) {
     return faces;
 }
 
-std::vector<std::shared_ptr<Engine::Sprite>> Sheet(const std::vector<std::shared_ptr<Engine::Sprite>>& faces) {
+std::vector<std::shared_ptr<Engine::Sprite>>
+Sheet(const std::vector<std::shared_ptr<Engine::Sprite>>& faces) {
     std::vector<std::shared_ptr<Engine::Sprite>> sheet;
     if (faces.empty()) {
         return sheet;

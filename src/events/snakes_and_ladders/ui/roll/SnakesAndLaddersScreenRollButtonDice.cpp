@@ -39,7 +39,8 @@ void SnakesAndLaddersScreenRollButtonDice::Show(std::uint32_t value) {
     }
 }
 
-void SnakesAndLaddersScreenRollButtonDice::ShowAnimation(std::uint32_t value, std::function<void()> hideCounter,
+void SnakesAndLaddersScreenRollButtonDice::ShowAnimation(std::uint32_t value,
+                                                         std::function<void()> hideCounter,
                                                          std::function<void()> showCounter,
                                                          std::function<void()> onDone) {
     _sequence.Kill(true);
@@ -96,7 +97,8 @@ void SnakesAndLaddersScreenRollButtonDice::UnlockDice() {
 void SnakesAndLaddersScreenRollButtonDice::FadeTo(float alpha) {
     _lockTween.Kill();
     if (Engine::Image* image = _image.Get()) {
-        _lockTween = Engine::Tweens::Alpha(image, alpha, FadeDuration).SetEase(AnimationCurveExt::CreateCurve(0.25f, 0.1f, 0.25f, 1));
+        _lockTween = Engine::Tweens::Alpha(image, alpha, FadeDuration)
+                         .SetEase(AnimationCurveExt::CreateCurve(0.25f, 0.1f, 0.25f, 1));
         _lockTween.SetLink(gameObject());
     }
 }

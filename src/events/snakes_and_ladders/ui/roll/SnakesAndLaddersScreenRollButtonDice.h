@@ -38,8 +38,8 @@ public:
     // sides given) leaves the image as it is.
     void Show(std::uint32_t value);
     // The actions may be empty.
-    void ShowAnimation(std::uint32_t value, std::function<void()> hideCounter, std::function<void()> showCounter,
-                       std::function<void()> onDone);
+    void ShowAnimation(std::uint32_t value, std::function<void()> hideCounter,
+                       std::function<void()> showCounter, std::function<void()> onDone);
     void LockDice();
     void UnlockDice();
     bool IsRolling() const { return _sequence.IsActive(); }

@@ -29,7 +29,9 @@ void SnakesAndLaddersScreenTimer::OnShow() {
     _countdown.Start(this, _source.FinishDate ? _source.FinishDate() : 0, _source.Timers, {});
 }
 
-void SnakesAndLaddersScreenTimer::ManualHide() { _countdown.Stop(true); }
+void SnakesAndLaddersScreenTimer::ManualHide() {
+    _countdown.Stop(true);
+}
 
 void SnakesAndLaddersScreenTimer::OnHide() {
     _stateChanged.Reset();

@@ -40,13 +40,14 @@ void SnakesAndLaddersScreenScroller::FocusOn(bool isScrollable, float floorY, fl
         const float target =
             SnakesAndLaddersScrollGeometry::FocusTarget(floorY, content->rect().height, view->rect().height);
         const Engine::Handle<Engine::ScrollRect> handle = _scrollRect;
-        _tween = Engine::Tweens::Value([handle] { return handle.Get() ? handle->verticalNormalizedPosition() : 0.0f; },
-                                       [handle](float y) {
-                                           if (Engine::ScrollRect* s = handle.Get()) {
-                                               s->SetNormalizedPosition({s->horizontalNormalizedPosition(), y});
-                                           }
-                                       },
-                                       target, duration);
+        _tween = Engine::Tweens::Value(
+            [handle] { return handle.Get() ? handle->verticalNormalizedPosition() : 0.0f; },
+            [handle](float y) {
+                if (Engine::ScrollRect* s = handle.Get()) {
+                    s->SetNormalizedPosition({s->horizontalNormalizedPosition(), y});
+                }
+            },
+            target, duration);
     } else {
         _tween = Engine::Tweens::AnchoredPositionY(content, 0, duration);
     }
@@ -66,15 +67,16 @@ void SnakesAndLaddersScreenScroller::Resume(bool isScrollable, float floorY) {
     const float elapsed = Engine::Gamehost::Current().time() - _startedAt;
     const float elapsedDelay = std::min(elapsed, _delay);
     const float elapsedMain = std::max(elapsed - _delay, 0.0f);
-    const SnakesAndLaddersFocusStart start = SnakesAndLaddersScrollGeometry::Resume(_delay, elapsedDelay, elapsedMain);
+    const SnakesAndLaddersFocusStart start =
+        SnakesAndLaddersScrollGeometry::Resume(_delay, elapsedDelay, elapsedMain);
     _tween.Kill();
     const float skip = std::min(start.Skip, _duration);
     _startedAt = Engine::Gamehost::Current().time() - elapsedDelay - skip;
     const Engine::RectTransform* view = scroll->viewport() ? scroll->viewport() : scroll->rectTransform();
-    const float target = isScrollable
-                             ? SnakesAndLaddersScrollGeometry::FocusTarget(floorY, content->rect().height,
-                                                                           view->rect().height)
-                             : 0.0f;
+    const float target =
+        isScrollable
+            ? SnakesAndLaddersScrollGeometry::FocusTarget(floorY, content->rect().height, view->rect().height)
+            : 0.0f;
     // The course goes on from where it stood, eased as it was, from where the
     // new layout has put the board to where it asks for.
     const Engine::Ease ease = _ease;
@@ -82,26 +84,26 @@ void SnakesAndLaddersScreenScroller::Resume(bool isScrollable, float floorY) {
     const float eased = Engine::Eases::Evaluate(ease, from);
     auto origin = std::make_shared<std::optional<float>>();
     const Engine::Handle<Engine::ScrollRect> handle = _scrollRect;
-    _tween = Engine::Tweens::Value(from, 1, std::max(_duration - skip, 0.0f),
-                                   [handle, isScrollable, target, ease, eased, origin](float p) {
-                                       Engine::ScrollRect* s = handle.Get();
-                                       Engine::RectTransform* moved = s ? s->content() : nullptr;
-                                       if (!moved) {
-                                           return;
-                                       }
-                                       const float now = isScrollable ? s->verticalNormalizedPosition()
-                                                                      : moved->anchoredPosition().y;
-                                       if (!*origin) {
-                                           *origin = now;
-                                       }
-                                       const float share = eased >= 1 ? 1 : (Engine::Eases::Evaluate(ease, p) - eased) / (1 - eased);
-                                       const float y = **origin + (target - **origin) * share;
-                                       if (isScrollable) {
-                                           s->SetNormalizedPosition({s->horizontalNormalizedPosition(), y});
-                                       } else {
-                                           moved->SetAnchoredPosition({moved->anchoredPosition().x, y});
-                                       }
-                                   });
+    _tween = Engine::Tweens::Value(
+        from, 1, std::max(_duration - skip, 0.0f),
+        [handle, isScrollable, target, ease, eased, origin](float p) {
+            Engine::ScrollRect* s = handle.Get();
+            Engine::RectTransform* moved = s ? s->content() : nullptr;
+            if (!moved) {
+                return;
+            }
+            const float now = isScrollable ? s->verticalNormalizedPosition() : moved->anchoredPosition().y;
+            if (!*origin) {
+                *origin = now;
+            }
+            const float share = eased >= 1 ? 1 : (Engine::Eases::Evaluate(ease, p) - eased) / (1 - eased);
+            const float y = **origin + (target - **origin) * share;
+            if (isScrollable) {
+                s->SetNormalizedPosition({s->horizontalNormalizedPosition(), y});
+            } else {
+                moved->SetAnchoredPosition({moved->anchoredPosition().x, y});
+            }
+        });
     _tween.SetEase(Engine::Ease::Linear).SetDelay(start.Delay).SetLink(scroll);
     _tween.OnComplete([this] {
         _tween = {};

@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-SnakesAndLaddersScrollHeight SnakesAndLaddersScrollGeometry::Height(float board, float viewport, float minIndents) {
+SnakesAndLaddersScrollHeight SnakesAndLaddersScrollGeometry::Height(float board, float viewport,
+                                                                    float minIndents) {
     const float margin = std::max(minIndents, (viewport - board) / 2);
     const float content = board + 2 * margin;
     return {.Margin = margin, .ContentHeight = content, .IsScrollable = viewport < content};
@@ -28,7 +29,8 @@ float SnakesAndLaddersScrollGeometry::AnyOpenPosition(float floorY, float conten
     return -(additionalOffset - viewport / 2 + y);
 }
 
-SnakesAndLaddersFocusStart SnakesAndLaddersScrollGeometry::Resume(float delay, float elapsedDelay, float elapsedMain) {
+SnakesAndLaddersFocusStart SnakesAndLaddersScrollGeometry::Resume(float delay, float elapsedDelay,
+                                                                  float elapsedMain) {
     if (elapsedMain == 0 && delay != 0) {
         return {.Delay = std::max(delay - elapsedDelay, 0.0f)};
     }

@@ -10,6 +10,8 @@
 namespace Corvane::Tallyrun::Events::WaterSort::CrocoAnimationUtils {
 
 Engine::EaseCurve CreateCurve(float x1, float y1, float x2, float y2);
-inline Engine::EaseCurve CreateCurve(Engine::Vector4 v) { return CreateCurve(v.x, v.y, v.z, v.w); }
+inline Engine::EaseCurve CreateCurve(Engine::Vector4 v) {
+    return CreateCurve(v.x, v.y, v.z, v.w);
+}
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::CrocoAnimationUtils

@@ -10,17 +10,21 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-void WaterSortAnimationSpriteSequence::DescribeCopy(Engine::CopyDescription<WaterSortAnimationSpriteSequence>& d) {
+void WaterSortAnimationSpriteSequence::DescribeCopy(
+    Engine::CopyDescription<WaterSortAnimationSpriteSequence>& d) {
     d.Base<Engine::Behaviour>()
         .Field(&WaterSortAnimationSpriteSequence::_frameRate)
         .Field(&WaterSortAnimationSpriteSequence::_spriteSequence);
 }
 
-WaterSortAnimationSpriteSequence::~WaterSortAnimationSpriteSequence() { _sequence.Kill(); }
+WaterSortAnimationSpriteSequence::~WaterSortAnimationSpriteSequence() {
+    _sequence.Kill();
+}
 
-bool WaterSortAnimationSpriteSequence::Setup(Engine::Image* target, std::vector<std::shared_ptr<Engine::Sprite>> sprites,
-                                             std::vector<WaterSortAnimationSpriteSequenceCallbackSetup> callbacks,
-                                             std::function<void()> afterDone, float frameRate) {
+bool WaterSortAnimationSpriteSequence::Setup(
+    Engine::Image* target, std::vector<std::shared_ptr<Engine::Sprite>> sprites,
+    std::vector<WaterSortAnimationSpriteSequenceCallbackSetup> callbacks, std::function<void()> afterDone,
+    float frameRate) {
     std::map<std::int32_t, std::function<void()>> byFrame;
     for (WaterSortAnimationSpriteSequenceCallbackSetup& entry : callbacks) {
         if (!byFrame.emplace(entry.OnFrame, std::move(entry.Callback)).second) {
@@ -54,7 +58,8 @@ void WaterSortAnimationSpriteSequence::PlaySequence() {
                 image->SetSprite(_spriteSequence[k]);
             }
         });
-        if (const auto found = _callbacks.find(static_cast<std::int32_t>(k)); found != _callbacks.end() && found->second) {
+        if (const auto found = _callbacks.find(static_cast<std::int32_t>(k));
+            found != _callbacks.end() && found->second) {
             sequence.AppendCallback(found->second);
         }
         sequence.AppendInterval(1 / _frameRate);

@@ -39,8 +39,8 @@ public:
     // Refuses (false, reported once) a set of calls naming a frame twice,
     // keeping no part of it; a frame rate not above 0 is the default.
     bool Setup(Engine::Image* target, std::vector<std::shared_ptr<Engine::Sprite>> sprites,
-               std::vector<WaterSortAnimationSpriteSequenceCallbackSetup> callbacks, std::function<void()> afterDone,
-               float frameRate = DefaultFrameRate);
+               std::vector<WaterSortAnimationSpriteSequenceCallbackSetup> callbacks,
+               std::function<void()> afterDone, float frameRate = DefaultFrameRate);
     void PlaySequence();
     bool IsPlaying() const { return _sequence.IsActive(); }
     // The run's length in seconds.

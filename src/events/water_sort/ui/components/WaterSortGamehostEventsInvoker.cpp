@@ -4,7 +4,8 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-void WaterSortGamehostEventsInvoker::DescribeCopy(Engine::CopyDescription<WaterSortGamehostEventsInvoker>& d) {
+void WaterSortGamehostEventsInvoker::DescribeCopy(
+    Engine::CopyDescription<WaterSortGamehostEventsInvoker>& d) {
     d.Base<Engine::Behaviour>();
 }
 

@@ -18,7 +18,9 @@ void WaterSortFlaskSplashBehaviour::DescribeCopy(Engine::CopyDescription<WaterSo
         .Reference(&WaterSortFlaskSplashBehaviour::_animator);
 }
 
-void WaterSortFlaskSplashBehaviour::Awake() { ShowRoot(false); }
+void WaterSortFlaskSplashBehaviour::Awake() {
+    ShowRoot(false);
+}
 
 void WaterSortFlaskSplashBehaviour::ShowRoot(bool show) {
     if (Engine::Transform* root = _root.Get()) {
@@ -49,7 +51,7 @@ void WaterSortFlaskSplashBehaviour::Follow(const Engine::Transform& target) {
 }
 
 std::pair<Engine::Sequence, float> WaterSortFlaskSplashBehaviour::GetSplashSequence(Engine::Transform* target,
-                                                                                   Engine::Vector3 scale) {
+                                                                                    Engine::Vector3 scale) {
     const float length = _startData.GetAnimationDuration(_animator.Get());
     if (Engine::Transform* root = _root.Get()) {
         root->SetLocalScale(scale);

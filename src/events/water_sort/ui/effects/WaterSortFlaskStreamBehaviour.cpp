@@ -59,7 +59,8 @@ void WaterSortFlaskStreamBehaviour::Place(const Engine::RectTransform& startFlas
     if (direction <= 0) {
         spout.x += WorldWidth(*background) / 4;
     }
-    const Engine::Vector3 target{(top[0].x + top[2].x) / 2, (top[0].y + top[2].y) / 2, (top[0].z + top[2].z) / 2};
+    const Engine::Vector3 target{(top[0].x + top[2].x) / 2, (top[0].y + top[2].y) / 2,
+                                 (top[0].z + top[2].z) / 2};
     const float height = WorldHeight(*background);
     const Engine::Vector3 scale = parent->localScale();
     const float stretch = height > 0 ? scale.y * (spout.y - target.y) / height : scale.y;

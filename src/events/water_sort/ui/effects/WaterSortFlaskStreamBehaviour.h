@@ -44,10 +44,12 @@ public:
     // stream shows for that start phase plus `duration`.
     std::pair<Engine::Sequence, float> GetStreamSequence(Engine::RectTransform* startFlask,
                                                          Engine::RectTransform* targetTop, int direction,
-                                                         float duration, Engine::Color color, int sortingOrderOffset);
+                                                         float duration, Engine::Color color,
+                                                         int sortingOrderOffset);
     // Where the holder goes for a pour: between the spout and the target's
     // top, scaled to span the fall.
-    void Place(const Engine::RectTransform& startFlask, const Engine::RectTransform& targetTop, int direction);
+    void Place(const Engine::RectTransform& startFlask, const Engine::RectTransform& targetTop,
+               int direction);
     // The stream sprite's drawing order for the last pour.
     int SortingOrder() const { return _sortingOrder; }
 

@@ -28,7 +28,8 @@ public:
     Engine::Vector2 _defaultScale{1, 1};
 
     // Null keeps a renderer's material.
-    void Initialize(std::shared_ptr<Engine::Material> starMaterial, std::shared_ptr<Engine::Material> pointMaterial);
+    void Initialize(std::shared_ptr<Engine::Material> starMaterial,
+                    std::shared_ptr<Engine::Material> pointMaterial);
     void SetScale(float multiplier);
     // The longest start lifetime among the systems; 0 without one.
     float GetDuration() const;

@@ -94,7 +94,8 @@ Engine::RectTransform* MakeTop(Engine::RectTransform& liquid) {
 }
 
 void PlaceTop(Engine::RectTransform& top, float volume, float maxLayerSpace) {
-    const Engine::RectTransform* liquid = top.parent() ? top.parent()->gameObject()->rectTransform() : nullptr;
+    const Engine::RectTransform* liquid =
+        top.parent() ? top.parent()->gameObject()->rectTransform() : nullptr;
     const float height = liquid ? liquid->rect().height : 0;
     top.SetAnchoredPosition({0, height * maxLayerSpace * volume});
 }
@@ -123,8 +124,8 @@ WaterSortStarParticleSystemBehaviour* MakeStars(GameObject* glass) {
     return stars;
 }
 
-void AppendStopper(Engine::Sequence& sequence, GameObject* stopper, WaterSortStarParticleSystemBehaviour* stars,
-                   float scale, std::function<void()> onStars) {
+void AppendStopper(Engine::Sequence& sequence, GameObject* stopper,
+                   WaterSortStarParticleSystemBehaviour* stars, float scale, std::function<void()> onStars) {
     if (!stopper) {
         return;
     }

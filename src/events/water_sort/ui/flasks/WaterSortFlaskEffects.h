@@ -39,8 +39,8 @@ WaterSortStarParticleSystemBehaviour* MakeStars(Engine::GameObject* glass);
 // Appends to `sequence` the closing of a completed flask: its stars and
 // the full-flask sound (`onStars`), then, once the stars have run, the
 // stopper fades in as it drops from one stopper height into place.
-void AppendStopper(Engine::Sequence& sequence, Engine::GameObject* stopper, WaterSortStarParticleSystemBehaviour* stars,
-                   float scale, std::function<void()> onStars);
+void AppendStopper(Engine::Sequence& sequence, Engine::GameObject* stopper,
+                   WaterSortStarParticleSystemBehaviour* stars, float scale, std::function<void()> onStars);
 
 } // namespace WaterSortFlaskEffects
 

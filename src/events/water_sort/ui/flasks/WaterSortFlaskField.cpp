@@ -39,7 +39,6 @@ constexpr std::array<float, 5> FailRotations{-4, 3, -2, 1, 0};
 // The glass's rim and base around the layers, in units of the flask's width.
 constexpr float Rim = 0.12f;
 
-
 Color OfRgb(std::uint32_t rgb) {
     return Color::FromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                             static_cast<std::uint8_t>(rgb));
@@ -53,7 +52,8 @@ void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity
             Engine::Object::Destroy(child);
         }
     }
-    const float share = WaterSortFlaskMeshEffect::MaxLayerSpace / static_cast<float>(std::max<std::uint32_t>(capacity, 1));
+    const float share =
+        WaterSortFlaskMeshEffect::MaxLayerSpace / static_cast<float>(std::max<std::uint32_t>(capacity, 1));
     for (std::size_t i = 0; i < count; ++i) {
         const float bottom = share * static_cast<float>(i);
         Node("Layer", &liquid, {0, bottom}, {1, bottom + share});
@@ -72,8 +72,8 @@ void SetPivotInPlace(RectTransform& rect, Engine::Vector2 pivot) {
 } // namespace
 
 WaterSortFlaskField::WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay,
-                                         std::vector<std::uint32_t> palette, WaterSortFlasksLayoutSettings settings,
-                                         PlaySound playSound)
+                                         std::vector<std::uint32_t> palette,
+                                         WaterSortFlasksLayoutSettings settings, PlaySound playSound)
     : _field(field), _overlay(overlay), _palette(std::move(palette)), _settings(settings),
       _playSound(std::move(playSound)), _ease(WaterSortCurves::DefaultEase()) {
     if (field) {
@@ -90,8 +90,9 @@ WaterSortFlaskField::~WaterSortFlaskField() {
 }
 
 WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) {
-    return flask >= 0 && static_cast<std::size_t>(flask) < _views.size() ? &_views[static_cast<std::size_t>(flask)]
-                                                                          : nullptr;
+    return flask >= 0 && static_cast<std::size_t>(flask) < _views.size()
+               ? &_views[static_cast<std::size_t>(flask)]
+               : nullptr;
 }
 
 const WaterSortFlaskField::View* WaterSortFlaskField::At(int flask) const {
@@ -109,7 +110,8 @@ void WaterSortFlaskField::Play(Sounds sound) const {
     }
 }
 
-void WaterSortFlaskField::Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level, Engine::Vector2 size) {
+void WaterSortFlaskField::Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level,
+                               Engine::Vector2 size) {
     _level = std::move(level);
     RectTransform* field = _field.Get();
     if (!field || !_level) {
@@ -207,7 +209,9 @@ void WaterSortFlaskField::Subscribe(std::function<void(int)> onClick) {
     }
 }
 
-void WaterSortFlaskField::Unsubscribe() { _taps.clear(); }
+void WaterSortFlaskField::Unsubscribe() {
+    _taps.clear();
+}
 
 void WaterSortFlaskField::SetLayersAngles(std::vector<float> degrees) {
     if (!degrees.empty()) {
@@ -244,8 +248,8 @@ void WaterSortFlaskField::Lift(int flask) {
     Engine::Sequence lift = NewSequence();
     lift.SetLink(rect->gameObject());
     lift.AppendCallback([this] { Play(Sounds::WaterSortSelectFlask); });
-    lift.Append(Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y + _settings.AnimationFlaskOffset,
-                                                  MoveSeconds)
+    lift.Append(Engine::Tweens::AnchoredPositionY(
+                    rect, rect->anchoredPosition().y + _settings.AnimationFlaskOffset, MoveSeconds)
                     .SetEase(_ease));
     view->Own = lift;
 }
@@ -304,7 +308,8 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     }
     const int direction = GetDirectionForFlask(pour.To);
     const float drain = LayerSeconds * static_cast<float>(pour.Count);
-    const Engine::Vector2 above{target->Rest.x + static_cast<float>(direction) * _placement.FlaskSize.x * 0.8f,
+    const Engine::Vector2 above{target->Rest.x +
+                                    static_cast<float>(direction) * _placement.FlaskSize.x * 0.8f,
                                 target->Rest.y + _placement.FlaskSize.y * 0.35f};
     from->SetAsLastSibling();
     source->LiquidBusy = true;
@@ -321,7 +326,8 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     const std::size_t after = before - std::min(before, static_cast<std::size_t>(pour.Count));
     side.Join(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(before, direction), TiltSeconds)
                   .SetEase(_ease));
-    side.AppendCallback([this, count = pour.Count] { Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour); });
+    side.AppendCallback(
+        [this, count = pour.Count] { Play(count > 2 ? Sounds::WaterSortPour3 : Sounds::WaterSortPour); });
     side.Append(Engine::Tweens::LocalRotationZ(from, GetAngleForAnimation(after, direction), drain)
                     .SetEase(Engine::Ease::Linear));
     if (liquid) {
@@ -348,7 +354,10 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
     // The target takes its new layers at once and rises to them while the
     // source drains; its stopper waits for the full level.
     const std::size_t filled = _level ? _level->Flasks[static_cast<std::size_t>(toIndex)].Colors.size() : 0;
-    const float start = target->Liquid.Get() ? target->Liquid.Get()->VolumeOf(filled - std::min<std::size_t>(filled, pour.Count)) : 0;
+    const float start =
+        target->Liquid.Get()
+            ? target->Liquid.Get()->VolumeOf(filled - std::min<std::size_t>(filled, pour.Count))
+            : 0;
     fill.AppendCallback([this, toIndex, start] {
         Draw(toIndex);
         SetVolume(toIndex, start);
@@ -357,9 +366,10 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
         }
     });
     if (const WaterSortFlaskMeshEffect* rising = target->Liquid.Get()) {
-        fill.Append(Engine::Tweens::Value(start, rising->VolumeOf(filled), drain,
-                                          [this, toIndex](float volume) { SetVolume(toIndex, volume); })
-                        .SetEase(Engine::Ease::Linear));
+        fill.Append(
+            Engine::Tweens::Value(start, rising->VolumeOf(filled), drain, [this, toIndex](float volume) {
+                SetVolume(toIndex, volume);
+            }).SetEase(Engine::Ease::Linear));
     } else {
         fill.AppendInterval(drain);
     }
@@ -391,8 +401,8 @@ float WaterSortFlaskField::StartStream(Engine::Sequence& side, View& source, con
     if (!stream || !top || !source.Rect.Get()) {
         return 0;
     }
-    auto [sequence, start] =
-        stream->GetStreamSequence(source.Rect.Get(), top, direction, seconds, ColorOf(pour.Color), pour.SortingOffset);
+    auto [sequence, start] = stream->GetStreamSequence(source.Rect.Get(), top, direction, seconds,
+                                                       ColorOf(pour.Color), pour.SortingOffset);
     side.Insert(TiltSeconds, sequence);
     return start;
 }
@@ -424,7 +434,8 @@ void WaterSortFlaskField::AppendClosing(Engine::Sequence& fill, int flask) {
     if (!view->Stars.Get()) {
         view->Stars = WaterSortFlaskEffects::MakeStars(glass->gameObject());
     }
-    WaterSortFlaskEffects::AppendStopper(fill, view->Stopper.Get(), view->Stars.Get(), _placement.ParticleScale,
+    WaterSortFlaskEffects::AppendStopper(fill, view->Stopper.Get(), view->Stars.Get(),
+                                         _placement.ParticleScale,
                                          [this] { Play(Sounds::WaterSortFullFlask); });
 }
 

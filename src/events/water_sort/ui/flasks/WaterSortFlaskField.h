@@ -40,8 +40,9 @@ public:
 
     // `field` holds the views and `overlay` (inactive at rest) covers it
     // during a refresh; `playSound` may be empty.
-    WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay, std::vector<std::uint32_t> palette,
-                        WaterSortFlasksLayoutSettings settings, PlaySound playSound);
+    WaterSortFlaskField(Engine::RectTransform* field, Engine::Image* overlay,
+                        std::vector<std::uint32_t> palette, WaterSortFlasksLayoutSettings settings,
+                        PlaySound playSound);
     ~WaterSortFlaskField() override;
     WaterSortFlaskField(const WaterSortFlaskField&) = delete;
     WaterSortFlaskField& operator=(const WaterSortFlaskField&) = delete;
@@ -72,7 +73,8 @@ public:
     bool IsBusy(int flask) const override;
     bool IsLiquidBusy(int flask) const override;
     void Refresh() override;
-    void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint, std::function<void()> done) override;
+    void PlayFieldRefresh(float delaySeconds, std::function<void()> midpoint,
+                          std::function<void()> done) override;
     void CancelFieldRefresh() override;
     void FinishAnimations() override;
 
@@ -111,8 +113,8 @@ private:
     Engine::Color ColorOf(std::uint32_t colour) const;
     // The stream from `source` into `target`, started after the tilt;
     // answers its start phase, after which the target begins to rise.
-    float StartStream(Engine::Sequence& side, View& source, const View& target, const WaterSortPourAnimation& pour,
-                      int direction, float seconds);
+    float StartStream(Engine::Sequence& side, View& source, const View& target,
+                      const WaterSortPourAnimation& pour, int direction, float seconds);
     void AppendClosing(Engine::Sequence& fill, int flask);
     // Liquid falling onto liquid splashes where it lands, from `at` seconds.
     void AddSplash(Engine::Sequence& fill, int flask, float at, std::uint32_t colour);

@@ -19,7 +19,9 @@ using Engine::VertexHelper;
 
 constexpr int SurfaceSegments = 16;
 
-Color Lighter(Color c) { return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a}; }
+Color Lighter(Color c) {
+    return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
+}
 
 // A convex polygon of the mesh: corners in the graphic's space with their
 // texture coordinates, one colour. Each cut by an edge adds at most one
@@ -61,11 +63,11 @@ Polygon ClipEdge(const Polygon& polygon, int axis, float limit, bool keepBelow) 
 // mesh costs a few corners where a mask would cost a layer of the flask's
 // size at every redraw.
 void AddClipped(VertexHelper& vh, Polygon polygon, const Engine::Rect& r, Color color) {
-    const bool within = std::all_of(polygon.corners.begin(), polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.size),
-                                    [&r](const Corner& c) {
-                                        return c.at.x >= r.x && c.at.x <= r.x + r.width && c.at.y >= r.y &&
-                                               c.at.y <= r.y + r.height;
-                                    });
+    const bool within = std::all_of(
+        polygon.corners.begin(), polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.size),
+        [&r](const Corner& c) {
+            return c.at.x >= r.x && c.at.x <= r.x + r.width && c.at.y >= r.y && c.at.y <= r.y + r.height;
+        });
     // Most layers lie inside: only the ones reaching out are cut.
     if (!within) {
         polygon = ClipEdge(polygon, 0, r.x, false);
@@ -101,7 +103,7 @@ Polygon Surface(Vector2 origin, const WaterSortLiquidSurface& surface, float deg
         const float u = rx * std::cos(a);
         const float v = ry * std::sin(a);
         ellipse.Add({{middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y},
-                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+                     {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
     return ellipse;
 }

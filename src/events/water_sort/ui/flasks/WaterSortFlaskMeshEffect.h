@@ -34,7 +34,9 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     // Where `layers` layers rest.
-    float VolumeOf(std::size_t layers) const { return static_cast<float>(layers) / static_cast<float>(_capacity); }
+    float VolumeOf(std::size_t layers) const {
+        return static_cast<float>(layers) / static_cast<float>(_capacity);
+    }
     // How many layers show at the current volume.
     std::size_t DrawnLayerCount() const;
     // The world tilt the last mesh build used, in degrees.

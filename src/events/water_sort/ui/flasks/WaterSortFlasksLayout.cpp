@@ -13,11 +13,14 @@ Engine::Vector2 PhoneFieldSize(float parentWidth) {
     return {width, width * FieldAspectRatio};
 }
 
-WaterSortFieldPlacement Place(int count, Engine::Vector2 field, const WaterSortFlasksLayoutSettings& settings) {
+WaterSortFieldPlacement Place(int count, Engine::Vector2 field,
+                              const WaterSortFlasksLayoutSettings& settings) {
     WaterSortFieldPlacement out;
     out.FieldSize = field;
     const int slots = std::max(settings.MaxFlasksPerRow, 1);
-    const auto widthWith = [&](float spacing) { return (field.x - spacing * static_cast<float>(slots - 1)) / slots; };
+    const auto widthWith = [&](float spacing) {
+        return (field.x - spacing * static_cast<float>(slots - 1)) / slots;
+    };
     out.Spacing = settings.HorizontalSpace;
     float width = widthWith(out.Spacing);
     if (settings.MinFlaskSize.x > width) {

@@ -50,7 +50,8 @@ Engine::Vector2 PhoneFieldSize(float parentWidth);
 
 // `count` flasks on `field`: one row below `FlasksForTwoRow`, else the top
 // row takes the larger half; a short row is centred on the row's slots.
-WaterSortFieldPlacement Place(int count, Engine::Vector2 field, const WaterSortFlasksLayoutSettings& settings);
+WaterSortFieldPlacement Place(int count, Engine::Vector2 field,
+                              const WaterSortFlasksLayoutSettings& settings);
 
 } // namespace WaterSortFlasksLayout
 

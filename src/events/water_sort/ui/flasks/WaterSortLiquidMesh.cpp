@@ -24,7 +24,8 @@ struct Tilt {
 
 // The corners of layer `index` of flat height `dh` over the previous top
 // line `prev`.
-std::array<Vector2, 4> TiltedCorners(std::size_t index, float dh, const WaterSortLiquidLine& prev, const Tilt& tilt) {
+std::array<Vector2, 4> TiltedCorners(std::size_t index, float dh, const WaterSortLiquidLine& prev,
+                                     const Tilt& tilt) {
     const float w = tilt.W;
     const float t = tilt.T;
     const float area = w * dh;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr Engine::Color Shade{0, 0, 0, 0.5f};
 
-Engine::Color Clear(Engine::Color c) { return {c.r, c.g, c.b, 0}; }
+Engine::Color Clear(Engine::Color c) {
+    return {c.r, c.g, c.b, 0};
+}
 
 } // namespace
 
@@ -37,8 +39,8 @@ void WaterSortEventScreenFade::Show(bool show) {
 }
 
 Engine::Sequence WaterSortEventScreenFade::Fade(const std::string& key, int sorting, bool fromClear,
-                                                Engine::Tween tween, bool hideAtEnd, std::function<void()> onComplete,
-                                                bool setAtStart) {
+                                                Engine::Tween tween, bool hideAtEnd,
+                                                std::function<void()> onComplete, bool setAtStart) {
     const Engine::Color c = ColorOf(key);
     const Engine::Handle<WaterSortEventScreenFade> self(this);
     const auto prepare = [self, sorting, start = fromClear ? Clear(c) : c] {

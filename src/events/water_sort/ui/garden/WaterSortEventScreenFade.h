@@ -47,8 +47,8 @@ public:
 
 private:
     Engine::Color ColorOf(const std::string& key) const;
-    Engine::Sequence Fade(const std::string& key, int sorting, bool fromClear, Engine::Tween tween, bool hideAtEnd,
-                          std::function<void()> onComplete, bool setAtStart);
+    Engine::Sequence Fade(const std::string& key, int sorting, bool fromClear, Engine::Tween tween,
+                          bool hideAtEnd, std::function<void()> onComplete, bool setAtStart);
     void Show(bool show);
 };
 

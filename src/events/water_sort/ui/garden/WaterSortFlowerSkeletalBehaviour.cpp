@@ -24,7 +24,8 @@ constexpr float EffectSeconds = 0.3f;
 
 } // namespace
 
-void WaterSortFlowerSkeletalBehaviour::DescribeCopy(Engine::CopyDescription<WaterSortFlowerSkeletalBehaviour>& d) {
+void WaterSortFlowerSkeletalBehaviour::DescribeCopy(
+    Engine::CopyDescription<WaterSortFlowerSkeletalBehaviour>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&WaterSortFlowerSkeletalBehaviour::_parent)
         .Reference(&WaterSortFlowerSkeletalBehaviour::_internalParent)
@@ -61,7 +62,9 @@ Engine::KeyframeAnimator* WaterSortFlowerSkeletalBehaviour::Animator() const {
 
 void WaterSortFlowerSkeletalBehaviour::CreateInstance() {
     Engine::RectTransform* holder = _internalParent.Get();
-    const auto view = _settings.FlowerTemplates.empty() ? nullptr : Engine::TemplateRegistry::Find(_settings.FlowerTemplates);
+    const auto view = _settings.FlowerTemplates.empty()
+                          ? nullptr
+                          : Engine::TemplateRegistry::Find(_settings.FlowerTemplates);
     if (_instance.Get() || !holder || !view) {
         return;
     }
@@ -83,7 +86,8 @@ void WaterSortFlowerSkeletalBehaviour::Place() {
     }
     // The same shift every time: placing again never drifts.
     flower->SetAnchoredPosition({_settings.FlowerOffsetX, _settings.FlowerOffsetY});
-    const float scale = std::min(holder->rect().width / flower->rect().width, holder->rect().height / flower->rect().height);
+    const float scale =
+        std::min(holder->rect().width / flower->rect().width, holder->rect().height / flower->rect().height);
     flower->SetLocalScale({scale, scale, 1});
 }
 
@@ -97,7 +101,8 @@ void WaterSortFlowerSkeletalBehaviour::AnimateIdleFlower() {
     _instance = {};
     CreateInstance();
     if (Engine::KeyframeAnimator* animator = Animator()) {
-        animator->SetAnimation(0, WaterSortGardenRules::GetAnimationName(Stage(), FlowerAnimationType::Idle), true);
+        animator->SetAnimation(0, WaterSortGardenRules::GetAnimationName(Stage(), FlowerAnimationType::Idle),
+                               true);
     }
 }
 
@@ -166,13 +171,17 @@ void WaterSortFlowerSkeletalBehaviour::ShowRaysAndGlow(Engine::Sequence& sequenc
         group->gameObject()->SetActive(true);
     }
     glow->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    sequence.Insert(_settings.PauseBeforeRaysEffect, Engine::Tweens::Alpha(rays, 1, EffectSeconds).SetEase(ease));
-    sequence.Insert(_settings.PauseBeforeGlowEffect, Engine::Tweens::Alpha(glow, 1, EffectSeconds).SetEase(ease));
+    sequence.Insert(_settings.PauseBeforeRaysEffect,
+                    Engine::Tweens::Alpha(rays, 1, EffectSeconds).SetEase(ease));
     sequence.Insert(_settings.PauseBeforeGlowEffect,
-                    Engine::Tweens::LocalScale(glow->transform(), Engine::Vector3{1.5f, 1.5f, 1}, EffectSeconds)
-                        .SetEase(ease));
-    sequence.Insert(_settings.PauseBeforeGlowEffect + EffectSeconds,
-                    Engine::Tweens::LocalScale(glow->transform(), Engine::Vector3{1, 1, 1}, EffectSeconds).SetEase(ease));
+                    Engine::Tweens::Alpha(glow, 1, EffectSeconds).SetEase(ease));
+    sequence.Insert(
+        _settings.PauseBeforeGlowEffect,
+        Engine::Tweens::LocalScale(glow->transform(), Engine::Vector3{1.5f, 1.5f, 1}, EffectSeconds)
+            .SetEase(ease));
+    sequence.Insert(
+        _settings.PauseBeforeGlowEffect + EffectSeconds,
+        Engine::Tweens::LocalScale(glow->transform(), Engine::Vector3{1, 1, 1}, EffectSeconds).SetEase(ease));
 }
 
 Engine::Routine WaterSortFlowerSkeletalBehaviour::PlaceAgain() {

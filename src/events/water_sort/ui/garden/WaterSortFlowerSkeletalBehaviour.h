@@ -44,7 +44,8 @@ public:
     Engine::Handle<Engine::RectTransform> _glowAndRaysPositionRect;
 
     // `progress` is asked afresh at each use; empty: stage 0.
-    void Initialize(std::function<WaterSortFlowerProgress()> progress, WaterSortEventScreenFlowerSettings settings);
+    void Initialize(std::function<WaterSortFlowerProgress()> progress,
+                    WaterSortEventScreenFlowerSettings settings);
     std::uint32_t Stage() const;
     // Remakes the flower and loops the idle of the current stage.
     void AnimateIdleFlower();

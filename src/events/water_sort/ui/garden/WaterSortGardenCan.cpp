@@ -34,8 +34,8 @@ Engine::Handle<Engine::Transform> Point(GameObject* garden, const char* name, Ve
     return Node(name, garden->transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, at)->transform();
 }
 
-WaterSortTweenStep Step(Engine::Handle<Engine::Transform> from, Engine::Handle<Engine::Transform> to, float seconds,
-                        float pause = 0) {
+WaterSortTweenStep Step(Engine::Handle<Engine::Transform> from, Engine::Handle<Engine::Transform> to,
+                        float seconds, float pause = 0) {
     WaterSortTweenStep step;
     step.startPoint = from;
     step.endPoint = to;
@@ -97,8 +97,8 @@ void BuildGauge(WaterSortWateringCanSkeletalBehaviour* can, GameObject* garden) 
     fill->rectTransform()->SetPivot({0.5f, 0});
     Fill(fill, Water);
     can->_progressBar = fill->rectTransform();
-    can->_progressText = Label(Node("Levels", gauge->transform(), {0.5f, 0}, {0.5f, 0}, {60, 18}, {0, -12}), 12,
-                               UI::TemplateParts::Palette::Ink, Engine::TextAlignmentOptions::Center);
+    can->_progressText = Label(Node("Levels", gauge->transform(), {0.5f, 0}, {0.5f, 0}, {60, 18}, {0, -12}),
+                               12, UI::TemplateParts::Palette::Ink, Engine::TextAlignmentOptions::Center);
 }
 
 WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {
@@ -114,7 +114,8 @@ WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {
 
 } // namespace
 
-WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height, int stages) {
+WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height,
+                           int stages) {
     WaterSortGardenViews views;
     views.Fade = BuildFade(screen);
     GameObject* garden = Node("Garden", parent, {0, 1}, {1, 1}, {0, height}, {0, -top - height / 2});
@@ -128,7 +129,8 @@ WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen,
     GameObject* stars = Node("Stars", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     auto* burst = stars->AddComponent<WaterSortStarParticleSystemBehaviour>();
     burst->_parent = stars->transform();
-    burst->_particles = {Burst(Node("Burst", stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}), Star, 14, 0.8f, 60)};
+    burst->_particles = {
+        Burst(Node("Burst", stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}), Star, 14, 0.8f, 60)};
     stars->SetActive(false);
     can->_particlesParent = stars;
     can->_particles = burst;

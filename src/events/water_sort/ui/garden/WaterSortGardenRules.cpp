@@ -13,8 +13,10 @@ std::uint32_t FlowerStage(std::uint32_t currentStage, bool complete) {
 
 std::string GetAnimationName(std::uint32_t stage, FlowerAnimationType animationType) {
     switch (animationType) {
-    case FlowerAnimationType::Idle: return fmt::format("flow{:02}idle", stage);
-    case FlowerAnimationType::Grow: return fmt::format("flow{:02}grow{:02}", stage, stage + 1);
+    case FlowerAnimationType::Idle:
+        return fmt::format("flow{:02}idle", stage);
+    case FlowerAnimationType::Grow:
+        return fmt::format("flow{:02}grow{:02}", stage, stage + 1);
     }
     throw Base::ArgumentOutOfRangeException("animationType");
 }

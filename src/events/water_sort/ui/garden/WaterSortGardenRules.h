@@ -47,16 +47,16 @@ struct SquashStep {
 };
 // The fill-in leaves the gauge at 1.5; the fill-out brings it back to 1.
 inline constexpr std::array<SquashStep, 7> FillingUpIn{{{1.16323f, 0.86984f, 5},
-                                                         {0.95516f, 1.23714f, 3},
-                                                         {1, 1, 4},
-                                                         {1.39038f, 1.5f, 6, SquashEase::OutCubic},
-                                                         {1.5f, 1.5f, 7},
-                                                         {1.45f, 1.45f, 2},
-                                                         {1.5f, 1.5f, 3}}};
+                                                        {0.95516f, 1.23714f, 3},
+                                                        {1, 1, 4},
+                                                        {1.39038f, 1.5f, 6, SquashEase::OutCubic},
+                                                        {1.5f, 1.5f, 7},
+                                                        {1.45f, 1.45f, 2},
+                                                        {1.5f, 1.5f, 3}}};
 inline constexpr std::array<SquashStep, 5> FillingUpOut{{{2.12241f, 1.18421f, 5},
-                                                          {1.49393f, 1.98786f, 4},
-                                                          {0.92511f, 1.11981f, 14},
-                                                          {1.15229f, 0.79545f, 4},
-                                                          {1, 1, 3}}};
+                                                         {1.49393f, 1.98786f, 4},
+                                                         {0.92511f, 1.11981f, 14},
+                                                         {1.15229f, 0.79545f, 4},
+                                                         {1, 1, 3}}};
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortGardenRules

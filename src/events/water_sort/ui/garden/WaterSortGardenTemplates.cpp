@@ -84,7 +84,8 @@ std::shared_ptr<Engine::AnimationClip> FlowerClip(const std::string& name, int f
 GameObject* BuildFlower(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("Flower", parent);
     root->rectTransform()->SetSizeDelta({FlowerWidth, FlowerHeight});
-    GameObject* stem = Node("Stem", root->transform(), {0.5f, 0}, {0.5f, 0}, {8, FlowerHeight - 30}, {0, (FlowerHeight - 30) / 2});
+    GameObject* stem = Node("Stem", root->transform(), {0.5f, 0}, {0.5f, 0}, {8, FlowerHeight - 30},
+                            {0, (FlowerHeight - 30) / 2});
     stem->rectTransform()->SetPivot({0.5f, 0});
     stem->rectTransform()->SetAnchoredPosition({0, 0});
     Fill(stem, Leaf);
@@ -94,12 +95,13 @@ GameObject* BuildFlower(Engine::Transform* parent) {
     Fill(Node("Heart", bloom->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 16}), Heart);
     auto* animator = root->AddComponent<Engine::KeyframeAnimator>();
     for (int stage = 0; stage <= FlowerStages; ++stage) {
-        animator->AddClip(FlowerClip(Rules::GetAnimationName(static_cast<std::uint32_t>(stage), Rules::FlowerAnimationType::Idle),
-                                     stage, stage, IdleSeconds));
+        animator->AddClip(FlowerClip(
+            Rules::GetAnimationName(static_cast<std::uint32_t>(stage), Rules::FlowerAnimationType::Idle),
+            stage, stage, IdleSeconds));
         if (stage < FlowerStages) {
             animator->AddClip(FlowerClip(
-                Rules::GetAnimationName(static_cast<std::uint32_t>(stage), Rules::FlowerAnimationType::Grow), stage,
-                stage + 1, GrowSeconds));
+                Rules::GetAnimationName(static_cast<std::uint32_t>(stage), Rules::FlowerAnimationType::Grow),
+                stage, stage + 1, GrowSeconds));
         }
     }
     animator->SetAnimation(0, Rules::GetAnimationName(0, Rules::FlowerAnimationType::Idle), true);
@@ -125,18 +127,20 @@ WaterSortFlowerSkeletalBehaviour* BuildPot(GameObject* garden) {
     flower->_raysParent = rays->AddComponent<Engine::CanvasGroup>();
     glow->SetActive(false);
     rays->SetActive(false);
-    flower->_glowAndRaysPositionRect = Node("GlowPlace", place->transform(), {0.5f, 0.6f}, {0.5f, 0.6f})->rectTransform();
+    flower->_glowAndRaysPositionRect =
+        Node("GlowPlace", place->transform(), {0.5f, 0.6f}, {0.5f, 0.6f})->rectTransform();
     Fill(Node("Base", place->transform(), {0.5f, 0}, {0.5f, 0}, {70, 46}, {0, 23}), Soil);
-    flower->_internalParent =
-        Node("FlowerHolder", place->transform(), {0.5f, 0}, {0.5f, 0}, {FlowerWidth, FlowerHeight}, {0, 46 + FlowerHeight / 2})
-            ->rectTransform();
+    flower->_internalParent = Node("FlowerHolder", place->transform(), {0.5f, 0}, {0.5f, 0},
+                                   {FlowerWidth, FlowerHeight}, {0, 46 + FlowerHeight / 2})
+                                  ->rectTransform();
     return flower;
 }
 
 WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
     auto* ruler = garden->AddComponent<WaterSortRulerBehaviour>();
     constexpr float Height = 150;
-    GameObject* back = Node("Ruler", garden->transform(), {0.5f, 0}, {0.5f, 0}, {12, Height}, {88, 14 + Height / 2});
+    GameObject* back =
+        Node("Ruler", garden->transform(), {0.5f, 0}, {0.5f, 0}, {12, Height}, {88, 14 + Height / 2});
     Fill(back, RulerWood);
     ruler->_rulerBackground = back->rectTransform();
     GameObject* bar = Node("Progress", back->transform(), {0, 0}, {1, 1});
@@ -152,8 +156,9 @@ WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
         GameObject* mark = Node("Mark", scale->transform(), {0, 0}, {0, 0}, {18, 2}, {6, y});
         Fill(mark, UI::TemplateParts::Palette::Ink);
         ruler->_rulerScaleMarksImages.push_back(mark->rectTransform());
-        ruler->_rulerScaleMarksTexts.push_back(Label(Node("Number", mark->transform(), {0, 0.5f}, {0, 0.5f}, {24, 14}, {-14, 0}),
-                                                     10, UI::TemplateParts::Palette::Muted, Engine::TextAlignmentOptions::Right));
+        ruler->_rulerScaleMarksTexts.push_back(
+            Label(Node("Number", mark->transform(), {0, 0.5f}, {0, 0.5f}, {24, 14}, {-14, 0}), 10,
+                  UI::TemplateParts::Palette::Muted, Engine::TextAlignmentOptions::Right));
     }
     GameObject* line = Node("Line", back->transform(), {0.5f, 0}, {0.5f, 0}, {22, 3});
     Fill(line, Water);
@@ -168,6 +173,8 @@ WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
     return ruler;
 }
 
-void RegisterFlower() { Engine::TemplateRegistry::Register(FlowerTemplateName, BuildFlower); }
+void RegisterFlower() {
+    Engine::TemplateRegistry::Register(FlowerTemplateName, BuildFlower);
+}
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortGardenTemplates

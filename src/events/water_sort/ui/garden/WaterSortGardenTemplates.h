@@ -32,7 +32,8 @@ inline constexpr int FlowerStages = 5;
 
 // The garden as a strip `height` tall at the top of `parent`, the ruler with
 // `stages` marks; the overlay covers `screen`.
-WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height, int stages);
+WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height,
+                           int stages);
 void RegisterFlower();
 // The pot and the flower's place, and the ruler (`stages` marks), on `garden`.
 WaterSortFlowerSkeletalBehaviour* BuildPot(Engine::GameObject* garden);

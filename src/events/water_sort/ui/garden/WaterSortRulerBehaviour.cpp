@@ -1,12 +1,12 @@
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 
-#include "events/water_sort/ui/WaterSortCurves.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "events/water_sort/ui/WaterSortCurves.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,9 @@ void WaterSortRulerBehaviour::DescribeCopy(Engine::CopyDescription<WaterSortRule
         .Field(&WaterSortRulerBehaviour::_stageTextOffsets);
 }
 
-WaterSortRulerBehaviour::~WaterSortRulerBehaviour() { _sequence.Kill(); }
+WaterSortRulerBehaviour::~WaterSortRulerBehaviour() {
+    _sequence.Kill();
+}
 
 float WaterSortRulerBehaviour::Height() const {
     const Engine::RectTransform* ruler = _rulerBackground.Get();

@@ -53,7 +53,8 @@ public:
     float _stageTextOffsets = 16;
 
     // `stages`: the sequence index at which each stage ends.
-    void Initialize(std::vector<std::uint32_t> stages, std::uint32_t currentStage, WaterSortGardenTexts texts);
+    void Initialize(std::vector<std::uint32_t> stages, std::uint32_t currentStage,
+                    WaterSortGardenTexts texts);
     bool IsInitialized() const { return !_stages.empty(); }
     void UpdateValue(std::uint32_t currentStage);
     // From the previous stage's mark (empty for stage 1; the last mark when

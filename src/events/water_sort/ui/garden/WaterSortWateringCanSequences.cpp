@@ -1,7 +1,5 @@
 // The watering can's sequences of a won level: the gauge's fill under the
 // darkened screen, then either its emptying or the watering of the flower.
-#include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
-
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,6 +9,7 @@
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
+#include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "events/water_sort/ui/tween/WaterSortTweenSequence.h"
 
 #include <memory>
@@ -25,8 +24,9 @@ constexpr float StarScalePhone = 1.4f;
 } // namespace
 
 Engine::Sequence WaterSortWateringCanSkeletalBehaviour::GetProgressBarAnimationSequence(
-    std::uint32_t current, std::uint32_t required, std::uint32_t start, std::function<void()> onUpdateWaterCanProgressBar,
-    std::function<void()> showInterstitial, bool stageCompleted, bool eventCompleted, std::uint32_t stage) {
+    std::uint32_t current, std::uint32_t required, std::uint32_t start,
+    std::function<void()> onUpdateWaterCanProgressBar, std::function<void()> showInterstitial,
+    bool stageCompleted, bool eventCompleted, std::uint32_t stage) {
     const Engine::Handle<WaterSortWateringCanSkeletalBehaviour> self(this);
     const auto ease = WaterSortCurves::DefaultEase();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
@@ -126,7 +126,8 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::WateringFlowerAnimation(
     sequence.InsertCallback(soundAt, [self, requested, eventCompleted, showInterstitial] {
         *requested = true;
         if (WaterSortWateringCanSkeletalBehaviour* can = self.Get()) {
-            can->Play(eventCompleted ? Sounds::WaterSortFinalFlowerGrow : Sounds::WaterSortFlowerGrow, showInterstitial);
+            can->Play(eventCompleted ? Sounds::WaterSortFinalFlowerGrow : Sounds::WaterSortFlowerGrow,
+                      showInterstitial);
         } else if (showInterstitial) {
             showInterstitial();
         }

@@ -62,7 +62,9 @@ void WaterSortWateringCanSkeletalBehaviour::Start() {
     }
 }
 
-void WaterSortWateringCanSkeletalBehaviour::OnDestroy() { _isDestroyed = true; }
+void WaterSortWateringCanSkeletalBehaviour::OnDestroy() {
+    _isDestroyed = true;
+}
 
 void WaterSortWateringCanSkeletalBehaviour::Play(Sounds sound, std::function<void()> onFinished) const {
     if (_services.PlaySound) {
@@ -85,9 +87,10 @@ void WaterSortWateringCanSkeletalBehaviour::SetFill(float height) {
 }
 
 float WaterSortWateringCanSkeletalBehaviour::HeightFor(std::int64_t count, std::uint32_t required,
-                                                        std::uint32_t start) const {
+                                                       std::uint32_t start) const {
     const Engine::RectTransform* frame = _progressBarParent.Get();
-    return Rules::GaugeFillHeight(count, required, start, frame ? frame->rect().height : 0, _progressBarMinValue);
+    return Rules::GaugeFillHeight(count, required, start, frame ? frame->rect().height : 0,
+                                  _progressBarMinValue);
 }
 
 void WaterSortWateringCanSkeletalBehaviour::UpdateProgress(std::uint32_t current, std::uint32_t required,
@@ -102,8 +105,8 @@ void WaterSortWateringCanSkeletalBehaviour::UpdateProgress(std::uint32_t current
 }
 
 Engine::Sequence WaterSortWateringCanSkeletalBehaviour::UpdateProgressAnimated(std::uint32_t current,
-                                                                              std::uint32_t required,
-                                                                              std::uint32_t start) {
+                                                                               std::uint32_t required,
+                                                                               std::uint32_t start) {
     const Engine::Handle<WaterSortWateringCanSkeletalBehaviour> self(this);
     const float from = HeightFor(static_cast<std::int64_t>(current) - start - 1, required, start);
     const float to = HeightFor(static_cast<std::int64_t>(current) - start, required, start);
@@ -125,7 +128,8 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::UpdateProgressAnimated(s
                     }).SetEase(WaterSortCurves::DefaultEase()));
     sequence.AppendCallback([self, current, required] {
         WaterSortWateringCanSkeletalBehaviour* can = self.Get();
-        if (Engine::TextComponent* text = can ? can->_progressText.Get() : nullptr; text && can->_services.Texts.Levels) {
+        if (Engine::TextComponent* text = can ? can->_progressText.Get() : nullptr;
+            text && can->_services.Texts.Levels) {
             text->SetText(can->_services.Texts.Levels(current, required));
         }
     });
@@ -155,8 +159,12 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::Squash(bool in) {
     return sequence;
 }
 
-Engine::Sequence WaterSortWateringCanSkeletalBehaviour::FillingUpInProgressBar() { return Squash(true); }
-Engine::Sequence WaterSortWateringCanSkeletalBehaviour::FillingUpOutProgressBar() { return Squash(false); }
+Engine::Sequence WaterSortWateringCanSkeletalBehaviour::FillingUpInProgressBar() {
+    return Squash(true);
+}
+Engine::Sequence WaterSortWateringCanSkeletalBehaviour::FillingUpOutProgressBar() {
+    return Squash(false);
+}
 
 Engine::Sequence WaterSortWateringCanSkeletalBehaviour::CanAnimation(const char* name) {
     WaterSortTweenSequence* can = _wateringCan.Get();

@@ -74,7 +74,8 @@ public:
     // The gauge at rest.
     void UpdateProgress(std::uint32_t current, std::uint32_t required, std::uint32_t start);
     // The gauge from one level fewer to `current` over 0.3 s, with its sounds.
-    Engine::Sequence UpdateProgressAnimated(std::uint32_t current, std::uint32_t required, std::uint32_t start);
+    Engine::Sequence UpdateProgressAnimated(std::uint32_t current, std::uint32_t required,
+                                            std::uint32_t start);
     Engine::Sequence FillingUpInProgressBar();
     Engine::Sequence FillingUpOutProgressBar();
     // One won level: the can fills its gauge under the darkened screen;
@@ -82,10 +83,12 @@ public:
     // `onUpdateWaterCanProgressBar` redraws the gauge at rest;
     // `showInterstitial` is called once, at the latest when the sequence
     // ends.
-    Engine::Sequence GetProgressBarAnimationSequence(std::uint32_t current, std::uint32_t required, std::uint32_t start,
+    Engine::Sequence GetProgressBarAnimationSequence(std::uint32_t current, std::uint32_t required,
+                                                     std::uint32_t start,
                                                      std::function<void()> onUpdateWaterCanProgressBar,
-                                                     std::function<void()> showInterstitial, bool stageCompleted,
-                                                     bool eventCompleted, std::uint32_t stage);
+                                                     std::function<void()> showInterstitial,
+                                                     bool stageCompleted, bool eventCompleted,
+                                                     std::uint32_t stage);
     Engine::Sequence WateringFlowerAnimation(bool eventCompleted, std::uint32_t stage,
                                              std::function<void()> onUpdateWaterCanProgressBar,
                                              std::function<void()> showInterstitial);

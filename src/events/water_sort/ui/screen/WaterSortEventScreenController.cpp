@@ -41,15 +41,18 @@ constexpr Color Sky = Color::FromBytes(0xE8, 0xF4, 0xFC);
 constexpr Color Deep = Color::FromBytes(0x1F, 0x5F, 0xB8);
 constexpr Color Clear = Color(1, 1, 1, 0);
 // Below the header and the garden.
-constexpr float FieldTop = WaterSortEventScreenController::GardenTop + WaterSortEventScreenController::GardenHeight +
-                         WaterSortEventScreenController::FieldGap;
+constexpr float FieldTop = WaterSortEventScreenController::GardenTop +
+                           WaterSortEventScreenController::GardenHeight +
+                           WaterSortEventScreenController::FieldGap;
 // The screen's width before its first layout.
 constexpr float DefaultWidth = 375;
 
 Engine::Button* HeaderButton(const char* name, Engine::Transform* header, float x, const char* glyph) {
-    GameObject* node = Node(name, header, {x < 0 ? 1.0f : 0.0f, 0.5f}, {x < 0 ? 1.0f : 0.0f, 0.5f}, {48, 48}, {x, 0});
+    GameObject* node =
+        Node(name, header, {x < 0 ? 1.0f : 0.0f, 0.5f}, {x < 0 ? 1.0f : 0.0f, 0.5f}, {48, 48}, {x, 0});
     Fill(node, Color(1, 1, 1, 0.15f), true);
-    Label(Node("Glyph", node->transform(), {0, 0}, {1, 1}), 28, Color::white(), TextAlignmentOptions::Center, glyph);
+    Label(Node("Glyph", node->transform(), {0, 0}, {1, 1}), 28, Color::white(), TextAlignmentOptions::Center,
+          glyph);
     auto* button = node->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     return button;
@@ -66,16 +69,17 @@ WaterSortEventScreenCurrencyConfigurator* BuildCounter(Engine::Transform* parent
     counter->_root = moves->rectTransform();
     counter->_button = moves->AddComponent<Engine::Button>();
     const float left = counter->_layout.OffsetLeft;
-    counter->_icon = Fill(Node("Icon", moves->transform(), {0, 0.5f}, {0, 0.5f}, {Icon, Icon}, {left + Icon / 2, 0}),
-                          Deep);
-    Engine::TextComponent* text = Label(Node("Text", moves->transform(), {0, 0}, {0, 1}, {30, 0},
-                                             {left + Icon + counter->_layout.Space, 0}),
-                                        20, Palette::Ink, TextAlignmentOptions::Left);
+    counter->_icon = Fill(
+        Node("Icon", moves->transform(), {0, 0.5f}, {0, 0.5f}, {Icon, Icon}, {left + Icon / 2, 0}), Deep);
+    Engine::TextComponent* text = Label(
+        Node("Text", moves->transform(), {0, 0}, {0, 1}, {30, 0}, {left + Icon + counter->_layout.Space, 0}),
+        20, Palette::Ink, TextAlignmentOptions::Left);
     text->rectTransform()->SetPivot({0, 0.5f});
     counter->_text = text;
     GameObject* badge = Node("AdBadge", moves->transform(), {1, 0.5f}, {1, 0.5f}, {30, 24}, {-19, 0});
     Fill(badge, Palette::Gold);
-    Label(Node("Label", badge->transform(), {0, 0}, {1, 1}), 12, Palette::Ink, TextAlignmentOptions::Center, "AD");
+    Label(Node("Label", badge->transform(), {0, 0}, {1, 1}), 12, Palette::Ink, TextAlignmentOptions::Center,
+          "AD");
     badge->SetActive(false);
     counter->_adsContent = badge->rectTransform();
     return counter;
@@ -130,7 +134,8 @@ GameObject* BuildScreen(Engine::Transform* parent) {
 WaterSortEventScreenController::WaterSortEventScreenController() = default;
 WaterSortEventScreenController::~WaterSortEventScreenController() = default;
 
-void WaterSortEventScreenController::DescribeCopy(Engine::CopyDescription<WaterSortEventScreenController>& d) {
+void WaterSortEventScreenController::DescribeCopy(
+    Engine::CopyDescription<WaterSortEventScreenController>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&WaterSortEventScreenController::_title)
         .Reference(&WaterSortEventScreenController::_moves)
@@ -143,7 +148,9 @@ void WaterSortEventScreenController::DescribeCopy(Engine::CopyDescription<WaterS
         .Reference(&WaterSortEventScreenController::_timer);
 }
 
-void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) { _data = data; }
+void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) {
+    _data = data;
+}
 
 IWaterSortEvent* WaterSortEventScreenController::Event() const {
     return _data && _data->Ui ? _data->Ui->FindEvent(_data->EventId) : nullptr;
@@ -181,14 +188,15 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
         MarkShown(*ev);
     }
     auto done = _data ? _data->OnAnimationDone : std::function<void()>();
-    VaneUI::AbstractWindowViewController::ShowLogic([onComplete = std::move(onComplete), done = std::move(done)] {
-        if (onComplete) {
-            onComplete();
-        }
-        if (done) {
-            done();
-        }
-    });
+    VaneUI::AbstractWindowViewController::ShowLogic(
+        [onComplete = std::move(onComplete), done = std::move(done)] {
+            if (onComplete) {
+                onComplete();
+            }
+            if (done) {
+                done();
+            }
+        });
 }
 
 float WaterSortEventScreenController::FieldWidth() const {
@@ -201,7 +209,8 @@ void WaterSortEventScreenController::StartGame() {
     const std::uint32_t id = _data->EventId;
     SubControllerUi* ui = _data->Ui;
     _flasks = std::make_unique<WaterSortFlaskField>(
-        _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors, WaterSortFlasksLayoutSettings{},
+        _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors,
+        WaterSortFlasksLayoutSettings{},
         [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
     _flasks->SetLayersAngles(_data->ScriptableData.LayersAngles);
     _flasks->Show(_data->Level, _fieldSize);
@@ -209,7 +218,8 @@ void WaterSortEventScreenController::StartGame() {
         BuildGarden(*ev);
     }
     LayoutScreen();
-    _host = std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
+    _host =
+        std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
     if (!_data->Level || !Event()->EventRecord()) {
         return;
     }
@@ -230,11 +240,13 @@ void WaterSortEventScreenController::ShowTimer() {
 }
 
 void WaterSortEventScreenController::MarkShown(IWaterSortEvent& ev) {
-    if (WaterSortEventMetaDataModel* meta = ev.MetaData(); meta && !meta->HasFlag(WaterSortEventFlags::ScreenShown)) {
+    if (WaterSortEventMetaDataModel* meta = ev.MetaData();
+        meta && !meta->HasFlag(WaterSortEventFlags::ScreenShown)) {
         meta->SetFlag(WaterSortEventFlags::ScreenShown);
         _data->Ui->Controller().CommonData().SaveCommon();
     }
-    if (!_tutorialRoutine && !_data->Ui->Controller().CommonData().HasFlag(WaterSortCommonFlags::TutorialShown)) {
+    if (!_tutorialRoutine &&
+        !_data->Ui->Controller().CommonData().HasFlag(WaterSortCommonFlags::TutorialShown)) {
         _tutorialRoutine = StartCoroutine(DelayedTutorial());
     }
 }
@@ -261,8 +273,9 @@ void WaterSortEventScreenController::InternalSubscribe() {
         return;
     }
     _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] { UpdateCurrencyValue(true); });
-    _levelCompleted = progress->LevelComplete().Subscribe(
-        [this](bool stageCompleted, bool eventCompleted) { OnLevelComplete(stageCompleted, eventCompleted); });
+    _levelCompleted = progress->LevelComplete().Subscribe([this](bool stageCompleted, bool eventCompleted) {
+        OnLevelComplete(stageCompleted, eventCompleted);
+    });
     _eventCompleted = progress->Complete().Subscribe([this] { ShowRewardPopupRequested(); });
 }
 
@@ -365,8 +378,8 @@ void WaterSortEventScreenController::Back() {
 }
 
 void RegisterEventScreen() {
-    Engine::TemplateRegistry::Register<WaterSortEventScreenController>(WaterSortEventScreenController::TemplateName,
-                                                                       BuildScreen);
+    Engine::TemplateRegistry::Register<WaterSortEventScreenController>(
+        WaterSortEventScreenController::TemplateName, BuildScreen);
     WaterSortGardenTemplates::RegisterFlower();
 }
 

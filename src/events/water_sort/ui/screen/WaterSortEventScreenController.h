@@ -63,7 +63,7 @@ struct WaterSortEventScreenData {
 // there. A finished event's field, flasks and info lead to the start
 // screen. Main thread.
 class WaterSortEventScreenController final : public VaneUI::AbstractWindowViewController,
-                                            public VaneUI::IOpen<WaterSortEventScreenData> {
+                                             public VaneUI::IOpen<WaterSortEventScreenData> {
 public:
     static constexpr const char* TemplateName = "events_watersort.event_screen";
     // The garden's strip below the header, and the field below it.

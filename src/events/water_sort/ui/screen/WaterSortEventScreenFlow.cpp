@@ -1,8 +1,6 @@
 // The event screen's taps and what follows a pour: the moves offer, the
 // level-complete animation with the swap to the next level, the reward
 // popup after the last one and the delayed first tutorial.
-#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
-
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
@@ -13,6 +11,7 @@
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -137,12 +136,11 @@ void WaterSortEventScreenController::OpenEndOfMovesPopup(bool showRewardedPopup)
     SubControllerUi* ui = _data->Ui;
     if (UseRewardedModule()) {
         const std::uint32_t id = _data->EventId;
-        ui->Controller().Rewarded().GetReward(
-            *ev, showRewardedPopup, {}, [ui, id](std::uint32_t moves) {
-                if (IWaterSortEvent* found = ui->FindEvent(id); found && found->Progress()) {
-                    found->Progress()->AddCurrency(moves, "rewarded", std::nullopt, true);
-                }
-            });
+        ui->Controller().Rewarded().GetReward(*ev, showRewardedPopup, {}, [ui, id](std::uint32_t moves) {
+            if (IWaterSortEvent* found = ui->FindEvent(id); found && found->Progress()) {
+                found->Progress()->AddCurrency(moves, "rewarded", std::nullopt, true);
+            }
+        });
         return;
     }
     ui->PlayClick();
@@ -159,7 +157,8 @@ void WaterSortEventScreenController::OnLevelComplete(bool stageCompleted, bool e
     _levelCompleteWait = StartCoroutine(WhenNoAnimationOfTheGame(stageCompleted, eventCompleted));
 }
 
-Engine::Routine WaterSortEventScreenController::WhenNoAnimationOfTheGame(bool stageCompleted, bool eventCompleted) {
+Engine::Routine WaterSortEventScreenController::WhenNoAnimationOfTheGame(bool stageCompleted,
+                                                                         bool eventCompleted) {
     while (_game && _game->IsAnySequenceActive()) {
         co_yield Engine::WaitForEndOfFrame{};
     }
@@ -220,7 +219,8 @@ void WaterSortEventScreenController::ShowNoLevelAlert(IWaterSortEvent& ev) {
     const auto where = Base::ParseEnum<Core::Analytics::OpenPlacement>(_data->Placement);
     _data->Ui->ShowAlertPopupInternal(
         ev, Core::Analytics::EventsAlertPopupType::SomethingWrong, [this] { OnPopupClosedToStartScreen(); },
-        [this] { OnPopupClosedToStartScreen(); }, where.value_or(Core::Analytics::OpenPlacement::ge_screen), true);
+        [this] { OnPopupClosedToStartScreen(); }, where.value_or(Core::Analytics::OpenPlacement::ge_screen),
+        true);
 }
 
 void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {

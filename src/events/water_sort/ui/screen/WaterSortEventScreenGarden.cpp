@@ -1,11 +1,10 @@
 // The event screen's garden: made once the stages are known, kept at rest
 // from the event's progress, and its watering can's sequence for a won
 // level, after which the next level swaps in.
-#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
-
 #include "base/Format.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/module/WaterSortController.h"
@@ -17,8 +16,8 @@
 #include "events/water_sort/ui/garden/WaterSortGardenRules.h"
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 #include "events/water_sort/ui/screen/WaterSortEventScreenLayout.h"
-#include "engine/RectTransform.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -50,7 +49,8 @@ void WaterSortEventScreenController::LayoutScreen() {
     settings.TopFieldSpace = FieldGap;
     const float room = root->rect().height - GardenTop;
     const WaterSortScreenMeasures measures{room, 0, room, 0, _fieldSize.y};
-    const WaterSortScreenLayoutResult layout = WaterSortEventScreenLayout::Compute(measures, ScreenDevice(), settings);
+    const WaterSortScreenLayoutResult layout =
+        WaterSortEventScreenLayout::Compute(measures, ScreenDevice(), settings);
     if (layout.FieldScale) {
         field->SetLocalScale({*layout.FieldScale, *layout.FieldScale, 1});
     }
@@ -76,7 +76,8 @@ WaterSortGardenTexts WaterSortEventScreenController::GardenTexts() const {
     texts.Number = [ui, id](std::uint32_t n) { return ui->GetFormattedValue(id, n, false); };
     texts.Levels = [ui, id](std::uint32_t current, std::uint32_t goal) {
         const std::string mask = ui->Text(id, "um_sort_progress_mask");
-        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), current, goal);
+        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), current,
+                            goal);
     };
     texts.Stage = [ui, id, levels = texts.Levels](std::uint32_t current, std::uint32_t count) {
         const std::string stage = ui->Text(id, "um_sort_stage");
@@ -99,7 +100,8 @@ void WaterSortEventScreenController::BuildGarden(IWaterSortEvent& ev) {
         [ui, id] {
             IWaterSortEvent* found = ui->FindEvent(id);
             WaterSortEventProgressController* p = found ? found->Progress() : nullptr;
-            return p ? WaterSortFlowerProgress{p->CurrentStage(), p->IsComplete()} : WaterSortFlowerProgress{};
+            return p ? WaterSortFlowerProgress{p->CurrentStage(), p->IsComplete()}
+                     : WaterSortFlowerProgress{};
         },
         _data->FlowerScriptableData);
     WaterSortGardenServices services;
@@ -129,7 +131,8 @@ void WaterSortEventScreenController::PlayLevelComplete(bool stageCompleted, bool
     _levelSequence.Kill();
     const Engine::Handle<WaterSortEventScreenController> self(this);
     const auto interstitial = [self] {
-        if (WaterSortEventScreenController* screen = self.Get(); screen && screen->_isSubscribed && screen->_data) {
+        if (WaterSortEventScreenController* screen = self.Get();
+            screen && screen->_isSubscribed && screen->_data) {
             screen->_data->Ui->Controller().Advertise().ShowInterstitial();
         }
     };
@@ -139,7 +142,8 @@ void WaterSortEventScreenController::PlayLevelComplete(bool stageCompleted, bool
         const std::uint32_t index = SequenceIndex(*ev);
         const auto window = WaterSortGardenRules::WinWindow(progress->StagesByLevels(), index);
         sequence.Append(_garden.Can->GetProgressBarAnimationSequence(
-            index, window.Required, window.Start, [self] {
+            index, window.Required, window.Start,
+            [self] {
                 if (self.Get()) {
                     self.Get()->UpdateWaterCanProgressBar();
                 }

@@ -8,25 +8,31 @@ float WaterSortEventScreenLayoutSettings::GetMinSpace(WaterSortScreenDevice devi
 
 float WaterSortEventScreenLayoutSettings::GetTopContentHeight(WaterSortScreenDevice device) const {
     switch (device) {
-    case WaterSortScreenDevice::TabletLandscape: return TopContentHeightTabletLandscape;
-    case WaterSortScreenDevice::TabletPortrait: return TopContentHeightTabletPortrait;
-    case WaterSortScreenDevice::Phone: break;
+    case WaterSortScreenDevice::TabletLandscape:
+        return TopContentHeightTabletLandscape;
+    case WaterSortScreenDevice::TabletPortrait:
+        return TopContentHeightTabletPortrait;
+    case WaterSortScreenDevice::Phone:
+        break;
     }
     return TopContentHeightPhone;
 }
 
 float WaterSortEventScreenLayoutSettings::GetTopContentMinHeight(WaterSortScreenDevice device) const {
     switch (device) {
-    case WaterSortScreenDevice::TabletLandscape: return TopContentMinHeightTabletLandscape;
-    case WaterSortScreenDevice::TabletPortrait: return TopContentMinHeightTabletPortrait;
-    case WaterSortScreenDevice::Phone: break;
+    case WaterSortScreenDevice::TabletLandscape:
+        return TopContentMinHeightTabletLandscape;
+    case WaterSortScreenDevice::TabletPortrait:
+        return TopContentMinHeightTabletPortrait;
+    case WaterSortScreenDevice::Phone:
+        break;
     }
     return TopContentMinHeightPhone;
 }
 
-WaterSortScreenLayoutResult WaterSortEventScreenLayout::Compute(const WaterSortScreenMeasures& m,
-                                                               WaterSortScreenDevice device,
-                                                               const WaterSortEventScreenLayoutSettings& settings) {
+WaterSortScreenLayoutResult
+WaterSortEventScreenLayout::Compute(const WaterSortScreenMeasures& m, WaterSortScreenDevice device,
+                                    const WaterSortEventScreenLayoutSettings& settings) {
     WaterSortScreenLayoutResult r;
     const float minSpace = settings.GetMinSpace(device);
     float top = settings.GetTopContentHeight(device);

@@ -9,7 +9,9 @@ void WaterSortRaysRotation::DescribeCopy(Engine::CopyDescription<WaterSortRaysRo
     d.Base<Engine::Behaviour>().Field(&WaterSortRaysRotation::_degreePerSecond);
 }
 
-WaterSortRaysRotation::~WaterSortRaysRotation() { _tween.Kill(); }
+WaterSortRaysRotation::~WaterSortRaysRotation() {
+    _tween.Kill();
+}
 
 void WaterSortRaysRotation::OnEnable() {
     if (_tween.IsActive()) {
@@ -24,7 +26,9 @@ void WaterSortRaysRotation::OnEnable() {
                  .SetLink(gameObject());
 }
 
-void WaterSortRaysRotation::OnDisable() { _tween.Pause(); }
+void WaterSortRaysRotation::OnDisable() {
+    _tween.Pause();
+}
 
 void WaterSortRaysRotation::OnDestroy() {
     _tween.Kill();

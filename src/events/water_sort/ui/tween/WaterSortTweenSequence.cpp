@@ -16,7 +16,9 @@ using Engine::Vector3;
 
 constexpr int PathResolution = 10;
 
-Vector3 Along(Vector3 a, Vector3 b, float k) { return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k}; }
+Vector3 Along(Vector3 a, Vector3 b, float k) {
+    return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
+}
 
 // A Catmull-Rom curve through `through` as cubic Bézier segments in the
 // engine path's order (waypoint, handle after the previous point, handle
@@ -74,8 +76,9 @@ void WaterSortTweenSequence::DescribeCopy(Engine::CopyDescription<WaterSortTween
 }
 
 float WaterSortTweenSequence::Seconds(float value) const {
-    return globalTimeMode == TimeMode::Frames && globalFrameRate != 0 ? value / static_cast<float>(globalFrameRate)
-                                                                       : value;
+    return globalTimeMode == TimeMode::Frames && globalFrameRate != 0
+               ? value / static_cast<float>(globalFrameRate)
+               : value;
 }
 
 Engine::Transform* WaterSortTweenSequence::TargetOf(const WaterSortTweenStep& step) {
@@ -94,31 +97,33 @@ Engine::Sequence WaterSortTweenSequence::PlaySequenceByName(const std::string& s
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     sequence.SetLink(gameObject());
     sequence.SetId(gameObject());
-    const auto found = std::find_if(animations.begin(), animations.end(),
-                                    [&sequenceName](const TweenAnimation& a) { return a.animationName == sequenceName; });
+    const auto found =
+        std::find_if(animations.begin(), animations.end(),
+                     [&sequenceName](const TweenAnimation& a) { return a.animationName == sequenceName; });
     if (found == animations.end()) {
         return sequence;
     }
     _currentAnimationName = sequenceName;
     const TweenAnimation& animation = *found;
     const Engine::Handle<WaterSortTweenSequence> self(this);
-    sequence.InsertCallback(0, [self, name = animation.animationName, loop = animation.loopAnimation,
-                                first = animation.steps.empty() ? WaterSortTweenStep{} : animation.steps.front()] {
-        WaterSortTweenSequence* component = self.Get();
-        if (!component) {
-            return;
-        }
-        if (component->SkeletalGraphic.Get()) {
-            component->SetSkeletalAnimation(name, loop);
-        }
-        if (const Engine::Transform* start = first.startPoint.Get()) {
-            Engine::Transform* target = component->TargetOf(first);
-            target->SetPosition(start->position());
-            if (first.useScale) {
-                target->SetLocalScale(first.startScale);
+    sequence.InsertCallback(
+        0, [self, name = animation.animationName, loop = animation.loopAnimation,
+            first = animation.steps.empty() ? WaterSortTweenStep{} : animation.steps.front()] {
+            WaterSortTweenSequence* component = self.Get();
+            if (!component) {
+                return;
             }
-        }
-    });
+            if (component->SkeletalGraphic.Get()) {
+                component->SetSkeletalAnimation(name, loop);
+            }
+            if (const Engine::Transform* start = first.startPoint.Get()) {
+                Engine::Transform* target = component->TargetOf(first);
+                target->SetPosition(start->position());
+                if (first.useScale) {
+                    target->SetLocalScale(first.startScale);
+                }
+            }
+        });
     sequence.Append(PlayAnimation(animation));
     return sequence;
 }
@@ -156,9 +161,10 @@ void WaterSortTweenSequence::AppendMove(Engine::Sequence& sequence, const WaterS
         }
     }
     through.push_back(end->position());
-    Engine::Tween move = through.size() > 2 ? Engine::Tweens::PathPosition(target, CatmullRomAsBezier(through), duration,
-                                                                         PathResolution)
-                                            : StraightMove(target, end->position(), duration);
+    Engine::Tween move =
+        through.size() > 2
+            ? Engine::Tweens::PathPosition(target, CatmullRomAsBezier(through), duration, PathResolution)
+            : StraightMove(target, end->position(), duration);
     if (step.useCustomEasing) {
         move.SetEase(step.customEasingCurve);
     } else {

@@ -43,9 +43,7 @@ struct WaterSortTweenStep {
     Engine::EaseCurve scaleEasingCurve = LinearCurve();
     Engine::Ease scaleEaseType = Engine::Ease::Linear;
 
-    static Engine::EaseCurve LinearCurve() {
-        return Engine::EaseCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
-    }
+    static Engine::EaseCurve LinearCurve() { return Engine::EaseCurve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
 };
 
 // Animations of a view and its parts made from data rather than code: each
@@ -58,7 +56,13 @@ class WaterSortTweenSequence final : public Engine::Behaviour {
 public:
     enum class TimeMode : std::uint8_t { Seconds = 0, Frames = 1 };
     // Names the editor offers; nothing looks them up.
-    enum class AnimationName : std::uint8_t { Preparation = 0, Flying = 1, Watering = 2, Landing = 3, Calming = 4 };
+    enum class AnimationName : std::uint8_t {
+        Preparation = 0,
+        Flying = 1,
+        Watering = 2,
+        Landing = 3,
+        Calming = 4
+    };
 
     struct TweenAnimation {
         std::string animationName;

@@ -90,13 +90,17 @@ bool Icon(TTF_Font* font, const std::string& folder, const std::string& name, Rg
 
 int main(int argc, char** argv) {
     namespace Tools = Corvane::Tallyrun::Tools;
-    Tools::CommandLine line("Draws the bonus cards' icon and shadow pictures into a folder.", "tallyrun-bonus-sprites");
-    line.SetFooter("Example: tallyrun-bonus-sprites assets/sprites/bonus\n"
-                   "Exit codes: 0 done, 1 the work failed (a picture could not be drawn or written), 2 usage or "
-                   "bad input (a font that cannot be opened).");
+    Tools::CommandLine line("Draws the bonus cards' icon and shadow pictures into a folder.",
+                            "tallyrun-bonus-sprites");
+    line.SetFooter(
+        "Example: tallyrun-bonus-sprites assets/sprites/bonus\n"
+        "Exit codes: 0 done, 1 the work failed (a picture could not be drawn or written), 2 usage or "
+        "bad input (a font that cannot be opened).");
     std::string folder;
     std::string fontPath = DefaultFont;
-    line.Add("FOLDER", folder, "The folder to write the PNG files into").Required().With(Tools::ExistingFolder());
+    line.Add("FOLDER", folder, "The folder to write the PNG files into")
+        .Required()
+        .With(Tools::ExistingFolder());
     line.Add("FONT", fontPath, "The font of the amounts and digits").ShowDefault();
     if (const auto ended = Tools::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
@@ -110,8 +114,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallyrun-bonus-sprites: cannot open the font %s\n", fontPath.c_str());
         return Tools::ExitUsage;
     }
-    const Rgb gold{236, 170, 30}, violet{142, 84, 220}, green{46, 170, 90}, blue{52, 110, 228}, red{226, 78, 70},
-        teal{30, 160, 170};
+    const Rgb gold{236, 170, 30}, violet{142, 84, 220}, green{46, 170, 90}, blue{52, 110, 228},
+        red{226, 78, 70}, teal{30, 160, 170};
     bool ok = true;
     const char* coins[] = {"30", "60", "90", "180"};
     for (int i = 0; i < 4; ++i) {
@@ -126,8 +130,9 @@ int main(int argc, char** argv) {
     }
     ok = Icon(font, folder, "row_0", teal, false, "\u2261") && ok;
     ok = Icon(font, folder, "row_1", teal, false, "\u2261\u2261") && ok;
-    const char* removals[] = {"1", "2", "3", "4", "6", "7", "8", "9",
-                              "1\u00B79", "2\u00B78", "3\u00B77", "4\u00B76", "6\u00B74", "7\u00B73", "8\u00B72", "9\u00B71"};
+    const char* removals[] = {"1",        "2",        "3",        "4",        "6",        "7",
+                              "8",        "9",        "1\u00B79", "2\u00B78", "3\u00B77", "4\u00B76",
+                              "6\u00B74", "7\u00B73", "8\u00B72", "9\u00B71"};
     for (int i = 0; i < 16; ++i) {
         ok = Icon(font, folder, "remove_" + std::to_string(i), red, false, removals[i]) && ok;
     }

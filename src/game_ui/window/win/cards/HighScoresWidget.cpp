@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
-#include "ui/helpers/TemplateParts.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/scores/HighScoresFacade.h"
 #include "ui/helpers/SeedsUtils.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <typeindex>
 

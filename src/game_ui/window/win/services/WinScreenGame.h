@@ -64,7 +64,9 @@ public:
     bool IsBoardPreviewEnabled(bool isWin) const override;
     bool UseNewEndGameAnimation() const override;
     std::string BeatenHighScoreKey() override;
-    bool HasPendingBetPopup() const override { return _parts.HasPendingBetPopup && _parts.HasPendingBetPopup(); }
+    bool HasPendingBetPopup() const override {
+        return _parts.HasPendingBetPopup && _parts.HasPendingBetPopup();
+    }
     bool TryToShowBetCompletePopup() override {
         return _parts.TryToShowBetCompletePopup && _parts.TryToShowBetCompletePopup();
     }

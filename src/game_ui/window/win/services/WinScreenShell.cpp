@@ -18,7 +18,9 @@ void WinScreenShell::LoadMenuScene() {
     SceneHelper::LoadScene(ProjectScenes::Menu);
 }
 
-bool WinScreenShell::ShowInterstitialAd(const std::string& placement) { return _interstitials.Show(placement); }
+bool WinScreenShell::ShowInterstitialAd(const std::string& placement) {
+    return _interstitials.Show(placement);
+}
 
 void WinScreenShell::ShowWinAdIfNeeded(std::function<void()> onFinish) {
     if (_winAdGate) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game_ui/window/win/IWinScreenShell.h"
-
 #include "base/Subscription.h"
+#include "game_ui/window/win/IWinScreenShell.h"
 #include "ui/helpers/InterstitialAdverts.h"
 
 #include <functional>
@@ -29,13 +28,17 @@ public:
     void LoadMenuScene() override;
     // Shows the interstitial when one is ready; `closed` follows when it is over.
     bool ShowInterstitialAd(const std::string& placement) override;
-    Base::Event<Platform::AdState>& InterstitialStateChanged() override { return _interstitials.StateChanged(); }
+    Base::Event<Platform::AdState>& InterstitialStateChanged() override {
+        return _interstitials.StateChanged();
+    }
     // Through the gate when one is set; without one no rate-us prompt is
     // ever due, so only a missing advert goes on at once.
     void ShowWinAdIfNeeded(std::function<void()> onFinish) override;
     // The game scene's "game_win" gate (the interstitial that gives way to
     // rate-us); it runs `onFinish` when the screen may go on.
-    void SetWinAdGate(std::function<void(std::function<void()> onFinish)> gate) { _winAdGate = std::move(gate); }
+    void SetWinAdGate(std::function<void(std::function<void()> onFinish)> gate) {
+        _winAdGate = std::move(gate);
+    }
     void OpenLoaderWindow() override {}
     void CloseLoaderWindow() override {}
     void LockOrientation() override;

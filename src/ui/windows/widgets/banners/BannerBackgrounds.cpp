@@ -17,7 +17,8 @@ std::optional<bool> ThemedBannerBackground::TryGetState(const std::string& state
     return Localization::ThemeManager::GetStateStatic(stateKey);
 }
 
-std::optional<std::shared_ptr<Engine::Sprite>> ThemedBannerBackground::TryGetSprite(const std::string& spriteKey) {
+std::optional<std::shared_ptr<Engine::Sprite>>
+ThemedBannerBackground::TryGetSprite(const std::string& spriteKey) {
     return Localization::ThemeManager::GetSpriteStatic(spriteKey);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
 class Sprite;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "core/runtime/DateTime.h"
 #include "l10n/api/NoLocalization.h"
 #include "ui/windows/widgets/banners/VaneBannerId.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace Corvane::VaneUI::Banners {
 
@@ -27,8 +27,8 @@ struct BannerData {
 // A banner with a countdown to TimerTarget (seconds since 1970, UTC), its
 // unit texts read from Localization.
 struct VaneBannerTimerData : BannerData {
-    VaneBannerTimerData(std::int32_t priority, bool wasShownBefore, VaneBannerId bannerId, std::uint32_t startDate,
-                        std::uint32_t timerTarget)
+    VaneBannerTimerData(std::int32_t priority, bool wasShownBefore, VaneBannerId bannerId,
+                        std::uint32_t startDate, std::uint32_t timerTarget)
         : BannerData(priority, wasShownBefore, bannerId, startDate), TimerTarget(timerTarget) {}
 
     std::uint32_t TimerTarget;
@@ -36,7 +36,8 @@ struct VaneBannerTimerData : BannerData {
         std::make_shared<Localization::NoLocalization>();
     // The target on the UTC clock.
     Core::DateTime TimerTargetDateTime() const {
-        return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks + TimerTarget * Core::TimeSpan::TicksPerSecond,
+        return Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks +
+                                             TimerTarget * Core::TimeSpan::TicksPerSecond,
                                          Core::DateTimeKind::Utc);
     }
 };

@@ -2,7 +2,9 @@
 
 namespace Corvane::VaneUI::Banners {
 
-void VaneBannerButton::DescribeCopy(Engine::CopyDescription<VaneBannerButton>& d) { d.Base<Engine::Button>(); }
+void VaneBannerButton::DescribeCopy(Engine::CopyDescription<VaneBannerButton>& d) {
+    d.Base<Engine::Button>();
+}
 
 void VaneBannerButton::OnPointerDown(Engine::PointerEventData& e) {
     _down.Invoke();

@@ -27,16 +27,21 @@ void VaneBannerHolder::DescribeCopy(Engine::CopyDescription<VaneBannerHolder>& d
         .Reference(&VaneBannerHolder::_canvasCanvasGroup);
 }
 
-bool VaneBannerHolder::IsEnabled() const { return gameObject()->activeSelf(); }
+bool VaneBannerHolder::IsEnabled() const {
+    return gameObject()->activeSelf();
+}
 
-void VaneBannerHolder::SetIsEnabled(bool value) { gameObject()->SetActive(value); }
+void VaneBannerHolder::SetIsEnabled(bool value) {
+    gameObject()->SetActive(value);
+}
 
 void VaneBannerHolder::Initialize(IBannerView* bannerView) {
     if (_isInitialized || !bannerView) {
         return;
     }
     _bannerView = bannerView;
-    _viewDestroyed = bannerView->OnBeforeDestroy().Subscribe([this](IBannerView& view) { OnViewDestroy(view); });
+    _viewDestroyed =
+        bannerView->OnBeforeDestroy().Subscribe([this](IBannerView& view) { OnViewDestroy(view); });
     _isInitialized = true;
     _isViewCreated = true;
 }

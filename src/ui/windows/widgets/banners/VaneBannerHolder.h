@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
@@ -11,6 +7,10 @@
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/widgets/banners/BannerData.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 class CanvasGroup;

@@ -20,8 +20,7 @@ struct VaneBannerId {
 
 } // namespace Corvane::VaneUI::Banners
 
-template <>
-struct std::hash<Corvane::VaneUI::Banners::VaneBannerId> {
+template <> struct std::hash<Corvane::VaneUI::Banners::VaneBannerId> {
     std::size_t operator()(const Corvane::VaneUI::Banners::VaneBannerId& id) const noexcept {
         std::size_t h = id.SystemId;
         h = h * 31 + id.SubsystemId;

@@ -10,8 +10,8 @@ namespace Corvane::VaneUI::Banners {
 VaneBannerTimerFormatter::VaneBannerTimerFormatter(
     std::shared_ptr<const Localization::ILocalizationController> localization, std::string keyDays,
     std::string keyHours, std::string keyMinutes, std::string keySeconds)
-    : _localization(std::move(localization)), _keyDay(std::move(keyDays)), _keyHour(std::move(keyHours)), _keyMinute(std::move(keyMinutes)),
-      _keySecond(std::move(keySeconds)) {}
+    : _localization(std::move(localization)), _keyDay(std::move(keyDays)), _keyHour(std::move(keyHours)),
+      _keyMinute(std::move(keyMinutes)), _keySecond(std::move(keySeconds)) {}
 
 std::string VaneBannerTimerFormatter::GetLocalizationForKey(const std::string& key) {
     return _localization ? _localization->GetValueByKey(key) : std::string();
@@ -19,18 +19,18 @@ std::string VaneBannerTimerFormatter::GetLocalizationForKey(const std::string& k
 
 void VaneBannerTimerFormatter::Reset() {
     const auto& localization = _localization;
-    _state.Reset({GetLocalizationForKey(_keyDay), GetLocalizationForKey(_keyHour), GetLocalizationForKey(_keyMinute),
-                  GetLocalizationForKey(_keySecond)},
+    _state.Reset({GetLocalizationForKey(_keyDay), GetLocalizationForKey(_keyHour),
+                  GetLocalizationForKey(_keyMinute), GetLocalizationForKey(_keySecond)},
                  localization && localization->IsArabic(), localization && localization->UseHindu());
 }
 
 TimerData::TimerData(Core::DateTime endDate,
                      std::shared_ptr<const Localization::ILocalizationController> localization)
-    : Widgets::VaneWidgetTimerData(endDate, std::make_shared<VaneBannerTimerFormatter>(
-                                                std::move(localization), Widgets::Constants::Localization::TimerD,
-                                                Widgets::Constants::Localization::TimerH,
-                                                Widgets::Constants::Localization::TimerM,
-                                                Widgets::Constants::Localization::TimerS)) {}
+    : Widgets::VaneWidgetTimerData(
+          endDate, std::make_shared<VaneBannerTimerFormatter>(
+                       std::move(localization), Widgets::Constants::Localization::TimerD,
+                       Widgets::Constants::Localization::TimerH, Widgets::Constants::Localization::TimerM,
+                       Widgets::Constants::Localization::TimerS)) {}
 
 void VaneBannerTimer::DescribeCopy(Engine::CopyDescription<VaneBannerTimer>& d) {
     d.Base<Widgets::VaneWidgetTimer>()

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "ui/windows/widgets/TimerFormatter.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetTimer.h"
+
+#include <memory>
+#include <string>
 
 namespace Corvane::VaneUI::Banners {
 
@@ -33,7 +33,8 @@ private:
 // A banner countdown's end date (local clock) and its formatter over the
 // kit's four unit keys, read from `localization`.
 struct TimerData : Widgets::VaneWidgetTimerData {
-    TimerData(Core::DateTime endDate, std::shared_ptr<const Localization::ILocalizationController> localization);
+    TimerData(Core::DateTime endDate,
+              std::shared_ptr<const Localization::ILocalizationController> localization);
 };
 
 // A banner's countdown: the widget kit's, sizing its text and block from the

@@ -12,7 +12,9 @@ void VaneBannerView::DescribeCopy(Engine::CopyDescription<VaneBannerView>& d) {
         .Reference(&VaneBannerView::BannerButton);
 }
 
-bool VaneBannerView::IsFirstShow() const { return !Data() || !Data()->WasShownBefore; }
+bool VaneBannerView::IsFirstShow() const {
+    return !Data() || !Data()->WasShownBefore;
+}
 
 void VaneBannerView::OnInitialize(const std::shared_ptr<BannerData>&) {
     if (auto* background = BannerBackground.Get()) {
@@ -71,7 +73,8 @@ void TimerVaneBannerView::OnInitialize(const std::shared_ptr<BannerData>& banner
     const auto timed = std::dynamic_pointer_cast<VaneBannerTimerData>(bannerData);
     if (timer && timed) {
         // The target is UTC; the countdown subtracts local "now".
-        timer->Initialize(std::make_shared<TimerData>(timed->TimerTargetDateTime().ToLocalTime(), timed->Localization));
+        timer->Initialize(
+            std::make_shared<TimerData>(timed->TimerTargetDateTime().ToLocalTime(), timed->Localization));
     }
 }
 

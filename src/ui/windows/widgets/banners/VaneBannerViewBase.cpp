@@ -16,7 +16,8 @@ void VaneBannerViewBase::SetIsScreenActive(bool value) {
     }
 }
 
-void VaneBannerViewBase::Initialize(std::shared_ptr<BannerData> bannerData, BannerAnimationAction onBannerDownAnim,
+void VaneBannerViewBase::Initialize(std::shared_ptr<BannerData> bannerData,
+                                    BannerAnimationAction onBannerDownAnim,
                                     BannerAnimationAction onBannerUpAnim) {
     if (_isInitialized) {
         return;
