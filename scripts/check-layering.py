@@ -12,8 +12,9 @@ the floors bottom to top, then one line per target,
 for the modules that plug into a table HOLDER holds (tallyrun_link_plug_ins).
 
 It fails when
-- a library links a library of a higher floor, unless that one is an
-  interface-only api/ library (an api/ folder must be interface-only);
+- a library links a library of a higher floor, an interface-only api/
+  library too (an api/ library has the floor of its lowest user; an api/
+  folder must be interface-only);
 - the declared links form a loop;
 - a file includes a header of a library that its library or program does not
   name directly (the interface-only libraries those name count as named);
@@ -171,13 +172,13 @@ def main(args):
     def ours(deps):
         return [d for d in deps if d in libraries]
 
-    # Floors: links go down, or to interfaces.
+    # Floors: links go down.
     for lib in libraries.values():
         if lib.in_api_folder and not lib.interface:
             errors.append(f"{lib.name}: an api/ library must be interface-only (headers only)")
         for dep in ours(lib.deps):
             other = libraries[dep]
-            if rank[other.floor] > rank[lib.floor] and not other.is_api:
+            if rank[other.floor] > rank[lib.floor]:
                 errors.append(f"{lib.name} ({lib.floor}) links {dep} of the higher floor {other.floor}")
 
     # Loops.

@@ -10,9 +10,9 @@
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeVaneAppController.h"
-#include "l10n/api/NoLocalization.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

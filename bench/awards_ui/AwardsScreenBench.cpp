@@ -22,9 +22,9 @@
 #include "engine/RectTransform.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeVaneAppController.h"
-#include "l10n/api/NoLocalization.h"
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

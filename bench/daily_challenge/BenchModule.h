@@ -6,10 +6,10 @@
 #include "core/json/LibraryJsonProvider.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeVaneAppController.h"
-#include "l10n/api/NoLocalization.h"
 #include "net/CNetwork.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/NoAbTests.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <memory>
 #include <string>

@@ -5,13 +5,13 @@
 // list's share staying constant.
 
 #include "BenchFolder.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/CrcCalculator.h"
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/content/cache/DailyChallengeResourcesProvider.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/game/DcLevels.h"
-#include "platform/api/NoGameErrors.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 

@@ -5,6 +5,7 @@
 // page shows a catalogue it has not shown (the cards are made once and
 // reused, as at a tab switch); target: 50 cards under 16 ms.
 
+#include "core/api/NoGameErrors.h"
 #include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/store/StoreRepository.h"
@@ -19,7 +20,6 @@
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeResourceProvider.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/user/UserProfileManager.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"

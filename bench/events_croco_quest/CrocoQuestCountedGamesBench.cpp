@@ -24,7 +24,7 @@
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "fakes/FakeSupportDesk.h"
-#include "platform/api/NoRemoteConfig.h"
+#include "session/api/platform/NoRemoteConfig.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
 

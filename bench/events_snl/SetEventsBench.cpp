@@ -15,7 +15,7 @@
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
-#include "platform/api/NoRemoteConfig.h"
+#include "session/api/platform/NoRemoteConfig.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -9,8 +9,8 @@
 #include "engine/VertexHelper.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "game_ui/window/bonus/ChooseBonusGradient.h"
-#include "l10n/api/NoLocalization.h"
 #include "session/api/BonusModificator.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <benchmark/benchmark.h>
 

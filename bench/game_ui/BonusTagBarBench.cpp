@@ -7,8 +7,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
-#include "l10n/api/NoLocalization.h"
 #include "session/api/BonusModificator.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -3,10 +3,11 @@
 // with the board, and a game-window frame while a popup and the digits
 // panel animate.
 
-#include "app/api/QueueConstants.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
 #include "board/model/BoardModel.h"
+#include "core/api/NoGameErrors.h"
+#include "core/api/QueueConstants.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/data/IDataProvider.h"
 #include "economy/api/NoExtraChallenge.h"
@@ -22,12 +23,11 @@
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/window/digits/DigitsPanelTemplate.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
-#include "platform/api/NoGameAnalytics.h"
-#include "platform/api/NoGameErrors.h"
-#include "platform/api/NoRemoteConfig.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
+#include "session/api/platform/NoGameAnalytics.h"
+#include "session/api/platform/NoRemoteConfig.h"
 #include "session/counting/BoardDigitCounter.h"
 #include "session/counting/BoardDigitCounterActivation.h"
 #include "session/events/GameEvents.h"

@@ -7,7 +7,7 @@
 #include "net/cgas/CgasRecords.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "net/cgas/ResourcesProvider.h"
-#include "platform/api/NoRemoteConfig.h"
+#include "session/api/platform/NoRemoteConfig.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/DiscardingDataProvider.h"
-#include "platform/api/NoRemoteConfig.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/RateUsDataWrapper.h"
 #include "platform/rateus/RateUsLogicController.h"
+#include "session/api/platform/NoRemoteConfig.h"
 #include "storage/store/LocalStorage.h"
 
 #include <benchmark/benchmark.h>

@@ -15,8 +15,8 @@
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/serialization/BinarySerializerFacade.h"
+#include "session/api/events/EventCoreLevelsData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -17,7 +17,7 @@
 #include "net/cgas/CGASServerLink.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "net/cgas/ResourcesProvider.h"
-#include "platform/api/NoRemoteConfig.h"
+#include "session/api/platform/NoRemoteConfig.h"
 
 #include <cstddef>
 #include <cstdint>

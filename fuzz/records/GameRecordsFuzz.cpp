@@ -12,7 +12,6 @@
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
 #include "board/records/CellsGeneratorConfig.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/BinarySerializerFacade.h"
@@ -36,6 +35,7 @@
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
 #include "session/api/BonusRecords.h"
+#include "session/api/events/EventCoreLevelsData.h"
 
 #include <cstddef>
 #include <cstdint>

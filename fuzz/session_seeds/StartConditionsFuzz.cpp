@@ -6,8 +6,8 @@
 // patterns break the rules the parser checks, or whose masks disagree with
 // their text.
 
+#include "core/api/NoGameErrors.h"
 #include "core/runtime/Runtime.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/seeds/StartConditionsManager.h"
 #include "session/seeds/api/StartConditionsPatternParser.h"
 #include "storage/packages/CvrPackageWriter.h"

@@ -1,7 +1,7 @@
 #include "awards/Analytics.h"
 
 #include "awards/Constants.h"
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 namespace Corvane::Awards::Analytics {
 

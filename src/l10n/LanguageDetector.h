@@ -1,7 +1,7 @@
 #pragma once
 
 #include "l10n/LocalizationLanguage.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 #include <string_view>
 

@@ -8,7 +8,7 @@
 #include "l10n/TextFontFile.h"
 #include "l10n/TextFontsController.h"
 #include "net/api/IResourcesProvider.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <filesystem>
 #include <functional>

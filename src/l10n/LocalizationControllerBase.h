@@ -2,10 +2,10 @@
 
 #include "base/EnumNames.h"
 #include "base/Event.h"
+#include "core/api/ILocalizationController.h"
 #include "l10n/AdditionalProvidersManager.h"
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/ILocalizationFileProvider.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <memory>
 #include <optional>

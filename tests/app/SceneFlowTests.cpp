@@ -1,8 +1,8 @@
 // Scene changes and deep links: which scene is active decides what happens
 // to a link, and where a game was started from survives the right loads.
-#include "app/api/IncorrectSceneException.h"
 #include "app/context/ProjectServices.h"
 #include "app/deeplinks/DeepLinkController.h"
+#include "core/api/IncorrectSceneException.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Gamehost.h"
 #include "fakes/FakeEventsPublicApi.h"

@@ -20,8 +20,8 @@
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/win/WinScreenServices.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "records/game/GameProfileManager.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "session/input/GameUiLocker.h"
 #include "ui/windows/WindowsManager.h"
 

@@ -7,7 +7,6 @@
 #include "app/deeplinks/DeepLinkController.h"
 #include "core/di/ContextBase.h"
 #include "core/di/ProjectContext.h"
-#include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events_framework/FakeEventType.h"
@@ -17,6 +16,7 @@
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/api/events/EventsCoreGameData.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
 

@@ -1,7 +1,7 @@
 // The seven daily reminders on a driven clock.
 #include "DailyChallengeTestSupport.h"
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "storage/packages/HashValue.h"
 
 #include <gtest/gtest.h>

@@ -26,8 +26,8 @@
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 #include "l10n/TextFontsController.h"
-#include "l10n/api/NoLocalization.h"
 #include "l10n/sound/PlaybackController.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,9 +10,9 @@
 #include "engine/Sprite.h"
 #include "engine/image/Image.h"
 #include "fakes/FakeLocalizationController.h"
-#include "l10n/api/IPlaybackController.h"
 #include "l10n/themes/ThemeAssets.h"
 #include "l10n_themes/ThemeFixtures.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "support/GoldenImage.h"
 #include "ui/elements/ThemeSettingsUiElements.h"
 

@@ -15,7 +15,7 @@
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FakeRewardedWrapper.h"
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowControllerBase.h"

@@ -5,7 +5,6 @@
 // each window was opened with, on a stack of bare windows of their classes.
 // The framework's alerts and loading screen are noted as lines.
 #include "BookRunFixture.h"
-#include "avatars/api/IAvatarsController.h"
 #include "engine/GameObject.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/BookScreens.h"
@@ -32,6 +31,7 @@
 #include "fakes/FakeWindowsManager.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 #include <functional>
 #include <memory>

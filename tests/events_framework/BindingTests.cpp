@@ -4,7 +4,6 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
-#include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/binding/EventLevelRecords.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
@@ -28,8 +27,9 @@
 #include "net/ServerSettings.h"
 #include "platform/api/NoAbTests.h"
 #include "records/RecordsTestSupport.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/serialization/BinarySerializerFacade.h"
+#include "session/api/events/EventCoreLevelsData.h"
+#include "session/api/events/EventsCoreGameData.h"
 #include "session/events/GameEvents.h"
 #include "support/TempFiles.h"
 

@@ -1,7 +1,7 @@
 #include "EventsFixture.h"
-#include "avatars/api/NoAvatars.h"
 #include "core/log/Logging.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
+#include "session/api/avatars/NoAvatars.h"
 
 #include <gtest/gtest.h>
 #include <string>

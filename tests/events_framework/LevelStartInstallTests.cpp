@@ -1,7 +1,7 @@
 // The ways to start a game that the shell hands the events' binding: the
 // preparation it forwards to, the restart's analytics and the game id.
-#include "app/api/IGlobalParametersController.h"
 #include "board/model/BoardModel.h"
+#include "core/api/IGlobalParametersController.h"
 #include "events/framework/install/EventsLevelStartInstall.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeGameRecords.h"

@@ -5,7 +5,6 @@
 #include "HolidayRunFixture.h"
 #include "awards/AwardsDataManager.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/PreparationWrapper.h"
@@ -14,6 +13,7 @@
 #include "fakes/FakeGameRecords.h"
 #include "records/RecordsTestSupport.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/events/EventsCoreGameData.h"
 #include "session/events/GameEvents.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 // framework with only this type: a temporary data folder, a fixed clock and
 // no live-ops link, so the cached config the install wrote is what runs.
 #include "../events_framework/FakeEventType.h"
-#include "avatars/api/IAvatarsController.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/engine/RoutineManager.h"
@@ -32,6 +31,7 @@
 #include "net/CNetwork.h"
 #include "net/ServerSettings.h"
 #include "platform/api/NoAbTests.h"
+#include "session/api/avatars/IAvatarsController.h"
 #include "storage/store/LocalStorage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"

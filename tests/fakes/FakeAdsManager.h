@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tasks/Task.h"
-#include "platform/api/IAdsManagerTallyrun.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 #include <string>
 #include <vector>

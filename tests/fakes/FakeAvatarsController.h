@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatars/api/IAvatarsController.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 #include <cstdint>
 #include <map>

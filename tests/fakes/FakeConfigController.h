@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/tasks/Task.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
-#include "game_ui/board/api/IEmojiPopupController.h"
+#include "session/api/IEmojiDataProvider.h"
+#include "session/api/IEmojiPopupController.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "l10n/api/ILocalizationController.h"
+#include "core/api/ILocalizationController.h"
 
 #include <map>
 #include <memory>

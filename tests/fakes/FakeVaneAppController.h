@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
 #include "core/runtime/DateTime.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::Fakes {
 

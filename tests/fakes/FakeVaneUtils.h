@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <string>
 #include <vector>

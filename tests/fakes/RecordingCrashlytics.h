@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IVaneCrashlytics.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 
 #include <memory>
 #include <mutex>

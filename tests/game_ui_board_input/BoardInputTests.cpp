@@ -1,13 +1,13 @@
 #include "engine/Input.h"
 #include "engine/InputQueue.h"
 #include "engine/ScrollRect.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/input/BoardViewInputDraggingSelect.h"
 #include "game_ui/board/input/BoardViewInputScrollRectBinder.h"
 #include "game_ui/board/input/BoardViewInputSimpleSelect.h"
 #include "game_ui/board/input/InputProvider.h"
 #include "game_ui_board_input/BoardInputScene.h"
 #include "game_ui_board_input/RecordingGameplaySignals.h"
+#include "session/api/TouchTypeInfo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

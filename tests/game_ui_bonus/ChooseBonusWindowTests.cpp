@@ -13,7 +13,7 @@
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/bonus/ChooseBonusWindowController.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "session/bonus/BonusModificatorController.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/AbstractWindowView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/api/QueueConstants.h"
+#include "core/api/QueueConstants.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"

@@ -1,9 +1,9 @@
 #include "WinScreenFixture.h"
+#include "core/api/ILocalizationController.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureImage.h"
-#include "l10n/api/ILocalizationController.h"
 #include "support/GoldenImage.h"
 #include "ui/gallery/TextsPage.h"
 

@@ -12,7 +12,7 @@
 #include "game_ui/window/components/CoinsFlyAnimation.h"
 #include "game_ui/window/components/TabBarController.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 #include <gtest/gtest.h>
 #include <string>

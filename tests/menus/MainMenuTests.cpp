@@ -12,7 +12,7 @@
 #include "menus/api/IMeWindowWrapper.h"
 #include "menus/windows/AreYouSureRestartWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
-#include "tournaments/api/ITournamentsWrapper.h"
+#include "session/api/tournaments/ITournamentsWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include "l10n/LocalizationAssets.h"
 #include "l10n/LocalizationLanguage.h"
 #include "l10n/LocalizationTextFileProviderBase.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
 #include "menus/me/MeSettingsFactory.h"
 #include "menus/me/MeTemplates.h"
 #include "menus/me/MeWindowAppStateSender.h"
 #include "menus/me/MeWindowControllerExtended.h"
 #include "menus/me/MeWindowWrapper.h"
 #include "net/OfflineResourcesProvider.h"
+#include "session/api/l10n/IPlaybackMuteReasons.h"
 #include "ui/elements/me_window/MeWindowController.h"
 
 #include <fstream>

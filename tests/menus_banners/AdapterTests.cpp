@@ -15,8 +15,8 @@
 #include "menus/banners/adapters/EventBannersAdapter.h"
 #include "menus/banners/adapters/TournamentBannerAdapter.h"
 #include "menus/banners/history/MemoryBannerHistory.h"
+#include "session/api/tournaments/ITournamentsWrapper.h"
 #include "tournaments/api/ITournamentsBanner.h"
-#include "tournaments/api/ITournamentsWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Where the main menu's strip goes when banners appear and go: never-seen
 // banners are scrolled to, otherwise the strip returns to the last banner.
 #include "StripFixture.h"
-#include "l10n/api/NoLocalization.h"
 #include "menus/banners/DefaultBannerShowLogic.h"
 #include "menus/banners/history/MemoryBannerHistory.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <gtest/gtest.h>
 

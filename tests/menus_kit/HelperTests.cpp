@@ -14,7 +14,6 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
-#include "l10n/api/IPlaybackController.h"
 #include "menus/kit/ButtonDisabledGraphics.h"
 #include "menus/kit/DesignConstants.h"
 #include "menus/kit/LocalizedFont.h"
@@ -23,6 +22,7 @@
 #include "menus/kit/TextAdditionForRestrictedSizeFitter.h"
 #include "menus/kit/UIButtonAudioFeedback.h"
 #include "menus/kit/UIButtonAudioHapticFeedback.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
-#include "l10n/api/IPlaybackController.h"
 #include "platform/rewarded/ui/RewardedMask.h"
 #include "platform/rewarded/ui/RewardedPopupAnimation.h"
 #include "platform/rewarded/ui/RewardedPopupContents.h"
 #include "platform/rewarded/ui/RewardedUiConfigurator.h"
 #include "platform/rewarded/ui/RewardedWrapper.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 #include <gtest/gtest.h>
 

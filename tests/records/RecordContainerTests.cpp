@@ -1,7 +1,6 @@
 #include "RecordsTestSupport.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/CellsGeneratorConfig.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/BinarySerializerFacade.h"
@@ -25,6 +24,7 @@
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
 #include "session/api/BonusRecords.h"
+#include "session/api/events/EventCoreLevelsData.h"
 
 #include <functional>
 #include <gtest/gtest.h>

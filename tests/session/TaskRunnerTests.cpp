@@ -1,4 +1,4 @@
-#include "app/api/IncorrectSceneException.h"
+#include "core/api/IncorrectSceneException.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/TaskExceptions.h"

@@ -2,7 +2,6 @@
 // tournament screen, the avatars of leaderboard rows and the old entries'
 // store.
 
-#include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
 #include "core/json/JsonForm.h"
 #include "core/utils/ApplicationUtils.h"
@@ -13,6 +12,7 @@
 #include "platform/api/NoAbTests.h"
 #include "records/RecordsTestSupport.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/avatars/IAvatarsController.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/binding/PlayerAvatarController.h"
 #include "tournaments/binding/TournamentsAppStateSender.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,13 +3,13 @@
 #include "core/log/Logging.h"
 #include "events/book_story/install/BookStoryInstall.h"
 #include "events/croco_quest/install/CrocoQuestInstall.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/holiday/install/HolidayInstall.h"
 #include "events/postcard/install/PostcardInstall.h"
 #include "events/snakes_and_ladders/install/SnakesAndLaddersInstall.h"
 #include "events/water_sort/install/WaterSortInstall.h"
 #include "session/api/GameType.h"
+#include "session/api/events/EventPlayRequest.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 #include <array>

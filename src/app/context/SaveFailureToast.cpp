@@ -1,5 +1,6 @@
 #include "app/context/SaveFailureToast.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -7,7 +8,6 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "l10n/api/ILocalizationController.h"
 #include "records/save/SaveFailures.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/helpers/ToastCardTemplate.h"

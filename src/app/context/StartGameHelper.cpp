@@ -2,10 +2,10 @@
 
 #include "core/runtime/CTime.h"
 #include "menus/windows/LoaderWindowController.h"
-#include "platform/api/AdState.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/IGamePreparation.h"
+#include "session/api/platform/AdState.h"
 #include "session/modes/GameModeStrategy.h"
 #include "session/modes/GameStrategyManager.h"
 #include "ui/helpers/InterstitialAdverts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
 #include "base/Subscription.h"
+#include "core/api/GameStartPlacement.h"
 #include "session/api/GameType.h"
 #include "session/api/IGameData.h"
 

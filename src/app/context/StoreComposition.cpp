@@ -6,9 +6,9 @@
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "l10n/api/IPlaybackController.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 namespace Corvane::Tallyrun {
 

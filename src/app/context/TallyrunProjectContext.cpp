@@ -13,9 +13,7 @@
 #include "engine/TemplateRegistry.h"
 #include "l10n/TextFontsController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneUtils.h"
 #include "platform/api/IVaneZendesk.h"
 #include "platform/api/StartupReport.h"
 #include "platform/crash/VaneCrashlytics.h"
@@ -23,6 +21,8 @@
 #include "records/save/DataProvider.h"
 #include "records/save/SaveWriteQueue.h"
 #include "records/scores/AnalyticsScoreSender.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IVaneUtils.h"
 #include "session/bonus/ChooseBonusController.h"
 #include "ui/elements/UIElementsContext.h"
 

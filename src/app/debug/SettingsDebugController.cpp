@@ -1,8 +1,8 @@
 #include "app/debug/SettingsDebugController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/ILocalizationController.h"
 #include "game_ui/board/debug/PairsView.h"
-#include "l10n/api/ILocalizationController.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"

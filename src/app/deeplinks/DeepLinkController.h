@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
 #include "core/engine/RoutineManager.h"
 #include "engine/Object.h"
-#include "platform/api/AdState.h"
-#include "platform/api/IVaneAppController.h"
+#include "session/api/platform/AdState.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "app/game_scene/DailyResultScreens.h"
 
 #include "app/context/ProjectServices.h"
-#include "daily_challenge/api/DcGameData.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
 #include "records/game/GameProfileManager.h"
 #include "session/api/IGameData.h"
+#include "session/api/daily_challenge/DcGameData.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"

@@ -1,7 +1,8 @@
 #include "app/game_scene/EmojiSetup.h"
 
-#include "app/api/ITimeProvider.h"
 #include "app/context/ProjectServices.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/ITimeProvider.h"
 #include "core/async/VaneQueueManager.h"
 #include "economy/api/IExtraChallengeController.h"
 #include "economy/api/NoExtraChallenge.h"
@@ -10,9 +11,6 @@
 #include "game_ui/board/emoji/EmojiPopupController.h"
 #include "game_ui/board/emoji/EmojiPopupEvents.h"
 #include "game_ui/window/digits/DigitsPanelController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/NoGameAnalytics.h"
 #include "records/game/DigitCountingDataManager.h"
 #include "records/game/GameModelManager.h"
 #include "records/save/DataProvider.h"
@@ -21,6 +19,8 @@
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
+#include "session/api/platform/NoGameAnalytics.h"
 #include "session/counting/BoardDigitCounter.h"
 #include "session/counting/BoardDigitCounterActivation.h"
 

@@ -14,8 +14,8 @@
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowView.h"
 #include "menus/kit/PopupQueue.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "session/api/IGameUiLocker.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -1,6 +1,5 @@
 #include "app/context/ProjectServices.h"
 #include "app/game_scene/GameSceneSetup.h"
-#include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
@@ -9,6 +8,7 @@
 #include "platform/game_analytics/TutorialAnalyticsSender.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/MainWindowArgs.h"
+#include "session/api/IBoardViewController.h"
 #include "session/preparation/GameManager.h"
 #include "ui/windows/IWindowsManager.h"
 

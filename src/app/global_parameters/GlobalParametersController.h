@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/api/IGlobalParametersController.h"
+#include "core/api/IGlobalParametersController.h"
 #include "core/data/IDataProvider.h"
 #include "records/serialization/GlobalParametersData.h"
 

@@ -19,7 +19,6 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -28,6 +27,7 @@
 #include "platform/utils/VaneUtils.h"
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
+#include "session/api/events/IEventsCoreWrapper.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 

@@ -1,7 +1,7 @@
 #include "app/notifications/LocalNotificationsPlanner.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
 #include "app/notifications/LocalNotificationsSettings.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,12 +1,12 @@
 #include "app/notifications/NotificationScheduler.h"
 
 #include "base/Exceptions.h"
+#include "core/api/CorvaneAnalytics.h"
+#include "core/api/ILocalizationController.h"
 #include "core/data/IDataProvider.h"
 #include "core/json/JsonForm.h"
-#include "l10n/api/ILocalizationController.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/ILocalNotifications.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <algorithm>
 

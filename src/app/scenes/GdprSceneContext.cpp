@@ -1,7 +1,7 @@
 #include "app/scenes/GdprSceneContext.h"
 
 #include "app/context/ProjectServices.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun {

@@ -3,13 +3,13 @@
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/UserProfileModels.h"
+#include "core/api/IVaneAppController.h"
 #include "core/log/Logging.h"
 #include "engine/Application.h"
 #include "net/CNetwork.h"
 #include "net/OwnedBufferRequest.h"
 #include "net/ServerSettings.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneAppController.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 #include <algorithm>

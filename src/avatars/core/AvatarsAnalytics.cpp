@@ -1,6 +1,6 @@
 #include "avatars/core/AvatarsAnalytics.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 namespace Corvane::Avatars::AvatarsAnalytics {
 

@@ -8,7 +8,7 @@
 #include "avatars/protocol/AvatarsUserProfileController.h"
 #include "avatars/protocol/IAvatarsBackend.h"
 #include "base/Exceptions.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Avatars {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "avatars/api/IAvatarsController.h"
 #include "avatars/core/AvatarsBasicController.h"
 #include "avatars/core/AvatarsControllerSetup.h"
 #include "avatars/core/AvatarsSettings.h"
 #include "avatars/core/IAvatarsAdapter.h"
 #include "avatars/core/IAvatarsContent.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "avatars/core/AvatarsResourceController.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/protocol/IAvatarsUserProfileBackend.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <memory>

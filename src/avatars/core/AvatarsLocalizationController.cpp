@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "core/runtime/DateTime.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/calendar/HijriCalendar.h"
 
 namespace Corvane::Avatars {

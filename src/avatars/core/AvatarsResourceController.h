@@ -1,8 +1,8 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "core/utils/SharedLoads.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "avatars/ui/AvatarsWindowTransitionWithBlackout.h"
 #include "engine/GameObject.h"
 #include "l10n/sound/PlaybackController.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/helpers/WindowsManagerExtensions.h"

@@ -1,7 +1,7 @@
 #include "avatars/install/AvatarsInstall.h"
 
-#include "avatars/api/IAvatarsController.h"
 #include "core/di/ServiceBinding.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsSyncModels.h"
+#include "session/api/avatars/AvatarType.h"
 #include "storage/serialization/Dictionary.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsDataModel.h"
 #include "base/Event.h"
 #include "engine/Behaviour.h"
@@ -11,6 +10,7 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Tween.h"
 #include "l10n/themes/ThemedColorBase.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "avatars/protocol/AvatarsDataModel.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "awards/backend/AwardsRequests.h"
 
+#include "core/api/IVaneAppController.h"
 #include "engine/Application.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::Awards {
 

@@ -4,16 +4,16 @@
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "base/EnumNames.h"
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
 #include "core/di/ContextExceptions.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/Routine.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/calendar/HijriCalendar.h"
 #include "net/CNetwork.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
 #include "core/async/AsyncOperationManager.h"
 
 #include "base/Exceptions.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/async/GamehostTask.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <memory>
 #include <mutex>

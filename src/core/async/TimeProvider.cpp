@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::Utils {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/api/ITimeProvider.h"
+#include "core/api/ITimeProvider.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
 #include "core/runtime/DateTime.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "core/runtime/DateTime.h"
-#include "daily_challenge/api/IDailyChallengeAppStateSender.h"
-#include "daily_challenge/api/PlayClickSource.h"
+#include "session/api/daily_challenge/IDailyChallengeAppStateSender.h"
+#include "session/api/daily_challenge/PlayClickSource.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/TypeName.h"
+#include "core/api/IVaneAppController.h"
 #include "core/data/RegularFile.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
@@ -15,7 +16,6 @@
 #include "net/OwnedBufferRequest.h"
 #include "net/cgas/IRequestsHeadersProvider.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/FallbackData.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
@@ -9,7 +10,6 @@
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
 #include "base/Utf8.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "core/runtime/DateTime.h"
-#include "daily_challenge/api/PlayClickSource.h"
+#include "session/api/daily_challenge/PlayClickSource.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "daily_challenge/core/DailyChallengeNotificationController.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/runtime/TimeSpan.h"
 #include "daily_challenge/core/Constants.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
-#include "l10n/api/ILocalizationController.h"
 #include "storage/packages/HashValue.h"
 
 #include <string>

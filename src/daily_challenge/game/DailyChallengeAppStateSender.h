@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
+#include "core/api/GameStartPlacement.h"
 #include "core/runtime/DateTime.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
-#include "daily_challenge/api/DcGameData.h"
 #include "daily_challenge/api/IBoardDataProvider.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "session/api/GameType.h"
+#include "session/api/daily_challenge/DcGameData.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "daily_challenge/game/DcLevels.h"
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "daily_challenge/content/cache/DailyChallengeResourcesProvider.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/runtime/DateTime.h"
-#include "daily_challenge/api/DcGameData.h"
+#include "session/api/daily_challenge/DcGameData.h"
 
 #include <memory>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "platform/api/IConfigController.h"
 #include "session/api/ISignalsToGameplaySender.h"
 #include "session/api/ISignalsToViewReceiver.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

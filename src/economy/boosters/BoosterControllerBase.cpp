@@ -2,13 +2,13 @@
 
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
+#include "core/api/NoGameErrors.h"
 #include "core/tasks/DetachedTasks.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/IGameEventsInvoker.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

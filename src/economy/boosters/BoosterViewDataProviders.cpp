@@ -4,9 +4,9 @@
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IStoreRepository.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "economy/boosters/BoosterServices.h"
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "platform/api/IConfigController.h"
 #include "records/api/IGameProfileManager.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <string_view>
 #include <vector>

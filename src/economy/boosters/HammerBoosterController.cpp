@@ -1,5 +1,6 @@
 #include "economy/boosters/HammerBoosterController.h"
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IStoreRepository.h"
 #include "economy/boosters/BoosterFacade.h"
@@ -7,13 +8,12 @@
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HintBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/BoardInputCommands.h"
 #include "session/api/ISignalsToGameplayReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

@@ -8,13 +8,13 @@
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/boosters/HammerBoosterController.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "platform/api/IConfigController.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/BoardInputCommands.h"
 #include "session/api/ISignalsToGameplaySender.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Tallyrun::Boosters {
 

@@ -4,8 +4,8 @@
 #include "economy/coins/CoinsParamsWrapper.h"
 #include "economy/coins/CoinsRepository.h"
 #include "economy/coins/ICoinsSource.h"
-#include "platform/api/ICoinsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
+#include "session/api/platform/ICoinsAnalyticsSender.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "core/data/IDataProvider.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/coins/CoinsParamsWrapper.h"
-#include "platform/api/ICoinsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
+#include "session/api/platform/ICoinsAnalyticsSender.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "economy/extra_challenge/ExtraChallengeController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "economy/extra_challenge/ExtraChallengeBetProviders.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/api/GameType.h"
 
 #include <algorithm>

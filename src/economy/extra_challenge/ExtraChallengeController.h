@@ -2,16 +2,16 @@
 
 #include "base/Event.h"
 #include "base/Random.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtraChallengeController.h"
 #include "economy/extra_challenge/ExtraChallengeBetState.h"
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
 #include "economy/extra_challenge/ExtraChallengeParameters.h"
 #include "economy/extra_challenge/IExtraChallengeViews.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "economy/params/ExtendedParamsProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <nlohmann/json.hpp>
 

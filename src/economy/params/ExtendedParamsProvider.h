@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/api/IRemoteBoolParams.h"
 #include "economy/api/ISeedsParamsProvider.h"
 #include "economy/api/InteractionParams.h"
 #include "economy/params/ExtendedParamsConstants.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <memory>

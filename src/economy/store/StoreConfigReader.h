@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Result.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/StoreConfig.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <cstdint>
 #include <span>

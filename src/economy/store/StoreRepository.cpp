@@ -1,5 +1,7 @@
 #include "economy/store/StoreRepository.h"
 
+#include "core/api/ILocalizationController.h"
+#include "core/api/NoGameErrors.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
@@ -10,11 +12,9 @@
 #include "economy/store/StoreConfigValidator.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
 #include "game_ui/board/style/IBoardStyleOverride.h"
-#include "l10n/api/ILocalizationController.h"
-#include "net/api/IResourceProviderFacade.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/net/IResourceProviderFacade.h"
+#include "session/api/platform/IConfigController.h"
 #include "ui/helpers/StringExtensions.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "economy/ui/AddOnBoardBoosterViewController.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/elements/Constants.h"
 

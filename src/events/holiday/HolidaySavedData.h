@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Event.h"
+#include "core/api/IVaneAppController.h"
 #include "events/holiday/EventConfigDataController.h"
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/EventsDataController.h"
 #include "events/shared/SessionSaves.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <filesystem>

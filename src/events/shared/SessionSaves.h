@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 #include "storage/store/WriteResult.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "events/holiday/records/EventPersistantData.h"
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
-#include "records/api/EventCoreLevelsData.h"
+#include "session/api/events/EventCoreLevelsData.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>

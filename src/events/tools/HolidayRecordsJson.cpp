@@ -8,7 +8,7 @@
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/SegmentBalance.h"
 #include "events/tools/HolidayRecordNames.h"
-#include "records/api/EventCoreLevelsData.h"
+#include "session/api/events/EventCoreLevelsData.h"
 #include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/HashValue.h"
 #include "storage/serialization/GeneratedContainer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
+#include "session/api/IScreenImprovementsWrapper.h"
 
 #include <memory>
 

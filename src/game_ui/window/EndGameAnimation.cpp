@@ -5,8 +5,8 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "platform/api/IBannerAdverts.h"
+#include "session/api/IScreenImprovementsWrapper.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/engine/RoutineManager.h"
 #include "economy/boosters/IBoosterViewController.h"
 #include "engine/GameObject.h"
@@ -7,10 +8,9 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "game_ui/board/api/IBoardView.h"
-#include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/window/WindowRoutines.h"
-#include "l10n/api/ILocalizationController.h"
+#include "session/api/IBoardView.h"
+#include "session/api/IBoardViewController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

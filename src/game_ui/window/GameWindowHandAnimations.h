@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game_ui/window/WindowContentPage.h"
 #include "game_ui/window/api/IWindowContentController.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "l10n/api/IPlaybackController.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
 #include "l10n/sound/PlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackMuteReasons.h"
 
 #include <string>
 

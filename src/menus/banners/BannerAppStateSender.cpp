@@ -1,6 +1,6 @@
 #include "menus/banners/BannerAppStateSender.h"
 
-#include "platform/api/IAdsManagerTallyrun.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 namespace Corvane::Tallyrun::UI::Banners {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "menus/banners/DefaultBannerShowLogic.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/RectTransform.h"
-#include "l10n/api/ILocalizationController.h"
 #include "menus/banners/history/IBannerHistory.h"
 #include "menus/banners/kit/BannerScroller.h"
 

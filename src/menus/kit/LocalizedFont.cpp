@@ -1,10 +1,10 @@
 #include "menus/kit/LocalizedFont.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/Text.h"
 #include "l10n/TextFontsController.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::UI {
 

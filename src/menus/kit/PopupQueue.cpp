@@ -1,9 +1,9 @@
 #include "menus/kit/PopupQueue.h"
 
 #include "base/Format.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "engine/GameObject.h"
 #include "menus/kit/OnDestroyListener.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "ui/windows/WindowsManager.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "menus/kit/UIButtonAudioHapticFeedback.h"
 
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 namespace Corvane::Tallyrun::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
-#include "platform/api/AdState.h"
+#include "core/api/GameStartPlacement.h"
+#include "session/api/platform/AdState.h"
 
 #include <string>
 

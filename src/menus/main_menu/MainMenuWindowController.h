@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "game_ui/window/AbstractWindowControllerWithContent.h"
 #include "menus/main_menu/MainMenuWindowView.h"
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 #include "ui/elements/TabBarButtonType.h"
 
 #include <memory>

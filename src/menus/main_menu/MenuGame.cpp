@@ -1,16 +1,16 @@
 #include "menus/main_menu/MenuGame.h"
 
-#include "app/api/IGlobalParametersController.h"
 #include "base/Exceptions.h"
+#include "core/api/IGlobalParametersController.h"
 #include "core/runtime/CTime.h"
 #include "economy/api/IExtraChallengeController.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/IChooseBonusState.h"
 #include "session/api/IGamePreparation.h"
+#include "session/api/events/IEventsCoreWrapper.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 namespace Corvane::Tallyrun::Menus {
 

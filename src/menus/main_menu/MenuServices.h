@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/di/Bindable.h"
-#include "l10n/api/NoLocalization.h"
 #include "platform/api/NoSupportDesk.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <functional>
 #include <memory>

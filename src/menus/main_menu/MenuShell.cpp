@@ -1,8 +1,8 @@
 #include "menus/main_menu/MenuShell.h"
 
 #include "core/utils/ApplicationUtils.h"
-#include "l10n/api/IPlaybackController.h"
 #include "l10n/sound/SoundId.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun::Menus {

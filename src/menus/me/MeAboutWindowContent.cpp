@@ -1,9 +1,9 @@
 #include "menus/me/MeAboutWindowContent.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "menus/windows/AboutContent.h"
 #include "ui/helpers/StringExtensions.h"
 

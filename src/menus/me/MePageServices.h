@@ -1,7 +1,7 @@
 #pragma once
 
-#include "l10n/api/NoLocalization.h"
 #include "menus/windows/AboutContent.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <functional>
 #include <memory>

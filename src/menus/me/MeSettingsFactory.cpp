@@ -1,10 +1,10 @@
 #include "menus/me/MeSettingsFactory.h"
 
+#include "core/api/IVaneAppController.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/log/EngineConsole.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <string>
 

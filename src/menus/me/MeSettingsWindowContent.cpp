@@ -1,8 +1,8 @@
 #include "menus/me/MeSettingsWindowContent.h"
 
 #include "engine/GameObject.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
-#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/l10n/IPlaybackMuteReasons.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "ui/helpers/VaneToggle.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {

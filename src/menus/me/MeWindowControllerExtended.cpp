@@ -1,10 +1,10 @@
 #include "menus/me/MeWindowControllerExtended.h"
 
 #include "base/Exceptions.h"
+#include "core/api/IVaneAppController.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/GameObject.h"
 #include "menus/me/MeWindowAppStateSender.h"
-#include "platform/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
 #include "ui/windows/AbstractWindowContent.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "core/runtime/CTime.h"
-#include "l10n/api/NoLocalization.h"
-#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/l10n/NoLocalization.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <algorithm>
 #include <cmath>

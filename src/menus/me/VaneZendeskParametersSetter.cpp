@@ -1,7 +1,7 @@
 #include "menus/me/VaneZendeskParametersSetter.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 #include "platform/api/IVaneZendesk.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {

@@ -2,7 +2,7 @@
 
 #include "core/utils/ApplicationUtils.h"
 #include "engine/GameObject.h"
-#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <nlohmann/json.hpp>
 

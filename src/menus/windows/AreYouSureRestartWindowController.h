@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "menus/windows/AreYouSureRestartWindowSettings.h"
 #include "menus/windows/AreYouSureRestartWindowView.h"
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <memory>

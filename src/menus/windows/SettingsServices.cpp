@@ -1,12 +1,12 @@
 #include "menus/windows/SettingsServices.h"
 
-#include "app/api/IHapticProvider.h"
+#include "core/api/IHapticProvider.h"
 #include "core/di/ProjectContext.h"
-#include "l10n/api/IPlaybackController.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
 #include "l10n/sound/PlaybackController.h"
 #include "menus/me/MePageServices.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackMuteReasons.h"
 
 namespace Corvane::Tallyrun::Menus {
 

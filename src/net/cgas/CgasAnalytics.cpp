@@ -1,8 +1,8 @@
 #include "net/cgas/CgasAnalytics.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::CGAS {
 

@@ -1,10 +1,10 @@
 #include "net/cgas/DefaultRequestsHeadersProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/api/IVaneAppController.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "l10n/api/ILocalizationListener.h"
-#include "platform/api/IVaneAppController.h"
 
 namespace Corvane::CGAS {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Exceptions.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <memory>
 #include <optional>

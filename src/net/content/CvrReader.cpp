@@ -1,6 +1,6 @@
 #include "net/content/CvrReader.h"
 
-#include "platform/api/NoGameErrors.h"
+#include "core/api/NoGameErrors.h"
 #include "storage/packages/ContentFileReader.h"
 
 namespace Corvane::Net::Content {

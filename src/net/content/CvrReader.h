@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "net/api/ICvrReader.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/api/IResourceProvider.h"
 #include "records/serialization/ResourceProviderTags.h"
+#include "session/api/net/IResourceProvider.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/api/IPreloadProvider.h"
-#include "net/api/IResourceProvider.h"
+#include "session/api/net/IResourceProvider.h"
 
 #include <memory>
 

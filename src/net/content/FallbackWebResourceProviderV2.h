@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "net/api/IResourceProviderFacade.h"
+#include "session/api/net/IResourceProviderFacade.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/api/IResourceProvider.h"
+#include "session/api/net/IResourceProvider.h"
 
 #include <filesystem>
 

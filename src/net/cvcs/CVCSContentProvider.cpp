@@ -1,5 +1,6 @@
 #include "net/cvcs/CVCSContentProvider.h"
 
+#include "core/api/IVaneAppController.h"
 #include "core/data/CrcCalculator.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/tasks/DetachedTasks.h"
@@ -8,7 +9,6 @@
 #include "engine/packages/PackageAssetBundle.h"
 #include "net/CNetwork.h"
 #include "net/cvcs/CvcsAnalytics.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "net/cvcs/CvcsAnalytics.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 namespace Corvane::CVCS::Analytics {
 

@@ -13,7 +13,6 @@
 #include "net/ServerSettingsScrObj.h"
 #include "net/api/ICvrReader.h"
 #include "net/api/IPreloadProvider.h"
-#include "net/api/IResourceProviderFacade.h"
 #include "net/cgas/CGASServerLink.h"
 #include "net/cgas/DefaultRequestsHeadersProvider.h"
 #include "net/cgas/ResourcesProvider.h"
@@ -25,6 +24,7 @@
 #include "net/content/StreamingAssetsFileProvider.h"
 #include "net/content/WebResourceProvider.h"
 #include "platform/api/StartupReport.h"
+#include "session/api/net/IResourceProviderFacade.h"
 
 namespace Corvane::Net {
 

@@ -1,8 +1,8 @@
 #include "platform/ab/VaneAbController.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/CorvaneAnalytics.h"
 #include "platform/analytics/IAnalytics.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <cstddef>
 #include <memory>

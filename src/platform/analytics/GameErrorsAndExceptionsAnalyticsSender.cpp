@@ -1,6 +1,6 @@
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 namespace Corvane::Platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/api/AdState.h"
 #include "platform/api/CrossPromoState.h"
+#include "session/api/platform/AdState.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 
 namespace Corvane::Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IAdsManagerTallyrun.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 namespace Corvane::Platform {
 

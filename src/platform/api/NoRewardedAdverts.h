@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 namespace Corvane::Platform {
 

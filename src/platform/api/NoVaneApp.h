@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 
 #include <string>
 

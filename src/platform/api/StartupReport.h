@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/log/Logging.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "platform/app/VaneAppController.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"
 #include "platform/bridge/WrapperContext.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/CInitializeBase.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <atomic>
 #include <memory>

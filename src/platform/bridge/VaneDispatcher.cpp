@@ -1,8 +1,8 @@
 #include "platform/bridge/VaneDispatcher.h"
 
 #include "base/Exceptions.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/Runtime.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "platform/bridge/AndroidInvoker.h"
 
 #include <memory>

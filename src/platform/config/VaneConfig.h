@@ -2,12 +2,12 @@
 
 #include "base/Result.h"
 #include "base/Subscription.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/di/CInitializeBase.h"
 #include "engine/Routine.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/api/IConfigController.h"
 #include "platform/bridge/DataUpdater.h"
 #include "platform/config_values/ConfigValues.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <atomic>
 #include <memory>

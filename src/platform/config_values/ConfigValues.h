@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Result.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/api/IConfigController.h"
+#include "core/api/CorvaneAnalytics.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>

@@ -2,8 +2,8 @@
 
 #include "base/Subscription.h"
 #include "core/log/LogType.h"
-#include "platform/api/IVaneCrashlytics.h"
 #include "platform/crash/IVaneExceptionLogger.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 
 #include <atomic>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "base/Subscription.h"
 #include "core/di/ContextCallback.h"
 #include "platform/ads/AdsManager.h"
-#include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IBannerAdverts.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 #include <memory>
 #include <optional>

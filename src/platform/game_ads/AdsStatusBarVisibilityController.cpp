@@ -1,9 +1,9 @@
 #include "platform/game_ads/AdsStatusBarVisibilityController.h"
 
+#include "core/api/IVaneAppController.h"
 #include "core/engine/ISafeAreaDetector.h"
 #include "platform/api/IAdsManager.h"
-#include "platform/api/IVaneAppController.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Platform {

@@ -1,9 +1,9 @@
 #include "platform/game_ads/CrossPromoController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/IVaneAppController.h"
 #include "core/runtime/CTime.h"
 #include "engine/tween/Tweens.h"
-#include "platform/api/IVaneAppController.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "records/api/IGameModelManager.h"
 #include "records/user/UserProfileManager.h"

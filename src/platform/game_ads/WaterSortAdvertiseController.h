@@ -2,8 +2,8 @@
 
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "platform/api/BannerRect.h"
-#include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IBannerAdverts.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "platform/api/AnalyticsConstants.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 namespace Corvane::Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/ICoinsAnalyticsSender.h"
+#include "session/api/platform/ICoinsAnalyticsSender.h"
 
 namespace Corvane::Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <cstddef>
 #include <deque>

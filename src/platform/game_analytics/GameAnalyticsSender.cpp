@@ -2,12 +2,12 @@
 
 #include "base/EnumNames.h"
 #include "base/NullObject.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
 #include "economy/api/BoosterType.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "platform/api/AnalyticsConstants.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/serialization/StoreUserData.h"
 #include "session/api/IGameData.h"
 

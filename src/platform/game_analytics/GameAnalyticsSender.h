@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/api/CorvaneAnalytics.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
 #include "economy/api/ICoinsFacade.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneMetrics.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -14,6 +13,7 @@
 #include "records/serialization/UserAnalyticsData.h"
 #include "records/user/UserProfileManager.h"
 #include "session/analytics/GameMatchesAnalyticsManager.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "session/bonus/ChooseBonusController.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/api/IOnboardingAnalyticsWrapper.h"
 #include "platform/game_analytics/GameAnalyticsSender.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
+#include "session/api/platform/IOnboardingAnalyticsWrapper.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/install/PlatformInstall.h"
 
-#include "l10n/api/ILocalizationController.h"
+#include "core/api/ILocalizationController.h"
 #include "platform/ab/VaneAbController.h"
 #include "platform/app/VaneAppController.h"
 #include "platform/config/VaneConfig.h"

@@ -4,8 +4,8 @@
 #include "core/log/Logging.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskClock.h"
-#include "platform/api/IVaneUtils.h"
 #include "platform/bridge/AndroidInvoker.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <exception>
 #include <string>

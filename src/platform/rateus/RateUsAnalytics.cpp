@@ -1,6 +1,6 @@
 #include "platform/rateus/RateUsAnalytics.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "platform/rateus/RateUsController.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/IVaneUtils.h"
 #include "platform/rateus/NativeRateUsProviderAndroid.h"
 #include "platform/rateus/RateUsDataWrapper.h"
+#include "session/api/platform/IVaneUtils.h"
 
 namespace Corvane::Platform {
 

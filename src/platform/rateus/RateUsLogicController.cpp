@@ -6,9 +6,9 @@
 #include "core/json/LimitedJson.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "platform/api/IConfigController.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/RateUsDataWrapper.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,14 +1,14 @@
 #include "platform/rewarded/RewardedManager.h"
 
 #include "base/Exceptions.h"
+#include "core/api/CorvaneAnalytics.h"
+#include "core/api/ILocalizationController.h"
 #include "core/utils/ApplicationUtils.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "platform/api/IAdsManager.h"
-#include "platform/api/IConfigController.h"
 #include "platform/rewarded/RewardedConstants.h"
 #include "platform/rewarded/RewardedManagerContext.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <algorithm>
 

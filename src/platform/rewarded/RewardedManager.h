@@ -3,13 +3,13 @@
 #include "base/Event.h"
 #include "base/Format.h"
 #include "base/Subscription.h"
-#include "l10n/api/NoLocalization.h"
-#include "platform/api/AdState.h"
 #include "platform/rewarded/IRewardedUiAdapter.h"
 #include "platform/rewarded/RewardedItem.h"
 #include "platform/rewarded/RewardedLocalizationKeys.h"
 #include "platform/rewarded/RewardedManagerSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
+#include "session/api/l10n/NoLocalization.h"
+#include "session/api/platform/AdState.h"
 
 #include <cstdint>
 #include <functional>

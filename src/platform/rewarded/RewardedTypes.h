@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "core/runtime/FallbackData.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "platform/save/WrapperSaveHelper.h"
 
 #include "base/Exceptions.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 #include <chrono>

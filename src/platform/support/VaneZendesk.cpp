@@ -1,15 +1,15 @@
 #include "platform/support/VaneZendesk.h"
 
+#include "core/api/CorvaneAnalytics.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/ContextExceptions.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
-#include "platform/api/CorvaneAnalytics.h"
-#include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneAppController.h"
-#include "platform/api/IVaneUtils.h"
 #include "platform/bridge/JsonQuote.h"
 #include "platform/bridge/WrapperContext.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "platform/support/ZendeskRequestMessagesController.h"
 
 #include "core/runtime/CTime.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
 #include "core/di/CInitializeBase.h"
-#include "platform/api/IVaneAppController.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <atomic>
 #include <map>

@@ -4,9 +4,9 @@
 #include "board/format/BoardDataSerializer.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/serialization/BinarySerializerFacade.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Event.h"
-#include "platform/api/AdState.h"
 #include "records/api/IGameTimeManager.h"
 #include "records/save/DataManagerBase.h"
 #include "records/serialization/GameTimeData.h"
+#include "session/api/platform/AdState.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
 #include "core/data/PreferencesStore.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IStorageInfoProvider.h"
 
 #include <filesystem>

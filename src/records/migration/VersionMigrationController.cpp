@@ -1,10 +1,10 @@
 #include "records/migration/VersionMigrationController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/RegularFile.h"
 #include "core/json/JsonForm.h"
 #include "core/json/LimitedJson.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/migration/MigrationContext.h"
 
 #include <filesystem>

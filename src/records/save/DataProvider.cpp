@@ -1,8 +1,8 @@
 #include "records/save/DataProvider.h"
 
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <algorithm>
 #include <cstdint>

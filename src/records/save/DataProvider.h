@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/IDiskOperations.h"
 #include "records/save/ISerializer.h"
 

@@ -1,9 +1,9 @@
 #include "records/save/DiskOperationsSafeDecorator.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/IOException.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <cerrno>
 #include <string_view>

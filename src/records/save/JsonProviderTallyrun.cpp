@@ -1,7 +1,7 @@
 #include "records/save/JsonProviderTallyrun.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/NoGameErrors.h"
+#include "core/api/NoGameErrors.h"
 
 #include <nlohmann/json.hpp>
 

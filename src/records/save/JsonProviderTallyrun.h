@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/di/Bindable.h"
 #include "core/json/IJsonProvider.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/ISerializer.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/api/IVaneUtils.h"
 #include "records/save/IStorageInfoProvider.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "base/NullObject.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 
 namespace Corvane::Tallyrun::Data {
 

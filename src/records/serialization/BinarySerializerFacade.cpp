@@ -3,7 +3,6 @@
 #include "base/Base64.h"
 #include "board/records/BoardDataBinary.h"
 #include "board/records/CellsGeneratorConfig.h"
-#include "records/api/EventCoreLevelsData.h"
 #include "records/api/GameProfileData.h"
 #include "records/serialization/BannersHistoryData.h"
 #include "records/serialization/CoinsData.h"
@@ -26,6 +25,7 @@
 #include "records/serialization/UserProfileData.h"
 #include "session/analytics/GameMatchesAnalyticsData.h"
 #include "session/api/BonusRecords.h"
+#include "session/api/events/EventCoreLevelsData.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "records/settings/GameBalanceLoader.h"
 
-#include "platform/api/NoGameErrors.h"
+#include "core/api/NoGameErrors.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/CVRPackageParser.h"
 

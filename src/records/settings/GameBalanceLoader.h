@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/balance/GameSettings.h"
 #include "records/settings/GameBalanceConstants.h"
 

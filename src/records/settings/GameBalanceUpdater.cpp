@@ -1,8 +1,8 @@
 #include "records/settings/GameBalanceUpdater.h"
 
+#include "core/api/NoGameErrors.h"
 #include "core/data/AtomicFile.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/PackageCheck.h"
 

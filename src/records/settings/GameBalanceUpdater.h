@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
 #include "core/tasks/Task.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "net/api/IResourceProvider.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/settings/GameBalanceConstants.h"
+#include "session/api/net/IResourceProvider.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <memory>
 #include <string_view>

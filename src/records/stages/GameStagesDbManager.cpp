@@ -1,11 +1,11 @@
 #include "records/stages/GameStagesDbManager.h"
 
+#include "core/api/NoGameErrors.h"
 #include "core/data/AtomicFile.h"
 #include "core/data/RegularFile.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/CVRPackageParser.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Event.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/tasks/Task.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "net/api/IResourceProvider.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/stages/GameStagesDb.h"
+#include "session/api/net/IResourceProvider.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,13 +3,13 @@
 #include "base/Event.h"
 #include "core/runtime/DateTime.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "l10n/api/IPlaybackMuteReasons.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "records/api/IUserProfileManager.h"
 #include "records/save/DataManagerBaseWithNotify.h"
 #include "records/serialization/UserProfileData.h"
 #include "records/user/DevelopProfileManager.h"
+#include "session/api/l10n/IPlaybackMuteReasons.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <cstdint>
 #include <functional>

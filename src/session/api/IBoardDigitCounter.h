@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "game_ui/board/api/EmojiPopupKind.h"
+#include "session/api/EmojiPopupKind.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "core/async/AsyncOperationManager.h"
-#include "platform/api/NoGameErrors.h"
 #include "storage/packages/ContentFileReader.h"
 #include "storage/serialization/GeneratedContainer.h"
 

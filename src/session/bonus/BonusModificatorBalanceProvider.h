@@ -2,9 +2,9 @@
 
 #include "base/Result.h"
 #include "base/Subscription.h"
-#include "net/api/IResourceProviderFacade.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/BonusRecords.h"
+#include "session/api/net/IResourceProviderFacade.h"
 #include "session/bonus/IBonusBalance.h"
 
 #include <cstdint>

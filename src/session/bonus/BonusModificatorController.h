@@ -2,9 +2,9 @@
 
 #include "base/Event.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "session/api/IBonusModificatorController.h"
 #include "session/api/IBonusModificatorView.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <cstdint>
 #include <functional>

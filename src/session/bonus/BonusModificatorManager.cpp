@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
+#include "core/api/NoGameErrors.h"
 #include "core/json/JsonForm.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/api/BonusModificator.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/NoBonusBalance.h"

@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "base/Random.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
 #include "session/api/IBonusModificatorRecords.h"

@@ -1,10 +1,10 @@
 #include "session/bonus/ChooseBonusController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/runtime/CTime.h"
 #include "core/tasks/DetachedTasks.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/api/BonusModificator.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
 #include "core/tasks/TaskCompletionSource.h"
@@ -7,7 +8,6 @@
 #include "economy/api/IBoosterAnimationController.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "platform/api/IVaneAppController.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IUserProfileManager.h"

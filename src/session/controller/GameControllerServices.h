@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
-#include "game_ui/window/api/ISecondChanceController.h"
+#include "core/api/GameStartPlacement.h"
 #include "session/api/GameType.h"
+#include "session/api/ISecondChanceController.h"
 
 #include <functional>
 #include <memory>

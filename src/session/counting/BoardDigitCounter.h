@@ -2,9 +2,9 @@
 
 #include "base/Event.h"
 #include "board/model/MatchInfo.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IGameModelManager.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/IEmojiDataProvider.h"
 #include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/api/ITimeProvider.h"
+#include "core/api/ITimeProvider.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
 #include "records/api/IUserProfileManager.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/IEmojiDataProvider.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_ui/board/api/IBoardTouchTargets.h"
 #include "session/api/IBoardAllowance.h"
+#include "session/api/IBoardTouchTargets.h"
 
 #include <memory>
 #include <vector>

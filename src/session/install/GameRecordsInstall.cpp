@@ -1,8 +1,8 @@
 #include "session/install/GameRecordsInstall.h"
 
+#include "core/api/NoGameErrors.h"
 #include "core/di/ServiceBinding.h"
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "daily_challenge/api/IDailyChallengeAppStateSender.h"
+#include "core/api/NoGameErrors.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
-#include "l10n/api/NoLocalization.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
+#include "session/api/daily_challenge/IDailyChallengeAppStateSender.h"
+#include "session/api/events/IEventsCoreWrapper.h"
+#include "session/api/l10n/NoLocalization.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/api/EventsCoreGameData.h"
+#include "session/api/events/EventsCoreGameData.h"
 #include "session/modes/GameModeStrategy.h"
 
 namespace Corvane::Tallyrun::Gameplay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daily_challenge/api/DcGameData.h"
+#include "session/api/daily_challenge/DcGameData.h"
 #include "session/modes/GameModeStrategy.h"
 
 namespace Corvane::Tallyrun::Gameplay {

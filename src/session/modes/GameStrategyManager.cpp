@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "board/generators/GeneratorParameters.h"
-#include "daily_challenge/api/DcGameData.h"
-#include "events/framework/api/EventsCoreGameData.h"
+#include "session/api/daily_challenge/DcGameData.h"
+#include "session/api/events/EventsCoreGameData.h"
 #include "session/modes/GameModeStrategyCoreEvent.h"
 #include "session/modes/GameModeStrategyDailyChallenges.h"
 #include "session/modes/GameTargetStrategyDefault.h"

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/IExtraChallengeDataManager.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
@@ -11,6 +10,7 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/api/IGameData.h"
 #include "session/api/IGamePreparation.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "session/modes/GameStrategyManager.h"
 
 #include <functional>

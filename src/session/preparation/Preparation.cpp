@@ -4,8 +4,8 @@
 #include "board/format/CustomLevelBoardData.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
-#include "platform/api/NoGameAnalytics.h"
-#include "platform/api/NoGameErrors.h"
+#include "core/api/NoGameErrors.h"
+#include "session/api/platform/NoGameAnalytics.h"
 #include "session/preparation/GameManager.h"
 #include "session/preparation/RestartManager.h"
 

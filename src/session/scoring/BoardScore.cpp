@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "core/async/GamehostTask.h"
-#include "game_ui/board/api/NoScreenImprovements.h"
+#include "session/api/NoScreenImprovements.h"
 #include "session/scoring/NoScoreBonus.h"
 
 #include <algorithm>

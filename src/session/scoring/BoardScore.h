@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/IGameEvents.h"
+#include "session/api/IScreenImprovementsWrapper.h"
 #include "session/api/ISignalsToViewSender.h"
 #include "session/api/ScoreCalculatorDefault.h"
 #include "session/scoring/IScoreMultiplierSource.h"

@@ -1,7 +1,7 @@
 #include "session/seeds/GeneratorWrapper.h"
 
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <algorithm>
 

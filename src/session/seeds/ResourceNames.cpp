@@ -1,6 +1,6 @@
 #include "session/seeds/ResourceNames.h"
 
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <algorithm>
 

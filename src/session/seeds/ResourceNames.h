@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IVaneAppController.h"
 #include "records/user/UserProfileManager.h"
 #include "session/seeds/FirstSessionProvider.h"
 #include "session/seeds/GeneratorWrapper.h"

@@ -1,8 +1,8 @@
 #include "session/seeds/SmartSeedsController.h"
 
 #include "base/NullObject.h"
+#include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/IDataProvider.h"
 #include "economy/api/ISeedsParamsProvider.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "session/seeds/SmartSeedsProviders.h"
 
 #include <memory>

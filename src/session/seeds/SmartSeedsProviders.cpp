@@ -2,11 +2,11 @@
 
 #include "board/generators/GeneratorParameters.h"
 #include "board/generators/ThreadRandom.h"
+#include "core/api/NoGameErrors.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 #include "session/seeds/SeedSources.h"
 #include "storage/packages/ContentFileReader.h"

@@ -2,10 +2,9 @@
 
 #include "base/Random.h"
 #include "base/Subscription.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/tasks/CancellationToken.h"
 #include "core/tasks/Task.h"
-#include "net/api/IResourceProviderFacade.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IStagesDataManager.h"
@@ -13,6 +12,7 @@
 #include "records/serialization/SeedsSequenceConfig.h"
 #include "records/stages/GameStagesDbManager.h"
 #include "session/api/IGameEvents.h"
+#include "session/api/net/IResourceProviderFacade.h"
 #include "session/seeds/SmartSeedsDataManager.h"
 #include "session/seeds/api/ISeedSource.h"
 

@@ -1,9 +1,9 @@
 #include "session/seeds/StartConditionsManager.h"
 
 #include "base/NullObject.h"
+#include "core/api/NoGameErrors.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
-#include "platform/api/NoGameErrors.h"
 #include "session/seeds/ResourceNames.h"
 #include "storage/packages/ContentFileReader.h"
 

@@ -1,13 +1,13 @@
 #include "session/selection/GameSelectionController.h"
 
-#include "app/api/NoHaptics.h"
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
+#include "core/api/NoHaptics.h"
 #include "economy/api/NoExtendedParams.h"
 #include "economy/api/NoHammerBooster.h"
-#include "l10n/api/NoSounds.h"
-#include "platform/api/NoOnboardingAnalytics.h"
 #include "session/api/BoardInputCommands.h"
+#include "session/api/l10n/NoSounds.h"
+#include "session/api/platform/NoOnboardingAnalytics.h"
 
 namespace Corvane::Tallyrun::Gameplay {
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "app/api/IHapticProvider.h"
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "board/model/CellId.h"
 #include "board/model/MatchInfo.h"
+#include "core/api/IHapticProvider.h"
 #include "economy/api/IBoosterFacade.h"
 #include "economy/api/IExtendedParamsProvider.h"
-#include "game_ui/board/api/IBoardScrollController.h"
-#include "game_ui/board/api/IBoardViewController.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
-#include "l10n/api/IPlaybackController.h"
-#include "platform/api/IOnboardingAnalyticsWrapper.h"
+#include "session/api/IBoardScrollController.h"
+#include "session/api/IBoardViewController.h"
 #include "session/api/ISignalsToGameplayReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/TouchTypeInfo.h"
 #include "session/api/UnselectReason.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/platform/IOnboardingAnalyticsWrapper.h"
 #include "session/state/RuntimeGameData.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "session/tasks/GameTasks.h"
 
-#include "app/api/IncorrectSceneException.h"
 #include "base/Exceptions.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "core/api/IncorrectSceneException.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/TaskExceptions.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 
 #include <list>
 #include <mutex>

@@ -19,10 +19,10 @@
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
 #include "economy/api/ICoinsFacade.h"
-#include "platform/api/IConfigController.h"
 #include "platform/config_values/ConfigValues.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/platform/IConfigController.h"
 #include "session/headless/HeadlessGame.h"
 #include "tools/common/ToolCli.h"
 

@@ -1,7 +1,7 @@
 #include "storage/packages/ContentFileReader.h"
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/RegularFile.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "storage/packages/SimpleCvrPackageParser.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "storage/serialization/Analytics.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 
 namespace Corvane::Serialization::Analytics {
 

@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "storage/store/Disk.h"
 #include "storage/store/MigrationInfo.h"
 #include "storage/store/ReadResult.h"

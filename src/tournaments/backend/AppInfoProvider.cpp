@@ -1,9 +1,9 @@
 #include "tournaments/backend/AppInfoProvider.h"
 
+#include "core/api/IVaneAppController.h"
 #include "engine/Application.h"
-#include "platform/api/IConfigController.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneAppController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "tournaments/backend/TournamentsBackendController.h"
 
 #include "base/Exceptions.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 #include "tournaments/backend/AppInfoProvider.h"
 #include "tournaments/backend/BackendControllerBase.h"
 #include "tournaments/backend/SavedGamesProvider.h"

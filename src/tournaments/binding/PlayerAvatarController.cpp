@@ -1,7 +1,7 @@
 #include "tournaments/binding/PlayerAvatarController.h"
 
-#include "avatars/api/IAvatarsController.h"
 #include "base/Exceptions.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 #include <utility>
 

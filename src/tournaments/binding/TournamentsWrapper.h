@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "tournaments/api/ITournamentsWrapper.h"
+#include "session/api/tournaments/ITournamentsWrapper.h"
 #include "tournaments/binding/TournamentsBindingServices.h"
 #include "tournaments/core/TournamentsSettings.h"
 

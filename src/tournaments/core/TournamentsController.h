@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "session/api/tournaments/TournamentEvent.h"
 #include "tournaments/api/ITournamentsController.h"
-#include "tournaments/api/TournamentEvent.h"
 #include "tournaments/core/TournamentsInitializationData.h"
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/core/TournamentsSettings.h"

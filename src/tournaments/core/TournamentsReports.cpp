@@ -1,6 +1,6 @@
 #include "tournaments/core/TournamentsReports.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "tournaments/core/Constants.h"
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsReports {

@@ -1,7 +1,7 @@
 #include "tournaments/core/TournamentsSettings.h"
 
 #include "core/data/RegularFile.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 #include "tournaments/core/TournamentsReports.h"
 
 #include <nlohmann/json.hpp>

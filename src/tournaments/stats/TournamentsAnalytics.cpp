@@ -1,6 +1,6 @@
 #include "tournaments/stats/TournamentsAnalytics.h"
 
-#include "platform/api/CorvaneAnalytics.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
 

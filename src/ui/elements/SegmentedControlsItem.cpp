@@ -1,8 +1,8 @@
 #include "ui/elements/SegmentedControlsItem.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <string>
 

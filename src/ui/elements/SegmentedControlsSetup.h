@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Ease.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/IPlaybackController.h"
 #include "l10n/sound/SoundId.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 namespace Corvane::UiElements {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/ThemesPage.h"
 #include "ui/windows/WindowsManager.h"

@@ -1,7 +1,7 @@
 #include "ui/helpers/InterstitialAdverts.h"
 
 #include "core/tasks/DetachedTasks.h"
-#include "platform/api/IAdsManagerTallyrun.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 namespace Corvane::Tallyrun::UI {
 

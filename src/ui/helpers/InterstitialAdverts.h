@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/helpers/LongClickListener.h"
 
-#include "app/api/IHapticProvider.h"
+#include "core/api/IHapticProvider.h"
 #include "core/di/ProjectContext.h"
 #include "engine/Time.h"
 

@@ -1,8 +1,8 @@
 #include "ui/helpers/StringExtensions.h"
 
+#include "core/api/ILocalizationController.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/ArabicTaggedString.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::UI::StringExtensions {
 

@@ -1,5 +1,6 @@
 #include "ui/helpers/TemplateParts.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/VaneButton.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/helpers/TextWithArabicFixer.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/api/IHapticProvider.h"
+#include "core/api/IHapticProvider.h"
 #include "core/di/Bindable.h"
 #include "ui/runtime/IDeviceHaptics.h"
 

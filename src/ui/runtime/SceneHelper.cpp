@@ -1,6 +1,6 @@
 #include "ui/runtime/SceneHelper.h"
 
-#include "app/api/IncorrectSceneException.h"
+#include "core/api/IncorrectSceneException.h"
 #include "core/runtime/Runtime.h"
 #include "engine/SceneManager.h"
 #include "ui/runtime/BaseSceneController.h"

@@ -1,6 +1,6 @@
 #include "ScreensTestSupport.h"
-#include "app/api/IHapticProvider.h"
 #include "base/Exceptions.h"
+#include "core/api/IHapticProvider.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "engine/image/Image.h"

@@ -1,5 +1,5 @@
 #include "RuntimeTestSupport.h"
-#include "app/api/NoHaptics.h"
+#include "core/api/NoHaptics.h"
 #include "core/async/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"

@@ -1,5 +1,5 @@
 #include "RuntimeTestSupport.h"
-#include "app/api/QueueConstants.h"
+#include "core/api/QueueConstants.h"
 #include "core/async/VaneQueue.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/tasks/TaskCompletionSource.h"

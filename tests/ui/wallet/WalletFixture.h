@@ -7,7 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"

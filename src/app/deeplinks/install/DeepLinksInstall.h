@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "core/di/ContextBase.h"
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/game_scene/parts/GameSceneServices.h"
 
-#include "app/api/IGlobalParametersController.h"
 #include "app/context/ProjectServices.h"
+#include "core/api/IGlobalParametersController.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"

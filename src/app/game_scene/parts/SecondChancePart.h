@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_ui/window/api/ISecondChanceController.h"
+#include "session/api/ISecondChanceController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

@@ -11,7 +11,7 @@
 #include "core/runtime/DateTime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "l10n/api/ILocalizationListener.h"
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 

@@ -1,6 +1,6 @@
 #include "awards/ui/binding/AwardsAdapters.h"
 
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 namespace Corvane::Awards::UI {
 

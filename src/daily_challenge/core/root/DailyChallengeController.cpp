@@ -3,6 +3,7 @@
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
+#include "core/api/ILocalizationController.h"
 #include "core/json/IJsonProvider.h"
 #include "core/runtime/CTime.h"
 #include "daily_challenge/backend/DailyChallengeBackendApi.h"
@@ -20,7 +21,6 @@
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <exception>
 #include <system_error>

@@ -1,5 +1,6 @@
 // The root's service map, filled at start-up; apart from the root's unit,
 // which the fonts' header would make slow to compile.
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
@@ -10,7 +11,6 @@
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "l10n/TextFontsController.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

@@ -1,6 +1,8 @@
 #include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
+#include "core/api/IVaneAppController.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
@@ -15,9 +17,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
-#include "platform/api/IVaneAppController.h"
 #include "ui/helpers/StringExtensions.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "base/Format.h"
-#include "daily_challenge/api/IDailyChallengeAppStateSender.h"
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/banner/DailyChallengeBannerController.h"
@@ -9,8 +9,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/TextFontsController.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
+#include "session/api/daily_challenge/IDailyChallengeAppStateSender.h"
 #include "ui/helpers/StringExtensions.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
@@ -20,7 +21,6 @@
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/windows/IWindowsManager.h"
 

@@ -1,5 +1,6 @@
 // The calendar's cup pictures (only the shown month keeps one) and the
 // toast their pages ask for when a picture is late or the device offline.
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
@@ -10,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/ToastCardTemplate.h"

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/cup_window/DailyChallengeCupWindow.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
@@ -20,7 +21,6 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastController.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"

@@ -1,5 +1,6 @@
 // The cup window's toast: at most one of each kind per showing, its texts
 // chosen by the network at the moment it shows, closing itself after 5 s.
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
@@ -8,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/ToastCardTemplate.h"

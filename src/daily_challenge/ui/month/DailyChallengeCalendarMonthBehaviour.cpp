@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
@@ -11,7 +12,6 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {

@@ -1,12 +1,12 @@
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 

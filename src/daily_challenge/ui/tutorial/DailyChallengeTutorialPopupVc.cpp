@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/tutorial/DailyChallengeTutorialPopupVc.h"
 
+#include "core/api/ILocalizationController.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
@@ -13,7 +14,6 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/DragListener.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"

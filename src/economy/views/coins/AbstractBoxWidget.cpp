@@ -1,9 +1,9 @@
 #include "economy/views/coins/AbstractBoxWidget.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
 #include "menus/kit/PopupQueue.h"
 #include "ui/helpers/StringExtensions.h"
 

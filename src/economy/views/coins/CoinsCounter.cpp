@@ -1,11 +1,11 @@
 #include "economy/views/coins/CoinsCounter.h"
 
 #include "base/Exceptions.h"
+#include "core/api/ILocalizationController.h"
 #include "economy/views/coins/ICoinsValueProvider.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/SeedsUtils.h"
 
 namespace Corvane::Tallyrun::Coins {

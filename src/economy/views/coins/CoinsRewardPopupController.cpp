@@ -1,7 +1,7 @@
 #include "economy/views/coins/CoinsRewardPopupController.h"
 
 #include "economy/api/ICoinsFacade.h"
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Coins {

@@ -1,6 +1,7 @@
 #include "economy/views/coins/CoinsRewardPopupView.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/views/coins/ActualCoinsValueProvider.h"
 #include "economy/views/coins/AnimatedCoinsValueProvider.h"
@@ -8,9 +9,8 @@
 #include "economy/views/coins/CoinsRewardPopupAnimations.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "l10n/api/ILocalizationController.h"
-#include "l10n/api/IPlaybackController.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/helpers/StringExtensions.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/windows/AbstractWindowView.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/views/coins/CoinsCounter.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/elements/popups/VanePopupView.h"
 
 #include <memory>

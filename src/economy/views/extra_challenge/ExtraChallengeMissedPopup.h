@@ -2,7 +2,7 @@
 
 #include "economy/extra_challenge/IExtraChallengeViews.h"
 #include "economy/views/extra_challenge/ExtraChallengePopupController.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/elements/popups/VanePopupView.h"
 
 #include <string_view>

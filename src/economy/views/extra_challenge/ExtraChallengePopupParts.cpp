@@ -1,7 +1,7 @@
 #include "economy/views/extra_challenge/ExtraChallengePopupParts.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/helpers/TextComponentExt.h"
 #include "ui/windows/IWindowsManager.h"

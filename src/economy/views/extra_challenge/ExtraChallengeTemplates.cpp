@@ -20,7 +20,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "game_ui/window/components/CoinsFlyAnimation.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
 #include "ui/helpers/TemplateParts.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/Event.h"
+#include "core/api/IVaneAppController.h"
 #include "events/book_story/data/CommonModuleDataController.h"
 #include "events/book_story/data/EventPackagesDataController.h"
 #include "events/book_story/data/EventProgressDataController.h"
 #include "events/shared/SessionSaves.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -15,8 +15,8 @@
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "platform/api/NoRemoteConfig.h"
 #include "platform/api/NoSupportDesk.h"
+#include "session/api/platform/NoRemoteConfig.h"
 #include "storage/store/LocalStorage.h"
 
 #include <filesystem>

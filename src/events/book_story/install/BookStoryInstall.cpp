@@ -1,11 +1,11 @@
 #include "events/book_story/install/BookStoryInstall.h"
 
+#include "core/api/IVaneAppController.h"
 #include "core/log/Logging.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookStoryTemplates.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IVaneAppController.h"
+#include "session/api/platform/IConfigController.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 

@@ -13,7 +13,7 @@
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/book_story/progress/SubControllerLevels.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <memory>

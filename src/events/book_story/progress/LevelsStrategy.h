@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <any>
 #include <cstdint>

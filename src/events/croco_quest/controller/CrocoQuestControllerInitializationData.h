@@ -7,7 +7,7 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {

@@ -1,8 +1,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "events/framework/records/DictionaryExt.h"
 #include "events/framework/records/StringExt.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/api/EventWinScreenData.h"
+#include "session/api/events/EventWinScreenData.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

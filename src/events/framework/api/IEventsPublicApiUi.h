@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/framework/api/EventPlayRequest.h"
 #include "session/api/GameType.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <functional>

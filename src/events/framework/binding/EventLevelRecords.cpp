@@ -1,8 +1,8 @@
 #include "events/framework/binding/EventLevelRecords.h"
 
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "records/api/EventCoreLevelsData.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/serialization/BinarySerializerFacade.h"
+#include "session/api/events/EventCoreLevelsData.h"
 
 namespace Corvane::Tallyrun::Events::Binding::EventLevelRecords {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/framework/api/EventPlayRequest.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "records/api/EventCoreLevelsData.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
+#include "session/api/events/EventCoreLevelsData.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <memory>

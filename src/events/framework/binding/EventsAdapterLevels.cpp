@@ -1,11 +1,11 @@
 #include "events/framework/binding/EventsAdapterLevels.h"
 
 #include "core/runtime/CTime.h"
-#include "events/framework/api/EventsCoreGameData.h"
 #include "events/framework/binding/EventLevelRecords.h"
 #include "events/framework/binding/EventSegments.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "session/api/events/EventsCoreGameData.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 
 #include <exception>
 

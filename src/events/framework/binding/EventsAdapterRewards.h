@@ -2,8 +2,8 @@
 
 #include "economy/api/ICoinsFacade.h"
 #include "events/framework/controller/EventsAdapters.h"
-#include "platform/api/IAdsManagerTallyrun.h"
 #include "records/api/IUserProfileManager.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "core/runtime/StatusBarStyle.h"
 #include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/controller/EventsAdapters.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <memory>
 

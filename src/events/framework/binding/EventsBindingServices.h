@@ -1,19 +1,19 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
+#include "core/api/GameStartPlacement.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "events/framework/api/EventPlayRequest.h"
-#include "platform/api/IAdsManagerTallyrun.h"
 #include "platform/api/IBannerTypeProvider.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
-#include "platform/api/IVaneCrashlytics.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IGameTimeManager.h"
 #include "records/stats/LevelStatsManager.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/IGameData.h"
+#include "session/api/events/EventPlayRequest.h"
+#include "session/api/platform/IAdsManagerTallyrun.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 #include "storage/legacy/LiveOpsController.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 
+#include "core/api/NoGameErrors.h"
 #include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/binding/EventsAdapterBannerType.h"
 #include "events/framework/binding/EventsAdapterGradualDummy.h"
@@ -10,7 +11,6 @@
 #include "events/framework/binding/FinishedEventGames.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "platform/api/NoCrashReports.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <cmath>
 #include <exception>

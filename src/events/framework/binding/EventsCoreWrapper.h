@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "events/framework/api/IEventsCoreWrapper.h"
 #include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/controller/EventsController.h"
+#include "session/api/events/IEventsCoreWrapper.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "avatars/api/IAvatarsController.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
+#include "session/api/avatars/IAvatarsController.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "base/Subscription.h"
 #include "events/framework/common/CommonEventPackageFileController.h"
 #include "events/framework/common/ICommonEventPackageValidator.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <map>
 #include <memory>

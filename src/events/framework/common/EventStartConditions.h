@@ -2,11 +2,11 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/runtime/DateTime.h"
 #include "engine/Gamehost.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <memory>

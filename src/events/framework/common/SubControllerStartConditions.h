@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "events/framework/common/EventStartConditions.h"
 #include "events/framework/controller/EventsAdapters.h"
-#include "platform/api/IVaneAppController.h"
 #include "storage/serialization/Dictionary.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/api/EventPlayRequest.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <map>

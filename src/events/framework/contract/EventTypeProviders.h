@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/framework/api/EventPlayRequest.h"
-#include "events/framework/api/EventWinScreenData.h"
 #include "events/framework/contract/EventContractTypes.h"
+#include "session/api/events/EventPlayRequest.h"
+#include "session/api/events/EventWinScreenData.h"
 
 #include <any>
 #include <cstdint>

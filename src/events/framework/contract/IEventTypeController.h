@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "core/di/TypeKey.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/records/MasterConfig.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "base/Exceptions.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventContractTypes.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <string>

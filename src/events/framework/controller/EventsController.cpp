@@ -5,7 +5,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <exception>
 

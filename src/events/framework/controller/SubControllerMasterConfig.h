@@ -2,9 +2,9 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/records/MasterConfig.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <memory>

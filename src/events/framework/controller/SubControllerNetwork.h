@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
 #include "net/HttpHeaders.h"
 #include "platform/api/IVaneAbController.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <functional>

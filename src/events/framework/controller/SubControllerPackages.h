@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "events/framework/packages/AssetBundleReader.h"
 #include "events/framework/packages/PackagesCachingController.h"
-#include "platform/api/IVaneAppController.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <cstdint>
 #include <map>

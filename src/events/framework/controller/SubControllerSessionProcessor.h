@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "platform/api/IVaneAppController.h"
+#include "core/api/IVaneAppController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

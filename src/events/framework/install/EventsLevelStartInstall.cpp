@@ -1,11 +1,11 @@
 #include "events/framework/install/EventsLevelStartInstall.h"
 
-#include "app/api/IGlobalParametersController.h"
 #include "board/model/BoardModel.h"
-#include "platform/api/IGameAnalyticsSender.h"
+#include "core/api/IGlobalParametersController.h"
 #include "records/api/IGameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "session/api/IGamePreparation.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "ui/runtime/SceneHelper.h"
 
 namespace Corvane::Tallyrun::Events {

@@ -6,7 +6,7 @@
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/packages/CdnController.h"
 #include "events/framework/records/MasterConfig.h"
-#include "platform/api/IVaneUtils.h"
+#include "session/api/platform/IVaneUtils.h"
 
 #include <cstdint>
 #include <functional>

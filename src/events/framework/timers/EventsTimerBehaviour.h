@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/api/IVaneAppController.h"
 #include "core/runtime/DateTime.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <deque>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "events/holiday/install/HolidayInstall.h"
 
+#include "core/api/IVaneAppController.h"
 #include "core/di/ServiceBinding.h"
 #include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
@@ -13,9 +14,8 @@
 #include "events/holiday/ui/gamescreen/EventPreparationGameScreenWidgetController.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IVaneAppController.h"
 #include "session/api/GameType.h"
+#include "session/api/platform/IConfigController.h"
 #include "storage/store/LocalStorage.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 

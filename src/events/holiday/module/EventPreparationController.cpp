@@ -1,6 +1,7 @@
 #include "events/holiday/module/EventPreparationController.h"
 
 #include "base/Subscription.h"
+#include "core/api/IVaneAppController.h"
 #include "core/log/Logging.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/ICommonEventPackages.h"
@@ -20,8 +21,7 @@
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "l10n/sound/SoundModels.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IVaneAppController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/holiday/module/EventPreparationSettings.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <functional>

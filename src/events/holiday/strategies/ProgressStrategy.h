@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/shared/OnboardingController.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "events/postcard/analytics/PostcardAnalytics.h"
 
 #include "base/Format.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/postcard/PostcardConstants.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 #include <utility>

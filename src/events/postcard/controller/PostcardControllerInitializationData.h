@@ -8,7 +8,7 @@
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "core/api/IVaneAppController.h"
 #include "events/postcard/data/PostcardDataProviders.h"
-#include "platform/api/IVaneAppController.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/framework/common/ICommonEventInstance.h"
@@ -20,6 +19,7 @@
 #include "events/postcard/packages/PostcardPackageObjects.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 #include "events/postcard/sync/PostcardSyncOperations.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <functional>

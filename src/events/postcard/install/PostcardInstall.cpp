@@ -13,9 +13,9 @@
 #include "events/postcard/ui/SubControllerBanner.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IVaneUtils.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IVaneUtils.h"
 #include "storage/legacy/LiveOpsController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/postcard/IPostcardEventParts.h"
 #include "events/postcard/data/PostcardDataProviders.h"
 #include "events/postcard/progress/IPostcardProgressGrants.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardSyncData.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <optional>

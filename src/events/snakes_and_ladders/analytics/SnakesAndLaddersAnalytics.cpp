@@ -1,10 +1,10 @@
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 
 #include "base/Format.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 #include <cctype>

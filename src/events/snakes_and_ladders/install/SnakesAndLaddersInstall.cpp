@@ -3,7 +3,6 @@
 #include "board/generators/ThreadRandom.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
@@ -13,9 +12,10 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "session/api/GameType.h"
+#include "session/api/events/EventPlayRequest.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

@@ -6,8 +6,8 @@
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleSource.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <string>
 

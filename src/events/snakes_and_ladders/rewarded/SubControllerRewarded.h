@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "events/snakes_and_ladders/tools/SnlContentTool.h"
 
+#include "core/api/CorvaneAnalytics.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/tools/SnlFilePackages.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
-#include "platform/api/CorvaneAnalytics.h"
 #include "tools/common/ToolCli.h"
 
 #include <map>

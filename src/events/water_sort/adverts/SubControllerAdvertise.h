@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
-#include "platform/api/IConfigController.h"
+#include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

@@ -1,10 +1,10 @@
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 
 #include "base/Format.h"
+#include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/water_sort/WaterSortConstants.h"
-#include "platform/api/CorvaneAnalytics.h"
 
 #include <algorithm>
 #include <cctype>

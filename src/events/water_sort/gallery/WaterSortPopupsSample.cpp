@@ -11,8 +11,8 @@
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
-#include "platform/api/NoRemoteConfig.h"
 #include "platform/api/NoSupportDesk.h"
+#include "session/api/platform/NoRemoteConfig.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,6 @@
 
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
@@ -12,10 +11,11 @@
 #include "events/water_sort/ui/WaterSortRewardedAdButton.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "platform/game_ads/AdsManagerTallyrun.h"
 #include "platform/game_ads/WaterSortAdvertiseController.h"
+#include "session/api/events/EventPlayRequest.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

@@ -5,8 +5,8 @@
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/sounds/SubControllerSounds.h"
-#include "platform/api/IConfigController.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/water_sort/module/IWaterSortEvent.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/api/EventPlayRequest.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/ui/WaterSortPopupTemplates.h"
+#include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
 #include <functional>

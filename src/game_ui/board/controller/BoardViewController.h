@@ -7,8 +7,8 @@
 #include "core/tasks/Task.h"
 #include "engine/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/board/api/IBoardViewController.h"
 #include "session/api/GameEventData.h"
+#include "session/api/IBoardViewController.h"
 #include "session/api/UnselectReason.h"
 
 #include <cstdint>

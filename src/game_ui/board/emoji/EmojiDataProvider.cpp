@@ -1,7 +1,7 @@
 #include "game_ui/board/emoji/EmojiDataProvider.h"
 
-#include "app/api/QueueConstants.h"
 #include "base/Exceptions.h"
+#include "core/api/QueueConstants.h"
 #include "core/async/VaneQueueManager.h"
 #include "economy/params/ExtendedParamsProvider.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_ui/board/api/IEmojiDataProvider.h"
+#include "session/api/IEmojiDataProvider.h"
 #include "ui/runtime/BitMask.h"
 
 #include <memory>

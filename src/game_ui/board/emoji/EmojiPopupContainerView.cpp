@@ -5,8 +5,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game_ui/board/api/IEmojiPopupEvents.h"
 #include "game_ui/board/emoji/EmojiPopupViews.h"
+#include "session/api/IEmojiPopupEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
-#include "game_ui/board/api/EmojiPopupKind.h"
+#include "session/api/EmojiPopupKind.h"
 
 #include <functional>
 #include <memory>

@@ -1,16 +1,16 @@
 #include "game_ui/board/emoji/EmojiPopupController.h"
 
 #include "base/Exceptions.h"
+#include "core/api/NoGameErrors.h"
 #include "core/runtime/TimeSpan.h"
 #include "economy/api/IExtraChallengeController.h"
-#include "game_ui/board/api/IEmojiDataProvider.h"
-#include "game_ui/board/api/IEmojiPopupEvents.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/NoGameErrors.h"
 #include "records/api/IGameModelManager.h"
 #include "records/scores/HighScoresFacade.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/IEmojiDataProvider.h"
+#include "session/api/IEmojiPopupEvents.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "ui/runtime/FrameTasks.h"
 
 namespace Corvane::Tallyrun::GameUi {

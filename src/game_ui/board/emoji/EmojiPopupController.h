@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_ui/board/api/IEmojiPopupController.h"
+#include "session/api/IEmojiPopupController.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "game_ui/board/api/IEmojiPopupEvents.h"
+#include "session/api/IEmojiPopupEvents.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

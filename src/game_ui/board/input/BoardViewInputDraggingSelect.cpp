@@ -4,12 +4,12 @@
 #include "board/model/BoardModel.h"
 #include "engine/EventSystem.h"
 #include "engine/ScrollRect.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "game_ui/board/input/BoardHit.h"
 #include "game_ui/board/input/InputProvider.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "records/api/IGameModelManager.h"
 #include "session/api/ISignalsToGameplaySender.h"
+#include "session/api/TouchTypeInfo.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "board/model/IBoardInfo.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
-#include "game_ui/board/api/IBoardScrollController.h"
+#include "session/api/IBoardScrollController.h"
 
 #include <memory>
 

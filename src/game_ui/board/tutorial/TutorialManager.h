@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
 #include "base/Event.h"
+#include "core/api/GameStartPlacement.h"
 #include "engine/Routine.h"
 #include "game_ui/board/tutorial/TutorialPlacements.h"
 #include "ui/runtime/ProjectScenes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/api/GameStartPlacement.h"
+#include "core/api/GameStartPlacement.h"
 #include "ui/runtime/ProjectScenes.h"
 
 #include <functional>

@@ -8,9 +8,9 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/tween/Ease.h"
-#include "game_ui/board/api/IBoardTouchTargets.h"
-#include "game_ui/board/api/IBoardView.h"
-#include "game_ui/board/api/NewCellAppearInfo.h"
+#include "session/api/IBoardTouchTargets.h"
+#include "session/api/IBoardView.h"
+#include "session/api/NewCellAppearInfo.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "board/model/CellPos.h"
+#include "core/api/NoGameErrors.h"
 #include "engine/Color.h"
 #include "engine/Graphic.h"
 #include "engine/Rect.h"
 #include "engine/VertexHelper.h"
 #include "platform/api/NoCrashReports.h"
-#include "platform/api/NoGameErrors.h"
 
 #include <cstdint>
 #include <functional>

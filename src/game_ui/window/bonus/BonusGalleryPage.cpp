@@ -1,5 +1,6 @@
 #include "game_ui/window/bonus/BonusGalleryPage.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/log/Logging.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -10,7 +11,6 @@
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/ILocalizationController.h"
 #include "session/api/BonusModificator.h"
 #include "ui/helpers/TemplateParts.h"
 

@@ -1,11 +1,11 @@
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "core/log/Logging.h"
 #include "engine/ColorUtility.h"
 #include "engine/image/TextureLoader.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -4,11 +4,11 @@
 #include "engine/Object.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/bonus/BonusModificatorVisuals.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "session/api/BonusModificatorCatalog.h"
 #include "session/api/BonusRecords.h"
 #include "session/api/IBonusModificatorController.h"
 #include "session/api/IBonusModificatorRecords.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 
 #include <functional>
 #include <memory>

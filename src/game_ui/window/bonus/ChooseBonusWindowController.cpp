@@ -12,8 +12,8 @@
 #include "game_ui/window/bonus/BonusEases.h"
 #include "game_ui/window/bonus/BonusModificatorView.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "platform/api/NoGameAnalytics.h"
 #include "session/api/BonusModificator.h"
+#include "session/api/platform/NoGameAnalytics.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/IWindowsManager.h"
 

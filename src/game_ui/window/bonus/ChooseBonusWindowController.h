@@ -3,7 +3,7 @@
 #include "economy/api/IExtendedParamsProvider.h"
 #include "game_ui/window/bonus/ChooseBonusWindowArgs.h"
 #include "game_ui/window/bonus/ChooseBonusWindowView.h"
-#include "platform/api/IGameAnalyticsSender.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <cstdint>

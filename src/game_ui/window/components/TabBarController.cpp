@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/IPlaybackController.h"
+#include "session/api/l10n/IPlaybackController.h"
 
 namespace Corvane::Tallyrun::UI::Components {
 

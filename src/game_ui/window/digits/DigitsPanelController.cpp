@@ -5,10 +5,10 @@
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
-#include "platform/api/IGameAnalyticsSender.h"
 #include "records/game/DigitCountingDataManager.h"
 #include "session/api/IBoardDigitCounter.h"
 #include "session/api/IGameEvents.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

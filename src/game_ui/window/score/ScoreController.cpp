@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "game_ui/board/api/IBoardView.h"
-#include "game_ui/board/api/IBoardViewController.h"
 #include "game_ui/window/score/PointsViewBase.h"
 #include "records/game/GameProfileManager.h"
+#include "session/api/IBoardView.h"
+#include "session/api/IBoardViewController.h"
 #include "ui/helpers/RectTransformUtils.h"
 #include "ui/helpers/ViewPool.h"
 

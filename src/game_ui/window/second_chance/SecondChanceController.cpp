@@ -2,16 +2,16 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "game_ui/window/second_chance/SecondChancePopupController.h"
-#include "l10n/api/ILocalizationController.h"
 #include "menus/kit/PopupQueue.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "platform/api/NoCrashReports.h"
 #include "records/api/GameProfileData.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
 #include "session/api/GameType.h"
+#include "session/api/platform/IGameAnalyticsSender.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/WindowsManager.h"
 
 #include <string>

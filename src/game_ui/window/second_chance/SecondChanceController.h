@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game_ui/window/api/ISecondChanceController.h"
 #include "game_ui/window/second_chance/SecondChancePopupData.h"
 #include "game_ui/window/second_chance/SecondChanceServices.h"
+#include "session/api/ISecondChanceController.h"
 
 #include <cstdint>
 #include <functional>

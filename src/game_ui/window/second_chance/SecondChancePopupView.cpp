@@ -1,5 +1,6 @@
 #include "game_ui/window/second_chance/SecondChancePopupView.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/image/Image.h"
@@ -8,7 +9,6 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

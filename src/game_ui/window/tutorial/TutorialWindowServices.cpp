@@ -5,8 +5,8 @@
 #include "core/data/RequiredArgument.h"
 #include "core/di/ProjectContext.h"
 #include "economy/ui/BoosterButtonBuilder.h"
-#include "game_ui/board/api/NoBoardViewController.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/NoBoardViewController.h"
+#include "session/api/l10n/NoLocalization.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

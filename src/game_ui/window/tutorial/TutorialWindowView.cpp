@@ -1,5 +1,6 @@
 #include "game_ui/window/tutorial/TutorialWindowView.h"
 
+#include "core/api/ILocalizationController.h"
 #include "economy/boosters/BoosterViewDataProviders.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/ui/BoosterButtonBuilder.h"
@@ -9,7 +10,6 @@
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "game_ui/window/win/WinScreenServices.h"
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenView.h"
-#include "platform/api/AdState.h"
+#include "session/api/platform/AdState.h"
 #include "ui/windows/WindowControllerBase.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "game_ui/window/win/IWinScreenEvents.h"
 #include "game_ui/window/win/IWinScreenGame.h"
 #include "game_ui/window/win/IWinScreenShell.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 
 #include <functional>
 #include <memory>

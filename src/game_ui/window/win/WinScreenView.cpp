@@ -1,5 +1,6 @@
 #include "game_ui/window/win/WinScreenView.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/engine/GamehostEngineComponentExt.h"
 #include "engine/Canvas.h"
 #include "engine/LayoutRebuilder.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/style/IBoardStyle.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/TextureHelper.h"

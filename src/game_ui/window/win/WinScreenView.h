@@ -16,7 +16,7 @@
 #include "game_ui/window/win/WinScreenSettings.h"
 #include "game_ui/window/win/WinScreenWidgets.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/VaneButton.h"

@@ -8,7 +8,7 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/tween/Tweens.h"
-#include "platform/api/IVaneCrashlytics.h"
+#include "session/api/platform/IVaneCrashlytics.h"
 #include "ui/helpers/ScrollRectExtensions.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "menus/banners/BannerTextHash.h"
+#include "session/api/tournaments/ITournamentsWrapper.h"
 #include "tournaments/api/ITournamentsBanner.h"
-#include "tournaments/api/ITournamentsWrapper.h"
 
 namespace Corvane::Tallyrun::UI::Banners::Tournament {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/runtime/TimeSpan.h"
 #include "menus/banners/history/IBannerHistory.h"
-#include "platform/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "records/save/DataManagerBase.h"
 #include "records/serialization/BannersHistoryData.h"
 

@@ -2,11 +2,11 @@
 
 #include "base/TypeName.h"
 #include "core/di/ServiceBinding.h"
-#include "game_ui/board/api/TouchTypeInfo.h"
 #include "platform/game_analytics/CoinsAnalyticsSender.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
 #include "platform/game_analytics/OnboardingAnalyticsWrapper.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/TouchTypeInfo.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Platform {

@@ -3,10 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
-#include "l10n/api/IPlaybackController.h"
 #include "platform/rateus/INativeRateUsProvider.h"
 #include "platform/rateus/RateUsController.h"
 #include "platform/rateus/RateUsLocalizationFacade.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Platform {

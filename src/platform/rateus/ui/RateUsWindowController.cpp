@@ -1,7 +1,7 @@
 #include "platform/rateus/ui/RateUsWindowController.h"
 
-#include "l10n/api/IPlaybackController.h"
 #include "platform/rateus/RateUsLocalizationFacade.h"
+#include "session/api/l10n/IPlaybackController.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Platform {

@@ -3,10 +3,10 @@
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "platform/api/AdState.h"
 #include "platform/rewarded/RewardedItem.h"
 #include "platform/rewarded/RewardedPopupVcSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
+#include "session/api/platform/AdState.h"
 #include "ui/windows/AbstractWindowViewController.h"
 
 #include <functional>

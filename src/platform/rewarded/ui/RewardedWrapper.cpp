@@ -1,11 +1,11 @@
 #include "platform/rewarded/ui/RewardedWrapper.h"
 
 #include "base/Exceptions.h"
-#include "l10n/api/IPlaybackController.h"
 #include "platform/api/IAdsManager.h"
-#include "platform/api/IConfigController.h"
 #include "platform/rewarded/RewardedManager.h"
 #include "platform/rewarded/ui/RewardedUiAdapter.h"
+#include "session/api/l10n/IPlaybackController.h"
+#include "session/api/platform/IConfigController.h"
 
 #include <nlohmann/json.hpp>
 

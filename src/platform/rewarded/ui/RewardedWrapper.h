@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "platform/api/IRewardedWrapper.h"
 #include "platform/rewarded/RewardedManagerSettings.h"
 #include "platform/rewarded/RewardedTypes.h"
+#include "session/api/platform/IRewardedWrapper.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "base/NullObject.h"
 #include "core/di/ServiceBinding.h"
-#include "net/api/IResourceProviderFacade.h"
 #include "session/api/IBoardDigitCounter.h"
+#include "session/api/net/IResourceProviderFacade.h"
 #include "session/bonus/BonusModificatorBalanceProvider.h"
 #include "session/bonus/BonusModificatorCatalogJson.h"
 #include "session/bonus/BonusModificatorManager.h"

@@ -1,5 +1,6 @@
 #include "ui/elements/popups/VanePopupController.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutRebuilder.h"
@@ -8,7 +9,6 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::UiElements {

@@ -1,5 +1,6 @@
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/IAmountFormatter.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 #include "ui/windows/widgets/FragmentsSlicer.h"

@@ -1,6 +1,7 @@
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"
 
 #include "base/EnumNames.h"
+#include "core/api/ILocalizationController.h"
 #include "core/log/EngineConsole.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -8,7 +9,6 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/LocalizedTextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/sound/PlaybackController.h"
 #include "ui/elements/IAmountFormatter.h"
 #include "ui/windows/widgets/FragmentsSlicer.h"

@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
-#include "platform/api/IRewardedWrapper.h"
+#include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/wallet/VaneWalletsCollectScreenData.h"

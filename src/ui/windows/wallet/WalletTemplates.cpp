@@ -1,5 +1,6 @@
 #include "ui/windows/wallet/WalletTemplates.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/tween/EaseCurve.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
 #include "ui/windows/wallet/VaneWalletChipsBehaviour.h"

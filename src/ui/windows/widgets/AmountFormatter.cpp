@@ -1,9 +1,9 @@
 #include "ui/windows/widgets/AmountFormatter.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/windows/AmountFormatting.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 

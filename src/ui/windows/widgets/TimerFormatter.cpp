@@ -1,8 +1,8 @@
 #include "ui/windows/widgets/TimerFormatter.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "l10n/ArabicSupport.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::VaneUI::Widgets {
 

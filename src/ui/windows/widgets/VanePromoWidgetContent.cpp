@@ -1,5 +1,6 @@
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
@@ -7,7 +8,6 @@
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/TextComponentExt.h"
-#include "l10n/api/ILocalizationController.h"
 
 #include <algorithm>
 #include <cmath>

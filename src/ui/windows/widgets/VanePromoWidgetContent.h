@@ -4,7 +4,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
-#include "l10n/api/NoLocalization.h"
+#include "session/api/l10n/NoLocalization.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 

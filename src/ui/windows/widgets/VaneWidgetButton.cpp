@@ -1,12 +1,12 @@
 #include "ui/windows/widgets/VaneWidgetButton.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizedTextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 

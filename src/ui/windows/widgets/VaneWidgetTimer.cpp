@@ -1,12 +1,12 @@
 #include "ui/windows/widgets/VaneWidgetTimer.h"
 
+#include "core/api/ILocalizationController.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 
 namespace Corvane::VaneUI::Widgets {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <functional>

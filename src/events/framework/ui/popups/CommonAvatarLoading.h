@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "engine/Object.h"
+#include "session/api/avatars/AvatarType.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
@@ -10,6 +9,7 @@
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupSettings.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
+#include "session/api/avatars/AvatarType.h"
 #include "ui/windows/IWindowController.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "avatars/api/AvatarType.h"
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Sprite.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupSettings.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "events/framework/ui/widgets/CommonTextTextFontPair.h"
+#include "session/api/avatars/AvatarType.h"
 #include "ui/windows/IWindowController.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/framework/api/EventWinScreenData.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "session/api/events/EventWinScreenData.h"
 
 #include <cstddef>
 #include <cstdint>

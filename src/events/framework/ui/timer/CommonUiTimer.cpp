@@ -1,6 +1,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 
 #include "base/Format.h"
+#include "core/api/ILocalizationController.h"
 #include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "l10n/LocalizedTextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

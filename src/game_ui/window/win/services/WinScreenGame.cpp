@@ -1,9 +1,8 @@
 #include "game_ui/window/win/services/WinScreenGame.h"
 
-#include "app/api/IGlobalParametersController.h"
 #include "base/Exceptions.h"
+#include "core/api/IGlobalParametersController.h"
 #include "core/runtime/CTime.h"
-#include "game_ui/board/api/IScreenImprovementsWrapper.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -11,6 +10,7 @@
 #include "records/user/UserProfileManager.h"
 #include "session/api/IGameModeInfo.h"
 #include "session/api/IGamePreparation.h"
+#include "session/api/IScreenImprovementsWrapper.h"
 #include "session/api/NoChooseBonus.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -1,8 +1,8 @@
 #include "ui/windows/widgets/banners/VaneBannerTimer.h"
 
+#include "core/api/ILocalizationController.h"
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/api/ILocalizationController.h"
 #include "ui/windows/widgets/WidgetConstants.h"
 
 namespace Corvane::VaneUI::Banners {
