@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The folder-level include map of src/: which library folder includes which.
 
-usage: include-map.py BUILD/layering.txt SRC [--list] [--max-up N] [--max-back N]
+usage: include-map.py BUILD/layering.txt SRC [--list] [--max-up N] [--max-back N] [--max-spanning N]
 
 Each file belongs to the library whose folder is the longest prefix of its
 path (layering.txt names every library's folder and floor). An include from
@@ -15,8 +15,14 @@ one library folder into another is one arrow of the map. Two counts:
   loop of the map: a folder that includes nothing left of the loop goes
   first). Without loops the count is 0; each loop needs at least one.
 
---list prints each counted arrow with one include that makes it.
---max-up / --max-back make the script fail (exit 1) above the given count.
+A third count: top folders of SRC whose libraries lie on more than one
+floor, a library under a ui/ folder on the presentation floor not counted
+(a top folder may keep its presentation in ui/).
+
+--list prints each counted arrow with one include that makes it, and each
+spanning folder with its floors.
+--max-up / --max-back / --max-spanning make the script fail (exit 1) above
+the given count.
 """
 
 import argparse
@@ -127,6 +133,17 @@ def back_arrows(group, edges):
     return [(a, b) for (a, b) in edges if a in place and b in place and place[b] > place[a]]
 
 
+def spanning_folders(src, libraries):
+    """{top folder: sorted floors} for the top folders on two or more floors."""
+    tops = {}
+    for folder, (_, floor) in libraries.items():
+        parts = os.path.relpath(folder, src).split(os.sep)
+        if floor == "presentation" and "ui" in parts[1:]:
+            continue
+        tops.setdefault(parts[0], set()).add(floor)
+    return {top: sorted(f) for top, f in sorted(tops.items()) if len(f) > 1}
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("layering")
@@ -134,6 +151,7 @@ def main(argv=None):
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--max-up", type=int)
     parser.add_argument("--max-back", type=int)
+    parser.add_argument("--max-spanning", type=int)
     args = parser.parse_args(argv)
     floors, libraries, programs = read_layering(args.layering)
     if not libraries:
@@ -158,14 +176,19 @@ def main(argv=None):
     def name(node):
         return os.path.relpath(node, src) if os.path.isabs(node) else f"program {node}"
 
+    spanning = spanning_folders(src, libraries)
     print(f"include map: {len(arrows)} arrows between {len(libraries)} library folders; "
-          f"{len(up)} into a higher floor, {len(back)} running back up inside a floor")
+          f"{len(up)} into a higher floor, {len(back)} running back up inside a floor; "
+          f"{len(spanning)} top folders on more than one floor (ui/ aside)")
     if args.list:
         for title, items in (("into a higher floor", up), ("running back up", back)):
             for a, b in items:
                 print(f"  {title}: {name(a)} -> {name(b)} ({arrows[(a, b)]})")
+        for top, on in spanning.items():
+            print(f"  on more than one floor: {top}/ ({', '.join(on)})")
     failed = (args.max_up is not None and len(up) > args.max_up) or \
-             (args.max_back is not None and len(back) > args.max_back)
+             (args.max_back is not None and len(back) > args.max_back) or \
+             (args.max_spanning is not None and len(spanning) > args.max_spanning)
     return 1 if failed else 0
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs scripts/include-map.py on small trees: two libraries of one floor
-that include each other, an include into a higher floor, and a program's
-file, which counts as the program's own and never as its folder's."""
+that include each other, an include into a higher floor, a program's file,
+which counts as the program's own and never as its folder's, and top
+folders on one or more floors."""
 import contextlib
 import io
 import os
@@ -53,6 +54,23 @@ class IncludeMap(unittest.TestCase):
                     code, lines = run(folder, LINES + program, files)
                     self.assertEqual(code, 0)
                     self.assertIn(expected, lines[0])
+
+    def test_counts_top_folders_on_more_than_one_floor_with_ui_aside(self):
+        cases = [
+            ("one floor", ["library m SRC/m game_model static", "library m_more SRC/m/more game_model static"], 0),
+            ("a presentation library in ui/", ["library m SRC/m game_model static",
+                                               "library m_ui SRC/m/ui presentation static"], 0),
+            ("a presentation library outside ui/", ["library m SRC/m game_model static",
+                                                    "library m_view SRC/m/view presentation static"], 1),
+            ("a tool beside the model", ["library m SRC/m game_model static",
+                                         "library m_tool SRC/m/tools tools static"], 1),
+        ]
+        for name, lines, spanning in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as folder:
+                    code, printed = run(folder, lines, {"m/M.h": ""}, "--max-spanning", "0")
+                    self.assertIn(f"{spanning} top folders on more than one floor", printed[0])
+                    self.assertEqual(code, 1 if spanning else 0)
 
     def test_limits_fail_the_run(self):
         with tempfile.TemporaryDirectory() as folder:
