@@ -5,9 +5,9 @@
 // linearly.
 
 #include "awards/manager/AwardsManager.h"
-#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/core/RoutineManager.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeVaneAppController.h"
 #include "net/CNetwork.h"

@@ -2,8 +2,8 @@
 
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
-#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
+#include "engine/core/RoutineManager.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeVaneAppController.h"
 #include "net/CNetwork.h"

@@ -5,10 +5,10 @@
 // its shape each frame, so the cost grows with views).
 
 #include "core/runtime/Runtime.h"
-#include "economy/views/coins/CoinsBoxTemplates.h"
-#include "economy/views/coins/CoinsRewardPopupController.h"
-#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
-#include "economy/views/stars/StarsTemplates.h"
+#include "economy/ui/views/coins/CoinsBoxTemplates.h"
+#include "economy/ui/views/coins/CoinsRewardPopupController.h"
+#include "economy/ui/views/stars/CellsStarAnimationFactoryGrouped.h"
+#include "economy/ui/views/stars/StarsTemplates.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"

@@ -12,6 +12,7 @@
 // shown each frame as a window shows it.
 
 #include "FrameCpu.h"
+#include "app/demo/BoardSceneObjects.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardCellData.h"
 #include "board/model/BoardData.h"
@@ -21,7 +22,6 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "game_ui/board/controller/BoardViewController.h"
-#include "game_ui/board/demo/BoardSceneObjects.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/BoardStyleProviders.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"

@@ -3,11 +3,11 @@
 // tabs, 3 to 5), and a frame of the gallery's controls page, idle and with
 // every control animating at once (segments, boosters, toggles, toast).
 
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"

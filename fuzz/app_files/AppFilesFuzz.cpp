@@ -8,7 +8,7 @@
 
 #include "FuzzFile.h"
 #include "core/runtime/Runtime.h"
-#include "economy/store/StoreConfigReader.h"
+#include "economy/ui/store/StoreConfigReader.h"
 #include "menus/windows/AboutContent.h"
 #include "platform/native/desktop/DesktopNotifications.h"
 #include "platform/rateus/RateUsConfig.h"

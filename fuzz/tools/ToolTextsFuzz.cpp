@@ -8,7 +8,7 @@
 #include "board/format/BoardDataValidator.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
-#include "board/tools/BoardArgument.h"
+#include "tools/board/BoardArgument.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtendedParamsProvider.h"
 #include "economy/params/ExtendedParamsValidator.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "events/framework/binding/EventsCoreWrapper.h"

@@ -2,8 +2,8 @@
 // the board stands, how large its cells are, and the header and the
 // booster buttons lined up with it.
 #include "app_game_scene/GameSceneRun.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "game_ui/window/GameWindowView.h"
 #include "support/GoldenImage.h"
 

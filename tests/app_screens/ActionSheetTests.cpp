@@ -3,7 +3,6 @@
 // its start label, and a target that goes away while it shows.
 #include "app/screens/ActionSheetTemplates.h"
 #include "app/screens/ActionSheetWindowController.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"
@@ -11,6 +10,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"

@@ -1,4 +1,4 @@
-#include "board/tools/PlayCommand.h"
+#include "tools/board/PlayCommand.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

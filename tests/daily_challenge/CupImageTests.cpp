@@ -4,7 +4,6 @@
 // failure paths and the small-phone rule. Every test ends by destroying the
 // picture, after which every picture taken must have come back once.
 #include "DailyChallengeTestSupport.h"
-#include "core/engine/ScreenUtils.h"
 #include "daily_challenge/core/root/IDailyChallengeCupsProvider.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImageTemplate.h"
@@ -14,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "fakes/FixedDeviceType.h"
 

@@ -3,8 +3,8 @@
 #include "NetworkTestSupport.h"
 #include "awards/images/IAwardsContentProvider.h"
 #include "awards/manager/AwardsManager.h"
-#include "core/engine/RoutineManager.h"
 #include "core/json/LibraryJsonProvider.h"
+#include "engine/core/RoutineManager.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/FakeLocalizationController.h"
 

@@ -10,7 +10,7 @@
 #include "economy/boosters/IBoosterViewDataProvider.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/DefaultCoinsSource.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "fakes/FakeBoosterHost.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeConfigController.h"

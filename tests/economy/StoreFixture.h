@@ -2,7 +2,7 @@
 
 #include "RecordsTestSupport.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"

@@ -2,9 +2,9 @@
 // fade and a catalogue replaced while the page was hidden.
 
 #include "StoreFixture.h"
-#include "economy/store/StorePreviewItemView.h"
-#include "economy/store/StoreTemplates.h"
-#include "economy/store/StoreWindowContent.h"
+#include "economy/ui/store/StorePreviewItemView.h"
+#include "economy/ui/store/StoreTemplates.h"
+#include "economy/ui/store/StoreWindowContent.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"

@@ -1,8 +1,8 @@
 // The coin box card of the win screen on a driven clock: the fill, the
 // pulse of a full box, the queued popup and the wait for it to close.
-#include "economy/views/coins/AbstractBoxWidget.h"
-#include "economy/views/coins/CoinsBoxTemplates.h"
-#include "economy/views/coins/CoinsBoxWidget.h"
+#include "economy/ui/views/coins/AbstractBoxWidget.h"
+#include "economy/ui/views/coins/CoinsBoxTemplates.h"
+#include "economy/ui/views/coins/CoinsBoxWidget.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"

@@ -1,9 +1,9 @@
 // The coin box popup on fakes: the counter's steps, both paths through its
 // real buttons, the advert's every ending, the back key and a rotation.
-#include "economy/views/coins/CoinsBoxTemplates.h"
-#include "economy/views/coins/CoinsRewardPopupAnimations.h"
-#include "economy/views/coins/CoinsRewardPopupController.h"
-#include "economy/views/coins/ICoinsValueProvider.h"
+#include "economy/ui/views/coins/CoinsBoxTemplates.h"
+#include "economy/ui/views/coins/CoinsRewardPopupAnimations.h"
+#include "economy/ui/views/coins/CoinsRewardPopupController.h"
+#include "economy/ui/views/coins/ICoinsValueProvider.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"

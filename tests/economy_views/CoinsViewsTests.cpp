@@ -1,10 +1,10 @@
 // What shows coins: the value sources and the counter over them, driven by
 // the frame clock.
-#include "economy/views/coins/ActualCoinsValueProvider.h"
-#include "economy/views/coins/AnimatedCoinsValueProvider.h"
-#include "economy/views/coins/CoinsCounter.h"
-#include "economy/views/coins/CoinsCounterTemplate.h"
-#include "economy/views/coins/GameViewCoinsValueProvider.h"
+#include "economy/ui/views/coins/ActualCoinsValueProvider.h"
+#include "economy/ui/views/coins/AnimatedCoinsValueProvider.h"
+#include "economy/ui/views/coins/CoinsCounter.h"
+#include "economy/ui/views/coins/CoinsCounterTemplate.h"
+#include "economy/ui/views/coins/GameViewCoinsValueProvider.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/text/TextComponent.h"

@@ -1,4 +1,4 @@
-#include "economy/views/extra_challenge/ExtraChallengeProgress.h"
+#include "economy/ui/views/extra_challenge/ExtraChallengeProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The sparkles: the stage loop of a star set, its deactivation, the pools
 // of the cell factory and the grouped factory's views, on a driven clock.
-#include "economy/views/stars/CellsStarAnimationFactory.h"
-#include "economy/views/stars/CellsStarAnimationFactoryGrouped.h"
-#include "economy/views/stars/ViewStarsAnimator.h"
+#include "economy/ui/views/stars/CellsStarAnimationFactory.h"
+#include "economy/ui/views/stars/CellsStarAnimationFactoryGrouped.h"
+#include "economy/ui/views/stars/ViewStarsAnimator.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"

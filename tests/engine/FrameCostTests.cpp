@@ -3,14 +3,14 @@
 // objects held across frames may be destroyed under their holders.
 
 #include "EngineTestSupport.h"
-#include "core/engine/CUpdater.h"
-#include "core/engine/ComponentPool.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/ScrollRect.h"
+#include "engine/core/CUpdater.h"
+#include "engine/core/ComponentPool.h"
 #include "engine/demo/DemoTree.h"
 
 namespace Corvane::Engine::Testing {

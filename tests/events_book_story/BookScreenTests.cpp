@@ -2,12 +2,12 @@
 // clock: what a visit shows, the replay of levels won since the last one,
 // page turns by button and swipe, and back during a replay.
 #include "BookScreensFixture.h"
-#include "core/engine/IDeviceTypeDetector.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/IDeviceTypeDetector.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"

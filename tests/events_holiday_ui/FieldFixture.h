@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItem.h"

@@ -1,6 +1,6 @@
 #include "FieldFixture.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Material.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "events/holiday/ui/field/EventPreparationItemAnimation.h"
 

@@ -3,8 +3,8 @@
 // and the presentation of a finished postcard or of rewards on a
 // frame-stepped clock.
 #include "PostcardUiFixture.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Graphic.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"

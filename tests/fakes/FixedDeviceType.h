@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine/IDeviceTypeDetector.h"
-#include "core/engine/IDeviceTypeProvider.h"
+#include "engine/core/IDeviceTypeDetector.h"
+#include "engine/core/IDeviceTypeProvider.h"
 
 namespace Corvane::Fakes {
 

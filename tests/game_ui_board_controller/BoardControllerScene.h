@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/demo/BoardSceneObjects.h"
 #include "board/model/CellId.h"
 #include "board/model/MatchInfo.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Vector2.h"
 #include "fakes/FakeConfigController.h"
-#include "game_ui/board/demo/BoardSceneObjects.h"
 #include "session/headless/HeadlessGame.h"
 #include "support/TempFiles.h"
 

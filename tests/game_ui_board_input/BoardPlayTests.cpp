@@ -1,3 +1,4 @@
+#include "app/demo/BoardSceneObjects.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardData.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
@@ -10,7 +11,6 @@
 #include "game_ui/board/cells/CellController.h"
 #include "game_ui/board/cells/CellView.h"
 #include "game_ui/board/controller/BoardViewController.h"
-#include "game_ui/board/demo/BoardSceneObjects.h"
 #include "game_ui/board/drag/BoardViewDragLine.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/AbScriptableBoardStyle.h"

@@ -1,9 +1,9 @@
 // Where a tutorial was started from, the roads back, and the step texts'
 // keys by the remote settings.
-#include "core/engine/RoutineManager.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/core/RoutineManager.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameErrors.h"

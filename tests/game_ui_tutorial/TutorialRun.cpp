@@ -1,11 +1,11 @@
 #include "TutorialRun.h"
 
 #include "board/model/CellPos.h"
-#include "core/engine/RoutineManager.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/core/RoutineManager.h"
 #include "platform/game_analytics/TutorialAnalyticsSender.h"
 #include "records/game/GameModelManager.h"
 #include "session/controller/GameController.h"

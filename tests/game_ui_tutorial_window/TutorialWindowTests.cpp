@@ -3,7 +3,6 @@
 // sends them.
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
-#include "core/engine/RoutineManager.h"
 #include "core/runtime/Runtime.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Canvas.h"
@@ -11,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeLocalizationController.h"

@@ -2,7 +2,6 @@
 
 #include "base/Event.h"
 #include "core/di/ProjectContext.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -10,6 +9,7 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/Input.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
 #include "game_ui/window/win/WinScreenController.h"
 #include "session/api/IGameData.h"
 #include "ui/windows/AbstractWindowView.h"

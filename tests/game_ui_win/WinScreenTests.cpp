@@ -1,7 +1,7 @@
 #include "WinScreenFixture.h"
-#include "core/engine/IDeviceTypeDetector.h"
 #include "engine/LayoutElement.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "engine/core/IDeviceTypeDetector.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WidgetsPriority.h"
 #include "game_ui/window/win/WinScreenLayoutElements.h"

@@ -2,7 +2,7 @@
 // do with and without an interstitial, the title row that fits, the tab bar
 // and the pending popups.
 #include "MenusFixture.h"
-#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/ui/views/coins/ActualCoinsValueProvider.h"
 #include "engine/Input.h"
 #include "engine/LayoutElement.h"
 #include "fakes/FakeAvatarsController.h"

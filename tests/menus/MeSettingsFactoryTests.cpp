@@ -1,6 +1,6 @@
-#include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/core/ScreenUtils.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/RecordingGameAnalyticsSender.h"

@@ -2,11 +2,11 @@
 
 #include "base/Event.h"
 #include "core/di/ProjectContext.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/core/ScreenUtils.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
 #include "fakes/ServicesProjectContext.h"

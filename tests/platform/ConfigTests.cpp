@@ -1,6 +1,6 @@
 #include "PlatformTestSupport.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/Gamehost.h"
+#include "engine/core/RoutineManager.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/config/VaneConfig.h"
 

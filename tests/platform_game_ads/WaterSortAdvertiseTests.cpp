@@ -1,5 +1,5 @@
 #include "fakes/FakeAdsManager.h"
-#include "platform/game_ads/WaterSortAdvertiseController.h"
+#include "platform/ui/game_ads/WaterSortAdvertiseController.h"
 
 #include <gtest/gtest.h>
 #include <string>

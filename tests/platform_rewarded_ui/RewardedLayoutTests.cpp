@@ -1,12 +1,12 @@
 #include "RewardedPopupFixture.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
-#include "platform/rewarded/ui/RewardedMask.h"
-#include "platform/rewarded/ui/RewardedPopupAnimation.h"
-#include "platform/rewarded/ui/RewardedPopupContents.h"
-#include "platform/rewarded/ui/RewardedUiConfigurator.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
+#include "engine/core/ScreenUtils.h"
+#include "platform/ui/rewarded/RewardedMask.h"
+#include "platform/ui/rewarded/RewardedPopupAnimation.h"
+#include "platform/ui/rewarded/RewardedPopupContents.h"
+#include "platform/ui/rewarded/RewardedUiConfigurator.h"
+#include "platform/ui/rewarded/RewardedWrapper.h"
 #include "session/api/l10n/IPlaybackController.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "TournamentsLoopbackFixture.h"
 #include "TournamentsTestSupport.h"
 #include "base/Random.h"
-#include "core/engine/RoutineManager.h"
+#include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/backend/TournamentsManagerData.h"

@@ -3,9 +3,9 @@
 // and the clean-ups of late or bad content.
 
 #include "TournamentsFixture.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/core/RoutineManager.h"
 #include "l10n/LanguageDetector.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationFiles.h"

@@ -1,8 +1,8 @@
 // The timer of the next poll, on a host stepped by hand.
 
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsRequestScheduler.h"
 #include "tournaments/data/TournamentsResponseData.h"

@@ -9,7 +9,7 @@
 #include "events/framework/install/EventsFrameworkInstall.h"
 #include "l10n/install/LocalizationInstall.h"
 #include "net/install/NetInstall.h"
-#include "platform/game_analytics/install/GameAnalyticsInstall.h"
+#include "platform/ui/game_analytics/install/GameAnalyticsInstall.h"
 #include "records/install/DataProvidersInstall.h"
 #include "records/install/RecordsInstall.h"
 #include "session/install/GameRecordsInstall.h"

@@ -15,7 +15,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/save/DataProvider.h"

@@ -12,7 +12,7 @@
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/install/EventsLevelStartInstall.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
-#include "platform/game_ads/AdsManagerTallyrun.h"
+#include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"

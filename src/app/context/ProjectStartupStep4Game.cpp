@@ -7,7 +7,7 @@
 #include "economy/api/CoinsFacadeDummy.h"
 #include "economy/extra_challenge/install/CoinBetInstall.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/install/StoreInstall.h"
+#include "economy/ui/store/install/StoreInstall.h"
 #include "engine/Gamehost.h"
 #include "l10n/ArabicSupport.h"
 #include "net/content/WebResourceProvider.h"

@@ -2,7 +2,7 @@
 
 #include "app/context/ProjectServices.h"
 #include "economy/api/ICoinsFacade.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "game_ui/board/style/BoardStyleOverrideDecorator.h"
 #include "game_ui/board/style/ScriptableBoardStyle.h"
 #include "l10n/LocalizationControllerBase.h"

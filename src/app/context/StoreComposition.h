@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/store/StoreTemplates.h"
+#include "economy/ui/store/StoreTemplates.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,10 +3,10 @@
 #include "app/context/EventModuleInstallers.h"
 #include "app/context/SaveFailureToast.h"
 #include "base/Subscription.h"
-#include "core/engine/ProjectContextComponent.h"
 #include "core/runtime/DateTime.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/core/ProjectContextComponent.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "app/deeplinks/DeepLinkController.h"
 
 #include "core/di/ServiceBinding.h"
-#include "core/engine/RoutineManager.h"
 #include "core/log/EngineConsole.h"
+#include "engine/core/RoutineManager.h"
 #include "events/framework/api/IEventsPublicApi.h"
 #include "platform/utils/VaneUtils.h"
 #include "tournaments/api/ITournamentsController.h"

@@ -3,8 +3,8 @@
 #include "base/Subscription.h"
 #include "core/api/IVaneAppController.h"
 #include "core/di/Bindable.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/Object.h"
+#include "engine/core/RoutineManager.h"
 #include "session/api/platform/AdState.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine/SceneContextComponent.h"
+#include "engine/core/SceneContextComponent.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "core/engine/SceneContextComponent.h"
+#include "engine/core/SceneContextComponent.h"
 
 namespace Corvane::Tallyrun {
 

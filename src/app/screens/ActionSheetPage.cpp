@@ -2,7 +2,6 @@
 
 #include "app/screens/ActionSheetTemplates.h"
 #include "app/screens/ActionSheetWindowController.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/DefaultBackButtonListener.h"

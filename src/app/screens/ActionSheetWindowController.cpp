@@ -1,6 +1,6 @@
 #include "app/screens/ActionSheetWindowController.h"
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "l10n/sound/PlaybackController.h"
 #include "l10n/sound/SoundId.h"

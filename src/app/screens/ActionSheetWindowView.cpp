@@ -1,11 +1,11 @@
 #include "app/screens/ActionSheetWindowView.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

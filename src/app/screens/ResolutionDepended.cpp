@@ -1,9 +1,9 @@
 #include "app/screens/ResolutionDependedObject.h"
 #include "app/screens/ResolutionDependedObjects.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 
 #include <optional>
 

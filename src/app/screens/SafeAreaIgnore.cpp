@@ -1,9 +1,9 @@
 #include "app/screens/SafeAreaIgnore.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/windows/utils/SafeAreaBase.h"
 
 namespace Corvane::Tallyrun {

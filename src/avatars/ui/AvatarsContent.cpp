@@ -2,10 +2,10 @@
 
 #include "core/data/CrcCalculator.h"
 #include "core/data/RegularFile.h"
-#include "core/engine/GamehostEngineSpriteExt.h"
 #include "core/tasks/DetachedTasks.h"
 #include "engine/Sprite.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/GamehostEngineSpriteExt.h"
 #include "engine/packages/PackageAssetBundle.h"
 #include "net/cvcs/CVCSContentProvider.h"
 #include "storage/packages/CvrContentData.h"

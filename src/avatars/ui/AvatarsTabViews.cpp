@@ -7,8 +7,8 @@
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "base/Format.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "ui/helpers/TextComponentExt.h"
 

@@ -2,8 +2,8 @@
 
 #include "awards/catalog/AwardsMetaManager.h"
 #include "awards/images/IAwardsContentProvider.h"
-#include "core/engine/GamehostEngineSpriteExt.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/GamehostEngineSpriteExt.h"
 
 #include <exception>
 #include <utility>

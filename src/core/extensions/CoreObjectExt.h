@@ -37,7 +37,7 @@ template <typename T, typename U> T CopyByLibraryJson(const U& obj) {
 
 // "<color=#RRGGBBAA>text</color>" with the channels of 0xRRGGBBAA as two
 // upper-case hexadecimal digits each; a null text is empty. The colour of
-// float channels is in core/engine/CoreObjectColorExt.h.
+// float channels is in engine/core/CoreObjectColorExt.h.
 std::string ToStringColorize(const Base::FormatValue& obj, std::uint32_t color);
 
 // "<size=N>text</size>", N written as Base::Format writes a float.

@@ -2,8 +2,8 @@
 
 #include "awards/manager/AwardsManager.h"
 #include "awards/manager/AwardsManagerSettings.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
+#include "engine/core/RoutineManager.h"
 #include "net/CNetwork.h"
 #include "net/IWebRequest.h"
 #include "net/cgas/IRequestsHeadersProvider.h"

@@ -1,7 +1,7 @@
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 
-#include "core/engine/PVRGamehostExtensions.h"
 #include "core/pvr/PVRImage.h"
+#include "engine/core/PVRGamehostExtensions.h"
 #include "engine/image/TextureLoader.h"
 #include "ui/elements/UiTweenUtils.h"
 

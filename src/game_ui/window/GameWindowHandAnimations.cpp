@@ -1,11 +1,11 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 
 #include "core/api/ILocalizationController.h"
-#include "core/engine/RoutineManager.h"
 #include "economy/boosters/IBoosterViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/WindowRoutines.h"

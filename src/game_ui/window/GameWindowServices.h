@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/di/Bindable.h"
-#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/ui/views/extra_challenge/ExtraChallengeGameWindowContent.h"
 
 #include <functional>
 #include <memory>

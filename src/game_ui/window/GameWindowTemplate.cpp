@@ -1,8 +1,8 @@
 #include "game_ui/window/GameWindowTemplate.h"
 
-#include "economy/views/coins/CoinsCounterTemplate.h"
-#include "economy/views/extra_challenge/ExtraChallengeGameWindowContent.h"
-#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
+#include "economy/ui/views/coins/CoinsCounterTemplate.h"
+#include "economy/ui/views/extra_challenge/ExtraChallengeGameWindowContent.h"
+#include "economy/ui/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"

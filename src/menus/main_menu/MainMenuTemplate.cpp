@@ -1,6 +1,6 @@
 #include "menus/main_menu/MainMenuTemplate.h"
 
-#include "economy/views/coins/CoinsCounterTemplate.h"
+#include "economy/ui/views/coins/CoinsCounterTemplate.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"

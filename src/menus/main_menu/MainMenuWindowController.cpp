@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "core/api/IVaneAppController.h"
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "menus/api/IMeWindowWrapper.h"
 #include "menus/main_menu/IMenuGame.h"

@@ -1,11 +1,11 @@
 #include "menus/main_menu/MainMenuWindowView.h"
 
 #include "base/Exceptions.h"
-#include "core/engine/ScreenUtils.h"
-#include "economy/views/coins/CoinsCounterData.h"
+#include "economy/ui/views/coins/CoinsCounterData.h"
 #include "engine/CanvasGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "menus/main_menu/MenuServices.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "economy/views/coins/CoinsCounter.h"
+#include "economy/ui/views/coins/CoinsCounter.h"
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "menus/main_menu/BannersController.h"

@@ -1,8 +1,8 @@
 #include "menus/me/MeContentOffset.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation {
 

@@ -1,8 +1,8 @@
 #include "menus/me/MeSettingsFactory.h"
 
 #include "core/api/IVaneAppController.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/log/EngineConsole.h"
+#include "engine/core/ScreenUtils.h"
 #include "platform/api/IVaneZendesk.h"
 #include "session/api/platform/IGameAnalyticsSender.h"
 
@@ -28,6 +28,51 @@ std::function<bool(Model&)> ShownWhile(const std::function<bool()>& condition) {
 // Shown exactly while its module is there.
 std::function<bool(Model&)> ShownWhileBound(bool bound) {
     return [bound](Model&) { return bound; };
+}
+
+// The rows that open the support desk or the privacy pages.
+void FillSupportSettings(UiElements::MeWindowElementSettingsBase& settings, Type type,
+                         const MeSettingsServices& s) {
+    switch (type) {
+    case Type::Help:
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (desk)
+                desk->ShowHelpCenter(0);
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+        };
+        break;
+    case Type::Tickets:
+        settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (desk)
+                desk->ShowUserTickets(0);
+        };
+        break;
+    case Type::PrivacyRights:
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyRights();
+        };
+        break;
+    case Type::PrivacyPreferences:
+        settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
+                                            ? "common_do_not_sell"
+                                            : "common_privacy_preferences";
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyPreferences();
+        };
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -131,40 +176,10 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         };
         break;
     case Type::Help:
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (desk)
-                desk->ShowHelpCenter(0);
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-        };
-        break;
     case Type::Tickets:
-        settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (desk)
-                desk->ShowUserTickets(0);
-        };
-        break;
     case Type::PrivacyRights:
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (app)
-                app->ShowPrivacyRights();
-        };
-        break;
     case Type::PrivacyPreferences:
-        settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
-                                            ? "common_do_not_sell"
-                                            : "common_privacy_preferences";
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (app)
-                app->ShowPrivacyPreferences();
-        };
+        FillSupportSettings(settings, element.Type, s);
         break;
     case Type::MiniGame:
         settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.StartMiniGame));

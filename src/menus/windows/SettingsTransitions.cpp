@@ -1,6 +1,6 @@
 #include "menus/windows/SettingsTransitions.h"
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "game_ui/window/GameWindowController.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "menus/windows/SettingsServices.h"

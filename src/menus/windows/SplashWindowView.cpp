@@ -1,6 +1,6 @@
 #include "menus/windows/SplashWindowView.h"
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 
 namespace Corvane::Tallyrun::Menus {

@@ -1,11 +1,11 @@
 #include "platform/config/VaneConfig.h"
 
 #include "core/api/CorvaneAnalytics.h"
-#include "core/engine/RoutineManager.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Application.h"
 #include "engine/Gamehost.h"
+#include "engine/core/RoutineManager.h"
 #include "platform/api/VaneInitializationException.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/VaneDispatcher.h"

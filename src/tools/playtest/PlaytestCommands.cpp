@@ -1,8 +1,8 @@
 #include "tools/playtest/PlaytestCommands.h"
 
 #include "base/Exceptions.h"
-#include "board/tools/BoardArgument.h"
 #include "core/log/EngineConsole.h"
+#include "tools/board/BoardArgument.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/ToolCli.h"
 #include "tools/playtest/AverageCsvResultFormatter.h"

@@ -1,6 +1,6 @@
 #include "tournaments/backend/TournamentsRequestScheduler.h"
 
-#include "core/engine/RoutineManager.h"
+#include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/RealtimeDelay.h"
 #include "tournaments/data/TournamentsResponseData.h"

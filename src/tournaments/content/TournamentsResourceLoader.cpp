@@ -1,9 +1,9 @@
 #include "tournaments/content/TournamentsResourceLoader.h"
 
-#include "core/engine/RoutineManager.h"
 #include "core/json/LimitedJson.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/packages/PackageAssetBundle.h"
 #include "net/api/IResourcesProvider.h"
 #include "tournaments/content/TournamentsLocalizationController.h"

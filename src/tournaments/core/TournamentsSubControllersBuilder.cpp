@@ -1,8 +1,8 @@
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 
 #include "awards/manager/AwardsManager.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "tournaments/backend/RequestReason.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsRequestManager.h"

@@ -1,6 +1,6 @@
 #include "tournaments/event/EventStateController.h"
 
-#include "core/engine/RoutineManager.h"
+#include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/core/RealtimeDelay.h"
 #include "tournaments/event/TournamentEvent.h"

@@ -1,6 +1,6 @@
 #include "tournaments/event/TournamentsEventController.h"
 
-#include "core/engine/RoutineManager.h"
+#include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/backend/TournamentsRequestManager.h"

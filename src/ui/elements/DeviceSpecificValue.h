@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
@@ -8,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TextAnchor.h"
 #include "engine/Vector2.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::UiElements {
 

@@ -1,7 +1,7 @@
 #include "ui/elements/ModalWindowBehaviour.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/elements/TransitionTweens.h"
 
 namespace Corvane::UiElements {

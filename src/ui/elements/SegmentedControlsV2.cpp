@@ -1,6 +1,6 @@
 #include "ui/elements/SegmentedControlsV2.h"
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::UiElements {
 

@@ -1,9 +1,9 @@
 #include "ui/elements/TabBarController.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "l10n/LocalizationControllerBase.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/elements/ToastContent.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/sound/SoundId.h"
 #include "session/api/l10n/IPlaybackController.h"

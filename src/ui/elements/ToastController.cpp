@@ -1,7 +1,7 @@
 #include "ui/elements/ToastController.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"

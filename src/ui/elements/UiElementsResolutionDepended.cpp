@@ -1,8 +1,8 @@
 #include "ui/elements/UiElementsResolutionDepended.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::UiElements {
 

@@ -1,8 +1,8 @@
 #include "ui/helpers/SeedsUtils.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCapture.h"
 #include "l10n/CultureNumberFormatter.h"

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "base/Exceptions.h"
-#include "core/engine/IDeviceTypeProvider.h"
+#include "engine/core/IDeviceTypeProvider.h"
 #include "ui/windows/IWindowController.h"
 #include "ui/windows/IWindowTransition.h"
 

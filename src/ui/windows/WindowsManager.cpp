@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/engine/DeviceTypeProvider.h"
 #include "core/extensions/CoreListExt.h"
 #include "core/log/EngineConsole.h"
 #include "core/runtime/Runtime.h"
@@ -12,6 +11,7 @@
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/core/DeviceTypeProvider.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "ui/windows/AbstractWindowView.h"
 #include "ui/windows/AbstractWindowViewController.h"

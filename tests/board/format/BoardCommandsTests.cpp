@@ -1,7 +1,7 @@
 #include "base/Base64.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/format/FormatTestSupport.h"
-#include "board/tools/BoardCommands.h"
+#include "tools/board/BoardCommands.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,13 +1,13 @@
 #include "core/di/Bindable.h"
-#include "core/engine/DeviceTypeProvider.h"
-#include "core/engine/ProjectContextComponent.h"
-#include "core/engine/SceneContextComponent.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/DeviceTypeProvider.h"
+#include "engine/core/ProjectContextComponent.h"
+#include "engine/core/SceneContextComponent.h"
 
 #include <gtest/gtest.h>
 #include <memory>

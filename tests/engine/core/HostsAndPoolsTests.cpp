@@ -1,9 +1,9 @@
-#include "core/engine/CUpdater.h"
-#include "core/engine/ComponentPool.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/Graphic.h"
+#include "engine/core/CUpdater.h"
+#include "engine/core/ComponentPool.h"
+#include "engine/core/RoutineManager.h"
 
 #include <gtest/gtest.h>
 

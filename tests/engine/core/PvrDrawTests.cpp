@@ -1,8 +1,8 @@
-#include "core/engine/PVRGamehostExtensions.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Canvas.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/core/PVRGamehostExtensions.h"
 #include "engine/image/Image.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "base/Exceptions.h"
-#include "core/engine/PVRGamehostExtensions.h"
+#include "engine/core/PVRGamehostExtensions.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/engine/SafeAreaAnchors.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/core/SafeAreaAnchors.h"
+#include "engine/core/ScreenUtils.h"
 
 #include <gtest/gtest.h>
 

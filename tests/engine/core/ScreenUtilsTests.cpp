@@ -1,12 +1,12 @@
-#include "core/engine/CoreDeviceOrientationManager.h"
-#include "core/engine/DeviceTypeProvider.h"
-#include "core/engine/IDeviceOrientationListener.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/Screen.h"
+#include "engine/core/CoreDeviceOrientationManager.h"
+#include "engine/core/DeviceTypeProvider.h"
+#include "engine/core/IDeviceOrientationListener.h"
+#include "engine/core/ScreenUtils.h"
 
 #include <gtest/gtest.h>
 #include <thread>

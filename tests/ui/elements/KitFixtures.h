@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/core/ScreenUtils.h"
 #include "fakes/FixedDeviceType.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/helpers/SeedsUtils.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "economy/api/ICoinsFacade.h"
 #include "economy/boosters/BoosterFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "game_ui/window/GameWindowController.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"

@@ -3,7 +3,7 @@
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/extra_challenge/ExtraChallengeController.h"
-#include "economy/views/extra_challenge/ExtraChallengeTemplates.h"
+#include "economy/ui/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "session/input/GameUiLocker.h"

@@ -1,7 +1,7 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "app/game_scene/parts/SceneSprites.h"
-#include "economy/views/coins/CoinsBoxTemplates.h"
+#include "economy/ui/views/coins/CoinsBoxTemplates.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "ui/runtime/SceneHelper.h"

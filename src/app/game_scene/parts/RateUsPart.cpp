@@ -1,8 +1,8 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "app/game_scene/parts/SceneSprites.h"
-#include "platform/rateus/ui/RateUsTemplates.h"
-#include "platform/rateus/ui/RateUsUiAdapter.h"
+#include "platform/ui/rateus/RateUsTemplates.h"
+#include "platform/ui/rateus/RateUsUiAdapter.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -1,8 +1,8 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-#include "platform/rewarded/ui/RewardedPopupTemplate.h"
-#include "platform/rewarded/ui/RewardedUiAdapter.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
+#include "platform/ui/rewarded/RewardedPopupTemplate.h"
+#include "platform/ui/rewarded/RewardedUiAdapter.h"
+#include "platform/ui/rewarded/RewardedWrapper.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi {

@@ -3,7 +3,7 @@
 #include "core/api/IGlobalParametersController.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/api/IExtraChallengeController.h"
-#include "economy/views/coins/ActualCoinsValueProvider.h"
+#include "economy/ui/views/coins/ActualCoinsValueProvider.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "menus/main_menu/MainMenuTemplate.h"

@@ -5,7 +5,7 @@
 #include "avatars/core/AvatarsController.h"
 #include "core/data/RegularFile.h"
 #include "core/log/EngineConsole.h"
-#include "economy/store/StoreRepository.h"
+#include "economy/ui/store/StoreRepository.h"
 #include "engine/TemplateRegistry.h"
 #include "menus/api/IMeWindowWrapper.h"
 #include "menus/main_menu/MenuServices.h"

@@ -2,7 +2,7 @@
 
 #include "app/menu_scene/parts/MenuSceneServices.h"
 #include "app/screens/ActionSheetTemplates.h"
-#include "core/engine/IDeviceTypeProvider.h"
+#include "engine/core/IDeviceTypeProvider.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/install/EventsSceneTemplates.h"
 #include "l10n/api/ILocalizationListener.h"

@@ -1,9 +1,9 @@
 #include "app/menu_scene/parts/MenuSceneParts.h"
 #include "app/menu_scene/parts/MenuSceneServices.h"
 #include "core/di/ServiceBinding.h"
-#include "platform/rewarded/ui/RewardedPopupTemplate.h"
-#include "platform/rewarded/ui/RewardedUiAdapter.h"
-#include "platform/rewarded/ui/RewardedWrapper.h"
+#include "platform/ui/rewarded/RewardedPopupTemplate.h"
+#include "platform/ui/rewarded/RewardedUiAdapter.h"
+#include "platform/ui/rewarded/RewardedWrapper.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::MenuScene {

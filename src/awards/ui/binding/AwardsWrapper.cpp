@@ -1,7 +1,7 @@
 #include "awards/ui/binding/AwardsWrapper.h"
 
 #include "awards/ui/screen/AwardsScreenVc.h"
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/elements/VaneTransition.h"
 #include "ui/windows/IWindowsManager.h"
 

@@ -1,6 +1,6 @@
 #include "awards/ui/screen/AwardsWindowContent.h"
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/ui/Button.h"
 #include "ui/windows/utils/SafeAreaContent.h"
 

@@ -1,8 +1,8 @@
 #include "awards/ui/screen/AwardsWindowContentInnerTablet.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Awards::UI {
 

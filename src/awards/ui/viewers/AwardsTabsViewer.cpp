@@ -4,9 +4,9 @@
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "awards/ui/viewers/PagesViewer.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Awards::UI {
 

@@ -1,8 +1,8 @@
 #include "awards/ui/viewers/AwardsTabsViewerBase.h"
 
 #include "awards/ui/scroller/VaneScrollV2.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Awards::UI {
 

@@ -1,10 +1,10 @@
 #include "awards/ui/viewers/AwardsTabsViewerInnerTablet.h"
 
 #include "awards/ui/scroller/VaneScrollV2.h"
-#include "core/engine/GamehostEngineComponentExt.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/GamehostEngineComponentExt.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 

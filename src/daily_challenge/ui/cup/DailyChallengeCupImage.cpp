@@ -1,13 +1,13 @@
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
 
 #include "base/Format.h"
-#include "core/engine/ScreenUtils.h"
 #include "daily_challenge/core/root/IDailyChallengeCupsProvider.h"
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 

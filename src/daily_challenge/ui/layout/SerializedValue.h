@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine/ScreenUtils.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

@@ -1,7 +1,6 @@
 #include "events/holiday/gallery/HolidayGalleryPages.h"
 
 #include "base/Subscription.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -10,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"

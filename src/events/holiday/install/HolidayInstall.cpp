@@ -2,8 +2,8 @@
 
 #include "core/api/IVaneAppController.h"
 #include "core/di/ServiceBinding.h"
-#include "core/engine/ScreenUtils.h"
 #include "core/log/Logging.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/holiday/EventPreparationAnalytics.h"

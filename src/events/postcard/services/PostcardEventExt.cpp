@@ -1,8 +1,8 @@
 #include "events/postcard/services/PostcardEventExt.h"
 
-#include "core/engine/PVRGamehostExtensions.h"
 #include "core/log/Logging.h"
 #include "core/pvr/PVRImage.h"
+#include "engine/core/PVRGamehostExtensions.h"
 #include "engine/image/TextureLoader.h"
 
 #include <exception>

@@ -1,10 +1,10 @@
 #include "events/snakes_and_ladders/gallery/SnakesAndLaddersGalleryPages.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "platform/rewarded/ui/RewardedButtons.h"
+#include "platform/ui/rewarded/RewardedButtons.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "events/water_sort/ui/WaterSortBannerEventSource.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/Sprite.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/water_sort/WaterSortConstants.h"

@@ -2,9 +2,9 @@
 
 #include "base/Subscription.h"
 #include "board/model/CellId.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/core/RoutineManager.h"
 #include "game_ui/board/tutorial/TutorialBase.h"
 #include "game_ui/board/tutorial/TutorialServices.h"
 #include "game_ui/board/tutorial/TutorialStepTextKeyProvider.h"

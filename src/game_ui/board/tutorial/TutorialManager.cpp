@@ -2,9 +2,9 @@
 
 #include "base/NullObject.h"
 #include "core/di/TypeKey.h"
-#include "core/engine/RoutineManager.h"
 #include "core/log/Logging.h"
 #include "engine/Object.h"
+#include "engine/core/RoutineManager.h"
 #include "ui/runtime/BaseSceneController.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/IWindowsManager.h"

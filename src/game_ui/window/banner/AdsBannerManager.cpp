@@ -1,10 +1,10 @@
 #include "game_ui/window/banner/AdsBannerManager.h"
 
 #include "base/NullObject.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "game_ui/window/banner/BannerHeightHelper.h"
 
 namespace Corvane::Tallyrun::GameUi {

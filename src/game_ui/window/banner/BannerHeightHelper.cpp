@@ -1,10 +1,10 @@
 #include "game_ui/window/banner/BannerHeightHelper.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::Tallyrun::GameUi {
 

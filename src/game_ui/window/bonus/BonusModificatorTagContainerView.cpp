@@ -1,7 +1,6 @@
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 
 #include "base/Format.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/BonusEases.h"

@@ -1,6 +1,5 @@
 #include "game_ui/window/bonus/BonusModificatorTagTooltipView.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/window/bonus/BonusEases.h"

@@ -1,11 +1,11 @@
 #include "game_ui/window/components/Popover.h"
 
-#include "core/engine/RoutineManager.h"
 #include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextTextField.h"
 

@@ -1,7 +1,6 @@
 #include "game_ui/window/tutorial/TutorialWindowController.h"
 
 #include "core/di/TypeKey.h"
-#include "core/engine/RoutineManager.h"
 #include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "economy/params/ExtendedParamsProvider.h"
@@ -9,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "game_ui/window/WindowRoutines.h"

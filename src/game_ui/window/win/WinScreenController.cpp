@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "core/di/ProjectContext.h"
-#include "core/engine/GamehostEngineComponentExt.h"
 #include "core/runtime/Runtime.h"
 #include "core/tasks/DetachedTasks.h"
+#include "engine/core/GamehostEngineComponentExt.h"
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "session/api/IGameData.h"
 #include "session/api/events/EventsCoreGameData.h"

@@ -1,12 +1,12 @@
 #include "game_ui/window/win/WinScreenView.h"
 
 #include "core/api/ILocalizationController.h"
-#include "core/engine/GamehostEngineComponentExt.h"
 #include "engine/Canvas.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/core/GamehostEngineComponentExt.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/style/IBoardStyle.h"

@@ -2,11 +2,11 @@
 
 #include "base/Exceptions.h"
 #include "core/async/AsyncOperationManager.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "session/api/platform/IVaneCrashlytics.h"
 #include "ui/helpers/ScrollRectExtensions.h"

@@ -1,10 +1,10 @@
 #include "tournaments/ui/banner/TournamentsBanner.h"
 
-#include "core/engine/GamehostEngineComponentExt.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
+#include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/ScreenUtils.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicSupport.h"

@@ -1,10 +1,10 @@
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 
-#include "core/engine/GamehostEngineComponentExt.h"
-#include "core/engine/RoutineManager.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"

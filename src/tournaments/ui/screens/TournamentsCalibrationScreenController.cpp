@@ -1,10 +1,10 @@
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 
-#include "core/engine/GamehostEngineComponentExt.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicSupport.h"

@@ -1,7 +1,5 @@
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 
-#include "core/engine/GamehostEngineComponentExt.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
@@ -9,6 +7,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
+#include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicSupport.h"

@@ -1,8 +1,8 @@
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "ui/elements/effects/RendererMaterialFader.h"
 

@@ -1,8 +1,8 @@
 #include "ui/elements/me_window/MeWindowControl.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "ui/elements/me_window/MeWindowController.h"
 
 #include "base/Exceptions.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/TabBarController.h"
 #include "ui/elements/me_window/MeWindowControl.h"

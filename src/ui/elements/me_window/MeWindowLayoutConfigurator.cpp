@@ -1,10 +1,10 @@
 #include "ui/elements/me_window/MeWindowLayoutConfigurator.h"
 
-#include "core/engine/RoutineManager.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ScrollRect.h"
+#include "engine/core/RoutineManager.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::UiElements {
 

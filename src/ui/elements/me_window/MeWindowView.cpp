@@ -1,10 +1,10 @@
 #include "ui/elements/me_window/MeWindowView.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

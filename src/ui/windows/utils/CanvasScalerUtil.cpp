@@ -1,8 +1,8 @@
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::VaneUI {

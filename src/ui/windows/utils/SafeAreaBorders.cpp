@@ -1,7 +1,7 @@
 #include "ui/windows/utils/SafeAreaBorders.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::VaneUI {
 

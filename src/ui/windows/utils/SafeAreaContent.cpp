@@ -1,9 +1,9 @@
 #include "ui/windows/utils/SafeAreaContent.h"
 
-#include "core/engine/GamehostEngineComponentExt.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
+#include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::VaneUI {
 

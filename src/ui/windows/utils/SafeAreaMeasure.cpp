@@ -1,7 +1,7 @@
 #include "ui/windows/utils/SafeAreaMeasure.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/Screen.h"
+#include "engine/core/ScreenUtils.h"
 
 namespace Corvane::VaneUI {
 

@@ -1,10 +1,10 @@
 #include "ui/windows/widgets/VaneWidgetTimer.h"
 
 #include "core/api/ILocalizationController.h"
-#include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"

@@ -1,10 +1,10 @@
 // The book screen's page buttons: they slide in and out as the first or
 // last page is reached, and dip towards the book when pressed (with the
 // pressed colour for a moment when a swipe turned the page).
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

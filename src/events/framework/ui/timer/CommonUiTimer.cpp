@@ -2,10 +2,10 @@
 
 #include "base/Format.h"
 #include "core/api/ILocalizationController.h"
-#include "core/engine/RoutineManager.h"
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/ui/timer/TimerFormatter.h"

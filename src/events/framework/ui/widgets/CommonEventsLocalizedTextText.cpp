@@ -1,8 +1,8 @@
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 
-#include "core/engine/RoutineManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"

@@ -1,7 +1,7 @@
 #include "events/framework/ui/windows/VanePopupUtils.h"
 
-#include "core/engine/RoutineManager.h"
 #include "core/log/Logging.h"
+#include "engine/core/RoutineManager.h"
 
 namespace Corvane::Tallyrun::Events::Core::VanePopupUtils {
 

@@ -1,12 +1,12 @@
 #include "events/holiday/ui/field/EventPreparationField.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {

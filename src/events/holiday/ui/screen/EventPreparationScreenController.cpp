@@ -1,7 +1,7 @@
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"

@@ -1,10 +1,10 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"

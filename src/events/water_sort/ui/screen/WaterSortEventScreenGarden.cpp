@@ -2,9 +2,9 @@
 // from the event's progress, and its watering can's sequence for a won
 // level, after which the next level swaps in.
 #include "base/Format.h"
-#include "core/engine/ScreenUtils.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/module/WaterSortController.h"
