@@ -332,13 +332,22 @@ bool NavigationStack::Close(const Core::TypeKey& type, bool withOpenPrevious) {
         Pop(nullptr, withOpenPrevious);
         return true;
     }
+    // A one-off window under a full one has no controller left: its type
+    // stands for it.
     auto found = std::find_if(_list.rbegin(), _list.rend(), [&](const EntryPtr& e) {
-        return e->Controller && type.IsInstanceOfType(e->Controller.get());
+        return e->Controller ? type.IsInstanceOfType(e->Controller.get())
+                             : type.IsAssignableFrom(e->ControllerType);
     });
     if (found == _list.rend())
         return false;
     auto entry = *found;
+    // A full window above has hidden it and reported it closed (or will, when
+    // its hide ends): hiding it again would report a second close.
+    const bool covered =
+        std::any_of(found.base(), _list.end(), [](const EntryPtr& e) { return !e->IsPopup; });
     RemoveEntry(entry);
+    if (covered || !entry->Controller)
+        return true;
     entry->Controller->Unsubscribe();
     entry->Controller->Hide(false, true, Guard([this, entry] { CloseEntry(entry); }));
     return true;

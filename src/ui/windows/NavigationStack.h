@@ -84,7 +84,8 @@ public:
     // Closes `count` windows; needs at least two entries and 1 <= count <= size.
     WindowControllerPtr Pop(int count, std::shared_ptr<IWindowTransition> transition);
     // Closes the topmost window of that type; false when none was found or
-    // the pop of the top was refused.
+    // the pop of the top was refused. A window a full window covers only
+    // leaves the record: it is hidden and reported closed already.
     bool Close(const Core::TypeKey& type, bool withOpenPrevious);
     template <typename T> bool Close(bool withOpenPrevious) {
         return Close(Core::TypeKey::Of<T>(), withOpenPrevious);

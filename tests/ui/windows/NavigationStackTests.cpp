@@ -210,6 +210,37 @@ const std::vector<Scenario>& Scenarios() {
              EXPECT_FALSE(f.Stack.Close<Details>(true));
          },
          {"Details:Hide", "Details:AfterHide", "Details:WindowClosed"}},
+        {"CloseOfAPopupAFullWindowIsCoveringOnlyDropsItsEntry",
+         [](Fixture& f) {
+             OpenSettled<Menu>(f);
+             f.Stack.Push<Dialog>(true);
+             f.Log.Settle();
+         },
+         [](Fixture& f) {
+             // The popup's button opens a full window, then closes the popup
+             // while that window's opening runs.
+             f.Stack.Push<Details>(false);
+             EXPECT_TRUE(f.Stack.Close<Dialog>(false));
+             f.Log.Settle();
+             EXPECT_EQ(f.Stack.Entries().size(), 2u);
+             EXPECT_EQ(f.Stack.Pop()->ScreenId(), "Menu");
+         },
+         {"Details:Made", "Dialog:Unsubscribe", "Dialog:Hide", "Dialog:AfterHide", "Dialog:WindowClosed",
+          "Details:Show", "Details:AfterShow", "Details:Subscribe", "Details:Unsubscribe", "Details:Hide",
+          "Details:AfterHide", "Details:WindowClosed", "Menu:Show", "Menu:AfterShow", "Menu:Subscribe"}},
+        {"CloseOfACoveredOneOffWindowDropsItsEntryByType",
+         [](Fixture& f) {
+             OpenSettled<Menu>(f);
+             OpenSettled<OneOff>(f);
+             OpenSettled<Details>(f);
+         },
+         [](Fixture& f) {
+             EXPECT_TRUE(f.Stack.Close<OneOff>(true));
+             EXPECT_EQ(f.Stack.Pop()->ScreenId(), "Menu");
+             f.Log.Settle();
+         },
+         {"Details:Unsubscribe", "Details:Hide", "Details:AfterHide", "Details:WindowClosed", "Menu:Show",
+          "Menu:AfterShow", "Menu:Subscribe"}},
         {"CloseAllClosesFromTheTopDown",
          [](Fixture& f) {
              OpenSettled<Menu>(f);

@@ -86,9 +86,18 @@ void PressButton(const Press& press, std::string_view action, const std::functio
                                                  press.Additions);
     if (press.SoundClick)
         press.SoundClick();
+    const auto popup = manager ? manager->GetTop() : nullptr;
     if (buttonAction)
         buttonAction();
-    if (manager)
+    if (!manager)
+        return;
+    // An action that opened a window over the popup (the promo's play opening
+    // the event's screen): a back would be refused while that window opens,
+    // leaving the popup under it to come back on the screen's back, so the
+    // popup's own entry is closed instead.
+    if (popup && manager->GetTop() != popup)
+        manager->Close(Corvane::Core::TypeKey::OfObject(*popup), false);
+    else
         manager->Back();
 }
 
