@@ -428,6 +428,31 @@ struct Surface {
     int x, y; // where it lies on the replayed target
     std::optional<PixelRect> applied;
 };
+
+// The area in a surface's own pixels.
+std::optional<PixelRect> LocalArea(const Surface& s, const std::optional<PixelRect>& area) {
+    return area ? std::optional(Offset(*area, -s.x, -s.y)) : std::nullopt;
+}
+
+// The clip a step draws with inside the area; null when it draws nothing.
+std::optional<std::optional<PixelRect>> ClipWithin(const Surface& s, const std::optional<PixelRect>& area,
+                                                   const std::optional<PixelRect>& clip) {
+    const auto local = LocalArea(s, area);
+    if (!local)
+        return clip;
+    const auto c =
+        clip ? Intersect(*clip, *local) : Intersect(*local, {0, 0, s.target->width(), s.target->height()});
+    if (!c)
+        return std::nullopt;
+    return std::optional<PixelRect>(*c);
+}
+
+void Apply(Surface& s, const std::optional<PixelRect>& clip) {
+    if (s.applied != clip) {
+        s.target->SetClipRect(clip);
+        s.applied = clip;
+    }
+}
 } // namespace
 
 void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area, std::size_t firstOp,
@@ -435,31 +460,6 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
     std::vector<Surface> stack;
     stack.push_back({&target, nullptr, 0, 0, std::nullopt});
     target.SetClipRect(std::nullopt);
-    // The area in a surface's own pixels.
-    const auto localArea = [&](const Surface& s) {
-        return area ? std::optional(Offset(*area, -s.x, -s.y)) : std::nullopt;
-    };
-    // The clip a step draws with inside the area; null when it draws nothing.
-    const auto clipWithin =
-        [&](const Surface& s,
-            const std::optional<PixelRect>& clip) -> std::optional<std::optional<PixelRect>> {
-        const auto local = localArea(s);
-        if (!local) {
-            return clip;
-        }
-        const auto c = clip ? Intersect(*clip, *local)
-                            : Intersect(*local, {0, 0, s.target->width(), s.target->height()});
-        if (!c) {
-            return std::nullopt;
-        }
-        return std::optional<PixelRect>(*c);
-    };
-    const auto apply = [](Surface& s, const std::optional<PixelRect>& clip) {
-        if (s.applied != clip) {
-            s.target->SetClipRect(clip);
-            s.applied = clip;
-        }
-    };
     const Covers covers = TopLevelCovers(firstOp, endOp);
     std::vector<PixelRect> pieces, cut;
     for (std::size_t i = firstOp; i < endOp && i < _ops.size(); ++i) {
@@ -469,7 +469,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
         case Kind::Clear:
             if (area) {
                 if (auto c = Intersect(*area, {0, 0, target.width(), target.height()})) {
-                    apply(s, *c);
+                    Apply(s, *c);
                     s.target->FillRect(*c, op.color);
                 }
             } else {
@@ -478,10 +478,10 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             }
             break;
         case Kind::Geometry: {
-            if (const auto local = localArea(s); local && !Intersect(op.rect, *local)) {
+            if (const auto local = LocalArea(s, area); local && !Intersect(op.rect, *local)) {
                 break;
             }
-            const auto clip = clipWithin(s, op.clip);
+            const auto clip = ClipWithin(s, area, op.clip);
             if (!clip) {
                 break;
             }
@@ -503,13 +503,13 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 Uncovered(covers, i, endOp, *reach, pieces, cut);
                 if (pieces.size() != 1 || !(pieces.front() == *reach)) {
                     for (const PixelRect& p : pieces) {
-                        apply(s, p);
+                        Apply(s, p);
                         draw();
                     }
                     break;
                 }
             }
-            apply(s, *clip);
+            Apply(s, *clip);
             draw();
             break;
         }
@@ -545,11 +545,11 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 layer.target->MultiplyAlpha(*shape.target);
             }
             Surface& outer = stack.back();
-            const auto clip = clipWithin(outer, op.clip);
+            const auto clip = ClipWithin(outer, area, op.clip);
             if (!clip) {
                 break;
             }
-            apply(outer, *clip);
+            Apply(outer, *clip);
             outer.target->Composite(*layer.target, op.rect);
             break;
         }

@@ -30,6 +30,51 @@ std::function<bool(Model&)> ShownWhileBound(bool bound) {
     return [bound](Model&) { return bound; };
 }
 
+// The rows that open the support desk or the privacy pages.
+void FillSupportSettings(UiElements::MeWindowElementSettingsBase& settings, Type type,
+                         const MeSettingsServices& s) {
+    switch (type) {
+    case Type::Help:
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (desk)
+                desk->ShowHelpCenter(0);
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+        };
+        break;
+    case Type::Tickets:
+        settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (desk)
+                desk->ShowUserTickets(0);
+        };
+        break;
+    case Type::PrivacyRights:
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyRights();
+        };
+        break;
+    case Type::PrivacyPreferences:
+        settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
+                                            ? "common_do_not_sell"
+                                            : "common_privacy_preferences";
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+            if (analytics)
+                analytics->SendSettingHelpButtonClicked();
+            if (app)
+                app->ShowPrivacyPreferences();
+        };
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 MeSettingsFactory::MeSettingsFactory(MeSettings settings, MeSettingsServices services)
@@ -131,40 +176,10 @@ bool MeSettingsFactory::FillSettings(MeSettingsElement& element, std::size_t ind
         };
         break;
     case Type::Help:
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (desk)
-                desk->ShowHelpCenter(0);
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-        };
-        break;
     case Type::Tickets:
-        settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (desk)
-                desk->ShowUserTickets(0);
-        };
-        break;
     case Type::PrivacyRights:
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (app)
-                app->ShowPrivacyRights();
-        };
-        break;
     case Type::PrivacyPreferences:
-        settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
-                                            ? "common_do_not_sell"
-                                            : "common_privacy_preferences";
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
-            if (analytics)
-                analytics->SendSettingHelpButtonClicked();
-            if (app)
-                app->ShowPrivacyPreferences();
-        };
+        FillSupportSettings(settings, element.Type, s);
         break;
     case Type::MiniGame:
         settings.GetControlAvailabilityFunc = ShownWhileBound(static_cast<bool>(s.StartMiniGame));
