@@ -1,5 +1,8 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
@@ -8,9 +11,14 @@
 #include "events_snl/SnlRecordFixtures.h"
 #include "fakes/events/FakePackagesDoor.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
@@ -242,6 +250,123 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
         EXPECT_FALSE(ui.TryOpenEventScreen(*event, c.FromWinScreen, true, "g_event_winscreen"));
         EXPECT_EQ(ui.IsOpenFromWinScreen(), c.FlagsWritten && c.FromWinScreen);
         EXPECT_EQ(ui.IsOpenWithRoll(), c.FlagsWritten);
+    }
+}
+
+// Resources held under their names, every listed asset present: enough for
+// the resources validator to hand the event its bundle.
+class HeldBundles final : public SnakesAndLaddersBundleSource {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
+        const auto found = Assets.find(name);
+        return found == Assets.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        for (auto& [name, held] : resources) {
+            held = true;
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string&) const override { return true; }
+    void UnloadUnusedAssets() override {}
+    std::map<std::string, std::vector<std::uint8_t>> Assets;
+};
+
+// A resources bundle whose every path names a held asset.
+std::vector<std::uint8_t> ResourcesBundle(bool useActionSheet) {
+    std::string text = R"({"PlacePalette": {"_default": {"ColorText": "#FFFFFFFF"}}, "UseActionSheet": )";
+    text += useActionSheet ? "true" : "false";
+    for (const char* path :
+         {"TutorialsPath", "RewardsPath", "ScreenSettingsPath", "WinScreenWidgetContentPath",
+          "WinScreenPromoWidgetScriptablePath", "WinScreenWalletWidgetScriptablePath",
+          "AppIconScriptablePath", "FinishContentWinPath", "FinishContentCompletePath",
+          "FinishContentLosePath", "UiSceneSettingsPath", "ThemesPath", "SoundsPath"}) {
+        text += std::string(R"(, ")") + path + R"(": "held")";
+    }
+    text += "}";
+    return {text.begin(), text.end()};
+}
+
+// Themes that know every colour but the ones named.
+class ThemesWithout final : public Core::CommonEventThemesController {
+public:
+    explicit ThemesWithout(std::vector<std::string_view> missing)
+        : Core::CommonEventThemesController(104), _missing(std::move(missing)) {}
+    using Core::CommonEventThemesController::GetColor;
+    std::optional<Engine::Color> GetColor(std::uint32_t, std::string_view key, bool, bool) const override {
+        if (std::ranges::find(_missing, key) != _missing.end()) {
+            return std::nullopt;
+        }
+        return Engine::Color{0.25f, 0.5f, 0.75f, 1};
+    }
+
+private:
+    std::vector<std::string_view> _missing;
+};
+
+// The continue-or-restart sheet's colours come from the race's themes once
+// its resources ask for the sheet; a theme without one of them gives no
+// sheet colours and one report naming what is missing.
+TEST_F(SnlEventInstance, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
+    namespace Keys = Constants::Themes::KeysActionSheet;
+    struct Case {
+        const char* Name;
+        bool UseActionSheet;
+        std::vector<std::string_view> Missing;
+        bool Colours;
+        std::vector<std::string> Reports;
+    };
+    const Case cases[] = {
+        {"not asked for", false, {Keys::Separator}, false, {}},
+        {"every colour", true, {}, true, {}},
+        {"only the separator missing",
+         true,
+         {Keys::Separator},
+         false,
+         {"action sheet. has no values for: separator"}},
+        {"two missing, in the sheet's order",
+         true,
+         {Keys::Separator, Keys::TextDefault},
+         false,
+         {"action sheet. has no values for: text_default,separator"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HeldBundles bundles;
+        bundles.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(c.UseActionSheet);
+        bundles.Assets["held"] = {1};
+        Fakes::ScopedRecordingAnalytics recorder;
+        SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &bundles});
+        Core::EventInitializationData core;
+        core.Rewards = &_rewardsBridge;
+        core.Awards = &_awardsBridge;
+        core.Timers = &Core::EventsTimerBehaviour::Instance();
+        controller.Initialize(core);
+        controller.SetEvents(Core::ConfiguredEvents{Config(7)});
+        auto* event = dynamic_cast<SnakesAndLaddersEvent*>(controller.Processor().GetEvent(7).get());
+        ASSERT_TRUE(event);
+        event->PackagesController().ValidatorResources().Validate();
+        ASSERT_TRUE(event->Bundle()) << "the resources validated";
+        ASSERT_TRUE(recorder->EventsNamed("game_handled_exception").empty());
+
+        const ThemesWithout themes(c.Missing);
+        SubControllerUi ui(controller, &themes, [] { return nullptr; });
+        const auto sheet = ui.GetActionSheetData(7);
+        EXPECT_EQ(sheet != nullptr, c.Colours);
+        if (sheet) {
+            EXPECT_FLOAT_EQ(sheet->Separator.b, 0.75f);
+            EXPECT_FLOAT_EQ(sheet->TextDefault.g, 0.5f);
+        }
+        std::vector<std::string> reports;
+        for (const auto& report : recorder->EventsNamed("game_handled_exception")) {
+            reports.push_back(report.Param("message").value_or(""));
+            EXPECT_EQ(report.Param("source"), "packages");
+            EXPECT_EQ(report.Param("object"), "ev_7_resources_72");
+        }
+        EXPECT_EQ(reports, c.Reports);
     }
 }
 
