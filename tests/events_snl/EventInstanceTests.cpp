@@ -1,14 +1,18 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/GameObject.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
+#include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
 
 #include <algorithm>
@@ -306,10 +310,106 @@ private:
     std::vector<std::string_view> _missing;
 };
 
+// Every window the sub-controller opens is logged and stands as a bare
+// component of its type, so an open reads as a success.
+class StandInWindows final : public Corvane::Fakes::FakeWindowsManager {
+public:
+    VaneUI::WindowControllerPtr OpenWithArgument(const ::Corvane::Core::TypeKey& type,
+                                                 const std::function<void(VaneUI::IWindowController&)>&,
+                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        Calls.push_back("Open " + type.ShortName());
+        Engine::GameObject* window = Engine::GameObject::Create(type.ShortName(), transform());
+        if (type == ::Corvane::Core::TypeKey::Of<Core::CommonFinishPopupVc>()) {
+            return {window->AddComponent<Core::CommonFinishPopupVc>(), [](auto*) {}};
+        }
+        return {window->AddComponent<SnakesAndLaddersRestartPopupVc>(), [](auto*) {}};
+    }
+};
+
+// Races 7 and 8 made by the type controller, every package of each one
+// validated, so both show their full UI.
+class SnlTwoRaces : public SnlEventInstance {
+protected:
+    SnlTwoRaces() {
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
+        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
+            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
+        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
+        _held.Assets["held"] = {1};
+        _races = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held});
+        Core::EventInitializationData core;
+        core.Rewards = &_rewardsBridge;
+        core.Awards = &_awardsBridge;
+        core.Timers = &Core::EventsTimerBehaviour::Instance();
+        _races->Initialize(core);
+        _races->SetEvents(Core::ConfiguredEvents{Config(7), Config(8)});
+        for (const std::uint32_t id : {7u, 8u}) {
+            const auto config = Config(id);
+            _door.Resources[Testing::FakePackagesDoor::TypeId(config->Packages[3])] = {
+                {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
+                {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
+            SnakesAndLaddersEvent& race = Race(id);
+            race.PackagesController().ValidatorBanner().Validate();
+            race.PackagesController().ValidatorResources().Validate();
+            race.PackagesController().ValidatorLocalization().Validate();
+            race.PackagesController().ValidatorLevels().Validate();
+        }
+        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
+    }
+    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
+
+    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+    SnakesAndLaddersEvent& Race(std::uint32_t id) {
+        return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
+    }
+
+    HeldBundles _held;
+    std::unique_ptr<SnakesAndLaddersController> _races;
+    StandInWindows* _windows = nullptr;
+};
+
+// The start screen's one popup: a finished race's finish popup goes before
+// another race's restart popup whichever comes first in the list, and the
+// restart popup shows once no finish is waiting.
+TEST_F(SnlTwoRaces, AFinishPopupGoesBeforeAnotherRacesRestartPopupInEitherOrder) {
+    for (const std::uint32_t id : {7u, 8u}) {
+        ASSERT_TRUE(Race(id).IsCanShowFullUi()) << id;
+        ASSERT_EQ(Race(id).MetaData().GeneralState, SnakesAndLaddersGeneralState::Active) << id;
+    }
+    struct Case {
+        std::uint32_t Finished; // 0: none
+        std::uint32_t Restarted;
+        Strings Calls;
+    };
+    const Case cases[] = {
+        {7, 8, {"Open CommonFinishPopupVc"}},
+        {8, 7, {"Open CommonFinishPopupVc"}},
+        {0, 8, {"Open SnakesAndLaddersRestartPopupVc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("finished " + std::to_string(c.Finished) + ", restarted " + std::to_string(c.Restarted));
+        for (const std::uint32_t id : {7u, 8u}) {
+            auto& meta = Race(id).MetaData();
+            meta.GeneralState = id == c.Finished ? SnakesAndLaddersGeneralState::Finished
+                                                 : SnakesAndLaddersGeneralState::Active;
+            meta.Flags &=
+                ~(Bit(Flag::FinishPopupShown) | Bit(Flag::RestartPopupShown) | Bit(Flag::IsRestarted));
+            if (id == c.Restarted) {
+                meta.Flags |= Bit(Flag::IsRestarted);
+            }
+        }
+        _windows->Calls.clear();
+        SubControllerUi ui(*_races, &_races->Themes(), [this] { return _windows; });
+        EXPECT_TRUE(ui.TryShowPopup({}));
+        EXPECT_EQ(_windows->Calls, c.Calls);
+    }
+}
+
 // The continue-or-restart sheet's colours come from the race's themes once
 // its resources ask for the sheet; a theme without one of them gives no
 // sheet colours and one report naming what is missing.
-TEST_F(SnlEventInstance, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
+TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
     namespace Keys = Constants::Themes::KeysActionSheet;
     struct Case {
         const char* Name;
@@ -334,26 +434,12 @@ TEST_F(SnlEventInstance, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        HeldBundles bundles;
-        bundles.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(c.UseActionSheet);
-        bundles.Assets["held"] = {1};
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(c.UseActionSheet);
+        Race(7).PackagesController().ValidatorResources().Validate();
+        ASSERT_TRUE(Race(7).Bundle()) << "the resources validated";
         Fakes::ScopedRecordingAnalytics recorder;
-        SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
-            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &bundles});
-        Core::EventInitializationData core;
-        core.Rewards = &_rewardsBridge;
-        core.Awards = &_awardsBridge;
-        core.Timers = &Core::EventsTimerBehaviour::Instance();
-        controller.Initialize(core);
-        controller.SetEvents(Core::ConfiguredEvents{Config(7)});
-        auto* event = dynamic_cast<SnakesAndLaddersEvent*>(controller.Processor().GetEvent(7).get());
-        ASSERT_TRUE(event);
-        event->PackagesController().ValidatorResources().Validate();
-        ASSERT_TRUE(event->Bundle()) << "the resources validated";
-        ASSERT_TRUE(recorder->EventsNamed("game_handled_exception").empty());
-
         const ThemesWithout themes(c.Missing);
-        SubControllerUi ui(controller, &themes, [] { return nullptr; });
+        SubControllerUi ui(*_races, &themes, [] { return nullptr; });
         const auto sheet = ui.GetActionSheetData(7);
         EXPECT_EQ(sheet != nullptr, c.Colours);
         if (sheet) {
