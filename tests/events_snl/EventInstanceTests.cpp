@@ -1,16 +1,28 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/GameObject.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
+#include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
@@ -242,6 +254,205 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
         EXPECT_FALSE(ui.TryOpenEventScreen(*event, c.FromWinScreen, true, "g_event_winscreen"));
         EXPECT_EQ(ui.IsOpenFromWinScreen(), c.FlagsWritten && c.FromWinScreen);
         EXPECT_EQ(ui.IsOpenWithRoll(), c.FlagsWritten);
+    }
+}
+
+// Resources held under their names, every listed asset present: enough for
+// the resources validator to hand the event its bundle.
+class HeldBundles final : public SnakesAndLaddersBundleSource {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
+        const auto found = Assets.find(name);
+        return found == Assets.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        for (auto& [name, held] : resources) {
+            held = true;
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string&) const override { return true; }
+    void UnloadUnusedAssets() override {}
+    std::map<std::string, std::vector<std::uint8_t>> Assets;
+};
+
+// A resources bundle whose every path names a held asset.
+std::vector<std::uint8_t> ResourcesBundle(bool useActionSheet) {
+    std::string text = R"({"PlacePalette": {"_default": {"ColorText": "#FFFFFFFF"}}, "UseActionSheet": )";
+    text += useActionSheet ? "true" : "false";
+    for (const char* path :
+         {"TutorialsPath", "RewardsPath", "ScreenSettingsPath", "WinScreenWidgetContentPath",
+          "WinScreenPromoWidgetScriptablePath", "WinScreenWalletWidgetScriptablePath",
+          "AppIconScriptablePath", "FinishContentWinPath", "FinishContentCompletePath",
+          "FinishContentLosePath", "UiSceneSettingsPath", "ThemesPath", "SoundsPath"}) {
+        text += std::string(R"(, ")") + path + R"(": "held")";
+    }
+    text += "}";
+    return {text.begin(), text.end()};
+}
+
+// Themes that know every colour but the ones named.
+class ThemesWithout final : public Core::CommonEventThemesController {
+public:
+    explicit ThemesWithout(std::vector<std::string_view> missing)
+        : Core::CommonEventThemesController(104), _missing(std::move(missing)) {}
+    using Core::CommonEventThemesController::GetColor;
+    std::optional<Engine::Color> GetColor(std::uint32_t, std::string_view key, bool, bool) const override {
+        if (std::ranges::find(_missing, key) != _missing.end()) {
+            return std::nullopt;
+        }
+        return Engine::Color{0.25f, 0.5f, 0.75f, 1};
+    }
+
+private:
+    std::vector<std::string_view> _missing;
+};
+
+// Every window the sub-controller opens is logged and stands as a bare
+// component of its type, so an open reads as a success.
+class StandInWindows final : public Corvane::Fakes::FakeWindowsManager {
+public:
+    VaneUI::WindowControllerPtr OpenWithArgument(const ::Corvane::Core::TypeKey& type,
+                                                 const std::function<void(VaneUI::IWindowController&)>&,
+                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        Calls.push_back("Open " + type.ShortName());
+        Engine::GameObject* window = Engine::GameObject::Create(type.ShortName(), transform());
+        if (type == ::Corvane::Core::TypeKey::Of<Core::CommonFinishPopupVc>()) {
+            return {window->AddComponent<Core::CommonFinishPopupVc>(), [](auto*) {}};
+        }
+        return {window->AddComponent<SnakesAndLaddersRestartPopupVc>(), [](auto*) {}};
+    }
+};
+
+// Races 7 and 8 made by the type controller, every package of each one
+// validated, so both show their full UI.
+class SnlTwoRaces : public SnlEventInstance {
+protected:
+    SnlTwoRaces() {
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
+        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
+            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
+        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
+        _held.Assets["held"] = {1};
+        _races = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held});
+        Core::EventInitializationData core;
+        core.Rewards = &_rewardsBridge;
+        core.Awards = &_awardsBridge;
+        core.Timers = &Core::EventsTimerBehaviour::Instance();
+        _races->Initialize(core);
+        _races->SetEvents(Core::ConfiguredEvents{Config(7), Config(8)});
+        for (const std::uint32_t id : {7u, 8u}) {
+            const auto config = Config(id);
+            _door.Resources[Testing::FakePackagesDoor::TypeId(config->Packages[3])] = {
+                {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
+                {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
+            SnakesAndLaddersEvent& race = Race(id);
+            race.PackagesController().ValidatorBanner().Validate();
+            race.PackagesController().ValidatorResources().Validate();
+            race.PackagesController().ValidatorLocalization().Validate();
+            race.PackagesController().ValidatorLevels().Validate();
+        }
+        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
+    }
+    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
+
+    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+    SnakesAndLaddersEvent& Race(std::uint32_t id) {
+        return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
+    }
+
+    HeldBundles _held;
+    std::unique_ptr<SnakesAndLaddersController> _races;
+    StandInWindows* _windows = nullptr;
+};
+
+// The start screen's one popup: a finished race's finish popup goes before
+// another race's restart popup whichever comes first in the list, and the
+// restart popup shows once no finish is waiting.
+TEST_F(SnlTwoRaces, AFinishPopupGoesBeforeAnotherRacesRestartPopupInEitherOrder) {
+    for (const std::uint32_t id : {7u, 8u}) {
+        ASSERT_TRUE(Race(id).IsCanShowFullUi()) << id;
+        ASSERT_EQ(Race(id).MetaData().GeneralState, SnakesAndLaddersGeneralState::Active) << id;
+    }
+    struct Case {
+        std::uint32_t Finished; // 0: none
+        std::uint32_t Restarted;
+        Strings Calls;
+    };
+    const Case cases[] = {
+        {7, 8, {"Open CommonFinishPopupVc"}},
+        {8, 7, {"Open CommonFinishPopupVc"}},
+        {0, 8, {"Open SnakesAndLaddersRestartPopupVc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("finished " + std::to_string(c.Finished) + ", restarted " + std::to_string(c.Restarted));
+        for (const std::uint32_t id : {7u, 8u}) {
+            auto& meta = Race(id).MetaData();
+            meta.GeneralState = id == c.Finished ? SnakesAndLaddersGeneralState::Finished
+                                                 : SnakesAndLaddersGeneralState::Active;
+            meta.Flags &=
+                ~(Bit(Flag::FinishPopupShown) | Bit(Flag::RestartPopupShown) | Bit(Flag::IsRestarted));
+            if (id == c.Restarted) {
+                meta.Flags |= Bit(Flag::IsRestarted);
+            }
+        }
+        _windows->Calls.clear();
+        SubControllerUi ui(*_races, &_races->Themes(), [this] { return _windows; });
+        EXPECT_TRUE(ui.TryShowPopup({}));
+        EXPECT_EQ(_windows->Calls, c.Calls);
+    }
+}
+
+// The continue-or-restart sheet's colours come from the race's themes once
+// its resources ask for the sheet; a theme without one of them gives no
+// sheet colours and one report naming what is missing.
+TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
+    namespace Keys = Constants::Themes::KeysActionSheet;
+    struct Case {
+        const char* Name;
+        bool UseActionSheet;
+        std::vector<std::string_view> Missing;
+        bool Colours;
+        std::vector<std::string> Reports;
+    };
+    const Case cases[] = {
+        {"not asked for", false, {Keys::Separator}, false, {}},
+        {"every colour", true, {}, true, {}},
+        {"only the separator missing",
+         true,
+         {Keys::Separator},
+         false,
+         {"action sheet. has no values for: separator"}},
+        {"two missing, in the sheet's order",
+         true,
+         {Keys::Separator, Keys::TextDefault},
+         false,
+         {"action sheet. has no values for: text_default,separator"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(c.UseActionSheet);
+        Race(7).PackagesController().ValidatorResources().Validate();
+        ASSERT_TRUE(Race(7).Bundle()) << "the resources validated";
+        Fakes::ScopedRecordingAnalytics recorder;
+        const ThemesWithout themes(c.Missing);
+        SubControllerUi ui(*_races, &themes, [] { return nullptr; });
+        const auto sheet = ui.GetActionSheetData(7);
+        EXPECT_EQ(sheet != nullptr, c.Colours);
+        if (sheet) {
+            EXPECT_FLOAT_EQ(sheet->Separator.b, 0.75f);
+            EXPECT_FLOAT_EQ(sheet->TextDefault.g, 0.5f);
+        }
+        std::vector<std::string> reports;
+        for (const auto& report : recorder->EventsNamed("game_handled_exception")) {
+            reports.push_back(report.Param("message").value_or(""));
+            EXPECT_EQ(report.Param("source"), "packages");
+            EXPECT_EQ(report.Param("object"), "ev_7_resources_72");
+        }
+        EXPECT_EQ(reports, c.Reports);
     }
 }
 
