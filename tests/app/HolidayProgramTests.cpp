@@ -320,6 +320,8 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
     EXPECT_NE(body.find("\"2/3\""), std::string::npos)
         << "two points of the first stage's three: " << body.substr(0, 3000);
+    EXPECT_NE(body.find("\"Gifts 0 of 2\""), std::string::npos)
+        << "the card's texts are the event's: " << body.substr(0, 3000);
 }
 
 // Three matches of a default game win the first stage; the screen opened
@@ -370,7 +372,8 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const auto played =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
              TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
-             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
+             Tree("bubble.json") + Shot("widget_bubble.png") + "step 100\n" + Tree("card.json") +
+             Shot("widget_card.png"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     const std::string widget = GameWindow + "WidgetContainer/";
     EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr)
@@ -381,6 +384,20 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Bar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->at("rect").value("width", 0.0), 180.0) << "the completed stage's bar is full";
+    // The texts come from the event's Resources texts.
+    const auto text = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* node = Find(tree, path);
+        return node ? node->value("text", "<no text>") : "<missing>";
+    };
+    EXPECT_EQ(text(Read("bubble.json"), widget + "HolidayGameScreenMessage/Title"),
+              "<alpha=#CC>+<alpha=#FF>3<alpha=#CC> points");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Title"), "3/3");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Text"), "Gifts 0 of 2");
+    for (const char* shot : {"widget_bubble", "widget_card"}) {
+        Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8,
+                                                 60);
+    }
 }
 
 // The screen on a tablet in landscape shows the field's side pictures.
