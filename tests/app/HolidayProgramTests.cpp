@@ -24,6 +24,8 @@ namespace {
 // The daily challenge banner's date, first in the strip: the day the test
 // runs on, so it is left out of the pictures.
 const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
+// The result screen's picture of the board's first two rows.
+const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 64};
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
@@ -413,8 +415,8 @@ TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
 }
 
 // A game that completes the first stage (two matches and the developer
-// menu's move) and is then won: the result screen's card ends the stage and
-// shows the next one.
+// menu's move) and is then won: the result screen's card ends the stage,
+// flies its gift to its button and shows the next stage.
 TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                 {"first_session_enabled", 1},
@@ -427,10 +429,16 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     InstallPastThePromo();
     const auto outcome =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
+             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 314) + Shot("card_flight.png") +
+             "step 286\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";
+    // The gift half way to the card's button, under the result screen's
+    // confetti (which falls the same way every time); the board's crossed
+    // cells fade on the real clock, so their rows are left out.
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_flight.png"), {ResultBoardRows},
+                                                    "tallyrun_holiday_card_flight_phone.png", 8, 60);
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
