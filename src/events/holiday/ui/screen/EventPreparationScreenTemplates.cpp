@@ -315,6 +315,8 @@ GameObject* BuildScreen(Transform* parent) {
         Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?"));
     view->_helpButton =
         MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
+    // The avatar badge's top right corner, under the help button.
+    view->_avatarBadgePosition = {-12, -76};
 
     const auto disc = DiscSprite();
     view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");
