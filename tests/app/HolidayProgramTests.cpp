@@ -91,6 +91,12 @@ protected:
         }
         return states;
     }
+    // The screen's first opening, whose tutorial the player reads, and back.
+    void OpenTheScreenPastItsTutorial() {
+        const auto opened =
+            Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(Screen + "/BackButton"));
+        ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
     }
@@ -439,6 +445,27 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     // cells fade on the real clock, so their rows are left out.
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_flight.png"), {ResultBoardRows},
                                                     "tallyrun_holiday_card_flight_phone.png", 8, 60);
+}
+// The first stage won on a phone; the screen opened on a tablet flies its
+// gift over the wide field.
+TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
+    RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto played =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n");
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    const auto tablet = Play("step 30\n" + Press(Banner, 55) + Shot("screen_flight.png"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_flight.png"),
+                                             "tallyrun_holiday_screen_flight_tablet.png", 8, 60);
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
