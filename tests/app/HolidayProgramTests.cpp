@@ -24,6 +24,8 @@ namespace {
 // The daily challenge banner's date, first in the strip: the day the test
 // runs on, so it is left out of the pictures.
 const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
+// The result screen's picture of the board's first two rows.
+const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 64};
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
@@ -88,6 +90,12 @@ protected:
             states.push_back(entry.value("params", nlohmann::json::object()).value("state", ""));
         }
         return states;
+    }
+    // The screen's first opening, whose tutorial the player reads, and back.
+    void OpenTheScreenPastItsTutorial() {
+        const auto opened =
+            Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(Screen + "/BackButton"));
+        ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
@@ -320,6 +328,8 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
     EXPECT_NE(body.find("\"2/3\""), std::string::npos)
         << "two points of the first stage's three: " << body.substr(0, 3000);
+    EXPECT_NE(body.find("\"Gifts 0 of 2\""), std::string::npos)
+        << "the card's texts are the event's: " << body.substr(0, 3000);
 }
 
 // Three matches of a default game win the first stage; the screen opened
@@ -370,7 +380,8 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const auto played =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
              TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
-             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
+             Tree("bubble.json") + Shot("widget_bubble.png") + "step 100\n" + Tree("card.json") +
+             Shot("widget_card.png"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     const std::string widget = GameWindow + "WidgetContainer/";
     EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr)
@@ -381,6 +392,20 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Bar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->at("rect").value("width", 0.0), 180.0) << "the completed stage's bar is full";
+    // The texts come from the event's Resources texts.
+    const auto text = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* node = Find(tree, path);
+        return node ? node->value("text", "<no text>") : "<missing>";
+    };
+    EXPECT_EQ(text(Read("bubble.json"), widget + "HolidayGameScreenMessage/Title"),
+              "<alpha=#CC>+<alpha=#FF>3<alpha=#CC> points");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Title"), "3/3");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Text"), "Gifts 0 of 2");
+    for (const char* shot : {"widget_bubble", "widget_card"}) {
+        Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8,
+                                                 60);
+    }
 }
 
 // The screen on a tablet in landscape shows the field's side pictures.
@@ -396,8 +421,8 @@ TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
 }
 
 // A game that completes the first stage (two matches and the developer
-// menu's move) and is then won: the result screen's card ends the stage and
-// shows the next one.
+// menu's move) and is then won: the result screen's card ends the stage,
+// flies its gift to its button and shows the next stage.
 TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                 {"first_session_enabled", 1},
@@ -410,10 +435,37 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     InstallPastThePromo();
     const auto outcome =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
+             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 314) + Shot("card_flight.png") +
+             "step 286\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";
+    // The gift half way to the card's button, under the result screen's
+    // confetti (which falls the same way every time); the board's crossed
+    // cells fade on the real clock, so their rows are left out.
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_flight.png"), {ResultBoardRows},
+                                                    "tallyrun_holiday_card_flight_phone.png", 8, 60);
+}
+// The first stage won on a phone; the screen opened on a tablet flies its
+// gift over the wide field.
+TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
+    RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto played =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n");
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    const auto tablet = Play("step 30\n" + Press(Banner, 55) + Shot("screen_flight.png"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_flight.png"),
+                                             "tallyrun_holiday_screen_flight_tablet.png", 8, 60);
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing
