@@ -186,6 +186,17 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
 }
 
 // A square grid of the playable postcard's cells.
+void PostcardEventScreenVc::Decorate(Engine::Transform* slot, std::uint32_t backgroundId) const {
+    const std::string* name = PostcardViewerRules::DecorationFor(_data.Backgrounds, backgroundId);
+    if (!name) {
+        return;
+    }
+    const auto view = Engine::TemplateRegistry::Find(*name);
+    if (GameObject* decoration = view ? Engine::Instantiate(*view, slot, {}) : nullptr) {
+        decoration->transform()->SetAsFirstSibling();
+    }
+}
+
 void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                        const std::vector<PostcardEventScreenData::Cell>& cells) {
     GameObject* grid = Node("Cells", card, {0.06f, 0.04f}, {0.94f, 0.86f});
@@ -208,6 +219,7 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
             PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
         if (!complete) {
             Fill(slot, colours.Background);
+            Decorate(slot->transform(), cell.BackgroundId);
         }
         Engine::TextComponent* label = nullptr;
         Engine::Button* button =
