@@ -23,48 +23,18 @@ using UI::TemplateParts::Node;
 // reference sizes, as the screens' canvases are.
 constexpr Engine::Vector2 PhoneReference{375, 667};
 
-// A burst of confetti in three colours: one system and two children, each
-// on a seed of its own so that a win throws the same burst every time (and
-// a frame of it can be compared). `spread` widens the throw for a wide
-// screen.
+// A burst with the scale setter the maker plays it through.
 GameObject* Burst(const char* name, Engine::Transform* parent, float spread) {
     GameObject* root = Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
     auto* setter = root->AddComponent<UiElements::ParticleSystemScaleSetter>();
-    Engine::Transform* under = root->transform();
-    std::uint32_t seed = 0;
-    for (const Color colour :
-         {Color::FromBytes(0xFF, 0xB3, 0x2E), Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
-        GameObject* object =
-            Node(seed == 0 ? "Particles" : "Burst", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
-        auto* system = object->AddComponent<Engine::ParticleSystem>();
-        system->SetRaycastTarget(false);
-        system->SetUseAutoRandomSeed(false);
-        system->SetRandomSeed(++seed);
-        system->main().playOnAwake = false;
-        system->main().loop = false;
-        system->main().duration = 1.2f;
-        system->main().startLifetime = {0.8f, 1.4f};
-        system->main().startSpeed = {140 * spread, 320 * spread};
-        system->main().startSize = {7, 13};
-        system->main().startColor = colour;
-        system->main().gravityModifier = 40;
-        system->main().maxParticles = 60;
-        system->emission().rateOverTime = 0;
-        system->emission().bursts = {{0, 40}};
-        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
-        system->shape().radius = 40 * spread;
-        if (seed == 1) {
-            // Restarting the first restarts its children with it.
-            UiElements::ParticleSystemScaleSetter::ParticleSystemLifetimeLerpParams entry;
-            entry.ParticleSystem = system;
-            setter->_particleSystems.push_back(entry);
-            under = object->transform();
-        }
-    }
+    // Restarting the first system restarts its children with it.
+    UiElements::ParticleSystemScaleSetter::ParticleSystemLifetimeLerpParams entry;
+    entry.ParticleSystem = Confetti(root->transform(), spread);
+    setter->_particleSystems.push_back(entry);
     return root;
 }
 
-// The maker's root (placed far from the screens), and under it the hidden
+// The maker's root, and under it the hidden
 // camera root: a canvas the maker's own camera draws into its texture.
 GameObject* Maker(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("Postcard.ParticlesMaker", parent);
@@ -90,6 +60,38 @@ GameObject* Maker(Engine::Transform* parent) {
 }
 
 } // namespace
+
+Engine::ParticleSystem* Confetti(Engine::Transform* parent, float spread) {
+    Engine::ParticleSystem* first = nullptr;
+    Engine::Transform* under = parent;
+    std::uint32_t seed = 0;
+    for (const Color colour :
+         {Color::FromBytes(0xFF, 0xB3, 0x2E), Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
+        GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+        auto* system = object->AddComponent<Engine::ParticleSystem>();
+        system->SetRaycastTarget(false);
+        system->SetUseAutoRandomSeed(false);
+        system->SetRandomSeed(++seed);
+        system->main().playOnAwake = false;
+        system->main().loop = false;
+        system->main().duration = 1.2f;
+        system->main().startLifetime = {0.8f, 1.4f};
+        system->main().startSpeed = {140 * spread, 320 * spread};
+        system->main().startSize = {7, 13};
+        system->main().startColor = colour;
+        system->main().gravityModifier = 40;
+        system->main().maxParticles = 60;
+        system->emission().rateOverTime = 0;
+        system->emission().bursts = {{0, 40}};
+        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
+        system->shape().radius = 40 * spread;
+        if (!first) {
+            first = system;
+            under = object->transform();
+        }
+    }
+    return first;
+}
 
 void Register() {
     namespace Registry = Engine::TemplateRegistry;
