@@ -98,6 +98,34 @@ protected:
     std::function<void()> tutorialClosed;
 };
 
+// A cell's decoration lies under its face; an id without an entry, a
+// template the registry lacks and a complete cell get none.
+TEST_F(PostcardScreenFlow, ACellsDecorationIsItsBackgroundIdsTemplateUnderItsFace) {
+    Engine::TemplateRegistry::Register("postcard_test_stars", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Stars", parent);
+    });
+    adjust = [](PostcardEventScreenData& data) {
+        data.Backgrounds = {{1, "postcard_test_stars"}, {2, "postcard_test_unregistered"}};
+        data.Stages[0][0].BackgroundId = 1; // complete
+        data.Stages[0][1].BackgroundId = 1;
+        data.Stages[0][2].BackgroundId = 2;
+        data.Stages[0][3].BackgroundId = 9;
+    };
+    auto* screen = Show({1, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
+    const auto decorated = [cells](int cell) {
+        Engine::Transform* slot = cells->Find("Cell" + std::to_string(cell));
+        return slot->Find("Stars") != nullptr;
+    };
+    EXPECT_FALSE(decorated(0)) << "a complete cell";
+    EXPECT_TRUE(decorated(1));
+    EXPECT_EQ(cells->Find("Cell1")->GetChild(0)->name(), "Stars") << "drawn first, under the face";
+    EXPECT_FALSE(decorated(2)) << "a template the registry lacks";
+    EXPECT_FALSE(decorated(3)) << "an id without an entry";
+    EXPECT_EQ(cells->Find("Cell2")->childCount(), cells->Find("Cell3")->childCount());
+}
+
 TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
     using PostcardViewerRules::CellColours;
     const CellColours easy{Engine::Color(1, 0.9f, 0.8f, 1), Engine::Color(1, 0.7f, 0.2f, 1),

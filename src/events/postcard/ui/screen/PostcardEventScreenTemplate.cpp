@@ -11,6 +11,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
@@ -54,40 +55,6 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
     return button;
 }
 
-// A burst of confetti over the cards, in three colours, played by the
-// win: one system and two children, each on a seed of its own so that a
-// win throws the same burst every time (and a frame of it can be compared).
-Engine::ParticleSystem* Confetti(Engine::Transform* parent) {
-    Engine::ParticleSystem* first = nullptr;
-    Engine::Transform* under = parent;
-    std::uint32_t seed = 0;
-    for (const Color colour : {Playable, Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
-        GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
-        auto* system = object->AddComponent<Engine::ParticleSystem>();
-        system->SetRaycastTarget(false);
-        system->SetUseAutoRandomSeed(false);
-        system->SetRandomSeed(++seed);
-        system->main().playOnAwake = false;
-        system->main().loop = false;
-        system->main().duration = 1.2f;
-        system->main().startLifetime = {0.8f, 1.4f};
-        system->main().startSpeed = {140, 320};
-        system->main().startSize = {7, 13};
-        system->main().startColor = colour;
-        system->main().gravityModifier = 40;
-        system->main().maxParticles = 60;
-        system->emission().rateOverTime = 0;
-        system->emission().bursts = {{0, 40}};
-        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
-        system->shape().radius = 40;
-        if (!first) {
-            first = system;
-            under = object->transform();
-        }
-    }
-    return first;
-}
-
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("PostcardEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -128,7 +95,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
     GameObject* win = Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
     screen->_win = win->rectTransform();
-    screen->_particles = Confetti(win->transform());
+    screen->_particles = PostcardParticleTemplates::Confetti(win->transform(), 1);
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable,
@@ -186,6 +153,17 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
 }
 
 // A square grid of the playable postcard's cells.
+void PostcardEventScreenVc::Decorate(Engine::Transform* slot, std::uint32_t backgroundId) const {
+    const std::string* name = PostcardViewerRules::DecorationFor(_data.Backgrounds, backgroundId);
+    if (!name) {
+        return;
+    }
+    const auto view = Engine::TemplateRegistry::Find(*name);
+    if (GameObject* decoration = view ? Engine::Instantiate(*view, slot, {}) : nullptr) {
+        decoration->transform()->SetAsFirstSibling();
+    }
+}
+
 void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                        const std::vector<PostcardEventScreenData::Cell>& cells) {
     GameObject* grid = Node("Cells", card, {0.06f, 0.04f}, {0.94f, 0.86f});
@@ -208,6 +186,7 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
             PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
         if (!complete) {
             Fill(slot, colours.Background);
+            Decorate(slot->transform(), cell.BackgroundId);
         }
         Engine::TextComponent* label = nullptr;
         Engine::Button* button =

@@ -50,6 +50,8 @@ struct PostcardEventScreenData {
         std::string LevelId = {};
         // The balance level's value for a level preview.
         std::uint32_t Meta = 0;
+        // Picks the cell's decoration from Backgrounds.
+        std::uint32_t BackgroundId = 0;
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -74,6 +76,9 @@ struct PostcardEventScreenData {
     // the selected cell.
     std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
     std::uint32_t SelectedItemDifficult = 0;
+    // Drawn under a cell's face that is not complete; an id without an
+    // entry, or a template the registry lacks, adds nothing.
+    std::vector<PostcardViewerRules::BackgroundSetting> Backgrounds;
     // The event's theme, which colours the background; none keeps the
     // template's colours.
     std::function<const Core::CommonEventThemesController*()> Themes;
@@ -211,6 +216,8 @@ private:
                                          PostcardViewerRules::StageState state,
                                          PostcardViewerRules::StageCount count);
     void BuildCells(Engine::RectTransform* card, const std::vector<PostcardEventScreenData::Cell>& cells);
+    // The decoration of `backgroundId` as the first child of a cell's slot.
+    void Decorate(Engine::Transform* slot, std::uint32_t backgroundId) const;
     void ShowPage();
     void Present();
     void StartOnboarding();
