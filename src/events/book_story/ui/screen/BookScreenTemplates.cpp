@@ -249,7 +249,7 @@ std::shared_ptr<Engine::Sprite> ShadeSprite(bool darkRight) {
         const float t = (static_cast<float>(x) + 0.5f) / Width;
         const float dark = darkRight ? t : 1 - t;
         for (int y = 0; y < 2; ++y) {
-            texture->SetPixel(x, y, Color(0.16f, 0.08f, 0.2f, 0.45f * dark * dark));
+            texture->SetPixel(x, y, Color(0.16f, 0.08f, 0.2f, 0.3f * dark * dark * dark));
         }
     }
     texture->Apply();
@@ -306,13 +306,17 @@ void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pi
     curl->_clippingPlaneTransform = Clip("ClippingPlane", book);
     // The turning page's content lies on the left sheet; the right sheet is
     // the back of a page turning away.
+    // Each sheet keeps the fold's shadow to itself: it falls on the flap only.
     GameObject* leftSheet = Node("LeftSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    Fill(leftSheet, Color::white());
+    leftSheet->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
     Engine::CanvasGroup* sheetOpening = nullptr;
     screen->_animatedPageContent = BuildPage("TurningPage", leftSheet, &sheetOpening, pieces);
     curl->_leftTransform = leftSheet->rectTransform();
     leftSheet->SetActive(false);
     GameObject* rightSheet = Node("RightSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     Fill(rightSheet, Paper);
+    rightSheet->AddComponent<Engine::Mask>();
     curl->_rightTransform = rightSheet->rectTransform();
     rightSheet->SetActive(false);
     curl->_rightShadowTransform = Shadow("RightShadow", book, true);
