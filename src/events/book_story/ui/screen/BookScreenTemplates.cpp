@@ -274,16 +274,22 @@ Engine::RectTransform* Shadow(const char* name, GameObject* book, bool darkRight
 // The book: both pages of fixed size, the page at rest on the right, and
 // the parts of the page curl; laid out whole by the configurator.
 void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pieces) {
+    // The binding round the pages, laid out with the book.
+    GameObject* cover =
+        Node("Cover", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * PageWidth + 16, PageHeight + 14});
+    Fill(cover, Binding);
+    screen->_configurator.Get()->_coverTransform = cover->rectTransform();
     GameObject* book =
         Node("Book", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * PageWidth, PageHeight});
-    // Takes the drags over the book; drawn as nothing.
+    // Takes the drags over the book; drawn as nothing. Nothing of a turn
+    // shows past the book, and the curl's clips cost only its area.
     Fill(book, Color(0, 0, 0, 0), true);
+    book->AddComponent<Engine::RectMask2D>();
     screen->_bookPanel = book->rectTransform();
     screen->_swipeArea = book->AddComponent<EventsBookStoryScreenDragListener>();
     auto* curl = book->AddComponent<EventsBookStoryBookAnimation>();
     curl->_bookPanel = book->rectTransform();
     screen->_bookAnimation = curl;
-    Fill(Node("Cover", book->transform(), {0, 0}, {1, 1}, {16, 14}), Binding);
 
     GameObject* left =
         Node("LeftPage", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {PageWidth, PageHeight});
@@ -306,17 +312,13 @@ void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pi
     curl->_clippingPlaneTransform = Clip("ClippingPlane", book);
     // The turning page's content lies on the left sheet; the right sheet is
     // the back of a page turning away.
-    // Each sheet keeps the fold's shadow to itself: it falls on the flap only.
     GameObject* leftSheet = Node("LeftSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
-    Fill(leftSheet, Color::white());
-    leftSheet->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
     Engine::CanvasGroup* sheetOpening = nullptr;
     screen->_animatedPageContent = BuildPage("TurningPage", leftSheet, &sheetOpening, pieces);
     curl->_leftTransform = leftSheet->rectTransform();
     leftSheet->SetActive(false);
     GameObject* rightSheet = Node("RightSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     Fill(rightSheet, Paper);
-    rightSheet->AddComponent<Engine::Mask>();
     curl->_rightTransform = rightSheet->rectTransform();
     rightSheet->SetActive(false);
     curl->_rightShadowTransform = Shadow("RightShadow", book, true);

@@ -250,7 +250,7 @@ void EventsBookStoryBookAnimation::Step(const BookScreenModel::CurlPose& pose, E
     PlaceIn(flap, clip, pose.ClipPosition, pose.ClipRotation, pose.Corner, pose.FlapRotation);
     PlaceIn(beneath, nextClip, pose.ClipPosition, pose.ClipRotation, flatCorner, 0);
     PlaceIn(flat, clip, pose.ClipPosition, pose.ClipRotation, flatCorner, 0);
-    if (flat) {
+    if (flat && flat->GetSiblingIndex() != 0) {
         flat->SetAsFirstSibling();
     }
     PlaceIn(shadow, flap, pose.Corner, pose.FlapRotation, pose.ClipPosition, pose.ClipRotation);

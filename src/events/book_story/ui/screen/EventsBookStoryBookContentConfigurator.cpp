@@ -21,6 +21,7 @@ void EventsBookStoryBookContentConfigurator::DescribeCopy(
         .Reference(&C::_rightPageTransform)
         .Reference(&C::_timerTransform)
         .Reference(&C::_bookContent)
+        .Reference(&C::_coverTransform)
         .Reference(&C::_pageContent)
         .Reference(&C::_safeAreaContent)
         .Reference(&C::_mainButtonTransform)
@@ -90,6 +91,17 @@ void EventsBookStoryBookContentConfigurator::UpdateLayout() {
     book->SetPivot({placed.BookPivotX, placed.BookPivotY});
     book->SetLocalScale({placed.BookScale, placed.BookScale, 1});
     book->SetAnchoredPosition({placed.BookX, placed.BookCentreY - middle});
+    if (Engine::RectTransform* cover = _coverTransform.Get()) {
+        const Engine::Vector2 margin = cover->sizeDelta() - book->sizeDelta();
+        const Engine::Vector2 pivot = book->pivot();
+        cover->SetAnchorMin(book->anchorMin());
+        cover->SetAnchorMax(book->anchorMax());
+        // The same pivot point of the book, with the margin shared round it.
+        cover->SetPivot({(pivot.x * book->sizeDelta().x + margin.x / 2) / cover->sizeDelta().x,
+                         (pivot.y * book->sizeDelta().y + margin.y / 2) / cover->sizeDelta().y});
+        cover->SetLocalScale(book->localScale());
+        cover->SetAnchoredPosition(book->anchoredPosition());
+    }
     button->SetAnchorMin({0.5f, 0});
     button->SetAnchorMax({0.5f, 0});
     button->SetPivot({0.5f, 0.5f});

@@ -29,6 +29,8 @@ public:
     Engine::Handle<Engine::RectTransform> _rightPageTransform;
     Engine::Handle<Engine::RectTransform> _timerTransform;
     Engine::Handle<Engine::RectTransform> _bookContent;
+    // Drawn round the book, a little larger; follows it.
+    Engine::Handle<Engine::RectTransform> _coverTransform;
     Engine::Handle<Engine::RectTransform> _pageContent;
     Engine::Handle<VaneUI::SafeAreaContent> _safeAreaContent;
     Engine::Handle<Engine::RectTransform> _mainButtonTransform;
