@@ -459,7 +459,11 @@ void EventsBookStoryScreenController::OnDestroy() {
     if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
         badge->DoFinalize();
     }
-    StopAllAnimations();
+    // The tree is going: the animations end where they are, touching nothing.
+    _currentSequence.Kill(false);
+    _pressAnimation.Kill(false);
+    _pageButtons.Kill(false);
+    _subscriptionStep.Kill();
     AbstractWindowViewController::OnDestroy();
 }
 
