@@ -142,6 +142,51 @@ TEST(BookView, TheBookFitsUnderTheCountdownAboveItsButtonOnEachScreen) {
     }
 }
 
+// A turn let go in 0.2 s: one whose corner is still nearer its own edge
+// falls back and turns nothing; one past the middle goes on over and turns
+// the page. Either way the pages lie under the book again.
+TEST(BookView, ATurnLetGoFallsBackOrGoesOnOverByWhereItsCornerIs) {
+    View view(375, 667, false);
+    EventsBookStoryBookAnimation& curl = *view.screen->_bookAnimation.Get();
+    curl.Setup();
+    const float w = curl.Width();
+    const float h = curl.Height();
+    struct Case {
+        const char* Name;
+        bool Right;
+        BookScreenModel::Point Corner;
+        bool Flips;
+        float EndX;
+    };
+    const Case cases[] = {
+        {"a right turn barely begun", true, {w / 2 - 40, -h / 2 + 10}, false, w / 2},
+        {"a right turn past the gutter", true, {-40, -h / 4}, true, -w / 2},
+        {"a left turn barely begun", false, {-w / 2 + 40, -h / 2 + 10}, false, -w / 2},
+        {"a left turn past the gutter", false, {40, -h / 4}, true, w / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int flips = 0;
+        curl.Subscribe([&flips] { ++flips; });
+        if (c.Right) {
+            curl.DragRightPageToPoint(c.Corner);
+        } else {
+            curl.DragLeftPageToPoint(c.Corner);
+        }
+        bool finished = false;
+        curl.ReleasePageWithAnimation([&finished] { finished = true; });
+        view.harness.Step(6, 0.05f);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(flips, c.Flips ? 1 : 0);
+        EXPECT_NEAR(curl.PageCorner().X, c.EndX, 0.5f) << "the corner reached its edge";
+        EXPECT_FALSE(curl.IsDragging());
+        EXPECT_EQ(curl._rightNextTransform.Get()->parent(), view.screen->_bookPanel.Get());
+        EXPECT_FALSE(curl._leftTransform.Get()->gameObject()->activeSelf());
+    }
+    curl.ReleasePageWithAnimation({});
+    EXPECT_FALSE(curl.IsDragging()) << "a release while not dragging does nothing";
+}
+
 // A finished page whose story runs past its view: the story starts at its
 // top and the paper fades over the view's foot.
 TEST(BookView, AFinishedPageWithALongStoryIsDrawnFromItsTopWithAFadeAtItsFoot) {
