@@ -8,19 +8,19 @@ bool EventsAdapterUi::OpenFromWinScreen(const std::function<bool()>& open) {
         return open();
     }
     _servesWinScreen = true;
-    const bool wasOpening = std::exchange(_openingFromWinScreen, true);
-    bool opened = false;
-    try {
-        opened = open();
-    } catch (...) {
-        _openingFromWinScreen = wasOpening;
-        _servesWinScreen = false;
-        throw;
-    }
-    _openingFromWinScreen = wasOpening;
-    // An opening that opened nothing leaves the result window on top.
-    _servesWinScreen = opened;
-    return opened;
+    // Set back however the opening ends: one that opened nothing, or threw,
+    // leaves the result window on top and served by nobody.
+    struct Restore {
+        EventsAdapterUi& Self;
+        bool WasOpening;
+        bool Opened = false;
+        ~Restore() {
+            Self._openingFromWinScreen = WasOpening;
+            Self._servesWinScreen = Opened;
+        }
+    } restore{*this, std::exchange(_openingFromWinScreen, true)};
+    restore.Opened = open();
+    return restore.Opened;
 }
 
 VaneUI::IWindowsManager* EventsAdapterUi::WinScreenManager() {
