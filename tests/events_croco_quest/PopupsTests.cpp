@@ -1136,3 +1136,34 @@ TEST_F(CrocoQuestRaceStep, OnlyACrocodileLandedOnDipsUnderTheGroup) {
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A marker's jump off the start point: the squat, the take-off, then a move
+// eased in and out (an eighth of the way at a quarter of its time, where a
+// straight one would be a quarter), touching the water at its end.
+TEST_F(CrocoQuestRaceScreen, AJumpOffTheStartPointIsEasedInAndOutAndTouchesTheWaterAtItsEnd) {
+    GameObject* marker = GameObject::Create("Marker");
+    RectTransform* rect = marker->rectTransform();
+    rect->SetAnchoredPosition({0, 0});
+    const CrocoQuestRaceJumps::JumpSettings settings;
+    bool tookOff = false;
+    bool touched = false;
+    Engine::Tween jump = CrocoQuestRaceJumps::JumpOff(
+        *rect, {100, -60}, settings, [&tookOff] { tookOff = true; }, [&touched] { touched = true; });
+    engine.StepFrames(1, 0.0f);
+    engine.StepFrames(1, settings.SquattingBeforeJumpDuration);
+    EXPECT_TRUE(tookOff) << "after the squat";
+    EXPECT_NEAR(rect->localScale().x, settings.SquattingBeforeJumpScale.x, 0.05f);
+    engine.StepFrames(1, settings.JumpFailDuration / 4);
+    EXPECT_NEAR(rect->anchoredPosition().x, 100 * 0.125f, 1.5f) << "eased in";
+    EXPECT_FALSE(touched);
+    engine.StepFrames(1, settings.JumpFailDuration * 3 / 4);
+    EXPECT_TRUE(touched);
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{100, -60}));
+    Engine::Object::DestroyImmediate(marker);
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
