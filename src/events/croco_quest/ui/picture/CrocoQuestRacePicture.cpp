@@ -26,10 +26,7 @@ namespace T = UI::TemplateParts;
 
 constexpr const char* PictureName = "Picture";
 constexpr float FinishGap = 36;
-constexpr float MarkerSize = 18;
 constexpr float MaxSky = 200;
-// Rivals drawn beside the player; the count says how many race in all.
-constexpr std::uint32_t RivalMarkers = 6;
 // Of every four island points a tablet's strips take the first two.
 constexpr std::uint32_t StripsShown = 2;
 constexpr std::uint32_t StripsHidden = 2;
