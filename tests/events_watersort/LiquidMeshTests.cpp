@@ -277,20 +277,24 @@ TEST_F(FlaskMeshEffectTest, ASecondFillAnswersTheLongerOfTheTimeLeftAndItsOwn) {
     }
 }
 
-// Between the two layers' quads and after the top ellipse, the boundary's
-// ellipse in the upper layer's colour on the line between them.
-TEST_F(FlaskMeshEffectTest, TheBoundaryBetweenTwoLayersIsDrawnAsAnEllipseOfTheUpperOnesColour) {
+// After the two layers' quads and the top ellipse, the boundary between
+// them: the lower half of an ellipse in the upper layer's colour, from the
+// line between them down into the layer below.
+TEST_F(FlaskMeshEffectTest, TheBoundaryBetweenTwoLayersBulgesInTheUpperOnesColourIntoTheLowerOne) {
     effect->UpdateData({red, blue});
     const auto vh = Mesh();
-    const std::size_t ellipse = 16;
-    ASSERT_EQ(vh.vertices().size(), 8 + 2 * ellipse) << "two quads, the top ellipse and one boundary";
-    float y = 0;
-    for (std::size_t i = 8 + ellipse; i < vh.vertices().size(); ++i) {
+    const std::size_t top = 16;
+    const std::size_t half = 9;
+    ASSERT_EQ(vh.vertices().size(), 8 + top + half) << "two quads, the top ellipse and one boundary";
+    const float line = -H / 2 + H * WaterSortFlaskMeshEffect::MaxLayerSpace / 4;
+    float lowest = line;
+    for (std::size_t i = 8 + top; i < vh.vertices().size(); ++i) {
         EXPECT_EQ(vh.vertices()[i].color, blue);
-        y += vh.vertices()[i].position.y;
+        EXPECT_LE(vh.vertices()[i].position.y, line + 1e-4) << "below the first layer's top";
+        lowest = std::min(lowest, vh.vertices()[i].position.y);
     }
-    EXPECT_NEAR(y / ellipse, -H / 2 + H * WaterSortFlaskMeshEffect::MaxLayerSpace / 4, 1e-3)
-        << "around the first layer's top";
+    EXPECT_NEAR(lowest, line - W / 2 * WaterSortFlaskMeshEffect::SurfaceAspect, 1e-3)
+        << "half its height deep";
 }
 
 // Liquid flowing in sets the surfaces waving: the start phase, then the idle

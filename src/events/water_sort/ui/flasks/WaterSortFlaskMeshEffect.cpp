@@ -95,8 +95,10 @@ void AddClipped(VertexHelper& vh, Polygon polygon, const Engine::Rect& r, Color 
 // The ellipse lies level in the world: in the flask's space it is turned
 // back by the flask's tilt of `degrees`. A `wave` above 0 ripples its rim
 // by that share of `WaterSortFlaskMeshEffect::WaveDepth`, at `phase`.
-Polygon Ellipse(Vector2 origin, const WaterSortLiquidSurface& surface, float degrees, float wave,
-                float phase) {
+// `lowerHalf`: only the half below its line, all that shows of an ellipse
+// in the colour of the layer above it.
+Polygon Ellipse(Vector2 origin, const WaterSortLiquidSurface& surface, float degrees, float wave, float phase,
+                bool lowerHalf = false) {
     const Vector2 middle{origin.x + surface.Position.x, origin.y + surface.Position.y};
     const float rx = surface.Width / 2;
     const float ry = rx * WaterSortFlaskMeshEffect::SurfaceAspect;
@@ -104,8 +106,11 @@ Polygon Ellipse(Vector2 origin, const WaterSortLiquidSurface& surface, float deg
     const Vector2 major{std::cos(back), std::sin(back)};
     const Vector2 minor{-major.y, major.x};
     Polygon ellipse;
-    for (int i = 0; i < SurfaceSegments; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
+    const int corners = lowerHalf ? SurfaceSegments / 2 + 1 : SurfaceSegments;
+    for (int i = 0; i < corners; ++i) {
+        const float a = lowerHalf
+                            ? std::numbers::pi_v<float> * (1 + 2 * static_cast<float>(i) / SurfaceSegments)
+                            : 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
         const float u = rx * std::cos(a);
         const float v =
             ry * (std::sin(a) + wave * WaterSortFlaskMeshEffect::WaveDepth * std::sin(2 * a + phase));
@@ -121,7 +126,8 @@ void WaterSortFlaskMeshEffect::DescribeCopy(Engine::CopyDescription<WaterSortFla
     d.Base<Engine::Behaviour>()
         .Field(&WaterSortFlaskMeshEffect::_capacity)
         .Field(&WaterSortFlaskMeshEffect::_colors)
-        .Field(&WaterSortFlaskMeshEffect::_volume);
+        .Field(&WaterSortFlaskMeshEffect::_volume)
+        .Reference(&WaterSortFlaskMeshEffect::_surface);
 }
 
 void WaterSortFlaskMeshEffect::Initialize(std::uint32_t capacity) {
@@ -248,12 +254,12 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
         AddClipped(vh, Ellipse(origin, surface, _angle, height, phase), r,
                    Lighter(_colors[levels.size() - 1]));
     }
-    // Each boundary in the colour of the layer above it, whose lower half
-    // shows over the layer below.
+    // Each boundary in the colour of the layer above it: its lower half
+    // bulges into the layer below.
     const std::vector<WaterSortLiquidSurface> boundaries =
         WaterSortLiquidMeshes::InternalSurfaces(mesh.Lines);
     for (std::size_t i = 0; i < boundaries.size(); ++i) {
-        AddClipped(vh, Ellipse(origin, boundaries[i], _angle, height, phase), r, _colors[i + 1]);
+        AddClipped(vh, Ellipse(origin, boundaries[i], _angle, height, phase, true), r, _colors[i + 1]);
     }
 }
 

@@ -98,6 +98,9 @@ WaterSortEventScreenTimer* BuildTimer(GameObject* header) {
     chip->SetPivot({0.5f, 0});
     chip->SetSizeDelta({120, 26});
     chip->SetAnchoredPosition({0, 8});
+    if (RectTransform* text = countdown.Get()->_textRt.Get()) {
+        text->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    }
     auto* timer = chip->gameObject()->AddComponent<WaterSortEventScreenTimer>();
     timer->_root = chip;
     timer->_timer = countdown;
