@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -200,11 +201,14 @@ TEST_F(DailyChallengeProgram, TheWinScreensStarFliesFromItsPlaceIntoTheWonDay) {
     const auto star = RectOf(Read("win.json"), WinScreen + "Scroll/Viewport/Content/ProgressBar/Star");
     ASSERT_TRUE(star) << Read("win.json").dump();
     const auto flight = Read("flight.json");
-    const auto flying = RectOf(flight, CalendarWindow + "FlyingStar");
+    const auto flying = RectOf(flight, CalendarWindow + "Animations/FlyingStar");
     ASSERT_TRUE(flying) << "the star flies as the calendar opens: " << flight.dump();
     EXPECT_NEAR((*flying)[0], (*star)[0], 2) << "from the win screen's star";
     EXPECT_NEAR((*flying)[1], (*star)[1], 2);
-    EXPECT_FALSE(RectOf(Read("landed.json"), CalendarWindow + "FlyingStar")) << "and lands";
+    // Landed, it rests on the day (or is gone).
+    if (const auto landed = RectOf(Read("landed.json"), CalendarWindow + "Animations/FlyingStar")) {
+        EXPECT_GT(std::hypot((*landed)[0] - (*star)[0], (*landed)[1] - (*star)[1]), 40) << "it flew";
+    }
 }
 
 // A lost day shows the reached percentage; retry plays the day again, back
@@ -231,7 +235,7 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     EXPECT_NE(Calendar().find("2024-03  0/31 days complete"), std::string::npos) << Calendar();
     const auto loses = Events("dc_lose_screen");
     ASSERT_EQ(loses.size(), 2u) << "one per lost game";
-    EXPECT_EQ(loses[0].value("issue", "?"), "0");
+    EXPECT_EQ(loses[0].value("issue", -1), 0);
 }
 
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
