@@ -19,6 +19,10 @@ class DailyChallengeWrapper;
 
 // The game scene's side of the daily result screens: which one opens, and
 // where each of their buttons leads.
+namespace Corvane::Tallyrun::GameUi {
+struct GameSceneServices;
+}
+
 namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
 
 // Whether the start-up made the daily challenge (its screens exist).
@@ -39,6 +43,11 @@ struct Cards {
 // again. False when the screen cannot open (the caller then leaves at once).
 bool Open(VaneUI::IWindowsManager& windows, bool isWin,
           const std::shared_ptr<Data::GameProfileManager>& profile, Cards cards = {});
+
+// The popups the game shows around the screens (rate-us "dc", the events'
+// popups, the avatar reward), their report and the lose sound, from the
+// scene's services (parts/DailyChallengeResultPopups.cpp).
+DailyChallenge::DailyChallengeResultScreenGame PopupsOf(const GameSceneServices& services);
 
 // The way out of a daily game without a screen: the menu, which opens the calendar.
 void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile);

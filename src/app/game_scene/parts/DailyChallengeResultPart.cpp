@@ -1,73 +1,15 @@
 #include "app/game_scene/DailyResultScreens.h"
-#include "app/game_scene/EventsWinScreen.h"
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
-#include "avatars/core/AvatarsController.h"
-#include "avatars/ui/AvatarsRewardScreenVc.h"
-#include "base/Subscription.h"
-#include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WidgetsForWinScreenDto.h"
-#include "l10n/api/IPlaybackController.h"
-#include "platform/api/IGameAnalyticsSender.h"
-#include "platform/rateus/RateUsController.h"
-#include "platform/rateus/ui/RateUsFilteredWindowController.h"
-#include "platform/rateus/ui/RateUsWindowController.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
 namespace {
-
-namespace DC = DailyChallenge;
-
-// The popups the game shows around its daily result screens, its report and
-// its sound, from the scene's services.
-DC::DailyChallengeResultScreenGame PopupsOf(const GameSceneServices& s) {
-    DC::DailyChallengeResultScreenGame game;
-    VaneUI::IWindowsManager* windows = s.Windows;
-    if (const auto rateUs = s.RateUs) {
-        game.ShowRateDialog = [rateUs] { rateUs->ShowRateDialog(Platform::RateUsAnalytics::Placement::dc); };
-        game.IsRateUsOpen = [windows] {
-            return windows && (windows->IsOpened<Platform::RateUsWindowController>() ||
-                               windows->IsOpened<Platform::RateUsFilteredWindowController>());
-        };
-    }
-    if (s.EventsBinding) {
-        game.TryShowEventPopup =
-            [events = std::make_shared<EventsWinScreen>(s.EventsBinding)](std::function<void()> onClosed) {
-                return events->TryShowPopupOnWinScreen(std::move(onClosed));
-            };
-    }
-    if (const auto avatars = s.Avatars; avatars && avatars->IsEnabled() && windows) {
-        game.TryOpenAvatarReward = [avatars, windows](std::function<void()> onClosed) {
-            if (!avatars->TryOpenRewardScreen("win_screen", std::nullopt, false, true, 5))
-                return false;
-            // Watches the closed windows until the reward screen is one.
-            auto watch = std::make_shared<Base::Subscription>();
-            *watch = windows->WindowClosed().Subscribe(
-                [watch, onClosed = std::move(onClosed)](const VaneUI::WindowControllerPtr& closed) {
-                    if (!std::dynamic_pointer_cast<Corvane::Avatars::AvatarsRewardScreenVc>(closed))
-                        return;
-                    watch->Reset();
-                    onClosed();
-                });
-            return true;
-        };
-    }
-    if (const auto analytics = s.Analytics) {
-        game.SendScreenAction = [analytics](std::string_view action, const std::vector<std::string>& seen) {
-            analytics->SendGScreenAction("winsreen", action, seen, {}, {}, {}, {});
-        };
-    }
-    if (const auto improvements = s.Improvements)
-        game.UseNewEndGameAnimation = [improvements] { return improvements->UseNewEndGameAnimation(); };
-    if (const auto sounds = s.Sounds)
-        game.PlaySound = [sounds](const std::string& sound) { sounds->PlaySound(sound, 0); };
-    return game;
-}
 
 void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     DailyResultScreens::AddTo(windows);
@@ -97,7 +39,7 @@ bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
                 cards.Widgets.push_back({entry.Order, card, adapter->Data()});
         }
     }
-    cards.Game = PopupsOf(Services);
+    cards.Game = DailyResultScreens::PopupsOf(Services);
     return DailyResultScreens::Open(*Services.Windows, request.IsWin, Services.GameProfile, std::move(cards));
 }
 
