@@ -19,6 +19,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
@@ -261,13 +262,20 @@ TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationComplete
     EXPECT_EQ(_left, "calendar ");
 }
 
-TEST_F(ResultScreenTest, WithoutCardsTheListStaysStillAndTheAnimationCompletesOnce) {
+TEST_F(ResultScreenTest, WithoutCardsOrARaysColourTheListStaysStillAndTheAnimationCompletesOnce) {
     const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
     EXPECT_FALSE(screen->_scrollRect.Get()->enabled());
     EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 0);
     EXPECT_EQ(screen->_bottomGradientCanvasGroup.Get()->alpha(), 0);
     EXPECT_EQ(_animationsComplete, 1);
     EXPECT_FALSE(screen->IsWidgetAnimationInProgress());
+    // No theme here, so none with "win_screen_rays_color": the rays fall
+    // back to gold and still show.
+    ASSERT_FALSE(screen->_rays.empty());
+    const Engine::Color ray = screen->_rays.front().Get()->color();
+    EXPECT_FLOAT_EQ(ray.r, 1);
+    EXPECT_GT(ray.a, 0);
+    EXPECT_TRUE(screen->_raysParentTransform.Get()->gameObject()->activeSelf());
 }
 
 TEST_F(ResultScreenTest, TwoOwnAnimationsFadeInAFifthOfASecondApartAndPlayOneAfterTheOther) {
