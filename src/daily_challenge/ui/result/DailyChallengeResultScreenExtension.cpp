@@ -41,7 +41,7 @@ void DailyChallengeResultScreenExtension::Tick() {
         AskEvents();
         break;
     case Events::Showing:
-        if (_popupClosed)
+        if (*_popupClosed)
             _events = Events::AfterClose;
         break;
     case Events::AfterClose:
@@ -55,8 +55,8 @@ void DailyChallengeResultScreenExtension::Tick() {
 }
 
 void DailyChallengeResultScreenExtension::AskEvents() {
-    _popupClosed = false;
-    const auto closed = [this] { _popupClosed = true; };
+    *_popupClosed = false;
+    const auto closed = [flag = _popupClosed] { *flag = true; };
     if (_game.TryShowEventPopup && _game.TryShowEventPopup(closed)) {
         _events = Events::Showing;
         return;

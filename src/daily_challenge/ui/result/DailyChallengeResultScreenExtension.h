@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,9 @@ private:
     DailyChallengeResultScreenGame _game;
     RateUs _rateUs = RateUs::Idle;
     Events _events = Events::Idle;
-    bool _popupClosed = false;
+    // Shared with the popup's close callback, which may come after the
+    // screen (and this) has gone.
+    std::shared_ptr<bool> _popupClosed = std::make_shared<bool>(false);
     bool _popupsFinished = false;
     bool _eventsFinished = false;
     std::vector<std::string> _seen;
