@@ -1,5 +1,9 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -8,12 +12,16 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -257,14 +265,24 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
     }
 }
 
-// Resources held under their names, every listed asset present: enough for
-// the resources validator to hand the event its bundle.
+// Resources held under their names, else read from the shipped test
+// bundles; every listed asset is present.
 class HeldBundles final : public SnakesAndLaddersBundleSource {
 public:
     std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
                                                        std::uint32_t, const std::string& name) override {
-        const auto found = Assets.find(name);
-        return found == Assets.end() ? std::nullopt : std::optional(found->second);
+        if (const auto found = Assets.find(name); found != Assets.end()) {
+            return found->second;
+        }
+        // The shipped test bundles, whichever package holds the name.
+        for (const char* folder : {"banner", "resources", "texts"}) {
+            std::ifstream file(fs::path(TALLYRUN_TEST_DATA) / "snl/bundles" / folder / (name + ".json"),
+                               std::ios::binary);
+            if (file) {
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        return std::nullopt;
     }
     bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
                                  std::map<std::string, bool>& resources) override {
@@ -328,16 +346,11 @@ public:
 
 // Races 7 and 8 made by the type controller, every package of each one
 // validated, so both show their full UI.
-class SnlTwoRaces : public SnlEventInstance {
+class SnlRaces : public SnlEventInstance {
 protected:
-    SnlTwoRaces() {
-        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
-        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
-            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
-        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
-        _held.Assets["held"] = {1};
+    void Launch(std::shared_ptr<Core::IEventSounds> sounds = nullptr) {
         _races = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held});
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held, std::move(sounds)});
         Core::EventInitializationData core;
         core.Rewards = &_rewardsBridge;
         core.Awards = &_awardsBridge;
@@ -355,17 +368,31 @@ protected:
             race.PackagesController().ValidatorLocalization().Validate();
             race.PackagesController().ValidatorLevels().Validate();
         }
-        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
     }
-    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
-
-    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
     SnakesAndLaddersEvent& Race(std::uint32_t id) {
         return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
     }
 
     HeldBundles _held;
     std::unique_ptr<SnakesAndLaddersController> _races;
+};
+
+// The two races over stand-in windows, with assets that only need to exist.
+class SnlTwoRaces : public SnlRaces {
+protected:
+    SnlTwoRaces() {
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
+        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
+            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
+        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
+        _held.Assets["held"] = {1};
+        Launch();
+        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
+    }
+    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
+
+    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
     StandInWindows* _windows = nullptr;
 };
 
@@ -453,6 +480,98 @@ TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
             EXPECT_EQ(report.Param("object"), "ev_7_resources_72");
         }
         EXPECT_EQ(reports, c.Reports);
+    }
+}
+
+// Race 7's screen on the game's windows, its assets read from the shipped
+// test bundles, its tutorial seen before, its sounds recorded.
+class SnlRaceScreen : public SnlRaces {
+protected:
+    SnlRaceScreen() {
+        Launch(_sounds);
+        RegisterEventScreen();
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        scene->Phone().AddViewController(
+            Engine::TemplateReference::ByName(SnakesAndLaddersEventScreenVc::TemplateName));
+        _canvas = Engine::GameObject::Create("WindowsCanvas");
+        _canvas->rectTransform()->SetSizeDelta({375, 667});
+        _canvas->AddComponent<Engine::Canvas>();
+        _manager = _canvas->AddComponent<VaneUI::WindowsManager>();
+        _manager->Initialize(scene, nullptr);
+        _scene = scene;
+        _ui = std::make_unique<SubControllerUi>(*_races, &_races->Themes(), [this] { return _manager; });
+        _races->CommonData().Common().Flags |=
+            static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+    }
+    ~SnlRaceScreen() override { Engine::Object::DestroyImmediate(_canvas); }
+
+    SnakesAndLaddersEventScreenVc* Open() {
+        EXPECT_TRUE(_ui->OpenEventScreen(7, "g_event_banner_active"));
+        Frames(40);
+        return dynamic_cast<SnakesAndLaddersEventScreenVc*>(_manager->GetTop().get());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Run(0.05);
+        }
+    }
+
+    std::shared_ptr<RecordingSounds> _sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<VaneUI::UiSceneSettings> _scene;
+    Engine::GameObject* _canvas = nullptr;
+    VaneUI::WindowsManager* _manager = nullptr;
+    std::unique_ptr<SubControllerUi> _ui;
+};
+
+// A roll plays the click and the die at once and a step per cell walked;
+// landing on a reward plays the reward sound once, landing on the last
+// cell the finish sound once, and a plain cell neither.
+TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
+    struct Case {
+        const char* Name;
+        std::uint32_t From;
+        bool Rewards;        // on each of the six cells ahead
+        std::string Landing; // "": none
+    };
+    const Case cases[] = {
+        {"onto a reward", 5, true, "events_snl_reward_7"},
+        {"onto a plain cell", 5, false, ""},
+        {"onto the last cell", 99, false, "events_snl_finish_7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+        data.Progress->Dices = 5;
+        data.Progress->CellPosition = c.From;
+        data.Board->AvailableRewards.clear();
+        for (std::uint32_t cell = c.From + 1; c.Rewards && cell <= c.From + 6; ++cell) {
+            data.Board->AvailableRewards.push_back({static_cast<std::uint16_t>(cell), 2, 5});
+        }
+        // Before the screen opens: it draws the pieces where they stand.
+        SnakesAndLaddersEventScreenVc* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        _sounds->Played.clear();
+        screen->_rollButton->onClick().Invoke();
+        ASSERT_EQ(_sounds->Played, (Strings{"", "events_snl_dice_7"})) << "the click, then the die";
+        Frames(100);
+        const auto walked = data.Progress->CellPosition - c.From;
+        ASSERT_GE(walked, 1u);
+        const auto landing = std::ranges::find_if(_sounds->Played, [](const std::string& id) {
+            return !id.empty() && id != "events_snl_dice_7" && id != "events_snl_step_7";
+        });
+        EXPECT_EQ(landing == _sounds->Played.end() ? "" : *landing, c.Landing);
+        EXPECT_EQ(std::ranges::count_if(_sounds->Played,
+                                        [](const std::string& id) {
+                                            return id == "events_snl_reward_7" || id == "events_snl_finish_7";
+                                        }),
+                  c.Landing.empty() ? 0 : 1);
+        if (landing != _sounds->Played.end()) {
+            EXPECT_GE(std::count(_sounds->Played.begin(), landing, "events_snl_step_7"),
+                      static_cast<std::ptrdiff_t>(walked) - 1)
+                << "the landing sound comes as the walk ends";
+        }
+        _manager->CloseAll();
+        Frames(10);
     }
 }
 
