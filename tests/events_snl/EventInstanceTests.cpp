@@ -1,3 +1,4 @@
+#include "base/Subscription.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -37,6 +38,7 @@ namespace {
 
 using Core::Records::EventPackageType;
 using Flag = SnakesAndLaddersEventFlags;
+using Cells = std::vector<std::uint32_t>;
 constexpr std::uint64_t Bit(Flag flag) {
     return static_cast<std::uint64_t>(flag);
 }
@@ -573,6 +575,51 @@ TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
         _manager->CloseAll();
         Frames(10);
     }
+}
+
+// Three of an opponent's throws come due together while the screen shows:
+// the cells of the first two are picked up at once and the piece makes
+// one move, the last throw's.
+TEST_F(SnlRaceScreen, ThreeCaughtUpThrowsGiveTwoPickupsAndOneMove) {
+    auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+    ASSERT_GE(data.Enemies.size(), 2u);
+    auto& enemy = data.Enemies[0];
+    ASSERT_GE(enemy.Throws.size(), 4u);
+    const std::uint32_t due = enemy.Throws[0].Date;
+    enemy.CellPosition = 5;
+    enemy.Throws.resize(3); // its timer is armed for the first date
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        enemy.Throws[i] = {due, 1, 6 + i, 6 + i};
+    }
+    for (std::size_t other = 1; other < data.Enemies.size(); ++other) {
+        data.Enemies[other].Throws.clear(); // their timers find nothing to throw
+    }
+    data.Board->AvailableRewards = {{6, 2, 5}, {7, 2, 5}, {9, 2, 5}};
+    std::vector<Cells> moves;
+    const Base::Subscription moved = Race(7).Progress()->Enemies().EnemyPositionChanged.Subscribe(
+        [&moves](std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t final, const Cells& visited) {
+            moves.push_back(visited);
+            moves.back().push_back(final);
+        });
+    Race(7).States().OnBannerShown(); // the opponents start with the banner
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto gift = [screen](std::uint32_t cell) {
+        return screen->_board->Find("holder-cell-" + std::to_string(cell - 1)) != nullptr;
+    };
+    ASSERT_TRUE(gift(6) && gift(7) && gift(9));
+    ASSERT_TRUE(Race(7).Progress()->Enemies().HasPendingTimer());
+    ASSERT_LT(Now(), due);
+    // Away while they came due: the game checks its timers as it comes back.
+    _host.SetFocus(false);
+    Run(due - Now());
+    _host.SetFocus(true);
+    Frames(60);
+    EXPECT_EQ(moves, (std::vector<Cells>{{6, 7, 8}})) << "one move to 8, over 6 and 7";
+    EXPECT_FALSE(gift(6));
+    EXPECT_FALSE(gift(7));
+    EXPECT_TRUE(gift(9)) << "no other gift is taken";
+    EXPECT_EQ(enemy.CellPosition, 8u);
 }
 
 } // namespace
