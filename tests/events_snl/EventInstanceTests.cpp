@@ -1,5 +1,10 @@
+#include "base/Subscription.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -8,12 +13,16 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,6 +38,7 @@ namespace {
 
 using Core::Records::EventPackageType;
 using Flag = SnakesAndLaddersEventFlags;
+using Cells = std::vector<std::uint32_t>;
 constexpr std::uint64_t Bit(Flag flag) {
     return static_cast<std::uint64_t>(flag);
 }
@@ -257,14 +267,24 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
     }
 }
 
-// Resources held under their names, every listed asset present: enough for
-// the resources validator to hand the event its bundle.
+// Resources held under their names, else read from the shipped test
+// bundles; every listed asset is present.
 class HeldBundles final : public SnakesAndLaddersBundleSource {
 public:
     std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
                                                        std::uint32_t, const std::string& name) override {
-        const auto found = Assets.find(name);
-        return found == Assets.end() ? std::nullopt : std::optional(found->second);
+        if (const auto found = Assets.find(name); found != Assets.end()) {
+            return found->second;
+        }
+        // The shipped test bundles, whichever package holds the name.
+        for (const char* folder : {"banner", "resources", "texts"}) {
+            std::ifstream file(fs::path(TALLYRUN_TEST_DATA) / "snl/bundles" / folder / (name + ".json"),
+                               std::ios::binary);
+            if (file) {
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        return std::nullopt;
     }
     bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
                                  std::map<std::string, bool>& resources) override {
@@ -328,16 +348,11 @@ public:
 
 // Races 7 and 8 made by the type controller, every package of each one
 // validated, so both show their full UI.
-class SnlTwoRaces : public SnlEventInstance {
+class SnlRaces : public SnlEventInstance {
 protected:
-    SnlTwoRaces() {
-        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
-        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
-            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
-        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
-        _held.Assets["held"] = {1};
+    void Launch(std::shared_ptr<Core::IEventSounds> sounds = nullptr) {
         _races = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
-            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held});
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held, std::move(sounds)});
         Core::EventInitializationData core;
         core.Rewards = &_rewardsBridge;
         core.Awards = &_awardsBridge;
@@ -355,17 +370,31 @@ protected:
             race.PackagesController().ValidatorLocalization().Validate();
             race.PackagesController().ValidatorLevels().Validate();
         }
-        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
     }
-    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
-
-    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
     SnakesAndLaddersEvent& Race(std::uint32_t id) {
         return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
     }
 
     HeldBundles _held;
     std::unique_ptr<SnakesAndLaddersController> _races;
+};
+
+// The two races over stand-in windows, with assets that only need to exist.
+class SnlTwoRaces : public SnlRaces {
+protected:
+    SnlTwoRaces() {
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
+        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
+            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
+        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
+        _held.Assets["held"] = {1};
+        Launch();
+        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
+    }
+    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
+
+    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
     StandInWindows* _windows = nullptr;
 };
 
@@ -454,6 +483,143 @@ TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
         }
         EXPECT_EQ(reports, c.Reports);
     }
+}
+
+// Race 7's screen on the game's windows, its assets read from the shipped
+// test bundles, its tutorial seen before, its sounds recorded.
+class SnlRaceScreen : public SnlRaces {
+protected:
+    SnlRaceScreen() {
+        Launch(_sounds);
+        RegisterEventScreen();
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        scene->Phone().AddViewController(
+            Engine::TemplateReference::ByName(SnakesAndLaddersEventScreenVc::TemplateName));
+        _canvas = Engine::GameObject::Create("WindowsCanvas");
+        _canvas->rectTransform()->SetSizeDelta({375, 667});
+        _canvas->AddComponent<Engine::Canvas>();
+        _manager = _canvas->AddComponent<VaneUI::WindowsManager>();
+        _manager->Initialize(scene, nullptr);
+        _scene = scene;
+        _ui = std::make_unique<SubControllerUi>(*_races, &_races->Themes(), [this] { return _manager; });
+        _races->CommonData().Common().Flags |=
+            static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+    }
+    ~SnlRaceScreen() override { Engine::Object::DestroyImmediate(_canvas); }
+
+    SnakesAndLaddersEventScreenVc* Open() {
+        EXPECT_TRUE(_ui->OpenEventScreen(7, "g_event_banner_active"));
+        Frames(40);
+        return dynamic_cast<SnakesAndLaddersEventScreenVc*>(_manager->GetTop().get());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Run(0.05);
+        }
+    }
+
+    std::shared_ptr<RecordingSounds> _sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<VaneUI::UiSceneSettings> _scene;
+    Engine::GameObject* _canvas = nullptr;
+    VaneUI::WindowsManager* _manager = nullptr;
+    std::unique_ptr<SubControllerUi> _ui;
+};
+
+// A roll plays the click and the die at once and a step per cell walked;
+// landing on a reward plays the reward sound once, landing on the last
+// cell the finish sound once, and a plain cell neither.
+TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
+    struct Case {
+        const char* Name;
+        std::uint32_t From;
+        bool Rewards;        // on each of the six cells ahead
+        std::string Landing; // "": none
+    };
+    const Case cases[] = {
+        {"onto a reward", 5, true, "events_snl_reward_7"},
+        {"onto a plain cell", 5, false, ""},
+        {"onto the last cell", 99, false, "events_snl_finish_7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+        data.Progress->Dices = 5;
+        data.Progress->CellPosition = c.From;
+        data.Board->AvailableRewards.clear();
+        for (std::uint32_t cell = c.From + 1; c.Rewards && cell <= c.From + 6; ++cell) {
+            data.Board->AvailableRewards.push_back({static_cast<std::uint16_t>(cell), 2, 5});
+        }
+        // Before the screen opens: it draws the pieces where they stand.
+        SnakesAndLaddersEventScreenVc* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        _sounds->Played.clear();
+        screen->_rollButton->onClick().Invoke();
+        ASSERT_EQ(_sounds->Played, (Strings{"", "events_snl_dice_7"})) << "the click, then the die";
+        Frames(100);
+        const auto walked = data.Progress->CellPosition - c.From;
+        ASSERT_GE(walked, 1u);
+        const auto landing = std::ranges::find_if(_sounds->Played, [](const std::string& id) {
+            return !id.empty() && id != "events_snl_dice_7" && id != "events_snl_step_7";
+        });
+        EXPECT_EQ(landing == _sounds->Played.end() ? "" : *landing, c.Landing);
+        EXPECT_EQ(std::ranges::count_if(_sounds->Played,
+                                        [](const std::string& id) {
+                                            return id == "events_snl_reward_7" || id == "events_snl_finish_7";
+                                        }),
+                  c.Landing.empty() ? 0 : 1);
+        if (landing != _sounds->Played.end()) {
+            EXPECT_GE(std::count(_sounds->Played.begin(), landing, "events_snl_step_7"),
+                      static_cast<std::ptrdiff_t>(walked) - 1)
+                << "the landing sound comes as the walk ends";
+        }
+        _manager->CloseAll();
+        Frames(10);
+    }
+}
+
+// Three of an opponent's throws come due together while the screen shows:
+// the cells of the first two are picked up at once and the piece makes
+// one move, the last throw's.
+TEST_F(SnlRaceScreen, ThreeCaughtUpThrowsGiveTwoPickupsAndOneMove) {
+    auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+    ASSERT_GE(data.Enemies.size(), 2u);
+    auto& enemy = data.Enemies[0];
+    ASSERT_GE(enemy.Throws.size(), 4u);
+    const std::uint32_t due = enemy.Throws[0].Date;
+    enemy.CellPosition = 5;
+    enemy.Throws.resize(3); // its timer is armed for the first date
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        enemy.Throws[i] = {due, 1, 6 + i, 6 + i};
+    }
+    for (std::size_t other = 1; other < data.Enemies.size(); ++other) {
+        data.Enemies[other].Throws.clear(); // their timers find nothing to throw
+    }
+    data.Board->AvailableRewards = {{6, 2, 5}, {7, 2, 5}, {9, 2, 5}};
+    std::vector<Cells> moves;
+    const Base::Subscription moved = Race(7).Progress()->Enemies().EnemyPositionChanged.Subscribe(
+        [&moves](std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t final, const Cells& visited) {
+            moves.push_back(visited);
+            moves.back().push_back(final);
+        });
+    Race(7).States().OnBannerShown(); // the opponents start with the banner
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto gift = [screen](std::uint32_t cell) {
+        return screen->_board->Find("holder-cell-" + std::to_string(cell - 1)) != nullptr;
+    };
+    ASSERT_TRUE(gift(6) && gift(7) && gift(9));
+    ASSERT_TRUE(Race(7).Progress()->Enemies().HasPendingTimer());
+    ASSERT_LT(Now(), due);
+    // Away while they came due: the game checks its timers as it comes back.
+    _host.SetFocus(false);
+    Run(due - Now());
+    _host.SetFocus(true);
+    Frames(60);
+    EXPECT_EQ(moves, (std::vector<Cells>{{6, 7, 8}})) << "one move to 8, over 6 and 7";
+    EXPECT_FALSE(gift(6));
+    EXPECT_FALSE(gift(7));
+    EXPECT_TRUE(gift(9)) << "no other gift is taken";
+    EXPECT_EQ(enemy.CellPosition, 8u);
 }
 
 } // namespace
