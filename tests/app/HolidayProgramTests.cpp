@@ -473,6 +473,12 @@ TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
     const auto card = tree.find("HolidayCard");
     ASSERT_NE(card, std::string::npos) << won.Err;
     EXPECT_NE(tree.find("\"4/4\"", card), std::string::npos) << "the last stage's counter stays full";
+    // The gift and bar give way to the completed mark and its check box.
+    const std::string body =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)/Content/Body/"
+        "HolidayCardBody(Clone)/";
+    EXPECT_NE(Find(Read("won.json"), body + "Completed/Mark"), nullptr);
+    EXPECT_NE(Find(Read("won.json"), body + "Checkbox"), nullptr);
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {ResultBoardRows},
                                                     "tallyrun_holiday_card_completed_phone.png", 8, 60);
     const auto menu = Play("step 400\n" + Tree("menu.json") + Shot("finish_won.png"));
