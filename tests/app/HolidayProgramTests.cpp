@@ -113,9 +113,13 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
 }
 
 // One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
-std::string TapPair(int first) {
-    return "tap " + std::to_string(22 + 41 * first) + " 517\nstep 2\ntap " +
-           std::to_string(22 + 41 * (first + 1)) + " 517\nstep 30\n";
+// The script's y runs up from the bottom: the board's first row is at 517,
+// each next one 41 lower. With the developer menu on, its buttons cover the
+// last two columns.
+std::string TapPair(int first, int row = 0) {
+    const std::string y = " " + std::to_string(517 - 41 * row) + "\n";
+    return "tap " + std::to_string(22 + 41 * first) + y + "step 2\ntap " +
+           std::to_string(22 + 41 * (first + 1)) + y + "step 30\n";
 }
 
 TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
@@ -446,6 +450,45 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_flight.png"), {ResultBoardRows},
                                                     "tallyrun_holiday_card_flight_phone.png", 8, 60);
 }
+// Seven matches win both stages of the event and the game is then won from
+// the developer menu: the result screen's card keeps the last stage full,
+// and the menu shows the event's finish popup.
+TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
+    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto won =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(0, 1) + TapPair(2, 1) + TapPair(4, 1) + TapPair(0, 2) +
+             TapPair(2, 2) + Press(Win, 600) + Tree("won.json") + Shot("card_completed.png"));
+    ASSERT_EQ(won.ExitCode, 0) << won.Err;
+    const std::string tree = Read("won.json").dump();
+    const auto card = tree.find("HolidayCard");
+    ASSERT_NE(card, std::string::npos) << won.Err;
+    EXPECT_NE(tree.find("\"4/4\"", card), std::string::npos) << "the last stage's counter stays full";
+    // The gift and bar give way to the completed mark and its check box.
+    const std::string body =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)/Content/Body/"
+        "HolidayCardBody(Clone)/";
+    EXPECT_NE(Find(Read("won.json"), body + "Completed/Mark"), nullptr);
+    EXPECT_NE(Find(Read("won.json"), body + "Checkbox"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {ResultBoardRows},
+                                                    "tallyrun_holiday_card_completed_phone.png", 8, 60);
+    const auto menu = Play("step 400\n" + Tree("menu.json") + Shot("finish_won.png"));
+    ASSERT_EQ(menu.ExitCode, 0) << menu.Err;
+    ASSERT_NE(Find(Read("menu.json"), Finish), nullptr) << menu.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("finish_won.png"),
+                                             "tallyrun_holiday_finish_won_phone.png", 8, 60);
+    EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 ", "holiday 2 "}));
+}
+
 // The first stage won on a phone; the screen opened on a tablet flies its
 // gift over the wide field.
 TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
