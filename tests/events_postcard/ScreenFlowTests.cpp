@@ -5,15 +5,18 @@
 #include "PostcardUiFixture.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/Graphic.h"
+#include "engine/image/RawImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "ui/elements/UIGradient.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 
 #include <optional>
 #include <string>
@@ -416,8 +419,11 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(screen->IsBound()) << "no control while the win plays";
     Seconds(0.1F);
-    ASSERT_NE(screen->_particles.Get(), nullptr);
-    EXPECT_GT(screen->_particles->particleCount(), 0) << "the win's confetti";
+    PostcardParticleMakerNew* maker = screen->ParticleMaker();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(maker->Instance(), nullptr);
+    EXPECT_GT(maker->Instance()->ParticleSystems().front()->particleCount(), 0) << "the win's confetti";
+    EXPECT_TRUE(screen->_particlesImage->gameObject()->activeSelf()) << "its picture shows";
     Seconds(2.5F);
     EXPECT_EQ(rewards, 0) << "the win animation and then 2 s";
     Seconds(0.5F);
