@@ -434,6 +434,19 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     EXPECT_TRUE(screen->IsBound());
 }
 
+// The maker lives outside the screen's tree (its camera draws its own
+// canvas), so nothing but the screen itself takes it away.
+TEST_F(PostcardScreenFlow, TheWinsParticleMakerGoesWithTheScreen) {
+    auto* screen = Show({9, 0}, 1, false, Presentation::Award);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.1F);
+    const Engine::Handle<PostcardParticleMakerNew> maker = screen->ParticleMaker();
+    ASSERT_TRUE(maker);
+    Engine::Object::Destroy(screen->gameObject());
+    Seconds(0.1F);
+    EXPECT_FALSE(maker) << "destroyed with the screen";
+}
+
 TEST_F(PostcardScreenFlow, OnAJustCompletedEventTheLastPostcardWinsAndNothingFollowsTheRewards) {
     auto* screen = Show({9, 9}, 1, true, Presentation::Award);
     ASSERT_NE(screen, nullptr);
