@@ -146,8 +146,10 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
                   std::to_string(count.Total);
     MirroredBack(Label(counter, 20, Chip, TextAlignmentOptions::Center, text));
     if (state == StageState::Complete) {
-        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
-              TextAlignmentOptions::Center, "\xE2\x9C\x93");
+        // The tick is an icon: like the cells' ticks it stays unmirrored
+        // in a window that mirrors itself for a right-to-left language.
+        MirroredBack(Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
+                           TextAlignmentOptions::Center, "\xE2\x9C\x93"));
     }
     if (Engine::RectTransform* paginator = _paginator.Get()) {
         const float width = 1.0f / static_cast<float>(_data.Stages.size());
