@@ -100,7 +100,10 @@ void WinParticlesFrame(benchmark::State& state) {
     data.Present = PostcardEventScreenData::Presentation::Award;
     const auto screen = manager->Open<PostcardEventScreenVc>(data, false);
     harness.Step(30);
-    ParticleSystem* particles = screen ? screen->_particles.Get() : nullptr;
+    PostcardParticleMakerNew* maker = screen ? screen->ParticleMaker() : nullptr;
+    ParticleSystem* particles = maker && maker->Instance() && !maker->Instance()->ParticleSystems().empty()
+                                    ? maker->Instance()->ParticleSystems().front()
+                                    : nullptr;
     if (!particles || particles->particleCount() == 0) {
         state.SkipWithError("no confetti flies");
         Object::DestroyImmediate(canvas);
@@ -109,7 +112,7 @@ void WinParticlesFrame(benchmark::State& state) {
     std::int64_t flying = 0;
     for (auto _ : state) {
         if (particles->particleCount() == 0) {
-            particles->Play();
+            maker->RenderForSecondsFromParticles(true);
         }
         harness.Step(1);
         flying += particles->particleCount();

@@ -5,15 +5,19 @@
 #include "PostcardUiFixture.h"
 #include "core/engine/ScreenUtils.h"
 #include "engine/Graphic.h"
+#include "engine/image/RawImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
+#include "l10n/api/ILocalizationController.h"
 #include "ui/elements/UIGradient.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 
 #include <optional>
 #include <string>
@@ -416,8 +420,11 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(screen->IsBound()) << "no control while the win plays";
     Seconds(0.1F);
-    ASSERT_NE(screen->_particles.Get(), nullptr);
-    EXPECT_GT(screen->_particles->particleCount(), 0) << "the win's confetti";
+    PostcardParticleMakerNew* maker = screen->ParticleMaker();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(maker->Instance(), nullptr);
+    EXPECT_GT(maker->Instance()->ParticleSystems().front()->particleCount(), 0) << "the win's confetti";
+    EXPECT_TRUE(screen->_particlesImage->gameObject()->activeSelf()) << "its picture shows";
     Seconds(2.5F);
     EXPECT_EQ(rewards, 0) << "the win animation and then 2 s";
     Seconds(0.5F);
@@ -426,6 +433,63 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     Seconds(0.5F);
     EXPECT_EQ(screen->ShownIndex(), 1) << "on to the current postcard";
     EXPECT_TRUE(screen->IsBound());
+}
+
+// In a right-to-left language the window mirrors itself; every tick, the
+// finished postcard's and a won cell's, must face the way its postcard's
+// counter reads, not mirrored with the window.
+TEST_F(PostcardScreenFlow, InArabicEveryTickFacesTheWayTheCountersRead) {
+    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf(
+            {Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
+                                             {Localization::Testing::Lang("en")}),
+             Localization::Testing::JsonFile("ar", {{"general", "app"}}, false, true,
+                                             {Localization::Testing::Lang("ar")})}),
+        nullptr, nullptr, nullptr);
+    provider->Initialize();
+    auto arabic = std::make_shared<Localization::LocalizationControllerBase>(provider);
+    arabic->Initialize();
+    arabic->SetLanguage("ar");
+    ASSERT_TRUE(arabic->IsArabic());
+    framework.Localization().Initialize(arabic);
+    // The views' fixers read the live controller; the test's is live for it.
+    struct Live {
+        std::shared_ptr<Localization::ILocalizationController> previous;
+        ~Live() { Localization::ILocalizationController::SetInstance(previous); }
+    } live{Localization::ILocalizationController::Instance()};
+    Localization::ILocalizationController::SetInstance(arabic);
+    auto* screen = Show({9, 3}, 1);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.1F);
+    // The x of the world scale of the object at `path` under the strip.
+    const auto facing = [&](std::initializer_list<const char*> path) {
+        const Engine::Transform* found = screen->_strip.Get();
+        for (const char* name : path) {
+            found = found ? found->Find(name) : nullptr;
+        }
+        return found ? found->lossyScale().x : 0.0F;
+    };
+    const float counter = facing({"Postcard1", "Playing"});
+    ASSERT_LT(counter, 0.0F) << "the counter is turned back against the window's mirror";
+    const std::initializer_list<const char*> ticks[] = {{"Postcard0", "Won"},
+                                                        {"Postcard1", "Cells", "Cell0", "Complete", "Label"}};
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(*(tick.end() - 1));
+        EXPECT_GT(facing(tick) * counter, 0.0F) << "the tick faces as the text reads";
+    }
+}
+
+// The maker lives outside the screen's tree (its camera draws its own
+// canvas), so nothing but the screen itself takes it away.
+TEST_F(PostcardScreenFlow, TheWinsParticleMakerGoesWithTheScreen) {
+    auto* screen = Show({9, 0}, 1, false, Presentation::Award);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.1F);
+    const Engine::Handle<PostcardParticleMakerNew> maker = screen->ParticleMaker();
+    ASSERT_TRUE(maker);
+    Engine::Object::Destroy(screen->gameObject());
+    Seconds(0.1F);
+    EXPECT_FALSE(maker) << "destroyed with the screen";
 }
 
 TEST_F(PostcardScreenFlow, OnAJustCompletedEventTheLastPostcardWinsAndNothingFollowsTheRewards) {

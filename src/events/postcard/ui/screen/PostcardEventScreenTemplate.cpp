@@ -6,7 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/image/RawImage.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -95,7 +95,13 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
     GameObject* win = Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
     screen->_win = win->rectTransform();
-    screen->_particles = PostcardParticleTemplates::Confetti(win->transform(), 1);
+    // The win's particles, drawn by their own camera, over the whole screen
+    // (the maker sizes it to its parent).
+    GameObject* particles = Node("Particles", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* particlesImage = particles->AddComponent<Engine::RawImage>();
+    particlesImage->SetRaycastTarget(false);
+    particles->SetActive(false);
+    screen->_particlesImage = particlesImage;
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable,
@@ -140,8 +146,10 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
                   std::to_string(count.Total);
     MirroredBack(Label(counter, 20, Chip, TextAlignmentOptions::Center, text));
     if (state == StageState::Complete) {
-        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
-              TextAlignmentOptions::Center, "\xE2\x9C\x93");
+        // The tick is an icon: like the cells' ticks it stays unmirrored
+        // in a window that mirrors itself for a right-to-left language.
+        MirroredBack(Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
+                           TextAlignmentOptions::Center, "\xE2\x9C\x93"));
     }
     if (Engine::RectTransform* paginator = _paginator.Get()) {
         const float width = 1.0f / static_cast<float>(_data.Stages.size());
@@ -216,6 +224,7 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
 }
 
 void RegisterEventScreen() {
+    PostcardParticleTemplates::Register();
     Engine::TemplateRegistry::Register<PostcardEventScreenVc>(PostcardEventScreenVc::TemplateName,
                                                               BuildScreen);
 }

@@ -18,7 +18,7 @@
 
 namespace Corvane::Engine {
 class Button;
-class ParticleSystem;
+class RawImage;
 class RectTransform;
 class TextComponent;
 struct ViewTemplate;
@@ -35,6 +35,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 class ILevelPreviewController;
 class PostcardEventScreenFader;
+class PostcardParticleMakerNew;
 class PostcardScreenBackgroundGradient;
 
 // What the event screen shows and does, read from the event at each open.
@@ -167,7 +168,8 @@ public:
     Engine::Handle<Engine::TextComponent> _backLabel;
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::TextComponent> _infoLabel;
-    Engine::Handle<Engine::ParticleSystem> _particles;
+    // Shows the win's particles, over the whole screen (its parent).
+    Engine::Handle<Engine::RawImage> _particlesImage;
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
     Engine::Handle<PostcardScreenBackgroundGradient> _background;
@@ -185,6 +187,8 @@ public:
     int PlayableIndex() const { return _playable; }
     std::optional<std::size_t> SelectedCell() const { return _selected; }
     bool IsBound() const { return !_clicks.empty(); }
+    // Made at the first win the screen plays; it goes with the screen.
+    PostcardParticleMakerNew* ParticleMaker() const { return _particleMaker.Get(); }
 
     void OnLevelClick(std::size_t cell);
     void OnPlayButtonClick();
@@ -202,6 +206,7 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnUnload() override;
+    void OnDestroy() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     // A resized window lays the screen out again.
     void OnRectTransformDimensionsChange() override { LayOut(); }
@@ -258,6 +263,7 @@ private:
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
     std::vector<std::uint32_t> _cellDifficulties;
     std::vector<Base::Subscription> _clicks;
+    Engine::Handle<PostcardParticleMakerNew> _particleMaker;
 };
 
 // Registers the screen's template (phone and tablet share it).
