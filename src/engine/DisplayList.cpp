@@ -547,10 +547,11 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             }
             Surface& outer = stack.back();
             const auto clip = clipWithin(outer, op.clip);
-            if (clip) {
-                apply(outer, *clip);
-                outer.target->Composite(*layer.target, op.rect);
+            if (!clip) {
+                break;
             }
+            apply(outer, *clip);
+            outer.target->Composite(*layer.target, op.rect);
             outer.target->KeepLayer(std::move(layer.owned));
             break;
         }
