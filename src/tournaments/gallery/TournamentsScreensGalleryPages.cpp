@@ -219,7 +219,7 @@ GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
         break;
     }
     case Shown::PopUp:
-        OpenPopUp(*sample, run.Option("--popup"), run.Printer());
+        OpenPopUp(*sample, run.Option("--tournaments-popup"), run.Printer());
         break;
     }
     return sample;
@@ -240,8 +240,8 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
         "--headless --script tests/data/tournaments_tutorial.script"));
     Corvane::Gallery::GalleryPage popups = MakeGalleryPage(
         "tournaments_popups", [](const GalleryPageRun& run) { return Build(run, Shown::PopUp); },
-        "--popup medals --lang ar");
-    popups.Options.push_back({"--popup",
+        "--tournaments-popup medals --lang ar");
+    popups.Options.push_back({"--tournaments-popup",
                               "The popup the tournaments_popups page opens",
                               {"promotion", "medals", "avatars", "next_time"},
                               "promotion"});
