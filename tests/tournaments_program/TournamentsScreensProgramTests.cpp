@@ -32,6 +32,7 @@ const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clon
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
 const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
 const std::string Medals = "WindowsCanvas/TournamentsFinishedWithMedals(Clone)/Card/";
+const std::string Promotion = "WindowsCanvas/TournamentsAvatarsPromotionPopUp(Clone)/Card/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -196,6 +197,42 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
                                                    "tallyrun_tournaments_result_card.png", 8, 20);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8,
                                              60);
+}
+
+// A board whose top places win an avatar tells of it once, after the
+// tutorial, with the player's avatars switched on: its button closes it,
+// and so does the back key in a tournament seeded anew.
+TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsButtonOrTheBackKeyClosesIt) {
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Tree("promotion.json") + Shot("promotion.png") +
+        Press(Promotion + "OkButton") + Tree("closed.json") + Press(Boards + "BackButton") +
+        Press(Banner, 40) + Tree("again.json"));
+    EXPECT_NE(Text("promotion.json", Promotion + "Description").find("top 3"), std::string::npos)
+        << Text("promotion.json", Promotion + "Description");
+    EXPECT_EQ(Find(Read("closed.json"), Promotion + "OkButton"), nullptr);
+    EXPECT_NE(Find(Read("closed.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("again.json"), Promotion + "OkButton"), nullptr) << "once per board kind";
+    EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("promotion.png"),
+                                             "tallyrun_tournaments_promotion_phone.png", 8, 60);
+
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+    Run("step 120\n" + Press(Banner, 60) + Tree("seeded.json") + "key back\nstep 30\n" + Tree("back.json"));
+    EXPECT_NE(Find(Read("seeded.json"), Promotion + "OkButton"), nullptr) << "the tutorial was seen already";
+    EXPECT_EQ(Find(Read("back.json"), Promotion + "OkButton"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Boards + "PlayButton"), nullptr)
+        << "the back key closes only the popup";
+    std::vector<std::string> promoted;
+    for (const auto& e : Events(Log(), "tournaments_screen")) {
+        const nlohmann::json params = e.value("params", nlohmann::json::object());
+        if (params.value("screen", "") == "tr_avatar_prom") {
+            promoted.push_back(params.value("placement", ""));
+        }
+    }
+    EXPECT_EQ(promoted, (std::vector<std::string>{"total_score", "total_score"}))
+        << "once in each tournament";
 }
 
 // In calibration, the result card's face says what is left of it; offline
