@@ -233,6 +233,29 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     }
     EXPECT_EQ(promoted, (std::vector<std::string>{"total_score", "total_score"}))
         << "once in each tournament";
+
+    // The popup on a tablet standing and lying and in Arabic, each in a
+    // tournament seeded anew.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_promotion_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_promotion_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_promotion_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+        const std::string script = "step 120\n" + Press(Banner, 60) + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        EXPECT_NE(Find(Read("look.json"), Promotion + "OkButton"), nullptr);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
+    }
 }
 
 // In calibration, the result card's face says what is left of it; offline

@@ -216,17 +216,19 @@ GameObject* BuildPromotion(Engine::Transform* parent, const Sizes& s) {
     Fill(loader, Palette::Paper);
     popup->_loader = loader;
     GameObject* timer = Node("Timer", main->transform(), {0.5f, 0}, {0.5f, 0}, {120, 30}, {0, 30});
-    auto* timerText = Label(timer, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
-                            TextAlignmentOptions::Center);
+    // Texts set in code turn back in a window that mirrors itself.
+    auto* timerText =
+        MirroredBack(Label(timer, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                           TextAlignmentOptions::Center));
     popup->_timerText = timerText;
     layout->_timerText = timerText;
 
     GameObject* description = Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0},
                                    {CardWidth - 32, 120}, {0, DescriptionY});
     description->rectTransform()->SetPivot({0.5f, 0});
-    auto* text =
-        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-              TextAlignmentOptions::Bottom);
+    auto* text = MirroredBack(Label(description, s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Bottom));
     text->SetEnableWordWrapping(true);
     popup->_descriptionText = text;
     layout->_descriptionText = text;
