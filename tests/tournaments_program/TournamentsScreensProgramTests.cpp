@@ -428,6 +428,32 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
     EXPECT_EQ(Actions("tr_event_reward"),
               (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2",
                                         "continue tr_event_reward1", "collect tr_event_reward"}));
+
+    // The popup on a tablet standing and lying and in Arabic, each over a
+    // tournament seeded anew that ends the same way.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_medals_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_medals_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_medals_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "2m", "--calibration", "0"});
+        server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true)});
+        const std::string script = "step 60\nclock +3m\nstep 240\n" + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        ASSERT_NE(Find(Read("look.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("look.png"), Region("look.json", Medals.substr(0, Medals.size() - 1), look.Height),
+            look.Golden, 8, 20);
+    }
 }
 
 // The same tournament ended without a prize for a player who scored: the

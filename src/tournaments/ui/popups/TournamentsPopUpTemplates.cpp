@@ -57,8 +57,10 @@ GameObject* Card(GameObject* root, float height) {
 
 Engine::TextComponent* Title(GameObject* card, const Sizes& s) {
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34});
-    auto* text = Label(title, s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
-                       TextAlignmentOptions::Center);
+    // Set in code: it turns back in a window that mirrors itself.
+    auto* text =
+        MirroredBack(Label(title, s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                           TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     return text;
 }
@@ -94,9 +96,9 @@ template <typename Popup> GameObject* BuildAwards(Engine::Transform* parent, con
     GameObject* description =
         Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0}, {CardWidth - 32, 50});
     description->rectTransform()->SetPivot({0.5f, 0});
-    auto* text =
-        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-              TextAlignmentOptions::Center);
+    auto* text = MirroredBack(Label(description, s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     popup->_descriptionText = text;
     popup->_descriptionRt = description->rectTransform();
