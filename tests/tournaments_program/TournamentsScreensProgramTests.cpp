@@ -500,6 +500,33 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
     EXPECT_EQ(Actions("tr_avatar_reward"),
               (std::vector<std::string>{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1",
                                         "later_avatar tr_avatar_reward"}));
+
+    // The popup on a tablet standing and lying and in Arabic, each over a
+    // tournament seeded anew that ends the same way.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_avatars_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_avatars_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_avatars_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "2m", "--calibration", "0"});
+        server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true, {2, 3})});
+        const std::string script = "step 60\nclock +3m\nstep 240\n" + Press(Medals + "Buttons/MainButton") +
+                                   Press(Medals + "Buttons/MainButton", 60) + Tree("look.json") +
+                                   Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        ASSERT_NE(Find(Read("look.json"), avatars + "LaterButton"), nullptr);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("look.png"), Region("look.json", card, look.Height), look.Golden, 8, 20);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
 #include "tournaments/core/TournamentsController.h"
@@ -55,7 +56,12 @@ void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationC
         return;
     }
     std::string value = texts.GetValueByKey(key);
-    text->SetText(value.empty() ? std::string(key) : std::move(value));
+    if (value.empty()) {
+        value = key;
+    }
+    // Shaped as the module's other composed texts are.
+    text->SetText(texts.IsArabic() ? Localization::ArabicSupport::Fix(value, false, texts.UseHindu())
+                                   : value);
     text->ForceMeshUpdate();
     if (lines) {
         Localization::TextComponentExt::FixArabicLines(*text, texts.IsArabic());
