@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -285,6 +286,55 @@ TEST(TournamentsScreensGallery, ThePopupsButtonsCloseThemAndRunTheirCloseAction)
         EXPECT_TRUE(Entry(temp / "shown.json", std::string(Page) + popup.Button));
         EXPECT_NE(run.Out.find(popup.Closed), std::string::npos) << run.Out;
         EXPECT_FALSE(Entry(temp / "closed.json", std::string(Page) + popup.Button));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pages read the sample bundle's texts, which the bundle names by path
+// without the extension: each page shows them, not their keys, and draws as
+// reviewed.
+TEST(TournamentsScreensGallery, ThePagesShowTheBundlesTextsAndDrawAsReviewed) {
+    const struct {
+        const char* Page;
+        const char* Popup;
+        std::vector<std::pair<std::string, std::string>> Texts;
+        const char* Golden;
+    } pages[] = {
+        {"tournaments_calibration",
+         nullptr,
+         {{"TournamentsCalibrationScreen(Clone)/Header", "Calibration"},
+          {"TournamentsCalibrationScreen(Clone)/Description",
+           "<alpha=#FF>Play <color=#1E2A4A>3 games</color><alpha=#FF> to join the leaderboard"}},
+         "tournaments_gallery_calibration.png"},
+        {"tournaments_tutorial",
+         nullptr,
+         {{"TournamentsTutorialPopUp(Clone)/Card/Title", "How tournaments work"}},
+         "tournaments_gallery_tutorial.png"},
+        {"tournaments_popups",
+         "promotion",
+         {{"TournamentsAvatarsPromotionPopUp(Clone)/Card/Title", "Win a special avatar!"},
+          {"TournamentsAvatarsPromotionPopUp(Clone)/Card/Description",
+           "Finish in the top 3 of this board to win this avatar."}},
+         "tournaments_gallery_promotion.png"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.Page);
+        Corvane::Tests::TempDirectory temp;
+        std::ofstream(temp / "page.script") << "step 40\nscreenshot page.png\ntree page.json\n";
+        std::vector<std::string> arguments = {"--page", page.Page, "--headless", "--script",
+                                              (temp / "page.script").string()};
+        if (page.Popup) {
+            arguments.insert(arguments.end(), {"--tournaments-popup", page.Popup});
+        }
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        for (const auto& [path, text] : page.Texts) {
+            EXPECT_EQ(TextAt(temp / "page.json", path), text);
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), page.Golden, 8, 150);
     }
 }
 

@@ -83,15 +83,22 @@ TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
 }
 
 // The module's texts from the sample bundle, added to the gallery's for the
-// page's life.
+// page's life. The bundle names its files as the package does, by path
+// without the extension ("texts/en"), so a name is also tried as JSON.
 std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {
     auto texts = std::make_unique<TournamentsLocalizationController>(run.Texts);
     const fs::path folder = run.Assets / "packages" / "tournaments" / "sample";
-    const auto read = [folder](const std::string& name) -> std::optional<std::string> {
-        auto text = DataManagement::RegularFile::TryReadText(
-            folder / name, DataManagement::RegularFile::Limits::SettingsJson,
-            DataManagement::RegularFile::Links::Follow);
+    const auto readFile = [](const fs::path& path) -> std::optional<std::string> {
+        auto text =
+            DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SettingsJson,
+                                                     DataManagement::RegularFile::Links::Follow);
         return text ? std::optional(std::move(text).Value()) : std::nullopt;
+    };
+    const auto read = [folder, readFile](const std::string& name) -> std::optional<std::string> {
+        if (auto text = readFile(folder / name)) {
+            return text;
+        }
+        return readFile(folder / (name + ".json"));
     };
     const auto json = read("TournamentsBundleData");
     const auto parsed = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();

@@ -86,11 +86,15 @@ std::string CalibrationScreen::GetLabelText(int count) const {
     TournamentsCalibrationTexts::LabelSource source;
     const Localization::LocalizationControllerBase* texts =
         _args && _args->Services ? _args->Services->Localization.get() : nullptr;
+    // Without the module's settings (a screen shown on its own) the designed
+    // keys still name the line, so it never comes out empty.
+    const TournamentsSettings designed;
+    const TournamentsSettings* settings = &designed;
     if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Settings()) {
-        const TournamentsSettings& settings = *_args->Services->Root->Settings();
-        source.OneLevelLeftKey = settings.CalibrationOneLevelLeftKey;
-        source.ManyLevelsLeftKey = settings.CalibrationManyLevelsLeftKey;
+        settings = _args->Services->Root->Settings();
     }
+    source.OneLevelLeftKey = settings->CalibrationOneLevelLeftKey;
+    source.ManyLevelsLeftKey = settings->CalibrationManyLevelsLeftKey;
     if (texts) {
         source.Text = [texts](std::string_view key) { return texts->GetValueByKey(key); };
         source.IsArabic = texts->IsArabic();
