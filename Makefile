@@ -122,7 +122,8 @@ compile-times:
 	  --allowed scripts/compile-time-allowed.txt
 
 format: deps
-	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs -P $(JOBS) -n 50 clang-format -i
+	find src tests bench fuzz -path tests/data -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | \
+	  xargs -P $(JOBS) -n 50 clang-format -i
 
 # Every C++ file as .clang-format has it (FORMAT_BASE=main: only the files
 # changed since main).

@@ -1,5 +1,6 @@
-// The book screen: a page turn's frame (the sheet placed on the arc, then
-// the frame drawn) on a phone and a tablet, and the plan of a return's
+// The book screen: a page turn's frame (the curl's clips, sheets and shadow
+// placed for a corner on the arc, then the frame drawn through the clips'
+// shapes) on a phone and a tablet, and the plan of a return's
 // replay over a chapter of 6 and of 30 levels.
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -8,6 +9,7 @@
 #include "events/book_story/balance/BookStoryBalance.h"
 #include "events/book_story/ui/screen/BookPagesData.h"
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookAnimation.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 
@@ -47,23 +49,21 @@ void BM_PageTurnFrame(benchmark::State& state) {
     for (auto* content : {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
         content->SetData(pages.Pages[0], 1, 2, 0.5f);
     }
-    Corvane::Engine::RectTransform* sheet = screen->_sheet.Get();
-    sheet->gameObject()->SetActive(true);
+    EventsBookStoryBookAnimation& curl = *screen->_bookAnimation.Get();
     // The first frame sizes the screen's canvas to the device.
     harness.Step();
-    const auto panel = screen->_bookPanel.Get()->rect();
-    const auto arc = BookScreenModel::FlipArc::ForPanel(panel.width, panel.height);
+    curl.Setup();
+    const auto arc = BookScreenModel::FlipArc::ForPanel(curl.Width(), curl.Height());
     if (!arc) {
         state.SkipWithError("the book has no width");
         return;
     }
+    curl.DragRightPageToPoint({arc->Xl, arc->Y(arc->Xl)});
     int frame = 0;
     for (auto _ : state) {
-        // One of a turn's 54 frames, as the turn's tween places the sheet.
+        // One of a turn's 54 frames, as the turn's tween moves the corner.
         const float x = arc->Xl - 2 * arc->Xl * static_cast<float>(frame++ % 54) / 53.f;
-        const auto corner = BookScreenModel::CornerPosition({x, arc->Y(x)}, panel.width, panel.height);
-        sheet->SetLocalScale({std::max(corner.X / arc->Xl, 0.f), 1, 1});
-        sheet->SetAnchoredPosition({0, (corner.Y + panel.height / 2) * 0.2f});
+        curl.UpdateBookRtlToPoint({x, arc->Y(x)});
         harness.Step();
     }
     Corvane::Engine::Object::DestroyImmediate(made);

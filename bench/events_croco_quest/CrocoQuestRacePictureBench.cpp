@@ -31,7 +31,7 @@ void DrawRace(benchmark::State& state) {
     Water water;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            CrocoQuestRacePicture::Draw(*water.area->rectTransform(), {levels, levels / 2, 19}));
+            CrocoQuestRacePicture::Draw(*water.area->rectTransform(), {levels, levels / 2, 19, {}}));
     }
     state.SetComplexityN(state.range(0));
 }

@@ -1,7 +1,7 @@
 // What a step of the croco race screen costs, frame by frame: the screen
-// opened on a won level with 10 rivals falling and 30 more racing (the
-// group's "+N"), then every frame drawn until the group has landed, for a
-// race of 7, 50 and 500 levels.
+// opened on a won level with ten shown rivals, four of them and six
+// stand-ins falling and 30 more racing (the group's "+N"), then every frame
+// drawn until the group's bounces end, for a race of 7, 50 and 500 levels.
 
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
@@ -15,6 +15,8 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Tallyrun::Events::CrocoQuest;
@@ -22,11 +24,11 @@ using namespace Corvane::Tallyrun::Events::CrocoQuest;
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-// The wait, the jump and a frame to spare.
-constexpr int StepFrames =
-    static_cast<int>((CrocoQuestEventScreenVc::StepDelaySeconds + CrocoQuestEventScreenVc::JumpSeconds) /
-                     FrameSeconds) +
-    2;
+// The wait, the jump with its bounces and a frame to spare.
+const int StepFrames = static_cast<int>((CrocoQuestEventScreenVc::StepDelaySeconds +
+                                         CrocoQuestRaceJumps::JumpSettings{}.FullDuration()) /
+                                        FrameSeconds) +
+                       2;
 
 struct Screen {
     Screen() : harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
@@ -52,9 +54,16 @@ void StepFramesOfAWin(benchmark::State& state) {
     const auto levels = static_cast<std::uint32_t>(state.range(0));
     Screen screen;
     CrocoQuestEventScreenSettings settings;
-    settings.Standing = {levels, levels / 2, 30};
-    settings.StepFrom = levels / 2 - 1;
-    settings.Fallen = 10;
+    settings.Standing = {levels, levels / 2 - 1, 40, {}};
+    for (std::uint32_t key = 1; key <= 10; ++key) {
+        settings.Standing.Shown.emplace_back(key, std::string(1, static_cast<char>('A' + key - 1)));
+    }
+    CrocoQuestScreenStep step;
+    step.FailedKeys = std::vector<std::uint32_t>{2, 4, 6, 8};
+    step.RealFailed = 10;
+    step.RivalsAfter = 30;
+    settings.MinimalFailedCountPerMove = 10;
+    settings.Step = step;
     for (auto _ : state) {
         screen.manager->Open<CrocoQuestEventScreenVc>(settings, false);
         screen.harness.Step(StepFrames, FrameSeconds);

@@ -5,6 +5,7 @@
 // checks the balance each start, per event), the resources index's check
 // of its names in a package of N assets, the reminders of N events and the
 // start screen's popup pass over N events.
+#include "HolidayBenchFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventSoundsController.h"
@@ -38,27 +39,8 @@
 namespace {
 
 using namespace Corvane::Tallyrun::Events::Preparation;
+using Bench::Folder;
 using Corvane::Platform::VaneSessionState;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyrun-holiday-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        _path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // may_stop with N events, each with its progress, packages and config
 // wrappers in use: three synchronous writes per event and the common file,

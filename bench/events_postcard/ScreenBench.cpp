@@ -2,7 +2,8 @@
 // postcard and the playable postcard's cells, drawn for one frame, by the
 // number of postcards and of cells. And one drawn frame of the screen at
 // 800 x 600 while a finished postcard's confetti flies (the burst started
-// again whenever it has ended).
+// again whenever it has ended), and of the particle maker alone by the size
+// of its texture.
 
 #include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
@@ -10,8 +11,15 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/image/RawImage.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
+#include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -24,6 +32,8 @@ using namespace Corvane;
 using namespace Corvane::Engine;
 using Corvane::Tallyrun::Events::Postcard::PostcardEventScreenData;
 using Corvane::Tallyrun::Events::Postcard::PostcardEventScreenVc;
+using Corvane::Tallyrun::Events::Postcard::PostcardParticleMakerNew;
+namespace PostcardParticleTemplates = Corvane::Tallyrun::Events::Postcard::PostcardParticleTemplates;
 
 namespace {
 
@@ -90,7 +100,10 @@ void WinParticlesFrame(benchmark::State& state) {
     data.Present = PostcardEventScreenData::Presentation::Award;
     const auto screen = manager->Open<PostcardEventScreenVc>(data, false);
     harness.Step(30);
-    ParticleSystem* particles = screen ? screen->_particles.Get() : nullptr;
+    PostcardParticleMakerNew* maker = screen ? screen->ParticleMaker() : nullptr;
+    ParticleSystem* particles = maker && maker->Instance() && !maker->Instance()->ParticleSystems().empty()
+                                    ? maker->Instance()->ParticleSystems().front()
+                                    : nullptr;
     if (!particles || particles->particleCount() == 0) {
         state.SkipWithError("no confetti flies");
         Object::DestroyImmediate(canvas);
@@ -99,7 +112,7 @@ void WinParticlesFrame(benchmark::State& state) {
     std::int64_t flying = 0;
     for (auto _ : state) {
         if (particles->particleCount() == 0) {
-            particles->Play();
+            maker->RenderForSecondsFromParticles(true);
         }
         harness.Step(1);
         flying += particles->particleCount();
@@ -109,5 +122,45 @@ void WinParticlesFrame(benchmark::State& state) {
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(WinParticlesFrame)->Unit(benchmark::kMicrosecond);
+
+// The maker alone: one frame of the burst drawn by its camera into its
+// texture, by the texture's size (the area at a factor of 0.5): 400 × 300,
+// 800 × 600 and 1600 × 1200 pixels.
+void ParticleMakerFrame(benchmark::State& state) {
+    const Core::InstalledRuntime run;
+    HeadlessHarness harness(DeviceProfile::ForWindow(800, 600, 160));
+    PostcardParticleTemplates::Register();
+    GameObject* area = GameObject::Create("Area");
+    area->rectTransform()->SetSizeDelta(
+        {static_cast<float>(state.range(0)), static_cast<float>(state.range(1))});
+    auto* image = GameObject::Create("Particles", area->transform())->AddComponent<RawImage>();
+    GameObject* made = Instantiate(PostcardParticleTemplates::MakerTemplateName, nullptr, {});
+    auto* maker = made->GetComponent<PostcardParticleMakerNew>();
+    maker->SetupRawImageAndReferenceRect(image, area->rectTransform());
+    maker->RenderForSecondsFromParticles(true);
+    harness.Step(5);
+    ParticleSystem* particles = maker->Instance() ? maker->Instance()->ParticleSystems().front() : nullptr;
+    if (!particles || particles->particleCount() == 0 || !maker->_camera->targetTexture()) {
+        state.SkipWithError("no confetti flies");
+        Object::DestroyImmediate(made);
+        Object::DestroyImmediate(area);
+        return;
+    }
+    for (auto _ : state) {
+        if (particles->particleCount() == 0) {
+            maker->RenderForSecondsFromParticles(true);
+        }
+        harness.Step(1);
+    }
+    state.SetLabel(std::to_string(maker->_camera->targetTexture()->width()) + " x " +
+                   std::to_string(maker->_camera->targetTexture()->height()) + " texture");
+    Object::DestroyImmediate(made);
+    Object::DestroyImmediate(area);
+}
+BENCHMARK(ParticleMakerFrame)
+    ->Args({200, 150})
+    ->Args({400, 300})
+    ->Args({800, 600})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

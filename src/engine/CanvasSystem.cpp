@@ -900,6 +900,7 @@ void CanvasSystem::RenderCamera(Camera& camera, RenderTarget& target, Rect view)
     RenderItems(list, view, &camera, false);
     list.Replay(target);
     target.Flush();
+    target.EndLayerRound();
 }
 
 void CanvasSystem::Record(DisplayList& out, const float clear[3], bool renderTextures) {
@@ -917,6 +918,7 @@ void CanvasSystem::Record(DisplayList& out, const float clear[3], bool renderTex
                 RenderItems(list, screen, c, false);
                 list.Replay(rt->target());
                 rt->target().Flush();
+                rt->target().EndLayerRound();
                 rt->CopyToTexture();
             }
         }
@@ -957,6 +959,7 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
         }
     }
     target.Flush();
+    target.EndLayerRound();
     std::swap(_shown, _next);
     _shownTarget = target.id();
     _shownGeneration = target.generation();
@@ -990,6 +993,7 @@ void CanvasSystem::KeepStore(RenderTarget& target, const DisplayList& frame, std
     }
     frame.ReplayStart(*_store, shared);
     _store->Flush();
+    _store->EndLayerRound();
     _storeSteps = shared;
     _storeKey = frame.StartKey(shared);
 }
@@ -1010,6 +1014,7 @@ void CanvasSystem::RenderFrame(RenderTarget& target, const float clear[3]) {
     Record(list, clear, false);
     list.Replay(target);
     target.Flush();
+    target.EndLayerRound();
     _drawnLastFrame = drawn;
 }
 
@@ -1024,6 +1029,7 @@ void CanvasSystem::RenderArea(RenderTarget& target, Rect view, Camera* camera) {
     }
     list.Replay(target);
     target.Flush();
+    target.EndLayerRound();
 }
 
 void CanvasSystem::RenderSubtree(RenderTarget& target, Rect view, const Transform* root) {
@@ -1041,6 +1047,7 @@ void CanvasSystem::RenderSubtree(RenderTarget& target, Rect view, const Transfor
     });
     list.Replay(target);
     target.Flush();
+    target.EndLayerRound();
 }
 
 void CanvasSystem::Frame(RenderTarget* target, const float clear[3]) {

@@ -518,7 +518,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 i = op.end; // none of it shows in the area
                 break;
             }
-            auto layer = s.target->CreateLayer(op.rect.w, op.rect.h);
+            auto layer = s.target->LendLayer(op.rect.w, op.rect.h);
             layer->ClearTransparent();
             RenderTarget* raw = layer.get();
             const int x = s.x + op.rect.x, y = s.y + op.rect.y;
@@ -526,7 +526,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             break;
         }
         case Kind::BeginShape: {
-            auto shape = s.target->CreateLayer(s.target->width(), s.target->height());
+            auto shape = s.target->LendLayer(s.target->width(), s.target->height());
             shape->ClearTransparent();
             RenderTarget* raw = shape.get();
             const int x = s.x, y = s.y;
@@ -543,6 +543,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
                 layer = std::move(stack.back());
                 stack.pop_back();
                 layer.target->MultiplyAlpha(*shape.target);
+                layer.target->KeepLayer(std::move(shape.owned));
             }
             Surface& outer = stack.back();
             const auto clip = ClipWithin(outer, area, op.clip);
@@ -551,6 +552,7 @@ void DisplayList::ReplayOps(RenderTarget& target, std::optional<PixelRect> area,
             }
             Apply(outer, *clip);
             outer.target->Composite(*layer.target, op.rect);
+            outer.target->KeepLayer(std::move(layer.owned));
             break;
         }
         }

@@ -46,6 +46,35 @@ RenderTarget::~RenderTarget() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
+std::unique_ptr<RenderTarget> RenderTarget::LendLayer(int width, int height) {
+    for (auto* kept : {&_idleLayers, &_keptLayers}) {
+        const auto it = std::find_if(kept->begin(), kept->end(), [&](const auto& layer) {
+            return layer->width() == width && layer->height() == height;
+        });
+        if (it != kept->end()) {
+            std::unique_ptr<RenderTarget> layer = std::move(*it);
+            kept->erase(it);
+            layer->SetClipRect(std::nullopt);
+            return layer;
+        }
+    }
+    return CreateLayer(width, height);
+}
+
+void RenderTarget::KeepLayer(std::unique_ptr<RenderTarget> layer) {
+    if (layer) {
+        _keptLayers.push_back(std::move(layer));
+    }
+}
+
+void RenderTarget::EndLayerRound() {
+    _idleLayers = std::move(_keptLayers);
+    _keptLayers.clear();
+    for (const auto& layer : _idleLayers) {
+        layer->EndLayerRound();
+    }
+}
+
 void RenderTarget::ReleaseEverywhere(std::uint64_t imageId) {
     for (RenderTarget* target : LiveTargets()) {
         target->ReleaseImage(imageId);

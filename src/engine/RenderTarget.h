@@ -125,6 +125,15 @@ public:
     // Layers (masks that are not rectangles). A new transparent target of
     // the same kind, drawing on the same device, for a layer or its shape.
     virtual std::unique_ptr<RenderTarget> CreateLayer(int width, int height) = 0;
+    // Layers lent for a frame's drawing. A layer given back is kept, with
+    // every image uploaded to it, for the next LendLayer of its size, which
+    // hands it over with its old pixels and no clip (a new layer when none
+    // is kept). EndLayerRound frees the layers kept before the last round
+    // and not lent since, so that sizes no frame asks for again are not
+    // held; a kept layer ends its own round with its owner's.
+    std::unique_ptr<RenderTarget> LendLayer(int width, int height);
+    void KeepLayer(std::unique_ptr<RenderTarget> layer);
+    void EndLayerRound();
     // Keeps each pixel of this layer in proportion to the alpha of the same
     // pixel of `shape` (a layer of the same size and kind; else
     // ArgumentException), ready for Composite.
@@ -178,6 +187,8 @@ private:
     std::uint64_t _id;
     std::uint64_t _generation = 0;
     int _maxTextureSize = 0;
+    std::vector<std::unique_ptr<RenderTarget>> _keptLayers; // given back in this round
+    std::vector<std::unique_ptr<RenderTarget>> _idleLayers; // given back in the last, not lent since
 };
 
 } // namespace Corvane::Engine

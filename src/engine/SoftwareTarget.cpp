@@ -60,6 +60,57 @@ std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex&
     axis(&TargetVertex::v, &SDL_FPoint::y, height);
     return out;
 }
+
+// SDL works out a textured triangle's texels in int arithmetic that
+// overflows for a large triangle over a large texture (a render texture
+// shown over a tablet's whole screen); it then reads outside the texture
+// and crashes. SoftwareTriangle::Draw refuses such a triangle, so one of one
+// colour whose coordinates SDL takes, on a target Draw takes, is drawn here
+// as the halves on either side of its longest edge's midpoint, until each
+// piece is small enough (pieces still refused at the last split are left
+// out). Answers false for a triangle to hand to SDL as it is.
+bool DrawInPieces(const SoftwareTriangle::Texels& texels, const SDL_Vertex* v, SDL_Surface& target,
+                  const SDL_Rect& clip, bool blend, int splits = 0) {
+    if (SoftwareTriangle::Draw(texels, v, target, clip, blend)) {
+        return true;
+    }
+    // Draw takes no other target (a window's surface of another format).
+    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target) || texels.width <= 0 ||
+        texels.height <= 0) {
+        return false;
+    }
+    constexpr int MostSplits = 12;
+    constexpr float Far = 1e6f;
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Vertex& c = v[k];
+        const bool inRange = c.tex_coord.x >= 0 && c.tex_coord.x <= 1 && c.tex_coord.y >= 0 &&
+                             c.tex_coord.y <= 1 && std::abs(c.position.x) < Far &&
+                             std::abs(c.position.y) < Far;
+        const bool oneColour = c.color.r == v[0].color.r && c.color.g == v[0].color.g &&
+                               c.color.b == v[0].color.b && c.color.a == v[0].color.a;
+        if (!inRange || !oneColour) {
+            return false;
+        }
+    }
+    if (splits == MostSplits) {
+        return true;
+    }
+    const auto length = [&](int k) {
+        const SDL_FPoint a = v[k].position, b = v[(k + 1) % 3].position;
+        return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+    };
+    const int edge = std::max({0, 1, 2}, [&](int a, int b) { return length(a) < length(b); });
+    const SDL_Vertex& a = v[edge];
+    const SDL_Vertex& b = v[(edge + 1) % 3];
+    const SDL_Vertex& opposite = v[(edge + 2) % 3];
+    SDL_Vertex middle = a;
+    middle.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+    middle.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+    const std::array<SDL_Vertex, 3> first{a, middle, opposite}, second{middle, b, opposite};
+    DrawInPieces(texels, first.data(), target, clip, blend, splits + 1);
+    DrawInPieces(texels, second.data(), target, clip, blend, splits + 1);
+    return true;
+}
 } // namespace
 
 namespace {
@@ -396,7 +447,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                         SDL_RenderFlush(r); // SDL's earlier draws come first
                         queued = false;
                     }
-                    if (SoftwareTriangle::Draw(texels, v + k, *band.view, *area, !opaque)) {
+                    if (DrawInPieces(texels, v + k, *band.view, *area, !opaque)) {
                         continue;
                     }
                     if (reaches.w >= 0) {
@@ -858,7 +909,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
             }
             if (const std::optional<SDL_Rect> area = narrowed ? narrowed : whole) {
                 SDL_RenderFlush(_renderer); // SDL's earlier draws come first
-                if (SoftwareTriangle::Draw(texels, triangle.data(), *_surface, *area, !solid)) {
+                if (DrawInPieces(texels, triangle.data(), *_surface, *area, !solid)) {
                     return;
                 }
             }

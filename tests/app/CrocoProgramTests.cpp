@@ -6,9 +6,11 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +27,13 @@ const std::string Banner = "WindowsCanvas/MainMenuView(Clone)/Content/Banners/Ba
 const std::string Screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
 const std::string Welcome = "WindowsCanvas/CrocoQuestWelcomePopup(Clone)";
 const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
+const std::string Win =
+    "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+// The race screen's countdown in a 375x667 picture, which the clock moves.
+const Corvane::Testing::PngRegion StepCountdown{100, 92, 175, 36};
+// The result screen's card's way back to the menu.
+const std::string ToMenu = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
+                           "Header/Button";
 
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -282,14 +291,9 @@ TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
 TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    const std::string win =
-        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
-    const std::string toMenu =
-        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
-        "Header/Button";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
-        Tree("start.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(win, 600) +
-        Press(toMenu, 120) + Press(Banner + "/Play", 20) + Tree("waiting.json") + "step 120\n" +
+        Tree("start.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(Win, 600) +
+        Press(ToMenu, 120) + Press(Banner + "/Play", 20) + Tree("waiting.json") + "step 120\n" +
         Tree("landed.json"));
     const std::string picture = Screen + "/Body/Race/Picture/";
     struct Box {
@@ -336,6 +340,32 @@ TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     const nlohmann::json* play = Find(landed, Screen + "/Body/Play");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->value("interactable", false));
+}
+
+// In Arabic the game's race screen turns over: mid-step after a counted
+// win the group is in the air from the start point to the first crocodile,
+// the shown rivals out and their stand-ins jumping off into the water, the
+// numbers and letters reading forward. The race's draws follow --seed, so
+// the picture repeats (the countdown is left out of the comparison).
+TEST_F(CrocoProgram, TheRaceScreensStepInArabicTurnsOverAndMatchesItsGolden) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const ArabicDevice arabic;
+    const std::filesystem::path script = dir.Path() / "arabic.txt";
+    std::ofstream(script) << "step 60\n" + Press(Welcome + "/Body/Continue", 60) +
+                                 Press(Banner + "/Play", 30) + CloseTutorial() +
+                                 Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Press(ToMenu, 120) +
+                                 Press(Banner + "/Play", 56) + Shot("step.png") + Tree("step.json");
+    const auto outcome =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--seed", "5", "--data-dir",
+                                             data.string(), "--script", script.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tree = Read("step.json");
+    const std::string picture = Screen + "/Body/Race/Picture/";
+    ASSERT_NE(Find(tree, picture + "Group/Player"), nullptr);
+    EXPECT_NE(Find(tree, picture + "Fall1"), nullptr) << "the fallen jump off mid-step";
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("step.png"), {StepCountdown},
+                                                    "tallyrun_croco_step_ar.png", 8, 60);
 }
 
 // The first start greets the player with the event's welcome popup, once:

@@ -5,10 +5,13 @@
 #include "app_run/SavedProfiles.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,9 @@ std::string TitleOf(const nlohmann::json& tree) {
 const std::string WinScreen = "WindowsCanvas/DailyChallengeWinScreen(Clone)/";
 const std::string LoseScreen = "WindowsCanvas/DailyChallengeLoseScreen(Clone)/";
 const std::string DebugMenu = GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/";
-// The developer win, then the win screen's continue.
+// The developer win, then the win screen's continue once its cards are in.
 const std::string WinAndContinue = "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton\nawait " +
-                                   WinScreen + "Buttons/ContinueButton\nstep 30\npress " + WinScreen +
+                                   WinScreen + "Buttons/ContinueButton\nstep 90\npress " + WinScreen +
                                    "Buttons/ContinueButton\n";
 
 const std::string MenuTabs = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/";
@@ -48,6 +51,18 @@ std::string TextAt(const nlohmann::json& tree, const std::string& path) {
         }
     }
     return "(not shown)";
+}
+
+// The x and y of the rectangle's centre of the object at `path`, when shown.
+std::optional<std::array<float, 2>> RectOf(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") == path) {
+            const auto& rect = entry["rect"];
+            return std::array<float, 2>{rect["x"].get<float>() + rect["width"].get<float>() / 2,
+                                        rect["y"].get<float>() + rect["height"].get<float>() / 2};
+        }
+    }
+    return std::nullopt;
 }
 
 bool Shows(const nlohmann::json& tree, const std::string& prefix) {
@@ -108,6 +123,17 @@ protected:
         }
         return from;
     }
+    // The parameters of each analytics event named `name`, in order.
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+        std::vector<nlohmann::json> found;
+        std::ifstream log(Log());
+        for (std::string line; std::getline(log, line);) {
+            const auto entry = nlohmann::json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.value("event", "") == name)
+                found.push_back(entry["params"]);
+        }
+        return found;
+    }
     std::string Calendar() const {
         return Corvane::Tests::RunProgram(TALLYRUN_DC_TOOL,
                                           {"calendar", data.string(), "--today", "2024-03-07"})
@@ -148,7 +174,7 @@ TEST_F(DailyChallengeProgram, LeavingADaysGameByItsBackButtonOpensTheCalendarAga
 TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCalendar) {
     const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "WinButton\nawait " +
                                                    WinScreen + "Buttons/ContinueButton\n" + Tree("win.json") +
-                                                   "step 30\nkey escape\nstep 600\n" + Tree("back.json"));
+                                                   "step 90\nkey escape\nstep 600\n" + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto win = Read("win.json");
     EXPECT_EQ(TextAt(win, WinScreen + "Title"), "Day complete!") << win.dump();
@@ -158,6 +184,31 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
     EXPECT_FALSE(Shows(back, WinScreen));
     EXPECT_EQ(CalendarShows(), std::vector<std::string>{"win_screen"});
+    const auto wins = Events("dc_win_screen");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0].value("level_id", "?"), "dc_2024.3.7") << wins[0].dump();
+}
+
+// The win screen's continue hands its star to the calendar, whose star
+// flies from there into the won day.
+TEST_F(DailyChallengeProgram, TheWinScreensStarFliesFromItsPlaceIntoTheWonDay) {
+    const auto outcome = PlayDay(
+        "2024-03-07", "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
+                          "Buttons/ContinueButton\nstep 90\n" + Tree("win.json") + "press " + WinScreen +
+                          "Buttons/ContinueButton\nawait " + CalendarWindow + "Scroll\nstep 5\n" +
+                          Tree("flight.json") + "step 180\n" + Tree("landed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto star = RectOf(Read("win.json"), WinScreen + "Scroll/Viewport/Content/ProgressBar/Star");
+    ASSERT_TRUE(star) << Read("win.json").dump();
+    const auto flight = Read("flight.json");
+    const auto flying = RectOf(flight, CalendarWindow + "Animations/FlyingStar");
+    ASSERT_TRUE(flying) << "the star flies as the calendar opens: " << flight.dump();
+    EXPECT_NEAR((*flying)[0], (*star)[0], 2) << "from the win screen's star";
+    EXPECT_NEAR((*flying)[1], (*star)[1], 2);
+    // Landed, it rests on the day (or is gone).
+    if (const auto landed = RectOf(Read("landed.json"), CalendarWindow + "Animations/FlyingStar")) {
+        EXPECT_GT(std::hypot((*landed)[0] - (*star)[0], (*landed)[1] - (*star)[1]), 40) << "it flew";
+    }
 }
 
 // A lost day shows the reached percentage; retry plays the day again, back
@@ -166,9 +217,9 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     const std::string lose =
         "press " + DebugMenu + "LoseButton\nawait " + LoseScreen + "Buttons/RetryButton\n";
     const auto outcome =
-        PlayDay("2024-03-07", "step 400\n" + lose + Tree("lost.json") + "step 30\npress " + LoseScreen +
+        PlayDay("2024-03-07", "step 400\n" + lose + Tree("lost.json") + "step 90\npress " + LoseScreen +
                                   "Buttons/RetryButton\nstep 400\n" + Tree("retried.json") + lose +
-                                  "step 30\npress " + LoseScreen + "Buttons/BackButton\nstep 600\n" +
+                                  "step 90\npress " + LoseScreen + "Buttons/BackButton\nstep 600\n" +
                                   Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto lost = Read("lost.json");
@@ -182,6 +233,9 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
     EXPECT_NE(Calendar().find("2024-03  0/31 days complete"), std::string::npos) << Calendar();
+    const auto loses = Events("dc_lose_screen");
+    ASSERT_EQ(loses.size(), 2u) << "one per lost game";
+    EXPECT_EQ(loses[0].value("issue", -1), 0);
 }
 
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {

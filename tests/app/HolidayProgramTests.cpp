@@ -24,6 +24,8 @@ namespace {
 // The daily challenge banner's date, first in the strip: the day the test
 // runs on, so it is left out of the pictures.
 const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
+// The result screen's picture of the board's first two rows.
+const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 64};
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
@@ -89,6 +91,12 @@ protected:
         }
         return states;
     }
+    // The screen's first opening, whose tutorial the player reads, and back.
+    void OpenTheScreenPastItsTutorial() {
+        const auto opened =
+            Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(Screen + "/BackButton"));
+        ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
     }
@@ -105,9 +113,13 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
 }
 
 // One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
-std::string TapPair(int first) {
-    return "tap " + std::to_string(22 + 41 * first) + " 517\nstep 2\ntap " +
-           std::to_string(22 + 41 * (first + 1)) + " 517\nstep 30\n";
+// The script's y runs up from the bottom: the board's first row is at 517,
+// each next one 41 lower. With the developer menu on, its buttons cover the
+// last two columns.
+std::string TapPair(int first, int row = 0) {
+    const std::string y = " " + std::to_string(517 - 41 * row) + "\n";
+    return "tap " + std::to_string(22 + 41 * first) + y + "step 2\ntap " +
+           std::to_string(22 + 41 * (first + 1)) + y + "step 30\n";
 }
 
 TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
@@ -320,6 +332,8 @@ TEST_F(HolidayProgram, AWonDefaultGameShowsTheHolidayCardOnTheResultScreen) {
     EXPECT_NE(body.find("HolidayCardBody"), std::string::npos);
     EXPECT_NE(body.find("\"2/3\""), std::string::npos)
         << "two points of the first stage's three: " << body.substr(0, 3000);
+    EXPECT_NE(body.find("\"Gifts 0 of 2\""), std::string::npos)
+        << "the card's texts are the event's: " << body.substr(0, 3000);
 }
 
 // Three matches of a default game win the first stage; the screen opened
@@ -370,7 +384,8 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const auto played =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
              TapPair(2) + TapPair(4) + "step 20\n" + Tree("before.json") + TapPair(6) + "step 20\n" +
-             Tree("bubble.json") + "step 100\n" + Tree("card.json"));
+             Tree("bubble.json") + Shot("widget_bubble.png") + "step 100\n" + Tree("card.json") +
+             Shot("widget_card.png"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     const std::string widget = GameWindow + "WidgetContainer/";
     EXPECT_EQ(Find(Read("before.json"), widget + "HolidayGameScreenMessage"), nullptr)
@@ -381,6 +396,20 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Bar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->at("rect").value("width", 0.0), 180.0) << "the completed stage's bar is full";
+    // The texts come from the event's Resources texts.
+    const auto text = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* node = Find(tree, path);
+        return node ? node->value("text", "<no text>") : "<missing>";
+    };
+    EXPECT_EQ(text(Read("bubble.json"), widget + "HolidayGameScreenMessage/Title"),
+              "<alpha=#CC>+<alpha=#FF>3<alpha=#CC> points");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Title"), "3/3");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Text"), "Gifts 0 of 2");
+    for (const char* shot : {"widget_bubble", "widget_card"}) {
+        Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
+                                                 std::string("tallyrun_holiday_") + shot + "_phone.png", 8,
+                                                 60);
+    }
 }
 
 // The screen on a tablet in landscape shows the field's side pictures.
@@ -396,8 +425,8 @@ TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
 }
 
 // A game that completes the first stage (two matches and the developer
-// menu's move) and is then won: the result screen's card ends the stage and
-// shows the next one.
+// menu's move) and is then won: the result screen's card ends the stage,
+// flies its gift to its button and shows the next stage.
 TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                 {"first_session_enabled", 1},
@@ -410,10 +439,76 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     InstallPastThePromo();
     const auto outcome =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 600) + Tree("won.json"));
+             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 314) + Shot("card_flight.png") +
+             "step 286\n" + Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";
+    // The gift half way to the card's button, under the result screen's
+    // confetti (which falls the same way every time); the board's crossed
+    // cells fade on the real clock, so their rows are left out.
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_flight.png"), {ResultBoardRows},
+                                                    "tallyrun_holiday_card_flight_phone.png", 8, 60);
+}
+// Seven matches win both stages of the event and the game is then won from
+// the developer menu: the result screen's card keeps the last stage full,
+// and the menu shows the event's finish popup.
+TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
+    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto won =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(0, 1) + TapPair(2, 1) + TapPair(4, 1) + TapPair(0, 2) +
+             TapPair(2, 2) + Press(Win, 600) + Tree("won.json") + Shot("card_completed.png"));
+    ASSERT_EQ(won.ExitCode, 0) << won.Err;
+    const std::string tree = Read("won.json").dump();
+    const auto card = tree.find("HolidayCard");
+    ASSERT_NE(card, std::string::npos) << won.Err;
+    EXPECT_NE(tree.find("\"4/4\"", card), std::string::npos) << "the last stage's counter stays full";
+    // The gift and bar give way to the completed mark and its check box.
+    const std::string body =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)/Content/Body/"
+        "HolidayCardBody(Clone)/";
+    EXPECT_NE(Find(Read("won.json"), body + "Completed/Mark"), nullptr);
+    EXPECT_NE(Find(Read("won.json"), body + "Checkbox"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {ResultBoardRows},
+                                                    "tallyrun_holiday_card_completed_phone.png", 8, 60);
+    const auto menu = Play("step 400\n" + Tree("menu.json") + Shot("finish_won.png"));
+    ASSERT_EQ(menu.ExitCode, 0) << menu.Err;
+    ASSERT_NE(Find(Read("menu.json"), Finish), nullptr) << menu.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("finish_won.png"),
+                                             "tallyrun_holiday_finish_won_phone.png", 8, 60);
+    EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 ", "holiday 2 "}));
+}
+
+// The first stage won on a phone; the screen opened on a tablet flies its
+// gift over the wide field.
+TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
+    RemoteConfig(nlohmann::json{{"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+        "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto played =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n");
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    const auto tablet = Play("step 30\n" + Press(Banner, 55) + Shot("screen_flight.png"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_flight.png"),
+                                             "tallyrun_holiday_screen_flight_tablet.png", 8, 60);
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

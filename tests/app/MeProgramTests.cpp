@@ -73,26 +73,7 @@ std::vector<nlohmann::json> Events(const fs::path& log) {
     return events;
 }
 
-// The device's language is Arabic (the program takes it from LANG) while it lives.
-class ArabicDevice {
-public:
-    ArabicDevice() : _had(std::getenv("LANG") != nullptr), _previous(_had ? std::getenv("LANG") : "") {
-        ::setenv("LANG", "ar_EG.UTF-8", 1);
-    }
-    ~ArabicDevice() {
-        if (_had) {
-            ::setenv("LANG", _previous.c_str(), 1);
-        } else {
-            ::unsetenv("LANG");
-        }
-    }
-    ArabicDevice(const ArabicDevice&) = delete;
-    ArabicDevice& operator=(const ArabicDevice&) = delete;
-
-private:
-    bool _had;
-    std::string _previous;
-};
+using Corvane::Tallyrun::Testing::ArabicDevice;
 
 // A player past the tutorial, who starts at the main menu.
 class MeProgram : public Corvane::Tallyrun::Testing::PlayerProgram {

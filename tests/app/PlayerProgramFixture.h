@@ -4,6 +4,7 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,27 @@
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
+
+// The device's language is Arabic (the program takes it from LANG) while it lives.
+class ArabicDevice {
+public:
+    ArabicDevice() : _had(std::getenv("LANG") != nullptr), _previous(_had ? std::getenv("LANG") : "") {
+        ::setenv("LANG", "ar_EG.UTF-8", 1);
+    }
+    ~ArabicDevice() {
+        if (_had) {
+            ::setenv("LANG", _previous.c_str(), 1);
+        } else {
+            ::unsetenv("LANG");
+        }
+    }
+    ArabicDevice(const ArabicDevice&) = delete;
+    ArabicDevice& operator=(const ArabicDevice&) = delete;
+
+private:
+    bool _had;
+    std::string _previous;
+};
 
 // One player's headless runs of the game in a folder of the test's own: the
 // runs share the data folder `data`, so each goes on from the last; the trees

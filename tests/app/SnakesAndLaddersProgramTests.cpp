@@ -63,6 +63,13 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
+    // Each run's clock stands still from its script's first line (the
+    // command fixes it where it is): only a "clock +N" moves it, so the
+    // opponents' timers and countdowns take the same course however slowly
+    // the machine draws the frames.
+    Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
+        return PlayerProgram::Play("clock +0s\n" + script, width, height);
+    }
     void RemoteConfig(const std::string& json) const {
         std::ofstream(data / "native" / "remote_config.json") << json;
     }
@@ -610,7 +617,10 @@ TEST_F(SnakesAndLaddersProgram, ATapOnTheDieWithoutDiceAsksForTheAdvertWithoutTh
 // cell, the finish marker with the board's last cell after them, and a
 // button to the event whose press is reported and opens the start screen
 // (the event's windows stand over the menu only).
-TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakesAPress) {
+// The race card on the result screen of a won game: its button opens the
+// race's screen over the result screen (the first visit's tutorial comes as
+// from the menu), and the screen's back fades it out onto the result screen.
+TEST_F(SnakesAndLaddersProgram, TheResultScreensRaceCardOpensTheRaceOverItAndBackReturnsThere) {
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
@@ -621,7 +631,9 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakes
         Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
              Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
              Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
-             Tree("card.json") + Press(card + "Header/Button", 30) + Tree("pressed.json"));
+             Tree("card.json") + Press(card + "Header/Button", FirstOpeningFrames) + Tree("pressed.json") +
+             OpenScreenFirstTimeTutorial() + Tree("screen.json") + Press(Screen + "BackButton", 2) +
+             Tree("closing.json") + "step 30\n" + Tree("back.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json shown = Read("card.json");
     const nlohmann::json* finish = Find(shown, race + "Finish/Text");
@@ -646,15 +658,23 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreenShowsTheRaceCardAndItsButtonTakes
                                     [](const std::string& line) {
                                         return line.find("\"type\":\"progress\"") != std::string::npos;
                                     }),
-              1)
-        << "the card's show";
+              2)
+        << "the card's show, and its show again as the result screen comes back";
     const auto opened = Sent("lo_widget_action");
     ASSERT_EQ(opened.size(), 1u) << "the press on the card's button";
     EXPECT_NE(opened[0].find("\"action\":\"open\""), std::string::npos) << opened[0];
-    const nlohmann::json pressed = Read("pressed.json");
-    EXPECT_EQ(Find(pressed, card + "Header/Button"), nullptr) << "the result screen is gone";
-    EXPECT_NE(Find(pressed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr)
-        << "the event's windows stand over the menu only: from the result screen the start screen opens";
+    EXPECT_NE(Find(Read("pressed.json"), Tutorial + "Title"), nullptr)
+        << "the race's screen over the result screen, with its first visit's tutorial";
+    const nlohmann::json screen = Read("screen.json");
+    EXPECT_NE(Find(screen, Screen + "BackButton"), nullptr);
+    EXPECT_EQ(Find(screen, Tutorial + "Title"), nullptr);
+    EXPECT_EQ(Find(screen, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "not the menu";
+    EXPECT_EQ(Find(screen, Screen + "Fader"), nullptr) << "the opening's fade is over";
+    const nlohmann::json closing = Read("closing.json");
+    EXPECT_NE(Find(closing, Screen + "Fader"), nullptr) << "the screen fades out as it closes";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, Screen + "BackButton"), nullptr);
+    EXPECT_NE(Find(back, card + "Header/Button"), nullptr) << "back on the result screen";
 }
 
 // The race's dice meet an advert in the game on the win screen's wallet: the

@@ -11,6 +11,7 @@
 #include "support/GoldenImage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -641,6 +642,125 @@ TEST_F(WaterSortProgram, ARotationDuringTheCansFillLaysOutTheNextLevelAndTheTaps
     EXPECT_EQ(levels->value("text", ""), "1/2");
     EXPECT_EQ(MovesOf(turned), "17");
     EXPECT_EQ(MovesOf(Read("poured.json")), "16") << "the taps pour again";
+}
+
+// The services log's lines of adverts `call`, in order.
+std::vector<std::string> AdvertCalls(const std::filesystem::path& data, const std::string& call) {
+    std::ifstream log(data / "native" / "services.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("\"call\":\"" + call + "\"") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// With a banner filled, the screen shows the event's bottom banner once it
+// takes taps, in the strip its layout keeps under the field; the banner
+// gives way while the watering can fills its gauge for a won level, comes
+// back after it, and back hides it with the screen.
+TEST_F(WaterSortProgram, TheScreenShowsTheEventsBottomBannerUnderTheFieldWhileItTakesTaps) {
+    Seed();
+    std::ofstream(data / "native" / "host.json") << R"({"banner": true})";
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("shown.json") + win +
+             "step 60\n" + Tree("filling.json") + "step 400\n" + Tree("next.json") +
+             Press(Screen + "/Header/BackButton", 60) + Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string strip = "DesktopBanner/Strip";
+    const nlohmann::json shown = Read("shown.json");
+    const nlohmann::json* banner = Find(shown, strip);
+    ASSERT_NE(banner, nullptr) << "the event's banner over the screen";
+    const double top = (*banner)["rect"]["y"].get<double>() + (*banner)["rect"]["height"].get<double>();
+    for (int flask = 0; flask < 3; ++flask) {
+        const nlohmann::json* view = Find(shown, Screen + "/Field/Flask" + std::to_string(flask));
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE((*view)["rect"]["y"].get<double>(), top) << "flask " << flask << " above the banner";
+    }
+    const auto shows = AdvertCalls(data, "ShowBanner");
+    ASSERT_FALSE(shows.empty());
+    EXPECT_NE(shows.front().find("watersort_bottom"), std::string::npos) << shows.front();
+    EXPECT_EQ(Find(Read("filling.json"), strip), nullptr) << "not while the can fills";
+    EXPECT_NE(Find(Read("next.json"), strip), nullptr) << "back for the next level";
+    EXPECT_EQ(Find(Read("back.json"), Screen), nullptr);
+    EXPECT_GE(AdvertCalls(data, "HideBanner").size(), 2u) << "for the can, then with the screen";
+}
+
+// The screen comes out from under its overlay and goes back under it: just
+// after the banner's press the overlay covers it and fades away before the
+// screen takes taps; back covers it again before the menu returns.
+TEST_F(WaterSortProgram, TheScreenOpensFromUnderItsOverlayAndClosesUnderIt) {
+    Seed();
+    // The tree lists the objects that are active.
+    const std::string fade = Screen + "/Fade/Image";
+    const auto outcome =
+        Play("step 60\n" + Press(Banner + "/Default/Play", 3) + Tree("opening.json") + "step 60\n" +
+             Tree("open.json") + CloseTutorial() + Press(Screen + "/Header/BackButton", 3) +
+             Tree("closing.json") + "step 60\n" + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json opening = Read("opening.json");
+    ASSERT_NE(Find(opening, Screen), nullptr) << outcome.Out;
+    EXPECT_NE(Find(opening, fade), nullptr) << "the overlay over the opening screen";
+    EXPECT_EQ(Find(Read("open.json"), fade), nullptr) << "faded away";
+    const nlohmann::json closing = Read("closing.json");
+    ASSERT_NE(Find(closing, Screen), nullptr) << "the screen waits for its overlay";
+    EXPECT_NE(Find(closing, fade), nullptr) << "the overlay covers it";
+    EXPECT_EQ(Find(Read("closed.json"), Screen), nullptr);
+}
+
+// A turn while the watering can fills its gauge: over the frames that
+// follow, the screen is laid out again for the new size and the can stands
+// back at its place in the resized garden.
+TEST_F(WaterSortProgram, AfterATurnTheCanStandsAtItsPlaceInTheGardenLaidOutForTheNewSize) {
+    Seed();
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2);
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + win + "step 20\n" +
+        "resize 667 375\nstep 4\n" + Tree("turned.json"));
+    const nlohmann::json turned = Read("turned.json");
+    const auto middle = [&turned](const std::string& path) {
+        const nlohmann::json* found = Find(turned, path);
+        EXPECT_NE(found, nullptr) << path;
+        if (!found) {
+            return std::pair{0.0, 0.0};
+        }
+        const nlohmann::json& r = (*found)["rect"];
+        return std::pair{r["x"].get<double>() + r["width"].get<double>() / 2,
+                         r["y"].get<double>() + r["height"].get<double>() / 2};
+    };
+    const auto place = middle(Screen + "/Garden/Can");
+    const auto can = middle(Screen + "/Garden/Can/WateringCan");
+    EXPECT_NEAR(can.first, place.first, 1);
+    EXPECT_NEAR(can.second, place.second, 1);
+    const nlohmann::json* garden = Find(turned, Screen + "/Garden");
+    ASSERT_NE(garden, nullptr);
+    EXPECT_NEAR((*garden)["rect"]["width"].get<double>(), 667, 1) << "the garden across the new width";
+}
+
+// In Arabic (the device's language, from the environment) the screen is
+// mirrored: the can on the right, the ruler left of the pot; the garden's
+// labels and the title still read forward.
+TEST_F(WaterSortProgram, InArabicTheMirroredGardenKeepsItsLabelsReadingForward) {
+    SeedFiveStages();
+    const char* lang = std::getenv("LANG");
+    const std::string previous = lang ? lang : "";
+    ::setenv("LANG", "ar_EG.UTF-8", 1);
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() +
+                              "step 30\n" + Tree("ar.json") + Shot("ar.png"));
+    if (lang) {
+        ::setenv("LANG", previous.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json tree = Read("ar.json");
+    const nlohmann::json* can = Find(tree, Screen + "/Garden/Can");
+    const nlohmann::json* pot = Find(tree, Screen + "/Garden/Pot");
+    ASSERT_NE(can, nullptr);
+    ASSERT_NE(pot, nullptr);
+    EXPECT_GT((*can)["rect"]["x"].get<double>(), (*pot)["rect"]["x"].get<double>()) << "mirrored";
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("ar.png"), "tallyrun_watersort_phone_ar.png", 8, 300);
 }
 
 // The field as a player sees it: the first level's flasks in the palette,

@@ -1,17 +1,25 @@
 // The daily win and lose screens over the real module root and windows
-// manager on a phone: the lose title's percentage, and that each button
-// and the back key leave by their action once.
+// manager on a phone: the lose title's percentage, each button and the back
+// key leaving by their action once with the star's corners, the cards'
+// order, appearance and own animations, the scroll's effects and the
+// opening reports.
 #include "CalendarScene.h"
 #include "DailyChallengeTestSupport.h"
 #include "OfflineAwards.h"
 #include "RecordingSender.h"
+#include "ResultScreenCards.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
+#include "engine/CanvasGroup.h"
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/LayoutElement.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
@@ -19,13 +27,32 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
 namespace {
+
+// A card of the older kit: shown and hidden with its object.
+class TestOlderCard final : public UiElements::AbstractWidgetController {
+public:
+    static void DescribeCopy(Engine::CopyDescription<TestOlderCard>& d) { d.Base<Engine::Behaviour>(); }
+    Engine::CanvasGroup* Group() override { return GetComponent<Engine::CanvasGroup>(); }
+    Engine::RectTransform* ContentParent() override { return gameObject()->rectTransform(); }
+    Base::Event<>& OnShow() override { return _show; }
+    Base::Event<>& OnHide() override { return _hide; }
+    void Show() override { gameObject()->SetActive(true); }
+    void Hide() override { gameObject()->SetActive(false); }
+
+private:
+    Base::Event<> _show, _hide;
+};
 
 class ResultScreenTest : public testing::Test {
 protected:
@@ -46,6 +73,8 @@ protected:
             std::make_shared<Fakes::FixedDeviceType>(false), nullptr, _windows->MakeStack());
     }
     ~ResultScreenTest() override {
+        if (_cards)
+            Engine::Object::DestroyImmediate(_cards);
         if (_windows)
             Engine::Object::DestroyImmediate(_windows->gameObject());
         _root.reset();
@@ -62,16 +91,19 @@ protected:
     DailyChallengeResultScreenSettings Counting(float progress) {
         DailyChallengeResultScreenSettings settings;
         settings.Progress = progress;
-        settings.OnContinue = [this] { _left += "continue "; };
+        settings.OpenDailyChallengeCalendar = [this](std::array<Engine::Vector2, 2> corners) {
+            _left += "calendar ";
+            _corners = corners;
+        };
         settings.OnRetry = [this] { _left += "retry "; };
-        settings.OnBack = [this] { _left += "back "; };
+        settings.WidgetAnimationComplete = [this] { ++_animationsComplete; };
         return settings;
     }
     template <typename Screen>
-    std::shared_ptr<Screen> Open(const DailyChallengeResultScreenSettings& settings) {
+    std::shared_ptr<Screen> Open(const DailyChallengeResultScreenSettings& settings, int frames = 40) {
         auto screen = static_cast<VaneUI::IWindowsManager&>(*_windows).Open<Screen>(settings, false);
         EXPECT_TRUE(screen);
-        Step(20);
+        Step(frames);
         return screen;
     }
 
@@ -82,8 +114,46 @@ protected:
     std::shared_ptr<Fakes::FakeLocalizationController> _texts =
         std::make_shared<Fakes::FakeLocalizationController>();
     std::shared_ptr<DailyChallengeController> _root = std::make_shared<DailyChallengeController>();
+    // A card template named `name`, `height` tall, kept out of the screen.
+    TestCard* Card(const char* name, float height = 120) {
+        if (!_cards)
+            _cards = Engine::GameObject::Create("Templates");
+        Engine::GameObject* object = Engine::GameObject::Create(name, _cards->transform());
+        object->AddComponent<Engine::CanvasGroup>();
+        object->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+        auto* card = object->AddComponent<TestCard>();
+        card->log = _cardLog;
+        return card;
+    }
+    TestOlderCard* OlderCard(const char* name) {
+        TestCard* card = Card(name);
+        Engine::GameObject* object = card->gameObject();
+        Engine::Object::DestroyImmediate(card);
+        return object->AddComponent<TestOlderCard>();
+    }
+    static DailyChallengeWidgetPair Pair(int priority, TestCard* card) {
+        return {priority, card,
+                std::make_shared<VaneUI::Widgets::VaneAbstractWidgetControllerData>(
+                    std::make_shared<VaneUI::Widgets::VaneWidgetId>(1, 2, 3), nullptr)};
+    }
+    // The names of the list's children below the preview and the bar.
+    static std::vector<std::string> ListOrder(const DailyChallengeResultScreen& screen) {
+        std::vector<std::string> names;
+        Engine::RectTransform* content = screen._scrollRect.Get()->content();
+        for (int i = 2; i < content->childCount(); ++i)
+            names.push_back(content->GetChild(i)->gameObject()->name());
+        return names;
+    }
+    static float Alpha(const DailyChallengeResultScreen& screen, int shown) {
+        return screen.Widgets()[static_cast<std::size_t>(shown)]->Group()->alpha();
+    }
+
     VaneUI::WindowsManager* _windows = nullptr;
+    Engine::GameObject* _cards = nullptr;
+    std::shared_ptr<CardLog> _cardLog = std::make_shared<CardLog>();
     std::string _left;
+    std::array<Engine::Vector2, 2> _corners{};
+    int _animationsComplete = 0;
 };
 
 TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHundred) {
@@ -113,11 +183,11 @@ TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScre
         const char* Reported;
     };
     using S = DailyChallengeResultScreen;
-    for (const Case& c : {Case{"win continue", true, &S::_continueButton, "continue ", ""},
-                          Case{"win back key", true, nullptr, "continue ", ""},
+    for (const Case& c : {Case{"win continue", true, &S::_continueButton, "calendar ", ""},
+                          Case{"win back key", true, nullptr, "calendar ", ""},
                           Case{"lose retry", false, &S::_retryButton, "retry ", "restart"},
-                          Case{"lose back", false, &S::_backButton, "back ", "calendar"},
-                          Case{"lose back key", false, nullptr, "back ", "back"}}) {
+                          Case{"lose back", false, &S::_backButton, "calendar ", "calendar"},
+                          Case{"lose back key", false, nullptr, "calendar ", "back"}}) {
         SCOPED_TRACE(c.Name);
         _left.clear();
         std::shared_ptr<S> screen;
@@ -155,6 +225,198 @@ TEST_F(ResultScreenTest, AScreenWithoutActionsTakesPressesWithoutHarm) {
     screen->_backButton.Get()->onClick().Invoke();
     _windows->OnEscape()();
     EXPECT_EQ(screen->_title.Get()->text(), "0% reached");
+}
+
+TEST_F(ResultScreenTest, CardsGoByPriorityEachWithItsSpacerAndTheOlderKitsLastHasNone) {
+    auto settings = Counting(1);
+    settings.Widgets = {Pair(30, Card("Thirty")), Pair(10, Card("Ten")), Pair(20, Card("Twenty"))};
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+    EXPECT_EQ(ListOrder(*screen), (std::vector<std::string>{"Ten(Clone)", "EmptySpace", "Twenty(Clone)",
+                                                            "EmptySpace", "Thirty(Clone)", "EmptySpace"}));
+    _windows->CloseAll();
+    Step(20);
+
+    auto mixed = Counting(1);
+    mixed.Widgets = {Pair(20, Card("Newer"))};
+    mixed.WidgetsLegacy = {{10, OlderCard("OlderA"), {}}, {30, OlderCard("OlderB"), {}}};
+    const auto again = Open<DailyChallengeWinScreenTallyrun>(mixed);
+    EXPECT_EQ(ListOrder(*again), (std::vector<std::string>{"OlderA(Clone)", "EmptySpace", "Newer(Clone)",
+                                                           "EmptySpace", "OlderB(Clone)"}))
+        << "the older kit's last card has no spacer after it";
+}
+
+TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationCompletesOnce) {
+    auto settings = Counting(1);
+    settings.Widgets = {Pair(10, Card("A")), Pair(20, Card("B"))};
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 10);
+    EXPECT_TRUE(screen->IsWidgetAnimationInProgress());
+    screen->_continueButton.Get()->onClick().Invoke();
+    EXPECT_FALSE(_windows->OnEscape()) << "the screen takes the back key only once they are in";
+    EXPECT_EQ(_left, "") << "the cards are still coming in at 0.5 s";
+    Step(30);
+    EXPECT_FALSE(screen->IsWidgetAnimationInProgress());
+    EXPECT_EQ(_animationsComplete, 1);
+    EXPECT_EQ(Alpha(*screen, 0), 1);
+    EXPECT_EQ(_cardLog->Calls, (std::vector<std::string>{"A(Clone) subscribe", "B(Clone) subscribe"}));
+    screen->_continueButton.Get()->onClick().Invoke();
+    EXPECT_EQ(_left, "calendar ");
+}
+
+TEST_F(ResultScreenTest, WithoutCardsOrARaysColourTheListStaysStillAndTheAnimationCompletesOnce) {
+    const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
+    EXPECT_FALSE(screen->_scrollRect.Get()->enabled());
+    EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 0);
+    EXPECT_EQ(screen->_bottomGradientCanvasGroup.Get()->alpha(), 0);
+    EXPECT_EQ(_animationsComplete, 1);
+    EXPECT_FALSE(screen->IsWidgetAnimationInProgress());
+    // No theme here, so none with "win_screen_rays_color": the rays fall
+    // back to gold and still show.
+    ASSERT_FALSE(screen->_rays.empty());
+    const Engine::Color ray = screen->_rays.front().Get()->color();
+    EXPECT_FLOAT_EQ(ray.r, 1);
+    EXPECT_GT(ray.a, 0);
+    EXPECT_TRUE(screen->_raysParentTransform.Get()->gameObject()->activeSelf());
+}
+
+TEST_F(ResultScreenTest, TwoOwnAnimationsFadeInAFifthOfASecondApartAndPlayOneAfterTheOther) {
+    auto settings = Counting(1);
+    TestCard* first = Card("First");
+    first->isolated = true;
+    TestCard* second = Card("Second");
+    second->isolated = true;
+    second->needsFocus = true;
+    settings.Widgets = {Pair(1, first), Pair(2, second)};
+    for (int i = 0; i < 4; ++i)
+        settings.Widgets.push_back(Pair(3 + i, Card("Filler", 200)));
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 0);
+    Step(14); // 0.7 s
+    EXPECT_GT(Alpha(*screen, 0), 0);
+    EXPECT_EQ(Alpha(*screen, 1), 0) << "the second card starts 0.2 s later";
+    Step(4); // 0.9 s
+    EXPECT_GT(Alpha(*screen, 1), 0);
+    Step(30);
+    EXPECT_EQ(_cardLog->Pending.size(), 1u);
+    EXPECT_EQ(_cardLog->Calls.back(), "First(Clone) animate");
+    EXPECT_EQ(_animationsComplete, 0);
+    const float before = screen->_scrollRect.Get()->verticalNormalizedPosition();
+    _cardLog->Pending.front()();
+    Step(3);
+    EXPECT_EQ(_cardLog->Pending.size(), 1u) << "the second waits for its scroll (0.3 s)";
+    Step(5);
+    ASSERT_EQ(_cardLog->Pending.size(), 2u);
+    EXPECT_EQ(_cardLog->Calls.back(), "Second(Clone) animate");
+    EXPECT_NE(screen->_scrollRect.Get()->verticalNormalizedPosition(), before) << "scrolled to the card";
+    EXPECT_TRUE(screen->IsWidgetAnimationInProgress());
+    _cardLog->Pending.back()();
+    EXPECT_EQ(_animationsComplete, 1);
+    EXPECT_FALSE(screen->IsWidgetAnimationInProgress());
+}
+
+TEST_F(ResultScreenTest, ACardWithoutACanvasGroupStillComesIn) {
+    auto settings = Counting(1);
+    TestCard* card = Card("Bare");
+    card->noGroup = true;
+    settings.Widgets = {Pair(1, card)};
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+    ASSERT_EQ(screen->Widgets().size(), 1u);
+    EXPECT_TRUE(screen->Widgets()[0]->GetInstanceView()->activeSelf());
+    EXPECT_EQ(_animationsComplete, 1);
+}
+
+TEST_F(ResultScreenTest, ScrollingMovesTheEdgeGradientsFadesTheRaysAndShrinksThePreview) {
+    auto settings = Counting(1);
+    for (int i = 0; i < 5; ++i)
+        settings.Widgets.push_back(Pair(i, Card("Tall", 240)));
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 60);
+    Engine::ScrollRect* scroll = screen->_scrollRect.Get();
+    ASSERT_TRUE(scroll->vertical());
+    EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 0) << "at the top";
+    EXPECT_EQ(screen->_bottomGradientCanvasGroup.Get()->alpha(), 1);
+    EXPECT_EQ(screen->_raysCanvasGroup.Get()->alpha(), 1);
+    EXPECT_EQ(screen->_levelPreviewTransform.Get()->localScale().x, 1);
+    scroll->SetNormalizedPosition({0, 0});
+    Step(1);
+    EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 1);
+    EXPECT_EQ(screen->_bottomGradientCanvasGroup.Get()->alpha(), 0) << "at the bottom";
+    EXPECT_EQ(screen->_raysCanvasGroup.Get()->alpha(), 0) << "the star went far";
+    EXPECT_FLOAT_EQ(screen->_levelPreviewTransform.Get()->localScale().x, 0.4f);
+    EXPECT_FLOAT_EQ(screen->_raysParentTransform.Get()->position().y,
+                    screen->_progressBarRect.Get()->position().y)
+        << "the rays follow the star";
+}
+
+TEST_F(ResultScreenTest, LeavingForTheCalendarHandsOverTheStarsViewportCorners) {
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(Counting(1));
+    const auto expected = screen->GetStarRectTransformCorners();
+    screen->_continueButton.Get()->onClick().Invoke();
+    ASSERT_EQ(_left, "calendar ");
+    EXPECT_EQ(_corners[0].x, expected[0].x);
+    EXPECT_EQ(_corners[1].y, expected[1].y);
+    EXPECT_GT(_corners[0].x, 0);
+    EXPECT_LT(_corners[1].x, 1);
+    EXPECT_LT(_corners[0].x, _corners[1].x);
+    EXPECT_LT(_corners[0].y, _corners[1].y);
+    EXPECT_GT(_corners[0].y, 0.3f) << "the star is in the screen's upper half";
+}
+
+TEST_F(ResultScreenTest, OpeningReportsTheScreenWithItsCardsLevelAndReachedPercent) {
+    _root->LastRequestedLevelDate = Date(2024, 3, 7, 0);
+    auto win = Counting(1);
+    win.Widgets = {Pair(2, Card("Wallet")), Pair(1, Card("Avatars"))};
+    Open<DailyChallengeWinScreenTallyrun>(win);
+    _windows->CloseAll();
+    Step(20);
+    Open<DailyChallengeLoseScreenTallyrun>(Counting(0.456f));
+    const auto wins = _fixture._analytics->EventsNamed("dc_win_screen");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0].Param("type"), "widget");
+    EXPECT_EQ(wins[0].Param("widgets"), "Wallet/Avatars");
+    EXPECT_EQ(wins[0].Param("level_id"), "dc_2024.3.7");
+    EXPECT_EQ(wins[0].Param("day"), "past");
+    EXPECT_EQ(wins[0].Param("day_diff"), "-3");
+    const auto loses = _fixture._analytics->EventsNamed("dc_lose_screen");
+    ASSERT_EQ(loses.size(), 1u);
+    EXPECT_EQ(loses[0].Param("type"), "default");
+    EXPECT_EQ(loses[0].Param("issue"), "45");
+    EXPECT_EQ(loses[0].Param("widgets"), "");
+}
+
+TEST_F(ResultScreenTest, OwnAnimationsWaitForTheRateUsPromptAndTheButtonsAlsoForTheEventsPopup) {
+    auto settings = Counting(1);
+    TestCard* card = Card("Animated");
+    card->isolated = true;
+    settings.Widgets = {Pair(1, card)};
+    bool rateUsOpen = true;
+    bool popupShown = false;
+    std::function<void()> closePopup;
+    settings.Game.IsRateUsOpen = [&] { return rateUsOpen; };
+    settings.Game.TryShowEventPopup = [&](std::function<void()> onClosed) {
+        if (popupShown)
+            return false;
+        popupShown = true;
+        closePopup = std::move(onClosed);
+        return true;
+    };
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+    EXPECT_TRUE(_cardLog->Pending.empty()) << "the card waits while the prompt is open";
+    ASSERT_TRUE(_windows->OnEscape());
+    _windows->OnEscape()();
+    EXPECT_EQ(_left, "");
+    rateUsOpen = false;
+    Step(2);
+    ASSERT_EQ(_cardLog->Pending.size(), 1u);
+    EXPECT_FALSE(popupShown) << "the events' popups come after the cards' animations";
+    _cardLog->Pending.front()();
+    Step(1);
+    EXPECT_TRUE(popupShown);
+    screen->_continueButton.Get()->onClick().Invoke();
+    EXPECT_EQ(_left, "") << "locked while the event popup shows";
+    EXPECT_FALSE(screen->_continueButton.Get()->interactable());
+    closePopup();
+    Step(3);
+    EXPECT_TRUE(screen->_continueButton.Get()->interactable());
+    screen->_continueButton.Get()->onClick().Invoke();
+    EXPECT_EQ(_left, "calendar ");
 }
 
 } // namespace

@@ -396,5 +396,68 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
     }
 }
 
+TEST(BackingStore, ALayerKeptForTheNextFrameDrawsWhatANewOneWould) {
+    // A clip left on the layer by one frame, or its old pixels, would show
+    // in the next frame that takes it.
+    const auto frame = [](PixelRect layer, std::optional<PixelRect> clipInLayer, Pixel color, float shapeTo) {
+        DisplayList list(40, 30);
+        list.Clear({10, 20, 30, 255});
+        list.BeginLayer(layer);
+        list.SetClip(clipInLayer);
+        list.BeginMesh(Quad(-2, -2, 50, 50, color));
+        list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+        list.SetClip(std::nullopt);
+        list.BeginShape();
+        list.BeginMesh(Quad(0, 0, shapeTo, 9, {255, 255, 255, 200}));
+        list.Segment(nullptr, QuadIndices.data(), QuadIndices.size());
+        list.EndLayer();
+        return list;
+    };
+    const std::vector<DisplayList> frames = {
+        frame({4, 3, 20, 12}, PixelRect{2, 2, 5, 5}, {200, 40, 40, 255}, 20),
+        frame({10, 8, 20, 12}, std::nullopt, {40, 200, 40, 180}, 11),
+        frame({1, 1, 30, 20}, PixelRect{0, 0, 30, 4}, {40, 40, 200, 255}, 25),
+        frame({4, 3, 20, 12}, std::nullopt, {90, 90, 20, 255}, 7),
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto kept = RenderTarget::CreateOffscreen(40, 30);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            auto fresh = RenderTarget::CreateOffscreen(40, 30);
+            frames[i].Replay(*fresh);
+            frames[i].Replay(*kept);
+            kept->Flush();
+            kept->EndLayerRound();
+            EXPECT_EQ(Pixels(*kept), Pixels(*fresh)) << Name(banding) << ", frame " << i;
+        }
+    }
+}
+
+TEST(BackingStore, ALayerGivenBackIsLentAgainForItsSizeUntilARoundPassesWithoutIt) {
+    auto target = RenderTarget::CreateOffscreen(40, 30);
+    const auto lendAndKeep = [&](int w, int h) {
+        auto layer = target->LendLayer(w, h);
+        const std::uint64_t id = layer->id();
+        layer->SetClipRect(PixelRect{0, 0, 1, 1});
+        target->KeepLayer(std::move(layer));
+        return id;
+    };
+    const std::uint64_t first = lendAndKeep(8, 6);
+    EXPECT_EQ(lendAndKeep(8, 6), first) << "given back in this round";
+    EXPECT_NE(lendAndKeep(9, 6), first) << "another size";
+    target->EndLayerRound();
+    EXPECT_EQ(lendAndKeep(8, 6), first) << "kept over one round";
+    target->EndLayerRound();
+    auto layer = target->LendLayer(8, 6);
+    EXPECT_EQ(layer->id(), first);
+    // Lent without the clip it was given back with.
+    layer->FillRect({0, 0, 8, 6}, {1, 2, 3, 255});
+    EXPECT_EQ(layer->GetPixel(7, 5), (Pixel{1, 2, 3, 255}));
+    target->KeepLayer(std::move(layer));
+    target->EndLayerRound();
+    target->EndLayerRound();
+    EXPECT_NE(lendAndKeep(8, 6), first) << "freed after a round in which no one took it";
+}
+
 } // namespace
 } // namespace Corvane::Engine::Testing

@@ -20,6 +20,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Engine::Testing {
 namespace {
@@ -298,6 +300,46 @@ TEST(BandedTarget, RandomScenesFrameByFrameGiveTheOneRendererPixels) {
         }
         for (GameObject* go : h.host().GetRootGameObjects()) {
             Object::DestroyImmediate(go);
+        }
+    }
+}
+
+// A texture as large as a render texture shown over a tablet's screen,
+// changed every frame: SDL's own triangle code overflows on so large a
+// triangle over so many texels and read outside the texture.
+TEST(BandedTarget, ALargeTextureChangedEveryFrameOverTheWholeTargetShowsItsPixels) {
+    constexpr int W = 1024;
+    constexpr int H = 768;
+    for (const int bands : {1, 4}) {
+        auto target = Target(W, H, bands);
+        auto image = std::make_shared<TextureImage>(2 * W - 1, 2 * H - 1);
+        const std::vector<TargetVertex> quad{{0, 0, 255, 255, 255, 255, 0, 0},
+                                             {W, 0, 255, 255, 255, 255, 1, 0},
+                                             {W, H, 255, 255, 255, 255, 1, 1},
+                                             {0, H, 255, 255, 255, 255, 0, 1}};
+        for (std::uint8_t frame = 1; frame <= 3; ++frame) {
+            const std::uint32_t left = 0xFF000000u | (std::uint32_t{frame} * 60u << 16);
+            const std::uint32_t right = 0xFF0000FFu | (std::uint32_t{frame} * 60u << 8);
+            auto pixels = image->pixels();
+            for (int y = 0; y < image->height(); ++y) {
+                for (int x = 0; x < image->width(); ++x) {
+                    pixels[static_cast<std::size_t>(y * image->width() + x)] = x < W ? left : right;
+                }
+            }
+            image->MarkChanged();
+            target->ClearRgba(0, 0, 0, 1);
+            target->DrawGeometry(image.get(), quad, std::vector<int>{0, 1, 2, 2, 3, 0});
+            target->Flush();
+            const Pixel leftPixel{static_cast<std::uint8_t>(frame * 60), 0, 0, 255};
+            const Pixel rightPixel{0, static_cast<std::uint8_t>(frame * 60), 255, 255};
+            const std::string when = std::to_string(bands) + " bands, frame " + std::to_string(frame);
+            for (const auto& [x, y] : {std::pair{2, 2}, std::pair{2, H - 3}, std::pair{W / 2 - 3, H / 2}}) {
+                EXPECT_EQ(target->GetPixel(x, y), leftPixel) << when << " at " << x << ", " << y;
+            }
+            for (const auto& [x, y] :
+                 {std::pair{W - 3, 2}, std::pair{W - 3, H - 3}, std::pair{W / 2 + 3, H / 2}}) {
+                EXPECT_EQ(target->GetPixel(x, y), rightPixel) << when << " at " << x << ", " << y;
+            }
         }
     }
 }

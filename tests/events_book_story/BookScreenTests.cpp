@@ -12,12 +12,18 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookAnimation.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
+#include "events/framework/settings/EventCoreSettingsAvatarsScriptable.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
+#include "events/framework/ui/popups/CommonLockedAvatarPopupTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -202,6 +208,69 @@ TEST_F(BookScreenTest, PageButtonsAndSwipesTurnOnePageAtATime) {
     EXPECT_EQ(Actions(), (std::vector<std::string>{"previous", "next"}));
 }
 
+// A turn shows the pages through the curl's clips: the page coming is
+// uncovered beyond the fold, the page going lies flat on the gutter's side
+// with its flap folded over it and the fold's shadow on the flap. Once the
+// turn ends every part lies under the book where it lay before, and the
+// sheets and shadows are gone; the back key mid-turn lays them back too.
+TEST_F(BookScreenTest, ATurnShowsThePagesThroughTheCurlsClipsAndLaysThemBackAfter) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    EventsBookStoryBookAnimation& curl = *screen._bookAnimation.Get();
+    Engine::Transform* book = screen._bookPanel.Get();
+    const auto order = [book] {
+        std::vector<std::string> names;
+        for (int i = 0; i < book->childCount(); ++i) {
+            const Engine::GameObject* child = book->GetChild(i)->gameObject();
+            names.push_back(child->name() + (child->activeSelf() ? "" : " (hidden)"));
+        }
+        return names;
+    };
+    const auto atRest = order();
+    const auto parentOf = [](const Engine::Handle<Engine::RectTransform>& part) {
+        return part.Get()->parent()->gameObject()->name();
+    };
+    struct Turn {
+        const char* Name;
+        Engine::Handle<Engine::Button> Button;
+        // The page uncovered beyond the fold, the sheet lying flat, the flap.
+        Engine::Handle<Engine::RectTransform> Beneath, Flat, Flap, Shadow;
+    };
+    const Turn turns[] = {
+        {"back a page", screen._prevPageButton, curl._leftNextTransform, curl._rightTransform,
+         curl._leftTransform, curl._leftShadowTransform},
+        {"on a page", screen._nextPageButton, curl._rightNextTransform, curl._leftTransform,
+         curl._rightTransform, curl._rightShadowTransform},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.Name);
+        Press(turn.Button);
+        Run(0.45f);
+        ASSERT_TRUE(screen.IsFlipping());
+        EXPECT_EQ(parentOf(turn.Beneath), "NextPageClip");
+        EXPECT_EQ(parentOf(turn.Flat), "ClippingPlane");
+        EXPECT_EQ(parentOf(turn.Flap), "ClippingPlane");
+        EXPECT_EQ(turn.Flat.Get()->GetSiblingIndex(), 0) << "the flap lies over the flat sheet";
+        EXPECT_EQ(parentOf(turn.Shadow), turn.Flap.Get()->gameObject()->name());
+        EXPECT_TRUE(turn.Shadow.Get()->gameObject()->activeSelf());
+        const BookScreenModel::Point corner = curl.PageCorner();
+        EXPECT_NEAR(corner.X, 0, 40) << "halfway, the corner is over the gutter";
+        EXPECT_GT(corner.Y, -curl.Height() / 2 + 20) << "and has risen";
+        Run(0.6f);
+        ASSERT_FALSE(screen.IsFlipping());
+        EXPECT_EQ(order(), atRest);
+        EXPECT_FALSE(std::isnan(turn.Beneath.Get()->anchoredPosition().x));
+    }
+    EXPECT_EQ(screen._animatedPageContent.Get()->transform()->parent(), curl._leftTransform.Get())
+        << "the turning page's content stays on its sheet";
+    Press(screen._prevPageButton);
+    Run(0.3f);
+    ASSERT_TRUE(screen.IsFlipping());
+    screen.OnBackButton();
+    EXPECT_FALSE(curl.IsDragging());
+    EXPECT_EQ(order(), atRest) << "a turn stopped by back leaves no sheet behind";
+}
+
 TEST_F(BookScreenTest, BackDuringAReplayStopsItAndNoReplayFollows) {
     At(4, 0);
     EventsBookStoryScreenController& screen = Visit();
@@ -227,7 +296,7 @@ TEST_F(BookScreenTest, ABookOfNoWidthTurnsNothing) {
     At(7, 6);
     EventsBookStoryScreenController& screen = Visit();
     Engine::RectTransform* book = screen._bookPanel.Get();
-    book->SetAnchorMax({book->anchorMin().x, book->anchorMax().y});
+    book->SetSizeDelta({0, book->sizeDelta().y});
     Press(screen._prevPageButton);
     EXPECT_FALSE(screen.IsFlipping());
     Run(0.1f);
@@ -463,6 +532,98 @@ TEST_F(BookScreenTest, AVerticalDragOverALongStoryScrollsItAndASidewaysOneTurnsT
     EXPECT_FALSE(screen.IsFlipping()) << "a drag that began as a scroll stays one";
     drag({-60, 4}, {-60, 4});
     EXPECT_TRUE(screen.IsFlipping()) << "the finger moving left opens the next page";
+}
+
+// A book with an avatar prize: its first visit announces the avatar, whose
+// button brings the badge under the safe area; later visits show the badge
+// at once, and pressing it announces the prize again (without the flight).
+// A completed book shows no badge.
+TEST_F(BookScreenTest, AnAvatarPrizeIsAnnouncedOnceAndItsBadgeStaysOnTheScreen) {
+    Engine::TemplateRegistry::Register<Core::CommonAvatarBadge>(
+        "Test/AvatarBadge", [](Engine::Transform* parent) {
+            return Core::CommonLockedAvatarPopupTemplates::BuildBadge(parent)->gameObject();
+        });
+    auto settings = std::make_shared<Core::Settings::EventCoreSettingsAvatarsScriptable>();
+    settings->_badgeTemplate = "Test/AvatarBadge";
+    avatars.Initialize(&avatarsController, settings);
+    nlohmann::json data = nlohmann::json::parse(assets.Files["EventsBookStoryData"]);
+    data["HasAvatarSupport"] = true;
+    assets.Files["EventsBookStoryData"] = data.dump();
+    Config entry = Entry(9101);
+    entry.Avatars = {{77, 1}};
+    controller.reset();
+    StartInstalled({entry});
+    Event(9101).Packages().TryAddLocalizationSettings(PackageType::Resources);
+    ASSERT_TRUE(Event(9101).IsAvatars());
+    At(2, 1);
+
+    EventsBookStoryScreenController& first = Visit();
+    ASSERT_EQ(windows->AvatarPromotions.size(), 1U) << "the first visit announces the prize";
+    const auto& promotion = windows->AvatarPromotions[0];
+    EXPECT_EQ(promotion.AvatarId, 77U);
+    EXPECT_TRUE(promotion.WithBadgeAnimation);
+    Core::CommonAvatarBadge* badge = first.AvatarBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(promotion.AvatarBadge.Get(), badge) << "the avatar flies into the screen's badge";
+    EXPECT_EQ(badge->transform()->parent(), first._safeArea.Get());
+    EXPECT_FALSE(badge->gameObject()->activeSelf()) << "not before the announcement's button";
+    promotion.OnButtonClick();
+    EXPECT_TRUE(badge->gameObject()->activeSelf());
+    EXPECT_TRUE(Event(9101).Progress().Data().IsAvatarPromotionPopupShown());
+
+    EventsBookStoryScreenController& again = Visit();
+    EXPECT_EQ(windows->AvatarPromotions.size(), 1U) << "announced once";
+    ASSERT_NE(again.AvatarBadge(), nullptr);
+    EXPECT_TRUE(again.AvatarBadge()->gameObject()->activeSelf()) << "shown at once";
+    analytics->Clear();
+    again.OnAvatarBadgeClick();
+    Run(0.6f);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"avatar"}));
+    ASSERT_EQ(windows->AvatarPromotions.size(), 2U) << "the badge announces the prize again";
+    EXPECT_FALSE(windows->AvatarPromotions[1].WithBadgeAnimation);
+
+    Event(9101).SetState(BookStoryEventState::Completed, false);
+    EventsBookStoryScreenController& completed = Visit();
+    EXPECT_EQ(completed.AvatarBadge(), nullptr) << "a completed book has no badge";
+}
+
+// A story taller than its view fades out at its foot until it is scrolled
+// to its end; a story that fits shows no fade.
+TEST_F(BookScreenTest, ALongStoryFadesAtItsFootUntilScrolledToItsEnd) {
+    At(7, 6);
+    EventsBookStoryScreenController& screen = Visit();
+    std::string story;
+    for (int i = 0; i < 40; ++i) {
+        story += "The ship came home through the fog. ";
+    }
+    Page(screen).SetTexts({{story, "Home."}});
+    Press(screen._prevPageButton);
+    Run(1.5f);
+    ASSERT_EQ(Page(screen).ShownState(), PageState::Finished);
+    Engine::Transform* fade = Page(screen).transform()->Find("Main")->Find("Story")->Find("Fade");
+    ASSERT_NE(fade, nullptr);
+    const auto alpha = [fade] { return fade->gameObject()->GetComponent<Engine::Image>()->color().a; };
+    EXPECT_EQ(alpha(), 1) << "more story below";
+    Page(screen).SetScrollPosition(0.5f);
+    engine.Step(0.05f);
+    EXPECT_EQ(alpha(), 1);
+    Page(screen).SetScrollPosition(0);
+    engine.Step(0.05f);
+    EXPECT_EQ(alpha(), 0) << "at its end";
+    Page(screen).SetScrollPosition(1);
+    engine.Step(0.05f);
+    EXPECT_EQ(alpha(), 1) << "back at its top";
+    Press(screen._nextPageButton);
+    Run(1.5f);
+    Press(screen._prevPageButton);
+    Run(1.5f);
+    Page(screen).SetTexts({{"Home.", "Home."}});
+    Press(screen._nextPageButton);
+    Run(1.5f);
+    Press(screen._prevPageButton);
+    Run(1.5f);
+    ASSERT_EQ(Page(screen).ShownState(), PageState::Finished);
+    EXPECT_EQ(alpha(), 0) << "a story that fits has nothing below";
 }
 
 // The main button wears the book theme's colour of its state and fades to a

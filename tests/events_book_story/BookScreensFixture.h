@@ -18,6 +18,7 @@
 #include "events/framework/ui/IEventsUiWindows.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
@@ -48,6 +49,7 @@ public:
     std::vector<Core::CommonRewardPopupSettings> Rewards;
     std::vector<Core::CommonFinishPopupSettings> Finishes;
     std::vector<Core::CommonAvatarRewardPopupSettings> AvatarRewards;
+    std::vector<Core::CommonAvatarPromotionPopupSettings> AvatarPromotions;
     std::vector<Core::CommonTutorialPopupSettings> Tutorials;
     // Each opened window's class, in order.
     std::vector<std::string> Opened;
@@ -61,7 +63,8 @@ public:
         VaneUI::WindowControllerPtr made =
             Make<EventsBookStoryScreenController, Core::CommonPromoPopupVc,
                  Core::CommonPromoPopupWithGradientVc, Core::CommonRewardPopupVc, Core::CommonFinishPopupVc,
-                 Core::CommonAvatarRewardPopupVc, Core::CommonTutorialPopupVc>(type);
+                 Core::CommonAvatarRewardPopupVc, Core::CommonAvatarPromotionPopupVc,
+                 Core::CommonTutorialPopupVc>(type);
         if (!made) {
             return nullptr;
         }
@@ -103,6 +106,7 @@ private:
                           public VaneUI::IOpen<Core::CommonRewardPopupSettings>,
                           public VaneUI::IOpen<Core::CommonFinishPopupSettings>,
                           public VaneUI::IOpen<Core::CommonAvatarRewardPopupSettings>,
+                          public VaneUI::IOpen<Core::CommonAvatarPromotionPopupSettings>,
                           public VaneUI::IOpen<Core::CommonTutorialPopupSettings> {
     public:
         explicit Capture(ScreenWindows& windows) : FakeWindowController("capture"), _windows(&windows) {}
@@ -120,6 +124,9 @@ private:
         void Open(const Core::CommonFinishPopupSettings& s) override { _windows->Finishes.push_back(s); }
         void Open(const Core::CommonAvatarRewardPopupSettings& s) override {
             _windows->AvatarRewards.push_back(s);
+        }
+        void Open(const Core::CommonAvatarPromotionPopupSettings& s) override {
+            _windows->AvatarPromotions.push_back(s);
         }
         void Open(const Core::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
 

@@ -48,9 +48,15 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
         std::ifstream race(temp / "croco_race.json");
         EXPECT_TRUE(Has(nlohmann::json::parse(race), "/Race/Picture/Crocodile6"))
             << "seven levels, six crocodiles";
+        std::ifstream moved(temp / "croco_race_moved.json");
+        const nlohmann::json movedTree = nlohmann::json::parse(moved);
+        EXPECT_TRUE(Has(movedTree, "/Group/Rival3") && !Has(movedTree, "/Group/Rival2"))
+            << "go +1 opens the race at three levels won, the second rival out";
         std::ifstream debug(temp / "croco_race_debug.json");
-        EXPECT_TRUE(Has(nlohmann::json::parse(debug), "/Debug/go all-1"))
-            << "the developer panel over the race";
+        const nlohmann::json debugTree = nlohmann::json::parse(debug);
+        EXPECT_TRUE(Has(debugTree, "/Debug/go all-1")) << "the developer panel over the race";
+        EXPECT_TRUE(Has(debugTree, "/Group/Rival4") && !Has(debugTree, "/Group/Rival3"))
+            << "go lose opens it at four levels won";
         std::ifstream closed(temp / "croco_race_after.json");
         EXPECT_FALSE(Has(nlohmann::json::parse(closed), "CrocoQuestEventScreen(Clone)"))
             << "the cross closes it";

@@ -14,6 +14,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/croco_quest/race/CrocoQuestRaceRules.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
@@ -24,6 +25,7 @@
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
+#include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
@@ -38,6 +40,7 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -505,9 +508,22 @@ TEST_F(CrocoQuestRaceScreen, TheChainLiesBetweenTheStartAndTheFinishWithTheGroup
     EXPECT_LT(first, second);
     EXPECT_LT(second, finish);
     EXPECT_LT(At(screen).y, first) << "nothing won: on the start point";
-    const auto* rivals =
-        Part(screen, "Group/Rivals/Label")->gameObject()->GetComponent<Engine::TextComponent>();
-    EXPECT_EQ(rivals->text(), "+" + std::to_string(Event()->Progress().GetEnemiesAliveCount()));
+    // The shown rivals by their letters, the others counted.
+    const auto& shown = Event()->Progress().Record().ProgressActual->EnemiesAlive;
+    ASSERT_GT(shown.Count(), 0U);
+    for (const auto& [key, letter] : shown) {
+        const RectTransform* label = Part(screen, "Group/Rival" + std::to_string(key) + "/Label");
+        ASSERT_NE(label, nullptr) << key;
+        EXPECT_EQ(label->gameObject()->GetComponent<Engine::TextComponent>()->text(), letter);
+    }
+    // More shown than racing (a race of few bots) counts none.
+    const std::uint32_t alive = Event()->Progress().GetEnemiesAliveCount();
+    const auto drawn = static_cast<std::uint32_t>(shown.Count());
+    const std::uint32_t hidden = alive > drawn ? alive - drawn : 0;
+    const RectTransform* rivals = Part(screen, "Group/Rivals");
+    EXPECT_EQ(Part(screen, "Group/Rivals/Label")->gameObject()->GetComponent<Engine::TextComponent>()->text(),
+              "+" + std::to_string(hidden));
+    EXPECT_EQ(rivals->gameObject()->activeSelf(), hidden > 0);
     Engine::RectTransform* picture = Part(screen, "");
     ASSERT_NE(picture, nullptr);
     EXPECT_LE(picture->sizeDelta().y * picture->localScale().y, screen->_race->rect().height + 0.01f)
@@ -540,16 +556,39 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
         }
         return shown;
     };
-    EXPECT_EQ(fallers(), std::min(out, 10U)) << "one marker for each rival out, at most ten";
-    RectTransform* faller = Part(screen, "Fall1");
-    ASSERT_NE(faller, nullptr);
-    const auto* letter = Part(screen, "Fall1/Label")->gameObject()->GetComponent<Engine::TextComponent>();
-    EXPECT_EQ(letter->text(), "N") << "a lettered stand-in, drawn from the letters";
-    const float standing = faller->anchoredPosition().y;
-    EXPECT_LT(from.y, first->anchoredPosition().y) << "waits on the start point";
+    EXPECT_EQ(fallers(), 0U) << "the fallen leave the group as the step starts";
     engine.StepFrames(10, 0.05f);
     EXPECT_EQ(At(screen), from) << "still waiting at 0.6 s";
-    engine.StepFrames(6, 0.05f);
+    engine.StepFrames(3, 0.05f);
+    // The shown rivals out fall, and stand-ins with drawn letters make up
+    // the least a step shows.
+    std::vector<std::uint32_t> shownKeys;
+    for (const auto& [key, letter] : record.ProgressPrevious->EnemiesAlive) {
+        shownKeys.push_back(key);
+    }
+    const auto& diff = *record.ProgressDiff;
+    const auto plan = CrocoQuestPictureStep::PlanFalls(
+        false, std::vector<std::uint32_t>(diff.EnemiesFailed.begin(), diff.EnemiesFailed.end()), shownKeys,
+        Event()->Progress().GetRealFailedEnemiesCount(), 3);
+    ASSERT_GT(plan.Keys.size() + plan.Extra, 0U);
+    EXPECT_EQ(fallers(), plan.Keys.size() + plan.Extra) << "as the plan names them, at 0.75 s";
+    std::vector<std::string> letters;
+    for (const std::uint32_t key : plan.Keys) {
+        letters.push_back(record.ProgressPrevious->EnemiesAlive.At(key));
+        EXPECT_EQ(Part(screen, "Group/Rival" + std::to_string(key)), nullptr) << "left the group";
+    }
+    for (const std::string& drawn : CrocoQuestEnemiesUtils::GenerateNames(random, plan.Extra)) {
+        letters.push_back(drawn);
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const RectTransform* label = Part(screen, "Fall" + std::to_string(i + 1) + "/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject()->GetComponent<Engine::TextComponent>()->text(), letters[i]);
+    }
+    RectTransform* faller = Part(screen, "Fall1");
+    ASSERT_NE(faller, nullptr);
+    const float standing = faller->anchoredPosition().y;
+    engine.StepFrames(3, 0.05f);
     const Engine::Vector2 mid = At(screen);
     EXPECT_GT(mid.y, from.y) << "in the air";
     RectTransform* jumping = Part(screen, "Fall1");
@@ -564,7 +603,7 @@ TEST_F(CrocoQuestRaceScreen, AnUnseenWinJumpsTheGroupOntoTheFirstCrocodileOnceAn
     EXPECT_FLOAT_EQ(landed->anchoredPosition().x, to.x - 7) << "sideways of the group's landing";
     EXPECT_LE(landed->anchoredPosition().y, to.y - 63) << "63 below, then sinking";
     EXPECT_GE(landed->anchoredPosition().y, to.y - 63 - CrocoQuestEventScreenVc::FallDepth);
-    engine.StepFrames(6, 0.05f);
+    engine.StepFrames(8, 0.05f);
     EXPECT_EQ(fallers(), 0U) << "the fallen sank, faded and went";
 
     manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
@@ -827,7 +866,7 @@ TEST_F(CrocoQuestRaceScreen, ATurnFitsThePictureAgainThreeFramesLaterAndTheStepG
 TEST_F(CrocoQuestRaceScreen, ATallRaceScrollsToTheGroupAtItsOwnSize) {
     GameObject* area = GameObject::Create("Race");
     area->rectTransform()->SetSizeDelta({303, 380});
-    RectTransform* group = CrocoQuestRacePicture::Draw(*area->rectTransform(), {30, 2, 5});
+    RectTransform* group = CrocoQuestRacePicture::Draw(*area->rectTransform(), {30, 2, 5, {}});
     auto* scroll = area->GetComponent<Engine::ScrollRect>();
     ASSERT_TRUE(group && scroll);
     RectTransform* picture = scroll->content();
@@ -866,7 +905,7 @@ TEST_F(CrocoQuestRaceScreen, TheEventHoldsItsScreenOpenFromTheShowToTheHide) {
 TEST_F(CrocoQuestRaceScreen, AHideThatThrowsIsReportedAndStillCompletes) {
     Begin();
     CrocoQuestEventScreenSettings settings;
-    settings.Standing = {3, 0, 5};
+    settings.Standing = {3, 0, 5, {}};
     settings.OnHide = [] { throw Base::InvalidOperationException("the hide broke"); };
     ASSERT_NE(manager->Open<CrocoQuestEventScreenVc>(settings, false), nullptr);
     Settle();
@@ -899,7 +938,7 @@ TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
          {Case{"tablet in landscape", {true, true}, 2, true}, Case{"tablet upright", {true, false}, 2, false},
           Case{"phone", {false, true}, 0, false}}) {
         SCOPED_TRACE(c.Name);
-        CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5}, {}, c.Device);
+        CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5, {}}, {}, c.Device);
         Engine::Transform* picture = area->transform()->Find("Picture");
         ASSERT_NE(picture, nullptr);
         ASSERT_NE(picture->Find("Island3"), nullptr) << "islands enough for a second cycle";
@@ -936,6 +975,194 @@ TEST_F(CrocoQuestRaceScreen, AScreenClosedBeforeItsStepRunsNothingLate) {
     EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
     EXPECT_TRUE(sounds->Played.empty());
     EXPECT_TRUE(adapter.Log.empty());
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A step opened by hand, on crocodile 1 of five levels with four shown
+// rivals A to D and six more counted: who falls, the jump's timing, its
+// sounds and the crocodiles that take the group's weight.
+class CrocoQuestRaceStep : public CrocoQuestRaceScreen {
+protected:
+    CrocoQuestEventScreenVc* OpenStep(std::uint32_t completed, CrocoQuestScreenStep step) {
+        Begin();
+        CrocoQuestEventScreenSettings settings;
+        settings.Standing = {5, completed, 10, {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}}};
+        step.ProgressAfter = "after";
+        settings.Step = std::move(step);
+        settings.Random = &random;
+        settings.PlaySound = [this](const std::string& id) { played.push_back(id); };
+        EXPECT_NE(manager->Open<CrocoQuestEventScreenVc>(settings, false), nullptr);
+        engine.StepFrames(1, 0.05f);
+        return Top<CrocoQuestEventScreenVc>();
+    }
+    // The markers that fell onto crocodile 1, by label.
+    static std::vector<std::string> Fallen(CrocoQuestEventScreenVc* screen) {
+        std::vector<std::string> labels;
+        for (int i = 1; RectTransform* fallen = Part(screen, "Crocodile1/Fall" + std::to_string(i)); ++i) {
+            labels.push_back(fallen->transform()
+                                 ->Find("Label")
+                                 ->gameObject()
+                                 ->GetComponent<Engine::TextComponent>()
+                                 ->text());
+        }
+        return labels;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(CrocoQuestRaceStep, TheMarkersThatFallAreTheShownOnesOutAndStandInsUpToTheLeastAStepShows) {
+    struct Case {
+        const char* Name;
+        std::vector<std::uint32_t> FailedKeys;
+        std::uint32_t RealFailed;
+        // "*": a stand-in, with a drawn letter.
+        std::vector<std::string> Fallen;
+        std::vector<std::string> Staying;
+    };
+    for (const Case& c :
+         {Case{"three out, none shown", {}, 3, {"*", "*", "*"}, {"Rival1", "Rival2", "Rival3", "Rival4"}},
+          Case{"ten out, two shown", {2, 4}, 10, {"B", "D", "*"}, {"Rival1", "Rival3"}},
+          Case{"one out, shown", {3}, 1, {"C"}, {"Rival1", "Rival2", "Rival4"}}}) {
+        SCOPED_TRACE(c.Name);
+        random.Index = 13;
+        CrocoQuestScreenStep step;
+        step.FailedKeys = c.FailedKeys;
+        step.RealFailed = c.RealFailed;
+        CrocoQuestEventScreenVc* screen = OpenStep(1, step);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(Fallen(screen).empty()) << "before the step";
+        engine.StepFrames(15, 0.05f);
+        const std::vector<std::string> fallen = Fallen(screen);
+        ASSERT_EQ(fallen.size(), c.Fallen.size());
+        for (std::size_t i = 0; i < c.Fallen.size(); ++i) {
+            if (c.Fallen[i] == "*") {
+                EXPECT_TRUE(fallen[i].size() == 1 && std::isupper(static_cast<unsigned char>(fallen[i][0])))
+                    << fallen[i];
+            } else {
+                EXPECT_EQ(fallen[i], c.Fallen[i]) << "a shown rival keeps its letter";
+            }
+        }
+        std::vector<std::string> staying;
+        for (const RectTransform* marker : CrocoQuestRacePicture::GroupMarkers(*screen->Group())) {
+            if (marker->gameObject()->name() != "Player") {
+                staying.push_back(marker->gameObject()->name());
+            }
+        }
+        EXPECT_EQ(staying, c.Staying);
+        Settle();
+        EXPECT_TRUE(Fallen(screen).empty()) << "they sink and go";
+        manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+        Settle();
+    }
+}
+
+// The group squats, jumps 0.35 s and lands at 0.45 s, when the texts move
+// on; the bounces end at 1.1 s. Each take-off sounds.
+TEST_F(CrocoQuestRaceStep, TheGroupLandsAtTheJumpsEndAndItsBouncesEndAtOnePointOneSeconds) {
+    CrocoQuestScreenStep step;
+    step.FailedKeys = std::vector<std::uint32_t>{};
+    CrocoQuestEventScreenVc* screen = OpenStep(1, step);
+    ASSERT_NE(screen, nullptr);
+    // Small frames from the show: the step starts 0.7 s after it.
+    constexpr float Frame = 0.01f;
+    const Engine::Vector2 start = At(screen);
+    float moved = -1;
+    float landed = -1;
+    float settled = -1;
+    Engine::Vector2 last = start;
+    for (int i = 1; i <= 250 && settled < 0; ++i) {
+        engine.StepFrames(1, Frame);
+        const float t = static_cast<float>(i) * Frame;
+        const Engine::Vector2 at = At(screen);
+        if (moved < 0 && at != start) {
+            moved = t;
+        }
+        if (moved >= 0 && landed < 0 && at == last && at != start) {
+            landed = t - Frame;
+            EXPECT_EQ(screen->_progress->text(), "after") << "the texts move on at the landing";
+        }
+        if (landed >= 0 && screen->Group()->localScale() == Engine::Vector3{1, 1, 1}) {
+            settled = t;
+        }
+        last = at;
+    }
+    ASSERT_GT(moved, 0);
+    ASSERT_GT(landed, 0);
+    ASSERT_GT(settled, 0);
+    // The move starts after the 0.1 s squat.
+    EXPECT_NEAR(landed - moved, 0.35f, 0.03f);
+    EXPECT_NEAR(settled - moved, 1.0f, 0.03f) << "the bounces end 1.1 s after the squat began";
+    EXPECT_EQ(played, std::vector<std::string>{"croco_players_jump"});
+}
+
+// Landing on a crocodile dips it under the group; from the last crocodile
+// the group jumps to the finish, where no crocodile takes its weight.
+TEST_F(CrocoQuestRaceStep, OnlyACrocodileLandedOnDipsUnderTheGroup) {
+    struct Case {
+        const char* Name;
+        std::uint32_t Completed;
+        std::vector<bool> Dipped;
+    };
+    for (const Case& c : {Case{"onto crocodile 2", 1, {false, true, false, false}},
+                          Case{"from the last crocodile to the finish", 4, {false, false, false, false}}}) {
+        SCOPED_TRACE(c.Name);
+        CrocoQuestScreenStep step;
+        CrocoQuestEventScreenVc* screen = OpenStep(c.Completed, step);
+        ASSERT_NE(screen, nullptr);
+        std::vector<float> rest;
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            rest.push_back(CrocoQuestRacePicture::Crocodile(*screen->_race.Get(), k)->anchoredPosition().y);
+        }
+        std::vector<bool> dipped(4, false);
+        for (int i = 0; i < 60; ++i) {
+            engine.StepFrames(1, 0.025f);
+            for (std::uint32_t k = 0; k < 4; ++k) {
+                if (CrocoQuestRacePicture::Crocodile(*screen->_race.Get(), k)->anchoredPosition().y <
+                    rest[k] - 0.5f) {
+                    dipped[k] = true;
+                }
+            }
+        }
+        EXPECT_EQ(dipped, c.Dipped);
+        manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+        Settle();
+    }
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Events::CrocoQuest
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+namespace {
+
+// A marker's jump off the start point: the squat, the take-off, then a move
+// eased in and out (an eighth of the way at a quarter of its time, where a
+// straight one would be a quarter), touching the water at its end.
+TEST_F(CrocoQuestRaceScreen, AJumpOffTheStartPointIsEasedInAndOutAndTouchesTheWaterAtItsEnd) {
+    GameObject* marker = GameObject::Create("Marker");
+    RectTransform* rect = marker->rectTransform();
+    rect->SetAnchoredPosition({0, 0});
+    const CrocoQuestRaceJumps::JumpSettings settings;
+    bool tookOff = false;
+    bool touched = false;
+    Engine::Tween jump = CrocoQuestRaceJumps::JumpOff(
+        *rect, {100, -60}, settings, [&tookOff] { tookOff = true; }, [&touched] { touched = true; });
+    engine.StepFrames(1, 0.0f);
+    engine.StepFrames(1, settings.SquattingBeforeJumpDuration);
+    EXPECT_TRUE(tookOff) << "after the squat";
+    EXPECT_NEAR(rect->localScale().x, settings.SquattingBeforeJumpScale.x, 0.05f);
+    engine.StepFrames(1, settings.JumpFailDuration / 4);
+    EXPECT_NEAR(rect->anchoredPosition().x, 100 * 0.125f, 1.5f) << "eased in";
+    EXPECT_FALSE(touched);
+    engine.StepFrames(1, settings.JumpFailDuration * 3 / 4);
+    EXPECT_TRUE(touched);
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{100, -60}));
+    Engine::Object::DestroyImmediate(marker);
 }
 
 } // namespace

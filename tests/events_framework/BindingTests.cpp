@@ -3,6 +3,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/DeviceProfile.h"
+#include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/binding/EventLevelRecords.h"
@@ -21,6 +22,7 @@
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeVaneUtils.h"
+#include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingCrashlytics.h"
 #include "net/CNetwork.h"
@@ -642,6 +644,90 @@ TEST_F(EventsBinding, AMatchIsOneScorePointAndWithTheToastFlagAWidgetStep) {
     EXPECT_EQ(animations, 1);
     ASSERT_TRUE(animationDone) << "the step waits for the animation";
     animationDone();
+}
+
+// The game scene's windows as the game hands them over: a result window at
+// the bottom of a stack the test pushes onto and pops.
+class HandedOverWindows : public ::testing::Test {
+protected:
+    HandedOverWindows() {
+        services.WindowsManager = [this] { return menu; };
+        services.Back = [this] { log.push_back("services back"); };
+        adapter.SetWinScreenWindows(
+            {[this]() -> VaneUI::IWindowsManager* { return sceneGone ? nullptr : game; },
+             [this] { return stack.size() == 1; },
+             [this] {
+                 log.push_back("scene back");
+                 stack.pop_back();
+             }});
+    }
+    VaneUI::IWindowsManager* Events() { return Core::WindowsManagerOf(&adapter); }
+    // A card's opening: the events' windows while it runs, and its answer.
+    bool OpenFromCard(bool opens) {
+        return adapter.OpenFromWinScreen([&] {
+            seenWhileOpening = Events();
+            if (opens) {
+                stack.push_back("card screen");
+            }
+            return opens;
+        });
+    }
+
+    Engine::Gamehost host{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Fakes::FakeWindowsManager* game =
+        Engine::GameObject::Create("GameWindows")->AddComponent<Fakes::FakeWindowsManager>();
+    VaneUI::IWindowsManager* menu = nullptr;
+    EventsBindingServices services;
+    EventsAdapterUi adapter{services, nullptr};
+    std::vector<std::string> stack{"result"};
+    std::vector<std::string> log;
+    bool sceneGone = false;
+    VaneUI::IWindowsManager* seenWhileOpening = nullptr;
+};
+
+// Only a screen opened from a result card gets the scene's windows: while it
+// and its popups stand over the result window; back there, and for any other
+// window, the events have none, so nothing of theirs covers the board.
+TEST_F(HandedOverWindows, ServeOnlyAScreenOpenedFromACardWhileItStands) {
+    EXPECT_EQ(Events(), nullptr) << "handed over, but no card opened anything";
+    adapter.ReturnToWinScreen();
+    EXPECT_EQ(log, std::vector<std::string>{"services back"});
+
+    ASSERT_TRUE(OpenFromCard(true));
+    EXPECT_EQ(seenWhileOpening, game);
+    EXPECT_EQ(Events(), game) << "the screen stands: its popups open over it";
+    stack.push_back("popup");
+    stack.pop_back();
+    EXPECT_EQ(Events(), game) << "its popup closed, the screen still stands";
+    log.clear();
+    adapter.ReturnToWinScreen();
+    EXPECT_EQ(log, std::vector<std::string>{"scene back"});
+    EXPECT_EQ(Events(), nullptr) << "back on the result window";
+    stack.push_back("another window");
+    EXPECT_EQ(Events(), nullptr) << "another window over the result window is not the card's";
+    stack.pop_back();
+
+    EXPECT_FALSE(OpenFromCard(false));
+    EXPECT_EQ(seenWhileOpening, game);
+    EXPECT_EQ(Events(), nullptr) << "an opening that opened nothing keeps nothing";
+
+    ASSERT_TRUE(OpenFromCard(true));
+    sceneGone = true;
+    EXPECT_EQ(Events(), nullptr) << "the scene gone with the screen on it";
+    sceneGone = false;
+    EXPECT_EQ(Events(), nullptr) << "and nothing kept from it";
+}
+
+// The menu's windows, when the game has them, stay the events' ones even for
+// an opening from a card, and the way back is the services' one.
+TEST_F(HandedOverWindows, TheMenusWindowsComeFirst) {
+    Fakes::FakeWindowsManager* menuWindows =
+        Engine::GameObject::Create("MenuWindows")->AddComponent<Fakes::FakeWindowsManager>();
+    menu = menuWindows;
+    ASSERT_TRUE(OpenFromCard(true));
+    EXPECT_EQ(seenWhileOpening, menuWindows);
+    adapter.ReturnToWinScreen();
+    EXPECT_EQ(log, std::vector<std::string>{"services back"});
 }
 
 } // namespace

@@ -35,13 +35,17 @@ protected:
         Widget::Services services;
         services.Events = [this] { return std::vector<IHolidayEventParts*>{&event}; };
         services.PrepareSettings = [this](IHolidayEventParts&) { return settingsFound; };
-        services.Text = [](IHolidayEventParts&, const std::string& key) {
+        services.Text = [this](IHolidayEventParts&, const std::string& key) {
+            if (missingTexts)
+                return std::string();
             if (key == "um_holiday_widget_message_text")
-                return std::string("+{0} points");
+                return std::string(arabic ? "+{0} \u0646\u0642\u0627\u0637" : "+{0} points");
             if (key == "um_holiday_widget_subtitle_score_points")
                 return std::string("{0}/{1}");
             return std::string("{0} of {1}");
         };
+        services.IsArabic = [this] { return arabic; };
+        services.UseHindu = [this] { return hindu; };
         services.ReportShow = [this](IHolidayEventParts&) { ++shows; };
         widget = std::make_unique<Widget>(services, *container);
         widget->Initialize(*container, {0, 0, 0});
@@ -77,6 +81,9 @@ protected:
     SegmentBalance segment;
     Engine::RectTransform* container = nullptr;
     bool settingsFound = true;
+    bool arabic = false;
+    bool hindu = false;
+    bool missingTexts = false;
     int shows = 0;
     std::unique_ptr<Widget> widget;
 };
@@ -90,7 +97,8 @@ TEST_F(HolidayGameScreenWidget, OneStartPlaysBothStagesInTurnAndCallsBackOnceAft
     EXPECT_EQ(shows, 1);
     ASSERT_NE(Find("HolidayGameScreenMessage"), nullptr);
     EXPECT_FALSE(Find("HolidayGameScreenMessage")->activeSelf()) << "shown only when its sequence starts";
-    EXPECT_EQ(TitleOf("HolidayGameScreenMessage"), "+3 points");
+    EXPECT_EQ(TitleOf("HolidayGameScreenMessage"), "<alpha=#CC>+<alpha=#FF>3<alpha=#CC> points")
+        << "the text dimmed, its number not";
     EXPECT_EQ(TitleOf("HolidayGameScreenCard"), "3/3");
     h.Step(2);
     EXPECT_TRUE(Find("HolidayGameScreenMessage")->activeSelf());
@@ -141,6 +149,29 @@ TEST_F(HolidayGameScreenWidget, StopRemovesBothViewsAndNeverCallsBackButTheStage
     h.Step(600);
     EXPECT_FALSE(called);
     EXPECT_EQ(event.Data().LastAwardedOnWidgetEventProgress(), 2);
+}
+
+TEST_F(HolidayGameScreenWidget, InArabicTheBubblesNumberStaysWesternWhileTheCardsFollowTheDigitSetting) {
+    struct Case {
+        const char* Name;
+        bool Hindu;
+        const char* CardText;
+    };
+    const Case cases[] = {{"Hindu digits", true, "\u0663/\u0663"}, {"Western digits", false, "3/3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        arabic = true;
+        hindu = c.Hindu;
+        const std::string message = widget->GetMessageProgressText(event, 3);
+        EXPECT_NE(message.find("<alpha=#FF>3<alpha=#CC>"), std::string::npos) << message;
+        EXPECT_NE(message.rfind(Widget::MessageTextTag, 0), 0U) << "no dimming tag in front: " << message;
+        EXPECT_EQ(message.find('*'), std::string::npos) << message;
+        EXPECT_NE(message.find("\xEF\xBB"), std::string::npos) << "the word shaped: " << message;
+        EXPECT_EQ(widget->GetContentProgressText(event, 3, 3), c.CardText);
+    }
+    missingTexts = true;
+    EXPECT_EQ(widget->GetMessageProgressText(event, 3), "") << "a missing text stays empty, tags and all";
+    EXPECT_EQ(widget->GetContentItemsText(event, 0, 2), "");
 }
 
 TEST(HolidayGameScreenWidgetWidth, TheBubbleIsAtLeastItsMinimumAndAtMostItsParentLessPadding) {

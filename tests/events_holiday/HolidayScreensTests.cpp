@@ -20,6 +20,7 @@
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -79,6 +80,8 @@ public:
     std::vector<E::CommonAvatarRewardPopupSettings> AvatarRewards;
     std::vector<E::CommonAvatarPromotionPopupSettings> AvatarPromotions;
     std::vector<E::CommonTutorialPopupSettings> Tutorials;
+    // The avatar promotion popup fails to open, as a missing template would.
+    bool RefuseAvatarPromotions = false;
 
     // A window of T on top, as another module would open it.
     template <typename T> void Put() { _open.push_back(Make(Corvane::Core::TypeKey::Of<T>())); }
@@ -88,6 +91,9 @@ public:
     OpenWithArgument(const Corvane::Core::TypeKey& type,
                      const std::function<void(VaneUI::IWindowController&)>& handOver,
                      std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        if (RefuseAvatarPromotions && type == Corvane::Core::TypeKey::Of<E::CommonAvatarPromotionPopupVc>()) {
+            return nullptr;
+        }
         Capture capture(*this);
         handOver(capture);
         VaneUI::WindowControllerPtr made = Make(type);
@@ -1502,8 +1508,12 @@ TEST_F(HolidayCardRun, AnotherContentDataIsAnInvalidCastAndTheCardHandsOverItsBu
 class HolidayEventScreen : public HolidayViewsRun {
 protected:
     // Stages of 4, 2 and 4 points: 0..3, 4..5 and 6..9.
-    void InstallThreeStages() {
-        InstallWith(0, nullptr, nullptr, [](const std::filesystem::path& copy) {
+    void InstallThreeStages(const nlohmann::json& avatars = nullptr) {
+        InstallWith(0, nullptr, avatars, [&avatars](const std::filesystem::path& copy) {
+            if (!avatars.is_null()) {
+                Rewrite(copy / "resources" / "EventPreparationData.json",
+                        [](nlohmann::json& data) { data["hasAvatarsSupport"] = true; });
+            }
             std::ofstream(copy / "levels" / "segment0.json")
                 << R"({"startItemIds": [1], "levels": [], "steps": [)"
                    R"({"hideItemIds": [], "showItemIds": [2], "finalHideItemIds": [], "points": 4},)"
@@ -1690,6 +1700,72 @@ TEST_F(HolidayEventScreen, TheButtonsReportActAndTheBackKeyLeaves) {
     windows->OnEscape()();
     EXPECT_EQ(adapters->StartScreens, 1) << "back goes to the start screen";
     EXPECT_EQ(actions(), (std::vector<std::string>{"tutorial", "play", "back"}));
+}
+
+// The framework's badge template: the badge, its button and the root its
+// click animates.
+void RegisterAvatarBadge() {
+    Engine::TemplateRegistry::Register("Badge", [](Engine::Transform* parent) {
+        Engine::GameObject* root = Engine::GameObject::Create("AvatarBadge", parent);
+        auto* badge = root->AddComponent<E::CommonAvatarBadge>();
+        Engine::GameObject* body = Engine::GameObject::Create("Body", root->transform());
+        body->AddComponent<Engine::Image>();
+        badge->_button = body->AddComponent<Engine::Button>();
+        badge->_animationRootRt = body->rectTransform();
+        return root;
+    });
+}
+
+TEST_F(HolidayEventScreen, TheAvatarBadgeFollowsThePromotionAndATapOpensItAgainOrGivesControlBack) {
+    avatarsController = std::make_shared<SpecialAvatars>();
+    RegisterAvatarBadge();
+    settings->Avatars()->_badgeTemplate = "Badge";
+    InstallThreeStages(nlohmann::json::array({{{"AvatarId", 77}}}));
+    Progress(2, -1);
+    TutorialSeen();
+    EventPreparationScreenController& screen = Open();
+    EventPreparationScreenView& view = ViewOf(screen);
+    E::CommonAvatarBadge* badge = view.AvatarBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->gameObject()->activeSelf()) << "hidden until the promotion has shown";
+    ASSERT_EQ(windows->AvatarPromotions.size(), 1U) << "the promotion at the first opening";
+    EXPECT_TRUE(windows->AvatarPromotions[0].WithBadgeAnimation);
+    EXPECT_EQ(windows->AvatarPromotions[0].AvatarBadge.Get(), badge) << "it flies the avatar to the badge";
+    // The popup closes: the manager subscribes the screen again.
+    screen.Unsubscribe();
+    screen.Subscribe();
+    Until([&] { return Interactable(view); });
+    ASSERT_TRUE(badge->Interactable());
+    ASSERT_EQ(windows->AvatarPromotions.size(), 1U) << "shown once";
+
+    struct Case {
+        const char* Name;
+        bool Refused;
+        std::size_t Promotions; // opened so far
+        std::size_t Tutorials;  // after a help press once the click has played
+    };
+    const Case cases[] = {{"the popup opens over the screen", false, 2, 0},
+                          {"the popup does not open: the screen takes input again", true, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        windows->RefuseAvatarPromotions = c.Refused;
+        windows->Tutorials.clear();
+        badge->_button->onClick().Invoke();
+        EXPECT_EQ(analytics->EventsNamed("lo_screen_action").back().Param("action"),
+                  std::optional<std::string>("avatar"));
+        view.HelpButton()->onClick().Invoke();
+        EXPECT_TRUE(windows->Tutorials.empty()) << "no input while the badge's click plays";
+        host->StepFrames(12, 1.0f / 60);
+        ASSERT_EQ(windows->AvatarPromotions.size(), c.Promotions);
+        EXPECT_FALSE(windows->AvatarPromotions.back().WithBadgeAnimation);
+        EXPECT_EQ(windows->AvatarPromotions.back().AvatarBadge.Get(), nullptr);
+        view.HelpButton()->onClick().Invoke();
+        EXPECT_EQ(windows->Tutorials.size(), c.Tutorials);
+        // A popup that opened closes again.
+        screen.Unsubscribe();
+        screen.Subscribe();
+        host->StepFrames(2, 1.0f / 60);
+    }
 }
 
 TEST_F(HolidayEventScreen, TheFirstOpeningShowsTheTutorialBeforeItsOwnSequence) {

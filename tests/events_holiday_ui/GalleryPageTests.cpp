@@ -1,8 +1,9 @@
 // The holiday's gallery page played by its script through its real buttons
 // (tests/data/holiday_gallery.script) on a phone and a 1024 x 768 tablet,
-// whose field shows its side pictures: the field as shipped, lit by a
-// Multiply and by an Overlay lighting, the next step's items and panel, and
-// the card in progress and completed.
+// whose field shows its side pictures, and on a phone in Arabic, mirrored
+// with its texts reading right: the field as shipped, lit by a Multiply and
+// by an Overlay lighting, the next step's items, panel and tooltip, and the
+// card in progress and completed.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -20,7 +21,9 @@ TEST(HolidayGallery, TheScriptsButtonsLightTheFieldPlayTheNextStepAndScrollThePa
         const char* Suffix;
         std::vector<std::string> Arguments;
     };
-    const Case cases[] = {{"phone", {}}, {"tablet", {"--width", "1024", "--height", "768"}}};
+    const Case cases[] = {{"phone", {"--lang", "en"}},
+                          {"tablet", {"--lang", "en", "--width", "1024", "--height", "768"}},
+                          {"phone_ar", {"--lang", "ar"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Suffix);
         Corvane::Tests::TempDirectory temp;

@@ -52,8 +52,9 @@ public:
 
 // Packages already on disk: every download succeeds at once, except one for
 // the next session (a package sent back after a failed check), which is
-// noted ("next session 4:14") and left waiting; the levels package's
-// resources are what the test put under "type:id".
+// noted ("next session 4:14") and left waiting, and every one while `Hold`
+// is set, which waits until EndHeld; the levels package's resources are
+// what the test put under "type:id".
 class InstantPackages final : public Core::ICommonEventPackages {
 public:
     Lines Calls;
@@ -65,14 +66,26 @@ public:
                                 Core::EventPackageDownloadCallbackDelegate) override {
         if (isOnNewSession) {
             Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
+        } else if (Hold) {
+            Held.push_back(std::move(onDone));
         } else if (onDone) {
             onDone(Core::PackageCallbackReason::Success);
         }
     }
+    void EndHeld(Core::PackageCallbackReason reason) {
+        auto held = std::move(Held);
+        for (auto& done : held) {
+            if (done) {
+                done(reason);
+            }
+        }
+    }
+    bool Hold = false;
+    std::vector<Core::EventPackageDownloadCallbackDelegate> Held;
     void RequestForceLastAttempt(const MasterConfigEventPackage&,
                                  const Core::Analytics::AnalyticsEventMeta&) override {}
     void AbortDownloadPackage(const MasterConfigEventPackage&) override {}
-    bool IsPackageDownloaded(const MasterConfigEventPackage&, bool) override { return true; }
+    bool IsPackageDownloaded(const MasterConfigEventPackage&, bool) override { return !Hold; }
     bool IsPackageUpdateDownloaded(const MasterConfigEventPackage&) override { return false; }
     void RemovePackage(const MasterConfigEventPackage& package) override {
         Calls.push_back("remove " + Events::Testing::FakePackagesDoor::TypeId(package));

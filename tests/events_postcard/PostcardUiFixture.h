@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/EventsController.h"
@@ -26,6 +27,10 @@
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/viewer/LevelPreviewData.h"
 #include "fakes/FakeSupportDesk.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationTextFileProvider.h"
+#include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/SoundModels.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -44,15 +49,22 @@ public:
 };
 
 // The game's side: its scene's windows; the start screen and the return to
-// the win screen are counted.
+// the win screen are counted, and `OnStartScreen` runs as the start screen
+// is asked for.
 class SceneWindows final : public Core::IEventsAdapterUi {
 public:
     VaneUI::IWindowsManager& GetWindowsManager() override { return *Manager; }
-    void OpenStartScreen() override { ++StartScreens; }
+    void OpenStartScreen() override {
+        ++StartScreens;
+        if (OnStartScreen) {
+            OnStartScreen();
+        }
+    }
     void ReturnToWinScreen() override { ++WinScreens; }
     VaneUI::IWindowsManager* Manager = nullptr;
     int StartScreens = 0;
     int WinScreens = 0;
+    std::function<void()> OnStartScreen;
 };
 
 // A level preview that notes each call ("show", "hide", "change",
@@ -100,7 +112,10 @@ public:
 
 class PostcardUi : public PostcardModule {
 protected:
-    PostcardUi() {
+    PostcardUi() : PostcardUi(true) {}
+    // Without `withContents` the registry lacks the popups' contents and
+    // pages the module names.
+    explicit PostcardUi(bool withContents) {
         Engine::TemplateRegistry::Register<StartScreen>("postcard_test_start", [](Engine::Transform* parent) {
             Engine::GameObject* object = Engine::GameObject::Create("Start", parent);
             object->rectTransform()->Stretch();
@@ -108,8 +123,10 @@ protected:
             return object;
         });
         RegisterEventScreen();
-        RegisterPopupContents([this] { return controller.get(); });
-        PostcardRewardPages::Register({});
+        if (withContents) {
+            RegisterPopupContents([this] { return controller.get(); });
+            PostcardRewardPages::Register({});
+        }
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
         for (const char* name : {"postcard_test_start", PostcardEventScreenVc::TemplateName}) {
             scene->Phone().AddViewController(Engine::TemplateReference::ByName(name));
@@ -176,6 +193,29 @@ protected:
         analytics->Clear();
         return module;
     }
+    // The event's texts, by key, over the game's own English ones.
+    void UseTexts(const nlohmann::json& texts) {
+        auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+                "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+            nullptr, nullptr, nullptr);
+        provider->Initialize();
+        auto app = std::make_shared<Localization::LocalizationControllerBase>(provider);
+        app->Initialize();
+        framework.Localization().Initialize(app);
+        assets.Put(PackageOf(3, 13, 1), "PostcardLocalizationFiles_Full.asset", Text(texts.dump()));
+    }
+    // Each of `ids` plays five seconds of silence, so a test can ask which of
+    // them is playing at a moment it picks.
+    static void Hear(std::initializer_list<const char*> ids) {
+        std::vector<Sound::SoundModel> sounds;
+        for (const char* id : ids) {
+            sounds.push_back({id, 0, {{Engine::AudioClip::Create(id, 5000, 1, 1000)}}});
+        }
+        Sound::PlaybackController::AddSettings(std::make_shared<Sound::SoundEngineSettingsDynamic>(
+            std::move(sounds), std::vector<Sound::MusicPlaylist>{}, 127));
+    }
+    static int Playing(const std::string& id) { return Sound::PlaybackController::GetPlayingSounds(id); }
     void Settle() { engine.StepFrames(40, 0.05f); }
     template <class T> T* Top() const { return dynamic_cast<T*>(manager->GetTop().get()); }
     template <class T> bool IsOpen() const { return manager->IsOpened(Corvane::Core::TypeKey::Of<T>()); }

@@ -3,17 +3,21 @@
 // and the presentation of a finished postcard or of rewards on a
 // frame-stepped clock.
 #include "PostcardUiFixture.h"
+#include "core/api/ILocalizationController.h"
 #include "engine/Graphic.h"
 #include "engine/core/ScreenUtils.h"
+#include "engine/image/RawImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
 #include "ui/elements/UIGradient.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 
 #include <optional>
 #include <string>
@@ -97,6 +101,34 @@ protected:
     std::function<void(bool)> closeRewards;
     std::function<void()> tutorialClosed;
 };
+
+// A cell's decoration lies under its face; an id without an entry, a
+// template the registry lacks and a complete cell get none.
+TEST_F(PostcardScreenFlow, ACellsDecorationIsItsBackgroundIdsTemplateUnderItsFace) {
+    Engine::TemplateRegistry::Register("postcard_test_stars", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Stars", parent);
+    });
+    adjust = [](PostcardEventScreenData& data) {
+        data.Backgrounds = {{1, "postcard_test_stars"}, {2, "postcard_test_unregistered"}};
+        data.Stages[0][0].BackgroundId = 1; // complete
+        data.Stages[0][1].BackgroundId = 1;
+        data.Stages[0][2].BackgroundId = 2;
+        data.Stages[0][3].BackgroundId = 9;
+    };
+    auto* screen = Show({1, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
+    const auto decorated = [cells](int cell) {
+        Engine::Transform* slot = cells->Find("Cell" + std::to_string(cell));
+        return slot->Find("Stars") != nullptr;
+    };
+    EXPECT_FALSE(decorated(0)) << "a complete cell";
+    EXPECT_TRUE(decorated(1));
+    EXPECT_EQ(cells->Find("Cell1")->GetChild(0)->name(), "Stars") << "drawn first, under the face";
+    EXPECT_FALSE(decorated(2)) << "a template the registry lacks";
+    EXPECT_FALSE(decorated(3)) << "an id without an entry";
+    EXPECT_EQ(cells->Find("Cell2")->childCount(), cells->Find("Cell3")->childCount());
+}
 
 TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedAndTheSelectedOneItsOwn) {
     using PostcardViewerRules::CellColours;
@@ -388,8 +420,11 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(screen->IsBound()) << "no control while the win plays";
     Seconds(0.1F);
-    ASSERT_NE(screen->_particles.Get(), nullptr);
-    EXPECT_GT(screen->_particles->particleCount(), 0) << "the win's confetti";
+    PostcardParticleMakerNew* maker = screen->ParticleMaker();
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(maker->Instance(), nullptr);
+    EXPECT_GT(maker->Instance()->ParticleSystems().front()->particleCount(), 0) << "the win's confetti";
+    EXPECT_TRUE(screen->_particlesImage->gameObject()->activeSelf()) << "its picture shows";
     Seconds(2.5F);
     EXPECT_EQ(rewards, 0) << "the win animation and then 2 s";
     Seconds(0.5F);
@@ -398,6 +433,63 @@ TEST_F(PostcardScreenFlow, AFinishedPostcardWinsThenPausesThenShowsTheRewardsThe
     Seconds(0.5F);
     EXPECT_EQ(screen->ShownIndex(), 1) << "on to the current postcard";
     EXPECT_TRUE(screen->IsBound());
+}
+
+// In a right-to-left language the window mirrors itself; every tick, the
+// finished postcard's and a won cell's, must face the way its postcard's
+// counter reads, not mirrored with the window.
+TEST_F(PostcardScreenFlow, InArabicEveryTickFacesTheWayTheCountersRead) {
+    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf(
+            {Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
+                                             {Localization::Testing::Lang("en")}),
+             Localization::Testing::JsonFile("ar", {{"general", "app"}}, false, true,
+                                             {Localization::Testing::Lang("ar")})}),
+        nullptr, nullptr, nullptr);
+    provider->Initialize();
+    auto arabic = std::make_shared<Localization::LocalizationControllerBase>(provider);
+    arabic->Initialize();
+    arabic->SetLanguage("ar");
+    ASSERT_TRUE(arabic->IsArabic());
+    framework.Localization().Initialize(arabic);
+    // The views' fixers read the live controller; the test's is live for it.
+    struct Live {
+        std::shared_ptr<Localization::ILocalizationController> previous;
+        ~Live() { Localization::ILocalizationController::SetInstance(previous); }
+    } live{Localization::ILocalizationController::Instance()};
+    Localization::ILocalizationController::SetInstance(arabic);
+    auto* screen = Show({9, 3}, 1);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.1F);
+    // The x of the world scale of the object at `path` under the strip.
+    const auto facing = [&](std::initializer_list<const char*> path) {
+        const Engine::Transform* found = screen->_strip.Get();
+        for (const char* name : path) {
+            found = found ? found->Find(name) : nullptr;
+        }
+        return found ? found->lossyScale().x : 0.0F;
+    };
+    const float counter = facing({"Postcard1", "Playing"});
+    ASSERT_LT(counter, 0.0F) << "the counter is turned back against the window's mirror";
+    const std::initializer_list<const char*> ticks[] = {{"Postcard0", "Won"},
+                                                        {"Postcard1", "Cells", "Cell0", "Complete", "Label"}};
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(*(tick.end() - 1));
+        EXPECT_GT(facing(tick) * counter, 0.0F) << "the tick faces as the text reads";
+    }
+}
+
+// The maker lives outside the screen's tree (its camera draws its own
+// canvas), so nothing but the screen itself takes it away.
+TEST_F(PostcardScreenFlow, TheWinsParticleMakerGoesWithTheScreen) {
+    auto* screen = Show({9, 0}, 1, false, Presentation::Award);
+    ASSERT_NE(screen, nullptr);
+    Seconds(0.1F);
+    const Engine::Handle<PostcardParticleMakerNew> maker = screen->ParticleMaker();
+    ASSERT_TRUE(maker);
+    Engine::Object::Destroy(screen->gameObject());
+    Seconds(0.1F);
+    EXPECT_FALSE(maker) << "destroyed with the screen";
 }
 
 TEST_F(PostcardScreenFlow, OnAJustCompletedEventTheLastPostcardWinsAndNothingFollowsTheRewards) {

@@ -16,8 +16,6 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
-#include "l10n/L10nTestSupport.h"
-#include "l10n/LocalizationTextFileProvider.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
@@ -79,12 +77,14 @@ TEST_F(PostcardUi, AGradientPromoMissingAColourReportsItAndOpensTransparent) {
 }
 
 TEST_F(PostcardUi, ThePromosPlayOpensTheScreenFromThePromo) {
+    Hear({"click"});
     Begin();
     ASSERT_TRUE(ui.TryShowPopup([this] { ++closed; }));
     Settle();
     auto* promo = Top<Core::CommonPromoPopupVc>();
     ASSERT_NE(promo, nullptr);
     Press(promo->_buttonPlay.Get());
+    EXPECT_EQ(Playing("click"), 1);
     Settle();
     EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
     EXPECT_EQ(Sent("lo_screen", "placement"), (Lines{"g_startscreen", "g_promo_popup"}))
@@ -136,20 +136,10 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
 // The screen's words come from the event's texts, each by its key; a text
 // the package lacks keeps the screen's own word.
 TEST_F(PostcardUi, TheScreensTitleAndButtonsReadTheEventsTexts) {
-    // The game's own texts, in English, under the events' ones.
-    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-        Localization::Testing::FilesOf({Localization::Testing::JsonFile(
-            "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
-        nullptr, nullptr, nullptr);
-    provider->Initialize();
-    auto app = std::make_shared<Localization::LocalizationControllerBase>(provider);
-    app->Initialize();
-    framework.Localization().Initialize(app);
-    const nlohmann::json texts = {{"um_postcard_title", "Cartes"},
-                                  {"um_postcard_screen_back", "Retour"},
-                                  {"um_postcard_play_now", "Jouer"},
-                                  {"um_postcard_button_back", "Actuelle"}};
-    assets.Put(PackageOf(3, 13, 1), "PostcardLocalizationFiles_Full.asset", Text(texts.dump()));
+    UseTexts({{"um_postcard_title", "Cartes"},
+              {"um_postcard_screen_back", "Retour"},
+              {"um_postcard_play_now", "Jouer"},
+              {"um_postcard_button_back", "Actuelle"}});
     Begin();
     ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
     Settle();
@@ -291,6 +281,34 @@ TEST_F(PostcardUi, TheScreenPresentsTheUnwatchedAwardAndATimedOutEventOpensOnlyF
     EXPECT_EQ(Sent("lo_deeplink", "uid"), Lines{"0"});
 }
 
+// A won cell that grants nothing still stores its step; the screen's show,
+// with nothing to present, clears it and hands that to the store, so the
+// next start finds no step either.
+TEST_F(PostcardUi, AStoredStepWithNothingUnwatchedIsClearedAndSavedAtTheShow) {
+    Begin();
+    auto request = Event()->ProgressRules().GetPlayRequest(0, 0, 0);
+    ASSERT_TRUE(request);
+    request->EventType = 107;
+    request->EventId = 8001;
+    controller->Levels().EventLevelCompleted(*request, 30, {});
+    Settle();
+    Begin();
+    {
+        const PostcardEventProgressController& rules = Event()->ProgressRules();
+        ASSERT_TRUE(rules.ProgressHasUnwatchedStep()) << "the step is stored";
+        ASSERT_FALSE(rules.IsUnwatchedAward() || rules.IsUnwatchedReward() || rules.IsUnwatchedAvatar() ||
+                     rules.IsUnwatchedStageChange());
+    }
+    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    Settle();
+    EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep());
+    EXPECT_EQ(Top<Core::CommonRewardPopupVc>(), nullptr) << "nothing to present";
+    ui.CloseEventScreen(8001);
+    Settle();
+    Begin();
+    EXPECT_FALSE(Event()->ProgressRules().ProgressHasUnwatchedStep()) << "the cleared step was saved";
+}
+
 TEST_F(PostcardUi, WinScreenAndActionSheetColoursNeedEveryKey) {
     UseBundle({{"UseCustomActionSheet", true}});
     UseThemes({{"um_ev_postcard_winscreen_gradient_top", "#FF0000"},
@@ -353,6 +371,7 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     });
     settingsUi->BaseWidgetTemplate = "postcard_test_card";
     settingsUi->PromoWidgetContentTemplate = "postcard_test_promo";
+    Hear({"click"});
     Begin();
     PostcardFeatureWinScreenWidgets widgets(ui);
     const auto setup = [](std::int32_t mode, Widgets::WidgetProviderMode provider) {
@@ -391,6 +410,7 @@ TEST_F(PostcardUi, ThePromoCardTakesTheSetupOfItsLevelModeAndItsButtonOpensTheSc
     ASSERT_TRUE(data->ButtonData);
 
     data->ButtonData->Click(*data);
+    EXPECT_EQ(Playing("click"), 1) << "the tap's click";
     Settle();
     EXPECT_TRUE(IsOpen<PostcardEventScreenVc>());
     EXPECT_EQ(Sent("lo_widget_action", "action"), Lines{"open"});

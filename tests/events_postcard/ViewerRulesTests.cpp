@@ -142,5 +142,23 @@ TEST(PostcardViewerRulesTable, TheScreenSettingsGiveTheCellsColoursAndRefuseWhat
     }
 }
 
+TEST(PostcardScreenSettings, DecorationsAreReadByIdAndTheFirstOfAnIdWins) {
+    const auto looks = ReadScreenSettings(R"({"Backgrounds": [
+        {"BackgroundId": 1, "TemplateTransform": "stars"}, {"BackgroundId": 2, "TemplateTransform": ""},
+        {"BackgroundId": 1, "TemplateTransform": "hearts"}, {"BackgroundId": 3}, 4,
+        {"BackgroundId": 5, "TemplateTransform": "dots"}]})");
+    ASSERT_TRUE(looks);
+    ASSERT_EQ(looks->Backgrounds.size(), 3u) << "entries without a template name are left out";
+    struct Case {
+        std::uint32_t Id;
+        const char* Template; // "-": no decoration
+    };
+    for (const Case& c : {Case{1, "stars"}, Case{5, "dots"}, Case{2, "-"}, Case{3, "-"}, Case{0, "-"}}) {
+        const std::string* found = PostcardViewerRules::DecorationFor(looks->Backgrounds, c.Id);
+        EXPECT_EQ(found ? *found : std::string("-"), c.Template) << "id " << c.Id;
+    }
+    EXPECT_EQ(PostcardViewerRules::DecorationFor({}, 1), nullptr) << "no list";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -12,6 +12,7 @@
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
@@ -22,11 +23,15 @@
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/PostcardTutorialStep1.h"
 #include "events/postcard/ui/SubControllerUi.h"
+#include "events/postcard/ui/anim/PostcardMultiGraphicButton.h"
+#include "events/postcard/ui/anim/PostcardThemedColorList.h"
 #include "events/postcard/ui/screen/PostcardEventScreenDebug.h"
+#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemeSettings.h"
 #include "ui/elements/UIGradient.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -122,6 +127,180 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostcardBannerGradientTable,
                          [](const testing::TestParamInfo<GradientCase>& param) {
                              return std::string(param.param.Name);
                          });
+
+// The finish and promo popups' middles take the event's colours only with
+// every key they need (a promo also its frame's); otherwise they keep the
+// template's look.
+TEST_F(PostcardDeveloperPanel, APopupContentTakesItsThemeOnlyWithEveryKeyItNeeds) {
+    const Color drawnTop = Color::FromBytes(0xF2, 0x9C, 0xB8),
+                drawnBottom = Color::FromBytes(0xC2, 0x45, 0x6E);
+    const Color drawnFrame = Color::FromBytes(0x8E, 0x2A, 0x4E);
+    const nlohmann::json both = {{"um_ev_postcard_finish_lose_gradient_top", "#FF0000"},
+                                 {"um_ev_postcard_finish_lose_gradient_bottom", "#0000FF"},
+                                 {"um_ev_postcard_promopopup_gradient_top", "#FF0000"},
+                                 {"um_ev_postcard_promopopup_gradient_bottom", "#0000FF"}};
+    const nlohmann::json topOnly = {{"um_ev_postcard_finish_lose_gradient_top", "#FF0000"}};
+    const nlohmann::json frame = {{"um_ev_postcard_promopopup_frame", "#00FF00"}};
+    struct Case {
+        const char* Name;
+        bool Promo;
+        nlohmann::json PartColours;  // part 0's
+        nlohmann::json EventColours; // without a part
+        bool Coloured;
+    };
+    const Case cases[] = {
+        {"a finish content with both keys", false, both, nlohmann::json::object(), true},
+        {"a finish content missing its bottom key", false, topOnly, nlohmann::json::object(), false},
+        {"a promo content with its frame", true, both, frame, true},
+        {"a promo content without its frame", true, both, nlohmann::json::object(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Core::SubControllerThemes themes;
+        themes.Initialize();
+        Core::CommonEventThemesController front{107};
+        front.Initialize(themes);
+        front.AddThemesProvider(8001, 0, BannerTheme(c.PartColours, nlohmann::json::object()));
+        front.AddThemesProvider(8001, BannerTheme(c.EventColours, nlohmann::json::object()));
+        const char* name = c.Promo ? SubControllerUi::PromoContentTemplateName
+                                   : SubControllerUi::FinishLoseContentTemplateName;
+        RegisterPopupContents({});
+        Engine::GameObject* made = Engine::Instantiate(name, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        auto* content = made->GetComponent<Core::CommonPopupContentBase>();
+        auto* gradient = made->GetComponentInChildren<UiElements::UIGradient>();
+        auto* frameImage = made->transform()->Find("Frame")->gameObject()->GetComponent<Engine::Image>();
+        if (auto* finish = dynamic_cast<PostcardFinishContent*>(content)) {
+            finish->_themes = [&front] { return &front; };
+        } else if (auto* promo = dynamic_cast<PostcardPromoContent*>(content)) {
+            promo->_themes = [&front] { return &front; };
+        }
+        content->SetEventId(8001);
+        EXPECT_EQ(content->ShowAndGetHeight(), 156);
+        EXPECT_EQ(gradient->m_color1, c.Coloured ? Red : drawnTop);
+        EXPECT_EQ(gradient->m_color2, c.Coloured ? Blue : drawnBottom);
+        EXPECT_EQ(frameImage->color(), c.Coloured && c.Promo ? Green : drawnFrame);
+        Engine::Object::DestroyImmediate(made);
+    }
+}
+
+// The list colours from the bound event's own theme: no part, no app
+// theme; unbound, or for a colour the event lacks, the graphic stays.
+TEST_F(PostcardDeveloperPanel, AThemedListColoursOnlyFromItsBoundEventsOwnColours) {
+    Core::EventsController framework;
+    framework.Themes().Initialize();
+    framework.Themes().AddThemesProvider(
+        107, 8001, BannerTheme({{"um_ev_postcard_cell", "#FF000080"}}, nlohmann::json::object()));
+    framework.Themes().AddThemesProvider(
+        107, 8001, 0, BannerTheme({{"um_ev_postcard_part_only", "#00FF00"}}, nlohmann::json::object()));
+    const Color drawn{0.5f, 0.5f, 0.5f, 0.25f};
+    struct Case {
+        const char* Name;
+        std::uint32_t EventId;
+        const char* Key;
+        bool UseAlpha;
+        Color Shown;
+    };
+    const Case cases[] = {
+        {"unbound", 0, "um_ev_postcard_cell", true, drawn},
+        {"the event's colour", 8001, "um_ev_postcard_cell", true, Color{1, 0, 0, 128.0f / 255.0f}},
+        {"the event's colour keeping the graphic's alpha", 8001, "um_ev_postcard_cell", false,
+         Color{1, 0, 0, 0.25f}},
+        {"a colour of a part only", 8001, "um_ev_postcard_part_only", true, drawn},
+        {"a colour the event lacks", 8001, "um_ev_postcard_missing", true, drawn},
+        {"another event", 8002, "um_ev_postcard_cell", true, drawn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* object = Engine::GameObject::Create("Cell");
+        auto* image = object->AddComponent<Engine::Image>();
+        image->SetColor(drawn);
+        auto* list = object->AddComponent<PostcardThemedColorList>();
+        auto element = std::make_shared<Localization::ThemedColorData>();
+        element->Graphic = image;
+        element->UseAlpha = c.UseAlpha;
+        element->Key = c.Key;
+        list->Add(element);
+        list->SetEventId(c.EventId);
+        const Color shown = image->color();
+        EXPECT_NEAR(shown.r, c.Shown.r, 1e-3);
+        EXPECT_NEAR(shown.g, c.Shown.g, 1e-3);
+        EXPECT_NEAR(shown.a, c.Shown.a, 1e-3);
+        Engine::Object::DestroyImmediate(object);
+    }
+}
+
+TEST_F(PostcardDeveloperPanel, GraphicsAddedToAButtonWithNoneAreItsListItself) {
+    Engine::GameObject* object = Engine::GameObject::Create("Button");
+    auto* button = object->AddComponent<PostcardMultiGraphicButton>();
+    auto* first = Engine::GameObject::Create("First", object->transform())->AddComponent<Engine::Image>();
+    auto* second = Engine::GameObject::Create("Second", object->transform())->AddComponent<Engine::Image>();
+    PostcardMultiGraphicButton::GraphicList given{Engine::Handle<Engine::Graphic>(first)};
+    const auto* storage = given.data();
+    button->AddGraphics(std::move(given));
+    EXPECT_EQ(button->Graphics().data(), storage) << "the given list, not a copy";
+    button->AddGraphics({});
+    EXPECT_EQ(button->Graphics().size(), 1U) << "nothing added keeps the list";
+    button->AddGraphics({Engine::Handle<Engine::Graphic>(second)});
+    ASSERT_EQ(button->Graphics().size(), 2U);
+    EXPECT_EQ(button->Graphics()[1].Get(), second) << "appended after the first";
+    button->AddInverseGraphics({Engine::Handle<Engine::Graphic>(second)});
+    ASSERT_EQ(button->FlippedAlphaGraphics().size(), 1U) << "the inverse list is its own";
+    EXPECT_EQ(button->FlippedAlphaGraphics()[0].Get(), second);
+    Engine::Object::DestroyImmediate(object);
+}
+
+// The cubic-bezier timing function through (x1, y1) and (x2, y2): its
+// value at time t, found by halving on x.
+float TimingFunction(float x1, float y1, float x2, float y2, float t) {
+    const auto at = [](float a, float b, float s) {
+        return 3 * (1 - s) * (1 - s) * s * a + 3 * (1 - s) * s * s * b + s * s * s;
+    };
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 60; ++i) {
+        const float mid = (lo + hi) / 2;
+        (at(x1, x2, mid) < t ? lo : hi) = mid;
+    }
+    return at(y1, y2, (lo + hi) / 2);
+}
+
+// The fader's cover follows the curve of its ease: a control point on the
+// start makes a flat start (that key unweighted: its handle a third along,
+// level), one on the end a flat end, and the screen's own ease weighs both
+// ends, following its timing function.
+TEST_F(PostcardDeveloperPanel, TheFaderFollowsTheCurveOfItsEase) {
+    struct Case {
+        const char* Name;
+        std::array<float, 4> Ease;
+        std::array<float, 4> Follows; // the timing function the cover follows
+    };
+    const Case cases[] = {
+        {"a flat start", {0, 0, 0.58f, 1}, {1.0f / 3, 0, 0.58f, 1}},
+        {"a flat end", {0.42f, 0, 1, 1}, {0.42f, 0, 2.0f / 3, 1}},
+        {"both ends weighted", {0.25f, 0.1f, 0.25f, 1}, {0.25f, 0.1f, 0.25f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* object = Engine::GameObject::Create("Fader");
+        auto* fader = object->AddComponent<PostcardEventScreenFader>();
+        Engine::GameObject* cover = Engine::GameObject::Create("Cover", object->transform());
+        fader->_fade = cover;
+        fader->_graphic = cover->AddComponent<Engine::Image>();
+        fader->_showFadeDuration = 1;
+        fader->_showFadeEase = c.Ease;
+        bool done = false;
+        fader->LaunchShow([&done] { done = true; });
+        for (int tenth = 1; tenth <= 10; ++tenth) {
+            engine.StepFrames(1, 0.1f);
+            const float t = 0.1f * static_cast<float>(tenth);
+            EXPECT_NEAR(fader->_graphic->color().a,
+                        TimingFunction(c.Follows[0], c.Follows[1], c.Follows[2], c.Follows[3], t), 0.02)
+                << "at " << t;
+        }
+        EXPECT_TRUE(done);
+        Engine::Object::DestroyImmediate(object);
+    }
+}
 
 // Thumbnails held until the test answers; each picture handed back is noted.
 class HeldPictures final : public Core::IEventAwardsService {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -218,6 +219,33 @@ TEST(SnlResourcesValidator, EachMissingResourceAtItsStepAndTheExistenceOrder) {
     }
 }
 
+// A palette colour that does not read is no reason to refuse the event's
+// resources: the badge keeps that colour's default, with one report.
+TEST(SnlResourcesValidator, ABadPaletteColourKeepsItsDefaultWithOneReport) {
+    Fakes::ScopedRecordingAnalytics recorder;
+    FakeBundles bundles;
+    ordered_json data = BundleData();
+    data["PlacePalette"]["_variants"][0]["ColorText"] = "#GG0000FF";
+    AddResources(bundles, data);
+    std::optional<SnakesAndLaddersEventBundleData> valid;
+    bool passed = false;
+    SnakesAndLaddersValidatorResources validator(PackageOf(2), bundles,
+                                                 {"snl_7", 7, "snakes-and-ladders", "1.6.2"},
+                                                 [&](const SnakesAndLaddersEventBundleData& read) {
+                                                     passed = true;
+                                                     valid = read;
+                                                 });
+    const Outcome outcome = Validated(validator, passed, *recorder);
+    EXPECT_TRUE(outcome.Passed);
+    EXPECT_EQ(outcome.Fails, 0);
+    EXPECT_EQ(outcome.Reports,
+              std::vector<std::string>{"Kept the defaults of: PlacePalette._variants[0].ColorText"});
+    ASSERT_TRUE(valid && valid->PlacePalette);
+    const SnakesAndLaddersEventPlacePaletteItem* first = valid->PlacePalette->GetItem(1);
+    ASSERT_NE(first, nullptr) << "the place keeps its own variant";
+    EXPECT_EQ(first->ColorText, Engine::Color{});
+}
+
 // The ten-path check alone failing to open the bundle: the data asset read,
 // the three loads answered, then the one call refused.
 TEST(SnlResourcesValidator, ExistenceCheckThatCannotOpenIsNoBundleData) {
@@ -286,11 +314,24 @@ TEST(SnlEventAssets, ReadFromTheirJsonWithTheirLookups) {
     ASSERT_NE(bundle->PlacePalette->GetItem(2), nullptr);
     EXPECT_FLOAT_EQ(bundle->PlacePalette->GetItem(2)->ColorText.b, 1.0f); // the default
 
+    // A palette colour that does not read keeps its default; the rest of the
+    // bundle and of the palette reads, and the reader says what it kept.
     ordered_json badColour = BundleData();
     badColour["PlacePalette"]["_default"]["ColorText"] = "gold";
-    const auto refused = SnakesAndLaddersEventAssets::ReadBundleData(BytesOf(badColour));
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.Error().message, "PlacePalette.ColorText: expected a colour \"#RRGGBBAA\"");
+    badColour["PlacePalette"]["_default"]["ColorInnerBase"] = "#00FF00FF";
+    badColour["PlacePalette"]["_variants"][0]["ColorOuterShadow"] = 7;
+    const auto kept = SnakesAndLaddersEventAssets::ReadBundleData(BytesOf(badColour));
+    ASSERT_TRUE(kept) << kept.Error().message;
+    ASSERT_TRUE(kept->PlacePalette && kept->PlacePalette->_default);
+    EXPECT_EQ(kept->PlacePalette->_default->ColorText, Engine::Color{});
+    EXPECT_EQ(kept->PlacePalette->_default->ColorInnerBase, (Engine::Color{0, 1, 0, 1}));
+    ASSERT_EQ(kept->PlacePalette->_variants.size(), 1u);
+    EXPECT_EQ(kept->PlacePalette->_variants[0].Place, 1u);
+    EXPECT_FLOAT_EQ(kept->PlacePalette->_variants[0].ColorText.g, 0xD7 / 255.0f);
+    EXPECT_EQ(kept->KeptDefaults, (std::vector<std::string>{"PlacePalette._default.ColorText",
+                                                            "PlacePalette._variants[0].ColorOuterShadow"}));
+    EXPECT_EQ(kept->ScreenSettingsPath, "ScreenSettingsPath.json");
+    EXPECT_TRUE(bundle->KeptDefaults.empty());
 
     const auto pages = SnakesAndLaddersEventAssets::ReadRewardPages(
         BytesOf({{"CommonRewardPages", {{{"RewardType", 2}, {"RewardPage", "coins_page"}}}},

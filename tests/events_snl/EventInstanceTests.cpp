@@ -1,22 +1,44 @@
+#include "base/Subscription.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/ui/Button.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
+#include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "ui/windows/UiSceneSettings.h"
+#include "ui/windows/WindowsManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
 
 using Core::Records::EventPackageType;
 using Flag = SnakesAndLaddersEventFlags;
+using Cells = std::vector<std::uint32_t>;
 constexpr std::uint64_t Bit(Flag flag) {
     return static_cast<std::uint64_t>(flag);
 }
@@ -243,6 +265,361 @@ TEST_F(SnlEventInstance, TheWinScreenAsksForTheScreenOnlyWhileItMayOpen) {
         EXPECT_EQ(ui.IsOpenFromWinScreen(), c.FlagsWritten && c.FromWinScreen);
         EXPECT_EQ(ui.IsOpenWithRoll(), c.FlagsWritten);
     }
+}
+
+// Resources held under their names, else read from the shipped test
+// bundles; every listed asset is present.
+class HeldBundles final : public SnakesAndLaddersBundleSource {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadBytes(const Core::Records::MasterConfigEventPackage&,
+                                                       std::uint32_t, const std::string& name) override {
+        if (const auto found = Assets.find(name); found != Assets.end()) {
+            return found->second;
+        }
+        // The shipped test bundles, whichever package holds the name.
+        for (const char* folder : {"banner", "resources", "texts"}) {
+            std::ifstream file(fs::path(TALLYRUN_TEST_DATA) / "snl/bundles" / folder / (name + ".json"),
+                               std::ios::binary);
+            if (file) {
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+            }
+        }
+        return std::nullopt;
+    }
+    bool TryCheckResourcesExists(const Core::Records::MasterConfigEventPackage&, std::uint32_t,
+                                 std::map<std::string, bool>& resources) override {
+        for (auto& [name, held] : resources) {
+            held = true;
+        }
+        return true;
+    }
+    bool HasViewTemplate(const std::string&) const override { return true; }
+    void UnloadUnusedAssets() override {}
+    std::map<std::string, std::vector<std::uint8_t>> Assets;
+};
+
+// A resources bundle whose every path names a held asset.
+std::vector<std::uint8_t> ResourcesBundle(bool useActionSheet) {
+    std::string text = R"({"PlacePalette": {"_default": {"ColorText": "#FFFFFFFF"}}, "UseActionSheet": )";
+    text += useActionSheet ? "true" : "false";
+    for (const char* path :
+         {"TutorialsPath", "RewardsPath", "ScreenSettingsPath", "WinScreenWidgetContentPath",
+          "WinScreenPromoWidgetScriptablePath", "WinScreenWalletWidgetScriptablePath",
+          "AppIconScriptablePath", "FinishContentWinPath", "FinishContentCompletePath",
+          "FinishContentLosePath", "UiSceneSettingsPath", "ThemesPath", "SoundsPath"}) {
+        text += std::string(R"(, ")") + path + R"(": "held")";
+    }
+    text += "}";
+    return {text.begin(), text.end()};
+}
+
+// Themes that know every colour but the ones named.
+class ThemesWithout final : public Core::CommonEventThemesController {
+public:
+    explicit ThemesWithout(std::vector<std::string_view> missing)
+        : Core::CommonEventThemesController(104), _missing(std::move(missing)) {}
+    using Core::CommonEventThemesController::GetColor;
+    std::optional<Engine::Color> GetColor(std::uint32_t, std::string_view key, bool, bool) const override {
+        if (std::ranges::find(_missing, key) != _missing.end()) {
+            return std::nullopt;
+        }
+        return Engine::Color{0.25f, 0.5f, 0.75f, 1};
+    }
+
+private:
+    std::vector<std::string_view> _missing;
+};
+
+// Every window the sub-controller opens is logged and stands as a bare
+// component of its type, so an open reads as a success.
+class StandInWindows final : public Corvane::Fakes::FakeWindowsManager {
+public:
+    VaneUI::WindowControllerPtr OpenWithArgument(const ::Corvane::Core::TypeKey& type,
+                                                 const std::function<void(VaneUI::IWindowController&)>&,
+                                                 std::shared_ptr<VaneUI::IWindowTransition>, bool) override {
+        Calls.push_back("Open " + type.ShortName());
+        Engine::GameObject* window = Engine::GameObject::Create(type.ShortName(), transform());
+        if (type == ::Corvane::Core::TypeKey::Of<Core::CommonFinishPopupVc>()) {
+            return {window->AddComponent<Core::CommonFinishPopupVc>(), [](auto*) {}};
+        }
+        return {window->AddComponent<SnakesAndLaddersRestartPopupVc>(), [](auto*) {}};
+    }
+};
+
+// Races 7 and 8 made by the type controller, every package of each one
+// validated, so both show their full UI.
+class SnlRaces : public SnlEventInstance {
+protected:
+    void Launch(std::shared_ptr<Core::IEventSounds> sounds = nullptr) {
+        _races = std::make_unique<SnakesAndLaddersController>(SnakesAndLaddersControllerInitializationData{
+            {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_held, std::move(sounds)});
+        Core::EventInitializationData core;
+        core.Rewards = &_rewardsBridge;
+        core.Awards = &_awardsBridge;
+        core.Timers = &Core::EventsTimerBehaviour::Instance();
+        _races->Initialize(core);
+        _races->SetEvents(Core::ConfiguredEvents{Config(7), Config(8)});
+        for (const std::uint32_t id : {7u, 8u}) {
+            const auto config = Config(id);
+            _door.Resources[Testing::FakePackagesDoor::TypeId(config->Packages[3])] = {
+                {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
+                {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
+            SnakesAndLaddersEvent& race = Race(id);
+            race.PackagesController().ValidatorBanner().Validate();
+            race.PackagesController().ValidatorResources().Validate();
+            race.PackagesController().ValidatorLocalization().Validate();
+            race.PackagesController().ValidatorLevels().Validate();
+        }
+    }
+    SnakesAndLaddersEvent& Race(std::uint32_t id) {
+        return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
+    }
+
+    HeldBundles _held;
+    std::unique_ptr<SnakesAndLaddersController> _races;
+};
+
+// The two races over stand-in windows, with assets that only need to exist.
+class SnlTwoRaces : public SnlRaces {
+protected:
+    SnlTwoRaces() {
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(false);
+        _held.Assets["SnakesAndLaddersEventBannerData.asset"] = Text(
+            R"({"BannerPhonePath": "held", "BannerTabletPath": "", "LocalizationsPath": "held", "ThemesPath": "held"})");
+        _held.Assets["SnakesAndLaddersLocalizationFiles_Full.asset"] = {1};
+        _held.Assets["held"] = {1};
+        Launch();
+        _windows = Engine::GameObject::Create("Windows")->AddComponent<StandInWindows>();
+    }
+    ~SnlTwoRaces() override { Engine::Object::DestroyImmediate(_windows->gameObject()); }
+
+    static std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+    StandInWindows* _windows = nullptr;
+};
+
+// The start screen's one popup: a finished race's finish popup goes before
+// another race's restart popup whichever comes first in the list, and the
+// restart popup shows once no finish is waiting.
+TEST_F(SnlTwoRaces, AFinishPopupGoesBeforeAnotherRacesRestartPopupInEitherOrder) {
+    for (const std::uint32_t id : {7u, 8u}) {
+        ASSERT_TRUE(Race(id).IsCanShowFullUi()) << id;
+        ASSERT_EQ(Race(id).MetaData().GeneralState, SnakesAndLaddersGeneralState::Active) << id;
+    }
+    struct Case {
+        std::uint32_t Finished; // 0: none
+        std::uint32_t Restarted;
+        Strings Calls;
+    };
+    const Case cases[] = {
+        {7, 8, {"Open CommonFinishPopupVc"}},
+        {8, 7, {"Open CommonFinishPopupVc"}},
+        {0, 8, {"Open SnakesAndLaddersRestartPopupVc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("finished " + std::to_string(c.Finished) + ", restarted " + std::to_string(c.Restarted));
+        for (const std::uint32_t id : {7u, 8u}) {
+            auto& meta = Race(id).MetaData();
+            meta.GeneralState = id == c.Finished ? SnakesAndLaddersGeneralState::Finished
+                                                 : SnakesAndLaddersGeneralState::Active;
+            meta.Flags &=
+                ~(Bit(Flag::FinishPopupShown) | Bit(Flag::RestartPopupShown) | Bit(Flag::IsRestarted));
+            if (id == c.Restarted) {
+                meta.Flags |= Bit(Flag::IsRestarted);
+            }
+        }
+        _windows->Calls.clear();
+        SubControllerUi ui(*_races, &_races->Themes(), [this] { return _windows; });
+        EXPECT_TRUE(ui.TryShowPopup({}));
+        EXPECT_EQ(_windows->Calls, c.Calls);
+    }
+}
+
+// The continue-or-restart sheet's colours come from the race's themes once
+// its resources ask for the sheet; a theme without one of them gives no
+// sheet colours and one report naming what is missing.
+TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
+    namespace Keys = Constants::Themes::KeysActionSheet;
+    struct Case {
+        const char* Name;
+        bool UseActionSheet;
+        std::vector<std::string_view> Missing;
+        bool Colours;
+        std::vector<std::string> Reports;
+    };
+    const Case cases[] = {
+        {"not asked for", false, {Keys::Separator}, false, {}},
+        {"every colour", true, {}, true, {}},
+        {"only the separator missing",
+         true,
+         {Keys::Separator},
+         false,
+         {"action sheet. has no values for: separator"}},
+        {"two missing, in the sheet's order",
+         true,
+         {Keys::Separator, Keys::TextDefault},
+         false,
+         {"action sheet. has no values for: text_default,separator"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = ResourcesBundle(c.UseActionSheet);
+        Race(7).PackagesController().ValidatorResources().Validate();
+        ASSERT_TRUE(Race(7).Bundle()) << "the resources validated";
+        Fakes::ScopedRecordingAnalytics recorder;
+        const ThemesWithout themes(c.Missing);
+        SubControllerUi ui(*_races, &themes, [] { return nullptr; });
+        const auto sheet = ui.GetActionSheetData(7);
+        EXPECT_EQ(sheet != nullptr, c.Colours);
+        if (sheet) {
+            EXPECT_FLOAT_EQ(sheet->Separator.b, 0.75f);
+            EXPECT_FLOAT_EQ(sheet->TextDefault.g, 0.5f);
+        }
+        std::vector<std::string> reports;
+        for (const auto& report : recorder->EventsNamed("game_handled_exception")) {
+            reports.push_back(report.Param("message").value_or(""));
+            EXPECT_EQ(report.Param("source"), "packages");
+            EXPECT_EQ(report.Param("object"), "ev_7_resources_72");
+        }
+        EXPECT_EQ(reports, c.Reports);
+    }
+}
+
+// Race 7's screen on the game's windows, its assets read from the shipped
+// test bundles, its tutorial seen before, its sounds recorded.
+class SnlRaceScreen : public SnlRaces {
+protected:
+    SnlRaceScreen() {
+        Launch(_sounds);
+        RegisterEventScreen();
+        auto scene = std::make_shared<VaneUI::UiSceneSettings>();
+        scene->Phone().AddViewController(
+            Engine::TemplateReference::ByName(SnakesAndLaddersEventScreenVc::TemplateName));
+        _canvas = Engine::GameObject::Create("WindowsCanvas");
+        _canvas->rectTransform()->SetSizeDelta({375, 667});
+        _canvas->AddComponent<Engine::Canvas>();
+        _manager = _canvas->AddComponent<VaneUI::WindowsManager>();
+        _manager->Initialize(scene, nullptr);
+        _scene = scene;
+        _ui = std::make_unique<SubControllerUi>(*_races, &_races->Themes(), [this] { return _manager; });
+        _races->CommonData().Common().Flags |=
+            static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+    }
+    ~SnlRaceScreen() override { Engine::Object::DestroyImmediate(_canvas); }
+
+    SnakesAndLaddersEventScreenVc* Open() {
+        EXPECT_TRUE(_ui->OpenEventScreen(7, "g_event_banner_active"));
+        Frames(40);
+        return dynamic_cast<SnakesAndLaddersEventScreenVc*>(_manager->GetTop().get());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Run(0.05);
+        }
+    }
+
+    std::shared_ptr<RecordingSounds> _sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<VaneUI::UiSceneSettings> _scene;
+    Engine::GameObject* _canvas = nullptr;
+    VaneUI::WindowsManager* _manager = nullptr;
+    std::unique_ptr<SubControllerUi> _ui;
+};
+
+// A roll plays the click and the die at once and a step per cell walked;
+// landing on a reward plays the reward sound once, landing on the last
+// cell the finish sound once, and a plain cell neither.
+TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
+    struct Case {
+        const char* Name;
+        std::uint32_t From;
+        bool Rewards;        // on each of the six cells ahead
+        std::string Landing; // "": none
+    };
+    const Case cases[] = {
+        {"onto a reward", 5, true, "events_snl_reward_7"},
+        {"onto a plain cell", 5, false, ""},
+        {"onto the last cell", 99, false, "events_snl_finish_7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+        data.Progress->Dices = 5;
+        data.Progress->CellPosition = c.From;
+        data.Board->AvailableRewards.clear();
+        for (std::uint32_t cell = c.From + 1; c.Rewards && cell <= c.From + 6; ++cell) {
+            data.Board->AvailableRewards.push_back({static_cast<std::uint16_t>(cell), 2, 5});
+        }
+        // Before the screen opens: it draws the pieces where they stand.
+        SnakesAndLaddersEventScreenVc* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        _sounds->Played.clear();
+        screen->_rollButton->onClick().Invoke();
+        ASSERT_EQ(_sounds->Played, (Strings{"", "events_snl_dice_7"})) << "the click, then the die";
+        Frames(100);
+        const auto walked = data.Progress->CellPosition - c.From;
+        ASSERT_GE(walked, 1u);
+        const auto landing = std::ranges::find_if(_sounds->Played, [](const std::string& id) {
+            return !id.empty() && id != "events_snl_dice_7" && id != "events_snl_step_7";
+        });
+        EXPECT_EQ(landing == _sounds->Played.end() ? "" : *landing, c.Landing);
+        EXPECT_EQ(std::ranges::count_if(_sounds->Played,
+                                        [](const std::string& id) {
+                                            return id == "events_snl_reward_7" || id == "events_snl_finish_7";
+                                        }),
+                  c.Landing.empty() ? 0 : 1);
+        if (landing != _sounds->Played.end()) {
+            EXPECT_GE(std::count(_sounds->Played.begin(), landing, "events_snl_step_7"),
+                      static_cast<std::ptrdiff_t>(walked) - 1)
+                << "the landing sound comes as the walk ends";
+        }
+        _manager->CloseAll();
+        Frames(10);
+    }
+}
+
+// Three of an opponent's throws come due together while the screen shows:
+// the cells of the first two are picked up at once and the piece makes
+// one move, the last throw's.
+TEST_F(SnlRaceScreen, ThreeCaughtUpThrowsGiveTwoPickupsAndOneMove) {
+    auto& data = const_cast<SnakesAndLaddersEventData&>(*Race(7).EventData());
+    ASSERT_GE(data.Enemies.size(), 2u);
+    auto& enemy = data.Enemies[0];
+    ASSERT_GE(enemy.Throws.size(), 4u);
+    const std::uint32_t due = enemy.Throws[0].Date;
+    enemy.CellPosition = 5;
+    enemy.Throws.resize(3); // its timer is armed for the first date
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        enemy.Throws[i] = {due, 1, 6 + i, 6 + i};
+    }
+    for (std::size_t other = 1; other < data.Enemies.size(); ++other) {
+        data.Enemies[other].Throws.clear(); // their timers find nothing to throw
+    }
+    data.Board->AvailableRewards = {{6, 2, 5}, {7, 2, 5}, {9, 2, 5}};
+    std::vector<Cells> moves;
+    const Base::Subscription moved = Race(7).Progress()->Enemies().EnemyPositionChanged.Subscribe(
+        [&moves](std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t final, const Cells& visited) {
+            moves.push_back(visited);
+            moves.back().push_back(final);
+        });
+    Race(7).States().OnBannerShown(); // the opponents start with the banner
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto gift = [screen](std::uint32_t cell) {
+        return screen->_board->Find("holder-cell-" + std::to_string(cell - 1)) != nullptr;
+    };
+    ASSERT_TRUE(gift(6) && gift(7) && gift(9));
+    ASSERT_TRUE(Race(7).Progress()->Enemies().HasPendingTimer());
+    ASSERT_LT(Now(), due);
+    // Away while they came due: the game checks its timers as it comes back.
+    _host.SetFocus(false);
+    Run(due - Now());
+    _host.SetFocus(true);
+    Frames(60);
+    EXPECT_EQ(moves, (std::vector<Cells>{{6, 7, 8}})) << "one move to 8, over 6 and 7";
+    EXPECT_FALSE(gift(6));
+    EXPECT_FALSE(gift(7));
+    EXPECT_TRUE(gift(9)) << "no other gift is taken";
+    EXPECT_EQ(enemy.CellPosition, 8u);
 }
 
 } // namespace

@@ -104,14 +104,6 @@ TEST_F(SnlRewarded, ARequestWhoseEventHasGoneGrantsNothing) {
     EXPECT_EQ(_ads.Callbacks.size(), 1u);
 }
 
-class RecordingSounds final : public Core::IEventSounds {
-public:
-    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
-    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
-    void PlaySound(const std::string& id) override { Played.push_back(id); }
-    std::vector<std::string> Played;
-};
-
 TEST(SnlSounds, EachSoundCarriesTheEventsMarker) {
     const auto sounds = std::make_shared<RecordingSounds>();
     SubControllerSounds controller(sounds);

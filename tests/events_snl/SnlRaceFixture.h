@@ -5,6 +5,7 @@
 #include "core/runtime/LocalTimeZone.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The clock starts at 2024-03-01 09:00 local time, zone +01:00, and the
@@ -48,6 +50,15 @@ inline SnakesAndLaddersEventBalanceEnemiesData RaceEnemies() {
     enemies.PatternsSession = {{1, {{8, 10}, {20, 24}}}};
     return enemies;
 }
+
+// The sounds the module asks for, in order.
+class RecordingSounds final : public Core::IEventSounds {
+public:
+    void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings>) override {}
+    void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {}
+    void PlaySound(const std::string& id) override { Played.push_back(id); }
+    std::vector<std::string> Played;
+};
 
 class RecordingRewards final : public Core::IEventsAdapterRewards {
 public:

@@ -6,8 +6,10 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskSurface.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -111,6 +113,39 @@ TEST(WaterSortLiquidMesh, TheTopEllipseIsHiddenWithoutLiquidAndFollowsTheRoundBo
     }
 }
 
+// One ellipse on each boundary between two layers, none on the top line
+// (the top ellipse's), upright or tilted: on the line's middle and as wide
+// as the line, which a tilt lengthens.
+TEST(WaterSortLiquidMesh, EachBoundaryBetweenLayersHasAnEllipseOnItsLinesMiddleAsWideAsTheLine) {
+    struct Case {
+        const char* Name;
+        std::vector<float> Levels;
+        float Tilt;
+        std::size_t Count;
+    };
+    for (const Case& c : {Case{"no liquid", {}, 0, 0}, Case{"one layer", {0.25f}, 0, 0},
+                          Case{"three upright", {0.25f, 0.5f, 0.75f}, 0, 2},
+                          Case{"three tilted", {0.25f, 0.5f, 0.75f}, 20, 2}}) {
+        SCOPED_TRACE(c.Name);
+        const auto mesh = Build(c.Levels, W, H, c.Tilt);
+        const auto boundaries = InternalSurfaces(mesh.Lines);
+        ASSERT_EQ(boundaries.size(), c.Count);
+        for (std::size_t i = 0; i < boundaries.size(); ++i) {
+            const WaterSortLiquidLine& line = mesh.Lines[i];
+            ExpectPoint(boundaries[i].Position,
+                        {(line.Pos01.x + line.Pos11.x) / 2, (line.Pos01.y + line.Pos11.y) / 2}, "middle");
+            EXPECT_NEAR(boundaries[i].Width,
+                        std::hypot(line.Pos11.x - line.Pos01.x, line.Pos11.y - line.Pos01.y), 1e-4);
+            if (c.Tilt == 0) {
+                EXPECT_NEAR(boundaries[i].Width, W, 1e-4);
+                EXPECT_NEAR(boundaries[i].Position.y, H * c.Levels[i], 1e-4);
+            } else {
+                EXPECT_GT(boundaries[i].Width, W) << "a tilted line is longer than the flask is wide";
+            }
+        }
+    }
+}
+
 // A 40 x 100 liquid rectangle (pivot in the middle) inside a flask that the
 // test turns, its graphic's mesh as the engine would ask for it.
 class FlaskMeshEffectTest : public ::testing::Test {
@@ -211,6 +246,97 @@ TEST_F(FlaskMeshEffectTest, ATurnedFlasksLiquidIsCutToItsRectangleWithoutAMask) 
         }
         EXPECT_EQ(vh.indices().size() % 3, 0u);
     }
+}
+
+// A fill into a flask whose earlier fill still runs lasts as long as the
+// longer of the earlier one's time left and its own (a layer each 0.3 s);
+// a fill's time runs only once its rise has begun.
+TEST_F(FlaskMeshEffectTest, ASecondFillAnswersTheLongerOfTheTimeLeftAndItsOwn) {
+    struct Case {
+        const char* Name;
+        std::uint32_t First;
+        float Delay;
+        float Elapsed;
+        std::uint32_t Second;
+        float Lasts;
+    };
+    constexpr float Frame = 0.02f;
+    for (const Case& c : {Case{"the first has longer to go", 3, 0, 0.3f, 1, 0.6f},
+                          Case{"the second is longer", 1, 0, 0.2f, 2, 0.6f},
+                          Case{"the first still waits for its rise", 2, 0.2f, 0.1f, 1, 0.6f}}) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_NEAR(effect->AddColorAnimated(c.Delay, c.First), 0.3f * static_cast<float>(c.First), 1e-5);
+        harness.Step(static_cast<int>(c.Elapsed / Frame + 0.5f), Frame);
+        EXPECT_NEAR(effect->AddColorAnimated(0, c.Second), c.Lasts, 1e-3);
+        EXPECT_EQ(effect->AddColorAnimationCount(), 2);
+        effect->EndColorAnimation();
+        EXPECT_EQ(effect->AddColorAnimationCount(), 1) << "the other still runs";
+        effect->EndColorAnimation();
+        EXPECT_EQ(effect->AddColorAnimationCount(), 0);
+        EXPECT_EQ(effect->AddColorAnimationDuration(), 0) << "nothing left to run";
+    }
+}
+
+// After the two layers' quads and the top ellipse, the boundary between
+// them: the lower half of an ellipse in the upper layer's colour, from the
+// line between them down into the layer below.
+TEST_F(FlaskMeshEffectTest, TheBoundaryBetweenTwoLayersBulgesInTheUpperOnesColourIntoTheLowerOne) {
+    effect->UpdateData({red, blue});
+    const auto vh = Mesh();
+    const std::size_t top = 16;
+    const std::size_t half = 9;
+    ASSERT_EQ(vh.vertices().size(), 8 + top + half) << "two quads, the top ellipse and one boundary";
+    const float line = -H / 2 + H * WaterSortFlaskMeshEffect::MaxLayerSpace / 4;
+    float lowest = line;
+    for (std::size_t i = 8 + top; i < vh.vertices().size(); ++i) {
+        EXPECT_EQ(vh.vertices()[i].color, blue);
+        EXPECT_LE(vh.vertices()[i].position.y, line + 1e-4) << "below the first layer's top";
+        lowest = std::min(lowest, vh.vertices()[i].position.y);
+    }
+    EXPECT_NEAR(lowest, line - W / 2 * WaterSortFlaskMeshEffect::SurfaceAspect, 1e-3)
+        << "half its height deep";
+}
+
+// Liquid flowing in sets the surfaces waving: the start phase, then the idle
+// one while the fill runs, the end phase after the idle period that follows
+// its last frame, then still, the mesh rippled meanwhile and level again after. A turn of the
+// device stills them at once.
+TEST_F(FlaskMeshEffectTest, AFillWavesTheSurfacesWhileItRunsAndATurnStillsThemAtOnce) {
+    constexpr float Frame = 0.02f;
+    const auto steps = [](float seconds) { return static_cast<int>(seconds / Frame + 0.5f); };
+    effect->UpdateData({red, blue});
+    const auto still = Mesh().vertices();
+    WaterSortFlaskSurface* surface = effect->Surface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_FALSE(surface->IsWaving());
+    effect->AddColorAnimated(0, 2);
+    harness.Step(steps(0.3f), Frame);
+    EXPECT_TRUE(surface->IsWaving());
+    EXPECT_GT(surface->WaveHeight(), 0.5f) << "past its start, idling";
+    const auto waving = Mesh().vertices();
+    ASSERT_EQ(waving.size(), still.size());
+    float moved = 0;
+    for (std::size_t i = 8; i < still.size(); ++i) {
+        moved = std::max(moved, std::abs(waving[i].position.y - still[i].position.y));
+    }
+    EXPECT_GT(moved, 0.1f) << "the ellipses ripple";
+    // The fill's 0.6 s, at most two idle periods of 0.3 s after its last
+    // request, and the end's 0.2 s.
+    harness.Step(steps(0.3f + 0.6f + 0.2f + 0.1f), Frame);
+    EXPECT_FALSE(surface->IsWaving());
+    EXPECT_EQ(surface->WaveHeight(), 0);
+    const auto settled = Mesh().vertices();
+    for (std::size_t i = 0; i < still.size(); ++i) {
+        EXPECT_NEAR(settled[i].position.y, still[i].position.y, 1e-4) << i;
+    }
+    effect->EndColorAnimation();
+
+    effect->AddColorAnimated(0, 3);
+    harness.Step(steps(0.2f), Frame);
+    ASSERT_TRUE(surface->IsWaving());
+    effect->OnOrientationChanged();
+    EXPECT_FALSE(surface->IsWaving());
+    EXPECT_EQ(surface->WaveHeight(), 0) << "still at once";
 }
 
 } // namespace

@@ -207,6 +207,15 @@ inline const Localization::Testing::Items EventTexts = {
     {"um_sort_finish_time_desc", "The event is over"},
     {"um_sort_more_moves_title", "Out of moves"},
     {"um_sort_page_1", "Pour"},
+    {"um_sort_stage", "Stage"},
+    {"um_sort_progress_mask", "{0} of {1}"},
+};
+
+// The Arabic texts of event 7, for the tests that switch the language.
+inline const Localization::Testing::Items ArabicEventTexts = {
+    {"um_sort_title", "فرز الماء"},
+    {"um_sort_stage", "المرحلة"},
+    {"um_sort_progress_mask", "{0}/{1}"},
 };
 
 // The module initialized by a framework whose windows record what opens,
@@ -215,8 +224,11 @@ class WaterSortUi : public ModuleFiles {
 protected:
     WaterSortUi() {
         auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
-                "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf(
+                {Localization::Testing::JsonFile("en", {{"general", "app"}}, true, false,
+                                                 {Localization::Testing::Lang("en")}),
+                 Localization::Testing::JsonFile("ar", {{"general", "app"}}, false, true,
+                                                 {Localization::Testing::Lang("ar")})}),
             nullptr, nullptr, nullptr);
         provider->Initialize();
         app = std::make_shared<Localization::LocalizationControllerBase>(provider);
@@ -225,8 +237,11 @@ protected:
         texts.Initialize(app);
         texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(
             111, 7,
-            Localization::Testing::FilesOf({Localization::Testing::JsonFile(
-                "en", EventTexts, true, false, {Localization::Testing::Lang("en")})}),
+            Localization::Testing::FilesOf(
+                {Localization::Testing::JsonFile("en", EventTexts, true, false,
+                                                 {Localization::Testing::Lang("en")}),
+                 Localization::Testing::JsonFile("ar", ArabicEventTexts, false, true,
+                                                 {Localization::Testing::Lang("ar")})}),
             {}, 1, true));
         auto settingsUi = std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
         settingsUi->_isOverrideSorting = true;

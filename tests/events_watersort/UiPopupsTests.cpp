@@ -20,6 +20,7 @@
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupScaler.h"
 #include "fakes/FakeWindowsManager.h"
+#include "l10n/ArabicSupport.h"
 
 #include <any>
 #include <gtest/gtest.h>
@@ -417,6 +418,32 @@ TEST_F(WaterSortPopups, ThePreWinOpenerNeedsTheFullUiAndOpensWithItsOwnPlacement
     EXPECT_FALSE(ui->TryOpenEventScreenFromPreWin(Ev(), {})) << "the event has no level to show";
     EXPECT_EQ(windows.Log, (Lines{"alert 2 ge_screen ws_7 segment 3 sorting 1/40 back"}));
     EXPECT_FALSE(ui->IsOpenFromWinScreen());
+}
+
+// The garden's labels are filled first and then shaped as a whole: in
+// Arabic the numbers stand where a right-to-left reader looks for them, not
+// behind a word shaped alone; a mask that cannot be filled, or none, gives
+// the plain form.
+TEST_F(WaterSortPopups, TheGardensLabelsAreFilledThenShapedAsAWhole) {
+    EXPECT_EQ(ui->GetStageProgressBarText(7, 2, 5), "Stage 2 of 5");
+    EXPECT_EQ(ui->GetWaterCanProgressBarText(7, 3, 4), "3 of 4");
+    EXPECT_EQ(ui->GetStageProgressBarText(8, 2, 5), "2/5") << "an event without its texts";
+    auto& texts = framework.Localization();
+    texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(
+        111, 8,
+        Localization::Testing::FilesOf(
+            {Localization::Testing::JsonFile("en", {{"um_sort_progress_mask", "{0} of {5}"}}, true, false,
+                                             {Localization::Testing::Lang("en")})}),
+        {}, 1, true));
+    EXPECT_EQ(ui->GetWaterCanProgressBarText(8, 3, 4), "3/4") << "a mask naming a missing number";
+
+    app->SetLanguage("ar");
+    ASSERT_TRUE(app->IsArabic());
+    const std::string stage = ui->GetStageProgressBarText(7, 2, 5);
+    EXPECT_EQ(stage, Localization::ArabicSupport::Fix("المرحلة 2/5", false, false));
+    EXPECT_NE(stage, Localization::ArabicSupport::Fix("المرحلة", false, false) + " 2/5")
+        << "the word is not shaped alone, the numbers after it";
+    EXPECT_EQ(ui->GetWaterCanProgressBarText(7, 3, 4), "3/4");
 }
 
 TEST(WaterSortGetMoreMovesScaler, TheFrameFollowsTheParentTitleAndText) {

@@ -4,8 +4,8 @@
 #include "TournamentsBackendFixture.h"
 #include "awards/AwardsManagerData.h"
 #include "awards/ClaimAwardModel.h"
+#include "fakes/FakePlayerAvatars.h"
 #include "tournaments/backend/TimeStampController.h"
-#include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/ITournamentsAvatarSubscriber.h"
@@ -46,7 +46,9 @@ protected:
     std::vector<Awards::DataModels::AwardEvent> _records;
     TournamentsAwardsController _awards{
         {[this](const Awards::ClaimAwardModel& claim) { _claims.push_back(claim.AwardId()); },
-         [this](std::uint32_t id) { _thumbnails.push_back(id); }}};
+         [this](std::uint32_t id) { _thumbnails.push_back(id); },
+         {},
+         {}}};
 };
 
 TEST_F(RewardsTest, EachTrophyWithAMedalAndAnAwardIsClaimedAndAnnounced) {
@@ -95,44 +97,6 @@ TEST_F(RewardsTest, TrophyThumbnailsLoadOnlyForAVisibleCurrentTournament) {
     EXPECT_EQ(_thumbnails, (std::vector<std::uint32_t>{21, 22}));
 }
 
-// The game's avatars: loads end when the test says; releases are counted.
-class HeldAvatars final : public IPlayerAvatarController {
-public:
-    bool AreAvatarsEnabled() const override { return Enabled; }
-    bool AreSpecialAvatarsEnabled() const override { return true; }
-    Corvane::Avatars::AvatarSpritePtr DefaultAvatarSprite() const override { return nullptr; }
-    void LoadAvatar(std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
-        Loads.push_back(std::move(callback));
-    }
-    void LoadAvatar(const std::string&, bool, std::uint32_t,
-                    Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
-        Loads.push_back(std::move(callback));
-    }
-    std::int32_t GetUserStage(const std::string&, bool) const override { return 0; }
-    void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr& sprite) override {
-        Released.push_back(sprite);
-    }
-    void CacheAvatars(const std::vector<std::uint32_t>& ids) override { Cached.push_back(ids); }
-    void ClaimAvatar(std::uint32_t id, const std::string& source) override {
-        Claimed.emplace_back(id, source);
-    }
-    void SetAvatar(std::uint32_t) override {}
-
-    // Ends the oldest load with a new picture.
-    Corvane::Avatars::AvatarSpritePtr EndLoad() {
-        auto sprite = std::make_shared<Corvane::Avatars::AvatarSprite>();
-        auto done = Loads.front();
-        Loads.erase(Loads.begin());
-        done(true, sprite);
-        return sprite;
-    }
-    bool Enabled = true;
-    std::vector<Corvane::Avatars::AvatarsSpriteRequestCallback> Loads;
-    std::vector<Corvane::Avatars::AvatarSpritePtr> Released;
-    std::vector<std::vector<std::uint32_t>> Cached;
-    std::vector<std::pair<std::uint32_t, std::string>> Claimed;
-};
-
 struct View final : ITournamentsAvatarSubscriber {
     bool WasDestroyed() const override { return Destroyed; }
     bool Destroyed = false;
@@ -144,7 +108,7 @@ protected:
     TournamentsAvatarController::OnSprite Into(View& view) {
         return [&view](const Corvane::Avatars::AvatarSpritePtr& sprite) { view.Shown = sprite; };
     }
-    HeldAvatars _game;
+    FakePlayerAvatars _game;
     const Events::TournamentEvent* _current = nullptr;
     TournamentsAvatarController _avatars{&_game, [this] { return _current; }};
 };
@@ -187,14 +151,18 @@ TEST_F(AvatarPicturesTest, ThePlayersOwnPictureIsGivenBackOnceItsRowLetsGo) {
     EXPECT_EQ(_game.Released.size(), 2u) << "each picture back once";
 }
 
-TEST_F(AvatarPicturesTest, ADestroyedViewGetsNothingAndAvatarsOffAnswerNothing) {
+TEST_F(AvatarPicturesTest, ADestroyedViewGetsNothingItsLatePictureIsGivenBackAndAvatarsOffAnswerNothing) {
     View gone;
     bool failed = false;
     _avatars.LoadAvatar(5, Into(gone), &gone, [&failed] { failed = true; });
     gone.Destroyed = true;
-    _game.EndLoad();
+    const auto late = _game.EndLoad();
     EXPECT_EQ(gone.Shown, nullptr);
     EXPECT_FALSE(failed);
+    _avatars.LoadAvatar("a", false, 6, &gone, Into(gone));
+    const auto lateRow = _game.EndLoad();
+    EXPECT_EQ(_game.Released, (std::vector<Corvane::Avatars::AvatarSpritePtr>{late, lateRow}))
+        << "a picture nobody shows is given back at once";
     _game.Enabled = false;
     _avatars.LoadAvatar(5, Into(gone), &gone, [&failed] { failed = true; });
     EXPECT_TRUE(failed);

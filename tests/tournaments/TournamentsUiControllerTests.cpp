@@ -4,9 +4,9 @@
 // loading screen's wait for the session's reply.
 
 #include "TournamentsBackendFixture.h"
+#include "fakes/FakePlayerAvatars.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/TournamentsBundleData.h"
-#include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
@@ -76,6 +76,12 @@ public:
     void OpenTutorialPopUp(const TournamentWithStepsSettings& s) override {
         Calls.push_back("tutorial of " + std::to_string(s.Pages.size()));
     }
+    void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& s) override {
+        Calls.push_back("promotion of " + std::to_string(s.AvatarInfo.Id) + " on " + s.Placement + " key " +
+                        s.CustomDescriptionKey + " sorting " + std::to_string(s.SortingOrder) +
+                        (s.OverrideSorting ? " over" : ""));
+        Close = s.OnCloseClicked;
+    }
     void OpenMessagePopUp(const TournamentsMessagePopUp& popup) override {
         Calls.push_back("message " + popup.ScreenId);
         Message = popup;
@@ -125,22 +131,6 @@ public:
     int Requests = 0;
     int Cancels = 0;
     int Clicks = 0;
-};
-
-class Avatars final : public IPlayerAvatarController {
-public:
-    bool AreAvatarsEnabled() const override { return Enabled; }
-    bool AreSpecialAvatarsEnabled() const override { return true; }
-    Corvane::Avatars::AvatarSpritePtr DefaultAvatarSprite() const override { return nullptr; }
-    void LoadAvatar(std::uint32_t, Corvane::Avatars::AvatarsSpriteRequestCallback) override {}
-    void LoadAvatar(const std::string&, bool, std::uint32_t,
-                    Corvane::Avatars::AvatarsSpriteRequestCallback) override {}
-    std::int32_t GetUserStage(const std::string&, bool) const override { return 0; }
-    void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr&) override {}
-    void CacheAvatars(const std::vector<std::uint32_t>&) override {}
-    void ClaimAvatar(std::uint32_t, const std::string&) override {}
-    void SetAvatar(std::uint32_t) override {}
-    bool Enabled = true;
 };
 
 class TournamentsUiControllerTest : public BackendTest {
@@ -210,7 +200,7 @@ protected:
     RecordingWindows _windows;
     RecordingFinish _finish;
     Adapter _adapter;
-    Avatars _avatars;
+    FakePlayerAvatars _avatars;
     TournamentsAvatarController _avatarController{&_avatars, [this] { return _tournament.get(); }};
     TournamentsBundleData _bundle;
     bool _bundleLoaded = true;
@@ -530,6 +520,33 @@ TEST_F(TournamentsUiControllerTest, TheBannerAndTutorialFlagsAreSavedOnceForEver
     Tournament();
     _ui->OnBannerShown();
     EXPECT_EQ(raised, 1) << "the banner flag holds for every tournament";
+}
+
+TEST_F(TournamentsUiControllerTest, ThePromotionPopupShowsOncePerBoardKindForEveryTournament) {
+    auto services = Services();
+    services.PromotionCustomKey = "promo_key";
+    services.PopUpSortingOrder = 30;
+    _ui = std::make_unique<TournamentsUiController>(std::move(services));
+    EXPECT_FALSE(_ui->CanShowPromotionPopup(LeaderboardType::total_score)) << "no tournament";
+    Tournament();
+    Events::TournamentsAvatarInfo prize;
+    prize.Id = 42;
+    int closed = 0;
+    for (const LeaderboardType kind : {LeaderboardType::total_score, LeaderboardType::max_score}) {
+        EXPECT_TRUE(_ui->CanShowPromotionPopup(kind));
+        _ui->ShowPromotionPopup(kind, prize, [&closed] { ++closed; });
+        EXPECT_FALSE(_ui->CanShowPromotionPopup(kind)) << "marked before it opens";
+    }
+    EXPECT_EQ(Calls(), (Log{"promotion of 42 on total_score key promo_key sorting 30 over",
+                            "promotion of 42 on max_score key promo_key sorting 30 over"}));
+    _windows.Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(_ui->CanShowPromotionPopup(LeaderboardType::None));
+    _ui->ShowPromotionPopup(LeaderboardType::None, prize, {});
+    EXPECT_EQ(Calls(), Log{}) << "a board of no kind offers nothing";
+    Tournament();
+    EXPECT_FALSE(_ui->CanShowPromotionPopup(LeaderboardType::max_score))
+        << "the same tournament after a restart keeps it shown";
 }
 
 TEST_F(TournamentsUiControllerTest, ALinkOpensTheCurrentTournamentsScreenAndSaysWhetherItDid) {

@@ -32,6 +32,7 @@ const std::string Calibration = "WindowsCanvas/TournamentsCalibrationScreen(Clon
 const std::string Tutorial = "WindowsCanvas/TournamentsTutorialPopUp(Clone)/";
 const std::string Boards = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
 const std::string Medals = "WindowsCanvas/TournamentsFinishedWithMedals(Clone)/Card/";
+const std::string Promotion = "WindowsCanvas/TournamentsAvatarsPromotionPopUp(Clone)/Card/";
 
 std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
@@ -196,6 +197,65 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
                                                    "tallyrun_tournaments_result_card.png", 8, 20);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8,
                                              60);
+}
+
+// A board whose top places win an avatar tells of it once, after the
+// tutorial, with the player's avatars switched on: its button closes it,
+// and so does the back key in a tournament seeded anew.
+TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsButtonOrTheBackKeyClosesIt) {
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Tree("promotion.json") + Shot("promotion.png") +
+        Press(Promotion + "OkButton") + Tree("closed.json") + Press(Boards + "BackButton") +
+        Press(Banner, 40) + Tree("again.json"));
+    EXPECT_NE(Text("promotion.json", Promotion + "Description").find("top 3"), std::string::npos)
+        << Text("promotion.json", Promotion + "Description");
+    EXPECT_EQ(Find(Read("closed.json"), Promotion + "OkButton"), nullptr);
+    EXPECT_NE(Find(Read("closed.json"), Boards + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("again.json"), Promotion + "OkButton"), nullptr) << "once per board kind";
+    EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("promotion.png"),
+                                             "tallyrun_tournaments_promotion_phone.png", 8, 60);
+
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+    Run("step 120\n" + Press(Banner, 60) + Tree("seeded.json") + "key back\nstep 30\n" + Tree("back.json"));
+    EXPECT_NE(Find(Read("seeded.json"), Promotion + "OkButton"), nullptr) << "the tutorial was seen already";
+    EXPECT_EQ(Find(Read("back.json"), Promotion + "OkButton"), nullptr);
+    EXPECT_NE(Find(Read("back.json"), Boards + "PlayButton"), nullptr)
+        << "the back key closes only the popup";
+    std::vector<std::string> promoted;
+    for (const auto& e : Events(Log(), "tournaments_screen")) {
+        const nlohmann::json params = e.value("params", nlohmann::json::object());
+        if (params.value("screen", "") == "tr_avatar_prom") {
+            promoted.push_back(params.value("placement", ""));
+        }
+    }
+    EXPECT_EQ(promoted, (std::vector<std::string>{"total_score", "total_score"}))
+        << "once in each tournament";
+
+    // The popup on a tablet standing and lying and in Arabic, each in a
+    // tournament seeded anew.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_promotion_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_promotion_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_promotion_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "2"});
+        const std::string script = "step 120\n" + Press(Banner, 60) + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        EXPECT_NE(Find(Read("look.json"), Promotion + "OkButton"), nullptr);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
+    }
 }
 
 // In calibration, the result card's face says what is left of it; offline
@@ -368,6 +428,32 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
     EXPECT_EQ(Actions("tr_event_reward"),
               (std::vector<std::string>{"continue tr_event_reward1", "back tr_event_reward2",
                                         "continue tr_event_reward1", "collect tr_event_reward"}));
+
+    // The popup on a tablet standing and lying and in Arabic, each over a
+    // tournament seeded anew that ends the same way.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_medals_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_medals_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_medals_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "2m", "--calibration", "0"});
+        server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true)});
+        const std::string script = "step 60\nclock +3m\nstep 240\n" + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        ASSERT_NE(Find(Read("look.json"), Medals + "Buttons/MainButton/Next"), nullptr);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("look.png"), Region("look.json", Medals.substr(0, Medals.size() - 1), look.Height),
+            look.Golden, 8, 20);
+    }
 }
 
 // The same tournament ended without a prize for a player who scored: the
@@ -414,6 +500,33 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
     EXPECT_EQ(Actions("tr_avatar_reward"),
               (std::vector<std::string>{"apply_avatar tr_avatar_reward", "continue tr_avatar_reward1",
                                         "later_avatar tr_avatar_reward"}));
+
+    // The popup on a tablet standing and lying and in Arabic, each over a
+    // tournament seeded anew that ends the same way.
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_avatars_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_avatars_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_avatars_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "2m", "--calibration", "0"});
+        server.Route("POST", "/2.0", {Ended(std::time(nullptr) + 180, true, {2, 3})});
+        const std::string script = "step 60\nclock +3m\nstep 240\n" + Press(Medals + "Buttons/MainButton") +
+                                   Press(Medals + "Buttons/MainButton", 60) + Tree("look.json") +
+                                   Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        ASSERT_NE(Find(Read("look.json"), avatars + "LaterButton"), nullptr);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("look.png"), Region("look.json", card, look.Height), look.Golden, 8, 20);
+    }
 }
 
 } // namespace

@@ -2,27 +2,18 @@
 // medals and avatars pagers with their analytics, avatar choice and close
 // action, the next-time popup, and the content box's measures.
 
-#include "core/utils/ApplicationUtils.h"
+#include "TournamentsPopUpsFixture.h"
 #include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/ui/Button.h"
-#include "fakes/RecordingAnalytics.h"
-#include "storage/store/LocalStorage.h"
-#include "support/TempFiles.h"
-#include "tournaments/backend/TimeStampController.h"
-#include "tournaments/core/TournamentsPaths.h"
-#include "tournaments/data/TournamentsResponseData.h"
-#include "tournaments/event/TournamentEvent.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
-#include "tournaments/ui/screens/TournamentsUiWindows.h"
-#include "ui/windows/UiSceneSettings.h"
-#include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,44 +54,9 @@ TEST(FinishedPopUpLayout, ContentBoxPerPopupPagesAndLines) {
     }
 }
 
-// A finished tournament and the module's windows over a real windows
-// manager on a phone-sized canvas; frames run on unscaled time.
-class FinishedPopUps : public ::testing::Test {
+// The finished tournament's popups over the fixture's windows.
+class FinishedPopUps : public PopUpsFixture {
 protected:
-    FinishedPopUps()
-        : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)), Windows([this] { return Manager; }) {
-        Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
-        LocalDataStorage::LocalStorageEnvironment environment;
-        environment.PersistentDataPath = (Dir / "persistent").string();
-        Store = std::make_unique<LocalDataStorage::LocalStorage>(
-            LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
-        Paths = std::make_unique<TournamentsPaths>(*Store);
-        TournamentsResponseTournamentData tournament;
-        tournament.Uuid = "t-1";
-        TournamentsResponseTournamentInfoData info;
-        info.Name = "Spring cup";
-        info.StartTime = Clock.ServerTimeStamp() - 100;
-        info.EndTime = Clock.ServerTimeStamp() + 100;
-        info.HasTotalScore = true;
-        tournament.SetInfo(&info);
-        tournament.Scores.push_back({"You", true, 400, 10, 900, 10, 0});
-        TournamentsResponseData reply;
-        reply.SetTournament(&tournament);
-        Events::TournamentEventServices services;
-        services.Paths = Paths.get();
-        services.Clock = &Clock;
-        Event = std::make_unique<Events::TournamentEvent>(reply, services);
-        Canvas = Engine::GameObject::Create("WindowsCanvas");
-        Canvas->rectTransform()->SetSizeDelta({375, 667});
-        Canvas->AddComponent<Engine::Canvas>();
-        Manager = Canvas->AddComponent<VaneUI::WindowsManager>();
-        Manager->Initialize(std::make_shared<VaneUI::UiSceneSettings>(), nullptr);
-        Harness.Step();
-    }
-    ~FinishedPopUps() override { Engine::Object::DestroyImmediate(Canvas); }
-
-    void Settle() { Harness.Step(40, 0.05f); }
-    template <typename T> T* Top() const { return dynamic_cast<T*>(Manager->GetTop().get()); }
     TournamentsFinishedWithMedals* OpenMedals(std::vector<std::uint32_t> medals, int sortingOrder = -1) {
         TournamentMedalsPopUpSettings settings;
         settings.OverrideSorting = sortingOrder >= 0;
@@ -125,34 +81,7 @@ protected:
         Settle();
         return Top<TournamentsFinishedWithAvatars>();
     }
-    // "action screen" of every screen action, in order.
-    std::vector<std::string> Actions() const {
-        std::vector<std::string> sent;
-        for (const auto& e : Analytics->EventsNamed("tournaments_screen_action")) {
-            sent.push_back(e.Param("action").value_or("") + " " + e.Param("screen").value_or(""));
-        }
-        return sent;
-    }
-    std::vector<std::string> Screens() const {
-        std::vector<std::string> shown;
-        for (const auto& e : Analytics->EventsNamed("tournaments_screen")) {
-            shown.push_back(e.Param("screen").value_or("") + " " + e.Param("placement").value_or(""));
-        }
-        return shown;
-    }
-    static void Press(const Engine::Handle<Engine::Button>& button) { button.Get()->onClick().Invoke(); }
-    void Escape() const { Manager->OnEscape()(); }
 
-    Engine::HeadlessHarness Harness;
-    Tests::TempDirectory Dir;
-    Fakes::ScopedRecordingAnalytics Analytics;
-    std::unique_ptr<LocalDataStorage::LocalStorage> Store;
-    std::unique_ptr<TournamentsPaths> Paths;
-    TimeStampController Clock;
-    std::unique_ptr<Events::TournamentEvent> Event;
-    Engine::GameObject* Canvas = nullptr;
-    VaneUI::WindowsManager* Manager = nullptr;
-    TournamentsUiWindows Windows;
     int Closes = 0;
     std::vector<std::uint32_t> Applied;
 };
@@ -268,6 +197,99 @@ TEST_F(FinishedPopUps, TheNextTimePopUpsButtonAndTheBackKeyBothSendOkAndClose) {
         EXPECT_EQ(Top<TournamentsNextTimePopUpVc>(), nullptr);
         EXPECT_EQ(Closes, 1);
     }
+}
+
+// The same popups over a module root whose avatar and award controllers
+// hand out the pictures when the test says.
+class FinishedPopUpPictures : public FinishedPopUps {
+protected:
+    FinishedPopUpPictures() {
+        Root.Parts().Avatars =
+            std::make_unique<TournamentsAvatarController>(&Game, [this] { return Event.get(); });
+        TournamentsAwardsController::Services awards;
+        awards.ProvideThumbnail = [this](std::uint32_t id, TournamentsAwardsController::OnSprite onLoaded,
+                                         std::function<void()> onFailed) {
+            Thumbnails.push_back({id, std::move(onLoaded), std::move(onFailed)});
+        };
+        awards.ReleaseThumbnail = [this](const std::shared_ptr<Engine::Sprite>& sprite) {
+            ReleasedMedals.push_back(sprite);
+        };
+        Root.Parts().Awards = std::make_unique<TournamentsAwardsController>(std::move(awards));
+        Windows.Services().Root = &Root;
+    }
+    ~FinishedPopUpPictures() override {
+        Engine::Object::DestroyImmediate(Canvas);
+        Canvas = nullptr;
+    }
+    // Ends the oldest medal request with a new picture, or fails it.
+    std::shared_ptr<Engine::Sprite> EndThumbnail(bool found = true) {
+        auto request = std::move(Thumbnails.front());
+        Thumbnails.erase(Thumbnails.begin());
+        if (!found) {
+            request.OnFailed();
+            return nullptr;
+        }
+        auto sprite = Picture();
+        request.OnLoaded(sprite);
+        return sprite;
+    }
+    static std::shared_ptr<Engine::Sprite> Shown(const TournamentsAwardPageView* page) {
+        return page->_awardImage.Get()->sharedSprite();
+    }
+
+    struct Thumbnail {
+        std::uint32_t Id;
+        TournamentsAwardsController::OnSprite OnLoaded;
+        std::function<void()> OnFailed;
+    };
+    TournamentsController Root;
+    HeldAvatars Game;
+    std::vector<Thumbnail> Thumbnails;
+    std::vector<std::shared_ptr<Engine::Sprite>> ReleasedMedals;
+};
+
+TEST_F(FinishedPopUpPictures, MedalPagesWaitForTheirPicturesAndGiveEachBackOnceEvenWhenItComesLate) {
+    TournamentsFinishedWithMedals* popup = OpenMedals({4, 5, 6});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Thumbnails.size(), 3u);
+    EXPECT_EQ(Thumbnails[1].Id, 5u);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_TRUE(popup->PageView(page)->_loader.Get()->activeSelf()) << page;
+    }
+    TournamentsAwardPageView* firstPage = popup->PageView(0);
+    const auto drawn = Shown(firstPage);
+    const auto first = EndThumbnail();
+    EXPECT_FALSE(popup->PageView(0)->_loader.Get()->activeSelf());
+    EXPECT_EQ(Shown(popup->PageView(0)), first);
+    // A picture that cannot be had leaves the page its template's drawing.
+    const auto templateSprite = Shown(popup->PageView(1));
+    EndThumbnail(false);
+    EXPECT_FALSE(popup->PageView(1)->_loader.Get()->activeSelf());
+    EXPECT_EQ(Shown(popup->PageView(1)), templateSprite);
+    for (int press = 0; press < 3; ++press) {
+        Press(popup->_activeButton);
+        Settle();
+    }
+    ASSERT_EQ(Closes, 1);
+    EXPECT_EQ(ReleasedMedals, std::vector<std::shared_ptr<Engine::Sprite>>{first});
+    EXPECT_EQ(Shown(firstPage), drawn) << "a hidden page keeps no picture";
+    const auto late = EndThumbnail();
+    EXPECT_EQ(ReleasedMedals, (std::vector<std::shared_ptr<Engine::Sprite>>{first, late}))
+        << "the third page's picture came after the popup hid";
+}
+
+TEST_F(FinishedPopUpPictures, AvatarPagesShowTheirPicturesAndADestroyedPopupsLateOneIsGivenBack) {
+    TournamentsFinishedWithAvatars* popup = OpenAvatars({11, 12});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Game.Loads.size(), 2u);
+    const auto first = Game.EndLoad();
+    EXPECT_EQ(Shown(popup->PageView(0)), Corvane::Avatars::EngineSprite(first));
+    EXPECT_TRUE(popup->PageView(1)->_loader.Get()->activeSelf());
+    Engine::Object::DestroyImmediate(Canvas);
+    Canvas = nullptr;
+    EXPECT_EQ(Game.Released, std::vector<Corvane::Avatars::AvatarSpritePtr>{first});
+    const auto late = Game.EndLoad();
+    EXPECT_EQ(Game.Released, (std::vector<Corvane::Avatars::AvatarSpritePtr>{first, late}));
 }
 
 } // namespace

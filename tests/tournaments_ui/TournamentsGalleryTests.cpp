@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,6 +197,145 @@ TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceL
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3)
         << "each prize row's gift shows";
+}
+
+// The tree file's entry at `path`, or null.
+std::optional<nlohmann::json> Entry(const std::filesystem::path& file, const std::string& path) {
+    std::ifstream in(file);
+    for (auto& node : nlohmann::json::parse(in)) {
+        if (node.value("path", "") == path) {
+            return node;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char* Page = "TournamentsScreensPage/";
+
+// The module's own windows in the gallery, played by their scripts: what
+// each press did shows in the next tree.
+TEST(TournamentsScreensGallery, TheLeaderboardsTabOpensTheBestBoardAndBackClosesTheScreen) {
+    Corvane::Tests::TempDirectory temp;
+    const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                                {"--page", "tournaments_leaderboards", "--headless",
+                                                 "--script", TALLYRUN_TOURNAMENTS_LEADERBOARDS_SCRIPT},
+                                                temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string strip =
+        std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Leaderboards/Pages/Strip/";
+    EXPECT_TRUE(Entry(temp / "tournaments_leaderboards.json", strip + "LeaderboardPage/Viewport"));
+    EXPECT_FALSE(Entry(temp / "tournaments_leaderboards.json", strip + "LeaderboardPage[1]/Viewport"))
+        << "the best score's board is made when its tab opens";
+    EXPECT_TRUE(Entry(temp / "tournaments_leaderboards_best.json", strip + "LeaderboardPage[1]/Viewport"));
+    EXPECT_FALSE(Entry(temp / "tournaments_leaderboards_back.json",
+                       std::string(Page) + "TournamentsLeaderboards(Clone)/BackButton"));
+}
+
+TEST(TournamentsScreensGallery, TheCalibrationScreensBackClosesItAndTheTutorialPagesThroughToItsClose) {
+    Corvane::Tests::TempDirectory temp;
+    auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                          {"--page", "tournaments_calibration", "--headless", "--script",
+                                           TALLYRUN_TOURNAMENTS_CALIBRATION_SCRIPT},
+                                          temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string calibration = std::string(Page) + "TournamentsCalibrationScreen(Clone)/";
+    EXPECT_TRUE(Entry(temp / "tournaments_calibration.json", calibration + "Description"));
+    EXPECT_FALSE(Entry(temp / "tournaments_calibration_back.json", calibration + "BackButton"));
+
+    run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_tutorial", "--headless", "--script", TALLYRUN_TOURNAMENTS_TUTORIAL_SCRIPT},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string card = std::string(Page) + "TournamentsTutorialPopUp(Clone)/Card";
+    EXPECT_TRUE(Entry(temp / "tournaments_tutorial.json", card));
+    EXPECT_TRUE(Entry(temp / "tournaments_tutorial_last.json", card + "/Button/Ok")) << "the last page's ok";
+    EXPECT_FALSE(Entry(temp / "tournaments_tutorial_closed.json", card));
+}
+
+// Each popup's button, pressed as often as it has pages, closes it and runs
+// its close action.
+TEST(TournamentsScreensGallery, ThePopupsButtonsCloseThemAndRunTheirCloseAction) {
+    const struct {
+        const char* Popup;
+        const char* Button;
+        int Presses;
+        const char* Closed;
+    } popups[] = {
+        {"promotion", "TournamentsAvatarsPromotionPopUp(Clone)/Card/OkButton", 1,
+         "promotion closed: the gifts fly\n"},
+        {"medals", "TournamentsFinishedWithMedals(Clone)/Card/Buttons/MainButton", 3, "medals closed\n"},
+        {"avatars", "TournamentsFinishedWithAvatars(Clone)/Card/Buttons/LaterButton", 2, "avatars closed\n"},
+        {"next_time", "TournamentsNextTimePopUp(Clone)/Card/OkButton", 1, "next time closed\n"},
+    };
+    for (const auto& popup : popups) {
+        SCOPED_TRACE(popup.Popup);
+        Corvane::Tests::TempDirectory temp;
+        std::string script = "step 40\ntree shown.json\n";
+        for (int i = 0; i < popup.Presses; ++i) {
+            script += std::string("press ") + Page + popup.Button + "\nstep 30\n";
+        }
+        script += "tree closed.json\n";
+        std::ofstream(temp / "popup.script") << script;
+        const auto run =
+            Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                       {"--page", "tournaments_popups", "--tournaments-popup", popup.Popup,
+                                        "--headless", "--script", (temp / "popup.script").string()},
+                                       temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(Entry(temp / "shown.json", std::string(Page) + popup.Button));
+        EXPECT_NE(run.Out.find(popup.Closed), std::string::npos) << run.Out;
+        EXPECT_FALSE(Entry(temp / "closed.json", std::string(Page) + popup.Button));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pages read the sample bundle's texts, which the bundle names by path
+// without the extension: each page shows them, not their keys, and draws as
+// reviewed.
+TEST(TournamentsScreensGallery, ThePagesShowTheBundlesTextsAndDrawAsReviewed) {
+    const struct {
+        const char* Page;
+        const char* Popup;
+        std::vector<std::pair<std::string, std::string>> Texts;
+        const char* Golden;
+    } pages[] = {
+        {"tournaments_calibration",
+         nullptr,
+         {{"TournamentsCalibrationScreen(Clone)/Header", "Calibration"},
+          {"TournamentsCalibrationScreen(Clone)/Description",
+           "<alpha=#FF>Play <color=#1E2A4A>3 games</color><alpha=#FF> to join the leaderboard"}},
+         "tournaments_gallery_calibration.png"},
+        {"tournaments_tutorial",
+         nullptr,
+         {{"TournamentsTutorialPopUp(Clone)/Card/Title", "How tournaments work"}},
+         "tournaments_gallery_tutorial.png"},
+        {"tournaments_popups",
+         "promotion",
+         {{"TournamentsAvatarsPromotionPopUp(Clone)/Card/Title", "Win a special avatar!"},
+          {"TournamentsAvatarsPromotionPopUp(Clone)/Card/Description",
+           "Finish in the top 3 of this board to win this avatar."}},
+         "tournaments_gallery_promotion.png"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.Page);
+        Corvane::Tests::TempDirectory temp;
+        std::ofstream(temp / "page.script") << "step 40\nscreenshot page.png\ntree page.json\n";
+        std::vector<std::string> arguments = {"--page", page.Page, "--headless", "--script",
+                                              (temp / "page.script").string()};
+        if (page.Popup) {
+            arguments.insert(arguments.end(), {"--tournaments-popup", page.Popup});
+        }
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        for (const auto& [path, text] : page.Texts) {
+            EXPECT_EQ(TextAt(temp / "page.json", path), text);
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), page.Golden, 8, 150);
+    }
 }
 
 } // namespace

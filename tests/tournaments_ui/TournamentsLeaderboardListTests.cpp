@@ -1,15 +1,20 @@
 // A board's pooled rows on driven frames: which rows exist, what they show,
 // how they are recycled and moved.
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "fakes/FakePlayerAvatars.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
@@ -53,6 +58,7 @@ LeaderboardPlayerEntryView* BuildRow(Engine::Transform* parent) {
     parts.RankImage = GameObject::Create("Medal", go->transform())->AddComponent<Engine::Image>();
     parts.Highlighter = GameObject::Create("Highlight", go->transform());
     parts.Divider = GameObject::Create("Divider", go->transform());
+    parts.Avatar = GameObject::Create("Avatar", go->transform())->AddComponent<Engine::Image>();
     auto* view = go->AddComponent<LeaderboardPlayerEntryView>();
     view->Setup(parts);
     return view;
@@ -88,7 +94,8 @@ protected:
     void Fill(int count, int player) {
         auto rows = std::make_shared<LeaderboardUserData::Rows>();
         for (int i = 0; i < count; ++i) {
-            rows->push_back({"player " + std::to_string(i), i == player, 0, 0, 100000 - i, 0, 0});
+            rows->push_back({"player " + std::to_string(i), i == player, 0, 0, 100000 - i, 0,
+                             static_cast<std::uint32_t>(i + 1)});
         }
         Data.clear();
         for (int i = 0; i < count; ++i) {
@@ -282,6 +289,34 @@ TEST_F(LeaderboardListTest, InArabicTheNameAlignsRight) {
     Config.IsArabic = false;
     List->OnDataUpdated();
     EXPECT_EQ(name->alignment(), Engine::TextAlignmentOptions::Left);
+}
+
+// Each row asks for its user's picture; a row recycled for another user
+// gives its picture back, and one that comes for a user the row no longer
+// shows is given back at once: every picture handed out comes back.
+TEST_F(LeaderboardListTest, ARecycledRowGivesUpItsOldUsersPictureEvenWhenItComesLate) {
+    FakePlayerAvatars game;
+    game.MakePicture = [] {
+        return std::make_shared<Corvane::Avatars::AvatarsEngineSprite>(Engine::Sprite::Create(
+            Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4}));
+    };
+    TournamentsAvatarController avatars(&game, [] { return nullptr; });
+    Config.Avatars = &avatars;
+    Fill(50, 30);
+    ASSERT_EQ(game.Loads.size(), 11u);
+    const auto first = game.EndLoad();
+    ScrollTo(2500);
+    EXPECT_EQ(game.Released, std::vector<Corvane::Avatars::AvatarSpritePtr>{first});
+    const std::size_t rows = List->ItemViews().size();
+    ASSERT_EQ(game.Loads.size(), 10u + rows) << "the old users' loads are still out, the new ones asked";
+    while (!game.Loads.empty()) {
+        game.EndLoad();
+    }
+    EXPECT_EQ(game.Released.size(), 11u) << "every old user's picture, the late ones at once";
+    ScrollTo(2500);
+    EXPECT_TRUE(game.Loads.empty()) << "a row showing the same user asks nothing again";
+    Engine::Object::DestroyImmediate(List->gameObject());
+    EXPECT_EQ(game.Released.size(), 11u + rows) << "nothing kept once the rows are gone";
 }
 
 } // namespace

@@ -10,15 +10,20 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
+#include "fakes/FakePlayerAvatars.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/core/TournamentsSettings.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
@@ -79,6 +84,7 @@ protected:
         info.EndTime = Clock.ServerTimeStamp() + 100000;
         info.HasTotalScore = boards >= 1;
         info.HasMaxScore = boards != 1;
+        info.Avatars = Prizes;
         tournament.SetInfo(&info);
         for (int i = 0; i < rows; ++i) {
             tournament.Scores.push_back(
@@ -130,11 +136,69 @@ protected:
     std::unique_ptr<LocalDataStorage::LocalStorage> Store;
     std::unique_ptr<TournamentsPaths> Paths;
     TimeStampController Clock;
+    std::vector<TournamentsResponseAvatarData> Prizes;
     TournamentsScreenServices Services;
     std::unique_ptr<Events::TournamentEvent> Event;
     Engine::GameObject* Canvas = nullptr;
     Fakes::FakeWindowsManager* Manager = nullptr;
     Screen* View = nullptr;
+};
+
+// The module's windows as the UI controller opens them: the promotion
+// popups opened, in order; nothing else is shown.
+class PromotionWindows final : public ITournamentsUiWindows {
+public:
+    bool IsAvailable() const override { return true; }
+    std::optional<std::string> TopScreenId() const override { return std::nullopt; }
+    bool IsLeaderboardsOpen() const override { return true; }
+    ILeaderboardsView* BackToLeaderboards() override { return nullptr; }
+    bool IsShowingPromotionPopup() const override { return false; }
+    void OpenCalibrationScreen(const TournamentUISettings&, TournamentsTransition) override {}
+    void OpenLeaderboardsScreen(const TournamentUISettings&, bool, bool, TournamentsTransition) override {}
+    void OpenCalibrationFinishedPopUp(const TournamentUISettings&) override {}
+    void OpenNextTimePopUp(const TournamentUISettings&) override {}
+    void OpenMedalsPopUp(const TournamentMedalsPopUpSettings&) override {}
+    void OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings&) override {}
+    void OpenTutorialPopUp(const TournamentWithStepsSettings&) override {}
+    void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& s) override {
+        Promotions.push_back(std::to_string(s.AvatarInfo.Id) + " " + s.Placement);
+    }
+    void OpenMessagePopUp(const TournamentsMessagePopUp&) override {}
+    void OpenLoadingScreen(std::function<void()>) override {}
+    void GoBack() override {}
+    std::vector<std::string> Promotions;
+};
+
+// The screen over a module root with its UI controller (the tutorial seen
+// already) and avatar prizes; `Autorotation` is the module's option.
+class LeaderboardsScreenWithUi : public LeaderboardsScreenLogic {
+protected:
+    void Start(bool autorotation = true) {
+        Paths->Wrapper<TournamentsUiDataWrapper>()->Data()->IsTutorialShown = true;
+        TournamentsUiServices ui;
+        Root.Parts().Avatars =
+            std::make_unique<TournamentsAvatarController>(&Game, [this] { return Event.get(); });
+        ui.Windows = &Windows;
+        ui.Avatars = Root.Parts().Avatars.get();
+        ui.CurrentTournament = [this] { return Event.get(); };
+        ui.UiData = Paths->Wrapper<TournamentsUiDataWrapper>();
+        ui.EnabledAutorotation = autorotation;
+        ui.PinOrientation = [this](bool pinned) { Pins.push_back(pinned); };
+        Root.Parts().Ui = std::make_unique<TournamentsUiController>(std::move(ui));
+        Services.Root = &Root;
+    }
+    ~LeaderboardsScreenWithUi() override {
+        if (View) {
+            Engine::Object::DestroyImmediate(View->gameObject());
+        }
+        Root.Parts().Ui.reset();
+        Root.Parts().Avatars.reset();
+    }
+
+    FakePlayerAvatars Game;
+    PromotionWindows Windows;
+    TournamentsController Root;
+    std::vector<bool> Pins;
 };
 
 TEST_F(LeaderboardsScreenLogic, OneBoardHasNoTabsAndReportsItsPlainKind) {
@@ -383,6 +447,70 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
     EXPECT_TRUE(row.NoInternet.Get()->activeSelf());
     EXPECT_FALSE(row.Position.Get()->gameObject()->activeSelf());
     EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
+}
+
+TEST_F(LeaderboardsScreenWithUi, TheOrientationIsPinnedWhileTheMoveRunsOnlyWithTheModulesAutorotationOn) {
+    for (const bool autorotation : {true, false}) {
+        SCOPED_TRACE(autorotation ? "autorotation on" : "autorotation off");
+        Pins.clear();
+        Start(autorotation);
+        Make(2, 30);
+        Seen(0, 35);
+        Open();
+        ASSERT_TRUE(View->OpenPage()->Animating());
+        EXPECT_EQ(Pins, autorotation ? std::vector<bool>{true} : std::vector<bool>{});
+        Harness.Step(130, 1.0f / 60);
+        ASSERT_FALSE(View->OpenPage()->Animating());
+        EXPECT_EQ(Pins, autorotation ? (std::vector<bool>{true, false}) : std::vector<bool>{});
+        Engine::Object::DestroyImmediate(View->gameObject());
+        View = nullptr;
+    }
+}
+
+TEST_F(LeaderboardsScreenWithUi, HidingTheScreenMidMoveLetsTheOrientationGo) {
+    Start();
+    Make(1, 30);
+    Seen(0, 35);
+    Open();
+    ASSERT_EQ(Pins, std::vector<bool>{true});
+    View->Hide(false, false);
+    Harness.Step(2);
+    EXPECT_EQ(Pins, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LeaderboardsScreenWithUi,
+       ABoardsAvatarPrizeBadgesItsTabHoldsItsMoveAndIsPromotedOnceAFrameAfterItOpens) {
+    Prizes.push_back(
+        {42, "max_score", 3, 0, static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
+    Start();
+    Make(2, 5);
+    Seen(1, 9);
+    Open();
+    Harness.Step(2);
+    EXPECT_EQ(Windows.Promotions, std::vector<std::string>{}) << "the total score offers nothing";
+    EXPECT_EQ(Badge(1), "!") << "its promotion is still to come";
+    View->OnTabClicked(1);
+    EXPECT_FALSE(View->OpenPage()->Animating()) << "the move waits for the promotion";
+    EXPECT_EQ(Windows.Promotions, std::vector<std::string>{});
+    Harness.Step(2);
+    EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 max_score"});
+    View->OnTabClicked(0);
+    EXPECT_EQ(Badge(1), "");
+    View->OnTabClicked(1);
+    Harness.Step(2);
+    EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 max_score"}) << "once per board kind";
+}
+
+TEST_F(LeaderboardsScreenWithUi, TheTournamentGoneWhileOpenSendsCloseAndGoesBack) {
+    Start();
+    Make(1, 5);
+    Open();
+    // The root follows no tournament now.
+    Root.TournamentUpdated.Invoke();
+    EXPECT_EQ(std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back"), 1);
+    const auto actions = Analytics->EventsNamed("tournaments_screen_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Param("action").value_or(""), "close");
 }
 
 } // namespace

@@ -80,8 +80,8 @@ namespace StartupSteps {
 void Events(ProjectStartup& s) {
     Events::EventsFrameworkInstallDeps deps;
     deps.Assets = s.Setup.Assets;
-    EventModuleInstallDeps moduleDeps{s.Setup.Assets, s.Data.Text, s.Data.Binary};
-    moduleDeps.Storage = s.LocalStorage.get();
+    const EventModuleInstallDeps moduleDeps{s.Setup.Assets, s.Data.Text, s.Data.Binary, s.LocalStorage.get(),
+                                            s.Setup.Seed};
     InstalledEventModules modules = InstallEventModules(s.Context, moduleDeps, s.Setup.EventModules);
     deps.Types = std::move(modules.Types);
     deps.WidgetSetup = std::move(modules.WidgetSetup);

@@ -2,6 +2,7 @@
 
 #include "app/context/ProjectServices.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/game/DailyChallengeWrapper.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenTemplate.h"
 #include "records/game/GameProfileManager.h"
@@ -12,6 +13,7 @@
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <array>
 #include <optional>
 
 namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
@@ -38,7 +40,7 @@ void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile) {
 }
 
 bool Open(VaneUI::IWindowsManager& windows, bool isWin,
-          const std::shared_ptr<Data::GameProfileManager>& profile) {
+          const std::shared_ptr<Data::GameProfileManager>& profile, Cards cards) {
     if (!IsAvailable())
         return false;
     DC::DailyChallengeResultScreenSettings settings;
@@ -46,10 +48,15 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
         if (const auto game = profile->CurrentGameData())
             settings.Progress = game->LevelProgress();
     }
+    settings.Widgets = std::move(cards.Widgets);
+    settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
+    settings.Game = std::move(cards.Game);
     const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
-    const auto leave = [weakProfile] { LeaveToCalendar(weakProfile.lock()); };
-    settings.OnContinue = leave;
-    settings.OnBack = leave;
+    settings.OpenDailyChallengeCalendar = [weakProfile](std::array<Engine::Vector2, 2> corners) {
+        if (const auto module = FindService<DC::DailyChallengeWrapper>())
+            module->Corners = std::array<float, 4>{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        LeaveToCalendar(weakProfile.lock());
+    };
     // The lost day's stored progress went back to 0, so the day starts
     // afresh. The day is the one played: a day started from the command
     // line or the developer menu was never requested through the calendar.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
+#include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
+
 #include <memory>
+#include <vector>
 
 namespace Corvane::VaneUI {
 class IWindowsManager;
@@ -9,9 +13,16 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Data {
 class GameProfileManager;
 }
+namespace Corvane::Tallyrun::DailyChallenge {
+class DailyChallengeWrapper;
+}
 
 // The game scene's side of the daily result screens: which one opens, and
 // where each of their buttons leads.
+namespace Corvane::Tallyrun::GameUi {
+struct GameSceneServices;
+}
+
 namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
 
 // Whether the start-up made the daily challenge (its screens exist).
@@ -19,11 +30,24 @@ bool IsAvailable();
 // The screens' templates, when the module exists.
 void AddTo(VaneUI::UiSceneSettings& windows);
 
+// The cards under the result, of each kit, and the game's popups around it.
+struct Cards {
+    std::vector<DailyChallenge::DailyChallengeWidgetPair> Widgets;
+    std::vector<DailyChallenge::DailyChallengeWidgetPairLegacy> WidgetsLegacy;
+    DailyChallenge::DailyChallengeResultScreenGame Game;
+};
+
 // Opens the win or lose screen over the finished daily game. Continue and
-// back load the menu scene, which opens the calendar; retry asks the
-// module for the day again. False when the screen cannot open (the caller then leaves at once).
+// back keep the screen's star for the calendar's flight and load the menu
+// scene, which opens the calendar; retry asks the module for the day
+// again. False when the screen cannot open (the caller then leaves at once).
 bool Open(VaneUI::IWindowsManager& windows, bool isWin,
-          const std::shared_ptr<Data::GameProfileManager>& profile);
+          const std::shared_ptr<Data::GameProfileManager>& profile, Cards cards = {});
+
+// The popups the game shows around the screens (rate-us "dc", the events'
+// popups, the avatar reward), their report and the lose sound, from the
+// scene's services (parts/DailyChallengeResultPopups.cpp).
+DailyChallenge::DailyChallengeResultScreenGame PopupsOf(const GameSceneServices& services);
 
 // The way out of a daily game without a screen: the menu, which opens the calendar.
 void LeaveToCalendar(const std::shared_ptr<Data::GameProfileManager>& profile);

@@ -374,11 +374,16 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     if (gameType == Gameplay::GameType::Daily) {
         // A day without its screens (the module is off) goes back to the
         // menu at once, which opens the calendar.
-        gate(true, [this, isWin] {
-            const auto& profile = _services.Game.GameProfileManager;
-            if (!_services.WindowsManager ||
-                !DailyResultScreens::Open(*_services.WindowsManager, isWin, profile)) {
-                DailyResultScreens::LeaveToCalendar(profile);
+        gate(true, [this, isWin, gameType] {
+            WinScreenRequest request;
+            request.IsWin = isWin;
+            request.GameType = gameType;
+            request.SelectCardsLegacy = [this, gameType] {
+                return SelectWidgetsForWinScreenLegacy(gameType);
+            };
+            request.SelectCards = [this, gameType] { return SelectWidgetsForWinScreen(gameType); };
+            if (!_parts->OpenDailyResultScreen(std::move(request))) {
+                DailyResultScreens::LeaveToCalendar(_services.Game.GameProfileManager);
             }
         });
         return;

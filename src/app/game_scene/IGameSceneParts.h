@@ -131,6 +131,13 @@ public:
     // The open game window's multiplier is brought up to date.
     virtual void UpdateMultiplier() = 0;
     virtual void OpenWinScreen(WinScreenRequest request) = 0;
+    // The daily challenge's win or lose screen over the finished day, with
+    // the cards `request` selects; false when it cannot open (the module is
+    // off), and the caller leaves for the calendar at once.
+    virtual bool OpenDailyResultScreen(WinScreenRequest request) {
+        (void)request;
+        return false;
+    }
     // The tutorial window's own win screen, when that window is open.
     virtual void OpenTutorialWinScreen(WinScreenRequest request) = 0;
     // The default game's bonus after a field clear, over the open game

@@ -15,6 +15,10 @@
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace Corvane::Tallyrun {
 
 Engine::Routine MenuSceneController::StartRoutine() {
@@ -90,8 +94,15 @@ void MenuSceneController::OpenCalendarAfterDay(const Data::MainWindowArgs& args)
     if (fromGame && module->AppStateSender()->GetPlayClickSource() == DC::PlayClickSource::banner) {
         return;
     }
+    // The result screen's star, taken once: the calendar's star flies from it.
+    std::optional<std::array<Engine::Vector2, 2>> star;
+    if (const auto corners = std::exchange(module->Corners, std::nullopt); corners && !fromGame) {
+        star = std::array<Engine::Vector2, 2>{Engine::Vector2{(*corners)[0], (*corners)[1]},
+                                              Engine::Vector2{(*corners)[2], (*corners)[3]}};
+    }
     _windows->OpenDailyChallengeCalendar({.Placement = fromGame ? DC::ShowCalendarPlacement::game_screen
-                                                                : DC::ShowCalendarPlacement::win_screen});
+                                                                : DC::ShowCalendarPlacement::win_screen,
+                                          .StarCorners = star});
 }
 
 Engine::Routine MenuSceneController::RouteKeptLinkRoutine() {

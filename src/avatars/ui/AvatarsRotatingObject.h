@@ -1,26 +1,17 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/CopyDescription.h"
-#include "engine/tween/Tween.h"
+#include "ui/helpers/RotatingObject.h"
 
 namespace Corvane::Avatars {
 
-// Turns its object about z at `_degreePerSecond` without end while enabled;
-// disabling pauses the turn where it is and enabling resumes it.
-class AvatarsRotatingObject final : public Engine::Behaviour {
+// Turns its object about z at `_degreePerSecond` (180 unless set) without
+// end while enabled; disabling pauses the turn where it is and enabling
+// resumes it.
+class AvatarsRotatingObject final : public Tallyrun::UI::RotatingObject {
 public:
-    static void DescribeCopy(Engine::CopyDescription<AvatarsRotatingObject>& d);
-
-    float _degreePerSecond = 180;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Tween _tween;
+    static void DescribeCopy(Engine::CopyDescription<AvatarsRotatingObject>& d) {
+        d.Base<Tallyrun::UI::RotatingObject>();
+    }
 };
 
 } // namespace Corvane::Avatars

@@ -3,9 +3,11 @@
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeAppStateSender.h"
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Corvane::DataManagement {
 class IBinaryDataProvider;
@@ -55,6 +57,11 @@ public:
 
     const std::shared_ptr<DailyChallengeController>& Controller() const { return _root; }
     const std::shared_ptr<DailyChallengeAppStateSender>& AppStateSender() const { return _sender; }
+
+    // The viewport corners (bottom-left x and y, top-right x and y) of the
+    // star on the result screen just left, from which the calendar's next
+    // opening flies its star; none when the player came another way.
+    std::optional<std::array<float, 4>> Corners;
 
 private:
     std::shared_ptr<DailyChallengeController> _root;

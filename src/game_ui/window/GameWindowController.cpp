@@ -11,6 +11,7 @@
 #include "economy/api/IStoreRepository.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/Time.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/core/ScreenUtils.h"
@@ -18,7 +19,6 @@
 #include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
-#include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/components/Popover.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreController.h"
@@ -474,7 +474,7 @@ void GameWindowController::OnHide(bool playAnimation, std::function<void()> onCo
 
 void GameWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     std::weak_ptr<int> alive = _alive;
-    _services->Routines->StartCor(WindowRoutines::AfterFrames(1, [this, alive] {
+    _services->Routines->StartCor(Engine::RoutineDelays::AfterFrames(1, [this, alive] {
         if (alive.expired())
             return;
         GameWindowView* view = View();
@@ -538,7 +538,7 @@ void GameWindowController::TryToShowBanner() {
     const bool late = _openTime != 0 && Engine::Time::time() - _openTime >= BannerLateAfterSeconds;
     std::weak_ptr<int> alive = _alive;
     view->StartCoroutine(
-        WindowRoutines::AfterFrames(late ? BannerFramesLate : BannerFramesEarly, [this, alive] {
+        Engine::RoutineDelays::AfterFrames(late ? BannerFramesLate : BannerFramesEarly, [this, alive] {
             if (alive.expired() || _isRewardedProcessing || IsEndGameAnimationStarted())
                 return;
             ShowBannerIfTop();
@@ -705,10 +705,11 @@ void GameWindowController::ShowAddHandWithScroll(const std::string& key, float d
                 *started = true;
                 if (locker) {
                     locker->Lock(this);
-                    _services->Routines->StartCor(WindowRoutines::AfterSeconds(delay, [this, alive, locker] {
-                        if (!alive.expired())
-                            locker->Unlock(this);
-                    }));
+                    _services->Routines->StartCor(
+                        Engine::RoutineDelays::AfterSeconds(delay, [this, alive, locker] {
+                            if (!alive.expired())
+                                locker->Unlock(this);
+                        }));
                 }
                 return;
             }

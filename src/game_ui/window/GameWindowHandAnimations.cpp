@@ -5,10 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "game_ui/window/WindowRoutines.h"
 #include "session/api/IBoardView.h"
 #include "session/api/IBoardViewController.h"
 
@@ -251,7 +251,7 @@ void GameWindowHandAnimations::OnOrientationChanged() {
     StopFirstHandAnimation();
     StopSecondHandAnimation();
     Engine::Handle<GameWindowHandAnimations> self(this);
-    _routines->StartCor(WindowRoutines::AfterFrames(2, [self, remembered] {
+    _routines->StartCor(Engine::RoutineDelays::AfterFrames(2, [self, remembered] {
         if (GameWindowHandAnimations* hands = self.Get())
             hands->ShowAgain(remembered);
     }));

@@ -11,6 +11,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -22,7 +23,6 @@
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/OneShotParticles.h"
-#include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/banner/AdsBannerManager.h"
 #include "game_ui/window/bonus/BonusModificatorTagContainerView.h"
 #include "game_ui/window/digits/DigitsPanelView.h"
@@ -384,7 +384,7 @@ void GameWindowView::SetScoresPanelToBoardRoutine(Engine::RectTransform* board) 
     }
     Engine::Handle<Engine::RectTransform> target(board);
     StartCoroutine(
-        WindowRoutines::AfterFrames(2, [this, target] { SetScoresPanelToBoardLayout(target.Get()); }));
+        Engine::RoutineDelays::AfterFrames(2, [this, target] { SetScoresPanelToBoardLayout(target.Get()); }));
 }
 
 void GameWindowView::StartHighScoreTextAnimation(const std::string& text, bool immediately) {
@@ -623,7 +623,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
     }
     if (gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);
-        StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
+        StartCoroutine(Engine::RoutineDelays::AfterFrames(1, [self] {
             if (GameWindowView* view = self.Get())
                 view->UpdateBoardPos();
         }));
@@ -725,7 +725,7 @@ void GameWindowView::ShowLogic(std::function<void()> onComplete) {
     // window has its width, one frame after it shows.
     if (IsHintToolbarButton() && gameObject()->activeInHierarchy()) {
         Engine::Handle<GameWindowView> self(this);
-        StartCoroutine(WindowRoutines::AfterFrames(1, [self] {
+        StartCoroutine(Engine::RoutineDelays::AfterFrames(1, [self] {
             if (GameWindowView* view = self.Get())
                 view->SetAddOnTabPosition();
         }));

@@ -1,7 +1,9 @@
 #include "tournaments/core/TournamentsSubControllersBuilder.h"
 
+#include "awards/images/AwardImages.h"
 #include "awards/manager/AwardsManager.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/Screen.h"
 #include "engine/core/ScreenUtils.h"
 #include "tournaments/backend/RequestReason.h"
 #include "tournaments/backend/TimeStampController.h"
@@ -84,6 +86,12 @@ TournamentsUiServices UiServices(TournamentsController& root, const TournamentsU
     ui.ResponseUpdated = &parts.Backend->OnResponseUpdated;
     ui.UiData = root.Paths()->Wrapper<TournamentsUiDataWrapper>();
     ui.PopUpSortingOrder = root.Settings()->PopUpSortingOrder;
+    ui.PromotionCustomKey = root.Settings()->AvatarsPromotionPopupCustomKey;
+    ui.EnabledAutorotation = data.EnabledAutorotation();
+    ui.PinOrientation = [](bool pinned) {
+        Engine::Screen::SetOrientation(pinned ? Engine::Screen::orientation()
+                                              : Engine::ScreenOrientation::AutoRotation);
+    };
     ui.IsInternetConnection = [] { return ::Corvane::Utils::ApplicationUtils::IsInternetConnection(); };
     ui.IsTablet = [] { return ::Corvane::Utils::ScreenUtils::IsTablet(); };
     ui.ShowHelpCenter = hooks.ShowHelpCenter;
@@ -115,6 +123,14 @@ BuildTournamentsSubControllers(TournamentsBackendController::Services services,
                     [manager](const Awards::ClaimAwardModel& claim) { manager->ClaimAward(claim); },
                     [manager](std::uint32_t id) {
                         manager->Images().CacheSprite(id, Awards::AwardResourceType::Thumbnail);
+                    },
+                    [manager](std::uint32_t id, TournamentsAwardsController::OnSprite onLoaded,
+                              std::function<void()> onFailed) {
+                        manager->Images().ProvideSprite(id, Awards::AwardResourceType::Thumbnail,
+                                                        std::move(onLoaded), std::move(onFailed));
+                    },
+                    [manager](const std::shared_ptr<Engine::Sprite>& sprite) {
+                        manager->Images().ReleaseSprite(sprite);
                     }});
             parts.Awards->Initialize(
                 [&root](const Awards::DataModels::AwardEvent& award) { root.ApplyReward.Invoke(award); });

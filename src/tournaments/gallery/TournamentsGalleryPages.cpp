@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/event/LeaderboardUserData.h"
+#include "tournaments/gallery/TournamentsScreensGalleryPages.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
@@ -375,6 +376,7 @@ void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& page
         "tournaments_flygift",
         [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
         "--headless --script tests/data/tournaments_flygift.script"));
+    RegisterTournamentsScreensGalleryPages(pages);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery

@@ -77,6 +77,10 @@ void TournamentsAvatarController::LoadAvatar(std::uint32_t avatarId, OnSprite on
         avatarId, [this, avatarId, subscriber, onSuccess,
                    onFailure](bool success, Corvane::Avatars::AvatarSpritePtr sprite) {
             if (subscriber && subscriber->WasDestroyed()) {
+                // Nobody will show it, so nobody would give it back.
+                if (sprite) {
+                    _playerAvatarController->ReleaseAvatar(sprite);
+                }
                 return;
             }
             if (success && sprite) {
@@ -101,22 +105,26 @@ void TournamentsAvatarController::LoadAvatar(const std::string& userName, bool i
             return;
         }
     }
-    _playerAvatarController->LoadAvatar(
-        userName, isPlayer, avatarId,
-        [this, isPlayer, avatarId, subscriber, onSuccess](bool success,
-                                                          Corvane::Avatars::AvatarSpritePtr sprite) {
-            if (!success || !sprite || (subscriber && subscriber->WasDestroyed())) {
-                return;
-            }
-            // The player's own picture too, under its view only: the view
-            // gives it back like any row's.
-            if (isPlayer) {
-                _loadedAvatarsRepository->AddPlayerAvatar(subscriber, sprite);
-            } else {
-                _loadedAvatarsRepository->AddLoadedAvatar(avatarId, subscriber, sprite);
-            }
-            onSuccess(sprite);
-        });
+    _playerAvatarController->LoadAvatar(userName, isPlayer, avatarId,
+                                        [this, isPlayer, avatarId, subscriber,
+                                         onSuccess](bool success, Corvane::Avatars::AvatarSpritePtr sprite) {
+                                            if (!success || !sprite) {
+                                                return;
+                                            }
+                                            if (subscriber && subscriber->WasDestroyed()) {
+                                                _playerAvatarController->ReleaseAvatar(sprite);
+                                                return;
+                                            }
+                                            // The player's own picture too, under its view only: the view
+                                            // gives it back like any row's.
+                                            if (isPlayer) {
+                                                _loadedAvatarsRepository->AddPlayerAvatar(subscriber, sprite);
+                                            } else {
+                                                _loadedAvatarsRepository->AddLoadedAvatar(avatarId,
+                                                                                          subscriber, sprite);
+                                            }
+                                            onSuccess(sprite);
+                                        });
 }
 
 void TournamentsAvatarController::UnloadAvatarSprite(std::uint32_t avatarId,

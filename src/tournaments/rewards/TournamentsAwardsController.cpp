@@ -48,4 +48,21 @@ void TournamentsAwardsController::TryLoadTrophyAssets(const TournamentsResponseD
     }
 }
 
+void TournamentsAwardsController::LoadMedalSprite(std::uint32_t medalId, OnSprite onLoaded,
+                                                  std::function<void()> onFailed) {
+    if (!_services.ProvideThumbnail) {
+        if (onFailed) {
+            onFailed();
+        }
+        return;
+    }
+    _services.ProvideThumbnail(medalId, std::move(onLoaded), std::move(onFailed));
+}
+
+void TournamentsAwardsController::UnloadMedalSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (sprite && _services.ReleaseThumbnail) {
+        _services.ReleaseThumbnail(sprite);
+    }
+}
+
 } // namespace Corvane::Tallyrun::Tournaments

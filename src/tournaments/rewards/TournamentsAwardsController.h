@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Corvane::Awards {
@@ -9,6 +10,9 @@ class ClaimAwardModel;
 }
 namespace Corvane::Awards::DataModels {
 struct AwardEvent;
+}
+namespace Corvane::Engine {
+class Sprite;
 }
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -22,11 +26,18 @@ class TournamentEvent;
 // awards manager's; empty ones do nothing.
 class TournamentsAwardsController {
 public:
+    using OnSprite = std::function<void(const std::shared_ptr<Engine::Sprite>&)>;
+
     struct Services {
         // The awards manager's ClaimAward (one award per id there).
         std::function<void(const Awards::ClaimAwardModel&)> ClaimAward;
         // Starts loading an award's thumbnail.
         std::function<void(std::uint32_t awardId)> CacheThumbnail;
+        // An award's thumbnail: `onLoaded` gets it (one ReleaseThumbnail
+        // owed), `onFailed` runs when there is none.
+        std::function<void(std::uint32_t awardId, OnSprite onLoaded, std::function<void()> onFailed)>
+            ProvideThumbnail;
+        std::function<void(const std::shared_ptr<Engine::Sprite>&)> ReleaseThumbnail;
     };
 
     explicit TournamentsAwardsController(Services services) : _services(std::move(services)) {}
@@ -43,6 +54,10 @@ public:
     // The thumbnails of the reply's trophies, unless the current tournament
     // is missing or silent.
     void TryLoadTrophyAssets(const TournamentsResponseData& response, const Events::TournamentEvent* current);
+    // A medal's thumbnail; each picture `onLoaded` gets is one
+    // UnloadMedalSprite owed. Without the service `onFailed` runs at once.
+    void LoadMedalSprite(std::uint32_t medalId, OnSprite onLoaded, std::function<void()> onFailed);
+    void UnloadMedalSprite(const std::shared_ptr<Engine::Sprite>& sprite);
 
 private:
     Services _services;

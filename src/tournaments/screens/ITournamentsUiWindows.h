@@ -46,6 +46,7 @@ public:
     virtual void OpenMedalsPopUp(const TournamentMedalsPopUpSettings& settings) = 0;
     virtual void OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings& settings) = 0;
     virtual void OpenTutorialPopUp(const TournamentWithStepsSettings& settings) = 0;
+    virtual void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& settings) = 0;
     // Its back key runs the first button.
     virtual void OpenMessagePopUp(const TournamentsMessagePopUp& popup) = 0;
     // `onClosed` runs once whenever the screen goes: closed by the player

@@ -54,6 +54,13 @@ struct TournamentsUiServices {
     std::shared_ptr<TournamentsUiDataWrapper> UiData;
     // The settings' popUpSortingOrder: 0 or more overrides the sorting.
     std::int32_t PopUpSortingOrder = -1;
+    // The settings' avatarsPromotionPopupCustomKey.
+    std::string PromotionCustomKey;
+    // With it on, the screen stays in its orientation while the boards
+    // animate: `PinOrientation(true)` pins the present one, false lets the
+    // screen rotate again.
+    bool EnabledAutorotation = false;
+    std::function<void(bool pinned)> PinOrientation;
     std::function<bool()> IsInternetConnection;
     std::function<bool()> IsTablet;
     // The support desk's help centre (theme 0).

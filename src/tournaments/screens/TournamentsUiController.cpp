@@ -1,5 +1,6 @@
 #include "tournaments/screens/TournamentsUiController.h"
 
+#include "base/EnumNames.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
@@ -367,6 +368,64 @@ void TournamentsUiController::ShowTutorialPopUp() {
     settings.OverrideSorting = _services.PopUpSortingOrder >= 0;
     settings.SortingOrder = _services.PopUpSortingOrder;
     windows->OpenTutorialPopUp(settings);
+}
+
+void TournamentsUiController::DisableAutorotation() {
+    if (_services.EnabledAutorotation && _services.PinOrientation) {
+        _services.PinOrientation(true);
+    }
+}
+
+void TournamentsUiController::EnableAutorotation() {
+    if (_services.EnabledAutorotation && _services.PinOrientation) {
+        _services.PinOrientation(false);
+    }
+}
+
+bool TournamentsUiController::CanShowPromotionPopup(LeaderboardType type) const {
+    Events::TournamentEvent* current = _services.CurrentTournament ? _services.CurrentTournament() : nullptr;
+    if (!current) {
+        return false;
+    }
+    switch (type) {
+    case LeaderboardType::max_score:
+        return !current->Data.IsPromotionShownMax();
+    case LeaderboardType::total_score:
+        return !current->Data.IsPromotionShownTotal();
+    default:
+        return false;
+    }
+}
+
+void TournamentsUiController::ShowPromotionPopup(LeaderboardType type,
+                                                 const Events::TournamentsAvatarInfo& avatarInfo,
+                                                 std::function<void()> onCloseClicked) {
+    Events::TournamentEvent* current = _services.CurrentTournament ? _services.CurrentTournament() : nullptr;
+    if (!current) {
+        return;
+    }
+    if (type == LeaderboardType::max_score) {
+        current->Data.SetPromotionShownMax();
+    } else if (type == LeaderboardType::total_score) {
+        current->Data.SetPromotionShownTotal();
+    } else {
+        return;
+    }
+    ITournamentsUiWindows* windows = Windows();
+    if (!windows) {
+        return;
+    }
+    TournamentsAvatarsPromotionPopupSettings settings;
+    settings.OverrideSorting = _services.PopUpSortingOrder >= 0;
+    settings.SortingOrder = _services.PopUpSortingOrder;
+    settings.AvatarInfo = avatarInfo;
+    settings.CustomDescriptionKey = _services.PromotionCustomKey;
+    settings.AvatarController = _services.Avatars;
+    settings.CurrentTournament = current;
+    settings.ServerNow = _services.ServerNow;
+    settings.Placement = std::string(Base::NameOf(type));
+    settings.OnCloseClicked = std::move(onCloseClicked);
+    windows->OpenPromotionPopUp(settings);
 }
 
 void TournamentsUiController::OnBannerShown() {

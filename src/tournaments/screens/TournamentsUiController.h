@@ -66,6 +66,17 @@ public:
     // The first banner ever shown on this device.
     void OnBannerShown();
     bool IsShowingPromotionPopup() const;
+    // Only with autorotation enabled: pins the screen to its present
+    // orientation, or lets it rotate again.
+    void DisableAutorotation();
+    void EnableAutorotation();
+    // Not yet shown for the board kind in the current tournament; false
+    // for None or without a current tournament.
+    bool CanShowPromotionPopup(LeaderboardType type) const;
+    // Marks the kind as shown before opening, so that it never comes back
+    // in this tournament whatever the player does; nothing for None.
+    void ShowPromotionPopup(LeaderboardType type, const Events::TournamentsAvatarInfo& avatarInfo,
+                            std::function<void()> onCloseClicked);
     // A current tournament that is not silent, with its bundle loaded.
     bool CanShowUi() const;
     // The name of the banner view's registered template; none without a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournaments/event/AchievementInfo.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +10,7 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
+class TournamentsAvatarController;
 namespace Events {
 class TournamentEvent;
 }
@@ -68,6 +71,24 @@ struct TournamentAvatarsPopUpSettings {
     std::function<void()> OnClose;
     bool OverrideSorting = false;
     std::int32_t SortingOrder = -1;
+};
+
+// The avatars promotion popup: the prize the shown board kind offers.
+// `CustomDescriptionKey`, when not empty, replaces the built description;
+// `Placement` is the board kind's name; `OnCloseClicked` runs after the
+// popup is closed by its button or the back key. The avatar controller (may
+// be null: no picture) outlives the popup; `ServerNow` (may be empty: the
+// countdown stays) gives the server clock in seconds.
+struct TournamentsAvatarsPromotionPopupSettings {
+    bool OverrideSorting = false;
+    std::int32_t SortingOrder = -1;
+    Events::TournamentsAvatarInfo AvatarInfo;
+    std::string CustomDescriptionKey;
+    TournamentsAvatarController* AvatarController = nullptr;
+    Events::TournamentEvent* CurrentTournament = nullptr;
+    std::function<std::int64_t()> ServerNow;
+    std::string Placement;
+    std::function<void()> OnCloseClicked;
 };
 
 // A generic message popup: its texts by key, the screen id its analytics

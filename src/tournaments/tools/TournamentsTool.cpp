@@ -174,17 +174,17 @@ int main(int argc, char** argv) {
     auto& bundle = line.Subcommand("bundle", "Check a tournament bundle package as the game loads it");
     bundle.Add("PKG", package, "The bundle package (.cvr)").Required();
     bundle.Add("--banner-type", bannerType, "The banner kind the game asks for (none by default)");
-    std::string endsIn = "2d";
-    int place = 3;
-    int calibration = 0;
-    std::string samplePackage = TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE;
+    SeedOptions seeded;
+    seeded.Bundle = TALLYRUN_TOURNAMENTS_SAMPLE_BUNDLE;
     auto& seed = line.Subcommand("seed", "Store a running sample tournament and its bundle in a data folder");
     seed.Add("DATA_DIR", dataDir, "The game's data folder (made when missing)").Required();
-    seed.Add("--ends-in", endsIn, "How long until it ends: a count and s, m, h or d (2d by default)");
-    seed.Add("--place", place, "The player's place on both boards, 1 to 12 (3 by default)");
-    seed.Add("--calibration", calibration,
+    seed.Add("--ends-in", seeded.EndsIn, "How long until it ends: a count and s, m, h or d (2d by default)");
+    seed.Add("--place", seeded.Place, "The player's place on both boards, 1 to 12 (3 by default)");
+    seed.Add("--calibration", seeded.Calibration,
              "Calibration games still to play, 0 to 99 (0 by default: on the boards)");
-    seed.Add("--bundle", samplePackage, "The bundle package to store (the sample by default)");
+    seed.Add("--bundle", seeded.Bundle, "The bundle package to store (the sample by default)");
+    seed.Add("--avatar-prize", seeded.AvatarPrize,
+             "An avatar id the total score's top three win (none by default)");
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             return Bundle(package, bannerType);
         }
         if (seed.Given()) {
-            return Seed(dataDir, endsIn, place, samplePackage, calibration);
+            return Seed(dataDir, seeded);
         }
         return Encode(kind, source, output);
     } catch (const std::exception& e) {

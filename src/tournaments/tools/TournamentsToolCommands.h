@@ -10,12 +10,23 @@ namespace Corvane::Tallyrun::Tournaments::Tools {
 int Status(const std::string& dataDir);
 // The check a load makes of a bundle package, with every reason it fails.
 int Bundle(const std::string& package, const std::string& bannerType);
-// A running tournament stored as the server would have left it (ending in
-// `endsIn`, "2d", "5h", "30m" or "45s"; the player at 1-based `place`, with
-// `calibration` games to play before the boards) and `bundle` in the content
-// client's cache, so a start without a tournament server shows it.
-int Seed(const std::string& dataDir, const std::string& endsIn, int place, const std::string& bundle,
-         int calibration = 0);
+// How `seed` stores its tournament.
+struct SeedOptions {
+    // "2d", "5h", "30m" or "45s".
+    std::string EndsIn = "2d";
+    // The player's 1-based place on both boards.
+    int Place = 3;
+    std::string Bundle;
+    // Games to play before the boards.
+    int Calibration = 0;
+    // An avatar id the total score's first three places win; 0 for none.
+    int AvatarPrize = 0;
+};
+
+// A running tournament stored as the server would have left it and the
+// options' bundle in the content client's cache, so a start without a
+// tournament server shows it.
+int Seed(const std::string& dataDir, const SeedOptions& options);
 
 // "2d" and the like in seconds; none for anything else.
 std::optional<long long> DurationSeconds(const std::string& text);

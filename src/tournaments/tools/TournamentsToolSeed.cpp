@@ -5,6 +5,7 @@
 #include "tools/common/ToolFiles.h"
 #include "tournaments/backend/Optimize.h"
 #include "tournaments/core/Constants.h"
+#include "tournaments/core/TournamentsEnums.h"
 #include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/tools/TournamentsToolCommands.h"
 #include "tournaments/tools/TournamentsToolFiles.h"
@@ -20,7 +21,7 @@ namespace Common = Corvane::Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
 
 TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_t endsIn, int place,
-                                                   int calibration) {
+                                                   int calibration, std::uint32_t avatarPrize) {
     TournamentsResponseTournamentData tournament;
     tournament.Uuid = SampleId;
     tournament.Status = "active";
@@ -35,6 +36,10 @@ TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_
     info.Trophies.push_back({1, "total_score", "gold", 1});
     info.Trophies.push_back({2, "total_score", "silver", 3});
     info.Trophies.push_back({3, "max_score", "gold", 1});
+    if (avatarPrize != 0) {
+        info.Avatars.push_back({avatarPrize, "total_score", 3, 0,
+                                static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
+    }
     tournament.SetInfo(&info);
     constexpr int Players = 12;
     for (int i = 1; i <= Players; ++i) {
@@ -53,8 +58,10 @@ TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_
 
 } // namespace
 
-int Seed(const std::string& dataDir, const std::string& endsIn, int place, const std::string& bundle,
-         int calibration) {
+int Seed(const std::string& dataDir, const SeedOptions& options) {
+    const std::string& endsIn = options.EndsIn;
+    const int place = options.Place;
+    const int calibration = options.Calibration;
     const auto seconds = DurationSeconds(endsIn);
     if (!seconds) {
         std::cerr
@@ -71,7 +78,12 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
                   << calibration << "\n";
         return Common::ExitUsage;
     }
-    const auto content = Common::ReadSourceText(bundle, DataManagement::RegularFile::Limits::Package);
+    if (options.AvatarPrize < 0) {
+        std::cerr << "tallyrun-tournaments: --avatar-prize takes an avatar id, 1 or more (0 for none), not "
+                  << options.AvatarPrize << "\n";
+        return Common::ExitUsage;
+    }
+    const auto content = Common::ReadSourceText(options.Bundle, DataManagement::RegularFile::Limits::Package);
     if (!content) {
         std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
         return Common::ExitUsage;
@@ -83,7 +95,8 @@ int Seed(const std::string& dataDir, const std::string& endsIn, int place, const
     }
     ModuleFiles files(dataDir);
     files.Paths->Wrapper<UserTokenDataWrapper>()->Data()->Value = *cuid;
-    const auto tournament = SampleTournament(Optimize::UtcNowUnixSeconds(), *seconds, place, calibration);
+    const auto tournament = SampleTournament(Optimize::UtcNowUnixSeconds(), *seconds, place, calibration,
+                                             static_cast<std::uint32_t>(options.AvatarPrize));
     auto reply = files.Paths->Wrapper<TournamentsResponseDataWrapper>();
     *reply->Data() = TournamentsResponseData();
     reply->Data()->SetTournament(&tournament);

@@ -19,4 +19,14 @@ Engine::Vector2 WorldToAnchorPos(Engine::Vector3 pos, const Engine::RectTransfor
     return {near.x + direction.x * t, near.y + direction.y * t};
 }
 
+void SetPivot(Engine::RectTransform& rect, Engine::Vector2 pivot) {
+    const Engine::Vector2 size = rect.rect().size();
+    const Engine::Vector2 old = rect.pivot();
+    const Engine::Vector3 scale = rect.localScale();
+    const Engine::Vector3 at = rect.localPosition();
+    rect.SetPivot(pivot);
+    rect.SetLocalPosition(
+        {at.x + size.x * (pivot.x - old.x) * scale.x, at.y + size.y * (pivot.y - old.y) * scale.y, at.z});
+}
+
 } // namespace Corvane::Tallyrun::UI::RectTransformUtils

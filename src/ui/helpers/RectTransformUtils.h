@@ -14,4 +14,8 @@ namespace Corvane::Tallyrun::UI::RectTransformUtils {
 // a position for a child anchored at the parent's pivot.
 Engine::Vector2 WorldToAnchorPos(Engine::Vector3 pos, const Engine::RectTransform& parent);
 
+// A new pivot with the rectangle left where it is on screen: its position
+// moves by its size, as scaled, times the change of pivot.
+void SetPivot(Engine::RectTransform& rect, Engine::Vector2 pivot);
+
 } // namespace Corvane::Tallyrun::UI::RectTransformUtils

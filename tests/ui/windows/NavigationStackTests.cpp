@@ -227,7 +227,7 @@ const std::vector<Scenario>& Scenarios() {
          },
          {"Details:Made", "Dialog:Unsubscribe", "Dialog:Hide", "Dialog:AfterHide", "Dialog:WindowClosed",
           "Details:Show", "Details:AfterShow", "Details:Subscribe", "Details:Unsubscribe", "Details:Hide",
-          "Details:AfterHide", "Details:WindowClosed", "Menu:Show", "Menu:AfterShow", "Menu:Subscribe"}},
+          "Details:AfterHide", "Details:WindowClosed", "Menu:Subscribe", "Menu:AfterShow"}},
         {"CloseOfACoveredOneOffWindowDropsItsEntryByType",
          [](Fixture& f) {
              OpenSettled<Menu>(f);

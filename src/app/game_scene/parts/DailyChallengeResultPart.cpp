@@ -1,6 +1,11 @@
 #include "app/game_scene/DailyResultScreens.h"
+#include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
+#include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
+#include "game_ui/window/win/WidgetsForWinScreenDto.h"
+#include "ui/windows/WindowsManager.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -13,5 +18,29 @@ void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
 } // namespace
 
 const GameScenePart DailyChallengeResultPart{AddWindows, nullptr};
+
+// The daily screens show the cards the game's win screen would: the same
+// templates and data, handed to the module's adapters.
+bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
+    if (!Services.Windows)
+        return false;
+    DailyResultScreens::Cards cards;
+    if (request.SelectCardsLegacy) {
+        for (const WidgetsForWinScreenLegacyDto& entry : LegacyCards(request.SelectCardsLegacy()))
+            cards.WidgetsLegacy.push_back({entry.Order, entry.Template, entry.Data});
+    }
+    if (request.SelectCards) {
+        for (const WidgetsForWinScreenDto& entry : Cards(request.SelectCards())) {
+            const auto* adapter = dynamic_cast<const AbstractWidgetControllerAdapter*>(entry.Entry.get());
+            auto* card =
+                adapter ? dynamic_cast<VaneUI::Widgets::AbstractWidgetController*>(adapter->WidgetInstance())
+                        : nullptr;
+            if (card)
+                cards.Widgets.push_back({entry.Order, card, adapter->Data()});
+        }
+    }
+    cards.Game = DailyResultScreens::PopupsOf(Services);
+    return DailyResultScreens::Open(*Services.Windows, request.IsWin, Services.GameProfile, std::move(cards));
+}
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -80,6 +80,8 @@ public:
 
     // WinScreenPart.cpp.
     void OpenWinScreen(WinScreenRequest request) override;
+    // DailyChallengeResultPart.cpp.
+    bool OpenDailyResultScreen(WinScreenRequest request) override;
     WinScreenSettings MakeWinScreenSettings(const WinScreenRequest& request);
 
 private:

@@ -41,6 +41,7 @@ extern const GameScenePart RateUsPart;
 extern const GameScenePart RewardedPart;
 extern const GameScenePart AvatarsPart;
 extern const GameScenePart DailyChallengeResultPart;
+extern const GameScenePart EventCardsPart;
 
 // The game scene's parts, in order.
 inline constexpr std::array GameSceneParts{
@@ -50,6 +51,7 @@ inline constexpr std::array GameSceneParts{
     &CoinsBoxPart,       &CoinBetPart,   &WinScreenPart,
     &ChooseBonusPart,    &WalletPart,    &RateUsPart,
     &RewardedPart,       &AvatarsPart,   &DailyChallengeResultPart,
+    &EventCardsPart,
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -134,6 +134,7 @@ class IEmojiPopupEventsReceiver;
 class ScreenImprovementsWrapper;
 struct TouchTypeInfo;
 class TutorialManager;
+class IWinScreenEvents;
 
 // What the game scene's parts share: the project's services, found once
 // when the scene starts (any may be null: the module is not in this run),
@@ -191,6 +192,9 @@ struct GameSceneServices {
     // The result screen's tournament card; null without the module's windows.
     std::shared_ptr<Tournaments::TournamentsWinScreenCard> TournamentsCard;
     std::shared_ptr<Events::Binding::EventsCoreWrapper> EventsBinding;
+    // The result screens' side of the events, made by the win screen's part
+    // over EventsBinding; null without it.
+    std::shared_ptr<IWinScreenEvents> WinScreenEvents;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
     std::shared_ptr<Sound::IPlaybackController> Sounds;

@@ -129,6 +129,7 @@ void Bind(GameSceneServices& s) {
     if (s.EventsBinding) {
         events = std::make_shared<EventsWinScreen>(s.EventsBinding);
     }
+    s.WinScreenEvents = events;
     auto services = std::make_shared<WinScreenServices>(std::make_shared<WinScreenGame>(WinGame(s)),
                                                         std::move(shell), std::move(events));
     services->Localization = s.Localization;

@@ -35,6 +35,9 @@ bool OpenCalendar(VaneUI::IWindowsManager& windows, DailyChallengeController& ro
         calendar->SetCalendarSelectedMonth(*request.Month);
     }
     settings.AutoClickPlay = settings.AutoClickPlay || request.AutoClickPlay;
+    if (request.StarCorners) {
+        settings.StarCorners = request.StarCorners;
+    }
     if (!settings.RequestLevelStartError) {
         settings.RequestLevelStartError = PopupOn(windows);
     }

@@ -3,7 +3,9 @@
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindowSettings.h"
+#include "engine/Vector2.h"
 
+#include <array>
 #include <optional>
 
 namespace Corvane::VaneUI {
@@ -26,6 +28,9 @@ struct OpenRequest {
     ShowCalendarPlacement Placement = ShowCalendarPlacement::start_screen;
     // Press play once the window takes input (a day whose pack is missing).
     bool AutoClickPlay = false;
+    // The viewport corners of the star the calendar's star flies from (the
+    // result screen's); none: no flight.
+    std::optional<std::array<Engine::Vector2, 2>> StarCorners = std::nullopt;
 };
 
 // False when the module is not initialised or the window cannot open.

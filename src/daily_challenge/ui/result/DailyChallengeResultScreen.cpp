@@ -2,13 +2,28 @@
 
 #include "base/Format.h"
 #include "core/api/ILocalizationController.h"
+#include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/ui/components/DailyChallengeShapes.h"
+#include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutRebuilder.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/ScrollRect.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
@@ -23,6 +38,19 @@ std::string Text(const std::string& key) {
     return texts ? texts->GetValueByKey(key) : key;
 }
 
+// The game's camera shows ten world units from the screen's bottom to its
+// top; the rays' fade and the preview's shrink are measured in them.
+float WorldUnit() {
+    return static_cast<float>(std::max(1, Engine::Screen::height())) / 10;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : "/") + name;
+    return joined;
+}
+
 } // namespace
 
 void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChallengeResultScreen>& d) {
@@ -31,14 +59,68 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
         .Reference(&S::_title)
         .Reference(&S::_continueButton)
         .Reference(&S::_retryButton)
-        .Reference(&S::_backButton);
+        .Reference(&S::_backButton)
+        .Reference(&S::_progressBar)
+        .Reference(&S::_progressBarRect)
+        .Reference(&S::_scrollRect)
+        .Reference(&S::_topGradientCanvasGroup)
+        .Reference(&S::_bottomGradientCanvasGroup)
+        .Reference(&S::_windowParentRectTransform)
+        .Reference(&S::_levelPreviewFrame)
+        .Reference(&S::_levelPreviewTransform)
+        .Reference(&S::_raysParentTransform)
+        .Reference(&S::_raysCanvasGroup)
+        .Reference(&S::_rays);
 }
 
 void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& value) {
+    // The manager may hand a closed screen's object a new opening: it
+    // starts over, cards and all.
+    KillAllSequences();
+    ClearWidgets();
     _settings = value;
     _left = false;
+    _isWidgetAnimationStarted = false;
+    _isWidgetAnimationInProgress = false;
+    _isolatedAfterPopups.reset();
+    _framesSinceShow = -1;
+    _extension = std::make_unique<DailyChallengeResultScreenExtension>(_settings.Game);
+    _extension->OnButtonsInteractable = [this](bool interactable) { SetButtonsInteractable(interactable); };
+    SetButtonsInteractable(false);
     if (Engine::TextComponent* title = _title.Get())
         title->SetText(TitleText());
+    SendOpeningReport();
+}
+
+void DailyChallengeResultScreen::SendOpeningReport() const {
+    const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>();
+    DailyChallengeAnalytics::ResultScreenReport report;
+    report.WithWidgets = !_settings.Widgets.empty() || !_settings.WidgetsLegacy.empty();
+    report.Progress = _settings.Progress;
+    if (root) {
+        report.Day = root->LastRequestedLevelDate.Date();
+        report.Selected =
+            report.Day == DailyChallengeTimeManager::Today() ? SelectedDay::current : SelectedDay::past;
+        if (const auto& sender = root->InitializationData().AppStateSender)
+            report.LevelId = sender->LevelId();
+    }
+    // The cards exist only from the first show; their names are the
+    // templates' own, which their copies keep.
+    std::vector<std::string> names;
+    for (const auto& pair : _settings.Widgets) {
+        if (const auto* card = pair.WidgetTemplate.Get())
+            names.push_back(card->gameObject()->name());
+    }
+    for (const auto& pair : _settings.WidgetsLegacy) {
+        if (const auto* card = pair.WidgetTemplate.Get())
+            names.push_back(card->gameObject()->name());
+    }
+    report.Widgets = Joined(names);
+    if (IsWin()) {
+        DailyChallengeAnalytics::WinScreen(report);
+    } else {
+        DailyChallengeAnalytics::LoseScreen(report);
+    }
 }
 
 std::string DailyChallengeResultScreen::TitleText() const {
@@ -51,39 +133,161 @@ std::string DailyChallengeResultScreen::TitleText() const {
     return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;
 }
 
+std::array<Engine::Vector2, 2> DailyChallengeResultScreen::GetStarRectTransformCorners() const {
+    const Engine::RectTransform* star = _progressBarRect.Get();
+    return star ? DailyChallengeUiUtils::ViewportCorners(*star) : std::array<Engine::Vector2, 2>{};
+}
+
 void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCode) {
     AbstractWindowViewController::ApplyLocalization(languageCode);
     if (Engine::TextComponent* title = _title.Get())
         title->SetText(TitleText());
 }
 
+void DailyChallengeResultScreen::OnInit() {
+    ColourRays();
+}
+
+void DailyChallengeResultScreen::ColourRays() {
+    // A theme without the key leaves the rays gold. Each ray is a faint
+    // stroke of the colour: together they read as light, not as spokes.
+    Engine::Color color =
+        DailyChallengeShapes::Themed("win_screen_rays_color", Engine::Color(1, 0.85f, 0.4f, 1));
+    color.a *= RayOpacity;
+    for (const auto& ray : _rays) {
+        if (Engine::Image* image = ray.Get())
+            image->SetColor(color);
+    }
+    if (Engine::RectTransform* rays = _raysParentTransform.Get())
+        rays->gameObject()->SetActive(_settings.NeedShowRays);
+}
+
+void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
+    if (_isWidgetAnimationStarted) {
+        if (showLogic)
+            showLogic();
+        for (const auto& widget : _widgets) {
+            widget->Show();
+            widget->OnScreenShow();
+        }
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    _isWidgetAnimationStarted = true;
+    if (showLogic)
+        showLogic();
+    if (!IsWin() && _extension)
+        _extension->PlayLoseSound();
+    _isWidgetAnimationInProgress = true;
+    ColourRays();
+    if (Engine::RectTransform* bar = _progressBar.Get()) {
+        // The fill spans its track as far as the day went.
+        const float progress =
+            std::isnan(_settings.Progress) ? 0 : std::clamp(_settings.Progress, 0.0f, 1.0f);
+        bar->SetAnchorMax({progress, 1});
+        bar->SetOffsetMin({0, 0});
+        bar->SetOffsetMax({0, 0});
+    }
+    UpdateWidgets();
+    TakeStartPlaces();
+    _framesSinceShow = 0;
+    ShowWidgetsAnimation(std::move(onComplete), [this] {
+        SubscribeWidgets();
+        _isWidgetAnimationInProgress = false;
+    });
+}
+
+void DailyChallengeResultScreen::HideLogic(std::function<void()> onComplete) {
+    KillAllSequences();
+    for (const auto& widget : _widgets) {
+        widget->Hide();
+        widget->OnScreenHide();
+    }
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void DailyChallengeResultScreen::OnDestroy() {
+    KillAllSequences();
+    UnsubscribeWidgets();
+    _widgetEvents.clear();
+    AbstractWindowViewController::OnDestroy();
+}
+
+void DailyChallengeResultScreen::TakeStartPlaces() {
+    if (Engine::RectTransform* top = _windowParentRectTransform.Get())
+        _topScrollPosition = top->GetWorldCorners()[1].y;
+    Engine::RectTransform* star = _progressBarRect.Get();
+    if (!star)
+        return;
+    if (Engine::RectTransform* rays = _raysParentTransform.Get())
+        rays->SetPosition(star->position());
+    _raysParentStartPositionY = star->position().y;
+}
+
+void DailyChallengeResultScreen::Update() {
+    // The canvas lays the screen out over its first frames: the places the
+    // rays and the preview are measured from are taken again then.
+    if (_framesSinceShow >= 0 && ++_framesSinceShow <= 3) {
+        if (_framesSinceShow >= 2)
+            TakeStartPlaces();
+    }
+    UpdateScrollEffects();
+    if (!_extension)
+        return;
+    _extension->Tick();
+    if (_isolatedAfterPopups && _extension->PopupsFinished()) {
+        auto onFinallyDone = std::move(*_isolatedAfterPopups);
+        _isolatedAfterPopups.reset();
+        PlayWidgetsIsolatedAnimations(std::move(onFinallyDone));
+    }
+}
+
+void DailyChallengeResultScreen::SetButtonsInteractable(bool interactable) {
+    for (const auto& button : {_continueButton, _retryButton, _backButton}) {
+        if (Engine::Button* b = button.Get())
+            b->SetInteractable(interactable);
+    }
+}
+
 void DailyChallengeResultScreen::Leave(const std::function<void()>& action,
                                        std::optional<LoseScreenAction> report) {
-    if (_left || !action)
+    // Nothing leaves while the cards come in or the game's popups show.
+    if (_left || !action || _isWidgetAnimationInProgress ||
+        (_extension && !_extension->ButtonsInteractable()))
         return;
     _left = true;
-    // The screen has no cards yet.
     if (report && !IsWin())
-        DailyChallengeAnalytics::LoseScreenClose(false, *report);
+        DailyChallengeAnalytics::LoseScreenClose(!_widgets.empty(), *report);
     action();
 }
 
+void DailyChallengeResultScreen::LeaveToCalendar(std::optional<LoseScreenAction> report) {
+    const auto open = _settings.OpenDailyChallengeCalendar;
+    if (!open)
+        return;
+    const auto corners = GetStarRectTransformCorners();
+    Leave([&open, corners] { open(corners); }, report);
+}
+
 void DailyChallengeResultScreen::PressContinue() {
-    Leave(_settings.OnContinue, std::nullopt);
+    const bool left = _left;
+    LeaveToCalendar(std::nullopt);
+    if (!left && _left && _extension)
+        _extension->SendScreenAction("mainscreen");
 }
 void DailyChallengeResultScreen::PressRetry() {
+    const bool left = _left;
     Leave(_settings.OnRetry, LoseScreenAction::restart);
+    if (!left && _left && _extension)
+        _extension->SendScreenAction("restart");
 }
 void DailyChallengeResultScreen::PressBack() {
-    Leave(_settings.OnBack, LoseScreenAction::calendar);
+    LeaveToCalendar(LoseScreenAction::calendar);
 }
 
 void DailyChallengeResultScreen::OnBack() {
-    if (IsWin()) {
-        PressContinue();
-    } else {
-        Leave(_settings.OnBack, LoseScreenAction::back);
-    }
+    LeaveToCalendar(IsWin() ? std::nullopt : std::optional(LoseScreenAction::back));
 }
 
 void DailyChallengeResultScreen::OnSubscribe() {
@@ -97,14 +301,62 @@ void DailyChallengeResultScreen::OnSubscribe() {
     _backClick = bind(_backButton, &DailyChallengeResultScreen::PressBack);
     if (Manager())
         Manager()->SetOnEscape([this] { OnBack(); });
+    if (!_isWidgetAnimationInProgress)
+        SubscribeWidgets();
+    if (Engine::ScrollRect* scroll = _scrollRect.Get()) {
+        _scrollChanged = scroll->onValueChanged().Subscribe([this](Engine::Vector2) {
+            if (_extension)
+                _extension->UpdateSeen(WidgetsInSight());
+        });
+    }
+    if (_extension) {
+        _extension->UpdateSeen(WidgetsInSight());
+        _extension->OnSubscribed();
+    }
 }
 
 void DailyChallengeResultScreen::OnUnsubscribe() {
     _continueClick = {};
     _retryClick = {};
     _backClick = {};
+    _scrollChanged = {};
     if (Manager())
         Manager()->SetOnEscape({});
+    UnsubscribeWidgets();
+}
+
+void DailyChallengeResultScreen::UpdateScrollEffects() {
+    namespace M = DailyChallengeResultScreenMath;
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    Engine::RectTransform* star = _progressBarRect.Get();
+    if (Engine::RectTransform* rays = _raysParentTransform.Get(); rays && star) {
+        // The rays follow the star and fade as it leaves where it started.
+        const Engine::Vector3 at = star->position();
+        rays->SetPosition({rays->position().x, at.y, rays->position().z});
+        const float alpha = M::RaysAlpha(_raysParentStartPositionY / WorldUnit(), at.y / WorldUnit());
+        if (std::fabs(alpha - _cachedRaysAlpha) > 0.01f) {
+            _cachedRaysAlpha = alpha;
+            if (Engine::CanvasGroup* group = _raysCanvasGroup.Get())
+                group->SetAlpha(alpha);
+        }
+    }
+    if (Engine::RectTransform* frame = _levelPreviewFrame.Get()) {
+        const auto corners = frame->GetWorldCorners();
+        const float scale = M::LevelPreviewScale(_topScrollPosition / WorldUnit(), corners[0].y / WorldUnit(),
+                                                 (corners[1].y - corners[0].y) / WorldUnit());
+        if (Engine::RectTransform* preview = _levelPreviewTransform.Get())
+            preview->SetLocalScale({scale, scale, 1});
+    }
+    if (!scroll || !scroll->content() || !scroll->viewport())
+        return;
+    const float content = scroll->content()->rect().height;
+    const float viewport = scroll->viewport()->rect().height;
+    scroll->SetVertical(content >= viewport);
+    const auto [top, bottom] = M::EdgeGradientAlphas(scroll->verticalNormalizedPosition(), content, viewport);
+    if (Engine::CanvasGroup* group = _topGradientCanvasGroup.Get())
+        group->SetAlpha(top);
+    if (Engine::CanvasGroup* group = _bottomGradientCanvasGroup.Get())
+        group->SetAlpha(bottom);
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -2,16 +2,29 @@
 
 #include "base/Subscription.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
+#include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+#include "engine/Vector2.h"
+#include "engine/tween/Tween.h"
 #include "ui/windows/AbstractWindowViewController.h"
 
+#include <array>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Engine {
 class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class ScrollRect;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -21,21 +34,47 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // button then does nothing); each runs at most once per showing, since the
 // game leaves the scene through them.
 struct DailyChallengeResultScreenSettings {
-    // The day's progress when it ended, 0 .. 1; the lose title reads it.
+    // The day's progress when it ended, 0 .. 1: the bar's fill, and the lose
+    // title's percentage.
     float Progress = 0;
-    std::function<void()> OnContinue;
+    bool NeedShowRays = true;
+    // The cards under the result, of either kit; shown by priority, lower
+    // first, equal priorities in the order given.
+    std::vector<DailyChallengeWidgetPair> Widgets;
+    std::vector<DailyChallengeWidgetPairLegacy> WidgetsLegacy;
+    // Leaves for the calendar, with the viewport corners (bottom-left,
+    // top-right) of the progress bar's star, where the calendar's star
+    // starts its flight.
+    std::function<void(std::array<Engine::Vector2, 2>)> OpenDailyChallengeCalendar;
     std::function<void()> OnRetry;
-    std::function<void()> OnBack;
+    // Once, when every card has appeared and played its own animation.
+    std::function<void()> WidgetAnimationComplete;
+    // The game's popups around the screen, its report and its sound.
+    DailyChallengeResultScreenGame Game;
 };
 
-// The screen after a daily game: the won day's continue, or the lost day's
-// reached percentage with retry and back. The back key acts as the screen's
-// way out (continue on a win, back on a loss).
+// The screen after a daily game: the day's bar with its star under light
+// rays, the cards the game chose in a scrolling list, and the won day's
+// continue or the lost day's reached percentage with retry and back. The
+// cards fade in one after the other; no button and not the back key acts
+// until they are in and the game's popups (rate-us, then the events' and
+// the avatar reward) are over; cards with animations of their own play
+// them after the rate-us prompt. The back key acts as the screen's way out (continue on a win,
+// back on a loss). Opening reports "dc_win_screen" or "dc_lose_screen".
 class DailyChallengeResultScreen : public VaneUI::AbstractWindowViewController,
-                                   public VaneUI::IOpen<DailyChallengeResultScreenSettings> {
+                                   public VaneUI::IOpen<DailyChallengeResultScreenSettings>,
+                                   public VaneUI::IShowAnimation {
 public:
+    // Spacer height between cards; content height per full gradient alpha.
+    static constexpr float SpaceBetweenWidgets = 24;
+    static constexpr float WidgetFadeSeconds = 0.6f;
+    static constexpr float WidgetRiseSeconds = 0.3f;
+    static constexpr float ScrollToWidgetSeconds = 0.3f;
+    static constexpr float RayOpacity = 0.3f;
+
     static void DescribeCopy(Engine::CopyDescription<DailyChallengeResultScreen>& d);
     void Open(const DailyChallengeResultScreenSettings& value) override;
+    void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
     void OnBack();
     void PressContinue();
     void PressRetry();
@@ -44,27 +83,91 @@ public:
     virtual bool IsWin() const = 0;
     // The title's text as shown, for a lost day with its percentage.
     std::string TitleText() const;
+    // The viewport corners (bottom-left, top-right) of the bar's star.
+    std::array<Engine::Vector2, 2> GetStarRectTransformCorners() const;
+    // The cards' object names in the shown order, for the reports.
+    std::vector<std::string> GetWidgetsForAnalytics() const;
+    const std::vector<std::unique_ptr<DailyChallengeWidgetAdapterBase>>& Widgets() const { return _widgets; }
+    bool IsWidgetAnimationInProgress() const { return _isWidgetAnimationInProgress; }
+    // Null before Open.
+    const DailyChallengeResultScreenExtension* Extension() const { return _extension.get(); }
 
     Engine::Handle<Engine::TextComponent> _title;
     Engine::Handle<Engine::Button> _continueButton;
     Engine::Handle<Engine::Button> _retryButton;
     Engine::Handle<Engine::Button> _backButton;
+    // The bar's fill, stretched to the progress, and the star's rectangle.
+    Engine::Handle<Engine::RectTransform> _progressBar;
+    Engine::Handle<Engine::RectTransform> _progressBarRect;
+    Engine::Handle<Engine::ScrollRect> _scrollRect;
+    Engine::Handle<Engine::CanvasGroup> _topGradientCanvasGroup;
+    Engine::Handle<Engine::CanvasGroup> _bottomGradientCanvasGroup;
+    // The list's top edge: the level preview shrinks as it passes under it.
+    Engine::Handle<Engine::RectTransform> _windowParentRectTransform;
+    Engine::Handle<Engine::RectTransform> _levelPreviewFrame;
+    Engine::Handle<Engine::RectTransform> _levelPreviewTransform;
+    Engine::Handle<Engine::RectTransform> _raysParentTransform;
+    Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
+    std::vector<Engine::Handle<Engine::Image>> _rays;
 
 protected:
+    void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void HideLogic(std::function<void()> onComplete) override;
     void ApplyLocalization(const std::string& languageCode) override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     // Runs `action` once: the first press leaves, later ones do nothing. A
     // lost day's screen reports how it was left.
     void Leave(const std::function<void()>& action, std::optional<LoseScreenAction> report);
+    void LeaveToCalendar(std::optional<LoseScreenAction> report);
+    void SendOpeningReport() const;
+    void TakeStartPlaces();
+    void ColourRays();
+
+    // The cards (DailyChallengeResultScreenWidgets.cpp).
+    void UpdateWidgets();
+    void ClearWidgets();
+    void UpdateWidgetLayout(bool hasWidgets);
+    void OnWidgetStateChanged();
+    void ShowWidgetsAnimation(std::function<void()> onSubscribe, std::function<void()> onFinallyDone);
+    void PlayWidgetsIsolatedAnimations(std::function<void()> onFinallyDone);
+    void ScrollToWidget(DailyChallengeWidgetAdapterBase& widget, std::function<void()> onComplete);
+    void SubscribeWidgets();
+    void UnsubscribeWidgets();
+    void UpdateScrollEffects();
+    void KillAllSequences();
+    void WidgetAnimationsDone();
+    void SetButtonsInteractable(bool interactable);
+    // The cards whose rectangles lie in the list's viewport, by name.
+    std::vector<std::string> WidgetsInSight() const;
 
     DailyChallengeResultScreenSettings _settings;
     Base::Subscription _continueClick;
     Base::Subscription _retryClick;
     Base::Subscription _backClick;
+    std::vector<Base::Subscription> _widgetEvents;
+    std::vector<std::unique_ptr<DailyChallengeWidgetAdapterBase>> _widgets;
+    std::vector<Engine::Handle<Engine::GameObject>> _spacers;
+    std::deque<DailyChallengeWidgetAdapterBase*> _animatedWidgets;
+    std::optional<Engine::Sequence> _widgetShowSequence;
+    std::optional<Engine::Tween> _scrollTween;
+    std::unique_ptr<DailyChallengeResultScreenExtension> _extension;
+    // The cards' own animations, waiting for the rate-us part to end.
+    std::optional<std::function<void()>> _isolatedAfterPopups;
+    Base::Subscription _scrollChanged;
     bool _left = false;
+    bool _isWidgetAnimationStarted = false;
+    bool _isWidgetAnimationInProgress = false;
+    bool _widgetsSubscribed = false;
+    float _topScrollPosition = 0;
+    float _raysParentStartPositionY = 0;
+    float _cachedRaysAlpha = 1;
+    // Frames since the first show; -1 before it.
+    int _framesSinceShow = -1;
 };
 
 class DailyChallengeWinScreenTallyrun final : public DailyChallengeResultScreen {

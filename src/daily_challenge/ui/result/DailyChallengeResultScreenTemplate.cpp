@@ -3,16 +3,25 @@
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeResultScreenTemplate {
 
@@ -32,6 +41,101 @@ Engine::Button* AddButton(GameObject* row, const char* name, const char* key, Co
     return &button->Button();
 }
 
+constexpr int RayCount = 8;
+
+// The rays behind the bar's star; the screen colours them from the theme.
+void AddRays(DailyChallengeResultScreen* screen, Engine::Transform* parent) {
+    GameObject* rays = Node("Rays", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    screen->_raysParentTransform = rays->rectTransform();
+    screen->_raysCanvasGroup = rays->AddComponent<Engine::CanvasGroup>();
+    for (int i = 0; i < RayCount; ++i) {
+        GameObject* ray = Node(("Ray" + std::to_string(i)).c_str(), rays->transform(), {0.5f, 0.5f},
+                               {0.5f, 0.5f}, {22, 380});
+        ray->rectTransform()->SetLocalEulerAngles({0, 0, static_cast<float>(i) * 180.0f / RayCount});
+        screen->_rays.emplace_back(Fill(ray, Color(1, 1, 1, 0)));
+    }
+}
+
+// A small board of the day's kind: three rows of numbered cells.
+void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* content) {
+    GameObject* frame = GameObject::Create("LevelPreviewFrame", content);
+    frame->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(150);
+    screen->_levelPreviewFrame = frame->rectTransform();
+    GameObject* preview = Node("LevelPreview", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
+    screen->_levelPreviewTransform = preview->rectTransform();
+    Fill(preview, Themed("back_calendar_cup", Color::white()));
+    const Color ink = Themed("text_calendar_month_info", Palette::Ink);
+    for (int cell = 0; cell < 9; ++cell) {
+        const float x = static_cast<float>(cell % 3) / 3;
+        const float y = 1 - static_cast<float>(cell / 3 + 1) / 3;
+        GameObject* node = Node(("Cell" + std::to_string(cell)).c_str(), preview->transform(), {x, y},
+                                {x + 1.0f / 3, y + 1.0f / 3}, {-8, -8});
+        Fill(node, Themed("back_calendar_month", Palette::Paper));
+        UI::TemplateParts::MirroredBack(UI::TemplateParts::Label(
+            Node("Digit", node->transform(), {0, 0}, {1, 1}), 20, ink, Engine::TextAlignmentOptions::Center,
+            std::to_string((cell * 7) % 9 + 1)));
+    }
+}
+
+// The day's bar: its fill spans the track as far as the day went; the star
+// at its end is where the calendar's star starts its flight.
+void AddProgressBar(DailyChallengeResultScreen* screen, Engine::Transform* content) {
+    GameObject* row = GameObject::Create("ProgressBar", content);
+    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(64);
+    GameObject* track = Node("Track", row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 14}, {-14, 0});
+    Fill(track, Themed("calendar_day_progress_bar_back_default", Color(0.85f, 0.88f, 0.93f)));
+    GameObject* fill = Node("Fill", track->transform(), {0, 0}, {1, 1});
+    screen->_progressBar = fill->rectTransform();
+    const Color gold = Themed("cup_unlocked", Palette::Gold);
+    Fill(fill, gold);
+    GameObject* star = Node("Star", row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {48, 48}, {110, 0});
+    screen->_progressBarRect = star->rectTransform();
+    DailyChallengeShapes::Picture(star, DailyChallengeShapes::Disc(96), gold);
+    Engine::TextComponent* glyph =
+        UI::TemplateParts::Label(Node("Glyph", star->transform(), {0, 0}, {1, 1}), 28, Color::white(),
+                                 Engine::TextAlignmentOptions::Center, "\u2605");
+    glyph->SetEnableAutoSizing(true);
+    glyph->SetFontSizeMax(400);
+}
+
+// The list under the title: the preview, the bar, then the game's cards,
+// with a gradient over each edge it can scroll past.
+void AddList(DailyChallengeResultScreen* screen, GameObject* root) {
+    GameObject* scrollObject = Node("Scroll", root->transform(), {0, 0}, {1, 1});
+    scrollObject->rectTransform()->SetOffsetMin({0, 112});
+    scrollObject->rectTransform()->SetOffsetMax({0, -116});
+    screen->_windowParentRectTransform = scrollObject->rectTransform();
+    auto* scroll = scrollObject->AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* viewport = Node("Viewport", scrollObject->transform(), {0, 0}, {1, 1});
+    viewport->AddComponent<Engine::RectMask2D>();
+    Fill(viewport, Color(1, 1, 1, 0), true);
+    GameObject* content = Node("Content", viewport->transform(), {0, 1}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+    // The space above the preview lets it shrink only once it scrolls.
+    column->SetPadding({24, 24, 40, 24});
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    column->SetChildForceExpandHeight(false);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(viewport->rectTransform());
+    scroll->SetContent(content->rectTransform());
+    screen->_scrollRect = scroll;
+    AddLevelPreview(screen, content->transform());
+    AddProgressBar(screen, content->transform());
+    Color edge = Themed("back_calendar_month", Palette::Paper);
+    edge.a = 0.9f;
+    GameObject* top = Node("TopGradient", scrollObject->transform(), {0, 1}, {1, 1}, {0, 36}, {0, -18});
+    Fill(top, edge);
+    screen->_topGradientCanvasGroup = top->AddComponent<Engine::CanvasGroup>();
+    GameObject* bottom = Node("BottomGradient", scrollObject->transform(), {0, 0}, {1, 0}, {0, 36}, {0, 18});
+    Fill(bottom, edge);
+    screen->_bottomGradientCanvasGroup = bottom->AddComponent<Engine::CanvasGroup>();
+}
+
 template <typename Screen> GameObject* Build(Engine::Transform* parent, const char* name) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
@@ -41,12 +145,15 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
 
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
          true);
-    GameObject* title = Node("Title", root->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 80}, {0, 120});
+    AddRays(screen, root->transform());
+    GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-48, 72}, {0, -72});
     screen->_title = UI::TemplateParts::Label(title, 34, Themed("text_calendar_month_info", Palette::Ink),
                                               Engine::TextAlignmentOptions::Center);
     screen->_title.Get()->SetFontStyle(Engine::FontStyles::Bold);
+    UI::TemplateParts::MirroredBack(screen->_title.Get());
+    AddList(screen, root);
 
-    GameObject* buttons = Node("Buttons", root->transform(), {0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 120});
+    GameObject* buttons = Node("Buttons", root->transform(), {0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 56});
     const Color blue = Themed("dc_play_button", Palette::Blue);
     if (screen->IsWin()) {
         screen->_continueButton =

@@ -28,6 +28,12 @@ std::optional<nlohmann::json> PackagesController::ReadJson(const Package& packag
     return json;
 }
 
+std::optional<std::vector<std::uint8_t>> PackagesController::GetAssetBytes(PackageType type,
+                                                                           const std::string& name) {
+    const auto package = GetDownloadedPackage(type);
+    return package ? _assets.GetAssetBytes(*package, _eventId, name) : std::nullopt;
+}
+
 void PackagesController::Missing(const Package& package, const std::string& name) {
     EventsBookStoryAnalytics::GameHandledException(package, ExceptionReason::no_data, name,
                                                    "event_id:" + std::to_string(_eventId));

@@ -82,6 +82,9 @@ public:
     // needs is in the package; a null answer removes the package.
     std::shared_ptr<EventsBookStoryData> GetResourcesData();
     bool TryAddLocalizationSettings(PackageType source);
+    // The bytes of the downloaded `type` package's asset `name` (a picture),
+    // or none.
+    std::optional<std::vector<std::uint8_t>> GetAssetBytes(PackageType type, const std::string& name);
     bool TryAddThemesSettings(PackageType source);
     // The event's data goes: its sets, every package and update, the record.
     void Clear();

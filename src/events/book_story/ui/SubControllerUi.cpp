@@ -1,8 +1,10 @@
 #include "events/book_story/ui/SubControllerUi.h"
 
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/TextureLoader.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/balance/BookStoryBalance.h"
@@ -23,6 +25,23 @@ namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 
 using PackageType = Core::Records::EventPackageType;
+
+// A chapter's picture from the Resources package; a book without it shows
+// the chapter's name on a plain panel instead.
+std::shared_ptr<Engine::Sprite> PictureSprite(PackagesController& packages, const std::string& name) {
+    const auto bytes = name.empty() ? std::nullopt : packages.GetAssetBytes(PackageType::Resources, name);
+    if (!bytes) {
+        return nullptr;
+    }
+    const auto texture = Engine::TextureLoader::FromPngBytes(*bytes);
+    if (!texture) {
+        return nullptr;
+    }
+    const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()),
+                            static_cast<float>((*texture)->height())};
+    return Engine::Sprite::Create(*texture, rect);
+}
+
 using Reason = Core::PackageCallbackReason;
 constexpr std::uint32_t EventType = Constants::EventTypeId;
 
@@ -181,6 +200,9 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     screen.Ui = this;
     screen.EventId = eventId;
     screen.StoryPictures = pictures.Object->Sprites;
+    for (const std::string& name : screen.StoryPictures) {
+        screen.StoryPictureSprites.push_back(PictureSprite(packages, name));
+    }
     screen.Placement = placement;
     screen.IsOpenedFromBanner = isOpenedFromBanner;
     screen.IsOpenedFromWidget = isOpenedFromWidget;

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Color.h"
+#include "engine/Object.h"
 #include "events/book_story/records/SegmentBalance.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace Corvane::VaneUI {
 class IWindowController;
 }
 namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
 class CommonFinishPopupContent;
 class CommonTutorialSliderPage;
 } // namespace Corvane::Tallyrun::Events::Core
@@ -75,6 +77,13 @@ public:
     // names ({"Pages": [template, …]}; names that make no page are left
     // out), the book's own three when it names none; none without the object.
     std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(BookStoryEvent& event);
+    // The avatar prize's announcement, remembered in the progress record as
+    // it opens; `onButtonClick` runs at its button. With `withBadgeAnimation`
+    // the avatar flies into `badge` (live on the book screen) first.
+    bool TryOpenPromotionAvatarPopup(BookStoryEvent& event, const std::string& placement,
+                                     std::function<void()> onButtonClick, std::function<void()> onClosed,
+                                     bool withBadgeAnimation, Engine::Handle<Core::CommonAvatarBadge> badge,
+                                     bool animated);
     // Claims the event's avatar as it opens.
     bool TryOpenRewardAvatarPopup(BookStoryEvent& event, const std::string& placement, bool animated);
     // A reward amount through the book's counter mask and K/M symbols.

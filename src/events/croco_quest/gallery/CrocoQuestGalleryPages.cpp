@@ -9,6 +9,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/gallery/CrocoQuestGalleryCards.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/WindowControllerBase.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,39 +169,128 @@ void OpenWelcome() {
     AfterShown<CrocoQuestWelcomePopupVc>(popup.get(), &FillWelcome);
 }
 
-// The race at fixed standings: 3 of 7 levels won, as the sample text says,
-// with 7 rivals still racing, the group jumping on from the second
-// crocodile; or the last win, the group jumping from the last crocodile to
-// the finish, which pulses.
-void OpenRace(bool finish) {
+constexpr std::uint32_t RaceLevels = 7;
+
+// The levels' sample text ("3/7 levels") with `won` levels.
+std::string LevelsText(std::uint32_t won) {
+    std::string text = Sample("gallery_croco_card_levels");
+    if (const auto at = text.find("3/7"); at != std::string::npos) {
+        text.replace(at, 3, std::to_string(won) + "/" + std::to_string(RaceLevels));
+    }
+    return text;
+}
+
+// The race's sample standing at `won` levels: the rivals A to F shown but
+// those out by then (one a level from the second on), and the unshown ones
+// in the count (nine, two fewer a level).
+CrocoQuestRacePicture::Standing RaceStanding(std::uint32_t won) {
+    CrocoQuestRacePicture::Standing standing{RaceLevels, won, 0, {}};
+    const std::uint32_t out = won > 1 ? won - 1 : 0;
+    for (std::uint32_t key = 1 + out; key <= 6; ++key) {
+        standing.Shown.emplace_back(key, std::string(1, static_cast<char>('A' + key - 1)));
+    }
+    standing.Rivals = static_cast<std::uint32_t>(standing.Shown.size()) + (won < 5 ? 9 - 2 * won : 0);
+    return standing;
+}
+
+void OpenRaceAt(std::uint32_t from, bool lost);
+
+// Opens the race once the screen before it has gone: a window of its kind
+// still hiding would take the opening itself.
+void OpenRaceOnceClosed(std::uint32_t from, bool lost, Handle<GameObject> before) {
+    if (const GameObject* hiding = before.Get(); hiding && hiding->activeInHierarchy()) {
+        Engine::Tweens::DelayedCall(0.05f, [from, lost, before] { OpenRaceOnceClosed(from, lost, before); });
+        return;
+    }
+    OpenRaceAt(from, lost);
+}
+
+// The developer panel's moves, each the step from the standing now shown:
+// one level won, every level but the last two (then the last but one won)
+// or but the last (then the last won), or a lost level.
+void MoveRace(std::uint32_t from, bool lost) {
+    const auto services = Services().lock();
+    if (!services) {
+        return;
+    }
+    services->Debug.reset();
+    const auto shown = std::dynamic_pointer_cast<CrocoQuestEventScreenVc>(services->Manager->GetTop());
+    const Handle<GameObject> before = shown ? shown->gameObject() : nullptr;
+    services->Manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), false);
+    OpenRaceOnceClosed(std::min(from, RaceLevels - 1), lost, before);
+}
+
+void AddDebugPanel(CrocoQuestEventScreenVc& screen, std::uint32_t from, bool lost) {
+    const auto services = Services().lock();
+    if (!services) {
+        return;
+    }
+    // A screen opened again keeps its object, and the panel of its last opening.
+    if (Engine::Transform* old = screen.transform()->Find("Debug")) {
+        Engine::Object::DestroyImmediate(old->gameObject());
+    }
+    Engine::RectTransform* root =
+        // Pivoted at its middle, so a mirrored screen keeps it on the edge.
+        Placed("Debug", screen.transform(), {0, 0.5f}, {0.5f, 0.5f}, {36, 40}, {64, 260});
+    // Where the shown step leaves the race.
+    const std::uint32_t now = lost ? from : from + 1;
+    const auto move = [](const char* what, std::uint32_t at, bool lose) {
+        return [what, at, lose] {
+            Report(std::string("debug: ") + what);
+            // Not from within the press: the move drops the panel whose
+            // button runs this.
+            Engine::Tweens::DelayedCall(0, [at, lose] { MoveRace(at, lose); });
+        };
+    };
+    services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(
+        root, 7001, move("go +1", now, false), move("go all", RaceLevels - 1, false),
+        move("go all-1", RaceLevels - 2, false), move("go lose", now, true));
+    services->Debug->Subscribe();
+}
+
+// The race stepping from `from` levels won: a win drops the next shown
+// rival and unshown bots, a loss drops the player.
+void OpenRaceAt(std::uint32_t from, bool lost) {
     const auto services = Services().lock();
     if (!services) {
         return;
     }
     CrocoQuestEventScreenSettings settings;
     settings.Title = Sample("gallery_croco_card_title");
-    settings.Progress = Sample("gallery_croco_card_levels");
-    settings.ProgressAfter = settings.Progress;
+    settings.Progress = LevelsText(from);
     settings.PlayText = Sample("gallery_croco_play");
-    settings.Standing =
-        finish ? CrocoQuestRacePicture::Standing{7, 7, 4} : CrocoQuestRacePicture::Standing{7, 3, 7};
-    settings.StepFrom = finish ? 6 : 2;
-    settings.Fallen = finish ? 3 : 0;
+    settings.Standing = RaceStanding(from);
+    settings.Markers.UserName = Sample("gallery_croco_me");
+    CrocoQuestScreenStep step;
+    step.UserFailed = lost;
+    const std::uint32_t to = lost ? from : from + 1;
+    const CrocoQuestRacePicture::Standing after = RaceStanding(to);
+    step.ProgressAfter = LevelsText(to);
+    step.RivalsAfter = after.Rivals;
+    step.FailedKeys = std::vector<std::uint32_t>{};
+    for (const auto& [key, letter] : settings.Standing.Shown) {
+        if (std::ranges::find(after.Shown, std::pair{key, letter}) == after.Shown.end()) {
+            step.FailedKeys->push_back(key);
+        }
+    }
+    step.RealFailed = settings.Standing.Rivals - after.Rivals;
+    settings.Step = step;
     settings.OnPlay = [] { Report("race: play"); };
     const auto screen = services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);
     // Turned over in a right-to-left language as the game's windows turn.
     if (screen && !screen->gameObject()->GetComponent<Localization::TransformArabicFixer>()) {
         screen->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     }
-    if (screen && !screen->transform()->Find("Debug")) {
-        Engine::RectTransform* root =
-            // Pivoted at its middle, so a mirrored screen keeps it on the edge.
-            Placed("Debug", screen->transform(), {0, 0.5f}, {0.5f, 0.5f}, {36, 40}, {64, 260});
-        const auto say = [](const char* what) { return [what] { Report(std::string("debug: ") + what); }; };
-        services->Debug = std::make_unique<CrocoQuestEventScreenDebug>(
-            root, 7001, say("go +1"), say("go all"), say("go all-1"), say("go lose"));
-        services->Debug->Subscribe();
+    if (screen) {
+        AddDebugPanel(*screen, from, lost);
     }
+}
+
+// The race at fixed standings: the group jumping on from the second
+// crocodile to the third of seven, or at the last win from the last
+// crocodile to the finish, which pulses.
+void OpenRace(bool finish) {
+    OpenRaceAt(finish ? RaceLevels - 1 : 2, false);
 }
 
 void OpenPause() {

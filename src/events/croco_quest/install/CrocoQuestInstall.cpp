@@ -3,6 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/race/IRaceRandom.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
@@ -51,14 +52,21 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
     // keeps both until the process ends. The screens go after the
     // controller, which calls them to its end.
     struct Module {
+        std::optional<ClockRaceRandom> Random;
         CrocoQuestScreens Screens;
         std::unique_ptr<CrocoQuestController> Controller;
     };
     auto module = std::make_shared<Module>();
+    if (deps.Seed) {
+        module->Random.emplace(*deps.Seed);
+    }
     CrocoQuestControllerInitializationData data{
         CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
         std::vector<std::int32_t>{CrocoQuestGameMode}};
     data.BuildSceneSettings = &CrocoQuestSceneSettings::Build;
+    if (module->Random) {
+        data.Random = &*module->Random;
+    }
     data.Assets = deps.Assets;
     data.Windows = &module->Screens;
     data.Banner = &module->Screens.Banner();

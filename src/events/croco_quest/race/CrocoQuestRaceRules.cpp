@@ -12,6 +12,8 @@ ClockRaceRandom::ClockRaceRandom()
     : _random(static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() &
                                         0x7FFFFFFF)) {}
 
+ClockRaceRandom::ClockRaceRandom(std::int32_t seed) : _random(seed) {}
+
 float ClockRaceRandom::Range(float from, float to) {
     if (to <= from) {
         return from;

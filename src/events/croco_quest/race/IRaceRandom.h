@@ -18,10 +18,12 @@ public:
     virtual std::int32_t Below(std::int32_t bound) = 0;
 };
 
-// Seeded from the shared clock's time at construction.
+// Seeded from the shared clock's time at construction, or from a given seed
+// (a scripted run that repeats).
 class ClockRaceRandom final : public IRaceRandom {
 public:
     ClockRaceRandom();
+    explicit ClockRaceRandom(std::int32_t seed);
     float Range(float from, float to) override;
     std::int32_t Below(std::int32_t bound) override;
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
+#include "engine/RoutineDelays.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
@@ -46,21 +47,6 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
 
 namespace {
 
-Engine::Routine Delayed(float seconds, std::function<void()> then) {
-    co_yield Engine::WaitForSeconds{seconds};
-    then();
-}
-
-Engine::Routine AfterFrames(int frames, std::function<void()> then) {
-    co_yield Engine::WaitForFrames{frames};
-    then();
-}
-
-Engine::Routine WhenTrue(const bool* flag, std::function<void()> then) {
-    co_yield Engine::WaitUntil{[flag] { return *flag; }};
-    then();
-}
-
 void SetText(const Engine::Handle<Engine::TextComponent>& field, const std::string& text) {
     if (Engine::TextComponent* shown = field.Get()) {
         shown->SetText(text);
@@ -71,7 +57,7 @@ void SetText(const Engine::Handle<Engine::TextComponent>& field, const std::stri
 
 void CrocoQuestEventScreenVc::After(float seconds, std::function<void()> then) {
     if (gameObject()->activeInHierarchy()) {
-        StartCoroutine(Delayed(seconds, std::move(then)));
+        StartCoroutine(Engine::RoutineDelays::AfterSeconds(seconds, std::move(then)));
     }
 }
 
@@ -84,7 +70,7 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         SetText(_title, _settings->Title);
         SetText(_progress, _settings->Progress);
         SetText(_playLabel, _settings->PlayText);
-        const std::optional<Engine::Vector2> step = DrawRace();
+        const bool step = DrawRace();
         if (Core::CommonUiTimer* timer = _timer.Get()) {
             if (_settings->Finish) {
                 timer->StartTimer(*_settings->Finish, false);
@@ -94,7 +80,7 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         }
         ScheduleFirstTutorial();
         if (step) {
-            ScheduleStep(*step);
+            ScheduleStep();
         }
     }
     if (onComplete) {
@@ -122,15 +108,15 @@ void CrocoQuestEventScreenVc::ScheduleFirstTutorial() {
     });
 }
 
-void CrocoQuestEventScreenVc::ScheduleStep(Engine::Vector2 by) {
+void CrocoQuestEventScreenVc::ScheduleStep() {
     SetButtonsOn(false);
     if (_waitingForTutorial) {
         if (gameObject()->activeInHierarchy()) {
-            StartCoroutine(WhenTrue(&_tutorialClosed, [this, by] { Step(by); }));
+            StartCoroutine(Engine::RoutineDelays::WhenTrue(&_tutorialClosed, [this] { Step(); }));
         }
         return;
     }
-    After(StepDelaySeconds, [this, by] { Step(by); });
+    After(StepDelaySeconds, [this] { Step(); });
 }
 
 bool CrocoQuestEventScreenVc::AreButtonsOn() const {
@@ -146,168 +132,193 @@ void CrocoQuestEventScreenVc::SetButtonsOn(bool on) {
     }
 }
 
-std::optional<Engine::Vector2> CrocoQuestEventScreenVc::DrawRace() {
+bool CrocoQuestEventScreenVc::DrawRace() {
     Engine::RectTransform* area = _race.Get();
     if (!area) {
-        return std::nullopt;
+        return false;
     }
     _jump.Kill();
-    _fallers.clear();
     const CrocoQuestCrocodilesSettings& layout = _settings->Layout;
     const CrocoQuestRacePicture::Standing& standing = _settings->Standing;
     const VaneUI::IWindowsManager* windows = Manager();
     const CrocoQuestRacePicture::Device device{windows && windows->IsTablet(),
                                                windows && windows->Orientation() ==
                                                               VaneUI::VaneScreenOrientation::Landscape};
-    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device);
+    Engine::RectTransform* group =
+        CrocoQuestRacePicture::Draw(*area, standing, layout, device, _settings->Markers);
     _group = group;
-    const bool won = _settings->StepFrom && *_settings->StepFrom < standing.Completed;
-    const bool lost = _settings->StepFrom && _settings->UserFailed && standing.Completed < standing.Total;
-    if (!won && !lost) {
-        CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
-        return std::nullopt;
+    CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
+    const auto chain = CrocoQuestPictureLayout::LayOutChain(
+        layout, area->rect().width, CrocoQuestRacePicture::CrocodileSize, standing.Total, standing.Completed);
+    _crocodiles = static_cast<std::uint32_t>(chain.Crocodiles.size());
+    _position = standing.Completed;
+    if (!_settings->Step || standing.Completed >= standing.Total) {
+        return false;
     }
-    const auto chain =
-        CrocoQuestPictureLayout::LayOutChain(layout, area->rect().width, CrocoQuestRacePicture::CrocodileSize,
-                                             standing.Total, standing.Completed + (lost ? 1 : 0));
-    const Engine::Vector2 from = CrocoQuestRacePicture::GroupPoint(chain, layout, *_settings->StepFrom);
-    const Engine::Vector2 to = lost ? CrocoQuestRacePicture::GroupPoint(chain, layout, standing.Completed + 1)
-                                    : group->anchoredPosition();
-    group->SetAnchoredPosition(from);
-    // The opening scroll brings the step's start into view.
-    CrocoQuestRacePicture::ScrollToGroup(*area, from.y);
-    const std::uint32_t drawn = std::min(_settings->Fallen, CrocoQuestRacePicture::MostFallersDrawn);
-    std::vector<std::string> letters;
-    if (_settings->Random) {
-        letters = CrocoQuestEnemiesUtils::GenerateNames(*_settings->Random, drawn);
-    }
-    for (Engine::Image* faller : CrocoQuestRacePicture::AddFallers(*group, from, letters, drawn)) {
-        _fallers.emplace_back(faller);
-    }
-    _fallFromStart = *_settings->StepFrom == 0;
-    _fallTo = to;
-    // Shown once: a reopened screen stands still.
-    _settings->StepFrom.reset();
-    return to - from;
+    _target = CrocoQuestRacePicture::GroupPoint(chain, layout, _position + 1);
+    return true;
 }
 
-void CrocoQuestEventScreenVc::Step(Engine::Vector2 by) {
+void CrocoQuestEventScreenVc::Step() {
     Engine::RectTransform* group = _group.Get();
-    if (!group || !_settings) {
+    Engine::RectTransform* area = _race.Get();
+    if (!group || !area || !_settings || !_settings->Step) {
         return;
     }
-    const Engine::Vector2 from = group->anchoredPosition();
-    if (_settings->UserFailed) {
-        FallPlayer();
-    }
-    Fall();
-    Jump(from, from + by);
-}
-
-namespace {
-
-// Moves `rect` from `from` to `to` with an arc of `height` on top over
-// `seconds`, linked to the rect's object.
-Engine::Tween Arc(Engine::RectTransform* rect, Engine::Vector2 from, Engine::Vector2 to, float height,
-                  float seconds) {
-    Engine::Handle<Engine::RectTransform> target = rect;
-    return Engine::Tweens::Value(
-               0, 1, seconds,
-               [target, from, to, height](float t) {
-                   if (Engine::RectTransform* moved = target.Get()) {
-                       const Engine::Vector2 at = from + (to - from) * t;
-                       moved->SetAnchoredPosition({at.x, at.y + CrocoQuestPictureStep::ArcHeight(height, t)});
-                   }
-               })
-        .SetEase(Engine::Ease::OutQuad)
-        .SetLink(rect->gameObject());
-}
-
-} // namespace
-
-void CrocoQuestEventScreenVc::Jump(Engine::Vector2 from, Engine::Vector2 to) {
-    // A straight move with an arc on top, its height a third of the rise.
-    const float height = std::max(24.0f, (to.y - from.y) / 3);
-    _jump = Arc(_group.Get(), from, to, height, JumpSeconds).OnComplete([this] { OnMoveCompleted(); });
-}
-
-namespace {
-
-// Sinks `image` by `depth` while it fades over `seconds`, then destroys it.
-void Sink(Engine::Image* image, float depth, float seconds) {
-    Engine::RectTransform* rect = image->rectTransform();
-    Engine::Tweens::AnchoredPositionY(rect, rect->anchoredPosition().y - depth, seconds)
-        .SetLink(image->gameObject());
-    Engine::Handle<Engine::GameObject> node = image->gameObject();
-    Engine::Tweens::Alpha(image, 0, seconds).SetLink(image->gameObject()).OnComplete([node] {
-        if (Engine::GameObject* gone = node.Get()) {
-            Engine::Object::Destroy(gone);
+    Fall(GatherFalling(*group));
+    ++_position;
+    // The crocodile left behind is done, the one landed on active.
+    if (_position >= 2) {
+        if (Engine::RectTransform* left = CrocoQuestRacePicture::Crocodile(*area, _position - 2)) {
+            CrocoQuestRacePicture::SetCrocodileState(*left, CrocoQuestScreenCrocodileState::Done);
         }
-    });
+    }
+    if (Engine::RectTransform* next = CrocoQuestRacePicture::Crocodile(*area, _position - 1)) {
+        CrocoQuestRacePicture::SetCrocodileState(*next, CrocoQuestScreenCrocodileState::Active);
+    }
+    JumpGroup(*group);
 }
 
-} // namespace
+std::vector<Engine::RectTransform*> CrocoQuestEventScreenVc::GatherFalling(Engine::RectTransform& group) {
+    const CrocoQuestScreenStep& step = *_settings->Step;
+    const std::vector<Engine::RectTransform*> markers = CrocoQuestRacePicture::GroupMarkers(group);
+    std::vector<std::uint32_t> shownKeys;
+    for (const auto& [key, letter] : _settings->Standing.Shown) {
+        if (group.Find("Rival" + std::to_string(key))) {
+            shownKeys.push_back(key);
+        }
+    }
+    const CrocoQuestPictureStep::Falls falls = CrocoQuestPictureStep::PlanFalls(
+        step.UserFailed, step.FailedKeys, shownKeys, step.RealFailed, _settings->MinimalFailedCountPerMove);
+    std::vector<Engine::RectTransform*> falling;
+    if (Engine::Transform* player = falls.User ? group.Find("Player") : nullptr) {
+        falling.push_back(player->gameObject()->rectTransform());
+    }
+    for (const std::uint32_t key : falls.Keys) {
+        falling.push_back(group.Find("Rival" + std::to_string(key))->gameObject()->rectTransform());
+    }
+    const auto left = static_cast<std::uint32_t>(markers.size() - falling.size());
+    const std::vector<std::string> names =
+        _settings->Random ? CrocoQuestEnemiesUtils::GenerateNames(*_settings->Random, falls.Extra)
+                          : std::vector<std::string>{};
+    const std::vector<Engine::Color>& colors = _settings->Markers.Colors();
+    for (std::uint32_t i = 0; i < falls.Extra; ++i) {
+        const auto soFar = static_cast<std::uint32_t>(falling.size());
+        const std::string name =
+            i < names.size() ? names[i] : std::string(1, static_cast<char>('A' + i % 26));
+        const auto color = _settings->Random
+                               ? static_cast<std::size_t>(std::max(
+                                     0, _settings->Random->Below(static_cast<std::int32_t>(colors.size()))))
+                               : i;
+        Engine::Image* standIn = CrocoQuestRacePicture::AddRival(
+            group, "StandIn", name, colors[color % colors.size()],
+            _settings->Markers.Formation(left + soFar, left + falls.Extra + soFar));
+        falling.push_back(standIn->rectTransform());
+    }
+    // Out of the group, keeping their places: into the water beside the
+    // start point, or onto the crocodile the group leaves.
+    Engine::RectTransform* area = _race.Get();
+    Engine::RectTransform* crocodile =
+        _position > 0 && area ? CrocoQuestRacePicture::Crocodile(*area, _position - 1) : nullptr;
+    Engine::Transform* parent = crocodile ? static_cast<Engine::Transform*>(crocodile) : group.parent();
+    int fallen = 0;
+    for (Engine::RectTransform* marker : falling) {
+        if (marker->gameObject()->name() != "Player") {
+            marker->gameObject()->SetName("Fall" + std::to_string(++fallen));
+        }
+        marker->SetParent(parent, true);
+    }
+    return falling;
+}
 
-void CrocoQuestEventScreenVc::Fall() {
-    for (const Engine::Handle<Engine::Image>& faller : _fallers) {
-        Engine::Image* image = faller.Get();
+void CrocoQuestEventScreenVc::Fall(const std::vector<Engine::RectTransform*>& falling) {
+    const bool fromStart = _position == 0;
+    for (Engine::RectTransform* marker : falling) {
+        auto* image = marker->gameObject()->GetComponent<Engine::Image>();
         if (!image) {
             continue;
         }
-        if (!_fallFromStart) {
-            Sink(image, FallDepth, FallSeconds);
+        if (!fromStart) {
+            CrocoQuestRaceJumps::Sink(*image, FallDepth, FallSeconds);
             continue;
         }
         const CrocoQuestPictureStep::Landing landing =
             _settings->Random
-                ? CrocoQuestPictureStep::StartPointLanding(_fallTo.x, _fallTo.y, *_settings->Random)
-                : CrocoQuestPictureStep::Landing{_fallTo.x, _fallTo.y - 50};
-        Engine::RectTransform* rect = image->rectTransform();
-        Arc(rect, rect->anchoredPosition(), {landing.X, landing.Y}, FailJumpHeight, FailJumpSeconds)
-            .OnComplete([faller] {
-                if (Engine::Image* landed = faller.Get()) {
-                    Sink(landed, FallDepth, FallSeconds);
+                ? CrocoQuestPictureStep::StartPointLanding(_target.x, _target.y, *_settings->Random)
+                : CrocoQuestPictureStep::Landing{_target.x, _target.y - 50};
+        Engine::Handle<Engine::Image> held = image;
+        CrocoQuestRaceJumps::JumpOff(
+            *marker, {landing.X, landing.Y}, _settings->Jumps, [this] { PlaySound("croco_players_jump"); },
+            [held] {
+                if (Engine::Image* touched = held.Get()) {
+                    CrocoQuestRaceJumps::Sink(*touched, FallDepth, FallSeconds);
                 }
             });
     }
-    _fallers.clear();
 }
 
-void CrocoQuestEventScreenVc::FallPlayer() {
-    Engine::RectTransform* group = _group.Get();
-    Engine::Transform* player = group ? group->Find("Player") : nullptr;
-    auto* image = player ? player->gameObject()->GetComponent<Engine::Image>() : nullptr;
-    if (!image) {
-        return;
+void CrocoQuestEventScreenVc::JumpGroup(Engine::RectTransform& group) {
+    Engine::Handle<Engine::RectTransform> held = &group;
+    const float formationSeconds = _settings->Jumps.JumpDuration;
+    const auto onTakeOff = [this, held, formationSeconds] {
+        PlaySound("croco_players_jump");
+        Engine::RectTransform* shown = held.Get();
+        if (!shown) {
+            return;
+        }
+        // The markers left close up into their formation.
+        const std::vector<Engine::RectTransform*> markers = CrocoQuestRacePicture::GroupMarkers(*shown);
+        const auto amount = static_cast<std::uint32_t>(markers.size());
+        for (std::uint32_t i = 0; i < amount; ++i) {
+            const float half = markers[i]->sizeDelta().y / 2;
+            Engine::Tweens::AnchoredPosition(
+                markers[i], _settings->Markers.Formation(i, amount) + Engine::Vector2{0, half},
+                formationSeconds)
+                .SetLink(markers[i]->gameObject());
+        }
+    };
+    const auto onLanded = [this] {
+        // The finish has no crocodile to take the group's weight.
+        Engine::RectTransform* area = _race.Get();
+        if (area && _position >= 1 && _position - 1 < _crocodiles) {
+            if (Engine::RectTransform* crocodile = CrocoQuestRacePicture::Crocodile(*area, _position - 1)) {
+                CrocoQuestRacePicture::PlayersDown(*crocodile);
+            }
+        }
+        OnMoveCompleted();
+    };
+    _jump = CrocoQuestRaceJumps::GroupJump(group, _target, _settings->Jumps, onTakeOff, onLanded);
+}
+
+void CrocoQuestEventScreenVc::PlaySound(const char* sound) const {
+    if (_settings && _settings->PlaySound) {
+        _settings->PlaySound(sound);
     }
-    // Left behind in the water where the group stood.
-    const Engine::Vector2 at =
-        group->anchoredPosition() + player->gameObject()->rectTransform()->anchoredPosition();
-    player->SetParent(group->parent(), false);
-    player->gameObject()->rectTransform()->SetAnchoredPosition(at);
-    Sink(image, FallDepth, FallSeconds);
 }
 
 void CrocoQuestEventScreenVc::OnMoveCompleted() {
-    if (!_settings) {
+    if (!_settings || !_settings->Step) {
         return;
     }
-    SetText(_progress, _settings->ProgressAfter);
-    const auto play = [this](const char* sound) {
-        if (_settings->PlaySound) {
-            _settings->PlaySound(sound);
-        }
-    };
-    if (_settings->UserFailed) {
-        play("croco_user_fail");
+    const CrocoQuestScreenStep& step = *_settings->Step;
+    SetText(_progress, step.ProgressAfter);
+    if (Engine::RectTransform* group = _group.Get()) {
+        const auto shown = static_cast<std::uint32_t>(CrocoQuestRacePicture::GroupMarkers(*group).size());
+        // The player's marker is not a rival.
+        const std::uint32_t rivals = shown > 0 && group->Find("Player") ? shown - 1 : shown;
+        CrocoQuestRacePicture::SetRivalsCount(*group,
+                                              step.RivalsAfter > rivals ? step.RivalsAfter - rivals : 0);
+    }
+    if (step.UserFailed) {
+        PlaySound("croco_user_fail");
         After(AfterStepSeconds, [this] { OnAnimationsDone(); });
         return;
     }
-    if (_settings->Standing.Completed < _settings->Standing.Total) {
+    if (_settings->Standing.Completed + 1 < _settings->Standing.Total) {
         After(AfterStepSeconds, [this] { OnAnimationsDone(); });
         return;
     }
-    play("croco_finish");
+    PlaySound("croco_finish");
     PulseFinish([this] {
         const auto later = [this] { After(AfterStepSeconds, [this] { OnAnimationsDone(); }); };
         if (!_settings->ShowRewards || !_settings->ShowRewards(later)) {
@@ -318,7 +329,7 @@ void CrocoQuestEventScreenVc::OnMoveCompleted() {
 
 void CrocoQuestEventScreenVc::OnAnimationsDone() {
     SetButtonsOn(true);
-    if (_settings && _settings->UserFailed && _settings->OpenStartScreen) {
+    if (_settings && _settings->Step && _settings->Step->UserFailed && _settings->OpenStartScreen) {
         // A copy: opening the start screen closes this one.
         const auto open = _settings->OpenStartScreen;
         open();
@@ -381,7 +392,7 @@ void CrocoQuestEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation
     if (!gameObject()->activeInHierarchy()) {
         return;
     }
-    _rotation = StartCoroutine(AfterFrames(3, [this, orientation] {
+    _rotation = StartCoroutine(Engine::RoutineDelays::AfterFrames(3, [this, orientation] {
         if (Engine::RectTransform* area = _race.Get()) {
             CrocoQuestRacePicture::Fit(*area, orientation == VaneUI::VaneScreenOrientation::Landscape);
         }

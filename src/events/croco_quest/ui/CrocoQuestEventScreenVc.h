@@ -5,6 +5,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "events/croco_quest/ui/picture/CrocoQuestRaceJumps.h"
 #include "events/croco_quest/ui/picture/CrocoQuestRacePicture.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 #include "ui/windows/IWindowController.h"
@@ -32,6 +33,23 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 class IRaceRandom;
 
+// A result not yet shown: the step from the drawn standing to the next
+// point (the next crocodile or the finish).
+struct CrocoQuestScreenStep {
+    // A lost level: the player's marker falls where it stood while the
+    // rivals jump on, and the start screen follows.
+    bool UserFailed = false;
+    // The shown rivals out, by key (none: no list); keys without a marker
+    // are skipped.
+    std::optional<std::vector<std::uint32_t>> FailedKeys;
+    // Every bot out in the step; lettered stand-ins fall beside the shown
+    // ones so that a step shows at least MinimalFailedCountPerMove.
+    std::uint32_t RealFailed = 0;
+    // The levels' text and the bots still racing once the group landed.
+    std::string ProgressAfter;
+    std::uint32_t RivalsAfter = 0;
+};
+
 // What the event screen shows and does, made by the module's UI.
 struct CrocoQuestEventScreenSettings {
     std::uint32_t EventId = 0;
@@ -40,27 +58,22 @@ struct CrocoQuestEventScreenSettings {
     // The levels played of the race's, as "um_croco_progress_mask" words it.
     std::string Progress;
     std::string PlayText;
+    // The standing drawn at the show: with a step due, the one before it.
     CrocoQuestRacePicture::Standing Standing;
-    // The chain's layout, from the event's screen settings.
+    std::optional<CrocoQuestScreenStep> Step;
+    // The chain's layout, the markers and the jumps, from the event's
+    // screen settings.
     CrocoQuestCrocodilesSettings Layout;
-    // The levels won when the screen last showed the race; below the
-    // standing's, the group jumps from there on the show.
-    std::optional<std::uint32_t> StepFrom;
-    // Rivals out since that standing: they fall into the water as the group
-    // jumps.
-    std::uint32_t Fallen = 0;
-    // Draws the fallen markers' letters and, on the start point, where they
-    // land. None: letters in order and landings straight below. Outlives
-    // the screen.
+    CrocoQuestRacePicture::Markers Markers;
+    std::uint32_t MinimalFailedCountPerMove = 3;
+    CrocoQuestRaceJumps::JumpSettings Jumps;
+    // Draws the stand-ins' letters and colours and, on the start point,
+    // where the fallen land. None: letters in order and landings straight
+    // below. Outlives the screen.
     IRaceRandom* Random = nullptr;
     // None: the countdown is hidden.
     std::optional<Corvane::Core::DateTime> Finish;
     Core::SubControllerLocalization* Texts = nullptr;
-    // The result being stepped was a loss: the player's marker falls where
-    // it stood while the rivals jump on, and the start screen follows.
-    bool UserFailed = false;
-    // The levels' text once the step lands (the actual standing's).
-    std::string ProgressAfter;
     // The module's first opening of its screen: the tutorial comes first.
     bool TutorialDue = false;
     // Each may be empty.
@@ -118,16 +131,14 @@ public:
     const std::optional<CrocoQuestEventScreenSettings>& Settings() const { return _settings; }
     // The group's marker in the drawn picture; null before the show.
     Engine::RectTransform* Group() const { return _group.Get(); }
-    // The jump waits this long after the show, then lasts JumpSeconds.
+    // The step waits this long after the show; the group lands after the
+    // squat and the jump (Jumps), the bounces end FullDuration() after the
+    // step's start.
     static constexpr float StepDelaySeconds = 0.7f;
-    static constexpr float JumpSeconds = 0.45f;
-    // A fallen rival sinks this far while it fades over FallSeconds.
+    // A fallen rival sinks this far while it fades over FallSeconds (on a
+    // crocodile at once, from the start point once it touched the water).
     static constexpr float FallDepth = 40;
     static constexpr float FallSeconds = 0.5f;
-    // From the start point a fallen rival first jumps this high into the
-    // water below, over FailJumpSeconds, then sinks.
-    static constexpr float FailJumpHeight = 80;
-    static constexpr float FailJumpSeconds = 0.42f;
     // The finish's chest pulses to this scale and back over PulseSeconds
     // after the last jump lands on it, and opens.
     static constexpr float PulseScale = 1.2f;
@@ -155,14 +166,16 @@ private:
     void OnPlay();
     void OnBack();
     void OnInfo();
-    // Draws the standing; with a step due, answers how far the group moves.
-    std::optional<Engine::Vector2> DrawRace();
+    // Draws the standing; answers whether a step is due.
+    bool DrawRace();
     void ScheduleFirstTutorial();
-    void ScheduleStep(Engine::Vector2 by);
-    void Step(Engine::Vector2 by);
-    void Jump(Engine::Vector2 from, Engine::Vector2 to);
-    void Fall();
-    void FallPlayer();
+    void ScheduleStep();
+    void Step();
+    // The markers that fall in the step, out of the group.
+    std::vector<Engine::RectTransform*> GatherFalling(Engine::RectTransform& group);
+    void Fall(const std::vector<Engine::RectTransform*>& falling);
+    void JumpGroup(Engine::RectTransform& group);
+    void PlaySound(const char* sound) const;
     void OnMoveCompleted();
     void OnAnimationsDone();
     void PulseFinish(std::function<void()> onDone);
@@ -177,12 +190,11 @@ private:
     Base::Subscription _infoClick;
     Engine::Handle<Engine::RectTransform> _group;
     Engine::Tween _jump;
-    // The rivals out since the last standing shown, waiting for the step.
-    std::vector<Engine::Handle<Engine::Image>> _fallers;
-    // The step starts on the start point, where the fallen jump off first;
-    // `_fallTo` is the group's destination they land around.
-    bool _fallFromStart = false;
-    Engine::Vector2 _fallTo{};
+    // Where the group stands (0 the start point, k crocodile k, past the
+    // chain the finish), the crocodiles there are and where it jumps to.
+    std::uint32_t _position = 0;
+    std::uint32_t _crocodiles = 0;
+    Engine::Vector2 _target{};
     Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
+#include "engine/ColorUtility.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
@@ -214,19 +215,37 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
         }
     };
     const CrocoQuestEventProgressController& race = ev.Progress();
-    settings.ProgressAfter = progress(race.LevelsFinished(), race.LevelsTotal());
-    settings.Progress = settings.ProgressAfter;
-    settings.Standing = {race.LevelsTotal(), race.LevelsFinished(), race.GetEnemiesAliveCount()};
     const CrocoQuestEventData& record = race.Record();
-    if (record.ProgressDiff && record.ProgressDiff->HasProgressToShowOnScreen && record.ProgressPrevious) {
-        settings.StepFrom = record.ProgressPrevious->LevelsFinished;
-        settings.UserFailed = record.ProgressDiff->IsPlayerFailed;
-        settings.Progress = progress(record.ProgressPrevious->LevelsFinished, race.LevelsTotal());
-        if (record.ProgressActual &&
-            record.ProgressPrevious->PlayersAliveCount > record.ProgressActual->PlayersAliveCount) {
-            settings.Fallen = record.ProgressPrevious->PlayersAliveCount -
-                              record.ProgressActual->PlayersAliveCount - (settings.UserFailed ? 1 : 0);
+    const bool step =
+        record.ProgressDiff && record.ProgressDiff->HasProgressToShowOnScreen && record.ProgressPrevious;
+    // With a step due the picture starts from the standing before it.
+    const CrocoQuestEventTotalProgressData* drawn =
+        step ? record.ProgressPrevious.get() : record.ProgressActual.get();
+    settings.Standing.Total = race.LevelsTotal();
+    if (drawn) {
+        settings.Standing.Completed = drawn->LevelsFinished;
+        settings.Standing.Rivals = drawn->PlayersAliveCount > 0 ? drawn->PlayersAliveCount - 1 : 0;
+        for (const auto& [key, letter] : drawn->EnemiesAlive) {
+            settings.Standing.Shown.emplace_back(key, letter);
         }
+    }
+    if (!step) {
+        // The player who lost stands out of the race's count.
+        settings.Standing.Rivals = race.GetEnemiesAliveCount();
+    }
+    settings.Progress = progress(settings.Standing.Completed, race.LevelsTotal());
+    if (step) {
+        CrocoQuestScreenStep next;
+        next.UserFailed = record.ProgressDiff->IsPlayerFailed;
+        next.FailedKeys = std::vector<std::uint32_t>(record.ProgressDiff->EnemiesFailed.begin(),
+                                                     record.ProgressDiff->EnemiesFailed.end());
+        next.RealFailed = race.GetRealFailedEnemiesCount();
+        next.ProgressAfter = progress(race.LevelsFinished(), race.LevelsTotal());
+        next.RivalsAfter = race.GetEnemiesAliveCount();
+        settings.Step = std::move(next);
+    }
+    if (const std::string me = Text(eventId, "um_croco_me", true); !me.empty()) {
+        settings.Markers.UserName = me;
     }
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
     // A won race keeps counting down to the event's end; a time-out has none.
@@ -315,25 +334,33 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     if (!windows) {
         return false;
     }
-    const auto layout = ScreenLayout(ev);
-    if (!layout) {
+    const auto scroll = ScreenLayout(ev);
+    if (!scroll) {
         return false;
     }
     CrocoQuestEventScreenSettings settings = ScreenSettings(ev, placement);
-    settings.Layout = *layout;
+    settings.Layout = scroll->Crocodiles;
+    settings.Markers.Lines = scroll->Lines;
+    settings.Markers.Palette.clear();
+    for (const std::string& colour : scroll->Palette) {
+        // Checked as colours when read.
+        settings.Markers.Palette.push_back(
+            Engine::ColorUtility::TryParseHtmlString(colour).value_or(Engine::Color{}));
+    }
+    settings.MinimalFailedCountPerMove = scroll->MinimalFailedCountPerMove;
     BindScreenActions(settings, ev);
     if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
         return false;
     }
     // Marked as the step starts, so a screen closed mid-step reopens on the
     // actual standing.
-    if (settings.StepFrom) {
+    if (settings.Step) {
         ev.Progress().SetProgressShownOnScreen();
     }
     return true;
 }
 
-std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
+std::optional<CrocoQuestScreenScrollSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
     const CrocoQuestEventMetaData& meta = ev.MetaData();
     const auto* package = meta.PackagesData
                               ? Core::Records::MasterConfigEventPackageExt::GetPackage(
@@ -343,13 +370,16 @@ std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQ
     const std::string path = ev.Bundle() ? ev.Bundle()->ScreenSettingsPath : std::string();
     const auto bytes =
         package && bundles && !path.empty() ? bundles->LoadBytes(*package, ev.EventId(), path) : std::nullopt;
+    std::optional<CrocoQuestScreenScrollSettings> found;
     // Without the asset the screen keeps its own layout.
     if (!bytes) {
-        return CrocoQuestCrocodilesSettings{};
+        found.emplace();
+        return found;
     }
     const auto read = CrocoQuestScreenScrollSettingsAsset::Read(*bytes);
     if (read) {
-        return read->Crocodiles;
+        found.emplace(*read);
+        return found;
     }
     if (_reportedScreenSettings.insert(ev.EventId()).second) {
         CrocoQuestAnalytics::PackageException(ev.AnalyticsMeta(), *package, read.Error().message,
@@ -358,7 +388,7 @@ std::optional<CrocoQuestCrocodilesSettings> SubControllerUi::ScreenLayout(CrocoQ
                                                   ? Core::Analytics::ExceptionReason::parse_error
                                                   : Core::Analytics::ExceptionReason::invalid_value);
     }
-    return std::nullopt;
+    return found;
 }
 
 void SubControllerUi::CloseEventScreen() {

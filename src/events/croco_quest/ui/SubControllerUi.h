@@ -4,6 +4,7 @@
 #include "engine/TemplateReference.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
@@ -100,7 +101,7 @@ private:
     bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
     // The event's screen settings, or none (reported once per event) when
     // they break a limit the screen relies on.
-    std::optional<CrocoQuestCrocodilesSettings> ScreenLayout(CrocoQuestEvent& ev);
+    std::optional<CrocoQuestScreenScrollSettings> ScreenLayout(CrocoQuestEvent& ev);
     // The screen's texts, standing and step.
     CrocoQuestEventScreenSettings ScreenSettings(CrocoQuestEvent& ev, const std::string& placement);
     // What its buttons and step ask of the module.

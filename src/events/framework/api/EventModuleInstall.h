@@ -2,8 +2,10 @@
 
 #include "core/di/ContextBase.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::DataManagement {
@@ -31,6 +33,8 @@ struct EventModuleInstallDeps {
     std::shared_ptr<DataManagement::IDataProvider> Binary;
     // The game's saved-file store; null in a start-up without one. Outlives the modules.
     LocalDataStorage::LocalStorage* Storage = nullptr;
+    // Fixes a module's random draws, so that a scripted run repeats; none: drawn afresh.
+    std::optional<std::int32_t> Seed;
 };
 
 // What an installed module hands the game: the type the events framework

@@ -4,9 +4,12 @@
 #include "core/runtime/StatusBarStyle.h"
 #include "events/framework/binding/EventsBindingServices.h"
 #include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/ui/WinScreenWindows.h"
 #include "session/api/platform/IVaneUtils.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::Binding {
 
@@ -17,10 +20,12 @@ struct OpenedWindowStatusBar {
     Corvane::Core::StatusBarStyle Style = Corvane::Core::StatusBarStyle::Default;
 };
 
-// The windows the events open theirs in, the way to the main menu, and the
-// way back to the win screen (one window back). It also keeps the device's
-// status bar in step with each window that opens.
-class EventsAdapterUi final : public Core::IEventsAdapterUi {
+// The windows the events open theirs in (the menu scene's; the game
+// scene's for a screen opened from a result card, see WinScreenWindows.h),
+// the way to the main menu, and the way back to the win screen (one window
+// back). It also keeps the device's status bar in step with each window
+// that opens.
+class EventsAdapterUi final : public Core::IEventsAdapterUi, public Core::IEventsAdapterWinScreen {
 public:
     // The services outlive the adapter; `utils` may be null (the status bar
     // is then left alone).
@@ -44,10 +49,21 @@ public:
         _utils->SetStatusBar(window.IsLoadingScreen ? Corvane::Core::StatusBarStyle::Dark : window.Style);
     }
 
-    // Throws InvalidOperationException while no scene with windows is open.
+    // The game scene's windows, handed over as it starts; a new hand-over
+    // ends what an earlier one served.
+    void SetWinScreenWindows(Core::WinScreenWindows windows) {
+        _winScreen = std::move(windows);
+        _servesWinScreen = false;
+    }
+    bool OpenFromWinScreen(const std::function<bool()>& open) override;
+
+    // Throws InvalidOperationException while no scene with windows is open
+    // for the events.
     VaneUI::IWindowsManager& GetWindowsManager() override {
-        if (VaneUI::IWindowsManager* manager =
-                _services->WindowsManager ? _services->WindowsManager() : nullptr) {
+        if (VaneUI::IWindowsManager* manager = MenuWindows()) {
+            return *manager;
+        }
+        if (VaneUI::IWindowsManager* manager = WinScreenManager()) {
             return *manager;
         }
         throw Base::InvalidOperationException("No scene with windows is open.");
@@ -57,15 +73,29 @@ public:
             _services->OpenMainMenu();
         }
     }
+    // Back over the result screen's windows while they serve a screen opened
+    // from a card; else the services' way back.
     void ReturnToWinScreen() override {
-        if (_services->Back) {
+        if (!MenuWindows() && WinScreenManager() && _winScreen.Back) {
+            _winScreen.Back();
+        } else if (_services->Back) {
             _services->Back();
         }
     }
 
 private:
+    VaneUI::IWindowsManager* MenuWindows() const {
+        return _services->WindowsManager ? _services->WindowsManager() : nullptr;
+    }
+    // The result screen's windows while they serve a card's screen: during
+    // its opening, then until the result window is on top again.
+    VaneUI::IWindowsManager* WinScreenManager();
+
     const EventsBindingServices* _services;
     std::shared_ptr<Platform::IVaneUtils> _utils;
+    Core::WinScreenWindows _winScreen;
+    bool _servesWinScreen = false;
+    bool _openingFromWinScreen = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::Binding

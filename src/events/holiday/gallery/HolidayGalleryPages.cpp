@@ -1,8 +1,11 @@
 #include "events/holiday/gallery/HolidayGalleryPages.h"
 
+#include "base/Format.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalLayoutGroup.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -18,11 +21,15 @@
 #include "events/holiday/ui/field/EventPreparationItem.h"
 #include "events/holiday/ui/field/EventPreparationItemAnimation.h"
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
+#include "events/holiday/ui/screen/EventPreparationTooltip.h"
 #include "events/holiday/ui/steps/EventPreparationRadialProgressBar.h"
 #include "events/holiday/ui/steps/EventPreparationStepsPanel.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
+#include "l10n/ArabicFixers.h"
+#include "l10n/ArabicSupport.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
@@ -40,6 +47,21 @@ namespace {
 using namespace Corvane::Engine;
 using namespace Corvane::Gallery;
 using State = EventPreparationStepState;
+
+// The page's sample texts in the gallery's language, formatted with `args`
+// and, in Arabic, shaped into display order.
+struct PageTexts {
+    std::shared_ptr<Localization::LocalizationControllerBase> Texts;
+
+    template <typename... Args> std::string operator()(const char* key, const Args&... args) const {
+        std::string text = Texts ? Texts->GetValueByKey(key) : std::string(key);
+        if constexpr (sizeof...(Args) > 0) {
+            text = Base::Format(text, args...);
+        }
+        return Texts && Texts->IsArabic() ? Localization::ArabicSupport::Fix(text, false, Texts->UseHindu())
+                                          : text;
+    }
+};
 
 // A picture drawn from a function of its pixel (origin bottom left).
 std::shared_ptr<Sprite> Drawn(int w, int h, const std::function<Color(int x, int y)>& at) {
@@ -226,14 +248,15 @@ EventPreparationStepsPanel* BuildPanel(RectTransform* root) {
 }
 
 // The card's body drawn as the card shows a stage under way and a won event.
-void BuildCards(RectTransform* root) {
-    const auto card = [root](const char* name, float y, bool completed) {
+void BuildCards(RectTransform* root, const PageTexts& text) {
+    const auto card = [root, &text](const char* name, float y, bool completed) {
         RectTransform* slot = Placed(name, root, {0.5f, 0}, {0.5f, 0}, {0, y}, {335, 100});
         Fill(slot, {0.16f, 0.2f, 0.32f, 1}, true);
         GameObject* made = Instantiate(HolidayWidgetTemplates::Content, slot, {});
         auto* body = made->GetComponent<EventPreparationWidgetContent>();
-        body->_title->SetText(completed ? "Completed" : "3/8");
-        body->_text->SetText(completed ? "" : "Gifts 1 of 4");
+        body->_title->SetText(completed ? text("gallery_holiday_completed")
+                                        : text("gallery_holiday_counter", 3, 8));
+        body->_text->SetText(completed ? "" : text("gallery_holiday_gifts", 1, 4));
         body->_progress->Configure(3, 8);
         body->_progress->gameObject()->SetActive(!completed);
         body->_giftBox->gameObject()->SetActive(!completed);
@@ -244,11 +267,43 @@ void BuildCards(RectTransform* root) {
     card("CardCompleted", 10, true);
 }
 
+// The screen's tooltip, shown over the step a press of "Next" wins: a
+// rounded body that fits its text, over a small arrow.
+EventPreparationTooltip* BuildTooltip(RectTransform* root) {
+    RectTransform* bubble = Placed("Tooltip", root, {0, 0}, {0.5f, 0}, {0, 0}, {10, 10});
+    auto* group = bubble->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    auto* tooltip = bubble->gameObject()->AddComponent<EventPreparationTooltip>();
+    Fill(Placed("Arrow", bubble, {0.5f, 0}, {0.5f, 0.5f}, {0, 6}, {10, 10}), {1, 0.95f, 0.8f, 1})
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, 45});
+    RectTransform* body = Placed("Body", bubble, {0.5f, 0}, {0.5f, 0}, {0, 8}, {10, 30});
+    Fill(body, {1, 0.95f, 0.8f, 1}, true);
+    auto* row = body->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->SetPadding({12, 12, 6, 6});
+    row->SetChildControlWidth(true);
+    row->SetChildControlHeight(true);
+    RectTransform* label = Stretched("Text", body);
+    tooltip->_text = Label(label, "", 13, {0.15f, 0.12f, 0.25f, 1});
+    auto* fitter = body->gameObject()->AddComponent<ContentSizeFitter>();
+    tooltip->_parentRectTransform = root;
+    tooltip->_rectTransform = bubble;
+    tooltip->_contentRectTransform = body;
+    tooltip->_contentSizeFitter = fitter;
+    tooltip->_tooltipCanvasGroup = group;
+    tooltip->_positionOffset = {0, 60};
+    tooltip->_maxWidth = 220;
+    return tooltip;
+}
+
 // What the page's buttons change, alive while it shows.
 struct HolidayPage {
     EventPreparationField* Field = nullptr;
     EventPreparationItemsContainer* Container = nullptr;
     EventPreparationStepsPanel* Panel = nullptr;
+    EventPreparationTooltip* Tooltip = nullptr;
+    PageTexts Text;
     Sample Data = MakeSample();
     int Step = 1;
     std::shared_ptr<Material> Selected = Material::Create();
@@ -298,11 +353,15 @@ struct HolidayPage {
         Container->FixSortingOrder();
         Panel->UpdateStepsDataWithAnimation(StepsAt(Step, 8));
         Panel->RunStartAnimation(Step, {});
+        if (EventPreparationStepItem* item = Panel->GetItem(Step - 1)) {
+            Tooltip->ShowTooltip(Text("gallery_holiday_step_won", Step), false, item->transform()->position(),
+                                 {0, 0});
+        }
         Print("step " + std::to_string(Step) + " won");
     }
 };
 
-Base::Subscription PageButton(RectTransform* row, const char* name, const char* text, float x,
+Base::Subscription PageButton(RectTransform* row, const char* name, const std::string& text, float x,
                               std::function<void()> click) {
     RectTransform* rt = Placed(name, row, {0, 0.5f}, {0, 0.5f}, {x, 0}, {84, 30});
     Image* background = Fill(rt, {0.25f, 0.45f, 0.9f, 1}, true);
@@ -316,14 +375,18 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
     HolidayWidgetTemplates::Register();
     auto page = std::make_shared<HolidayPage>();
     page->Print = run.Printer();
+    page->Text = {run.Texts};
     GameObject* canvas = PageCanvas("HolidayPage");
     RectTransform* root = Stretched("Root", canvas->transform());
     Fill(root, {0.06f, 0.08f, 0.16f, 1});
+    // Mirrored in a right-to-left language, as the game's windows are: the
+    // texts set in code mirror back.
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     const bool tablet = Utils::ScreenUtils::IsTablet();
     page->Container = BuildField(root, tablet);
     page->Field = page->Container->_field.Get();
     page->Panel = BuildPanel(root);
-    BuildCards(root);
+    BuildCards(root, page->Text);
     RectTransform* row = Box("Buttons", root, {0, 0.443f}, {1, 0.443f}, {0, -15}, {0, 15});
     std::weak_ptr<HolidayPage> weak = page;
     const auto on = [weak](void (*act)(HolidayPage&)) {
@@ -333,16 +396,19 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
             }
         };
     };
+    page->Clicks.push_back(PageButton(row, "Multiply", page->Text("gallery_holiday_multiply"), 8,
+                                      on([](HolidayPage& p) { p.Light(100); })));
+    page->Clicks.push_back(PageButton(row, "Overlay", page->Text("gallery_holiday_overlay"), 98,
+                                      on([](HolidayPage& p) { p.Light(101); })));
+    page->Clicks.push_back(PageButton(row, "Next", page->Text("gallery_holiday_next"), 188,
+                                      on([](HolidayPage& p) { p.Next(); })));
     page->Clicks.push_back(
-        PageButton(row, "Multiply", "Multiply", 8, on([](HolidayPage& p) { p.Light(100); })));
-    page->Clicks.push_back(
-        PageButton(row, "Overlay", "Overlay", 98, on([](HolidayPage& p) { p.Light(101); })));
-    page->Clicks.push_back(PageButton(row, "Next", "Next step", 188, on([](HolidayPage& p) { p.Next(); })));
-    page->Clicks.push_back(PageButton(row, "End", "Scroll", 278, on([](HolidayPage& p) {
-                                          p.Panel->ForceScrollToIndex(p.Panel->CurrentLeftIndex() > 0 ? 0
-                                                                                                      : 7);
-                                          p.Print("steps scrolled");
-                                      })));
+        PageButton(row, "End", page->Text("gallery_holiday_scroll"), 278, on([](HolidayPage& p) {
+                       p.Panel->ForceScrollToIndex(p.Panel->CurrentLeftIndex() > 0 ? 0 : 7);
+                       p.Print("steps scrolled");
+                   })));
+    // Above the page's buttons.
+    page->Tooltip = BuildTooltip(root);
     // The field and the panel measure themselves once the canvas has its size.
     canvas->AddComponent<AfterLayout>()->Run = [weak] {
         if (const auto held = weak.lock()) {

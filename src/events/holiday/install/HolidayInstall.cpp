@@ -70,6 +70,12 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
                           : std::nullopt)
                 .value_or(std::string());
         };
+        const auto texts = [module]() -> Core::SubControllerLocalization* {
+            const auto controller = module.lock();
+            return controller ? controller->Framework().Localization : nullptr;
+        };
+        services.IsArabic = [texts] { return texts() && texts()->IsArabic(); };
+        services.UseHindu = [texts] { return texts() && texts()->UseHindu(); };
         services.ReportShow = [](IHolidayEventParts& event) {
             EventPreparationAnalytics::WidgetShow(event,
                                                   EventPreparationAnalytics::WidgetType::dynamic_progress, 0);

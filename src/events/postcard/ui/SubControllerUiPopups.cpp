@@ -30,6 +30,8 @@ Corvane::Core::DateTime FinishOf(const PostcardEvent& ev) {
 
 } // namespace
 
+// None when the registry lacks the template: the popup then opens nothing,
+// as for a content its resources lack.
 template <class T> const T* SubControllerUi::Content(Engine::TemplateReference& held, const char* name) {
     if (!held.IsSet()) {
         held = Engine::TemplateReference::ByName(name);
@@ -90,6 +92,9 @@ bool SubControllerUi::OpenDefaultPromo(PostcardEvent& ev, const std::string& pla
     s.OnOkPressed = SoundClick();
     s.OnClosePressed = SoundClick();
     s.PopupContentTemplate = Content<Core::CommonPromoPopupContent>(_promoContent, PromoContentTemplateName);
+    if (!s.PopupContentTemplate) {
+        return false;
+    }
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
     s.Segment = ev.Segment();
     s.OpenPlacement = placement;
@@ -119,6 +124,9 @@ bool SubControllerUi::OpenGradientPromo(PostcardEvent& ev, const std::string& pl
     s.OnClosePressed = SoundClick();
     s.PopupContentTemplate = Content<Core::CommonPromoPopupWithGradientContent>(
         _promoWithGradientContent, PromoWithGradientContentTemplateName);
+    if (!s.PopupContentTemplate) {
+        return false;
+    }
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
     s.Segment = ev.Segment();
     s.OpenPlacement = placement;
@@ -193,6 +201,9 @@ bool SubControllerUi::OpenFinishPopup(PostcardEvent& ev, bool isWin, const std::
     s.PopupContentTemplate =
         isWin ? Content<Core::CommonFinishPopupContent>(_finishWinContent, FinishWinContentTemplateName)
               : Content<Core::CommonFinishPopupContent>(_finishLoseContent, FinishLoseContentTemplateName);
+    if (!s.PopupContentTemplate) {
+        return false;
+    }
     s.AnalyticsEventMeta = ev.AnalyticsMeta();
     s.Segment = ev.Segment();
     s.OpenPlacement = placement;

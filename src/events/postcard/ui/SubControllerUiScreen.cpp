@@ -37,6 +37,7 @@ std::vector<std::vector<PostcardEventScreenData::Cell>> StageCells(PostcardEvent
             auto& cell = cells.emplace_back(PostcardEventScreenData::Cell{
                 level.GlobalLevelIndex, level.StageIndex, level.LocalLevelIndex, level.State(),
                 level.LevelProgress, level.Difficulty, level.LevelId});
+            cell.BackgroundId = level.BackgroundId;
             if (!levels) {
                 continue;
             }
@@ -178,6 +179,7 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     PostcardScreenSettingsValues looks = ScreenSettingsOf(ev);
     data.Difficulties = std::move(looks.Difficulties);
     data.SelectedItemDifficult = looks.SelectedItemDifficult;
+    data.Backgrounds = std::move(looks.Backgrounds);
     data.WithFade = looks.WithFade;
     data.Themes = ThemesOf([controller = _controller] { return controller; });
     ReadLabels(data, [this, eventId](const char* key) { return Text(eventId, key); });

@@ -50,13 +50,20 @@ public:
             target = found->get<float>();
         }
     }
-    void Colour(const char* name, Engine::Color& target) {
-        if (const JsonValue* found = Find(name, &JsonValue::is_string, "a colour \"#RRGGBBAA\"")) {
-            if (auto colour = Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())) {
-                target = *colour;
-            } else {
-                Wrong(name, "a colour \"#RRGGBBAA\"");
-            }
+    // A colour that does not read leaves `target` as it was and adds the
+    // member's name to `kept`.
+    void ColourOrKept(const char* name, Engine::Color& target, std::vector<std::string>& kept) {
+        const auto found = _object.find(name);
+        if (found == _object.end() || found->is_null()) {
+            return;
+        }
+        const auto colour = found->is_string()
+                                ? Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())
+                                : std::nullopt;
+        if (colour) {
+            target = *colour;
+        } else {
+            kept.emplace_back(name);
         }
     }
     void Texts(const char* name, std::vector<std::string>& target) {
@@ -113,11 +120,18 @@ Base::Result<T, SnakesAndLaddersAssetFailure> ReadAsset(std::span<const std::uin
     return asset;
 }
 
-void FillPaletteItem(Reader& reader, SnakesAndLaddersEventPlacePaletteItem& item) {
-    reader.Colour("ColorOuterShadow", item.ColorOuterShadow);
-    reader.Colour("ColorText", item.ColorText);
-    reader.Colour("ColorInnerBase", item.ColorInnerBase);
-    reader.Colour("ColorInnerGradient", item.ColorInnerGradient);
+// A colour of the palette that does not read keeps its default: the badge
+// still shows, and `kept` gets "<where>.<member>".
+void FillPaletteItem(Reader& reader, SnakesAndLaddersEventPlacePaletteItem& item, const std::string& where,
+                     std::vector<std::string>& kept) {
+    std::vector<std::string> names;
+    reader.ColourOrKept("ColorOuterShadow", item.ColorOuterShadow, names);
+    reader.ColourOrKept("ColorText", item.ColorText, names);
+    reader.ColourOrKept("ColorInnerBase", item.ColorInnerBase, names);
+    reader.ColourOrKept("ColorInnerGradient", item.ColorInnerGradient, names);
+    for (const std::string& name : names) {
+        kept.push_back(where + "." + name);
+    }
 }
 
 // The items of a list member, each an object; the first bad one's message.
@@ -209,15 +223,18 @@ SnakesAndLaddersEventAssets::ReadBundleData(std::span<const std::uint8_t> json) 
                 Reader paletteReader(*palette);
                 if (const JsonValue* item = paletteReader.Object("_default")) {
                     Reader itemReader(*item);
-                    FillPaletteItem(itemReader, value._default.emplace());
+                    FillPaletteItem(itemReader, value._default.emplace(), "PlacePalette._default",
+                                    a.KeptDefaults);
                     paletteError = itemReader.Error();
                 }
                 if (!paletteError) {
-                    paletteError = ReadItems(paletteReader.List("_variants"), value._variants,
-                                             [](Reader& vr, SnakesAndLaddersEventPlacePaletteSetup& v) {
-                                                 FillPaletteItem(vr, v);
-                                                 vr.Number("Place", v.Place);
-                                             });
+                    paletteError = ReadItems(
+                        paletteReader.List("_variants"), value._variants,
+                        [&a, index = 0](Reader& vr, SnakesAndLaddersEventPlacePaletteSetup& v) mutable {
+                            FillPaletteItem(vr, v, "PlacePalette._variants[" + std::to_string(index++) + "]",
+                                            a.KeptDefaults);
+                            vr.Number("Place", v.Place);
+                        });
                 }
                 paletteError = paletteError ? paletteError : paletteReader.Error();
                 a.PlacePalette = std::move(value);

@@ -69,6 +69,9 @@ struct SnakesAndLaddersEventBundleData {
     std::optional<SnakesAndLaddersEventPlacePaletteScriptable> PlacePalette;
     bool UseActionSheet = false;
     bool UseCustomPopupIconFromBundle = false;
+    // Read, not carried: the members that did not read and kept their
+    // defaults ("PlacePalette._variants[1].ColorText"), for one report.
+    std::vector<std::string> KeptDefaults;
 };
 
 // Loaded from WinScreenWalletWidgetScriptablePath: the dice wallet of the

@@ -26,6 +26,7 @@ SnakesAndLaddersController::SnakesAndLaddersController(
               : SubControllerProcessor::EventMaker([this](const auto& config) { return MakeEvent(config); }),
           &SnakesAndLaddersController::Now,
           [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
+      _sounds(_initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds()),
       _rewarded(_initializationData.Rewarded) {}
 
 std::string SnakesAndLaddersController::EventTypeName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
@@ -9,6 +10,7 @@
 #include "session/api/platform/IConfigController.h"
 #include "session/api/platform/IRewardedWrapper.h"
 
+#include <memory>
 #include <string>
 
 // What the game hands the module once, at start-up.
@@ -45,6 +47,8 @@ struct SnakesAndLaddersControllerInitializationData {
     // What the events' checks read of their bundles; null: the framework's
     // packages sub-controller. Outlives the controller.
     SnakesAndLaddersBundleSource* Bundles = nullptr;
+    // Where the module's sounds go; null: the game's sound playback.
+    std::shared_ptr<Core::IEventSounds> Sounds = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -79,7 +79,11 @@ void SnakesAndLaddersEventScreenVc::Open(const SnakesAndLaddersEventScreenSettin
 
 void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) {
     if (SnakesAndLaddersScreenFader* fader = _fader.Get()) {
-        fader->LaunchHide({});
+        if (_settings.WithFade) {
+            fader->LaunchHide({});
+        } else {
+            fader->PrepareToHide(false);
+        }
     }
     if (SnakesAndLaddersEvent* ev = Event()) {
         ev->Onboarding().OpenEventScreen();
@@ -155,7 +159,19 @@ void SnakesAndLaddersEventScreenVc::HideLogic(std::function<void()> onComplete) 
     if (SnakesAndLaddersScreenTimer* timer = _timer.Get()) {
         timer->OnHide();
     }
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    SnakesAndLaddersScreenFader* fader = _settings.WithFade ? _fader.Get() : nullptr;
+    if (!fader) {
+        AbstractWindowViewController::HideLogic(std::move(onComplete));
+        return;
+    }
+    // The screen goes under the fader, then away; gone first, it takes the
+    // fade with it.
+    fader->LaunchShow([self = Engine::Handle<SnakesAndLaddersEventScreenVc>(this),
+                       onComplete = std::move(onComplete)]() mutable {
+        if (SnakesAndLaddersEventScreenVc* screen = self.Get()) {
+            screen->AbstractWindowViewController::HideLogic(std::move(onComplete));
+        }
+    });
 }
 
 void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {

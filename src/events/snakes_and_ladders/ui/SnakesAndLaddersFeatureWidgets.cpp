@@ -3,6 +3,7 @@
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "engine/TemplateReference.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
@@ -177,17 +178,19 @@ void SnakesAndLaddersFeatureWidgets::OnClickProgressWidget(
                             Analytics::WidgetActionType::open, position, -1, std::nullopt);
     event->OnWidgetClick();
     _controller.Sounds().SoundClick();
-    // Opened from the win screen, the event's screen returns there.
+    // Opened from the win screen, the event's screen stands over it and
+    // returns there.
     auto* screens = dynamic_cast<SubControllerUi*>(&_controller.ProviderUi());
     auto* ev = dynamic_cast<SnakesAndLaddersEvent*>(event);
-    const bool opened =
-        screens && ev
-            ? screens->TryOpenEventScreen(*ev, true, false, std::string(WinScreenPlacement))
-            : _controller.ProviderUi().OpenEventScreen(event->EventId(), std::string(WinScreenPlacement));
-    if (!opened) {
-        if (Core::SubControllerUi* ui = _controller.Ui()) {
-            ui->OpenStartScreen();
-        }
+    const auto open = [&] {
+        return screens && ev ? screens->TryOpenEventScreen(*ev, true, false, std::string(WinScreenPlacement))
+                             : _controller.ProviderUi().OpenEventScreen(event->EventId(),
+                                                                        std::string(WinScreenPlacement));
+    };
+    Core::SubControllerUi* ui = _controller.Ui();
+    const bool opened = ui ? Core::OpenFromWinScreen(*ui, open) : open();
+    if (!opened && ui) {
+        ui->OpenStartScreen();
     }
 }
 

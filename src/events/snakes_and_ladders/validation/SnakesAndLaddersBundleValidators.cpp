@@ -140,6 +140,14 @@ void SnakesAndLaddersValidatorResources::Validate() {
     if (data) {
         _bundles->UnloadUnusedAssets();
     }
+    if (failure.empty() && !data->KeptDefaults.empty()) {
+        std::string kept;
+        for (const std::string& name : data->KeptDefaults) {
+            kept += (kept.empty() ? "" : ",") + name;
+        }
+        SnakesAndLaddersAnalytics::PackageInvalid(
+            AnalyticsEventMeta(), Package(), "Kept the defaults of: " + kept, ExceptionReason::invalid_value);
+    }
     if (!failure.empty()) {
         SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), failure,
                                                   ExceptionReason::invalid_value);

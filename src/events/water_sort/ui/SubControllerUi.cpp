@@ -1,5 +1,7 @@
 #include "events/water_sort/ui/SubControllerUi.h"
 
+#include "base/Exceptions.h"
+#include "base/Format.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -7,6 +9,7 @@
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "l10n/ArabicSupport.h"
 
 #include <algorithm>
 #include <limits>
@@ -161,6 +164,39 @@ WaterSortCounterTexts SubControllerUi::CounterTexts(std::uint32_t eventId) const
         }
     }
     return texts;
+}
+
+namespace {
+
+std::string FillPair(const std::optional<std::string>& mask, std::uint32_t a, std::uint32_t b) {
+    constexpr std::string_view Plain = "{0}/{1}";
+    try {
+        return Base::Format(mask && !mask->empty() ? std::string_view(*mask) : Plain, a, b);
+    } catch (const Base::FormatException&) {
+        return Base::Format(Plain, a, b);
+    }
+}
+
+} // namespace
+
+std::string SubControllerUi::ForDisplay(std::string text) const {
+    const Core::SubControllerLocalization* texts = _controller->Localization();
+    if (!texts || !texts->IsArabic()) {
+        return text;
+    }
+    return Localization::ArabicSupport::Fix(text, false, texts->UseHindu());
+}
+
+std::string SubControllerUi::GetWaterCanProgressBarText(std::uint32_t eventId, std::uint32_t current,
+                                                        std::uint32_t required) const {
+    return ForDisplay(FillPair(Translation(eventId, "um_sort_progress_mask", false), current, required));
+}
+
+std::string SubControllerUi::GetStageProgressBarText(std::uint32_t eventId, std::uint32_t stage,
+                                                     std::uint32_t stages) const {
+    const std::string word = Translation(eventId, "um_sort_stage", false).value_or("");
+    const std::string levels = FillPair(Translation(eventId, "um_sort_progress_mask", false), stage, stages);
+    return ForDisplay(word.empty() ? levels : word + " " + levels);
 }
 
 std::string SubControllerUi::GetFormattedValue(std::uint32_t eventId, std::uint32_t value,

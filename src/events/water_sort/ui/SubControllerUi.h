@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
@@ -139,6 +140,8 @@ public:
     // (empty without one), the module's click, and a game for the event.
     IWaterSortEvent* FindEvent(std::uint32_t eventId) const;
     std::string Text(std::uint32_t eventId, std::string_view key) const;
+    // The event theme's colour of `key`, or none.
+    std::optional<Engine::Color> ThemeColor(std::uint32_t eventId, std::string_view key) const;
     void PlayClick();
     void RequestLevelStart(IWaterSortEvent& ev, std::optional<ScreenRect> playButton);
     // Null before the controller is initialized.
@@ -154,6 +157,17 @@ public:
 
     // The counter text of the event's texts; without texts the plain number.
     std::string GetFormattedValue(std::uint32_t eventId, std::uint32_t value, bool withPlus) const;
+    // The garden's labels: the watering can's "um_sort_progress_mask"
+    // filled with the two numbers ("3/5" without the text), and the stage
+    // label, "um_sort_stage", a space, then that mask. Each is filled first
+    // and then shaped as a whole in Arabic, so its numbers stay in reading
+    // order; a mask that cannot be filled gives the plain form.
+    std::string GetWaterCanProgressBarText(std::uint32_t eventId, std::uint32_t current,
+                                           std::uint32_t required) const;
+    std::string GetStageProgressBarText(std::uint32_t eventId, std::uint32_t stage,
+                                        std::uint32_t stages) const;
+    // `text` as it is drawn in the current language: shaped in Arabic.
+    std::string ForDisplay(std::string text) const;
     WaterSortCounterTexts CounterTexts(std::uint32_t eventId) const;
 
 private:

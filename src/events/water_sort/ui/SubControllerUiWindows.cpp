@@ -29,6 +29,11 @@ constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 using WaterSortEventAssets::ReadOptional;
 } // namespace
 
+std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, std::string_view key) const {
+    const Core::SubControllerThemes* themes = _controller->Themes();
+    return themes ? themes->GetColor(EventType, eventId, key, false, false) : std::nullopt;
+}
+
 std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
     IWaterSortEvent* ev = FindEvent(eventId);
     const Core::SubControllerThemes* themes = _controller->Themes();

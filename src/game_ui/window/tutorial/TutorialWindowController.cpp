@@ -7,11 +7,11 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/Screen.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
-#include "game_ui/window/WindowRoutines.h"
 #include "game_ui/window/tutorial/TutorialWindowServices.h"
 #include "game_ui/window/win/WinScreenController.h"
 #include "game_ui/window/win/WinScreenSettings.h"
@@ -99,11 +99,11 @@ void TutorialWindowController::OnSubscribe() {
         _textSignals.push_back(signals.SubscribeHideBottomText([this] { OnHideBottomText(); }));
     }
     if (_cellForHand1 && _cellForHand2) {
-        _services->Routines->StartCor(WindowRoutines::AfterSeconds(
+        _services->Routines->StartCor(Engine::RoutineDelays::AfterSeconds(
             HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtCells)));
     }
     if (_isShowingAddButtonHint) {
-        _services->Routines->StartCor(WindowRoutines::AfterSeconds(
+        _services->Routines->StartCor(Engine::RoutineDelays::AfterSeconds(
             HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
     }
 }
@@ -160,8 +160,8 @@ void TutorialWindowController::OnOrientationChanged(VaneUI::VaneScreenOrientatio
     if (TutorialWindowView* view = View()) {
         view->StopHandAnimations();
     }
-    _services->Routines->StartCor(
-        WindowRoutines::AfterSeconds(HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
+    _services->Routines->StartCor(Engine::RoutineDelays::AfterSeconds(
+        HandResumeDelay, Guarded(&TutorialWindowController::ResumeHandAtAdd)));
 }
 
 // ---- the view signals ----

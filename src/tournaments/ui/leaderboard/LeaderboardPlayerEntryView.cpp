@@ -1,10 +1,13 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAvatarTicket.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
@@ -19,6 +22,10 @@ void LeaderboardPlayerEntryView::DescribeCopy(Engine::CopyDescription<Leaderboar
 
 void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts) {
     _username = parts.Username;
+    _avatar = parts.Avatar;
+    if (!_ticket) {
+        _ticket = std::make_shared<TournamentsAvatarTicket>();
+    }
     _score = parts.Score;
     _rankImage = parts.RankImage;
     _rankText = parts.RankText;
@@ -55,6 +62,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
         return;
     }
     const auto& user = *_userInfo;
+    LoadAvatar(user);
     SetRank(_index, user.IsPlayer());
     if (auto* score = _score.Get()) {
         score->SetText(_config->FormatScore(user.Score()));
@@ -74,6 +82,52 @@ void LeaderboardPlayerEntryView::UpdateView() {
     ApplyTheme();
     if (_isManualScore) {
         SetScore(_manualScore, _manualScoreMax);
+    }
+}
+
+void LeaderboardPlayerEntryView::LoadAvatar(const Events::LeaderboardUserData& user) {
+    TournamentsAvatarController* avatars = _config->Avatars;
+    Engine::Image* image = _avatar.Get();
+    std::pair<std::string, std::uint32_t> shown{user.Name(), user.AvatarId()};
+    if (!avatars || !image || _avatarUser == shown) {
+        return;
+    }
+    ReleaseAvatar();
+    _avatarUser = std::move(shown);
+    const int request = ++_avatarRequest;
+    const std::uint32_t id = user.AvatarId();
+    const Engine::Handle<LeaderboardPlayerEntryView> self = this;
+    avatars->LoadAvatar(
+        user.Name(), user.IsPlayer(), id, _ticket.get(),
+        [self, request, id, avatars, ticket = _ticket](const Corvane::Avatars::AvatarSpritePtr& sprite) {
+            LeaderboardPlayerEntryView* row = self.Get();
+            if (!row || row->_avatarRequest != request || row->_shownAvatar) {
+                avatars->UnloadAvatarSprite(id, ticket.get(), sprite);
+                return;
+            }
+            row->_shownAvatar = sprite;
+            row->_shownAvatarId = id;
+            if (Engine::Image* picture = row->_avatar.Get()) {
+                picture->SetSprite(Corvane::Avatars::EngineSprite(sprite));
+            }
+        });
+}
+
+void LeaderboardPlayerEntryView::ReleaseAvatar() {
+    if (Engine::Image* image = _avatar.Get()) {
+        image->SetSprite(nullptr);
+    }
+    if (_shownAvatar && _config && _config->Avatars) {
+        _config->Avatars->UnloadAvatarSprite(_shownAvatarId, _ticket.get(), _shownAvatar);
+    }
+    _shownAvatar.reset();
+    _avatarUser.reset();
+}
+
+void LeaderboardPlayerEntryView::OnDestroy() {
+    ReleaseAvatar();
+    if (_ticket) {
+        _ticket->Destroyed = true;
     }
 }
 

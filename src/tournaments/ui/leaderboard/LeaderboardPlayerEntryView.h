@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+#include "session/api/avatars/AvatarType.h"
 #include "tournaments/event/LeaderboardUserData.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
+namespace Corvane::Tallyrun::Tournaments {
+struct TournamentsAvatarTicket;
+}
+
 namespace Corvane::Tallyrun::Tournaments::UI {
 
 class LeaderboardPlayerEntryGift;
@@ -25,6 +30,8 @@ struct PlayerEntryConfig;
 // The parts of a row that its builder makes; any may be null.
 struct LeaderboardPlayerEntryParts {
     Engine::TextComponent* Username = nullptr; // plain text: names may hold any characters
+    // The row's avatar picture; null: the row shows none.
+    Engine::Image* Avatar = nullptr;
     Engine::TextComponent* Score = nullptr;
     Engine::Image* RankImage = nullptr;
     Engine::TextComponent* RankText = nullptr;
@@ -75,13 +82,27 @@ public:
     const std::optional<Events::LeaderboardUserData>& UserInfo() const { return _userInfo; }
     Engine::RectTransform* Rt() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void ApplyTheme();
+    // Asks for the row's user's picture when the user changed; a picture
+    // that comes for an earlier user is given back unseen.
+    void LoadAvatar(const Events::LeaderboardUserData& user);
+    void ReleaseAvatar();
     // The provider's font, else the template's in bold or regular style.
     void ApplyFont(Engine::TextComponent& label, bool isBold) const;
     void ApplyGift();
 
     Engine::Handle<Engine::TextComponent> _username;
+    Engine::Handle<Engine::Image> _avatar;
+    std::shared_ptr<TournamentsAvatarTicket> _ticket;
+    Corvane::Avatars::AvatarSpritePtr _shownAvatar;
+    std::uint32_t _shownAvatarId = 0;
+    // Which user the picture asked for is: bumped at each new user.
+    int _avatarRequest = 0;
+    std::optional<std::pair<std::string, std::uint32_t>> _avatarUser;
     Engine::Handle<Engine::TextComponent> _score;
     Engine::Handle<Engine::Image> _rankImage;
     Engine::Handle<Engine::TextComponent> _rankText;

@@ -15,6 +15,9 @@ namespace Corvane::Engine {
 class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Tournaments {
+class TournamentsAvatarController;
+}
 namespace Corvane::Tallyrun::Tournaments::Events {
 class LeaderboardUserData;
 }
@@ -55,6 +58,8 @@ struct PlayerEntryConfig {
     std::function<void()> HidePopovers;
     // The language's row fonts; null: the template's, bold by style.
     const PlayerEntryFontsProvider* Fonts = nullptr;
+    // The rows' pictures; null: the rows show none.
+    TournamentsAvatarController* Avatars = nullptr;
 
     std::string FormatScore(std::int32_t score) const;
     // The player's pointer text, or the name cut to the label's width.

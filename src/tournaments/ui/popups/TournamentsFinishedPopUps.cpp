@@ -1,18 +1,24 @@
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/core/GamehostEngineComponentExt.h"
 #include "engine/core/RoutineManager.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
-#include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAvatarTicket.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -42,12 +48,6 @@ struct Measures {
 constexpr Measures Medals{98, 84, 56, 458, 430};
 constexpr Measures Avatars{150, 84, 48, 482, 454};
 
-void PlayClick(const TournamentsScreenServices* services) {
-    if (services && services->Root && services->Root->Data()) {
-        services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
-    }
-}
-
 // The language's text of `key` (the key itself when it has none), shaped
 // and laid out now, its lines turned for Arabic when `lines`.
 void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationControllerBase& texts,
@@ -56,7 +56,12 @@ void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationC
         return;
     }
     std::string value = texts.GetValueByKey(key);
-    text->SetText(value.empty() ? std::string(key) : std::move(value));
+    if (value.empty()) {
+        value = key;
+    }
+    // Shaped as the module's other composed texts are.
+    text->SetText(texts.IsArabic() ? Localization::ArabicSupport::Fix(value, false, texts.UseHindu())
+                                   : value);
     text->ForceMeshUpdate();
     if (lines) {
         Localization::TextComponentExt::FixArabicLines(*text, texts.IsArabic());
@@ -100,6 +105,7 @@ FinishedPopUpLayout FinishedPopUpLayout::For(bool avatars, float rootWidth, floa
 void TournamentsAwardPageView::DescribeCopy(Engine::CopyDescription<TournamentsAwardPageView>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&TournamentsAwardPageView::_award)
+        .Reference(&TournamentsAwardPageView::_awardImage)
         .Reference(&TournamentsAwardPageView::_loader)
         .Reference(&TournamentsAwardPageView::_starsContainer)
         .Field(&TournamentsAwardPageView::AwardId);
@@ -116,6 +122,24 @@ void TournamentsAwardPageView::SetLoaderState(bool isEnabled) {
         award->SetActive(!isEnabled);
     }
 }
+
+void TournamentsAwardPageView::ShowPicture(std::shared_ptr<Engine::Sprite> sprite) {
+    if (Engine::Image* image = _awardImage.Get()) {
+        if (!_templateSpriteKept) {
+            _templateSprite = image->sharedSprite();
+            _templateColor = image->color();
+            _templateSpriteKept = true;
+        }
+        // A picture draws in its own colours.
+        image->SetColor(sprite ? Engine::Color::white() : _templateColor);
+        image->SetSprite(sprite ? std::move(sprite) : _templateSprite);
+    }
+    SetLoaderState(false);
+}
+
+TournamentsFinishedWithAwardsBase::TournamentsFinishedWithAwardsBase()
+    : _ticket(std::make_shared<TournamentsAvatarTicket>()) {}
+TournamentsFinishedWithAwardsBase::~TournamentsFinishedWithAwardsBase() = default;
 
 void TournamentsFinishedWithAwardsBase::DescribeCopy(
     Engine::CopyDescription<TournamentsFinishedWithAwardsBase>& d) {
@@ -169,6 +193,8 @@ void TournamentsFinishedWithAwardsBase::ShowLogic(std::function<void()> onComple
 }
 
 void TournamentsFinishedWithAwardsBase::FillPages() {
+    ReleasePictures();
+    ++_opening;
     _pageViews.clear();
     const std::vector<std::uint32_t>& ids = *Held().Ids;
     for (std::size_t i = 0; i < Slides().size(); ++i) {
@@ -178,16 +204,94 @@ void TournamentsFinishedWithAwardsBase::FillPages() {
             continue;
         }
         page->AwardId = ids[i];
-        // The pictures are drawn by the page template until the awards'
-        // pictures are loaded here.
-        page->SetLoaderState(false);
         _pageViews.emplace_back(page);
+        LoadPicture(*page);
     }
     if (_dragListener.Get()) {
         const auto filled =
             std::count_if(_pageViews.begin(), _pageViews.end(), [](const auto& p) { return p.Get(); });
         _dragListener.Get()->SetHorizontal(filled > 1);
     }
+}
+
+// The loader shows until the picture comes. Without a controller, or when
+// the picture cannot be had, the page keeps the template's drawing.
+void TournamentsFinishedWithAwardsBase::LoadPicture(TournamentsAwardPageView& page) {
+    const TournamentsScreenServices* services = Held().Services;
+    const TournamentsController* root = services ? services->Root : nullptr;
+    TournamentsAvatarController* avatars = root && IsAvatars() ? root->AvatarController() : nullptr;
+    TournamentsAwardsController* awards = root && !IsAvatars() ? root->AwardsController() : nullptr;
+    if (!avatars && !awards) {
+        page.ShowPicture(nullptr);
+        return;
+    }
+    page.SetLoaderState(true);
+    const Engine::Handle<TournamentsFinishedWithAwardsBase> self = this;
+    const Engine::Handle<TournamentsAwardPageView> held = &page;
+    const int opening = _opening;
+    const std::uint32_t id = page.AwardId;
+    auto failed = [held] {
+        if (TournamentsAwardPageView* view = held.Get()) {
+            view->ShowPicture(nullptr);
+        }
+    };
+    if (avatars) {
+        avatars->LoadAvatar(
+            id,
+            [self, held, opening, id, avatars,
+             ticket = _ticket](const Corvane::Avatars::AvatarSpritePtr& sprite) {
+                ShownPicture picture{id, sprite, nullptr, avatars, nullptr};
+                if (TournamentsFinishedWithAwardsBase* popup = self.Get()) {
+                    popup->OnPicture(held, opening, std::move(picture));
+                } else {
+                    avatars->UnloadAvatarSprite(id, ticket.get(), sprite);
+                }
+            },
+            _ticket.get(), failed);
+        return;
+    }
+    awards->LoadMedalSprite(
+        id,
+        [self, held, opening, id, awards](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (TournamentsFinishedWithAwardsBase* popup = self.Get()) {
+                popup->OnPicture(held, opening, ShownPicture{id, nullptr, sprite, nullptr, awards});
+            } else {
+                awards->UnloadMedalSprite(sprite);
+            }
+        },
+        failed);
+}
+
+void TournamentsFinishedWithAwardsBase::OnPicture(const Engine::Handle<TournamentsAwardPageView>& page,
+                                                  int opening, ShownPicture picture) {
+    TournamentsAwardPageView* view = page.Get();
+    if (!view || !IsShown() || opening != _opening) {
+        GiveBack(picture);
+        return;
+    }
+    view->ShowPicture(picture.Medal ? picture.Medal : Corvane::Avatars::EngineSprite(picture.Avatar));
+    _pictures.push_back(std::move(picture));
+}
+
+void TournamentsFinishedWithAwardsBase::GiveBack(const ShownPicture& picture) const {
+    if (picture.Avatar && picture.Avatars) {
+        picture.Avatars->UnloadAvatarSprite(picture.Id, _ticket.get(), picture.Avatar);
+    }
+    if (picture.Medal && picture.Awards) {
+        picture.Awards->UnloadMedalSprite(picture.Medal);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::ReleasePictures() {
+    for (const ShownPicture& picture : std::exchange(_pictures, {})) {
+        GiveBack(picture);
+    }
+}
+
+void TournamentsFinishedWithAwardsBase::OnDestroy() {
+    ReleasePictures();
+    _ticket->Destroyed = true;
+    SlidedPopUpBase::OnDestroy();
 }
 
 void TournamentsFinishedWithAwardsBase::ConfigureTexts() {
@@ -236,7 +340,7 @@ void TournamentsFinishedWithAwardsBase::UpdateLayout() {
 }
 
 void TournamentsFinishedWithAwardsBase::RequestButtonSound() {
-    PlayClick(Held().Services);
+    TournamentsScreenParts::PlayClick(Held().Services);
 }
 
 void TournamentsFinishedWithAwardsBase::SendOnBoardingStep(int stepNumber, int fromStep) {
@@ -254,9 +358,12 @@ void TournamentsFinishedWithAwardsBase::SendOnBoardingStep(int stepNumber, int f
 void TournamentsFinishedWithAwardsBase::AfterHide() {
     std::function<void()> onClose = TakeOnClose();
     const TournamentsScreenServices* services = Held().Services;
+    // Given back while the settings still name the controllers.
+    ReleasePictures();
     SlidedPopUpBase::AfterHide();
     for (auto& page : _pageViews) {
         if (TournamentsAwardPageView* view = page.Get()) {
+            view->ShowPicture(nullptr);
             view->SetLoaderState(true);
         }
     }
@@ -375,7 +482,7 @@ void TournamentsNextTimePopUpVc::OnButtonPressed() {
     if (IsSettingsValid()) {
         A::TournamentScreenAction(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
                                   A::CloseAction::ok);
-        PlayClick(_settings->Services);
+        TournamentsScreenParts::PlayClick(_settings->Services);
     }
     Manager()->Back();
 }

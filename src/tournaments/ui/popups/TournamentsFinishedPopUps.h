@@ -2,7 +2,9 @@
 
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Object.h"
+#include "session/api/avatars/AvatarType.h"
 #include "tournaments/screens/TournamentsUiTypes.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
@@ -18,11 +20,17 @@
 namespace Corvane::Engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Tournaments {
+
+struct TournamentsAvatarTicket;
+class TournamentsAvatarController;
+class TournamentsAwardsController;
 
 // The content box of a finished popup for a root of `rootWidth`, a title and
 // a description of so many laid-out lines, with or without the page dots.
@@ -49,11 +57,21 @@ public:
     static void DescribeCopy(Engine::CopyDescription<TournamentsAwardPageView>& d);
 
     Engine::Handle<Engine::GameObject> _award;
+    // Where a loaded picture goes; until one comes it shows the template's.
+    Engine::Handle<Engine::Image> _awardImage;
     Engine::Handle<Engine::GameObject> _loader;
     Engine::Handle<Engine::GameObject> _starsContainer;
     std::uint32_t AwardId = 0;
 
     void SetLoaderState(bool isEnabled);
+    // The picture in place of the template's (null puts that back) and the
+    // loader off.
+    void ShowPicture(std::shared_ptr<Engine::Sprite> sprite);
+
+private:
+    std::shared_ptr<Engine::Sprite> _templateSprite;
+    Engine::Color _templateColor;
+    bool _templateSpriteKept = false;
 };
 
 // What a finished popup is opened with: the UI controller's settings, the
@@ -74,6 +92,8 @@ public:
     static constexpr const char* ScreenID = "tournaments_finish_awards";
 
     static void DescribeCopy(Engine::CopyDescription<TournamentsFinishedWithAwardsBase>& d);
+    TournamentsFinishedWithAwardsBase();
+    ~TournamentsFinishedWithAwardsBase() override;
 
     Engine::Handle<Engine::RectTransform> _rootRt;
     Engine::Handle<Engine::RectTransform> _contentRt;
@@ -112,15 +132,37 @@ protected:
 
     void ShowLogic(std::function<void()> onComplete) override;
     void AfterHide() override;
+    void OnDestroy() override;
     void RequestButtonSound() override;
     void SendOnBoardingStep(int stepNumber, int fromStep) override;
 
 private:
+    // A picture a page shows, owed back to its controller.
+    struct ShownPicture {
+        std::uint32_t Id = 0;
+        Corvane::Avatars::AvatarSpritePtr Avatar;
+        std::shared_ptr<Engine::Sprite> Medal;
+        // Whoever gave it; each outlives the popup.
+        TournamentsAvatarController* Avatars = nullptr;
+        TournamentsAwardsController* Awards = nullptr;
+    };
+
     void FillPages();
+    void LoadPicture(TournamentsAwardPageView& page);
+    void OnPicture(const Engine::Handle<TournamentsAwardPageView>& page, int opening, ShownPicture picture);
+    void GiveBack(const ShownPicture& picture) const;
+    void ReleasePictures();
     void ConfigureTexts();
     void UpdateLayout();
 
     std::vector<Engine::Handle<TournamentsAwardPageView>> _pageViews;
+    std::vector<ShownPicture> _pictures;
+    // Counts the openings, so a picture asked for at an earlier one is
+    // given back when it comes.
+    int _opening = 0;
+    // Rides with each avatar answer: the avatar controller may ask it about
+    // a popup long gone.
+    std::shared_ptr<TournamentsAvatarTicket> _ticket;
 };
 
 template <typename Args>

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
+#include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -56,8 +57,10 @@ GameObject* Card(GameObject* root, float height) {
 
 Engine::TextComponent* Title(GameObject* card, const Sizes& s) {
     GameObject* title = Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34});
-    auto* text = Label(title, s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
-                       TextAlignmentOptions::Center);
+    // Set in code: it turns back in a window that mirrors itself.
+    auto* text =
+        MirroredBack(Label(title, s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                           TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     return text;
 }
@@ -93,9 +96,9 @@ template <typename Popup> GameObject* BuildAwards(Engine::Transform* parent, con
     GameObject* description =
         Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0}, {CardWidth - 32, 50});
     description->rectTransform()->SetPivot({0.5f, 0});
-    auto* text =
-        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-              TextAlignmentOptions::Center);
+    auto* text = MirroredBack(Label(description, s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     popup->_descriptionText = text;
     popup->_descriptionRt = description->rectTransform();
@@ -146,9 +149,10 @@ GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
     GameObject* award = Node("Award", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
     if (avatar) {
         Fill(award, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
-        Fill(Node("Face", award->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}), Palette::Paper);
+        view->_awardImage =
+            Fill(Node("Face", award->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}), Palette::Paper);
     } else {
-        Fill(award, Palette::Gold);
+        view->_awardImage = Fill(award, Palette::Gold);
         Fill(Node("Ribbon", award->transform(), {0.5f, 1}, {0.5f, 1}, {40, 30}, {0, 10}), Palette::Blue);
     }
     GameObject* loader = Node("Loader", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
@@ -177,6 +181,69 @@ GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
     KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_ok", s.Button,
                Color::white());
     popup->_actionButton = button->GetComponent<Engine::Button>();
+    return root;
+}
+
+// The card grows about its middle as its texts take more lines; the main
+// content sits on the card's bottom and rises by the description's extra
+// lines, which stack up from above the button.
+GameObject* BuildPromotion(Engine::Transform* parent, const Sizes& s) {
+    constexpr float Height = 448;
+    constexpr float DescriptionY = 88;
+    constexpr float MainContentY = 124;
+    GameObject* root = Window("TournamentsAvatarsPromotionPopUp", parent);
+    auto* popup = root->AddComponent<TournamentsAvatarsPromotionPopup>();
+    auto* layout = root->AddComponent<TournamentsAvatarsPromotionPopupLayoutConfigurator>();
+    popup->_windowCanvas = root->GetComponent<Engine::Canvas>();
+    popup->_layoutConfigurator = layout;
+    layout->_rootRt = root->rectTransform();
+    GameObject* card = Card(root, Height);
+    layout->_contentRt = card->rectTransform();
+    Engine::TextComponent* title = KeyedLabel(
+        Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}), "tournaments_promo_title",
+        s.Title, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
+    title->SetEnableWordWrapping(true);
+    layout->_titleText = title;
+
+    GameObject* main = Node("MainContent", card->transform(), {0, 0}, {1, 0}, {0, 240}, {0, MainContentY});
+    main->rectTransform()->SetPivot({0.5f, 0});
+    layout->_mainContentRt = main->rectTransform();
+    GameObject* frame = Node("AvatarFrame", main->transform(), {0.5f, 1}, {0.5f, 1}, {150, 150}, {0, -80});
+    Fill(frame, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
+    GameObject* container = Node("Avatar", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
+    popup->_avatarImage = Fill(container, Palette::Paper);
+    popup->_avatarContainer = container;
+    container->SetActive(false);
+    GameObject* loader = Node("Loader", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+    Fill(loader, Palette::Paper);
+    popup->_loader = loader;
+    GameObject* timer = Node("Timer", main->transform(), {0.5f, 0}, {0.5f, 0}, {120, 30}, {0, 30});
+    // Texts set in code turn back in a window that mirrors itself.
+    auto* timerText =
+        MirroredBack(Label(timer, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink),
+                           TextAlignmentOptions::Center));
+    popup->_timerText = timerText;
+    layout->_timerText = timerText;
+
+    GameObject* description = Node("Description", card->transform(), {0.5f, 0}, {0.5f, 0},
+                                   {CardWidth - 32, 120}, {0, DescriptionY});
+    description->rectTransform()->SetPivot({0.5f, 0});
+    auto* text = MirroredBack(Label(description, s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Bottom));
+    text->SetEnableWordWrapping(true);
+    popup->_descriptionText = text;
+    layout->_descriptionText = text;
+
+    GameObject* button = MainButton(card, "OkButton", {0, -Height + 16 + ButtonHeight / 2},
+                                    ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
+    // The button keeps to the card's bottom as the card grows.
+    button->rectTransform()->SetAnchorMin({0.5f, 0});
+    button->rectTransform()->SetAnchorMax({0.5f, 0});
+    button->rectTransform()->SetAnchoredPosition({0, 16 + ButtonHeight / 2});
+    KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_promo_button", s.Button,
+               Color::white());
+    popup->_okButton = button->GetComponent<Engine::Button>();
     return root;
 }
 
@@ -238,6 +305,9 @@ void Register() {
         Engine::TemplateRegistry::Register<TournamentsNextTimePopUpVc>(
             TournamentsNextTimePopUpVc::TemplateName,
             [s](Engine::Transform* parent) { return BuildNextTime(parent, s); }, variant);
+        Engine::TemplateRegistry::Register<TournamentsAvatarsPromotionPopup>(
+            TournamentsAvatarsPromotionPopup::TemplateName,
+            [s](Engine::Transform* parent) { return BuildPromotion(parent, s); }, variant);
         Engine::TemplateRegistry::Register<TournamentsAwardPageView>(
             AwardPage, [](Engine::Transform* parent) { return BuildPage(parent, false); }, variant);
         Engine::TemplateRegistry::Register<TournamentsAwardPageView>(

@@ -7,8 +7,8 @@ namespace Corvane::UiElements {
 class SlidedPopUpBase;
 }
 
-// The finished popups' templates (medals, avatars, next time) and the award
-// pages a bundle names, phone and tablet.
+// The finished popups' templates (medals, avatars, next time), the avatars
+// promotion popup and the award pages a bundle names, phone and tablet.
 namespace Corvane::Tallyrun::Tournaments::TournamentsPopUpTemplates {
 
 inline constexpr const char* AwardPage = "Tournaments.AwardPage";

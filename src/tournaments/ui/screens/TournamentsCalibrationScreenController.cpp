@@ -10,8 +10,6 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
-#include "tournaments/core/ITournamentsAppStateSender.h"
-#include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -59,27 +57,17 @@ void CalibrationScreen::SendAction(int action) const {
 }
 
 void CalibrationScreen::PlayClick() const {
-    if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Data()) {
-        _args->Services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
-    }
+    TournamentsScreenParts::PlayClick(Services());
 }
 
 void CalibrationScreen::OnSubscribe() {
-    const std::pair<Engine::Button*, void (CalibrationScreen::*)()> buttons[] = {
-        {_backBtn.Get(), &CalibrationScreen::OnBackButton},
-        {_helpBtn.Get(), &CalibrationScreen::OnInfoButton},
-        {_actionBtn.Get(), &CalibrationScreen::OnPlayButton}};
-    for (const auto& entry : buttons) {
-        if (entry.first) {
-            void (CalibrationScreen::*action)() = entry.second;
-            _clicks.push_back(entry.first->onClick().Subscribe([this, action] { (this->*action)(); }));
-        }
-    }
+    _clicks = TournamentsScreenParts::SubscribeClicks({{_backBtn.Get(), [this] { OnBackButton(); }},
+                                                       {_helpBtn.Get(), [this] { OnInfoButton(); }},
+                                                       {_actionBtn.Get(), [this] { OnPlayButton(); }}});
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape([this] { OnBackButton(); });
     }
-    TournamentsUiController* ui =
-        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    TournamentsUiController* ui = TournamentsScreenParts::Ui(Services());
     if (ui && !ui->IsTutorialPopUpShown()) {
         // The tutorial goes over this screen once it is on top.
         ::Corvane::Extensions::GamehostEngineComponentExt::DelayFrames(
@@ -98,11 +86,15 @@ std::string CalibrationScreen::GetLabelText(int count) const {
     TournamentsCalibrationTexts::LabelSource source;
     const Localization::LocalizationControllerBase* texts =
         _args && _args->Services ? _args->Services->Localization.get() : nullptr;
+    // Without the module's settings (a screen shown on its own) the designed
+    // keys still name the line, so it never comes out empty.
+    const TournamentsSettings designed;
+    const TournamentsSettings* settings = &designed;
     if (_args && _args->Services && _args->Services->Root && _args->Services->Root->Settings()) {
-        const TournamentsSettings& settings = *_args->Services->Root->Settings();
-        source.OneLevelLeftKey = settings.CalibrationOneLevelLeftKey;
-        source.ManyLevelsLeftKey = settings.CalibrationManyLevelsLeftKey;
+        settings = _args->Services->Root->Settings();
     }
+    source.OneLevelLeftKey = settings->CalibrationOneLevelLeftKey;
+    source.ManyLevelsLeftKey = settings->CalibrationManyLevelsLeftKey;
     if (texts) {
         source.Text = [texts](std::string_view key) { return texts->GetValueByKey(key); };
         source.IsArabic = texts->IsArabic();
@@ -123,22 +115,14 @@ void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
     if (IsSettingsValid()) {
         Events::TournamentEvent& t = *_args->Settings.Tournament;
         t.Data.SetVisitedTournamentScreen(true);
-        _holdsScreen = true;
+        _hold.Take();
         if (Engine::TextComponent* description = _description.Get()) {
             description->SetText(GetLabelText(t.CalibrationGamesLeft));
         }
         if (TournamentsController* root = _args->Services->Root) {
             _tournamentUpdated = root->TournamentUpdated.Subscribe([this] { OnTournamentUpdated(); });
         }
-        const std::int32_t order = _args->Services->Root && _args->Services->Root->Settings()
-                                       ? _args->Services->Root->Settings()->ScreenSortingOrder
-                                       : -1;
-        if (Engine::Canvas* canvas = _windowCanvas.Get()) {
-            canvas->SetOverrideSorting(order >= 0);
-            if (order >= 0) {
-                canvas->SetSortingOrder(order);
-            }
-        }
+        TournamentsScreenParts::ApplyScreenSorting(Services(), _windowCanvas.Get());
     }
     ApplyParticleState();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
@@ -146,34 +130,19 @@ void CalibrationScreen::ShowLogic(std::function<void()> onComplete) {
 
 void CalibrationScreen::HideLogic(std::function<void()> onComplete) {
     _tournamentUpdated.Reset();
-    TournamentsUiController* ui =
-        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
+    TournamentsUiController* ui = TournamentsScreenParts::Ui(Services());
     _args.reset();
-    _holdsScreen = false;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
-    if (ui) {
-        ui->CloseTournamentsScreen();
-    }
+    _hold.Release(ui);
 }
 
 void CalibrationScreen::OnUnload() {
-    ReleaseScreen();
+    _hold.Release(TournamentsScreenParts::Ui(Services()));
 }
 
 void CalibrationScreen::OnDestroy() {
-    ReleaseScreen();
+    _hold.Release(TournamentsScreenParts::Ui(Services()));
     AbstractWindowViewController::OnDestroy();
-}
-
-void CalibrationScreen::ReleaseScreen() {
-    // A window that goes with its scene while shown (play leaves for a game)
-    // is never hidden: the next tournament screen must still open.
-    TournamentsUiController* ui =
-        _args && _args->Services && _args->Services->Root ? _args->Services->Root->UiController() : nullptr;
-    if (_holdsScreen && ui) {
-        ui->CloseTournamentsScreen();
-    }
-    _holdsScreen = false;
 }
 
 void CalibrationScreen::OnTournamentUpdated() {
@@ -199,8 +168,8 @@ void CalibrationScreen::OnTournamentUpdated() {
 void CalibrationScreen::OnInfoButton() {
     SendAction(static_cast<int>(A::CloseAction::info));
     PlayClick();
-    if (_args && _args->Services && _args->Services->Root && _args->Services->Root->UiController()) {
-        _args->Services->Root->UiController()->ShowTutorialPopUp();
+    if (TournamentsUiController* ui = TournamentsScreenParts::Ui(Services())) {
+        ui->ShowTutorialPopUp();
     }
 }
 
@@ -215,12 +184,7 @@ void CalibrationScreen::OnBackButton() {
 void CalibrationScreen::OnPlayButton() {
     SendAction(static_cast<int>(A::CloseAction::play));
     PlayClick();
-    if (!_args || !_args->Services || !_args->Services->Root || !_args->Services->Root->Data()) {
-        return;
-    }
-    const Engine::RectTransform* rect = _actionBtnRect.Get();
-    const Engine::Rect r = rect ? rect->rect() : Engine::Rect{};
-    _args->Services->Root->Data()->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
+    TournamentsScreenParts::PlayLevel(Services(), _actionBtnRect.Get());
 }
 
 void CalibrationScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -68,13 +69,12 @@ private:
     void SendAction(int action) const;
     void PlayClick() const;
     void ApplyParticleState();
-    void ReleaseScreen();
+    const TournamentsScreenServices* Services() const { return _args ? _args->Services : nullptr; }
 
     std::optional<TournamentsScreenArgs> _args;
     std::vector<Base::Subscription> _clicks;
     Base::Subscription _tournamentUpdated;
-    // Shown: the UI controller's tournament-screen flag is this window's.
-    bool _holdsScreen = false;
+    TournamentsScreenParts::ScreenHold _hold;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

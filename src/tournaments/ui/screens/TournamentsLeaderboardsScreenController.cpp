@@ -17,8 +17,6 @@
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/content/FormatterUtils.h"
-#include "tournaments/core/ITournamentsAppStateSender.h"
-#include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -68,8 +66,7 @@ TournamentsController* Screen::Root() const {
 }
 
 TournamentsUiController* Screen::Ui() const {
-    TournamentsController* root = Root();
-    return root ? root->UiController() : nullptr;
+    return TournamentsScreenParts::Ui(Services());
 }
 
 void Screen::Open(const TournamentsScreenArgs& args) {
@@ -101,9 +98,7 @@ void Screen::ClickAnalytics(A::CloseAction action) const {
 }
 
 void Screen::PlayClick() const {
-    if (TournamentsController* root = Root(); root && root->Data()) {
-        root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
-    }
+    TournamentsScreenParts::PlayClick(Services());
 }
 
 // ---- showing ----
@@ -120,14 +115,8 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
         root->Data()->UiAdapter().OnLeaderboardsOpened();
     }
     tournament.Data.SetVisitedTournamentScreen(true);
-    _holdsScreen = true;
-    const std::int32_t order = root && root->Settings() ? root->Settings()->ScreenSortingOrder : -1;
-    if (Engine::Canvas* canvas = _windowCanvas.Get()) {
-        canvas->SetOverrideSorting(order >= 0);
-        if (order >= 0) {
-            canvas->SetSortingOrder(order);
-        }
-    }
+    _hold.Take();
+    TournamentsScreenParts::ApplyScreenSorting(Services(), _windowCanvas.Get());
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         _pageSwiped = snap->OnPageSwiped().Subscribe([this](int page) { OnPageSwiped(page); });
     }
@@ -260,7 +249,7 @@ bool Screen::OpenTab(int index, bool isAlreadyOpened, bool animateOpen) {
         }
         _tournament->OnLeaderboardVisited(tab);
         UpdateBadgesForTabs();
-        TryShowTutorial();
+        TryShowTutorialOrPromotion();
         opened = true;
     }
     return opened;
@@ -283,6 +272,8 @@ void Screen::InitLeaderboard(int index) {
             page->InitOuterScroll(_parentScroll.Get(), _parentScrollSnap.Get());
         }
         _pages.emplace_back(page);
+        _animatingWatch.push_back(
+            page->OnAnimatingStateChanged.Subscribe([this] { PinOrientationWhileAnimating(); }));
         PlacePages();
     }
     LeaderboardView* page = _pages[i].Get();
@@ -332,7 +323,7 @@ void Screen::InitLeaderboard(int index) {
     page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true, [self] {
         const Screen* screen = self.Get();
         TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
-        return ui && ui->IsShowingPromotionPopup();
+        return ui && (ui->IsShowingPromotionPopup() || screen->CanShowPromotionPopup());
     });
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
@@ -372,8 +363,9 @@ void Screen::UpdateBadgesForTabs() {
     for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
         const int tab = static_cast<int>(i);
         const bool differs = _tournament->LeaderboardProgressDiffers(tab);
+        const bool promotion = PromotionFor(_tournament->Leaderboards[i].type).has_value();
         tabs->SetControlBadge(
-            tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, false) ? "!" : "", false);
+            tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, promotion) ? "!" : "", false);
     }
 }
 
@@ -399,6 +391,20 @@ bool Screen::AnyPageAnimating() const {
         }
     }
     return false;
+}
+
+void Screen::PinOrientationWhileAnimating() {
+    const bool animating = IsShown() && AnyPageAnimating();
+    TournamentsUiController* ui = Ui();
+    if (animating == _orientationPinned || !ui) {
+        return;
+    }
+    _orientationPinned = animating;
+    if (animating) {
+        ui->DisableAutorotation();
+    } else {
+        ui->EnableAutorotation();
+    }
 }
 
 void Screen::WhenNotAnimating(std::function<void()> then) {
@@ -494,18 +500,11 @@ void Screen::ProceedTournamentFinished(std::function<void()> onDone) {
 // ---- buttons ----
 
 void Screen::OnSubscribe() {
-    const std::pair<Engine::Button*, void (Screen::*)()> buttons[] = {
-        {_backBtn.Get(), &Screen::OnBackButton},
-        {_helpBtn.Get(), &Screen::OnInfoButton},
-        {_actionBtn.Get(), &Screen::OnPlayButton},
-        {_modalBackgroundBackButton.Get(), &Screen::OnBackButton}};
-    _clicks.clear();
-    for (const auto& [button, action] : buttons) {
-        if (button) {
-            auto run = action;
-            _clicks.push_back(button->onClick().Subscribe([this, run] { (this->*run)(); }));
-        }
-    }
+    _clicks = TournamentsScreenParts::SubscribeClicks(
+        {{_backBtn.Get(), [this] { OnBackButton(); }},
+         {_helpBtn.Get(), [this] { OnInfoButton(); }},
+         {_actionBtn.Get(), [this] { OnPlayButton(); }},
+         {_modalBackgroundBackButton.Get(), [this] { OnBackButton(); }}});
     _buttonsLive = true;
     if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
         tabs->Subscribe();
@@ -528,7 +527,7 @@ void Screen::OnSubscribe() {
             },
             1);
     }
-    TryShowTutorial();
+    TryShowTutorialOrPromotion();
 }
 
 void Screen::OnUnsubscribe() {
@@ -542,10 +541,16 @@ void Screen::OnUnsubscribe() {
     }
 }
 
-void Screen::TryShowTutorial() {
+void Screen::TryShowTutorialOrPromotion() {
+    if (!TryShowTutorial()) {
+        TryShowPromotionPopup();
+    }
+}
+
+bool Screen::TryShowTutorial() {
     TournamentsUiController* ui = Ui();
     if (IsModal() || !ui || ui->IsTutorialPopUpShown()) {
-        return;
+        return false;
     }
     Ext::DelayFrames(
         this,
@@ -556,6 +561,57 @@ void Screen::TryShowTutorial() {
             }
         },
         1);
+    return true;
+}
+
+std::optional<Events::TournamentsAvatarInfo> Screen::PromotionFor(LeaderboardType type) const {
+    TournamentsController* root = Root();
+    TournamentsUiController* ui = Ui();
+    if (type == LeaderboardType::None || !ui || !root || !root->AvatarController() ||
+        !root->AvatarController()->HasAvatars() || !ui->CanShowPromotionPopup(type)) {
+        return std::nullopt;
+    }
+    return root->AvatarController()->GetAvatarInfoForLeaderboard(type);
+}
+
+std::optional<std::pair<LeaderboardType, Events::TournamentsAvatarInfo>>
+Screen::CanShowPromotionPopup() const {
+    if (!_tournament || _lastTab < 0 ||
+        static_cast<std::size_t>(_lastTab) >= _tournament->Leaderboards.size()) {
+        return std::nullopt;
+    }
+    const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
+    if (auto prize = PromotionFor(type)) {
+        return std::pair{type, *prize};
+    }
+    return std::nullopt;
+}
+
+void Screen::TryShowPromotionPopup() {
+    if (!CanShowPromotionPopup()) {
+        return;
+    }
+    Ext::DelayFrames(
+        this,
+        [this] {
+            const auto promotion = IsSubscribed() ? CanShowPromotionPopup() : std::nullopt;
+            TournamentsUiController* ui = Ui();
+            if (!promotion || !ui) {
+                return;
+            }
+            Engine::Handle<Screen> self = this;
+            ui->ShowPromotionPopup(promotion->first, promotion->second, [self] {
+                if (Screen* screen = self.Get()) {
+                    screen->PlayFlyGiftAnimation();
+                }
+            });
+        },
+        1);
+}
+
+void Screen::PlayFlyGiftAnimation() {
+    // The rows' prize gifts are not on this screen's boards yet: there is
+    // nothing to fly in, and the boards open as they would without a prize.
 }
 
 void Screen::OnBackButton() {
@@ -591,13 +647,7 @@ void Screen::OnPlayButton() {
     }
     ClickAnalytics(A::CloseAction::play);
     PlayClick();
-    TournamentsController* root = Root();
-    if (!root || !root->Data()) {
-        return;
-    }
-    const Engine::RectTransform* rect = _actionBtnRect.Get();
-    const Engine::Rect r = rect ? rect->rect() : Engine::Rect{};
-    root->Data()->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
+    TournamentsScreenParts::PlayLevel(Services(), _actionBtnRect.Get());
 }
 
 // ---- countdown, hiding ----
@@ -611,7 +661,6 @@ void Screen::StartTimer() {
 }
 
 void Screen::Update() {
-    AbstractWindowViewController::Update();
     if (!_tournament) {
         return;
     }
@@ -638,10 +687,7 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     TournamentsUiController* ui = Ui();
     TournamentsController* root = Root();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
-    if (ui) {
-        ui->CloseTournamentsScreen();
-    }
-    _holdsScreen = false;
+    _hold.Release(ui);
     _pageSwiped.Reset();
     _tournamentUpdated.Reset();
     ++_waitGeneration;
@@ -661,6 +707,7 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     }
     _tournament = nullptr;
     _action = ActionAfterRequest::None;
+    PinOrientationWhileAnimating();
     if (root && root->Data()) {
         root->Data()->UiAdapter().OnLeaderboardsClosed();
     }
@@ -695,20 +742,16 @@ Screen::TournamentsLeaderboardsScreenController() = default;
 Screen::~TournamentsLeaderboardsScreenController() = default;
 
 void Screen::OnUnload() {
-    ReleaseScreen();
-}
-
-void Screen::ReleaseScreen() {
-    // A window that goes with its scene while shown is never hidden: the
-    // next tournament screen must still open.
-    if (TournamentsUiController* ui = _holdsScreen ? Ui() : nullptr) {
-        ui->CloseTournamentsScreen();
-    }
-    _holdsScreen = false;
+    _hold.Release(Ui());
 }
 
 void Screen::OnDestroy() {
-    ReleaseScreen();
+    _hold.Release(Ui());
+    if (TournamentsUiController* ui = _orientationPinned ? Ui() : nullptr) {
+        ui->EnableAutorotation();
+    }
+    _orientationPinned = false;
+    _animatingWatch.clear();
     _animationWaits.clear();
     _clicks.clear();
     _tournamentUpdated.Reset();

@@ -7,6 +7,7 @@
 #include "tournaments/screens/ITournamentsUiWindows.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -101,6 +103,9 @@ public:
     ActionAfterRequest PendingAction() const { return _action; }
     const std::vector<Engine::Handle<LeaderboardView>>& Pages() const { return _pages; }
     LeaderboardView* OpenPage() const;
+    // The open board's kind and the avatar it offers, while its promotion
+    // popup is still to come in this tournament.
+    std::optional<std::pair<LeaderboardType, Events::TournamentsAvatarInfo>> CanShowPromotionPopup() const;
     std::vector<UI::RankData> CreateRanksData(const std::vector<Events::TrophyInfo>& trophies) const {
         return LeaderboardsScreenRules::CreateRanksData(trophies, _ranksInfo);
     }
@@ -126,16 +131,24 @@ private:
     bool OpenTab(int index, bool isAlreadyOpened, bool animateOpen);
     void InitLeaderboard(int index);
     void PlacePages();
-    void ReleaseScreen();
     void UpdateBadgesForTabs();
     void UpdateLeaderboards();
     void UpdateLeaderboard(int tab);
     void OnTournamentUpdated();
     bool AnyPageAnimating() const;
-    void TryShowTutorial();
+    // The screen keeps its orientation while a board animates.
+    void PinOrientationWhileAnimating();
+    // The tutorial when it is due, else the open board's promotion popup,
+    // a frame later either way.
+    void TryShowTutorialOrPromotion();
+    bool TryShowTutorial();
+    void TryShowPromotionPopup();
+    std::optional<Events::TournamentsAvatarInfo> PromotionFor(LeaderboardType type) const;
+    void PlayFlyGiftAnimation();
     void OpenAnalytics() const;
     void ClickAnalytics(TournamentsAnalytics::CloseAction action) const;
     void PlayClick() const;
+    const TournamentsScreenServices* Services() const { return _args ? _args->Services : nullptr; }
     void StartTimer();
     void RefreshTimer();
     void WhenNotAnimating(std::function<void()> then);
@@ -149,11 +162,13 @@ private:
     int _lastTab = -1;
     bool _hasSegmentedControls = false;
     bool _buttonsLive = false;
-    // Shown: the UI controller's tournament-screen flag is this window's.
-    bool _holdsScreen = false;
+    TournamentsScreenParts::ScreenHold _hold;
     std::vector<Base::Subscription> _clicks;
     // The running wait for the boards' animations to end.
     std::vector<Base::Subscription> _animationWaits;
+    // Each page's animating changes, for the orientation pin.
+    std::vector<Base::Subscription> _animatingWatch;
+    bool _orientationPinned = false;
     Base::Subscription _tournamentUpdated;
     Base::Subscription _pageSwiped;
     // Bumped when a wait for the boards' animations is cancelled.

@@ -34,4 +34,10 @@ struct TournamentsScreenArgs {
     const TournamentsScreenServices* Services = nullptr;
 };
 
+// The avatars promotion popup's opening.
+struct TournamentsPromotionArgs {
+    TournamentsAvatarsPromotionPopupSettings Settings;
+    const TournamentsScreenServices* Services = nullptr;
+};
+
 } // namespace Corvane::Tallyrun::Tournaments

@@ -14,6 +14,7 @@
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
+#include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
@@ -176,7 +177,7 @@ std::shared_ptr<VaneUI::UiSceneSettings> SceneSettings() {
           TournamentsLeaderboardsScreenController::TemplateName,
           TournamentsLeaderboardsModalScreenController::ModalTemplateName,
           TournamentsFinishedWithMedals::TemplateName, TournamentsFinishedWithAvatars::TemplateName,
-          TournamentsNextTimePopUpVc::TemplateName}) {
+          TournamentsNextTimePopUpVc::TemplateName, TournamentsAvatarsPromotionPopup::TemplateName}) {
         settings->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

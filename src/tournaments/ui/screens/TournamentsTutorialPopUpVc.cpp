@@ -3,10 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 
 #include <utility>
 
@@ -78,8 +78,8 @@ void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromStep
 }
 
 void TournamentsTutorialPopUpVc::RequestButtonSound() {
-    if (IsSettingsValid() && Settings()->Services->Root && Settings()->Services->Root->Data()) {
-        Settings()->Services->Root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    if (IsSettingsValid()) {
+        TournamentsScreenParts::PlayClick(Settings()->Services);
     }
 }
 

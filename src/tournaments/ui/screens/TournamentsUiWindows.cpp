@@ -3,6 +3,7 @@
 #include "core/log/Logging.h"
 #include "engine/TemplateReference.h"
 #include "tournaments/core/TournamentsController.h"
+#include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
@@ -168,6 +169,18 @@ void TournamentsUiWindows::OpenTutorialPopUp(const TournamentWithStepsSettings& 
             {static_cast<int>(i), Engine::TemplateReference::ByName(settings.Pages[i])});
     }
     manager->Open<TournamentsTutorialPopUpVc>(args, true);
+}
+
+void TournamentsUiWindows::OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& settings) {
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsAvatarsPromotionPopup>(TournamentsPromotionArgs{settings, &_services}, true);
+    }
+}
+
+bool TournamentsUiWindows::IsShowingPromotionPopup() const {
+    const VaneUI::IWindowsManager* manager = Manager();
+    const auto top = manager ? manager->GetTop() : nullptr;
+    return dynamic_cast<const TournamentsAvatarsPromotionPopup*>(top.get()) != nullptr;
 }
 
 void TournamentsUiWindows::OpenMessagePopUp(const TournamentsMessagePopUp& popup) {

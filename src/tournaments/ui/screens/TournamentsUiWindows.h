@@ -20,10 +20,10 @@ class WindowsManager;
 namespace Corvane::Tallyrun::Tournaments {
 
 // The module's windows over the game's windows manager: the calibration
-// screen, the leaderboards (full and modal), the tutorial, the kit's message
-// popup and loading screen. The finished popups have no templates yet:
-// opening one logs it and opens nothing. The module's templates are
-// added to the manager each time it is asked for. Main thread only.
+// screen, the leaderboards (full and modal), the tutorial, the avatars
+// promotion popup, the finished popups, the kit's message popup and loading
+// screen. The module's templates are added to the manager each time it is
+// asked for. Main thread only.
 class TournamentsUiWindows final : public ITournamentsUiWindows {
 public:
     // `windows` answers the loaded scene's manager, null when none.
@@ -43,7 +43,7 @@ public:
     std::optional<std::string> TopScreenId() const override;
     bool IsLeaderboardsOpen() const override;
     ILeaderboardsView* BackToLeaderboards() override;
-    bool IsShowingPromotionPopup() const override { return false; }
+    bool IsShowingPromotionPopup() const override;
 
     void OpenCalibrationScreen(const TournamentUISettings& settings,
                                TournamentsTransition transition) override;
@@ -54,6 +54,7 @@ public:
     void OpenMedalsPopUp(const TournamentMedalsPopUpSettings& settings) override;
     void OpenAvatarsPopUp(const TournamentAvatarsPopUpSettings& settings) override;
     void OpenTutorialPopUp(const TournamentWithStepsSettings& settings) override;
+    void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& settings) override;
     void OpenMessagePopUp(const TournamentsMessagePopUp& popup) override;
     void OpenLoadingScreen(std::function<void()> onClosed) override;
     void GoBack() override;

@@ -6,19 +6,26 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookAnimation.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookContentConfigurator.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
 #include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
+#include "events/book_story/ui/screen/EventsBookStoryScrollFade.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/windows/utils/SafeAreaContent.h"
 
 namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
 namespace {
@@ -37,6 +44,26 @@ constexpr Color PieceCover = Color::FromBytes(0x8E, 0x6A, 0xB0);
 constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Ink = Color::FromBytes(0x3A, 0x2A, 0x4A);
 constexpr Color Muted = Color::FromBytes(0xB5, 0xA8, 0x95);
+constexpr Color Binding = Color::FromBytes(0x4A, 0x2A, 0x66);
+
+// One page of the book, in the canvas's units: a phone shows one across,
+// a tablet held sideways both.
+constexpr float PageWidth = 330;
+constexpr float PageHeight = 400;
+
+// White, clear at its top and opaque at its foot: tinted, a fade.
+std::shared_ptr<Engine::Sprite> FoldSprite() {
+    constexpr int Height = 32;
+    auto texture = Engine::Texture2D::Create(2, Height, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < Height; ++y) {
+        const float t = 1 - (static_cast<float>(y) + 0.5f) / Height;
+        for (int x = 0; x < 2; ++x) {
+            texture->SetPixel(x, y, Color(1, 1, 1, t));
+        }
+    }
+    texture->Apply();
+    return Engine::Sprite::Create(texture, {0, 0, 2, Height});
+}
 
 Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2 min, Engine::Vector2 max,
                            Color fill, const char* text, Engine::TextComponent** label = nullptr) {
@@ -56,7 +83,7 @@ Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2
 // The main button takes the book theme's colour of its state, cross-fading
 // to it; a theme without these keys leaves it gold.
 Engine::Button* ThemedMainButton(GameObject* root, Engine::TextComponent** label) {
-    GameObject* object = Node("MainButton", root->transform(), {0.2f, 0.08f}, {0.8f, 0.16f});
+    GameObject* object = Node("MainButton", root->transform(), {0.5f, 0}, {0.5f, 0}, {240, 52}, {0, 60});
     Engine::Image* fill = Fill(object, Gold, true);
     auto* button = object->AddComponent<Core::CommonEventsThemedStatesButton>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
@@ -107,9 +134,13 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
     page->_flareClip = clip;
     page->_flare = flare->rectTransform();
     clip->SetActive(false);
+    // The piece's shape with the whole picture behind it, aligned with the
+    // page as it opens.
     GameObject* cutOut = Node("PieceOpening", pieces->transform(), {0, 0}, {1, 1});
-    Fill(cutOut, Color::FromBytes(0x9F, 0xCF, 0xEC));
+    Fill(cutOut, Color::white());
+    cutOut->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
     *opening = cutOut->AddComponent<Engine::CanvasGroup>();
+    page->_openingPicture = Fill(Node("Picture", cutOut->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}), Picture);
     cutOut->SetActive(false);
 
     GameObject* bar = Node("ProgressBar", main->transform(), {0.05f, 1}, {0.95f, 1}, {0, 16}, {0, -262});
@@ -130,7 +161,7 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
 }
 
 void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
-    GameObject* chain = Node("LevelsChain", main->transform(), {0.05f, 0}, {0.95f, 0}, {0, 44}, {0, 40});
+    GameObject* chain = Node("LevelsChain", main->transform(), {0.05f, 0}, {0.95f, 0}, {0, 44}, {0, 60});
     page->_levelsContainer = chain;
     page->_firstSegment = Node("FirstSegment", chain->transform(), {0, 0.45f}, {0.06f, 0.55f});
     Fill(page->_firstSegment.Get(), Muted);
@@ -162,14 +193,16 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     GameObject* root = Node(name, parent->transform(), {0, 0}, {1, 1});
     Fill(root, Paper);
     auto* page = root->AddComponent<EventsBookStoryPageContent>();
-    Fill(Node("Gutter", root->transform(), {0.497f, 0}, {0.503f, 1}), Gutter);
     page->_pageCounterText = Label(Node("Counter", root->transform(), {0.7f, 0.93f}, {0.96f, 0.99f}), 14, Ink,
                                    TextAlignmentOptions::Right);
     GameObject* main = Node("Main", root->transform(), {0, 0}, {1, 1});
     page->_main = main;
     BuildPicture(page, main, opening, pieces);
     BuildChain(page, main);
-    GameObject* story = Node("Story", main->transform(), {0.07f, 0.03f}, {0.93f, 0.3f});
+    // Under the finished picture, down to the page's foot.
+    constexpr float storyTop = 34 + EventsBookStoryPageContent::FinishedPictureHeight + 12;
+    GameObject* story = Node("Story", main->transform(), {0.07f, 0}, {0.93f, 1}, {0, -(storyTop + 12)},
+                             {0, -(storyTop - 12) / 2});
     page->_textContainer = story->AddComponent<Engine::CanvasGroup>();
     // The area takes the drags over the story; the view under it only moves
     // when the area says the drag is a scroll.
@@ -191,6 +224,13 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     text->SetRaycastTarget(false);
     text->SetEnableWordWrapping(true);
     page->_storyText = text;
+    // More story below: the paper fades over the view's foot until its end.
+    GameObject* fade = Node("Fade", story->transform(), {0, 0}, {1, 0}, {0, 40}, {0, 20});
+    auto* shade = fade->AddComponent<EventsBookStoryScrollFade>();
+    shade->_image = Fill(fade, Paper);
+    shade->_image.Get()->SetSprite(FoldSprite());
+    shade->_scrollRect = scroll;
+    shade->_scrollPositionForHide = 0;
     story->SetActive(false);
     GameObject* locked = Node("Locked", root->transform(), {0.05f, 0.05f}, {0.95f, 0.9f});
     Fill(locked, Muted);
@@ -201,13 +241,118 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     return page;
 }
 
+// A soft shade across a fold: darkest at one edge, gone at the other.
+std::shared_ptr<Engine::Sprite> ShadeSprite(bool darkRight) {
+    constexpr int Width = 64;
+    auto texture = Engine::Texture2D::Create(Width, 2, Engine::TextureFormat::RGBA32, 1, false);
+    for (int x = 0; x < Width; ++x) {
+        const float t = (static_cast<float>(x) + 0.5f) / Width;
+        const float dark = darkRight ? t : 1 - t;
+        for (int y = 0; y < 2; ++y) {
+            texture->SetPixel(x, y, Color(0.16f, 0.08f, 0.2f, 0.3f * dark * dark * dark));
+        }
+    }
+    texture->Apply();
+    return Engine::Sprite::Create(texture, {0, 0, Width, 2});
+}
+
+// A clip of the page curl: only its shape counts, it is never drawn.
+Engine::RectTransform* Clip(const char* name, GameObject* book) {
+    GameObject* clip = Node(name, book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    Fill(clip, Color::white());
+    clip->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    return clip->rectTransform();
+}
+
+Engine::RectTransform* Shadow(const char* name, GameObject* book, bool darkRight) {
+    GameObject* shadow = Node(name, book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    Fill(shadow, Color::white())->SetSprite(ShadeSprite(darkRight));
+    shadow->SetActive(false);
+    return shadow->rectTransform();
+}
+
+// The book: both pages of fixed size, the page at rest on the right, and
+// the parts of the page curl; laid out whole by the configurator.
+void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pieces) {
+    // The binding round the pages, laid out with the book.
+    GameObject* cover =
+        Node("Cover", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * PageWidth + 16, PageHeight + 14});
+    Fill(cover, Binding);
+    screen->_configurator.Get()->_coverTransform = cover->rectTransform();
+    GameObject* book =
+        Node("Book", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * PageWidth, PageHeight});
+    // Takes the drags over the book; drawn as nothing. Nothing of a turn
+    // shows past the book, and the curl's clips cost only its area.
+    Fill(book, Color(0, 0, 0, 0), true);
+    book->AddComponent<Engine::RectMask2D>();
+    screen->_bookPanel = book->rectTransform();
+    screen->_swipeArea = book->AddComponent<EventsBookStoryScreenDragListener>();
+    auto* curl = book->AddComponent<EventsBookStoryBookAnimation>();
+    curl->_bookPanel = book->rectTransform();
+    screen->_bookAnimation = curl;
+
+    GameObject* left =
+        Node("LeftPage", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {PageWidth, PageHeight});
+    Fill(left, Paper);
+    // The gutter's shade on the left page's inner edge.
+    Fill(Node("Gutter", left->transform(), {1, 0}, {1, 1}, {18, 0}, {-9, 0}), Color::white())
+        ->SetSprite(ShadeSprite(true));
+    curl->_leftNextTransform = left->rectTransform();
+    Engine::CanvasGroup* opening = nullptr;
+    screen->_staticPageContent = BuildPage("Page", book, &opening, pieces);
+    screen->_pieceOpening = opening;
+    screen->_pieceOpeningPicture = screen->_staticPageContent.Get()->_openingPicture;
+    Engine::RectTransform* page = screen->_staticPageContent.Get()->rectTransform();
+    page->SetAnchorMin({0.5f, 0.5f});
+    page->SetAnchorMax({0.5f, 0.5f});
+    page->SetSizeDelta({PageWidth, PageHeight});
+    curl->_rightNextTransform = page;
+
+    curl->_nextPageClipTransform = Clip("NextPageClip", book);
+    curl->_clippingPlaneTransform = Clip("ClippingPlane", book);
+    // The turning page's content lies on the left sheet; the right sheet is
+    // the back of a page turning away.
+    GameObject* leftSheet = Node("LeftSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    Engine::CanvasGroup* sheetOpening = nullptr;
+    screen->_animatedPageContent = BuildPage("TurningPage", leftSheet, &sheetOpening, pieces);
+    curl->_leftTransform = leftSheet->rectTransform();
+    leftSheet->SetActive(false);
+    GameObject* rightSheet = Node("RightSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    Fill(rightSheet, Paper);
+    curl->_rightTransform = rightSheet->rectTransform();
+    rightSheet->SetActive(false);
+    curl->_rightShadowTransform = Shadow("RightShadow", book, true);
+    curl->_leftShadowTransform = Shadow("LeftShadow", book, false);
+    for (EventsBookStoryPageContent* content :
+         {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
+        content->_storyArea->_swipes = screen->_swipeArea;
+    }
+    curl->Setup();
+}
+
+Engine::Button* PageButton(const char* name, GameObject* root, bool previous) {
+    const float side = previous ? 0.0f : 1.0f;
+    Engine::Button* button = TextButton(name, root, {side, 0.5f}, {side, 0.5f}, Chip, previous ? "<" : ">");
+    Engine::RectTransform* rt = button->gameObject()->rectTransform();
+    rt->SetSizeDelta({34, 56});
+    rt->SetAnchoredPosition({previous ? 19.0f : -19.0f, 0});
+    return button;
+}
+
 GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     GameObject* root = GameObject::Create("BookScreen", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<EventsBookStoryScreenController>();
+    auto* layout = root->AddComponent<EventsBookStoryBookContentConfigurator>();
+    screen->_configurator = layout;
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Cover, true);
+    GameObject* safe = Node("SafeArea", root->transform(), {0, 0}, {1, 1});
+    auto* safeArea = safe->AddComponent<VaneUI::SafeAreaContent>();
+    safeArea->SetManualApply(true);
+    layout->_safeAreaContent = safeArea;
+    screen->_safeArea = safe->rectTransform();
     screen->_title = ShrinksToFit(Label(Node("Header", root->transform(), {0.2f, 0.9f}, {0.8f, 0.96f}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
@@ -223,29 +368,22 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     countdown->_text.Text = timerText;
     countdown->_textRt = timerText->rectTransform();
     screen->_timer = countdown;
+    layout->_timerTransform = timer->rectTransform();
 
-    GameObject* book = Node("Book", root->transform(), {0.04f, 0.2f}, {0.96f, 0.83f});
-    Fill(book, Gutter, true);
-    screen->_bookPanel = book->rectTransform();
-    screen->_swipeArea = book->AddComponent<EventsBookStoryScreenDragListener>();
-    Engine::CanvasGroup* opening = nullptr;
-    screen->_staticPageContent = BuildPage("Page", book, &opening, pieces);
-    screen->_pieceOpening = opening;
-    GameObject* sheet = Node("Sheet", book->transform(), {0, 0}, {1, 1});
-    Engine::CanvasGroup* sheetOpening = nullptr;
-    screen->_animatedPageContent = BuildPage("TurningPage", sheet, &sheetOpening, pieces);
-    for (EventsBookStoryPageContent* page :
-         {screen->_staticPageContent.Get(), screen->_animatedPageContent.Get()}) {
-        page->_storyArea->_swipes = screen->_swipeArea;
-    }
-    screen->_sheet = sheet->rectTransform();
-    sheet->SetActive(false);
+    BuildBook(screen, root, pieces);
+    layout->_bookContent = screen->_bookPanel;
+    layout->_leftPageTransform = screen->_bookAnimation.Get()->_leftNextTransform;
+    layout->_rightPageTransform = screen->_bookAnimation.Get()->_rightNextTransform;
+    layout->_pageContent = layout->_rightPageTransform;
 
-    screen->_prevPageButton = TextButton("PrevPageButton", root, {0.01f, 0.47f}, {0.1f, 0.55f}, Chip, "<");
-    screen->_nextPageButton = TextButton("NextPageButton", root, {0.9f, 0.47f}, {0.99f, 0.55f}, Chip, ">");
+    screen->_prevPageButton = PageButton("PrevPageButton", root, true);
+    screen->_nextPageButton = PageButton("NextPageButton", root, false);
+    layout->_prevButtonTransform = screen->_prevPageButton.Get()->gameObject()->rectTransform();
+    layout->_nextButtonTransform = screen->_nextPageButton.Get()->gameObject()->rectTransform();
     Engine::TextComponent* mainLabel = nullptr;
     screen->_mainButton = ThemedMainButton(root, &mainLabel);
     screen->_mainButtonText = mainLabel;
+    layout->_mainButtonTransform = screen->_mainButton.Get()->gameObject()->rectTransform();
     GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
     auto* motion = hand->AddComponent<EventsBookStoryTutorialHand>();
     motion->_rectTransform = hand->rectTransform();

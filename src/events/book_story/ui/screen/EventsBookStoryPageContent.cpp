@@ -6,6 +6,7 @@
 #include "engine/LayoutUtility.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScrollArea.h"
@@ -23,6 +24,7 @@ using State = EventsBookStoryPageState;
 constexpr Engine::Color LockedMarker = Engine::Color::FromBytes(0xC9, 0xBE, 0xD6);
 constexpr Engine::Color InProgressMarker = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Engine::Color FinishedMarker = Engine::Color::FromBytes(0x5E, 0xB5, 0x5A);
+constexpr Engine::Color PlainPicture = Engine::Color::FromBytes(0x7F, 0xB7, 0xD9);
 
 void Show(const Engine::Handle<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* found = object.Get()) {
@@ -46,6 +48,7 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_locked)
         .Reference(&P::_picture)
         .Reference(&P::_pictureImage)
+        .Reference(&P::_openingPicture)
         .Reference(&P::_pictureName)
         .Reference(&P::_pieces)
         .Reference(&P::_pieceTexts)
@@ -88,7 +91,7 @@ void EventsBookStoryPageContent::SetData(State state, const EventsBookStoryPageD
     // A replay stopped mid-sweep leaves no light behind.
     HideFlare();
     SetText(_pageCounterText, Base::Format("{0}/{1}", page.Index + 1, pagesCount));
-    SetText(_pictureName, page.PictureSprite);
+    ShowPicture(page);
     switch (state) {
     case State::Finished:
         SetFinishedState(page);
@@ -296,6 +299,26 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
             ring->SetFillAmount(value.value_or(0));
         }
     }
+}
+
+std::shared_ptr<Engine::Sprite> EventsBookStoryPageContent::PictureOf(std::int32_t pageIndex) const {
+    if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= _texts.Pictures.size()) {
+        return nullptr;
+    }
+    return _texts.Pictures[static_cast<std::size_t>(pageIndex)];
+}
+
+void EventsBookStoryPageContent::ShowPicture(const EventsBookStoryPageData& page) {
+    const std::shared_ptr<Engine::Sprite> picture = PictureOf(page.Index);
+    if (Engine::Image* image = _pictureImage.Get()) {
+        image->SetSprite(picture);
+        image->SetColor(picture ? Engine::Color::white() : PlainPicture);
+    }
+    if (Engine::Image* image = _openingPicture.Get()) {
+        image->SetSprite(picture);
+        image->SetColor(picture ? Engine::Color::white() : PlainPicture);
+    }
+    SetText(_pictureName, picture ? std::string() : page.PictureSprite);
 }
 
 std::string EventsBookStoryPageContent::StoryOf(std::int32_t pageIndex) const {

@@ -5,6 +5,7 @@
 #include "events/book_story/ui/screen/BookPagesData.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class ScrollRect;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -40,6 +42,9 @@ public:
         std::vector<std::string> Stories;
         bool RightToLeft = false;
         std::string ProgressFormat = "{0}/{1}";
+        // The chapters' pictures by page index; null: a plain panel with the
+        // chapter's name.
+        std::vector<std::shared_ptr<Engine::Sprite>> Pictures = {};
     };
 
     Engine::Handle<Engine::TextComponent> _pageCounterText;
@@ -47,6 +52,8 @@ public:
     Engine::Handle<Engine::GameObject> _locked;
     Engine::Handle<Engine::RectTransform> _picture;
     Engine::Handle<Engine::Image> _pictureImage;
+    // The picture seen through a piece as it opens.
+    Engine::Handle<Engine::Image> _openingPicture;
     Engine::Handle<Engine::TextComponent> _pictureName;
     std::vector<Engine::Handle<Engine::GameObject>> _pieces;
     // A light that sweeps over the picture after a replay opened pieces:
@@ -89,6 +96,8 @@ public:
     Engine::GameObject* PieceOfLevel(const EventsBookStoryPageData& page, std::int32_t level) const;
     // The story text of a finished page.
     std::string StoryOf(std::int32_t pageIndex) const;
+    // The chapter's picture of a page, or null.
+    std::shared_ptr<Engine::Sprite> PictureOf(std::int32_t pageIndex) const;
     void SetPictureHeight(float height);
     // Shows the flare over the last piece opened; false, with it hidden,
     // when no piece is open.
@@ -108,6 +117,7 @@ private:
     void ConfigureBar(const EventsBookStoryPageData& page, std::int32_t level);
     void ConfigureChain(std::int32_t level, float progress, std::int32_t count);
     void FitStory();
+    void ShowPicture(const EventsBookStoryPageData& page);
 
     Texts _texts;
     std::int32_t _shownPage = -1;

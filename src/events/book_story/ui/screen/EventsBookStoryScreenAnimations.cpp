@@ -4,11 +4,13 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/SubControllerUi.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookAnimation.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 
@@ -51,9 +53,11 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlip(bool toRight, bool 
     if (checkBusy && _isFlipping) {
         return sequence;
     }
-    Engine::RectTransform* panel = _bookPanel.Get();
-    const auto arc =
-        panel ? BookScreenModel::FlipArc::ForPanel(panel->rect().width, panel->rect().height) : std::nullopt;
+    EventsBookStoryBookAnimation* curl = _bookAnimation.Get();
+    if (curl) {
+        curl->Setup();
+    }
+    const auto arc = curl ? BookScreenModel::FlipArc::ForPanel(curl->Width(), curl->Height()) : std::nullopt;
     if (!arc) {
         // Laid out with no width, the book has nothing to turn over.
         if (!std::exchange(_reportedNoWidth, true)) {
@@ -61,45 +65,41 @@ Engine::Sequence EventsBookStoryScreenController::CreateFlip(bool toRight, bool 
         }
         return sequence;
     }
-    if (checkBusy) {
-        _isFlipping = true;
-    }
-    const auto sheet = _sheet;
+    const Engine::Handle<EventsBookStoryBookAnimation> handle = _bookAnimation;
     const float from = toRight ? arc->Xl : -arc->Xl;
-    sequence.AppendCallback([sheet] {
-        if (Engine::RectTransform* found = sheet.Get()) {
-            found->gameObject()->SetActive(true);
+    const auto start = [handle, toRight, from, arc = *arc] {
+        if (EventsBookStoryBookAnimation* found = handle.Get()) {
+            if (toRight) {
+                found->DragRightPageToPoint({from, arc.Y(from)});
+            } else {
+                found->DragLeftPageToPoint({from, arc.Y(from)});
+            }
         }
-    });
-    const float height = panel->rect().height;
-    const float width = panel->rect().width;
-    sequence.Append(Engine::Tweens::Value(
-                        from, -from, FlipDuration,
-                        [sheet, arc = *arc, toRight, width, height](float x) {
-                            Engine::RectTransform* found = sheet.Get();
-                            if (!found) {
-                                return;
-                            }
-                            const auto corner = BookScreenModel::CornerPosition({x, arc.Y(x)}, width, height);
-                            // The leaving page folds away over the gutter and the coming one
-                            // unfolds from it: each shows only on its own side.
-                            const float share =
-                                std::clamp((toRight ? corner.X : -corner.X) / arc.Xl, 0.f, 1.f);
-                            const float side = toRight ? share : 1 - share;
-                            found->SetLocalScale({side, 1, 1});
-                            // The corner's rise over the gutter lifts the sheet a little.
-                            found->SetAnchoredPosition({0, (corner.Y + height / 2) * 0.2f});
-                        })
-                        .SetEase(Engine::Ease::Linear));
-    sequence.AppendCallback([this, sheet, checkBusy] {
-        if (Engine::RectTransform* found = sheet.Get()) {
-            found->SetLocalScale({1, 1, 1});
-            found->SetAnchoredPosition({0, 0});
-            found->gameObject()->SetActive(false);
+    };
+    if (checkBusy) {
+        // A turn asked for by a button starts at once; one inside the
+        // replay starts when the replay reaches it.
+        _isFlipping = true;
+        start();
+    } else {
+        sequence.AppendCallback(start);
+    }
+    sequence.Append(Engine::Tweens::Value(from, -from, FlipDuration, [handle, arc = *arc, toRight](float x) {
+                        EventsBookStoryBookAnimation* found = handle.Get();
+                        if (!found) {
+                            return;
+                        }
+                        if (toRight) {
+                            found->UpdateBookRtlToPoint({x, arc.Y(x)});
+                        } else {
+                            found->UpdateBookLtrToPoint({x, arc.Y(x)});
+                        }
+                    }).SetEase(Engine::Ease::Linear));
+    sequence.AppendCallback([this, handle, toRight] {
+        if (EventsBookStoryBookAnimation* found = handle.Get()) {
+            found->ReleasePageWithoutAnimation(toRight ? FlipMode::RightToLeft : FlipMode::LeftToRight);
         }
-        if (checkBusy) {
-            _isFlipping = false;
-        }
+        _isFlipping = false;
         if (_settings.Ui && _settings.Ui->Controller()) {
             _settings.Ui->Controller()->Sounds().StopFlipAnimationSound();
         }
@@ -183,12 +183,14 @@ void EventsBookStoryScreenController::StopAllAnimations() {
     // The page buttons end where their moves go.
     _pressAnimation.Kill(true);
     _pageButtons.Kill(true);
-    _isFlipping = false;
-    if (Engine::RectTransform* sheet = _sheet.Get()) {
-        sheet->SetLocalScale({1, 1, 1});
-        sheet->SetAnchoredPosition({0, 0});
-        sheet->gameObject()->SetActive(false);
+    if (EventsBookStoryBookAnimation* curl = _bookAnimation.Get()) {
+        curl->StopAllAnimations();
+        // A turn cut short lays its pages back as they were.
+        if (curl->IsDragging()) {
+            curl->ReleasePageWithoutAnimation(curl->Mode());
+        }
     }
+    _isFlipping = false;
     if (Engine::CanvasGroup* opening = _pieceOpening.Get()) {
         opening->gameObject()->SetActive(false);
     }
@@ -332,7 +334,8 @@ void EventsBookStoryScreenController::AppendPieceOpening(Engine::Sequence& seque
     Engine::Sequence open = NewSequence();
     open.AppendInterval(fast ? 0.f : 0.5f);
     // The cut-out of the picture starts large and faint over its piece.
-    open.AppendCallback([piece, opening] {
+    Engine::Image* picture = _pieceOpeningPicture.Get();
+    open.AppendCallback([piece, opening, picture] {
         Engine::RectTransform* target = piece->rectTransform();
         Engine::RectTransform* mask = opening->rectTransform();
         mask->SetParent(target->parent(), false);
@@ -342,6 +345,19 @@ void EventsBookStoryScreenController::AppendPieceOpening(Engine::Sequence& seque
         mask->SetSizeDelta(target->sizeDelta());
         mask->SetAnchoredPosition(target->anchoredPosition());
         mask->SetLocalScale({2, 2, 1});
+        // The picture behind the shape lies where the page's picture does.
+        auto* parent = dynamic_cast<Engine::RectTransform*>(target->parent());
+        if (picture && parent) {
+            const Engine::Rect area = parent->rect();
+            Engine::RectTransform* shown = picture->rectTransform();
+            shown->SetSizeDelta({area.width, area.height});
+            if (area.width > 0 && area.height > 0) {
+                const Engine::Vector3 at = target->localPosition();
+                shown->SetPivot(
+                    {at.x / area.width + parent->pivot().x, at.y / area.height + parent->pivot().y});
+            }
+            shown->SetLocalPosition({0, 0, 0});
+        }
         opening->SetAlpha(0.3f);
         opening->gameObject()->SetActive(true);
     });

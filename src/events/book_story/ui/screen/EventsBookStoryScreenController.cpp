@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -11,12 +12,16 @@
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/SubControllerUi.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookAnimation.h"
+#include "events/book_story/ui/screen/EventsBookStoryBookContentConfigurator.h"
 #include "events/book_story/ui/screen/EventsBookStoryPageContent.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenDragListener.h"
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
@@ -54,10 +59,14 @@ void EventsBookStoryScreenController::DescribeCopy(
         .Reference(&C::_nextPageButton)
         .Reference(&C::_staticPageContent)
         .Reference(&C::_animatedPageContent)
-        .Reference(&C::_sheet)
         .Reference(&C::_bookPanel)
+        .Reference(&C::_bookAnimation)
+        .Reference(&C::_configurator)
+        .Reference(&C::_safeArea)
+        .Field(&C::_avatarBadgePosition)
         .Reference(&C::_tutorialHand)
         .Reference(&C::_pieceOpening)
+        .Reference(&C::_pieceOpeningPicture)
         .Reference(&C::_swipeArea);
 }
 
@@ -96,6 +105,7 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     if (_settings.OnUnload && _settings.EventId != settings.EventId) {
         std::exchange(_settings.OnUnload, {})();
     }
+    Wire();
     StopAllAnimations();
     _settings = settings;
     if (auto* themed = dynamic_cast<Core::CommonEventsThemedStatesButton*>(_mainButton.Get())) {
@@ -108,12 +118,14 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     }
     ProgressController& progress = event->Progress();
     progress.SetNeedWidgetBadge(false);
+    ConfigureLayout();
 
     EventsBookStoryPageContent::Texts texts;
     for (std::size_t page = 1; page <= segment->LevelsByChapter.size(); ++page) {
         texts.Stories.push_back(
             _settings.Ui->Text(_settings.EventId, "um_book_story_text_" + std::to_string(page)));
     }
+    texts.Pictures = _settings.StoryPictureSprites;
     const Core::SubControllerLocalization* localization = _settings.Ui->Texts();
     texts.RightToLeft = localization && localization->IsArabic();
     for (const auto& content : {_staticPageContent, _animatedPageContent}) {
@@ -217,6 +229,12 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
             }
         });
     }
+    if (event && !event->Progress().IsCompletedState() && event->IsAvatars() &&
+        CreateAvatarBadge(event->Progress().Data().IsAvatarPromotionPopupShown())) {
+        ShowAvatarBadge();
+    } else if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+        badge->gameObject()->SetActive(false);
+    }
     if (Engine::TextComponent* title = _title.Get()) {
         title->SetText(_settings.Ui ? _settings.Ui->Text(_settings.EventId, "um_book_title") : std::string());
     }
@@ -278,6 +296,9 @@ void EventsBookStoryScreenController::SubscriptionStep() {
             module->SavedData().Common().SetIsTutorialPopUpShown(true);
             return;
         }
+    }
+    if (TryOpenPromotionAvatarPopup()) {
+        return;
     }
     if (!_hasProgressToShow &&
         (TryOpenWinPopup() || _settings.Ui->Popups().TryOpenRewardAvatarPopup(*event, ScreenType, true))) {
@@ -341,6 +362,9 @@ void EventsBookStoryScreenController::SubscribeButtons() {
     if (EventsBookStoryScreenDragListener* swipes = _swipeArea.Get()) {
         _clicks.push_back(swipes->Swiped.Subscribe([this](float dx, float dy) { OnSwipe(dx, dy); }));
     }
+    if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+        badge->Subscribe([this] { OnAvatarBadgeClick(); });
+    }
 }
 
 void EventsBookStoryScreenController::UnsubscribeButtons(bool exceptBack) {
@@ -348,6 +372,99 @@ void EventsBookStoryScreenController::UnsubscribeButtons(bool exceptBack) {
         _backClick.Reset();
     }
     _clicks.clear();
+    if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+        badge->Unsubscribe();
+    }
+}
+
+Core::CommonAvatarBadge* EventsBookStoryScreenController::CreateAvatarBadge(bool isActive) {
+    Core::SubControllerAvatars* avatars = _settings.Ui && _settings.Ui->Controller()
+                                              ? _settings.Ui->Controller()->Framework().Avatars
+                                              : nullptr;
+    Engine::RectTransform* safe = _safeArea.Get();
+    if (!_avatarBadge.Get() && avatars && safe) {
+        const auto badgeTemplate = avatars->BadgeTemplate();
+        Engine::GameObject* made =
+            badgeTemplate ? Engine::Instantiate(*badgeTemplate, safe, Engine::TemplateTarget{}) : nullptr;
+        auto* badge = made ? made->GetComponent<Core::CommonAvatarBadge>() : nullptr;
+        if (!badge) {
+            if (made) {
+                Engine::Object::Destroy(made);
+            }
+            return nullptr;
+        }
+        Engine::RectTransform* rt = made->rectTransform();
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({0, 1});
+        rt->SetPivot({0, 1});
+        rt->SetLocalScale({0.6f, 0.6f, 1});
+        rt->SetAnchoredPosition(_avatarBadgePosition);
+        badge->Init(avatars);
+        _avatarBadge = badge;
+    }
+    if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+        badge->gameObject()->SetActive(isActive);
+    }
+    return _avatarBadge.Get();
+}
+
+void EventsBookStoryScreenController::ShowAvatarBadge() {
+    BookStoryEvent* event = Event();
+    if (Core::CommonAvatarBadge* badge = _avatarBadge.Get(); badge && event) {
+        badge->Show(event->AvatarId(), event->Progress().ProgressPercent());
+    }
+}
+
+bool EventsBookStoryScreenController::TryOpenPromotionAvatarPopup() {
+    BookStoryEvent* event = Event();
+    if (!event || event->Progress().IsCompletedState() ||
+        event->Progress().Data().IsAvatarPromotionPopupShown()) {
+        return false;
+    }
+    // Its button brings the badge, which the avatar flies into.
+    return _settings.Ui->Popups().TryOpenPromotionAvatarPopup(
+        *event, ScreenType,
+        [this] {
+            if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+                badge->gameObject()->SetActive(true);
+            }
+            ShowAvatarBadge();
+        },
+        {}, true, _avatarBadge, true);
+}
+
+void EventsBookStoryScreenController::OnAvatarBadgeClick() {
+    BookStoryEvent* event = Event();
+    Core::CommonAvatarBadge* badge = _avatarBadge.Get();
+    if (!event || !event->IsAvatars() || !badge) {
+        return;
+    }
+    ScreenAction("avatar");
+    UnsubscribeButtons(false);
+    if (_settings.Ui) {
+        _settings.Ui->PlayClickSound();
+    }
+    badge->DoAnimateClick([this] {
+        BookStoryEvent* shown = Event();
+        // A popup that cannot open leaves the screen listening again.
+        if ((!shown || !_settings.Ui->Popups().TryOpenPromotionAvatarPopup(*shown, ScreenType, {}, {}, false,
+                                                                           {}, true)) &&
+            _subscribed) {
+            SubscribeButtons();
+        }
+    });
+}
+
+void EventsBookStoryScreenController::OnDestroy() {
+    if (Core::CommonAvatarBadge* badge = _avatarBadge.Get()) {
+        badge->DoFinalize();
+    }
+    // The tree is going: the animations end where they are, touching nothing.
+    _currentSequence.Kill(false);
+    _pressAnimation.Kill(false);
+    _pageButtons.Kill(false);
+    _subscriptionStep.Kill();
+    AbstractWindowViewController::OnDestroy();
 }
 
 void EventsBookStoryScreenController::StopTutorialHand() {
@@ -463,6 +580,40 @@ void EventsBookStoryScreenController::OnSwipe(float dx, float dy) {
         break;
     case BookScreenModel::Swipe::None:
         break;
+    }
+}
+
+void EventsBookStoryScreenController::Wire() {
+    if (_resized.Active()) {
+        return;
+    }
+    if (EventsBookStoryBookContentConfigurator* layout = _configurator.Get()) {
+        _resized = layout->Resized.Subscribe([this] { ConfigureLayout(); });
+    }
+    if (EventsBookStoryBookAnimation* curl = _bookAnimation.Get()) {
+        curl->Subscribe([this] { _isFlipping = false; });
+    }
+}
+
+void EventsBookStoryScreenController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    ConfigureLayout();
+}
+
+void EventsBookStoryScreenController::ConfigureLayout() {
+    EventsBookStoryBookContentConfigurator* layout = _configurator.Get();
+    if (!layout) {
+        return;
+    }
+    // The page buttons' slides end where they go before their places move.
+    _pressAnimation.Kill(true);
+    _pageButtons.Kill(true);
+    layout->UpdateLayout();
+    for (const bool previous : {true, false}) {
+        const Engine::Button* button = (previous ? _prevPageButton : _nextPageButton).Get();
+        auto& rest = previous ? _prevButtonRest : _nextButtonRest;
+        rest =
+            button ? std::optional(button->gameObject()->rectTransform()->anchoredPosition()) : std::nullopt;
     }
 }
 

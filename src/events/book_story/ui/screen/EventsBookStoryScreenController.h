@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "events/book_story/ui/screen/BookPagesData.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,15 +21,19 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
 class CommonUiTimer;
-}
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
 class BookStoryEvent;
+class EventsBookStoryBookAnimation;
+class EventsBookStoryBookContentConfigurator;
 class EventsBookStoryPageContent;
 class EventsBookStoryScreenDragListener;
 class SubControllerUi;
@@ -37,8 +43,10 @@ struct EventsBookStoryScreenUiSettings {
     // Outlives the window.
     SubControllerUi* Ui = nullptr;
     std::uint32_t EventId = 0;
-    // One picture per chapter.
+    // One picture per chapter: its name, and the picture the Resources
+    // package holds under it (null where it holds none).
     std::vector<std::string> StoryPictures;
+    std::vector<std::shared_ptr<Engine::Sprite>> StoryPictureSprites;
     std::string Placement;
     bool IsOpenedFromBanner = false;
     bool IsOpenedFromWidget = false;
@@ -73,13 +81,19 @@ public:
     Engine::Handle<Engine::Button> _nextPageButton;
     Engine::Handle<EventsBookStoryPageContent> _staticPageContent;
     Engine::Handle<EventsBookStoryPageContent> _animatedPageContent;
-    // The turning sheet's frame: its corner follows the arc.
-    Engine::Handle<Engine::RectTransform> _sheet;
     // The book's panel (both pages); its width and height give the arc.
     Engine::Handle<Engine::RectTransform> _bookPanel;
+    // The page curl whose corner a turn moves along the arc.
+    Engine::Handle<EventsBookStoryBookAnimation> _bookAnimation;
+    Engine::Handle<EventsBookStoryBookContentConfigurator> _configurator;
+    // The device's safe area, where the avatar badge goes, from its top left.
+    Engine::Handle<Engine::RectTransform> _safeArea;
+    Engine::Vector2 _avatarBadgePosition{10, -66};
     Engine::Handle<Engine::GameObject> _tutorialHand;
-    // The cut-out that grows into a piece's place as it opens.
+    // The cut-out that grows into a piece's place as it opens: the piece's
+    // shape over the chapter's picture, aligned with the page.
     Engine::Handle<Engine::CanvasGroup> _pieceOpening;
+    Engine::Handle<Engine::Image> _pieceOpeningPicture;
     // Drags over the book: a finished one may turn a page.
     Engine::Handle<EventsBookStoryScreenDragListener> _swipeArea;
 
@@ -109,6 +123,11 @@ public:
     std::uint32_t EventId() const { return _settings.EventId; }
     // Stops every animation; an interrupted replay's end does not run.
     void StopAllAnimations();
+    // Lays the book and its buttons out for the screen as it is now.
+    void ConfigureLayout();
+    // The book's avatar prize; null for a book without one, or completed.
+    Core::CommonAvatarBadge* AvatarBadge() const { return _avatarBadge.Get(); }
+    void OnAvatarBadgeClick();
 
 protected:
     void ShowLogic(std::function<void()> onComplete) override;
@@ -116,8 +135,12 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnUnload() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    void OnDestroy() override;
 
 private:
+    // Follows the layout's size changes and the curl's end of a turn, once.
+    void Wire();
     BookStoryEvent* Event() const;
     void ScreenAction(std::string_view action) const;
     void SetData(EventsBookStoryPageState state, std::int32_t pageIndex, std::int32_t levelOnPage,
@@ -145,6 +168,10 @@ private:
     Engine::Sequence CreateFlare();
     void AfterReplay();
     bool TryOpenWinPopup();
+    // Made once, under the safe area; shown as it is asked.
+    Core::CommonAvatarBadge* CreateAvatarBadge(bool isActive);
+    void ShowAvatarBadge();
+    bool TryOpenPromotionAvatarPopup();
     void StopTutorialHand();
     // Page buttons (EventsBookStoryScreenButtons.cpp): a slide in or out (a
     // fade too on a tablet), the state a page wants, and the dip of a press.
@@ -174,6 +201,8 @@ private:
     Base::Subscription _backClick;
     std::vector<Base::Subscription> _clicks;
     Base::Subscription _stateChanged;
+    Base::Subscription _resized;
+    Engine::Handle<Core::CommonAvatarBadge> _avatarBadge;
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -26,10 +26,7 @@ namespace T = UI::TemplateParts;
 
 constexpr const char* PictureName = "Picture";
 constexpr float FinishGap = 36;
-constexpr float MarkerSize = 18;
 constexpr float MaxSky = 200;
-// Rivals drawn beside the player; the count says how many race in all.
-constexpr std::uint32_t RivalMarkers = 6;
 // Of every four island points a tablet's strips take the first two.
 constexpr std::uint32_t StripsShown = 2;
 constexpr std::uint32_t StripsHidden = 2;
@@ -79,21 +76,54 @@ void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& ch
     }
 }
 
-RectTransform* DrawGroup(RectTransform* picture, Vector2 at, std::uint32_t rivals) {
-    Engine::GameObject* group = T::Node("Group", picture, {0.5f, 0}, {0.5f, 0}, {120, 48}, at);
+// The picture's own formation for its marker sizes: the player in front,
+// then two rows of up to four.
+std::vector<CrocoQuestPictureLayout::LinePattern> OwnLines() {
+    const auto row = [](float y, float skew) {
+        return CrocoQuestPictureLayout::LinePattern{
+            4,
+            {{{skew, y}},
+             {{-8 + skew, y}, {8 + skew, y}},
+             {{-16 + skew, y}, {skew, y}, {16 + skew, y}},
+             {{-24 + skew, y}, {-8 + skew, y}, {8 + skew, y}, {24 + skew, y}}}};
+    };
+    return {{3, {{{0, 0}}, {{0, 0}, {-19, 4}}, {{0, 0}, {-19, 4}, {19, 4}}}}, row(16, 0), row(27, 4)};
+}
+
+const std::vector<Color>& OwnPalette() {
+    static const std::vector<Color> palette{
+        Color::FromBytes(0xF0, 0x8A, 0x3C), Color::FromBytes(0x3D, 0xBB, 0x6B),
+        Color::FromBytes(0xB4, 0x5B, 0xE0), Color::FromBytes(0xE0, 0x4F, 0x6A)};
+    return palette;
+}
+
+constexpr Vector2 UserSize{26, 22};
+constexpr Vector2 RivalSize{14, 14};
+constexpr const char* GroupName = "Group";
+constexpr const char* PlayerName = "Player";
+constexpr const char* RivalPrefix = "Rival";
+
+RectTransform* DrawGroup(RectTransform* picture, Vector2 at, const Standing& standing,
+                         const Markers& markers) {
+    Engine::GameObject* group = T::Node(GroupName, picture, {0.5f, 0}, {0.5f, 0}, {120, 48}, at);
     RectTransform* rect = group->rectTransform();
-    const std::uint32_t shown = std::min(rivals, RivalMarkers);
-    for (std::uint32_t i = 0; i < shown; ++i) {
-        // Two rows behind the player, alternating sides.
-        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * static_cast<float>(1 + i / 2) * 17;
-        const float row = i % 4 < 2 ? 4.0f : 12.0f;
-        Piece("Rival" + std::to_string(i + 1), rect, {side, row}, {MarkerSize - 6, MarkerSize - 6},
-              Color::FromBytes(0xF0, 0x8A, 0x3C));
+    const auto amount = static_cast<std::uint32_t>(standing.Shown.size() + 1);
+    RectTransform* player = Piece(PlayerName, rect, markers.Formation(0, amount) + Vector2{0, UserSize.y / 2},
+                                  UserSize, T::Palette::Blue);
+    Caption(player, markers.UserName, 8, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    const std::vector<Color>& colors = markers.Colors();
+    std::uint32_t index = 1;
+    for (const auto& [key, letter] : standing.Shown) {
+        AddRival(*rect, RivalPrefix + std::to_string(key), letter, colors[(key - 1) % colors.size()],
+                 markers.Formation(index++, amount));
     }
-    RectTransform* player = Piece("Player", rect, {0, 2}, {MarkerSize + 4, MarkerSize + 4}, T::Palette::Blue);
-    Caption(player, "\xE2\x98\x85", 12, Color::FromBytes(0xFF, 0xFF, 0xFF));
-    RectTransform* count = Piece("Rivals", rect, {0, 28}, {44, 16}, Color::FromBytes(0x1E, 0x2A, 0x4A));
-    Caption(count, "+" + std::to_string(rivals), 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    RectTransform* count = Piece("Rivals", rect, {0, 40}, {44, 14}, Color::FromBytes(0x1E, 0x2A, 0x4A));
+    // Drawn over the markers.
+    count->SetAsLastSibling();
+    Caption(count, "", 10, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    SetRivalsCount(*rect, standing.Rivals > standing.Shown.size()
+                              ? standing.Rivals - static_cast<std::uint32_t>(standing.Shown.size())
+                              : 0);
     return rect;
 }
 
@@ -111,7 +141,7 @@ Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain, const CrocoQuest
 }
 
 RectTransform* Draw(RectTransform& area, const Standing& standing,
-                    const CrocoQuestCrocodilesSettings& settings, Device device) {
+                    const CrocoQuestCrocodilesSettings& settings, Device device, const Markers& markers) {
     if (Engine::Transform* old = area.Find(PictureName)) {
         Engine::Object::DestroyImmediate(old->gameObject());
     }
@@ -161,7 +191,7 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
     RectTransform* chest = Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B));
     Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
     Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
-    return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing.Rivals);
+    return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing, markers);
 }
 
 void Fit(RectTransform& area, bool landscape) {
@@ -213,27 +243,77 @@ void ScrollToGroup(RectTransform& area, float groupY) {
         .SetLink(area.gameObject());
 }
 
-std::vector<Engine::Image*> AddFallers(RectTransform& group, Vector2 at,
-                                       const std::vector<std::string>& letters, std::uint32_t count) {
-    std::vector<Engine::Image*> fallers;
-    auto* parent = dynamic_cast<RectTransform*>(group.parent());
-    if (!parent) {
-        return fallers;
+const std::vector<Color>& Markers::Colors() const {
+    return Palette.empty() ? OwnPalette() : Palette;
+}
+
+Vector2 Markers::Formation(std::uint32_t index, std::uint32_t amount) const {
+    static const std::vector<CrocoQuestPictureLayout::LinePattern> own = OwnLines();
+    const auto found =
+        CrocoQuestPictureLayout::FormationPosition(Lines.empty() ? own : Lines, ExtraOffsetY, index, amount);
+    return found.value_or(Vector2{0, 0});
+}
+
+std::vector<RectTransform*> GroupMarkers(RectTransform& group) {
+    std::vector<std::pair<std::uint32_t, RectTransform*>> keyed;
+    for (int i = 0; i < group.childCount(); ++i) {
+        Engine::GameObject* child = group.GetChild(i)->gameObject();
+        const std::string& name = child->name();
+        if (name == PlayerName) {
+            keyed.emplace_back(0, child->rectTransform());
+        } else if (name.starts_with(RivalPrefix) && name.size() > std::string_view(RivalPrefix).size() &&
+                   name != "Rivals") {
+            keyed.emplace_back(static_cast<std::uint32_t>(std::stoul(name.substr(5))),
+                               child->rectTransform());
+        }
     }
-    const std::uint32_t drawn = std::min(count, MostFallersDrawn);
-    for (std::uint32_t i = 0; i < drawn; ++i) {
-        // Spread over the group's width, front row first.
-        const float side = (static_cast<float>(i % 5) - 2) * 15;
-        const float row = i < 5 ? 0.0f : 10.0f;
-        Engine::GameObject* node =
-            T::Node(("Fall" + std::to_string(i + 1)).c_str(), parent, {0.5f, 0}, {0.5f, 0},
-                    {MarkerSize - 6, MarkerSize - 6}, {at.x + side, at.y + row});
-        fallers.push_back(T::Fill(node, Color::FromBytes(0xF0, 0x8A, 0x3C)));
-        const std::string letter =
-            i < letters.size() ? letters[i] : std::string(1, static_cast<char>('A' + i));
-        Caption(node->rectTransform(), letter, 11, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    std::ranges::sort(keyed, {}, &std::pair<std::uint32_t, RectTransform*>::first);
+    std::vector<RectTransform*> markers;
+    for (const auto& entry : keyed) {
+        markers.push_back(entry.second);
     }
-    return fallers;
+    return markers;
+}
+
+Engine::Image* AddRival(RectTransform& group, const std::string& name, const std::string& letter, Color color,
+                        Vector2 at) {
+    Engine::GameObject* node =
+        T::Node(name.c_str(), &group, {0.5f, 0}, {0.5f, 0}, RivalSize, at + Vector2{0, RivalSize.y / 2});
+    Engine::Image* image = T::Fill(node, color);
+    // Beneath the markers already there.
+    node->transform()->SetAsFirstSibling();
+    Caption(node->rectTransform(), letter, 9, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    return image;
+}
+
+void SetRivalsCount(RectTransform& group, std::uint32_t hidden) {
+    Engine::Transform* count = group.Find("Rivals");
+    Engine::Transform* label = count ? count->Find("Label") : nullptr;
+    if (!label) {
+        return;
+    }
+    if (auto* text = label->gameObject()->GetComponent<Engine::TextComponent>()) {
+        text->SetText("+" + std::to_string(hidden));
+    }
+    count->gameObject()->SetActive(hidden > 0);
+}
+
+RectTransform* Crocodile(RectTransform& area, std::uint32_t index) {
+    Engine::Transform* picture = area.Find(PictureName);
+    Engine::Transform* found = picture ? picture->Find("Crocodile" + std::to_string(index + 1)) : nullptr;
+    return found ? found->gameObject()->rectTransform() : nullptr;
+}
+
+void SetCrocodileState(RectTransform& crocodile, State state) {
+    if (auto* image = crocodile.gameObject()->GetComponent<Engine::Image>()) {
+        Engine::Tweens::GraphicColor(image, CrocodileColor(state), 0.3f).SetLink(crocodile.gameObject());
+    }
+}
+
+void PlayersDown(RectTransform& crocodile) {
+    Engine::Tweens::AnchoredPositionY(&crocodile, crocodile.anchoredPosition().y - PlayersDownDip, 0.08f)
+        .SetLoops(2, Engine::LoopType::Yoyo)
+        .SetLink(crocodile.gameObject());
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -22,7 +24,26 @@ struct Standing {
     std::uint32_t Completed = 0;
     // Bots still racing beside the player.
     std::uint32_t Rivals = 0;
+    // The rivals shown by their letters: key (1 to 10) and letter, in the
+    // race's order; the others count in the group's "+N".
+    std::vector<std::pair<std::uint32_t, std::string>> Shown;
     bool operator==(const Standing&) const = default;
+};
+
+// How the group's markers look and stand.
+struct Markers {
+    // The player's marker's label.
+    std::string UserName = "\xE2\x98\x85";
+    // The rivals' backgrounds, by key in turn; empty: the picture's own.
+    std::vector<Engine::Color> Palette;
+    // The formation's lines, front line first; empty: the picture's own.
+    std::vector<CrocoQuestPictureLayout::LinePattern> Lines;
+    // Markers past every line stand this much higher on the last one.
+    float ExtraOffsetY = 6;
+
+    const std::vector<Engine::Color>& Colors() const;
+    // Marker `index` of a formation of `amount` (the player first).
+    Engine::Vector2 Formation(std::uint32_t index, std::uint32_t amount) const;
 };
 
 // The unscaled size of one crocodile.
@@ -50,8 +71,12 @@ struct Device {
 // becomes its viewport, where a race taller than the area scrolls (a wider
 // one is scaled down to its width). Returns the group's marker, which a
 // step moves between `GroupPoint`s.
+// The group ("Group") holds the player's marker ("Player"), a marker for
+// each shown rival ("Rival<key>", labelled with its letter) in formation,
+// and "Rivals", the count of the others ("+N", hidden at 0).
 Engine::RectTransform* Draw(Engine::RectTransform& area, const Standing& standing,
-                            const CrocoQuestCrocodilesSettings& settings = {}, Device device = {});
+                            const CrocoQuestCrocodilesSettings& settings = {}, Device device = {},
+                            const Markers& markers = {});
 
 // Fits a drawn picture to its area again (the spare water's sky and the
 // scrolling after a turn of the screen), keeping everything in it; nothing
@@ -64,13 +89,23 @@ void Fit(Engine::RectTransform& area, bool landscape = false);
 // fits its area.
 void ScrollToGroup(Engine::RectTransform& area, float groupY);
 
-inline constexpr std::uint32_t MostFallersDrawn = 10;
-// Markers of the rivals who dropped out, `count` of them (at most
-// MostFallersDrawn) around `at` in the group's parent, for a step to drop
-// into the water; each shows its letter of `letters` by position ("A",
-// "B", ... past their end). The caller owns their end: each is destroyed
-// once its fall ends.
-std::vector<Engine::Image*> AddFallers(Engine::RectTransform& group, Engine::Vector2 at,
-                                       const std::vector<std::string>& letters, std::uint32_t count);
+// The group's markers in formation order: the player, then the rivals by key.
+std::vector<Engine::RectTransform*> GroupMarkers(Engine::RectTransform& group);
+
+// A rival's marker labelled `letter` on `color`, added under the group
+// beneath the others, at `at`.
+Engine::Image* AddRival(Engine::RectTransform& group, const std::string& name, const std::string& letter,
+                        Engine::Color color, Engine::Vector2 at);
+
+// Writes the group's count of the rivals not shown ("+N", hidden at 0).
+void SetRivalsCount(Engine::RectTransform& group, std::uint32_t hidden);
+
+// Crocodile `index` (from 0) of a drawn picture; null past the chain.
+Engine::RectTransform* Crocodile(Engine::RectTransform& area, std::uint32_t index);
+// A crocodile's change of state: its tint over 0.3 s.
+void SetCrocodileState(Engine::RectTransform& crocodile, CrocoQuestScreenCrocodileState state);
+// The group lands on the crocodile: it dips under the weight and comes back.
+void PlayersDown(Engine::RectTransform& crocodile);
+inline constexpr float PlayersDownDip = 4;
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture

@@ -39,13 +39,4 @@ BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(Engine::Vector3 start, Eng
                          radius};
 }
 
-void RectTransformExt::SetPivot(Engine::RectTransform& rt, Engine::Vector2 newPivot) {
-    const Engine::Vector2 size = rt.sizeDelta(), old = rt.pivot();
-    const Engine::Vector3 scale = rt.localScale();
-    const Engine::Vector3 position = rt.localPosition();
-    rt.SetPivot(newPivot);
-    rt.SetLocalPosition({position.x + size.x * (newPivot.x - old.x) * scale.x,
-                         position.y + size.y * (newPivot.y - old.y) * scale.y, position.z});
-}
-
 } // namespace Corvane::Tallyrun::Events::Preparation

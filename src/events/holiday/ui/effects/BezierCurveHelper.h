@@ -2,6 +2,7 @@
 
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "ui/helpers/RectTransformUtils.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +36,7 @@ std::optional<CurveOnCircle> TryGetBezierPointsForCurveOnCircle(Engine::Vector3 
 
 namespace RectTransformExt {
 // A new pivot with the rectangle left where it is.
-void SetPivot(Engine::RectTransform& rectTransform, Engine::Vector2 newPivot);
+using ::Corvane::Tallyrun::UI::RectTransformUtils::SetPivot;
 } // namespace RectTransformExt
 
 } // namespace Corvane::Tallyrun::Events::Preparation

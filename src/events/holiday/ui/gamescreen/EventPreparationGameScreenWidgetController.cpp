@@ -8,6 +8,8 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/ArabicSupport.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
 
@@ -45,7 +47,8 @@ Engine::TextComponent* Label(RectTransform* rt, float size) {
     text->SetFontSize(size);
     text->SetColor({1, 1, 1, 1});
     text->SetAlignment(Engine::TextAlignmentOptions::MidlineLeft);
-    return text;
+    // Set in code: mirrored back in the game window mirrored for Arabic.
+    return Corvane::Tallyrun::UI::TemplateParts::MirroredBack(text);
 }
 
 void Destroy(GameObject*& object) {
@@ -75,26 +78,51 @@ float EventPreparationGameScreenWidgetController::MessageWidth(float preferred, 
     return std::min(std::max(MessageMinWidth, preferred), maxWidth);
 }
 
+std::string EventPreparationGameScreenWidgetController::Text(IHolidayEventParts& event,
+                                                             const char* key) const {
+    return _services.Text ? _services.Text(event, key) : std::string();
+}
+
+bool EventPreparationGameScreenWidgetController::IsArabic() const {
+    return _services.IsArabic && _services.IsArabic();
+}
+
+std::string EventPreparationGameScreenWidgetController::Shaped(const std::string& text) const {
+    return IsArabic()
+               ? Localization::ArabicSupport::Fix(text, false, _services.UseHindu && _services.UseHindu())
+               : text;
+}
+
 std::string EventPreparationGameScreenWidgetController::GetMessageProgressText(IHolidayEventParts& event,
                                                                                std::int32_t points) {
-    const std::string text = _services.Text ? _services.Text(event, "um_holiday_widget_message_text") : "";
-    return Base::Format(text, points);
+    const std::string text = Text(event, "um_holiday_widget_message_text");
+    if (text.empty()) {
+        return {};
+    }
+    const std::string number = MessageNumberTag + std::to_string(points) + MessageTextTag;
+    if (!IsArabic()) {
+        return MessageTextTag + Base::Format(text, number);
+    }
+    // Shaped around a stand-in, so the number keeps its Western digits.
+    std::string shaped = Shaped(Base::Format(text, "*"));
+    if (const auto star = shaped.find('*'); star != std::string::npos) {
+        shaped.replace(star, 1, number);
+    }
+    return shaped;
 }
 
 std::string EventPreparationGameScreenWidgetController::GetContentProgressText(IHolidayEventParts& event,
                                                                                std::int32_t points,
                                                                                std::int32_t target) {
-    const std::string text =
-        _services.Text ? _services.Text(event, "um_holiday_widget_subtitle_score_points") : "";
-    return Base::Format(text, std::min(points, target), target);
+    const std::string text = Text(event, "um_holiday_widget_subtitle_score_points");
+    return text.empty() ? text : Shaped(Base::Format(text, std::min(points, target), target));
 }
 
 std::string EventPreparationGameScreenWidgetController::GetContentItemsText(IHolidayEventParts& event,
                                                                             std::int32_t count,
                                                                             std::int32_t target) {
-    const std::string text =
-        _services.Text ? _services.Text(event, "um_holiday_widget_description_score_points") : "";
-    return Base::Format(text, std::min(count, target), target);
+    const std::string text = Text(event, "um_holiday_widget_description_score_points");
+    return text.empty() ? text : Shaped(Base::Format(text, std::min(count, target), target));
 }
 
 bool EventPreparationGameScreenWidgetController::TryStartAnimation(std::function<void()> onComplete) {

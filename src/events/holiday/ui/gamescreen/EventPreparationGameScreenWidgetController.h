@@ -34,6 +34,10 @@ public:
         std::function<bool(IHolidayEventParts&)> PrepareSettings;
         // The event's text of a key, empty when it has none.
         std::function<std::string(IHolidayEventParts&, const std::string& key)> Text;
+        // Whether the texts are Arabic, to be shaped, and with Hindu digits
+        // (both false when not given).
+        std::function<bool()> IsArabic;
+        std::function<bool()> UseHindu;
         // Reports the widget's show for the event.
         std::function<void(IHolidayEventParts&)> ReportShow;
     };
@@ -49,6 +53,9 @@ public:
     // Whether the widget plays at all; off, TryStartAnimation answers false.
     void SetActive(bool active) { _active = active; }
 
+    // The bubble's text is dimmed, its number at full strength.
+    static constexpr const char* MessageTextTag = "<alpha=#CC>";
+    static constexpr const char* MessageNumberTag = "<alpha=#FF>";
     static constexpr float MessagePadding = 24;
     static constexpr float MessageMinWidth = 110;
 
@@ -56,6 +63,9 @@ public:
     // minimum, at most `maxWidth` (the title then sizes itself down).
     static float MessageWidth(float preferred, float maxWidth);
 
+    // Empty when the event has no text of the key. In Arabic the texts are
+    // shaped; the bubble's number keeps Western digits, the card's follow
+    // the Hindu-digit setting.
     std::string GetMessageProgressText(IHolidayEventParts& event, std::int32_t points);
     std::string GetContentProgressText(IHolidayEventParts& event, std::int32_t points, std::int32_t target);
     std::string GetContentItemsText(IHolidayEventParts& event, std::int32_t count, std::int32_t target);
@@ -84,6 +94,9 @@ private:
     Engine::Sequence EndSequence(IHolidayEventParts& event,
                                  EventPreparationGameScreenWidgetStages::StageData stage);
     void SetBar(std::int32_t points, std::int32_t target);
+    std::string Text(IHolidayEventParts& event, const char* key) const;
+    bool IsArabic() const;
+    std::string Shaped(const std::string& text) const;
 
     Services _services;
     Engine::RectTransform& _contentParent;

@@ -6,7 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/event/PreparationEvent.h"
@@ -84,6 +86,7 @@ void Base::SetControlsInteractable(bool value, bool withAnimation) {
     if (EventPreparationStepsPanel* panel = _view.LevelsPanel()) {
         panel->SetItemsInteractable(value);
     }
+    _view.SetAvatarBadgeInteractable(value);
 }
 
 void Base::OnInfoButton() {
@@ -194,6 +197,7 @@ void Default::OnShow() {
     const auto opened = EventPreparationScreenHelper::GetOpenedItemsIds(*event);
     _view.Configure(Controller().Framework().Localization, _settings, *event, opened, text,
                     _isCompletedState);
+    CreateAvatarBadge(*event);
     SetAnimation();
     if (_animation) {
         _animation->OnShow();
@@ -236,20 +240,11 @@ void Default::OnDelayedSubscribe() {
         return;
     }
     if (!event->IsWin() && !event->Data().IsAvatarPromotionPopupShown() &&
-        Ui().TryOpenPromotionAvatarPopup(*event, ScreenName, {}, {}, false, {})) {
+        Ui().TryOpenPromotionAvatarPopup(*event, ScreenName, WhileAlive(&Default::ShowAvatarBadge), {}, true,
+                                         _view.AvatarBadge())) {
         return;
     }
-    _view.Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
-                    [this] {
-                        if (_isCompletedState) {
-                            OnMainButton();
-                        } else {
-                            OnPlayButton();
-                        }
-                    });
-    if (_manager) {
-        _manager->SetOnEscape([this] { OnBackButton(); });
-    }
+    SubscribeView();
     if (!Controller().SavedData()->Common().IsPlayButtonPressed() && event->EventProgress() == 0) {
         _view.ShowPlayButtonTutorial();
     }
@@ -259,6 +254,68 @@ void Default::OnDelayedSubscribe() {
     if (_animation) {
         _animation->OnSubscribe();
     }
+}
+
+void Default::SubscribeView() {
+    _view.Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
+                    [this] {
+                        if (_isCompletedState) {
+                            OnMainButton();
+                        } else {
+                            OnPlayButton();
+                        }
+                    },
+                    [this] { OnAvatarBadgeClick(); });
+    if (_manager) {
+        _manager->SetOnEscape([this] { OnBackButton(); });
+    }
+}
+
+std::function<void()> Default::WhileAlive(void (Default::*act)()) {
+    return [this, act, alive = std::weak_ptr<bool>(_alive)] {
+        if (alive.lock()) {
+            (this->*act)();
+        }
+    };
+}
+
+void Default::CreateAvatarBadge(PreparationEvent& event) {
+    const Core::SubControllerAvatars* avatars = Controller().Framework().Avatars;
+    const auto badgeTemplate = avatars ? avatars->BadgeTemplate() : nullptr;
+    if (event.IsWin() || !event.IsAvatars() || !badgeTemplate ||
+        !_view.CreateAvatarBadge(*badgeTemplate, avatars, event.Data().IsAvatarPromotionPopupShown())) {
+        return;
+    }
+    ShowAvatarBadge();
+}
+
+void Default::ShowAvatarBadge() {
+    PreparationEvent* event = Event();
+    if (Core::CommonAvatarBadge* badge = _view.AvatarBadge(); badge && event) {
+        badge->Show(event->AvatarId(), event->Progress());
+    }
+}
+
+void Default::OnAvatarBadgeClick() {
+    PreparationEvent* event = Event();
+    Core::CommonAvatarBadge* badge = _view.AvatarBadge();
+    if (!event || !badge || !event->IsAvatars()) {
+        return;
+    }
+    ScreenAction("avatar");
+    _view.Unsubscribe();
+    Controller().PlayClickSound(event->EventId());
+    badge->DoAnimateClick([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.lock()) {
+            return;
+        }
+        PreparationEvent* shown = Event();
+        if (shown && Ui().TryOpenPromotionAvatarPopup(*shown, ScreenName, {}, {}, false, {})) {
+            return;
+        }
+        // Nothing covers the screen, so no new subscription will come.
+        SubscribeView();
+    });
 }
 
 void Default::OnUnsubscribe() {

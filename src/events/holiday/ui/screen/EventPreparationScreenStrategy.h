@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "events/holiday/records/EventPersistantData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,7 @@ protected:
     bool _needUpdateAnimationOnSubscribe = false;
     std::unique_ptr<EventPreparationScreenAnimationBase> _animation;
 
-private:
+    // "lo_screen_action" of the screen with `action`.
     void ScreenAction(const char* action) const;
 };
 
@@ -91,11 +92,23 @@ public:
     void OnUnsubscribe() override;
     void OnLevelsPanelItemClick(EventPreparationStepItem&) override {}
     void OnDelayedSubscribe();
+    // A tap on the avatar badge: the promotion popup over the screen, once
+    // the badge's click has played; the screen takes input again when the
+    // popup does not open.
+    void OnAvatarBadgeClick();
     void SetAnimation();
     void OnStateChanged(PreparationEventState state);
     EventPreparationScreenAnimationBase* Animation() const { return _animation.get(); }
 
 private:
+    // The badge while the event runs and has an avatar (none otherwise).
+    void CreateAvatarBadge(PreparationEvent& event);
+    void ShowAvatarBadge();
+    // The buttons, the badge and the back key wired to the screen's actions.
+    void SubscribeView();
+    // `act` run only while this strategy lives.
+    std::function<void()> WhileAlive(void (EventPreparationScreenStrategyDefault::*act)());
+
     Base::Subscription _stateChanged;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

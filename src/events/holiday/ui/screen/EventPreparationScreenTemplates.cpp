@@ -210,7 +210,7 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     }
     item->_checkmarkAnimation = check;
     GameObject* number = Node("Number", t, {0.5f, 0}, {0.5f, 0}, {70, 14}, {0, 7});
-    item->_number = Label(number, 11, Snow, TextAlignmentOptions::Center);
+    item->_number = MirroredBack(Label(number, 11, Snow, TextAlignmentOptions::Center));
     Image* part1 = check->_part1.Get();
     Image* part2 = check->_part2.Get();
     item->_statesData = {{State::Completed, {{completed, 1}, {part1, 1}, {part2, 1}}},
@@ -252,8 +252,8 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
     bottom->_levelsPanel = panel;
 
     GameObject* action = Node("ActionButton", root->transform(), {0.5f, 0.22f}, {0.5f, 0.22f}, {220, 56});
-    TextComponent* actionLabel =
-        Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center);
+    TextComponent* actionLabel = MirroredBack(
+        Label(Node("Label", action->transform(), {0, 0}, {1, 1}), 20, Night, TextAlignmentOptions::Center));
     Button* button = MakeThemedButton(action, Lights, actionLabel, "um_event_preparation_screen_button_text");
     looks->Add(std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{
         action->GetComponent<Image>(), true, "um_event_preparation_screen_button"}));
@@ -283,20 +283,24 @@ GameObject* BuildScreen(Transform* parent) {
     BuildField(*view, t);
     BuildEffects(*view, t);
 
+    // Texts set in code mirror back, so they read right in the window that
+    // mirrors itself for a right-to-left language.
     GameObject* title = Node("Title", t, {0, 1}, {1, 1}, {-120, 44}, {0, -44});
     view->_title = title;
     view->_commonEventsLocalizedTextTextList.push_back(
-        Keyed(ShrinksToFit(Label(title, 26, Snow, TextAlignmentOptions::Center), 26), "um_holiday_title"));
+        Keyed(ShrinksToFit(MirroredBack(Label(title, 26, Snow, TextAlignmentOptions::Center)), 26),
+              "um_holiday_title"));
     GameObject* titleCompleted = Node("TitleCompleted", t, {0, 1}, {1, 1}, {-120, 44}, {0, -44});
     view->_titleCompleted = titleCompleted;
     view->_commonEventsLocalizedTextTextList.push_back(
-        Keyed(ShrinksToFit(Label(titleCompleted, 26, Snow, TextAlignmentOptions::Center), 26),
+        Keyed(ShrinksToFit(MirroredBack(Label(titleCompleted, 26, Snow, TextAlignmentOptions::Center)), 26),
               "um_holiday_title_completed"));
     titleCompleted->SetActive(false);
 
     GameObject* timer = Node("Timer", t, {0.5f, 1}, {0.5f, 1}, {200, 26}, {0, -84});
     Fill(timer, Color(0, 0, 0, 0.35f));
-    Label(Node("Text", timer->transform(), {0, 0}, {1, 1}), 16, Lights, TextAlignmentOptions::Center);
+    MirroredBack(
+        Label(Node("Text", timer->transform(), {0, 0}, {1, 1}), 16, Lights, TextAlignmentOptions::Center));
     auto* countdown = timer->AddComponent<Core::CommonUiTimer>();
     countdown->_root = timer->rectTransform();
     countdown->_text.Text = timer->transform()->Find("Text")->GetComponent<TextComponent>();
@@ -307,10 +311,12 @@ GameObject* BuildScreen(Transform* parent) {
     view->_backButton = MakeButton(back, Color(1, 1, 1, 0.15f));
     Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
-    TextComponent* helpGlyph =
-        Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?");
+    TextComponent* helpGlyph = MirroredBack(
+        Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?"));
     view->_helpButton =
         MakeThemedButton(help, Color(1, 1, 1, 0.15f), helpGlyph, "um_event_preparation_screen_help");
+    // The avatar badge's top right corner, under the help button.
+    view->_avatarBadgePosition = {-12, -76};
 
     const auto disc = DiscSprite();
     view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");

@@ -207,8 +207,8 @@ void View::StopTimer() {
     }
 }
 
-void View::Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
-                     std::function<void()> onPlay) {
+void View::Subscribe(std::function<void()> onBack, std::function<void()> onInfo, std::function<void()> onPlay,
+                     std::function<void()> onAvatarBadgeClick) {
     const auto on = [](Engine::Button* button, Base::Subscription& kept, std::function<void()> act) {
         kept.Reset();
         if (button && act) {
@@ -218,12 +218,14 @@ void View::Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
     on(_backButton.Get(), _back, std::move(onBack));
     on(_helpButton.Get(), _info, std::move(onInfo));
     on(ActionButton(), _play, std::move(onPlay));
+    SubscribeAvatarBadge(std::move(onAvatarBadgeClick));
 }
 
 void View::Unsubscribe() {
     _back.Reset();
     _info.Reset();
     _play.Reset();
+    SubscribeAvatarBadge({});
 }
 
 void View::ShowPlayButtonTutorial() {
@@ -264,6 +266,7 @@ Engine::Button* View::ActionButton() const {
 void View::OnDestroy() {
     StopTimer();
     Unsubscribe();
+    FinalizeAvatarBadge();
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -17,11 +17,14 @@ class Button;
 class Canvas;
 class Material;
 class TextComponent;
+struct ViewTemplate;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+class CommonAvatarBadge;
 class CommonEventsLocalizedTextText;
 class CommonEventsThemedColorList;
 class CommonUiTimer;
+class SubControllerAvatars;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
 
@@ -73,8 +76,18 @@ public:
     // the event runs no more.
     void ConfigureTimer(PreparationEvent& event);
     void StopTimer();
-    void Subscribe(std::function<void()> onBack, std::function<void()> onInfo, std::function<void()> onPlay);
+    void Subscribe(std::function<void()> onBack, std::function<void()> onInfo, std::function<void()> onPlay,
+                   std::function<void()> onAvatarBadgeClick = {});
     void Unsubscribe();
+    // The event's avatar badge, made once from `badgeTemplate` under the
+    // safe area at _avatarBadgePosition and initialised with `avatars` (which
+    // outlives the view); active as asked. Null when the template holds no
+    // badge; a second call answers the first badge.
+    Core::CommonAvatarBadge* CreateAvatarBadge(const Engine::ViewTemplate& badgeTemplate,
+                                               const Core::SubControllerAvatars* avatars, bool isActive);
+    // Null until one is made: every badge operation is then skipped.
+    Core::CommonAvatarBadge* AvatarBadge() const;
+    void SetAvatarBadgeInteractable(bool value);
     void ShowPlayButtonTutorial();
     void HideTutorialHand();
     // The tablet's re-layout after a turn of the screen.
@@ -96,8 +109,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The badge's half of Subscribe (none: unsubscribed) and of OnDestroy.
+    void SubscribeAvatarBadge(std::function<void()> onClick);
+    void FinalizeAvatarBadge();
+
     Engine::Handle<EventPreparationScreenBottomContent> _bottomContent;
     Core::SubControllerLocalization* _texts = nullptr;
+    Engine::Handle<Core::CommonAvatarBadge> _avatarBadge;
     Base::Subscription _back, _info, _play;
 };
 

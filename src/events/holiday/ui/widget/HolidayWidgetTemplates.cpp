@@ -10,6 +10,7 @@
 #include "events/holiday/ui/widget/EventPreparationBaseWidgetController.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
+#include "ui/helpers/TemplateParts.h"
 #include "ui/windows/widgets/VaneWidgetButton.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
 
@@ -44,7 +45,9 @@ Engine::TextComponent* Label(RectTransform* rt, float size, Engine::TextAlignmen
     text->SetFontSize(size);
     text->SetColor({1, 1, 1, 1});
     text->SetAlignment(alignment);
-    return text;
+    // Its texts are set in code: it reads right in a window mirrored for a
+    // right-to-left language.
+    return Corvane::Tallyrun::UI::TemplateParts::MirroredBack(text);
 }
 
 GameObject* BuildCard(Engine::Transform* parent) {

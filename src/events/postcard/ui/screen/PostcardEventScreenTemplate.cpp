@@ -6,11 +6,12 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/image/RawImage.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
@@ -54,40 +55,6 @@ Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::
     return button;
 }
 
-// A burst of confetti over the cards, in three colours, played by the
-// win: one system and two children, each on a seed of its own so that a
-// win throws the same burst every time (and a frame of it can be compared).
-Engine::ParticleSystem* Confetti(Engine::Transform* parent) {
-    Engine::ParticleSystem* first = nullptr;
-    Engine::Transform* under = parent;
-    std::uint32_t seed = 0;
-    for (const Color colour : {Playable, Color::white(), Color::FromBytes(0xFF, 0x6F, 0x9C)}) {
-        GameObject* object = Node(first ? "Burst" : "Particles", under, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
-        auto* system = object->AddComponent<Engine::ParticleSystem>();
-        system->SetRaycastTarget(false);
-        system->SetUseAutoRandomSeed(false);
-        system->SetRandomSeed(++seed);
-        system->main().playOnAwake = false;
-        system->main().loop = false;
-        system->main().duration = 1.2f;
-        system->main().startLifetime = {0.8f, 1.4f};
-        system->main().startSpeed = {140, 320};
-        system->main().startSize = {7, 13};
-        system->main().startColor = colour;
-        system->main().gravityModifier = 40;
-        system->main().maxParticles = 60;
-        system->emission().rateOverTime = 0;
-        system->emission().bursts = {{0, 40}};
-        system->shape().shapeType = Engine::ParticleSystemShapeType::Circle;
-        system->shape().radius = 40;
-        if (!first) {
-            first = system;
-            under = object->transform();
-        }
-    }
-    return first;
-}
-
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("PostcardEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -128,7 +95,13 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_strip = Node("Strip", cards->transform(), {0, 0}, {1, 1})->rectTransform();
     GameObject* win = Node("Win", root->transform(), {0.06f, 0.3f}, {0.94f, 0.78f});
     screen->_win = win->rectTransform();
-    screen->_particles = Confetti(win->transform());
+    // The win's particles, drawn by their own camera, over the whole screen
+    // (the maker sizes it to its parent).
+    GameObject* particles = Node("Particles", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* particlesImage = particles->AddComponent<Engine::RawImage>();
+    particlesImage->SetRaycastTarget(false);
+    particles->SetActive(false);
+    screen->_particlesImage = particlesImage;
     screen->_paginator = Node("Paginator", root->transform(), {0.3f, 0.25f}, {0.7f, 0.28f})->rectTransform();
     Engine::TextComponent* playLabel = nullptr;
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable,
@@ -173,8 +146,10 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
                   std::to_string(count.Total);
     MirroredBack(Label(counter, 20, Chip, TextAlignmentOptions::Center, text));
     if (state == StageState::Complete) {
-        Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
-              TextAlignmentOptions::Center, "\xE2\x9C\x93");
+        // The tick is an icon: like the cells' ticks it stays unmirrored
+        // in a window that mirrors itself for a right-to-left language.
+        MirroredBack(Label(Node("Won", card->transform(), {0, 0.1f}, {1, 0.85f}), 120, Finished,
+                           TextAlignmentOptions::Center, "\xE2\x9C\x93"));
     }
     if (Engine::RectTransform* paginator = _paginator.Get()) {
         const float width = 1.0f / static_cast<float>(_data.Stages.size());
@@ -186,6 +161,17 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
 }
 
 // A square grid of the playable postcard's cells.
+void PostcardEventScreenVc::Decorate(Engine::Transform* slot, std::uint32_t backgroundId) const {
+    const std::string* name = PostcardViewerRules::DecorationFor(_data.Backgrounds, backgroundId);
+    if (!name) {
+        return;
+    }
+    const auto view = Engine::TemplateRegistry::Find(*name);
+    if (GameObject* decoration = view ? Engine::Instantiate(*view, slot, {}) : nullptr) {
+        decoration->transform()->SetAsFirstSibling();
+    }
+}
+
 void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                        const std::vector<PostcardEventScreenData::Cell>& cells) {
     GameObject* grid = Node("Cells", card, {0.06f, 0.04f}, {0.94f, 0.86f});
@@ -208,6 +194,7 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
             PostcardViewerRules::ColoursFor(_data.Difficulties, cell.Difficulty);
         if (!complete) {
             Fill(slot, colours.Background);
+            Decorate(slot->transform(), cell.BackgroundId);
         }
         Engine::TextComponent* label = nullptr;
         Engine::Button* button =
@@ -237,6 +224,7 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
 }
 
 void RegisterEventScreen() {
+    PostcardParticleTemplates::Register();
     Engine::TemplateRegistry::Register<PostcardEventScreenVc>(PostcardEventScreenVc::TemplateName,
                                                               BuildScreen);
 }

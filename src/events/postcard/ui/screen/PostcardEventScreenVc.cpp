@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/core/ScreenUtils.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/image/RawImage.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -13,6 +13,8 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/postcard/PostcardConstants.h"
+#include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
+#include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardScreenBackgroundGradient.h"
@@ -48,7 +50,7 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_backLabel)
         .Reference(&PostcardEventScreenVc::_info)
         .Reference(&PostcardEventScreenVc::_infoLabel)
-        .Reference(&PostcardEventScreenVc::_particles)
+        .Reference(&PostcardEventScreenVc::_particlesImage)
         .Reference(&PostcardEventScreenVc::_countdown)
         .Reference(&PostcardEventScreenVc::_win)
         .Reference(&PostcardEventScreenVc::_background)
@@ -325,6 +327,9 @@ void PostcardEventScreenVc::LayOut() {
 void PostcardEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     LayOut();
+    if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
+        particles->OnOrientationChanged();
+    }
 }
 
 void PostcardEventScreenVc::ShowPage() {
@@ -495,8 +500,24 @@ void PostcardEventScreenVc::Present() {
 }
 
 void PostcardEventScreenVc::StartWin(int stage) {
-    if (Engine::ParticleSystem* particles = _particles.Get()) {
-        particles->Play();
+    if (Engine::RawImage* image = _particlesImage.Get()) {
+        if (!_particleMaker) {
+            const auto maker = Engine::TemplateRegistry::Find(PostcardParticleTemplates::MakerTemplateName);
+            Engine::GameObject* made = maker ? Engine::Instantiate(*maker, nullptr, {}) : nullptr;
+            // At the origin: the engine's cameras see screen points, and only
+            // the maker's own camera draws its canvas.
+            if (made) {
+                made->SetName("Postcard.ParticlesMaker");
+                _particleMaker = made->GetComponent<PostcardParticleMakerNew>();
+            }
+            if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
+                particles->SetupRawImageAndReferenceRect(
+                    image, dynamic_cast<Engine::RectTransform*>(image->transform()->parent()));
+            }
+        }
+        if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
+            particles->RenderForSecondsFromParticles(true);
+        }
     }
     if (_data.OnWin) {
         _data.OnWin();
@@ -604,8 +625,8 @@ void PostcardEventScreenVc::HideLogic(std::function<void()> onComplete) {
     if (Engine::RectTransform* strip = _strip.Get()) {
         Engine::Tweens::KillTarget(strip, false);
     }
-    if (Engine::ParticleSystem* particles = _particles.Get()) {
-        particles->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
+        particles->StopRender();
     }
     PostcardEventScreenFader* fader = _fader.Get();
     if (!fader || !_data.WithFade) {
@@ -628,6 +649,13 @@ void PostcardEventScreenVc::Back() {
     if (onBack) {
         onBack(nothingBehind);
     }
+}
+
+void PostcardEventScreenVc::OnDestroy() {
+    if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
+        Engine::Object::Destroy(particles->gameObject());
+    }
+    AbstractWindowViewController::OnDestroy();
 }
 
 void PostcardEventScreenVc::OnUnload() {

@@ -18,7 +18,7 @@
 
 namespace Corvane::Engine {
 class Button;
-class ParticleSystem;
+class RawImage;
 class RectTransform;
 class TextComponent;
 struct ViewTemplate;
@@ -35,6 +35,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 class ILevelPreviewController;
 class PostcardEventScreenFader;
+class PostcardParticleMakerNew;
 class PostcardScreenBackgroundGradient;
 
 // What the event screen shows and does, read from the event at each open.
@@ -50,6 +51,8 @@ struct PostcardEventScreenData {
         std::string LevelId = {};
         // The balance level's value for a level preview.
         std::uint32_t Meta = 0;
+        // Picks the cell's decoration from Backgrounds.
+        std::uint32_t BackgroundId = 0;
     };
     // What the show presents of the unwatched step.
     enum class Presentation : std::uint8_t { None, Award, Rewards };
@@ -74,6 +77,9 @@ struct PostcardEventScreenData {
     // the selected cell.
     std::vector<PostcardViewerRules::DifficultySetting> Difficulties;
     std::uint32_t SelectedItemDifficult = 0;
+    // Drawn under a cell's face that is not complete; an id without an
+    // entry, or a template the registry lacks, adds nothing.
+    std::vector<PostcardViewerRules::BackgroundSetting> Backgrounds;
     // The event's theme, which colours the background; none keeps the
     // template's colours.
     std::function<const Core::CommonEventThemesController*()> Themes;
@@ -162,7 +168,8 @@ public:
     Engine::Handle<Engine::TextComponent> _backLabel;
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::TextComponent> _infoLabel;
-    Engine::Handle<Engine::ParticleSystem> _particles;
+    // Shows the win's particles, over the whole screen (its parent).
+    Engine::Handle<Engine::RawImage> _particlesImage;
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
     Engine::Handle<PostcardScreenBackgroundGradient> _background;
@@ -180,6 +187,8 @@ public:
     int PlayableIndex() const { return _playable; }
     std::optional<std::size_t> SelectedCell() const { return _selected; }
     bool IsBound() const { return !_clicks.empty(); }
+    // Made at the first win the screen plays; it goes with the screen.
+    PostcardParticleMakerNew* ParticleMaker() const { return _particleMaker.Get(); }
 
     void OnLevelClick(std::size_t cell);
     void OnPlayButtonClick();
@@ -197,6 +206,7 @@ protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnUnload() override;
+    void OnDestroy() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     // A resized window lays the screen out again.
     void OnRectTransformDimensionsChange() override { LayOut(); }
@@ -211,6 +221,8 @@ private:
                                          PostcardViewerRules::StageState state,
                                          PostcardViewerRules::StageCount count);
     void BuildCells(Engine::RectTransform* card, const std::vector<PostcardEventScreenData::Cell>& cells);
+    // The decoration of `backgroundId` as the first child of a cell's slot.
+    void Decorate(Engine::Transform* slot, std::uint32_t backgroundId) const;
     void ShowPage();
     void Present();
     void StartOnboarding();
@@ -251,6 +263,7 @@ private:
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
     std::vector<std::uint32_t> _cellDifficulties;
     std::vector<Base::Subscription> _clicks;
+    Engine::Handle<PostcardParticleMakerNew> _particleMaker;
 };
 
 // Registers the screen's template (phone and tablet share it).

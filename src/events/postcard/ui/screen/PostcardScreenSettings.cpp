@@ -33,6 +33,16 @@ std::optional<PostcardScreenSettingsValues> ReadScreenSettings(std::string_view 
     looks.SelectedItemDifficult = Number(settings, "SelectedItemDifficult");
     const auto fade = settings.find("WithFade");
     looks.WithFade = fade != settings.end() && fade->is_boolean() && fade->get<bool>();
+    if (const auto backgrounds = settings.find("Backgrounds");
+        backgrounds != settings.end() && backgrounds->is_array()) {
+        for (const nlohmann::json& entry : *backgrounds) {
+            const auto name = entry.is_object() ? entry.find("TemplateTransform") : entry.end();
+            if (entry.is_object() && name != entry.end() && name->is_string() &&
+                !name->get<std::string>().empty()) {
+                looks.Backgrounds.push_back({Number(entry, "BackgroundId"), name->get<std::string>()});
+            }
+        }
+    }
     const auto list = settings.find("Difficulties");
     if (list == settings.end() || !list->is_array()) {
         return looks;

@@ -73,4 +73,9 @@ Engine::Color InkOn(Engine::Color face) {
     return luminance > 0.6F ? Engine::Color::FromBytes(0x4A, 0x1C, 0x2E) : Engine::Color::white();
 }
 
+const std::string* DecorationFor(const std::vector<BackgroundSetting>& settings, std::uint32_t backgroundId) {
+    const auto found = std::ranges::find(settings, backgroundId, &BackgroundSetting::BackgroundId);
+    return found == settings.end() ? nullptr : &found->Template;
+}
+
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardViewerRules

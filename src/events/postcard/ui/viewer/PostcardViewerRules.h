@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -62,6 +63,14 @@ struct DifficultySetting {
 // The first entry of `difficulty`, else the last entry; the defaults
 // (white, white, grey) when there is none.
 CellColours ColoursFor(const std::vector<DifficultySetting>& settings, std::uint32_t difficulty);
+// A cell's decoration by its level's background id: a template name of the
+// view registry, drawn under the cell's face.
+struct BackgroundSetting {
+    std::uint32_t BackgroundId = 0;
+    std::string Template;
+};
+// The first entry of `backgroundId`'s template; none without one.
+const std::string* DecorationFor(const std::vector<BackgroundSetting>& settings, std::uint32_t backgroundId);
 // Text drawn on `face`: dark ink on a light face, white on a dark one.
 Engine::Color InkOn(Engine::Color face);
 

@@ -13,6 +13,7 @@
 #include "events/water_sort/ui/effects/WaterSortStarParticleSystemBehaviour.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskEffects.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskMeshEffect.h"
+#include "ui/helpers/RectTransformUtils.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -58,15 +59,6 @@ void MarkLayers(RectTransform& liquid, std::size_t count, std::uint32_t capacity
         const float bottom = share * static_cast<float>(i);
         Node("Layer", &liquid, {0, bottom}, {1, bottom + share});
     }
-}
-
-// A new pivot with the flask left where it is on screen.
-void SetPivotInPlace(RectTransform& rect, Engine::Vector2 pivot) {
-    const Engine::Vector2 before = rect.pivot();
-    const Engine::Vector2 size = rect.rect().size();
-    const Engine::Vector2 at = rect.anchoredPosition();
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition({at.x + size.x * (pivot.x - before.x), at.y + size.y * (pivot.y - before.y)});
 }
 
 } // namespace
@@ -281,7 +273,7 @@ void WaterSortFlaskField::Shake(int flask) {
     // this one moves it.
     view->Own.Kill(true);
     const Engine::Vector2 pivot = rect->pivot();
-    SetPivotInPlace(*rect, {0.5f, 0.5f});
+    UI::RectTransformUtils::SetPivot(*rect, {0.5f, 0.5f});
     Engine::Sequence shake = NewSequence();
     shake.SetLink(rect->gameObject());
     shake.AppendCallback([this] { Play(Sounds::WaterSortSelectWrongFlask); });
@@ -291,7 +283,7 @@ void WaterSortFlaskField::Shake(int flask) {
     const Engine::Handle<RectTransform> handle(rect);
     shake.AppendCallback([handle, pivot] {
         if (RectTransform* r = handle.Get()) {
-            SetPivotInPlace(*r, pivot);
+            UI::RectTransformUtils::SetPivot(*r, pivot);
         }
     });
     Replace(flask, shake);
@@ -365,11 +357,21 @@ float WaterSortFlaskField::Pour(const WaterSortPourAnimation& pour) {
             v->Stopper.Get()->SetActive(false);
         }
     });
-    if (const WaterSortFlaskMeshEffect* rising = target->Liquid.Get()) {
+    if (WaterSortFlaskMeshEffect* rising = target->Liquid.Get()) {
+        const float lasts = rising->AddColorAnimated(TiltSeconds + streamStart, pour.Count);
         fill.Append(
             Engine::Tweens::Value(start, rising->VolumeOf(filled), drain, [this, toIndex](float volume) {
                 SetVolume(toIndex, volume);
             }).SetEase(Engine::Ease::Linear));
+        // The flask is done once every fill into it is.
+        if (lasts > drain) {
+            fill.AppendInterval(lasts - drain);
+        }
+        fill.OnKill([liquid = target->Liquid] {
+            if (WaterSortFlaskMeshEffect* l = liquid.Get()) {
+                l->EndColorAnimation();
+            }
+        });
     } else {
         fill.AppendInterval(drain);
     }
@@ -518,6 +520,9 @@ void WaterSortFlaskField::FinishAnimations() {
     for (View& view : _views) {
         view.Own.Kill(true);
         view.LiquidBusy = false;
+        if (WaterSortFlaskMeshEffect* liquid = view.Liquid.Get()) {
+            liquid->OnOrientationChanged();
+        }
     }
     Refresh();
 }

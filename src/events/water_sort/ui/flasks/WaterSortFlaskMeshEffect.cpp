@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
+#include "events/water_sort/ui/flasks/WaterSortFlaskSurface.h"
 #include "events/water_sort/ui/flasks/WaterSortLiquidMesh.h"
 
 #include <algorithm>
@@ -18,6 +20,8 @@ using Engine::Vector2;
 using Engine::VertexHelper;
 
 constexpr int SurfaceSegments = 16;
+// One ripple's travel round an ellipse.
+constexpr float WaveSeconds = 0.4f;
 
 Color Lighter(Color c) {
     return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
@@ -89,8 +93,12 @@ void AddClipped(VertexHelper& vh, Polygon polygon, const Engine::Rect& r, Color 
 }
 
 // The ellipse lies level in the world: in the flask's space it is turned
-// back by the flask's tilt of `degrees`.
-Polygon Surface(Vector2 origin, const WaterSortLiquidSurface& surface, float degrees) {
+// back by the flask's tilt of `degrees`. A `wave` above 0 ripples its rim
+// by that share of `WaterSortFlaskMeshEffect::WaveDepth`, at `phase`.
+// `lowerHalf`: only the half below its line, all that shows of an ellipse
+// in the colour of the layer above it.
+Polygon Ellipse(Vector2 origin, const WaterSortLiquidSurface& surface, float degrees, float wave, float phase,
+                bool lowerHalf = false) {
     const Vector2 middle{origin.x + surface.Position.x, origin.y + surface.Position.y};
     const float rx = surface.Width / 2;
     const float ry = rx * WaterSortFlaskMeshEffect::SurfaceAspect;
@@ -98,10 +106,14 @@ Polygon Surface(Vector2 origin, const WaterSortLiquidSurface& surface, float deg
     const Vector2 major{std::cos(back), std::sin(back)};
     const Vector2 minor{-major.y, major.x};
     Polygon ellipse;
-    for (int i = 0; i < SurfaceSegments; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
+    const int corners = lowerHalf ? SurfaceSegments / 2 + 1 : SurfaceSegments;
+    for (int i = 0; i < corners; ++i) {
+        const float a = lowerHalf
+                            ? std::numbers::pi_v<float> * (1 + 2 * static_cast<float>(i) / SurfaceSegments)
+                            : 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SurfaceSegments;
         const float u = rx * std::cos(a);
-        const float v = ry * std::sin(a);
+        const float v =
+            ry * (std::sin(a) + wave * WaterSortFlaskMeshEffect::WaveDepth * std::sin(2 * a + phase));
         ellipse.Add({{middle.x + u * major.x + v * minor.x, middle.y + u * major.y + v * minor.y},
                      {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
     }
@@ -114,12 +126,32 @@ void WaterSortFlaskMeshEffect::DescribeCopy(Engine::CopyDescription<WaterSortFla
     d.Base<Engine::Behaviour>()
         .Field(&WaterSortFlaskMeshEffect::_capacity)
         .Field(&WaterSortFlaskMeshEffect::_colors)
-        .Field(&WaterSortFlaskMeshEffect::_volume);
+        .Field(&WaterSortFlaskMeshEffect::_volume)
+        .Reference(&WaterSortFlaskMeshEffect::_surface);
 }
 
 void WaterSortFlaskMeshEffect::Initialize(std::uint32_t capacity) {
     _capacity = std::max<std::uint32_t>(capacity, 1);
+    if (!_surface.Get()) {
+        _surface = WaterSortFlaskSurface::Make(gameObject());
+    }
     MarkGraphicDirty();
+}
+
+void WaterSortFlaskMeshEffect::OnOrientationChanged() {
+    if (WaterSortFlaskSurface* surface = _surface.Get()) {
+        surface->OnOrientationChanged();
+    }
+    MarkGraphicDirty();
+}
+
+void WaterSortFlaskMeshEffect::Update() {
+    const WaterSortFlaskSurface* surface = _surface.Get();
+    const bool waving = surface && surface->IsWaving();
+    if (waving || _wasWaving) {
+        MarkGraphicDirty();
+    }
+    _wasWaving = waving;
 }
 
 void WaterSortFlaskMeshEffect::UpdateData(std::vector<Color> colors) {
@@ -140,6 +172,45 @@ std::size_t WaterSortFlaskMeshEffect::DrawnLayerCount() const {
         ++shown;
     }
     return shown;
+}
+
+float WaterSortFlaskMeshEffect::AddColorAnimated(float delay, std::uint32_t count) {
+    const float seconds = LayerSeconds * static_cast<float>(count);
+    _addColorAnimationDuration = std::max(_addColorAnimationDuration, seconds);
+    ++_addColorAnimationCount;
+    std::erase_if(_fills, [](const Engine::Coroutine& fill) { return !fill.IsRunning(); });
+    if (Engine::Coroutine fill = StartCoroutine(CountDown(delay, seconds))) {
+        _fills.push_back(fill);
+    }
+    return _addColorAnimationDuration;
+}
+
+void WaterSortFlaskMeshEffect::EndColorAnimation() {
+    _addColorAnimationCount = std::max(_addColorAnimationCount - 1, 0);
+    if (_addColorAnimationCount > 0) {
+        return;
+    }
+    for (const Engine::Coroutine& fill : _fills) {
+        StopCoroutine(fill);
+    }
+    _fills.clear();
+    _addColorAnimationDuration = 0;
+}
+
+Engine::Routine WaterSortFlaskMeshEffect::CountDown(float delay, float seconds) {
+    if (delay > 0) {
+        co_yield Engine::WaitForSeconds{delay};
+    }
+    for (float elapsed = 0; elapsed <= seconds;) {
+        // The liquid coming in keeps its surfaces waving.
+        if (WaterSortFlaskSurface* surface = _surface.Get()) {
+            surface->PlaySurfaceAnimation();
+        }
+        co_yield Engine::WaitForEndOfFrame{};
+        const float frame = Engine::Time::deltaTime();
+        elapsed += frame;
+        _addColorAnimationDuration = std::max(_addColorAnimationDuration - frame, 0.0f);
+    }
 }
 
 void WaterSortFlaskMeshEffect::MarkGraphicDirty() {
@@ -175,9 +246,20 @@ void WaterSortFlaskMeshEffect::ModifyMesh(VertexHelper& vh) {
         quad.Add({at(q.BR), q.UvBR});
         AddClipped(vh, quad, r, c);
     }
+    const WaterSortFlaskSurface* wave = _surface.Get();
+    const float height = wave ? wave->WaveHeight() : 0;
+    const float phase = height > 0 ? Engine::Time::time() * 2 * std::numbers::pi_v<float> / WaveSeconds : 0;
     const WaterSortLiquidSurface surface = WaterSortLiquidMeshes::TopSurface(mesh.Lines, r.width);
     if (surface.Visible) {
-        AddClipped(vh, Surface(origin, surface, _angle), r, Lighter(_colors[levels.size() - 1]));
+        AddClipped(vh, Ellipse(origin, surface, _angle, height, phase), r,
+                   Lighter(_colors[levels.size() - 1]));
+    }
+    // Each boundary in the colour of the layer above it: its lower half
+    // bulges into the layer below.
+    const std::vector<WaterSortLiquidSurface> boundaries =
+        WaterSortLiquidMeshes::InternalSurfaces(mesh.Lines);
+    for (std::size_t i = 0; i < boundaries.size(); ++i) {
+        AddClipped(vh, Ellipse(origin, boundaries[i], _angle, height, phase, true), r, _colors[i + 1]);
     }
 }
 

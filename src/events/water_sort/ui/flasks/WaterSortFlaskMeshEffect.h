@@ -3,17 +3,22 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Graphic.h"
+#include "engine/Object.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
+class WaterSortFlaskSurface;
+
 // The liquid of one flask, drawn by the graphic on its object: the
 // graphic's rectangle is replaced by one quad per layer in the layer's
 // colour (vertex and texture order of `WaterSortLiquidMeshes::Build`),
 // whose tops stay level in the world while the flask turns, and a lighter
-// ellipse on the top of the liquid. The tilt is read from the object's
+// ellipse on the top of the liquid, and an ellipse of the upper layer's
+// colour on each boundary between two layers; while liquid flows in, the
+// ellipses ripple with the wave of its `WaterSortFlaskSurface`. The tilt is read from the object's
 // world rotation at each mesh build, so a turning flask needs no call. The
 // liquid rectangle is the object's; a full flask fills `MaxLayerSpace` of
 // its height. The liquid is cut to the rectangle, which is the glass's
@@ -22,7 +27,8 @@ class WaterSortFlaskMeshEffect final : public Engine::Behaviour, public Engine::
 public:
     static void DescribeCopy(Engine::CopyDescription<WaterSortFlaskMeshEffect>& d);
 
-    // `capacity` is the level's flask capacity in layers (0 counts as 1).
+    // `capacity` is the level's flask capacity in layers (0 counts as 1);
+    // the first call makes the surface's wave under the object.
     void Initialize(std::uint32_t capacity);
     // The flask's layers, bottom first, each at rest a capacity's share
     // high; more layers than the capacity are drawn above a full flask.
@@ -42,19 +48,50 @@ public:
     // The world tilt the last mesh build used, in degrees.
     float Angle() const { return _angle; }
 
+    // A fill of `count` layers into this flask, its rise to start in
+    // `delay` seconds and last a layer's `LayerSeconds` per layer: answers
+    // how long the fills into it run from the rise's start, the longer of
+    // the time the running fills have left and this one's. Each fill's
+    // sequence calls EndColorAnimation once, when it ends or is killed.
+    float AddColorAnimated(float delay, std::uint32_t count);
+    void EndColorAnimation();
+    // A turn of the device: the ellipses lie still at once.
+    void OnOrientationChanged();
+    // Null before Initialize.
+    WaterSortFlaskSurface* Surface() const { return _surface.Get(); }
+    // The fills asked for and not yet ended, and their time left.
+    int AddColorAnimationCount() const { return _addColorAnimationCount; }
+    float AddColorAnimationDuration() const { return _addColorAnimationDuration; }
+
     void ModifyMesh(Engine::VertexHelper& vh) override;
+
+    static constexpr float LayerSeconds = 0.3f;
+    // The ripple of a full wave, as a share of an ellipse's height.
+    static constexpr float WaveDepth = 0.35f;
 
     static constexpr float MaxLayerSpace = 0.9f;
     // The top ellipse's height over its width.
     static constexpr float SurfaceAspect = 0.16f;
 
+protected:
+    // A waving surface changes the mesh every frame, and once more as it
+    // settles.
+    void Update() override;
+
 private:
     void MarkGraphicDirty();
+    // Counts a rise's time off the fills' time left, frame by frame.
+    Engine::Routine CountDown(float delay, float seconds);
 
     std::uint32_t _capacity = 1;
     std::vector<Engine::Color> _colors;
     float _angle = 0;
     float _volume = 0;
+    float _addColorAnimationDuration = 0;
+    int _addColorAnimationCount = 0;
+    std::vector<Engine::Coroutine> _fills;
+    Engine::Handle<WaterSortFlaskSurface> _surface;
+    bool _wasWaving = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -101,4 +101,14 @@ WaterSortLiquidSurface TopSurface(std::span<const WaterSortLiquidLine> lines, fl
     return {true, middle, across};
 }
 
+std::vector<WaterSortLiquidSurface> InternalSurfaces(std::span<const WaterSortLiquidLine> lines) {
+    std::vector<WaterSortLiquidSurface> surfaces;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const WaterSortLiquidLine& line = lines[i];
+        surfaces.push_back(
+            {true, {(line.Pos01.x + line.Pos11.x) / 2, (line.Pos01.y + line.Pos11.y) / 2}, Length(line)});
+    }
+    return surfaces;
+}
+
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortLiquidMeshes

@@ -51,6 +51,10 @@ WaterSortLiquidMesh Build(std::span<const float> levels, float width, float heig
 // that height below half the width, else as the line.
 WaterSortLiquidSurface TopSurface(std::span<const WaterSortLiquidLine> lines, float width);
 
+// The ellipses on the boundaries between layers, bottom first: one on each
+// top line but the last, on its middle and as wide as the line.
+std::vector<WaterSortLiquidSurface> InternalSurfaces(std::span<const WaterSortLiquidLine> lines);
+
 } // namespace WaterSortLiquidMeshes
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -12,6 +12,7 @@
 #include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "events/water_sort/ui/tween/WaterSortTweenSequence.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort::WaterSortGardenTemplates {
@@ -99,6 +100,8 @@ void BuildGauge(WaterSortWateringCanSkeletalBehaviour* can, GameObject* garden) 
     can->_progressBar = fill->rectTransform();
     can->_progressText = Label(Node("Levels", gauge->transform(), {0.5f, 0}, {0.5f, 0}, {60, 18}, {0, -12}),
                                12, UI::TemplateParts::Palette::Ink, Engine::TextAlignmentOptions::Center);
+    // Read forward in the window Arabic mirrors.
+    can->_progressText.Get()->gameObject()->AddComponent<Localization::TransformArabicFixer>();
 }
 
 WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {

@@ -17,6 +17,7 @@
 #include "events/water_sort/ui/garden/WaterSortWateringCanSkeletalBehaviour.h"
 #include "events/water_sort/ui/tween/WaterSortRaysRotation.h"
 #include "events/water_sort/ui/tween/WaterSortTweenSequence.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <memory>
@@ -156,9 +157,12 @@ WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
         GameObject* mark = Node("Mark", scale->transform(), {0, 0}, {0, 0}, {18, 2}, {6, y});
         Fill(mark, UI::TemplateParts::Palette::Ink);
         ruler->_rulerScaleMarksImages.push_back(mark->rectTransform());
-        ruler->_rulerScaleMarksTexts.push_back(
+        Engine::TextComponent* number =
             Label(Node("Number", mark->transform(), {0, 0.5f}, {0, 0.5f}, {24, 14}, {-14, 0}), 10,
-                  UI::TemplateParts::Palette::Muted, Engine::TextAlignmentOptions::Right));
+                  UI::TemplateParts::Palette::Muted, Engine::TextAlignmentOptions::Right);
+        // The window mirrors itself in Arabic; its texts read forward.
+        number->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+        ruler->_rulerScaleMarksTexts.push_back(number);
     }
     GameObject* line = Node("Line", back->transform(), {0.5f, 0}, {0.5f, 0}, {22, 3});
     Fill(line, Water);
@@ -169,6 +173,7 @@ WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
     Engine::TextComponent* text =
         Label(Node("Text", label->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 20}), 11,
               UI::TemplateParts::Palette::Ink, Engine::TextAlignmentOptions::Center);
+    text->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     ruler->_stageText = text;
     return ruler;
 }

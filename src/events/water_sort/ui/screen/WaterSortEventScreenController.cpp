@@ -7,6 +7,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -22,8 +23,10 @@
 #include "events/water_sort/ui/WaterSortEventScreenTimer.h"
 #include "events/water_sort/ui/WaterSortScreenTimerEventSource.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -95,6 +98,9 @@ WaterSortEventScreenTimer* BuildTimer(GameObject* header) {
     chip->SetPivot({0.5f, 0});
     chip->SetSizeDelta({120, 26});
     chip->SetAnchoredPosition({0, 8});
+    if (RectTransform* text = countdown.Get()->_textRt.Get()) {
+        text->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    }
     auto* timer = chip->gameObject()->AddComponent<WaterSortEventScreenTimer>();
     timer->_root = chip;
     timer->_timer = countdown;
@@ -113,6 +119,8 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_title = ShrinksToFit(Label(Node("Title", header->transform(), {0, 0.35f}, {1, 1}, {-120, 0}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
+    // The window mirrors itself in Arabic; the shaped title reads forward.
+    screen->_title.Get()->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     screen->_timer = BuildTimer(header);
     screen->_counter = BuildCounter(root->transform());
     screen->_moves = screen->_counter.Get()->_text;
@@ -187,7 +195,7 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
         InternalSubscribe();
         MarkShown(*ev);
     }
-    auto done = _data ? _data->OnAnimationDone : std::function<void()>();
+    auto done = _data && !_showAnimated ? _data->OnAnimationDone : std::function<void()>();
     VaneUI::AbstractWindowViewController::ShowLogic(
         [onComplete = std::move(onComplete), done = std::move(done)] {
             if (onComplete) {
@@ -197,6 +205,71 @@ void WaterSortEventScreenController::ShowLogic(std::function<void()> onComplete)
                 done();
             }
         });
+}
+
+void WaterSortEventScreenController::InitShowHideAnimations() {
+    _showAnimation = this;
+    _hideAnimation = this;
+}
+
+bool WaterSortEventScreenController::PlayOpenFade(bool cover, std::function<void()> then) {
+    WaterSortEventScreenFade* fade = _garden.Fade;
+    if (!_data || !_data->UseOpenFade || !fade) {
+        return false;
+    }
+    // Over every part of the screen while it runs, then back below the
+    // garden for the can's own darkening.
+    Engine::Transform* node = fade->transform();
+    const int place = node->GetSiblingIndex();
+    node->SetAsLastSibling();
+    _openFade.Kill();
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    sequence.SetLink(gameObject());
+    sequence.Append(cover ? fade->OpenScreenFadeShow(_data->OpenFadeDuration, _data->OpenFadeEase)
+                          : fade->OpenScreenFadeHide(_data->OpenFadeDuration, _data->OpenFadeEase));
+    const Engine::Handle<Engine::Transform> held(node);
+    sequence.AppendCallback([held, place, then = std::move(then)] {
+        if (Engine::Transform* t = held.Get()) {
+            t->SetSiblingIndex(place);
+        }
+        then();
+    });
+    _openFade = sequence;
+    return true;
+}
+
+void WaterSortEventScreenController::PlayShow(std::function<void()> showLogic,
+                                              std::function<void()> onComplete) {
+    _showAnimated = true;
+    showLogic();
+    _showAnimated = false;
+    auto done = [onComplete = std::move(onComplete),
+                 then = _data ? _data->OnAnimationDone : std::function<void()>()] {
+        if (onComplete) {
+            onComplete();
+        }
+        if (then) {
+            then();
+        }
+    };
+    if (!PlayOpenFade(false, done)) {
+        done();
+    }
+}
+
+void WaterSortEventScreenController::PlayHide(std::function<void()> hideLogic,
+                                              std::function<void()> onComplete) {
+    auto done = [hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
+        if (hideLogic) {
+            hideLogic();
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    if (!PlayOpenFade(true, done)) {
+        done();
+    }
 }
 
 float WaterSortEventScreenController::FieldWidth() const {
@@ -308,6 +381,13 @@ void WaterSortEventScreenController::OnSubscribe() {
     if (std::exchange(_requestOpenStartScreen, false) && _data && _data->Ui) {
         _data->Ui->OpenStartScreen();
     }
+    ShowBottomBanner();
+}
+
+void WaterSortEventScreenController::ShowBottomBanner() {
+    if (_data && _data->Ui) {
+        _data->Ui->Controller().Advertise().ShowBanner(BannerPixels());
+    }
 }
 
 void WaterSortEventScreenController::OnUnsubscribe() {
@@ -324,12 +404,19 @@ void WaterSortEventScreenController::OnUnsubscribe() {
     if (Manager()) {
         Manager()->SetOnEscape({});
     }
+    if (_data && _data->Ui) {
+        _data->Ui->Controller().Advertise().HideBanner();
+    }
 }
 
 void WaterSortEventScreenController::HideLogic(std::function<void()> onComplete) {
     if (_levelCompleteWait) {
         StopCoroutine(_levelCompleteWait);
         _levelCompleteWait = {};
+    }
+    if (_turnRoutine) {
+        StopCoroutine(_turnRoutine);
+        _turnRoutine = {};
     }
     InternalUnsubscribe();
     if (WaterSortEventScreenTimer* timer = _timer.Get()) {
@@ -344,6 +431,7 @@ void WaterSortEventScreenController::OnUnload() {
         _data->Ui->Controller().Sounds().StopAllModuleSounds(_data->EventId);
     }
     StopRoutines();
+    _openFade.Kill();
     _levelSequence.Kill();
     _game.reset();
     _flasks.reset();
@@ -351,7 +439,8 @@ void WaterSortEventScreenController::OnUnload() {
 }
 
 void WaterSortEventScreenController::StopRoutines() {
-    for (Engine::Coroutine* routine : {&_tutorialRoutine, &_levelCompleteWait, &_movesOfferWait}) {
+    for (Engine::Coroutine* routine :
+         {&_tutorialRoutine, &_levelCompleteWait, &_movesOfferWait, &_turnRoutine}) {
         if (*routine) {
             StopCoroutine(*routine);
             *routine = {};

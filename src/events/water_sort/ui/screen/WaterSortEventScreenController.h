@@ -5,7 +5,9 @@
 #include "engine/CopyDescription.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
@@ -49,6 +51,11 @@ struct WaterSortEventScreenData {
     bool UseRewardedModule = false;
     // Runs once the show animation has finished; may be empty.
     std::function<void()> OnAnimationDone;
+    // The screen shows from under its overlay and hides under it again,
+    // the module's fade.
+    bool UseOpenFade = true;
+    Engine::Ease OpenFadeEase = Engine::Ease::OutSine;
+    float OpenFadeDuration = 0.3f;
 };
 
 // The event's screen ("g_event_screen"): the event's title, its moves and
@@ -63,7 +70,9 @@ struct WaterSortEventScreenData {
 // there. A finished event's field, flasks and info lead to the start
 // screen. Main thread.
 class WaterSortEventScreenController final : public VaneUI::AbstractWindowViewController,
-                                             public VaneUI::IOpen<WaterSortEventScreenData> {
+                                             public VaneUI::IOpen<WaterSortEventScreenData>,
+                                             public VaneUI::IShowAnimation,
+                                             public VaneUI::IHideAnimation {
 public:
     static constexpr const char* TemplateName = "events_watersort.event_screen";
     // The garden's strip below the header, and the field below it.
@@ -88,6 +97,11 @@ public:
 
     std::string ScreenId() const override { return "g_event_screen"; }
     void Open(const WaterSortEventScreenData& data) override;
+    // With the data's fade: the screen shows, then its overlay fades away
+    // before it takes taps and runs `OnAnimationDone`; to hide, the overlay
+    // covers it first. Without: at once.
+    void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
+    void PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) override;
 
     // The taps.
     void Back();
@@ -106,6 +120,7 @@ public:
     const WaterSortGardenViews& Garden() const { return _garden; }
 
 protected:
+    void InitShowHideAnimations() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(std::function<void()> onComplete) override;
@@ -136,6 +151,10 @@ private:
     void OnLevelComplete(bool stageCompleted, bool eventCompleted);
     Engine::Routine WhenNoAnimationOfTheGame(bool stageCompleted, bool eventCompleted);
     Engine::Routine LastLevelPauses();
+    // A turn settles over a few frames (the canvas and the safe area take
+    // the new size late): the can goes back to its place and the screen is
+    // laid out again at the end of each of the next three.
+    Engine::Routine RelayoutAfterTurn();
     void LevelComplete(bool stageCompleted, bool eventCompleted);
     void OnLevelCompleteDone();
     // The garden, once the event's stages are known.
@@ -154,6 +173,11 @@ private:
     // them and, on a tablet short of room, its scale, from the screen's
     // height: the field never reaches past the bottom.
     void LayoutScreen();
+    // The canvas's units to the screen's pixels.
+    float PixelsPerUnit() const;
+    WaterSortBannerAreaSize BannerPixels() const;
+    // The event's bottom banner over the area the layout keeps for it.
+    void ShowBottomBanner();
     void SwapLevel();
     void ShowRewardPopupRequested();
     void ShowRewardPopup();
@@ -161,10 +185,15 @@ private:
     // subscribe.
     void OnPopupClosedToStartScreen();
     void StopRoutines();
+    // The open fade over the whole screen, `then` at its end; false without
+    // a fade to play.
+    bool PlayOpenFade(bool cover, std::function<void()> then);
 
     std::optional<WaterSortEventScreenData> _data;
     Base::Random _random;
     Engine::Vector2 _fieldSize;
+    // The bottom banner's area, in the canvas's units.
+    WaterSortBannerAreaSize _bannerSize;
     std::unique_ptr<WaterSortFlaskField> _flasks;
     WaterSortGardenViews _garden;
     Engine::Sequence _levelSequence;
@@ -174,11 +203,15 @@ private:
     Engine::Coroutine _tutorialRoutine;
     Engine::Coroutine _levelCompleteWait;
     Engine::Coroutine _movesOfferWait;
+    Engine::Coroutine _turnRoutine;
     bool _levelCompleteRunning = false;
     bool _requestRewardPopup = false;
     bool _requestOpenStartScreen = false;
     bool _isSubscribed = false;
     bool _timerInitialized = false;
+    // A show whose animation runs OnAnimationDone at its end.
+    bool _showAnimated = false;
+    Engine::Sequence _openFade;
     Base::Subscription _back;
     Base::Subscription _info;
     Base::Subscription _fieldTap;

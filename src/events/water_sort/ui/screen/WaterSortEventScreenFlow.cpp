@@ -29,6 +29,7 @@ void Report(IWaterSortEvent* ev, Action action) {
 constexpr float LastLevelPause = 1.5f;
 constexpr float LastLevelEndPause = 1.0f;
 constexpr float TutorialDelay = 0.5f;
+constexpr int TurnFrames = 3;
 
 } // namespace
 
@@ -223,8 +224,23 @@ void WaterSortEventScreenController::ShowNoLevelAlert(IWaterSortEvent& ev) {
         true);
 }
 
+Engine::Routine WaterSortEventScreenController::RelayoutAfterTurn() {
+    for (int frame = 0; frame < TurnFrames; ++frame) {
+        co_yield Engine::WaitForEndOfFrame{};
+        if (WaterSortWateringCanSkeletalBehaviour* can = _garden.Can) {
+            can->OnDeviceOrientationChanged();
+        }
+        LayoutScreen();
+    }
+    _turnRoutine = {};
+}
+
 void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
+    if (_turnRoutine) {
+        StopCoroutine(_turnRoutine);
+    }
+    _turnRoutine = StartCoroutine(RelayoutAfterTurn());
     if (!_data || !_flasks) {
         return;
     }

@@ -1,9 +1,9 @@
 // The event screen's garden: made once the stages are known, kept at rest
 // from the event's progress, and its watering can's sequence for a won
 // level, after which the next level swaps in.
-#include "base/Format.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
@@ -12,6 +12,7 @@
 #include "events/water_sort/records/WaterSortEventDataModel.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/flasks/WaterSortFlaskField.h"
+#include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortGardenRules.h"
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
@@ -38,19 +39,40 @@ WaterSortScreenDevice ScreenDevice() {
 
 } // namespace
 
+float WaterSortEventScreenController::PixelsPerUnit() const {
+    const Engine::RectTransform* root = gameObject()->rectTransform();
+    const float height = root ? root->rect().height : 0;
+    return height > 0 && Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::height()) / height
+                                                      : 1;
+}
+
+WaterSortBannerAreaSize WaterSortEventScreenController::BannerPixels() const {
+    const float scale = PixelsPerUnit();
+    return {_bannerSize.x * scale, _bannerSize.y * scale};
+}
+
 void WaterSortEventScreenController::LayoutScreen() {
     const Engine::RectTransform* root = gameObject()->rectTransform();
     Engine::RectTransform* field = _field.Get();
-    if (!root || !field || root->rect().height <= 0) {
+    if (!root || !field || root->rect().height <= 0 || !_data) {
         return;
     }
-    // Below the header; the field stands a gap under the garden.
+    // Below the header; the field stands a gap under the garden, the
+    // banner's area at the bottom.
     WaterSortEventScreenLayoutSettings settings;
     settings.TopFieldSpace = FieldGap;
+    const WaterSortScreenDevice device = ScreenDevice();
+    const SubControllerAdvertise& advertise = _data->Ui->Controller().Advertise();
+    std::optional<WaterSortBannerAreaSize> dictated;
+    if (advertise.OverrideBannerRectSize()) {
+        const WaterSortBannerAreaSize pixels = advertise.GetBannerRectSize();
+        dictated = WaterSortBannerAreaSize{pixels.x / PixelsPerUnit(), pixels.y / PixelsPerUnit()};
+    }
+    _bannerSize = WaterSortEventScreenLayout::BannerSize(device, root->rect().width, settings, dictated);
     const float room = root->rect().height - GardenTop;
-    const WaterSortScreenMeasures measures{room, 0, room, 0, _fieldSize.y};
+    const WaterSortScreenMeasures measures{room, 0, room, _bannerSize.y, _fieldSize.y};
     const WaterSortScreenLayoutResult layout =
-        WaterSortEventScreenLayout::Compute(measures, ScreenDevice(), settings);
+        WaterSortEventScreenLayout::Compute(measures, device, settings);
     if (layout.FieldScale) {
         field->SetLocalScale({*layout.FieldScale, *layout.FieldScale, 1});
     }
@@ -70,18 +92,15 @@ void WaterSortEventScreenController::LayoutScreen() {
 }
 
 WaterSortGardenTexts WaterSortEventScreenController::GardenTexts() const {
-    SubControllerUi* ui = _data->Ui;
+    const SubControllerUi* ui = _data->Ui;
     const std::uint32_t id = _data->EventId;
     WaterSortGardenTexts texts;
-    texts.Number = [ui, id](std::uint32_t n) { return ui->GetFormattedValue(id, n, false); };
+    texts.Number = [ui, id](std::uint32_t n) { return ui->ForDisplay(ui->GetFormattedValue(id, n, false)); };
     texts.Levels = [ui, id](std::uint32_t current, std::uint32_t goal) {
-        const std::string mask = ui->Text(id, "um_sort_progress_mask");
-        return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), current,
-                            goal);
+        return ui->GetWaterCanProgressBarText(id, current, goal);
     };
-    texts.Stage = [ui, id, levels = texts.Levels](std::uint32_t current, std::uint32_t count) {
-        const std::string stage = ui->Text(id, "um_sort_stage");
-        return (stage.empty() ? std::string() : stage + " ") + levels(current, count);
+    texts.Stage = [ui, id](std::uint32_t current, std::uint32_t count) {
+        return ui->GetStageProgressBarText(id, current, count);
     };
     return texts;
 }
@@ -110,7 +129,18 @@ void WaterSortEventScreenController::BuildGarden(IWaterSortEvent& ev) {
         ui->Controller().Sounds().PlaySound(id, sound, std::move(done));
     };
     services.IsTablet = Utils::ScreenUtils::IsTablet();
+    // The banner gives way to the can's performance and comes back after.
+    const Engine::Handle<WaterSortEventScreenController> self(this);
+    services.HideBanner = [ui] { ui->Controller().Advertise().HideBanner(); };
+    services.ShowBanner = [self] {
+        if (WaterSortEventScreenController* screen = self.Get(); screen && screen->_isSubscribed) {
+            screen->ShowBottomBanner();
+        }
+    };
     _garden.Can->Initialize(_garden.Flower, services);
+    if (WaterSortEventScreenFade* fade = _garden.Fade) {
+        fade->_themeColor = [ui, id](const std::string& key) { return ui->ThemeColor(id, key); };
+    }
     _garden.Ruler->Initialize(progress->StagesByLevels(), progress->CurrentStage(), services.Texts);
     UpdateWaterCanProgressBar();
 }

@@ -30,6 +30,25 @@ float WaterSortEventScreenLayoutSettings::GetTopContentMinHeight(WaterSortScreen
     return TopContentMinHeightPhone;
 }
 
+WaterSortBannerAreaSize
+WaterSortEventScreenLayout::BannerSize(WaterSortScreenDevice device, float fullWidth,
+                                       const WaterSortEventScreenLayoutSettings& settings,
+                                       std::optional<WaterSortBannerAreaSize> overridden) {
+    if (overridden) {
+        return *overridden;
+    }
+    switch (device) {
+    case WaterSortScreenDevice::TabletLandscape:
+        return settings.BannerSizeTabletLandscape;
+    case WaterSortScreenDevice::TabletPortrait:
+        return settings.BannerSizeTabletPortrait;
+    case WaterSortScreenDevice::Phone:
+        break;
+    }
+    const WaterSortBannerAreaSize aspect = settings.BannerAspectPhone;
+    return {fullWidth, aspect.x > 0 ? aspect.y * fullWidth / aspect.x : 0};
+}
+
 WaterSortScreenLayoutResult
 WaterSortEventScreenLayout::Compute(const WaterSortScreenMeasures& m, WaterSortScreenDevice device,
                                     const WaterSortEventScreenLayoutSettings& settings) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
+
 #include <optional>
 
 // The event screen's vertical layout around the field: plain arithmetic in
@@ -9,6 +11,11 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 enum class WaterSortScreenDevice { Phone, TabletPortrait, TabletLandscape };
 
 struct WaterSortEventScreenLayoutSettings {
+    // The bottom banner's area: a phone's spans the screen's width at this
+    // aspect (width, height); a tablet's has a fixed size.
+    WaterSortBannerAreaSize BannerAspectPhone{320, 50};
+    WaterSortBannerAreaSize BannerSizeTabletPortrait{728, 90};
+    WaterSortBannerAreaSize BannerSizeTabletLandscape{728, 90};
     float MinSpacePhone = 10;
     float MinSpaceTablet = 12;
     float TopFieldSpace = 40;
@@ -53,6 +60,11 @@ struct WaterSortScreenLayoutResult {
 };
 
 namespace WaterSortEventScreenLayout {
+// The bottom banner's area in the canvas's units on a screen `fullWidth`
+// wide; `overridden` is the size the game's adverts dictate, if they do.
+WaterSortBannerAreaSize BannerSize(WaterSortScreenDevice device, float fullWidth,
+                                   const WaterSortEventScreenLayoutSettings& settings,
+                                   std::optional<WaterSortBannerAreaSize> overridden = std::nullopt);
 // A layout that fits sets the field's scale back to 1: a tablet that once
 // shrank its field and then has room again lays it out full size.
 WaterSortScreenLayoutResult Compute(const WaterSortScreenMeasures& m, WaterSortScreenDevice device,

@@ -1,28 +1,19 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/tween/Tween.h"
+#include "ui/helpers/RotatingObject.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// Spins its object about z at `degreePerSecond` while enabled (negative:
-// clockwise); disabling pauses the turn and enabling again resumes it
-// where it stopped. Main thread.
-class WaterSortRaysRotation final : public Engine::Behaviour {
+// The final flower's rays: they turn 9 degrees a second clockwise while
+// enabled and resume where they were paused. Main thread.
+class WaterSortRaysRotation final : public UI::RotatingObject {
 public:
-    static void DescribeCopy(Engine::CopyDescription<WaterSortRaysRotation>& d);
-    ~WaterSortRaysRotation() override;
+    static void DescribeCopy(Engine::CopyDescription<WaterSortRaysRotation>& d) {
+        d.Base<UI::RotatingObject>();
+    }
 
     static constexpr float DefaultDegreePerSecond = -9;
-    float _degreePerSecond = DefaultDegreePerSecond;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    Engine::Tween _tween;
+    WaterSortRaysRotation() { _degreePerSecond = DefaultDegreePerSecond; }
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

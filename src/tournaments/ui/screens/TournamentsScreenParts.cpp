@@ -1,0 +1,69 @@
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
+
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "tournaments/core/ITournamentsAppStateSender.h"
+#include "tournaments/core/ITournamentsSoundsAdapter.h"
+#include "tournaments/core/TournamentsController.h"
+#include "tournaments/core/TournamentsSettings.h"
+#include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/screens/TournamentsScreenServices.h"
+
+namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts {
+
+namespace {
+
+const TournamentsInitializationData* Data(const TournamentsScreenServices* services) {
+    return services && services->Root ? services->Root->Data() : nullptr;
+}
+
+} // namespace
+
+TournamentsUiController* Ui(const TournamentsScreenServices* services) {
+    return services && services->Root ? services->Root->UiController() : nullptr;
+}
+
+void PlayClick(const TournamentsScreenServices* services) {
+    if (const TournamentsInitializationData* data = Data(services)) {
+        data->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+void PlayLevel(const TournamentsScreenServices* services, const Engine::RectTransform* button) {
+    if (const TournamentsInitializationData* data = Data(services)) {
+        const Engine::Rect r = button ? button->rect() : Engine::Rect{};
+        data->AppStateSender().PlayLevelRequested(r.x, r.y, r.width, r.height);
+    }
+}
+
+void ApplyScreenSorting(const TournamentsScreenServices* services, Engine::Canvas* canvas) {
+    const TournamentsSettings* settings = services && services->Root ? services->Root->Settings() : nullptr;
+    const std::int32_t order = settings ? settings->ScreenSortingOrder : -1;
+    if (canvas) {
+        canvas->SetOverrideSorting(order >= 0);
+        if (order >= 0) {
+            canvas->SetSortingOrder(order);
+        }
+    }
+}
+
+std::vector<Base::Subscription>
+SubscribeClicks(std::initializer_list<std::pair<Engine::Button*, std::function<void()>>> buttons) {
+    std::vector<Base::Subscription> clicks;
+    for (const auto& [button, action] : buttons) {
+        if (button) {
+            clicks.push_back(button->onClick().Subscribe(action));
+        }
+    }
+    return clicks;
+}
+
+void ScreenHold::Release(TournamentsUiController* ui) {
+    if (_held && ui) {
+        ui->CloseTournamentsScreen();
+    }
+    _held = false;
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts
