@@ -22,6 +22,7 @@ namespace Corvane::Engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Graphic;
 class Image;
 class RectTransform;
 class ScrollRect;
@@ -38,6 +39,10 @@ struct DailyChallengeResultScreenSettings {
     // title's percentage.
     float Progress = 0;
     bool NeedShowRays = true;
+    // Continue fades the cards and the rays out before the screen goes.
+    bool NeedHideAnimation = true;
+    // The screen comes out from under a cover of its own background.
+    bool NeedFadeOnStart = true;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;
@@ -63,7 +68,8 @@ struct DailyChallengeResultScreenSettings {
 // back on a loss). Opening reports "dc_win_screen" or "dc_lose_screen".
 class DailyChallengeResultScreen : public VaneUI::AbstractWindowViewController,
                                    public VaneUI::IOpen<DailyChallengeResultScreenSettings>,
-                                   public VaneUI::IShowAnimation {
+                                   public VaneUI::IShowAnimation,
+                                   public VaneUI::IHideAnimation {
 public:
     // Spacer height between cards; content height per full gradient alpha.
     static constexpr float SpaceBetweenWidgets = 24;
@@ -71,10 +77,16 @@ public:
     static constexpr float WidgetRiseSeconds = 0.3f;
     static constexpr float ScrollToWidgetSeconds = 0.3f;
     static constexpr float RayOpacity = 0.3f;
+    // Leaving by continue: the cards and rays fade out together, and the
+    // screen goes once the whole hide has run.
+    static constexpr float HideFadeSeconds = 0.4f;
+    static constexpr float HideSeconds = 0.8f;
+    static constexpr float ForegroundFadeSeconds = 0.6f;
 
     static void DescribeCopy(Engine::CopyDescription<DailyChallengeResultScreen>& d);
     void Open(const DailyChallengeResultScreenSettings& value) override;
     void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
+    void PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) override;
     void OnBack();
     void PressContinue();
     void PressRetry();
@@ -109,6 +121,11 @@ public:
     Engine::Handle<Engine::RectTransform> _raysParentTransform;
     Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
     std::vector<Engine::Handle<Engine::Image>> _rays;
+    // Covers the screen at its first show and fades away; never a raycast
+    // target.
+    Engine::Handle<Engine::Image> _foregroundFadeImage;
+    // Shown at the first show, faded out with the cards on a continue.
+    std::vector<Engine::Handle<Engine::Graphic>> _hiddenElements;
 
 protected:
     void OnInit() override;
@@ -126,6 +143,7 @@ private:
     void LeaveToCalendar(std::optional<LoseScreenAction> report);
     void SendOpeningReport() const;
     void TakeStartPlaces();
+    void ShowForeground();
     void ColourRays();
 
     // The cards (DailyChallengeResultScreenWidgets.cpp).
@@ -154,12 +172,17 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _spacers;
     std::deque<DailyChallengeWidgetAdapterBase*> _animatedWidgets;
     std::optional<Engine::Sequence> _widgetShowSequence;
+    std::optional<Engine::Sequence> _hideSequence;
+    std::optional<Engine::Tween> _foregroundFade;
     std::optional<Engine::Tween> _scrollTween;
     std::unique_ptr<DailyChallengeResultScreenExtension> _extension;
     // The cards' own animations, waiting for the rate-us part to end.
     std::optional<std::function<void()>> _isolatedAfterPopups;
     Base::Subscription _scrollChanged;
     bool _left = false;
+    // Left by continue (or a lost day's way to the calendar), not closed
+    // from outside: only then does the hide animate.
+    bool _isOkButtonClicked = false;
     bool _isWidgetAnimationStarted = false;
     bool _isWidgetAnimationInProgress = false;
     bool _widgetsSubscribed = false;

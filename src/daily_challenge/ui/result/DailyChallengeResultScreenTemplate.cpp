@@ -143,8 +143,8 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<Screen>();
 
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
-         true);
+    const Color paper = Themed("back_calendar_month", Palette::Paper);
+    Engine::Image* background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), paper, true);
     AddRays(screen, root->transform());
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-48, 72}, {0, -72});
     screen->_title = UI::TemplateParts::Label(title, 34, Themed("text_calendar_month_info", Palette::Ink),
@@ -164,6 +164,8 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
         screen->_retryButton =
             AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
     }
+    screen->_hiddenElements = {background, screen->_title.Get()};
+    screen->_foregroundFadeImage = Fill(Node("ForegroundFade", root->transform(), {0, 0}, {1, 1}), paper);
     return root;
 }
 

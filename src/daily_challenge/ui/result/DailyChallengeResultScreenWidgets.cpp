@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
@@ -270,6 +271,37 @@ void DailyChallengeResultScreen::UnsubscribeWidgets() {
     _widgetsSubscribed = false;
     for (const auto& widget : _widgets)
         widget->Unsubscribe();
+}
+
+void DailyChallengeResultScreen::PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) {
+    DailyChallengeUtils::SafeKill(_hideSequence, false);
+    _hideSequence.reset();
+    const auto finish = [this, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
+        _hideSequence.reset();
+        if (hideLogic)
+            hideLogic();
+        if (onComplete)
+            onComplete();
+    };
+    if (!_isOkButtonClicked || !_settings.NeedHideAnimation) {
+        finish();
+        return;
+    }
+    Engine::Sequence sequence = T::NewSequence();
+    if (Engine::CanvasGroup* rays = _raysCanvasGroup.Get(); rays && _settings.NeedShowRays)
+        sequence.Insert(0, T::Alpha(rays, 0, HideFadeSeconds));
+    for (const auto& widget : _widgets) {
+        if (Engine::CanvasGroup* group = widget->Group())
+            sequence.Insert(0, T::Alpha(group, 0, HideFadeSeconds));
+    }
+    for (const auto& element : _hiddenElements) {
+        if (Engine::Graphic* graphic = element.Get())
+            sequence.Insert(0, T::Alpha(graphic, 0, HideFadeSeconds));
+    }
+    sequence.InsertCallback(HideSeconds, finish);
+    sequence.SetLink(gameObject());
+    _hideSequence = sequence;
+    sequence.Play();
 }
 
 void DailyChallengeResultScreen::KillAllSequences() {
