@@ -415,6 +415,21 @@ TEST_F(ResultScreenTest, ScrollingMovesTheEdgeGradientsFadesTheRaysAndShrinksThe
         << "the rays follow the star";
 }
 
+TEST_F(ResultScreenTest, ATurnBringsTheListBackToItsTopOnTheNextFrame) {
+    auto settings = Counting(1);
+    for (int i = 0; i < 5; ++i)
+        settings.Widgets.push_back(Pair(i, Card("Tall", 240)));
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 60);
+    Engine::ScrollRect* scroll = screen->_scrollRect.Get();
+    scroll->SetNormalizedPosition({0, 0});
+    Step(1);
+    _windows->OrientationChanged()(VaneUI::VaneScreenOrientation::Landscape);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 0.01f) << "not before the turn's layout";
+    Step(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 0.01f);
+    EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 0);
+}
+
 TEST_F(ResultScreenTest, LeavingForTheCalendarHandsOverTheStarsViewportCorners) {
     const auto screen = Open<DailyChallengeWinScreenTallyrun>(Counting(1));
     const auto expected = screen->GetStarRectTransformCorners();

@@ -267,6 +267,11 @@ void DailyChallengeResultScreen::Update() {
         if (_framesSinceShow >= 2)
             TakeStartPlaces();
     }
+    if (_scrollToTopNextFrame) {
+        _scrollToTopNextFrame = false;
+        if (Engine::ScrollRect* scroll = _scrollRect.Get())
+            scroll->SetNormalizedPosition({scroll->horizontalNormalizedPosition(), 1});
+    }
     UpdateScrollEffects();
     if (!_extension)
         return;
@@ -276,6 +281,11 @@ void DailyChallengeResultScreen::Update() {
         _isolatedAfterPopups.reset();
         PlayWidgetsIsolatedAnimations(std::move(onFinallyDone));
     }
+}
+
+void DailyChallengeResultScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    _scrollToTopNextFrame = true;
 }
 
 void DailyChallengeResultScreen::SetButtonsInteractable(bool interactable) {

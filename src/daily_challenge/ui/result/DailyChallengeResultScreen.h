@@ -131,6 +131,7 @@ protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void HideLogic(std::function<void()> onComplete) override;
     void ApplyLocalization(const std::string& languageCode) override;
     void Update() override;
@@ -191,6 +192,9 @@ private:
     float _cachedRaysAlpha = 1;
     // Frames since the first show; -1 before it.
     int _framesSinceShow = -1;
+    // A turn lays the list out anew over the next frame; the list goes back
+    // to its top once it has.
+    bool _scrollToTopNextFrame = false;
 };
 
 class DailyChallengeWinScreenTallyrun final : public DailyChallengeResultScreen {
