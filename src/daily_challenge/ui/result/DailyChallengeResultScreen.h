@@ -82,6 +82,8 @@ public:
     static constexpr float HideFadeSeconds = 0.4f;
     static constexpr float HideSeconds = 0.8f;
     static constexpr float ForegroundFadeSeconds = 0.6f;
+    // A card's width on a tablet, the list's side padding included.
+    static constexpr float TabletWidgetWidth = 375;
 
     static void DescribeCopy(Engine::CopyDescription<DailyChallengeResultScreen>& d);
     void Open(const DailyChallengeResultScreenSettings& value) override;

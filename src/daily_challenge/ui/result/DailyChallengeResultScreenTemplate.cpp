@@ -59,7 +59,9 @@ void AddRays(DailyChallengeResultScreen* screen, Engine::Transform* parent) {
 // A small board of the day's kind: three rows of numbered cells.
 void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* content) {
     GameObject* frame = GameObject::Create("LevelPreviewFrame", content);
-    frame->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(150);
+    auto* frameElement = frame->AddComponent<Engine::LayoutElement>();
+    frameElement->SetPreferredHeight(150);
+    frameElement->SetFlexibleWidth(1);
     screen->_levelPreviewFrame = frame->rectTransform();
     GameObject* preview = Node("LevelPreview", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
     screen->_levelPreviewTransform = preview->rectTransform();
@@ -81,7 +83,9 @@ void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* cont
 // at its end is where the calendar's star starts its flight.
 void AddProgressBar(DailyChallengeResultScreen* screen, Engine::Transform* content) {
     GameObject* row = GameObject::Create("ProgressBar", content);
-    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(64);
+    auto* rowElement = row->AddComponent<Engine::LayoutElement>();
+    rowElement->SetPreferredHeight(64);
+    rowElement->SetFlexibleWidth(1);
     GameObject* track = Node("Track", row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 14}, {-14, 0});
     Fill(track, Themed("calendar_day_progress_bar_back_default", Color(0.85f, 0.88f, 0.93f)));
     GameObject* fill = Node("Fill", track->transform(), {0, 0}, {1, 1});
