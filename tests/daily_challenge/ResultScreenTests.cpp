@@ -332,6 +332,20 @@ TEST_F(ResultScreenTest, TheScreenComesOutFromUnderItsCoverInSixTenthsOfASecondU
     }
 }
 
+TEST_F(ResultScreenTest, AScreenThatWantsParticlesBurstsOnceFromItsTopAndTakesThemAlongWhenItGoes) {
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "particles" : "none");
+        auto settings = Counting(1);
+        settings.NeedParticles = wanted;
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 5);
+        EXPECT_EQ(screen->Particles() != nullptr, wanted);
+        _windows->CloseAll();
+        Step(2);
+        EXPECT_FALSE(screen->Particles()) << "the effect goes with the screen";
+        Step(20);
+    }
+}
+
 TEST_F(ResultScreenTest, WithoutCardsOrARaysColourTheListStaysStillAndTheAnimationCompletesOnce) {
     const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
     EXPECT_FALSE(screen->_scrollRect.Get()->enabled());

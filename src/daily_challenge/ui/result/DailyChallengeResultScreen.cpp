@@ -6,6 +6,7 @@
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
@@ -22,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "l10n/api/ILocalizationController.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -81,7 +83,9 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
         .Reference(&S::_raysCanvasGroup)
         .Reference(&S::_rays)
         .Reference(&S::_foregroundFadeImage)
-        .Reference(&S::_hiddenElements);
+        .Reference(&S::_hiddenElements)
+        .Field(&S::_particleSystemPortraitTemplate)
+        .Field(&S::_particleSystemLandscapeTemplate);
 }
 
 void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& value) {
@@ -195,6 +199,7 @@ void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::
         _extension->PlayLoseSound();
     _isWidgetAnimationInProgress = true;
     ShowForeground();
+    ShowParticles();
     ColourRays();
     if (Engine::RectTransform* bar = _progressBar.Get()) {
         // The fill spans its track as far as the day went.
@@ -231,8 +236,20 @@ void DailyChallengeResultScreen::ShowForeground() {
     }
 }
 
+void DailyChallengeResultScreen::ShowParticles() {
+    if (!_settings.NeedParticles)
+        return;
+    if (const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>();
+        root && root->SoundController())
+        root->SoundController()->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
+    if (!_particles.Get())
+        _particles = DailyChallengeParticles::Play(_particleSystemPortraitTemplate,
+                                                   _particleSystemLandscapeTemplate, rectTransform());
+}
+
 void DailyChallengeResultScreen::HideLogic(std::function<void()> onComplete) {
     KillAllSequences();
+    DailyChallengeParticles::Destroy(_particles);
     for (const auto& widget : _widgets) {
         widget->Hide();
         widget->OnScreenHide();
@@ -286,6 +303,8 @@ void DailyChallengeResultScreen::Update() {
 void DailyChallengeResultScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     _scrollToTopNextFrame = true;
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get())
+        particles->gameObject()->SetActive(false);
 }
 
 void DailyChallengeResultScreen::SetButtonsInteractable(bool interactable) {

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/ui/components/DailyChallengeParticles.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
 #include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
 #include "engine/CopyDescription.h"
@@ -43,6 +44,8 @@ struct DailyChallengeResultScreenSettings {
     bool NeedHideAnimation = true;
     // The screen comes out from under a cover of its own background.
     bool NeedFadeOnStart = true;
+    // The cup sound and a burst of confetti from the screen's top.
+    bool NeedParticles = false;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;
@@ -128,6 +131,10 @@ public:
     Engine::Handle<Engine::Image> _foregroundFadeImage;
     // Shown at the first show, faded out with the cards on a continue.
     std::vector<Engine::Handle<Engine::Graphic>> _hiddenElements;
+    DailyChallengeParticles::Template _particleSystemPortraitTemplate;
+    DailyChallengeParticles::Template _particleSystemLandscapeTemplate;
+    // Null until the first show of a screen that wants particles.
+    UiElements::ParticleSystemScaleSetter* Particles() const { return _particles.Get(); }
 
 protected:
     void OnInit() override;
@@ -147,6 +154,7 @@ private:
     void SendOpeningReport() const;
     void TakeStartPlaces();
     void ShowForeground();
+    void ShowParticles();
     void ColourRays();
 
     // The cards (DailyChallengeResultScreenWidgets.cpp).
@@ -177,6 +185,7 @@ private:
     std::optional<Engine::Sequence> _widgetShowSequence;
     std::optional<Engine::Sequence> _hideSequence;
     std::optional<Engine::Tween> _foregroundFade;
+    Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     std::optional<Engine::Tween> _scrollTween;
     std::unique_ptr<DailyChallengeResultScreenExtension> _extension;
     // The cards' own animations, waiting for the rate-us part to end.

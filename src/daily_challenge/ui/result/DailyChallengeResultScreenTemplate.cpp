@@ -17,6 +17,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -169,6 +170,12 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
             AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
     }
     screen->_hiddenElements = {background, screen->_title.Get()};
+    screen->_particleSystemPortraitTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, false);
+    };
+    screen->_particleSystemLandscapeTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, true);
+    };
     screen->_foregroundFadeImage = Fill(Node("ForegroundFade", root->transform(), {0, 0}, {1, 1}), paper);
     return root;
 }
