@@ -31,8 +31,8 @@ const std::string Win =
     "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
 // The race screen's countdown in a 375x667 picture, which the clock moves.
 const Corvane::Testing::PngRegion StepCountdown{100, 92, 175, 36};
-// The result screen's card's way back to the menu.
-const std::string ToMenu = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
+// The result screen's card's way to the race screen, which opens over it.
+const std::string ToRace = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/"
                            "Header/Button";
 
 std::string Press(const std::string& path, int frames) {
@@ -201,20 +201,19 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
 }
 
 // A won game of the event's race: the result screen shows the croco card,
-// whose bar has moved to the won level, and its button leaves the result
-// screen for the menu.
-TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
+// whose bar has moved to the won level; its button opens the race screen
+// over the result screen, and the screen's close returns there.
+TEST_F(CrocoProgram, AWonRaceGamesCardOpensTheRaceOverTheResultScreenAndCloseReturnsThere) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
-    const std::string win =
-        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
     // The result screen's one card.
     const std::string card =
         "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content/";
     const std::string body = card + "Body/CrocoQuestWinScreenWidget(Clone)/";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
-        Press(Screen + "/Body/Play", 400) + Press(win, 600) + Tree("won.json") +
-        Press(card + "Header/Button", 120) + Tree("pressed.json"));
+        Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Tree("won.json") +
+        Press(card + "Header/Button", 200) + Tree("pressed.json") + Press(Screen + "/Body/Close", 60) +
+        Tree("back.json"));
     const nlohmann::json won = Read("won.json");
     const nlohmann::json* bar = Find(won, body + "Active/Bar/Levels");
     ASSERT_NE(bar, nullptr) << "the croco card on the result screen";
@@ -225,12 +224,18 @@ TEST_F(CrocoProgram, AWonRaceGameShowsTheCrocoCardOnTheResultScreen) {
     const nlohmann::json* label = Find(won, card + "Header/Button/Label");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->value("text", ""), "To the race");
-    EXPECT_EQ(Croco("lo_widget", "type"), std::vector<std::string>{"progress"});
-
-    // The game scene holds no event windows, so the card's button falls
-    // back to the start screen.
     EXPECT_EQ(Croco("lo_widget_action", "type"), std::vector<std::string>{"progress"});
-    EXPECT_NE(Find(Read("pressed.json"), Banner), nullptr) << "on the menu";
+
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_NE(Find(pressed, Screen + "/Body/Close"), nullptr) << "the race screen";
+    EXPECT_EQ(Find(pressed, Banner), nullptr) << "not the menu";
+    const nlohmann::json* progress = Find(pressed, Screen + "/Body/Progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->value("text", ""), "1 of 3 levels") << "the won level stepped";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, Screen + "/Body/Close"), nullptr) << "the race screen closed";
+    EXPECT_NE(Find(back, card + "Header/Button"), nullptr) << "back on the result screen";
+    EXPECT_EQ(Find(back, Banner), nullptr) << "not the menu";
 }
 
 // A lost game of the race: the result screen's card rests, its way back
@@ -286,15 +291,15 @@ TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
 }
 
 // The race screen over the water: the group waits on the start point, and
-// after a won game the next opening jumps it onto the first crocodile, with
-// the levels' text moved on and play pressable again.
+// after a won game the opening from the result screen's card jumps it onto
+// the first crocodile, with the levels' text moved on and play pressable
+// again.
 TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     Install();
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
         Tree("start.json") + CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(Win, 600) +
-        Press(ToMenu, 120) + Press(Banner + "/Play", 20) + Tree("waiting.json") + "step 120\n" +
-        Tree("landed.json"));
+        Press(ToRace, 20) + Tree("waiting.json") + "step 120\n" + Tree("landed.json"));
     const std::string picture = Screen + "/Body/Race/Picture/";
     struct Box {
         float X = 0, Y = 0, W = 0, H = 0;
@@ -354,8 +359,8 @@ TEST_F(CrocoProgram, TheRaceScreensStepInArabicTurnsOverAndMatchesItsGolden) {
     const std::filesystem::path script = dir.Path() / "arabic.txt";
     std::ofstream(script) << "step 60\n" + Press(Welcome + "/Body/Continue", 60) +
                                  Press(Banner + "/Play", 30) + CloseTutorial() +
-                                 Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Press(ToMenu, 120) +
-                                 Press(Banner + "/Play", 56) + Shot("step.png") + Tree("step.json");
+                                 Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Press(ToRace, 56) +
+                                 Shot("step.png") + Tree("step.json");
     const auto outcome =
         Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--seed", "5", "--data-dir",
                                              data.string(), "--script", script.string()});

@@ -262,6 +262,90 @@ TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationComplete
     EXPECT_EQ(_left, "calendar ");
 }
 
+TEST_F(ResultScreenTest, ContinueFadesTheCardsAndRaysOutAndTheScreenGoesAtEightTenthsOfASecond) {
+    struct Case {
+        const char* Name;
+        bool Press;
+        bool NeedHideAnimation;
+        bool Animates;
+    };
+    const Case cases[] = {
+        {"continue pressed", true, true, true},
+        {"continue pressed, hide animation off", true, false, false},
+        {"closed from outside", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto settings = Counting(1);
+        settings.NeedHideAnimation = c.NeedHideAnimation;
+        settings.Widgets = {Pair(10, Card("A")), Pair(20, Card("B"))};
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+        ASSERT_EQ(Alpha(*screen, 1), 1);
+        if (c.Press)
+            screen->_continueButton.Get()->onClick().Invoke();
+        // The game's scene closes the screen as it leaves; a close that
+        // animates is the manager's own, not the scene's unload.
+        _windows->Close(Core::TypeKey::OfObject(*screen), false);
+        Drain();
+        if (!c.Animates) {
+            EXPECT_FALSE(screen->gameObject()->activeSelf()) << "no hide animation: it goes at once";
+            Step(20);
+            continue;
+        }
+        Step(4); // 0.2 s
+        EXPECT_GT(Alpha(*screen, 1), 0);
+        EXPECT_LT(Alpha(*screen, 1), 1) << "the cards fade together";
+        EXPECT_LT(screen->_raysCanvasGroup.Get()->alpha(), 1);
+        Step(5); // 0.45 s
+        EXPECT_EQ(Alpha(*screen, 0), 0);
+        EXPECT_EQ(screen->_raysCanvasGroup.Get()->alpha(), 0);
+        EXPECT_EQ(screen->_title.Get()->color().a, 0) << "the screen's own graphics fade with them";
+        EXPECT_TRUE(screen->gameObject()->activeSelf()) << "faded out, still there until 0.8 s";
+        Step(8); // 0.85 s
+        EXPECT_FALSE(screen->gameObject()->activeSelf());
+        Step(20);
+    }
+}
+
+TEST_F(ResultScreenTest, TheScreenComesOutFromUnderItsCoverInSixTenthsOfASecondUnlessTheFadeIsOff) {
+    for (const bool fade : {true, false}) {
+        SCOPED_TRACE(fade ? "fade on start" : "no fade");
+        auto settings = Counting(1);
+        settings.NeedFadeOnStart = fade;
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 1);
+        const Engine::Image* cover = screen->_foregroundFadeImage.Get();
+        ASSERT_TRUE(cover);
+        EXPECT_FALSE(cover->raycastTarget()) << "the cover never takes a press meant for a button";
+        if (fade) {
+            EXPECT_GT(cover->color().a, 0.8f);
+            Step(5); // 0.3 s
+            EXPECT_GT(cover->color().a, 0);
+            EXPECT_LT(cover->color().a, 1);
+        } else {
+            EXPECT_EQ(cover->color().a, 0);
+        }
+        Step(8); // 0.7 s
+        EXPECT_EQ(cover->color().a, 0);
+        EXPECT_EQ(screen->_title.Get()->color().a, 1);
+        _windows->CloseAll();
+        Step(20);
+    }
+}
+
+TEST_F(ResultScreenTest, AScreenThatWantsParticlesBurstsOnceFromItsTopAndTakesThemAlongWhenItGoes) {
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "particles" : "none");
+        auto settings = Counting(1);
+        settings.NeedParticles = wanted;
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 5);
+        EXPECT_EQ(screen->Particles() != nullptr, wanted);
+        _windows->CloseAll();
+        Step(2);
+        EXPECT_FALSE(screen->Particles()) << "the effect goes with the screen";
+        Step(20);
+    }
+}
+
 TEST_F(ResultScreenTest, WithoutCardsOrARaysColourTheListStaysStillAndTheAnimationCompletesOnce) {
     const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
     EXPECT_FALSE(screen->_scrollRect.Get()->enabled());
@@ -343,6 +427,21 @@ TEST_F(ResultScreenTest, ScrollingMovesTheEdgeGradientsFadesTheRaysAndShrinksThe
     EXPECT_FLOAT_EQ(screen->_raysParentTransform.Get()->position().y,
                     screen->_progressBarRect.Get()->position().y)
         << "the rays follow the star";
+}
+
+TEST_F(ResultScreenTest, ATurnBringsTheListBackToItsTopOnTheNextFrame) {
+    auto settings = Counting(1);
+    for (int i = 0; i < 5; ++i)
+        settings.Widgets.push_back(Pair(i, Card("Tall", 240)));
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 60);
+    Engine::ScrollRect* scroll = screen->_scrollRect.Get();
+    scroll->SetNormalizedPosition({0, 0});
+    Step(1);
+    _windows->OrientationChanged()(VaneUI::VaneScreenOrientation::Landscape);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 0.01f) << "not before the turn's layout";
+    Step(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 0.01f);
+    EXPECT_EQ(screen->_topGradientCanvasGroup.Get()->alpha(), 0);
 }
 
 TEST_F(ResultScreenTest, LeavingForTheCalendarHandsOverTheStarsViewportCorners) {

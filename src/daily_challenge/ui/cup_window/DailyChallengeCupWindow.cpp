@@ -7,6 +7,7 @@
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
 #include "daily_challenge/ui/DailyChallengeUtils.h"
+#include "daily_challenge/ui/components/DailyChallengeParticles.h"
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 #include "daily_challenge/ui/cup/DailyChallengeCupImage.h"
@@ -254,33 +255,13 @@ void DailyChallengeCupWindow::PlayShowSequence(std::function<void()> onComplete)
 }
 
 void DailyChallengeCupWindow::ShowParticles() {
-    if (_particles.Get())
-        return;
-    const bool landscape = Engine::Screen::width() > Engine::Screen::height();
-    const ParticlesTemplate& make =
-        landscape ? _particleSystemLandscapeTemplate : _particleSystemPortraitTemplate;
-    UiElements::ParticleSystemScaleSetter* particles = make ? make(nullptr) : nullptr;
-    if (!particles)
-        return;
-    _particles = particles;
-    // The engine's cameras show screen pixels: the orthographic size is half
-    // the height they show, the screen's when the game has no camera (the
-    // effect would keep a phone's width on a tablet).
-    const Engine::Camera* camera = Engine::Camera::main();
-    particles->Setup(static_cast<float>(camera ? camera->pixelHeight() : Engine::Screen::height()) / 2);
-    if (const Engine::RectTransform* rect = _rect.Get()) {
-        const float top = rect->GetWorldCorners()[1].y;
-        const Engine::Vector3 at = particles->transform()->position();
-        particles->transform()->SetPosition({at.x, top, at.z});
-    }
-    particles->PlayParticles(false);
+    if (!_particles.Get())
+        _particles = DailyChallengeParticles::Play(_particleSystemPortraitTemplate,
+                                                   _particleSystemLandscapeTemplate, _rect.Get());
 }
 
 void DailyChallengeCupWindow::DestroyParticles() {
-    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get()) {
-        Engine::Object::Destroy(particles->transform()->root()->gameObject());
-    }
-    _particles = nullptr;
+    DailyChallengeParticles::Destroy(_particles);
 }
 
 void DailyChallengeCupWindow::OnCupImageStateChanged(bool loaded, bool) {

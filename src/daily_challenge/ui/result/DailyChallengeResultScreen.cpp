@@ -7,18 +7,23 @@
 #include "daily_challenge/core/DailyChallengeTimeManager.h"
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
+#include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -42,6 +47,12 @@ std::string Text(const std::string& key) {
 // top; the rays' fade and the preview's shrink are measured in them.
 float WorldUnit() {
     return static_cast<float>(std::max(1, Engine::Screen::height())) / 10;
+}
+
+void SetAlpha(Engine::Graphic& graphic, float alpha) {
+    Engine::Color color = graphic.color();
+    color.a = alpha;
+    graphic.SetColor(color);
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -70,7 +81,11 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
         .Reference(&S::_levelPreviewTransform)
         .Reference(&S::_raysParentTransform)
         .Reference(&S::_raysCanvasGroup)
-        .Reference(&S::_rays);
+        .Reference(&S::_rays)
+        .Reference(&S::_foregroundFadeImage)
+        .Reference(&S::_hiddenElements)
+        .Field(&S::_particleSystemPortraitTemplate)
+        .Field(&S::_particleSystemLandscapeTemplate);
 }
 
 void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& value) {
@@ -80,6 +95,9 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
     ClearWidgets();
     _settings = value;
     _left = false;
+    _isOkButtonClicked = false;
+    DailyChallengeUtils::SafeKill(_hideSequence, false);
+    _hideSequence.reset();
     _isWidgetAnimationStarted = false;
     _isWidgetAnimationInProgress = false;
     _isolatedAfterPopups.reset();
@@ -180,6 +198,8 @@ void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::
     if (!IsWin() && _extension)
         _extension->PlayLoseSound();
     _isWidgetAnimationInProgress = true;
+    ShowForeground();
+    ShowParticles();
     ColourRays();
     if (Engine::RectTransform* bar = _progressBar.Get()) {
         // The fill spans its track as far as the day went.
@@ -198,8 +218,38 @@ void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::
     });
 }
 
+void DailyChallengeResultScreen::ShowForeground() {
+    for (const auto& element : _hiddenElements) {
+        if (Engine::Graphic* graphic = element.Get())
+            SetAlpha(*graphic, 1);
+    }
+    DailyChallengeUtils::SafeKill(_foregroundFade, false);
+    _foregroundFade.reset();
+    Engine::Image* cover = _foregroundFadeImage.Get();
+    if (!cover)
+        return;
+    cover->SetRaycastTarget(false);
+    SetAlpha(*cover, _settings.NeedFadeOnStart ? 1 : 0);
+    if (_settings.NeedFadeOnStart) {
+        _foregroundFade = Engine::Tweens::Alpha(cover, 0, ForegroundFadeSeconds);
+        _foregroundFade->SetLink(gameObject());
+    }
+}
+
+void DailyChallengeResultScreen::ShowParticles() {
+    if (!_settings.NeedParticles)
+        return;
+    if (const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>();
+        root && root->SoundController())
+        root->SoundController()->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
+    if (!_particles.Get())
+        _particles = DailyChallengeParticles::Play(_particleSystemPortraitTemplate,
+                                                   _particleSystemLandscapeTemplate, rectTransform());
+}
+
 void DailyChallengeResultScreen::HideLogic(std::function<void()> onComplete) {
     KillAllSequences();
+    DailyChallengeParticles::Destroy(_particles);
     for (const auto& widget : _widgets) {
         widget->Hide();
         widget->OnScreenHide();
@@ -209,6 +259,8 @@ void DailyChallengeResultScreen::HideLogic(std::function<void()> onComplete) {
 
 void DailyChallengeResultScreen::OnDestroy() {
     KillAllSequences();
+    DailyChallengeUtils::SafeKill(_foregroundFade, false);
+    DailyChallengeUtils::SafeKill(_hideSequence, false);
     UnsubscribeWidgets();
     _widgetEvents.clear();
     AbstractWindowViewController::OnDestroy();
@@ -232,6 +284,11 @@ void DailyChallengeResultScreen::Update() {
         if (_framesSinceShow >= 2)
             TakeStartPlaces();
     }
+    if (_scrollToTopNextFrame) {
+        _scrollToTopNextFrame = false;
+        if (Engine::ScrollRect* scroll = _scrollRect.Get())
+            scroll->SetNormalizedPosition({scroll->horizontalNormalizedPosition(), 1});
+    }
     UpdateScrollEffects();
     if (!_extension)
         return;
@@ -241,6 +298,13 @@ void DailyChallengeResultScreen::Update() {
         _isolatedAfterPopups.reset();
         PlayWidgetsIsolatedAnimations(std::move(onFinallyDone));
     }
+}
+
+void DailyChallengeResultScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
+    AbstractWindowViewController::OnOrientationChanged(orientation);
+    _scrollToTopNextFrame = true;
+    if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get())
+        particles->gameObject()->SetActive(false);
 }
 
 void DailyChallengeResultScreen::SetButtonsInteractable(bool interactable) {
@@ -267,7 +331,12 @@ void DailyChallengeResultScreen::LeaveToCalendar(std::optional<LoseScreenAction>
     if (!open)
         return;
     const auto corners = GetStarRectTransformCorners();
-    Leave([&open, corners] { open(corners); }, report);
+    Leave(
+        [this, &open, corners] {
+            _isOkButtonClicked = true;
+            open(corners);
+        },
+        report);
 }
 
 void DailyChallengeResultScreen::PressContinue() {

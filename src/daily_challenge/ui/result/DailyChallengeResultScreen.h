@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/ui/components/DailyChallengeParticles.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
 #include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
 #include "engine/CopyDescription.h"
@@ -22,6 +23,7 @@ namespace Corvane::Engine {
 class Button;
 class CanvasGroup;
 class GameObject;
+class Graphic;
 class Image;
 class RectTransform;
 class ScrollRect;
@@ -38,6 +40,12 @@ struct DailyChallengeResultScreenSettings {
     // title's percentage.
     float Progress = 0;
     bool NeedShowRays = true;
+    // Continue fades the cards and the rays out before the screen goes.
+    bool NeedHideAnimation = true;
+    // The screen comes out from under a cover of its own background.
+    bool NeedFadeOnStart = true;
+    // The cup sound and a burst of confetti from the screen's top.
+    bool NeedParticles = false;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;
@@ -63,7 +71,8 @@ struct DailyChallengeResultScreenSettings {
 // back on a loss). Opening reports "dc_win_screen" or "dc_lose_screen".
 class DailyChallengeResultScreen : public VaneUI::AbstractWindowViewController,
                                    public VaneUI::IOpen<DailyChallengeResultScreenSettings>,
-                                   public VaneUI::IShowAnimation {
+                                   public VaneUI::IShowAnimation,
+                                   public VaneUI::IHideAnimation {
 public:
     // Spacer height between cards; content height per full gradient alpha.
     static constexpr float SpaceBetweenWidgets = 24;
@@ -71,10 +80,18 @@ public:
     static constexpr float WidgetRiseSeconds = 0.3f;
     static constexpr float ScrollToWidgetSeconds = 0.3f;
     static constexpr float RayOpacity = 0.3f;
+    // Leaving by continue: the cards and rays fade out together, and the
+    // screen goes once the whole hide has run.
+    static constexpr float HideFadeSeconds = 0.4f;
+    static constexpr float HideSeconds = 0.8f;
+    static constexpr float ForegroundFadeSeconds = 0.6f;
+    // A card's width on a tablet, the list's side padding included.
+    static constexpr float TabletWidgetWidth = 375;
 
     static void DescribeCopy(Engine::CopyDescription<DailyChallengeResultScreen>& d);
     void Open(const DailyChallengeResultScreenSettings& value) override;
     void PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) override;
+    void PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) override;
     void OnBack();
     void PressContinue();
     void PressRetry();
@@ -109,11 +126,21 @@ public:
     Engine::Handle<Engine::RectTransform> _raysParentTransform;
     Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
     std::vector<Engine::Handle<Engine::Image>> _rays;
+    // Covers the screen at its first show and fades away; never a raycast
+    // target.
+    Engine::Handle<Engine::Image> _foregroundFadeImage;
+    // Shown at the first show, faded out with the cards on a continue.
+    std::vector<Engine::Handle<Engine::Graphic>> _hiddenElements;
+    DailyChallengeParticles::Template _particleSystemPortraitTemplate;
+    DailyChallengeParticles::Template _particleSystemLandscapeTemplate;
+    // Null until the first show of a screen that wants particles.
+    UiElements::ParticleSystemScaleSetter* Particles() const { return _particles.Get(); }
 
 protected:
     void OnInit() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+    void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void HideLogic(std::function<void()> onComplete) override;
     void ApplyLocalization(const std::string& languageCode) override;
     void Update() override;
@@ -126,6 +153,8 @@ private:
     void LeaveToCalendar(std::optional<LoseScreenAction> report);
     void SendOpeningReport() const;
     void TakeStartPlaces();
+    void ShowForeground();
+    void ShowParticles();
     void ColourRays();
 
     // The cards (DailyChallengeResultScreenWidgets.cpp).
@@ -154,12 +183,18 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _spacers;
     std::deque<DailyChallengeWidgetAdapterBase*> _animatedWidgets;
     std::optional<Engine::Sequence> _widgetShowSequence;
+    std::optional<Engine::Sequence> _hideSequence;
+    std::optional<Engine::Tween> _foregroundFade;
+    Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     std::optional<Engine::Tween> _scrollTween;
     std::unique_ptr<DailyChallengeResultScreenExtension> _extension;
     // The cards' own animations, waiting for the rate-us part to end.
     std::optional<std::function<void()>> _isolatedAfterPopups;
     Base::Subscription _scrollChanged;
     bool _left = false;
+    // Left by continue (or a lost day's way to the calendar), not closed
+    // from outside: only then does the hide animate.
+    bool _isOkButtonClicked = false;
     bool _isWidgetAnimationStarted = false;
     bool _isWidgetAnimationInProgress = false;
     bool _widgetsSubscribed = false;
@@ -168,6 +203,9 @@ private:
     float _cachedRaysAlpha = 1;
     // Frames since the first show; -1 before it.
     int _framesSinceShow = -1;
+    // A turn lays the list out anew over the next frame; the list goes back
+    // to its top once it has.
+    bool _scrollToTopNextFrame = false;
 };
 
 class DailyChallengeWinScreenTallyrun final : public DailyChallengeResultScreen {

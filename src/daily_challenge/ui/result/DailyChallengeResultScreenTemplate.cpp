@@ -17,6 +17,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -59,7 +60,9 @@ void AddRays(DailyChallengeResultScreen* screen, Engine::Transform* parent) {
 // A small board of the day's kind: three rows of numbered cells.
 void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* content) {
     GameObject* frame = GameObject::Create("LevelPreviewFrame", content);
-    frame->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(150);
+    auto* frameElement = frame->AddComponent<Engine::LayoutElement>();
+    frameElement->SetPreferredHeight(150);
+    frameElement->SetFlexibleWidth(1);
     screen->_levelPreviewFrame = frame->rectTransform();
     GameObject* preview = Node("LevelPreview", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
     screen->_levelPreviewTransform = preview->rectTransform();
@@ -81,7 +84,9 @@ void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* cont
 // at its end is where the calendar's star starts its flight.
 void AddProgressBar(DailyChallengeResultScreen* screen, Engine::Transform* content) {
     GameObject* row = GameObject::Create("ProgressBar", content);
-    row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(64);
+    auto* rowElement = row->AddComponent<Engine::LayoutElement>();
+    rowElement->SetPreferredHeight(64);
+    rowElement->SetFlexibleWidth(1);
     GameObject* track = Node("Track", row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 14}, {-14, 0});
     Fill(track, Themed("calendar_day_progress_bar_back_default", Color(0.85f, 0.88f, 0.93f)));
     GameObject* fill = Node("Fill", track->transform(), {0, 0}, {1, 1});
@@ -143,8 +148,8 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* screen = root->AddComponent<Screen>();
 
-    Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
-         true);
+    const Color paper = Themed("back_calendar_month", Palette::Paper);
+    Engine::Image* background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), paper, true);
     AddRays(screen, root->transform());
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-48, 72}, {0, -72});
     screen->_title = UI::TemplateParts::Label(title, 34, Themed("text_calendar_month_info", Palette::Ink),
@@ -164,6 +169,14 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
         screen->_retryButton =
             AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
     }
+    screen->_hiddenElements = {background, screen->_title.Get()};
+    screen->_particleSystemPortraitTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, false);
+    };
+    screen->_particleSystemLandscapeTemplate = [](Engine::Transform* at) {
+        return UiElements::CelebrationConfetti::Build(at, true);
+    };
+    screen->_foregroundFadeImage = Fill(Node("ForegroundFade", root->transform(), {0, 0}, {1, 1}), paper);
     return root;
 }
 

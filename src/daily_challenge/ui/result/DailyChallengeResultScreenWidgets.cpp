@@ -7,10 +7,13 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
@@ -31,6 +34,19 @@ Engine::GameObject* MakeSpacer(Engine::Transform* parent) {
     return spacer;
 }
 
+// On a tablet the cards keep a phone's width, centred in the list; the
+// list's other rows still span it.
+void FitCardToPhoneWidth(Engine::GameObject& card, const Engine::VerticalLayoutGroup& column) {
+    auto* element = card.GetComponent<Engine::LayoutElement>();
+    if (!element) {
+        card.AddComponent<Engine::LayoutElement>()->SetFlexibleWidth(1);
+        return;
+    }
+    element->SetPreferredWidth(DailyChallengeResultScreen::TabletWidgetWidth -
+                               static_cast<float>(column.padding().horizontal()));
+    element->SetFlexibleWidth(-1);
+}
+
 } // namespace
 
 void DailyChallengeResultScreen::UpdateWidgets() {
@@ -41,9 +57,17 @@ void DailyChallengeResultScreen::UpdateWidgets() {
     ClearWidgets();
     const int firstChild = content->childCount();
     bool anyShown = false;
+    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
+    const bool tablet = column && Utils::ScreenUtils::IsTablet();
+    if (tablet) {
+        column->SetChildForceExpandWidth(false);
+        column->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    }
     const auto add = [&](std::unique_ptr<DailyChallengeWidgetAdapterBase> adapter, bool spacer) {
         adapter->CreateInstance(content);
         adapter->Initialize();
+        if (Engine::GameObject* view = adapter->GetInstanceView(); view && tablet)
+            FitCardToPhoneWidth(*view, *column);
         anyShown = adapter->GetWidgetStateOnShow() || anyShown;
         adapter->Hide();
         if (Engine::CanvasGroup* group = adapter->Group())
@@ -270,6 +294,37 @@ void DailyChallengeResultScreen::UnsubscribeWidgets() {
     _widgetsSubscribed = false;
     for (const auto& widget : _widgets)
         widget->Unsubscribe();
+}
+
+void DailyChallengeResultScreen::PlayHide(std::function<void()> hideLogic, std::function<void()> onComplete) {
+    DailyChallengeUtils::SafeKill(_hideSequence, false);
+    _hideSequence.reset();
+    const auto finish = [this, hideLogic = std::move(hideLogic), onComplete = std::move(onComplete)] {
+        _hideSequence.reset();
+        if (hideLogic)
+            hideLogic();
+        if (onComplete)
+            onComplete();
+    };
+    if (!_isOkButtonClicked || !_settings.NeedHideAnimation) {
+        finish();
+        return;
+    }
+    Engine::Sequence sequence = T::NewSequence();
+    if (Engine::CanvasGroup* rays = _raysCanvasGroup.Get(); rays && _settings.NeedShowRays)
+        sequence.Insert(0, T::Alpha(rays, 0, HideFadeSeconds));
+    for (const auto& widget : _widgets) {
+        if (Engine::CanvasGroup* group = widget->Group())
+            sequence.Insert(0, T::Alpha(group, 0, HideFadeSeconds));
+    }
+    for (const auto& element : _hiddenElements) {
+        if (Engine::Graphic* graphic = element.Get())
+            sequence.Insert(0, T::Alpha(graphic, 0, HideFadeSeconds));
+    }
+    sequence.InsertCallback(HideSeconds, finish);
+    sequence.SetLink(gameObject());
+    _hideSequence = sequence;
+    sequence.Play();
 }
 
 void DailyChallengeResultScreen::KillAllSequences() {

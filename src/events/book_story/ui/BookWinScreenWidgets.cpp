@@ -12,6 +12,7 @@
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
@@ -151,7 +152,11 @@ void BookWinScreenWidgets::OnClickProgressWidget(const VaneAbstractWidgetControl
                                            Core::Analytics::WidgetActionType::open, PositionOf(data));
     ev->Onboarding().WidgetClick();
     _screens.PlayClickSound();
-    if (!_screens.OpenEventScreenInternal(ev->EventId(), Placement, false, true)) {
+    // The book's screen stands over the result screen, and its back returns
+    // there.
+    const auto open = [&] { return _screens.OpenEventScreenInternal(ev->EventId(), Placement, false, true); };
+    Core::SubControllerUi* framework = _screens.Ui().FrameworkUi();
+    if (!(framework ? Core::OpenFromWinScreen(*framework, open) : open())) {
         _screens.OpenStartScreen();
     }
 }

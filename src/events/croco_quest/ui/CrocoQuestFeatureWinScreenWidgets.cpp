@@ -11,6 +11,7 @@
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
@@ -185,7 +186,11 @@ void CrocoQuestFeatureWinScreenWidgets::OnClickWidget(const VaneAbstractWidgetCo
     _screens.Ui().SoundClick()();
     CrocoQuestAnalytics::WidgetAction(*ev, AnalyticsType(kind == Kind::Promo), PositionOf(data), false);
     ev->Onboarding().WidgetClick();
-    if (!_screens.Ui().TryOpenEventScreen(*ev, true, Placement)) {
+    // The race screen stands over the result screen, and its back returns
+    // there.
+    const auto open = [&] { return _screens.Ui().TryOpenEventScreen(*ev, true, Placement); };
+    Core::SubControllerUi* framework = _screens.Ui().Controller()->Services().Ui;
+    if (!(framework ? Core::OpenFromWinScreen(*framework, open) : open())) {
         _screens.OpenStartScreen();
     }
 }
