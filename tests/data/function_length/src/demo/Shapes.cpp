@@ -64,7 +64,10 @@ enum class Side : int {
 
 bool operator==(const Widget& a, const Widget& b) {
     /* } */
-    return a.Short() == b.Short() && true && true;
+    return a.Short() ==
+           b.Short() &&
+           true &&
+           true;
 }
 
 } // namespace Demo::Shapes

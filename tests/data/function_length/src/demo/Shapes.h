@@ -2,9 +2,13 @@
 
 namespace Demo::Shapes {
 
-template <typename T> struct Holder {
-    T Get() const { return _value; }
-    template <class U> void Set(U value) noexcept {
+template <typename T>
+struct Holder {
+    T Get() const {
+        return _value;
+    }
+    template <class U>
+    void Set(U value) noexcept {
         _value = value;
         _value = value;
         _value = value;

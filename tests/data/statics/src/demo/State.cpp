@@ -12,7 +12,9 @@ int Widget::Made = 0;
 
 namespace {
 std::string Cache;
-static struct { int Hits; } Stats;
+static struct {
+    int Hits;
+} Stats;
 } // namespace
 
 int Next() {
