@@ -130,6 +130,10 @@ public:
         _manager = Corvane::Gallery::StartWindowsManager("TournamentsScreensPage", {});
     }
     ~Sample() {
+        // The screens give the tournament back while it is here; their
+        // objects go later, with the engine.
+        if (_manager)
+            _manager->Unload();
         if (_texts) {
             _texts->TryRemoveProvider();
         }

@@ -141,7 +141,9 @@ void CalibrationScreen::OnUnload() {
 }
 
 void CalibrationScreen::OnDestroy() {
-    _hold.Release(TournamentsScreenParts::Ui(Services()));
+    // After an unload the module may be gone: nothing is asked of it then.
+    if (_hold.IsHeld())
+        _hold.Release(TournamentsScreenParts::Ui(Services()));
     AbstractWindowViewController::OnDestroy();
 }
 

@@ -741,16 +741,23 @@ void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
 Screen::TournamentsLeaderboardsScreenController() = default;
 Screen::~TournamentsLeaderboardsScreenController() = default;
 
-void Screen::OnUnload() {
-    _hold.Release(Ui());
-}
-
-void Screen::OnDestroy() {
-    _hold.Release(Ui());
+void Screen::ReleaseModule() {
+    if (_hold.IsHeld())
+        _hold.Release(Ui());
     if (TournamentsUiController* ui = _orientationPinned ? Ui() : nullptr) {
         ui->EnableAutorotation();
     }
     _orientationPinned = false;
+}
+
+void Screen::OnUnload() {
+    ReleaseModule();
+}
+
+void Screen::OnDestroy() {
+    // After an unload the module may be gone (a window destroyed when its
+    // owner quits): nothing is asked of it unless still held.
+    ReleaseModule();
     _animatingWatch.clear();
     _animationWaits.clear();
     _clicks.clear();

@@ -118,6 +118,8 @@ protected:
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void OnDestroy() override;
     void OnUnload() override;
+    // Gives the open-screen flag and the orientation pin back to the module.
+    void ReleaseModule();
     void Update() override;
     virtual void GoBack();
 

@@ -42,6 +42,7 @@ SubscribeClicks(std::initializer_list<std::pair<Engine::Button*, std::function<v
 class ScreenHold {
 public:
     void Take() { _held = true; }
+    bool IsHeld() const { return _held; }
     // Gives the flag back when held.
     void Release(TournamentsUiController* ui);
 
