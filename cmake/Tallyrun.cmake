@@ -420,7 +420,7 @@ function(tallyrun_enable_layering_check)
   # inside a floor stay few, and no more top folders come to span floors.
   add_test(NAME include_map
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
-            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 5)
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 0)
   add_test(NAME include_map_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/include_map_test.py)
 endfunction()
@@ -498,7 +498,7 @@ function(tallyrun_enable_build_checks)
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-error-boundaries.py
             ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
-            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 5
+            ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 0
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${scripts} ${PROJECT_BINARY_DIR}/layering.txt ${PROJECT_SOURCE_DIR}/README.md
     COMMENT "Checking the sources' layering, definitions and error boundaries"

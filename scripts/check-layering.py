@@ -116,7 +116,13 @@ def layer_table(floors, libraries, src):
     plug_ins = set().union(*PLUGGED.values()) if PLUGGED else set()
     # (A plug-in straight under a top folder stands alone: its top folder is
     # no module.)
-    modules = {os.path.dirname(libraries[p].dir) for p in plug_ins if p in libraries}
+    # A plug-in under the module's ui/ (its installer, its gallery pages)
+    # names the folder above ui/.
+    def module_of(folder):
+        up = os.path.dirname(folder)
+        return os.path.dirname(up) if os.path.basename(up) == "ui" else up
+
+    modules = {module_of(libraries[p].dir) for p in plug_ins if p in libraries}
     modules = {m for m in modules if os.path.dirname(m) != src} | {libraries[p].dir for p in plug_ins if p in libraries}
 
     def in_module(lib):

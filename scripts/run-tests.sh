@@ -6,10 +6,26 @@
 # still named at the end, with what its first run said, so a real race cannot
 # hide; one that fails twice fails the run.
 # Usage: scripts/run-tests.sh TREE JOBS
+#        scripts/run-tests.sh --write-costs TREE   (rewrites tests/ctest-costs.txt from TREE's last run)
 set -uo pipefail
+costs=$(dirname "$0")/../tests/ctest-costs.txt
+if [ "${1:-}" = "--write-costs" ]; then
+    data=$2/Testing/Temporary/CTestCostData.txt
+    [ -f "$data" ] || { echo "$data: no run of that tree to read" >&2; exit 1; }
+    { grep '^#' "$costs"; sed '/^---$/,$d' "$data" | awk '$3 >= 3 {print $1, 1, $3}' | sort -k3 -rn; } > "$costs.new"
+    mv "$costs.new" "$costs"
+    exit 0
+fi
 tree=$1
 jobs=$2
 log=$tree/ctest-run.log
+# A tree that never ran starts from the known slow tests (ctest runs the
+# costliest first); after its first run ctest keeps its own figures.
+seed=$tree/Testing/Temporary/CTestCostData.txt
+if [ -f "$costs" ] && [ ! -f "$seed" ]; then
+    mkdir -p "$(dirname "$seed")"
+    grep -v '^#' "$costs" > "$seed"
+fi
 ctest --test-dir "$tree" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ]; then

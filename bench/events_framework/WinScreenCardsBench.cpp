@@ -12,7 +12,7 @@
 #include "events/framework/controller/SubControllerPublicApi.h"
 #include "events/framework/public/EventsPublicApiUi.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 #include "events_framework/FakeEventType.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeSupportDesk.h"

@@ -8,7 +8,7 @@
 #include "core/json/LimitedJson.h"
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortSolver.h"
-#include "events/water_sort/tools/WaterSortAuthoring.h"
+#include "tools/events/water_sort/WaterSortAuthoring.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/FinishedEventGames.h"
 #include "events/framework/binding/PreparationWrapper.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/FakeAdsManager.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeConfigController.h"

@@ -9,7 +9,7 @@
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeVaneAppController.h"

@@ -2,7 +2,7 @@
 // preparation it forwards to, the restart's analytics and the game id.
 #include "board/model/BoardModel.h"
 #include "core/api/IGlobalParametersController.h"
-#include "events/framework/install/EventsLevelStartInstall.h"
+#include "events/framework/ui/install/EventsLevelStartInstall.h"
 #include "fakes/DiscardingDataProvider.h"
 #include "fakes/FakeGameRecords.h"
 #include "fakes/RecordingGameAnalyticsSender.h"

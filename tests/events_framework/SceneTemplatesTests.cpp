@@ -4,7 +4,7 @@
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/controller/EventsController.h"
-#include "events/framework/install/EventsSceneTemplates.h"
+#include "events/framework/ui/install/EventsSceneTemplates.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"

@@ -1,6 +1,6 @@
 #include "events/framework/settings/EventCoreSettingsDevScriptable.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/RecordingAnalytics.h"
 #include "net/ServerSettings.h"
 

@@ -1,6 +1,3 @@
-#include "events/snakes_and_ladders/tools/SnlContentTool.h"
-#include "events/snakes_and_ladders/tools/SnlFilePackages.h"
-#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersMasterConfigEventExt.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 #include "events_snl/SnlRecordFixtures.h"
@@ -9,6 +6,9 @@
 #include "storage/packages/HashValue.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+#include "tools/events/snakes_and_ladders/SnlContentTool.h"
+#include "tools/events/snakes_and_ladders/SnlFilePackages.h"
+#include "tools/events/snakes_and_ladders/SnlRecordNames.h"
 
 #include <gtest/gtest.h>
 #include <optional>

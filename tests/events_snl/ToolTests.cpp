@@ -1,10 +1,10 @@
-#include "events/snakes_and_ladders/tools/SnlContentTool.h"
-#include "events/snakes_and_ladders/tools/SnlRace.h"
-#include "events/snakes_and_ladders/tools/SnlRecordNames.h"
-#include "events/snakes_and_ladders/tools/SnlSeed.h"
 #include "events_snl/SnlRecordFixtures.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+#include "tools/events/snakes_and_ladders/SnlContentTool.h"
+#include "tools/events/snakes_and_ladders/SnlRace.h"
+#include "tools/events/snakes_and_ladders/SnlRecordNames.h"
+#include "tools/events/snakes_and_ladders/SnlSeed.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -81,22 +81,28 @@ class CheckLayering(unittest.TestCase):
             self.assertIn("`hi` (hi)", table)
 
     def test_a_plugged_module_is_linked_by_its_holder_and_left_out_of_the_table(self):
-        lines = GOOD_LINES + ["library mod SRC/hi/mod foundation static lo",
-                              "library mod_install SRC/hi/mod/install foundation static mod",
-                              "links hi mod_install"]
-        files = {"hi/mod/Mod.h": '#include "lo/Lo.h"\n', "hi/mod/install/Install.h": '#include "hi/mod/Mod.h"\n'}
-        with tempfile.TemporaryDirectory() as folder:
-            tree = Tree(folder, lines, {**GOOD_FILES, **files})
-            self.assertEqual(tree.run(write=True)[0], 0)
-            code, printed = tree.run()
-            self.assertEqual(code, 0, printed)
-            with open(tree.readme, encoding="utf-8") as f:
-                table = f.read()
-            self.assertNotIn("`mod", table)
-            # The holder may include what it links through the plug-in.
-            with open(os.path.join(tree.src, "hi", "Hi.cpp"), "a", encoding="utf-8") as f:
-                f.write('#include "hi/mod/install/Install.h"\n')
-            self.assertEqual(tree.run()[0], 0)
+        # The plug-in beside the module's code, or under its ui/: either way
+        # the whole module stays out of the table.
+        for install in ["install", "ui/install"]:
+            with self.subTest(install):
+                lines = GOOD_LINES + ["library mod SRC/hi/mod foundation static lo",
+                                      "library mod_ui SRC/hi/mod/ui presentation static mod",
+                                      f"library mod_install SRC/hi/mod/{install} presentation static mod_ui",
+                                      "links hi mod_install"]
+                files = {"hi/mod/Mod.h": '#include "lo/Lo.h"\n', "hi/mod/ui/Ui.h": '#include "hi/mod/Mod.h"\n',
+                         f"hi/mod/{install}/Install.h": '#include "hi/mod/ui/Ui.h"\n'}
+                with tempfile.TemporaryDirectory() as folder:
+                    tree = Tree(folder, lines, {**GOOD_FILES, **files})
+                    self.assertEqual(tree.run(write=True)[0], 0)
+                    code, printed = tree.run()
+                    self.assertEqual(code, 0, printed)
+                    with open(tree.readme, encoding="utf-8") as f:
+                        table = f.read()
+                    self.assertNotIn("`mod", table)
+                    # The holder may include what it links through the plug-in.
+                    with open(os.path.join(tree.src, "hi", "Hi.cpp"), "a", encoding="utf-8") as f:
+                        f.write(f'#include "hi/mod/{install}/Install.h"\n')
+                    self.assertEqual(tree.run()[0], 0)
 
 
 if __name__ == "__main__":

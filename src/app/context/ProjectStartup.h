@@ -6,7 +6,7 @@
 #include "core/api/IVaneAppController.h"
 #include "core/tasks/Task.h"
 #include "economy/install/EconomyParamsInstall.h"
-#include "events/framework/install/EventsFrameworkInstall.h"
+#include "events/framework/ui/install/EventsFrameworkInstall.h"
 #include "l10n/install/LocalizationInstall.h"
 #include "net/install/NetInstall.h"
 #include "platform/ui/game_analytics/install/GameAnalyticsInstall.h"

@@ -10,7 +10,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/controller/EventsController.h"
-#include "events/framework/install/EventsLevelStartInstall.h"
+#include "events/framework/ui/install/EventsLevelStartInstall.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"

@@ -6,7 +6,7 @@
 #include "core/api/IGlobalParametersController.h"
 #include "core/di/ServiceBinding.h"
 #include "engine/core/ScreenUtils.h"
-#include "events/framework/install/EventsLevelStartInstall.h"
+#include "events/framework/ui/install/EventsLevelStartInstall.h"
 #include "l10n/sound/PlaybackController.h"
 #include "menus/banners/BannerSources.h"
 #include "net/api/IResourcesProvider.h"

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "events/framework/binding/EventsAdapterUi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
-#include "events/framework/install/EventsSceneTemplates.h"
+#include "events/framework/ui/install/EventsSceneTemplates.h"
 #include "game_ui/window/win/WinScreenController.h"
 #include "ui/windows/WindowsManager.h"
 

@@ -4,7 +4,7 @@
 #include "app/screens/ActionSheetTemplates.h"
 #include "engine/core/IDeviceTypeProvider.h"
 #include "engine/image/TextureLoader.h"
-#include "events/framework/install/EventsSceneTemplates.h"
+#include "events/framework/ui/install/EventsSceneTemplates.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "menus/main_menu/MainMenuTemplate.h"
 #include "menus/windows/MenuWindowsTemplates.h"

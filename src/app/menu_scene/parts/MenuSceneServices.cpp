@@ -9,7 +9,7 @@
 #include "economy/ui/store/StoreRepository.h"
 #include "engine/core/IDeviceTypeProvider.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
-#include "events/framework/install/EventsSceneTemplates.h"
+#include "events/framework/ui/install/EventsSceneTemplates.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "menus/api/IMeWindowWrapper.h"

@@ -9,7 +9,7 @@
 #include "app/screens/AppScreensGalleryPages.h"
 #include "awards/ui/gallery/AwardsGalleryPages.h"
 #include "economy/ui/views/extra_challenge/CoinBetGalleryPages.h"
-#include "events/framework/gallery/EventsGalleryPages.h"
+#include "events/framework/ui/gallery/EventsGalleryPages.h"
 #include "game_ui/window/bonus/BonusGalleryPages.h"
 #include "menus/banners/gallery/BannersGalleryPages.h"
 #include "platform/ui/rewarded/RewardedGalleryPages.h"

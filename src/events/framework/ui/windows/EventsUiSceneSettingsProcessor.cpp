@@ -2,7 +2,7 @@
 
 #include "core/log/Logging.h"
 #include "engine/TemplateRegistry.h"
-#include "events/framework/settings/scene/EventCoreSettingsSceneScriptable.h"
+#include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -1,0 +1,157 @@
+#include "events/snakes_and_ladders/ui/gallery/SnakesAndLaddersGalleryPages.h"
+
+#include "core/runtime/CTime.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/gallery/SnakesAndLaddersGalleryPopups.h"
+#include "ui/gallery/PageParts.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
+
+#include <map>
+
+namespace Corvane::Tallyrun::Events::SnakesAndLadders::Gallery {
+
+namespace {
+
+using namespace Corvane::Engine;
+using namespace Corvane::Gallery;
+
+// A sample race as its banner reads it: what the banner tells it is printed.
+class SampleEvent final : public ISnakesAndLaddersBannerEvent {
+public:
+    SampleEvent(std::string name, bool finished, std::function<void(const std::string&)> print)
+        : _name(std::move(name)), _finished(finished), _print(std::move(print)) {
+        _colors._default = SnakesAndLaddersEventPlacePaletteItem{
+            Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x1C, 0x5E, 0x3A), Color(1, 1, 1, 0.15f)};
+        _colors._variants = {{{Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x9A, 0xA4, 0xB1),
+                               Color(1, 1, 1, 0.2f)},
+                              2}};
+    }
+
+    bool IsActive() const override { return !_finished; }
+    bool IsFinished() const override { return _finished; }
+    std::uint32_t FinishDate() const override {
+        const auto now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+        return _finished ? now - 60 : now + (2 * 24 + 5) * 3600 + 600;
+    }
+    std::uint32_t Dices() const override { return 12; }
+    std::uint32_t LeaderboardPosition() const override { return 2; }
+    const SnakesAndLaddersEventPlacePaletteScriptable* Palette() const override { return &_colors; }
+    bool WasBannerShown() const override { return true; }
+    Base::Event<>& StateChanged() override { return _changed; }
+    Base::Event<std::uint32_t>* PositionChanged() override { return nullptr; }
+    // The countdown runs on its own; nothing waits for the finish date.
+    Core::EventsTimerBehaviour* Timers() override { return nullptr; }
+    Core::SubControllerLocalization* Texts() override { return nullptr; }
+    void BannerConfigured(const std::string&) override {}
+    void BannerFocusChanged(bool) override {}
+    void BannerShown(const std::string&) override {}
+    void BannerHidden() override {}
+    bool IsPastTermination() override { return false; }
+    void BannerClicked(const std::string&) override { _print(_name + " banner: play"); }
+
+private:
+    std::string _name;
+    bool _finished;
+    std::function<void(const std::string&)> _print;
+    SnakesAndLaddersEventPlacePaletteScriptable _colors;
+    Base::Event<> _changed;
+};
+
+// The page's two races by event id, alive while it shows.
+using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
+
+void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const char* text) {
+    if (Core::CommonEventsLocalizedTextText* localized = field.Get()) {
+        localized->_textField.Get()->SetText(text);
+    }
+}
+
+std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
+    auto events = std::make_shared<SampleEvents>();
+    const auto print = run.Printer();
+    (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
+    (*events)[2] = std::make_shared<SampleEvent>("finished", true, print);
+    RegisterBanner([weak = std::weak_ptr<SampleEvents>(events)](
+                       std::uint32_t id) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
+        const auto held = weak.lock();
+        const auto found = held ? held->find(id) : SampleEvents::iterator{};
+        return held && found != held->end() ? found->second : nullptr;
+    });
+
+    GameObject* page = PageCanvas("SnlBannerPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
+    float top = -120;
+    for (const auto& [id, event] : *events) {
+        RectTransform* strip =
+            Placed(id == 1 ? "Active" : "Finished", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
+        Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
+        holder->rectTransform()->Stretch();
+        holder->PreConfigure(335);
+        GameObject* made = Instantiate(BannerTemplateName, holder->ContentParent(), target);
+        auto* banner = made->GetComponent<SnakesAndLaddersEventBanner>();
+        banner->Configure(*holder, id);
+        Write(banner->_localizedHeader, "Dice race");
+        Write(banner->_localizedTitle, "Snakes and ladders");
+        Write(banner->_localizedButton, "Play");
+        banner->Show({});
+        banner->Subscribe();
+        top -= 150;
+    }
+    page->SetActive(true);
+    return events;
+}
+
+// A 40-cell board of 8 a line: two ropes, two portals, columns, torches and
+// gifts.
+SnakesAndLaddersEventBoardData SampleBoard() {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 40;
+    board.LineSize = 8;
+    using Type = SnakesAndLaddersMoverType;
+    board.Movers = {
+        {Type::Rope, 6, 14}, {Type::Portal, 30, 11}, {Type::Rope, 19, 37}, {Type::Portal, 35, 23}};
+    board.AvailableRewards = {{10, 1, 5}, {21, 1, 2}, {33, 1, 3}};
+    board.Decors.TryAdd(1, {8, 16, 24, 32});
+    board.Decors.TryAdd(2, {3, 13, 27, 39});
+    return board;
+}
+
+GalleryPageState BuildBoardPage(const GalleryPageRun&) {
+    GameObject* page = PageCanvas("SnlBoardPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0x2F, 0x6B, 0x45));
+    const bool tablet = Utils::ScreenUtils::IsTablet();
+    RectTransform* board =
+        Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
+    SnakesAndLaddersBoardView::Build(board, SampleBoard(), SnakesAndLaddersBoardView::DefaultSettings());
+    page->SetActive(true);
+    return {};
+}
+
+} // namespace
+
+void RegisterSnakesAndLaddersGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
+    pages.Register(MakeGalleryPage(
+        "snl-banner", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBannerPage(run); },
+        "--headless --script tests/data/snl_banner.script"));
+    pages.Register(MakeGalleryPage(
+        "snl-board", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run); },
+        "--headless --script tests/data/snl_board.script"));
+    pages.Register(MakeGalleryPage(
+        "snl-popups", [](const GalleryPageRun& run) -> GalleryPageState { return BuildPopupsPage(run); },
+        "--headless --script tests/data/snl_popups.script"));
+}
+
+} // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Gallery

@@ -1,0 +1,128 @@
+#include "events/water_sort/ui/gallery/WaterSortGalleryPages.h"
+
+#include "core/runtime/CTime.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
+#include "engine/text/TextComponent.h"
+#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "events/water_sort/ui/IWaterSortBannerEvent.h"
+#include "events/water_sort/ui/WaterSortBannerParts.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
+#include "events/water_sort/ui/gallery/WaterSortPopupsPage.h"
+#include "ui/gallery/PageParts.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
+
+#include <map>
+
+namespace Corvane::Tallyrun::Events::WaterSort::Gallery {
+
+namespace {
+
+using namespace Corvane::Engine;
+using namespace Corvane::Gallery;
+
+// A sample event as its banner reads it: a tap is printed.
+class SampleEvent final : public IWaterSortBannerEvent {
+public:
+    SampleEvent(std::string name, bool completed, std::function<void(const std::string&)> print)
+        : _name(std::move(name)), _completed(completed), _print(std::move(print)) {}
+
+    bool IsActive() const override { return !_completed; }
+    bool IsFinished() const override { return _completed; }
+    bool IsTerminated() const override { return false; }
+    std::uint32_t FinishDate() const override {
+        const auto now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
+        return now + (2 * 24 + 5) * 3600 + 600;
+    }
+    std::string FormattedMoves() const override { return "1.5K"; }
+    bool WasBannerShown() const override { return true; }
+    std::optional<WaterSortBannerSprites> BannerData() override { return WaterSortBannerSprites{}; }
+    Base::Event<>& StateChanged() override { return _changed; }
+    Base::Event<>* MovesChanged() override { return nullptr; }
+    std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
+    // The countdown runs on its own; nothing waits for the finish time.
+    Core::EventsTimerBehaviour* Timers() override { return nullptr; }
+    Core::SubControllerLocalization* Texts() override { return nullptr; }
+    void BannerConfigured(const std::string&) override {}
+    void BannerFocusChanged(bool) override {}
+    void BannerShown(const std::string&) override {}
+    void BannerHidden() override {}
+    void BannerClicked(const std::string&) override { _print(_name + " banner: play"); }
+
+private:
+    std::string _name;
+    bool _completed;
+    std::function<void(const std::string&)> _print;
+    Base::Event<> _changed;
+};
+
+// The page's two events by event id, alive while it shows.
+using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
+
+// The sample texts stand in for the event's bundle, which the page lacks;
+// the play button is sized to its text again.
+void Write(WaterSortEventBanner& banner) {
+    const std::map<std::string, const char*> texts = {{"um_sort_title", "Water sort"},
+                                                      {"um_sort_banner_play", "Play"},
+                                                      {"um_sort_banner_completed", "Completed!"}};
+    for (const auto& field : banner._localizedTexts) {
+        Core::CommonEventsLocalizedTextText* localized = field.Get();
+        const auto text = localized ? texts.find(localized->_key) : texts.end();
+        if (text != texts.end()) {
+            localized->_textField.Get()->SetText(text->second);
+        }
+    }
+    if (WaterSortEventBannerPlayButtonConfigurator* play = banner._playButtonConfigurator.Get()) {
+        play->UpdateSize();
+    }
+}
+
+std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
+    auto events = std::make_shared<SampleEvents>();
+    const auto print = run.Printer();
+    (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
+    (*events)[2] = std::make_shared<SampleEvent>("completed", true, print);
+    RegisterBannerView([weak = std::weak_ptr<SampleEvents>(events)](
+                           std::uint32_t id) -> std::shared_ptr<IWaterSortBannerEvent> {
+        const auto held = weak.lock();
+        const auto found = held ? held->find(id) : SampleEvents::iterator{};
+        return held && found != held->end() ? found->second : nullptr;
+    });
+
+    GameObject* page = PageCanvas("WsBannerPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
+    float top = -120;
+    for (const auto& [id, event] : *events) {
+        RectTransform* strip =
+            Placed(id == 1 ? "Active" : "Completed", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
+        Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
+        holder->rectTransform()->Stretch();
+        holder->PreConfigure(335);
+        GameObject* made = Instantiate(BannerViewName, holder->ContentParent(), target);
+        auto* banner = made->GetComponent<WaterSortEventBanner>();
+        banner->Configure(*holder, id);
+        Write(*banner);
+        banner->Show({});
+        banner->Subscribe();
+        top -= 150;
+    }
+    page->SetActive(true);
+    return events;
+}
+
+} // namespace
+
+void RegisterWaterSortGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
+    pages.Register(MakeGalleryPage(
+        "ws-banner", [](const GalleryPageRun& run) -> GalleryPageState { return BuildBannerPage(run); },
+        "--headless --script tests/data/ws_banner.script"));
+    RegisterWaterSortPopupsPage(pages);
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort::Gallery

@@ -1,0 +1,83 @@
+#include "events/water_sort/ui/install/WaterSortInstall.h"
+
+#include "core/di/ServiceBinding.h"
+#include "core/log/Logging.h"
+#include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
+#include "events/water_sort/ui/WaterSortBannerView.h"
+#include "events/water_sort/ui/WaterSortEventTexts.h"
+#include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
+#include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
+#include "events/water_sort/ui/WaterSortRewardedAdButton.h"
+#include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
+#include "platform/ui/game_ads/AdsManagerTallyrun.h"
+#include "platform/ui/game_ads/WaterSortAdvertiseController.h"
+#include "session/api/events/EventPlayRequest.h"
+#include "session/api/platform/IConfigController.h"
+#include "session/api/platform/IRewardedWrapper.h"
+#include "ui/windows/widgets/VaneWidgetSetup.h"
+
+namespace Corvane::Tallyrun::Events::WaterSort {
+
+namespace {
+
+// The rewarded adverts as the game binds them (in a service holder); null
+// without them: no moves for adverts.
+std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextBase& context) {
+    const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<Platform::IRewardedWrapper>>();
+    return holder ? holder->Value : nullptr;
+}
+
+} // namespace
+
+EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
+                                      const EventModuleInstallDeps& /*deps*/) {
+    const auto config = context.GetInstance<Platform::IConfigController>();
+    if (!config) {
+        Log::Write(Log::LogType::Error, "events: water sort has no remote configuration and is left out");
+        return {};
+    }
+    // The controller holds the configuration by reference: the context
+    // keeps both until the process ends.
+    // The event's adverts over the game's, kept by the context like the
+    // controller; without the game's adverts none ever shows.
+    std::shared_ptr<Platform::WaterSortAdvertiseController> adverts;
+    if (const auto ads = context.GetInstance<Platform::AdsManagerTallyrun>()) {
+        adverts = Platform::WaterSortAdvertiseController::Create(*ads);
+        Corvane::Core::DI::BindService<Platform::WaterSortAdvertiseController>(context, adverts);
+    }
+    // The events' texts go with the controller, which is let go first.
+    struct Module {
+        WaterSortEventTexts Texts;
+        std::unique_ptr<WaterSortController> Controller;
+    };
+    auto module = std::make_shared<Module>();
+    WaterSortControllerInitializationData data{*config, std::nullopt, true, nullptr};
+    data.Adverts = adverts.get();
+    // The context keeps the rewarded flow until the process ends.
+    data.Rewarded = RewardedOf(context).get();
+    data.Registrations = &module->Texts;
+    module->Controller = std::make_unique<WaterSortController>(std::move(data));
+    module->Texts.Bind(*module->Controller);
+    std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
+    controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
+    const auto ui = std::make_shared<SubControllerUi>(*controller);
+    controller->SetUi(ui);
+    controller->SetPopups(ui);
+    RegisterGetMoreMovesPopup();
+    RegisterWinScreenWidget();
+    RegisterEventScreen();
+    RegisterBanner(controller);
+    RegisterWaterSortRewardedAdButton();
+    Corvane::Core::DI::BindService<WaterSortController>(context, controller);
+
+    VaneUI::Widgets::VaneWidgetSetup cards;
+    cards.SetupMode = static_cast<std::int32_t>(EventLevelMode::Any);
+    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
+    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+    cards.EnableRewardedForWalletWidget = true;
+    return {controller, {cards}};
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort

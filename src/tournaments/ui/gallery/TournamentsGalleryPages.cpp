@@ -1,0 +1,382 @@
+#include "tournaments/ui/gallery/TournamentsGalleryPages.h"
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
+#include "engine/text/TextComponent.h"
+#include "engine/ui/Button.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "tournaments/event/LeaderboardUserData.h"
+#include "tournaments/ui/gallery/TournamentsScreensGalleryPages.h"
+#include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
+#include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
+#include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
+#include "ui/gallery/PageParts.h"
+#include "ui/gallery/registry/GalleryPageRegistry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tallyrun::Tournaments::Gallery {
+
+namespace {
+
+using namespace Corvane::Engine;
+using namespace Corvane::Gallery;
+using Events::LeaderboardUserData;
+
+constexpr float RowHeight = 56;
+constexpr int BoardRows = 50;
+
+const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
+
+// The prize gift: a star button; its popover (the prize avatar, and the
+// place's medal) opens above it on a canvas of its own, over the close
+// catcher that spans the screen.
+UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
+    RectTransform* giftRect = Placed("Gift", row, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {34, 34});
+    Fill(giftRect, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    Label(Stretched("Star", giftRect), "\u2605", 20, Color::white());
+    UI::LeaderboardPlayerEntryGift::Parts gift;
+    gift.Button = giftRect->gameObject()->AddComponent<Button>();
+    gift.Group = giftRect->gameObject()->AddComponent<CanvasGroup>();
+
+    RectTransform* popover = Placed("Popover", giftRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 56}, {88, 88});
+    auto* canvas = popover->gameObject()->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(5);
+    UI::LeaderboardPlayerEntryGiftPopover::Parts parts;
+    parts.Rect = popover;
+    parts.Group = popover->gameObject()->AddComponent<CanvasGroup>();
+    parts.Group->SetAlpha(0);
+    RectTransform* catcher =
+        Placed("CloseCatcher", popover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3000, 3000});
+    Fill(catcher, Color(0, 0, 0, 0.01f));
+    parts.CloseButton =
+        catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
+    RectTransform* card = Stretched("Card", popover);
+    Fill(card, Color::white(), true);
+    parts.Arrow = Placed("Arrow", popover, {0.5f, 0}, {0.5f, 1}, {0, 2}, {14, 8});
+    Fill(parts.Arrow, Color::white());
+    parts.Avatar = Placed("Avatar", popover, {0, 0.5f}, {0, 0.5f}, {12, 0}, {64, 64});
+    Fill(parts.Avatar, Color::FromBytes(0x7C, 0x5C, 0xE0), true);
+    Label(Stretched("Face", parts.Avatar), "\u263A", 36, Color::white());
+    parts.Medal = Placed("Medal", popover, {1, 0.5f}, {1, 0.5f}, {-15, 0}, {48, 48});
+    Fill(parts.Medal, Color::FromBytes(0xF2, 0xC1, 0x4E), true);
+    Label(Stretched("MedalMark", parts.Medal), "\u2726", 24, Color::white());
+    auto* view = popover->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopover>();
+    view->Setup(parts);
+    popover->gameObject()->SetActive(false);
+    gift.Popover = view;
+    auto* made = giftRect->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGift>();
+    made->Setup(gift);
+    return made;
+}
+
+UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
+    RectTransform* row = Box("Row", parent, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0});
+    row->SetPivot({0.5f, 1});
+    row->SetSizeDelta({0, RowHeight});
+    row->SetAnchoredPosition({0, 0});
+    Fill(row, Color(1, 1, 1, 0.01f));
+    UI::LeaderboardPlayerEntryParts parts;
+    RectTransform* highlight = Box("Highlight", row, {0, 0}, {1, 1}, {4, 3}, {-4, -3});
+    Fill(highlight, Color::FromBytes(0xFF, 0xE9, 0xA8), true);
+    parts.Highlighter = highlight->gameObject();
+    RectTransform* divider = Box("Divider", row, {0, 0}, {1, 0}, {16, 0}, {-16, 1});
+    Fill(divider, Color::FromBytes(0xD5, 0xD9, 0xE2));
+    parts.Divider = divider->gameObject();
+    RectTransform* medal = Placed("Medal", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {36, 36});
+    parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6), true);
+    parts.RankText = Label(Placed("Place", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {40, 30}), "", 17, Ink);
+    parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-32, 10}), "", 17, Ink,
+                           TextAlignmentOptions::Left);
+    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {90, 30}), "", 17, Ink,
+                        TextAlignmentOptions::Right);
+    parts.BuildGift = BuildGift;
+    parts.GiftPaddingToLeft = 6;
+    parts.GiftPaddingToRight = 6;
+    auto* view = row->gameObject()->AddComponent<UI::LeaderboardPlayerEntryView>();
+    view->Setup(parts);
+    return view;
+}
+
+// Two boards' sample rows and what every row of them shares.
+struct BoardsState {
+    UI::PlayerEntryConfig Config;
+    std::array<std::vector<LeaderboardUserData>, 2> Boards;
+    Engine::Sequence Flight;
+};
+
+UI::TournamentsFlyGiftAnimationItem* BuildFlyItem(Transform* parent) {
+    RectTransform* rect = Placed("FlyItem", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    rect->gameObject()->AddComponent<Canvas>();
+    UI::TournamentsFlyGiftAnimationItem::Parts parts;
+    parts.Group = rect->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* shadow = Placed("Shadow", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {3, -4}, {40, 40});
+    Fill(shadow, Color(0, 0, 0, 0.25f), true);
+    parts.Shadow = shadow->gameObject();
+    Fill(Stretched("Box", rect), Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    Label(Stretched("Star", rect), "\u2605", 24, Color::white());
+    auto* item = rect->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimationItem>();
+    item->Setup(parts);
+    return item;
+}
+
+// The flight page's starting point and its button, which replays the
+// gifts' flight to the first board's prize rows.
+void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list,
+               const std::shared_ptr<BoardsState>& state, std::function<void(const std::string&)> print) {
+    RectTransform* start = Placed("FlyStart", root, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {40, 40});
+    auto* fly = start->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimation>();
+    fly->Setup(BuildFlyItem);
+    RectTransform* replay = Placed("ReplayFlight", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {220, 48});
+    Fill(replay, Color::white(), true);
+    Label(Stretched("Label", replay), "Replay the flight", 17, Ink);
+    std::weak_ptr<BoardsState> weak = state;
+    replay->gameObject()
+        ->AddComponent<Button>()
+        ->onClick()
+        .Subscribe([weak, list, fly, print] {
+            auto held = weak.lock();
+            if (!held) {
+                return;
+            }
+            held->Flight.Kill(true);
+            std::vector<UI::LeaderboardPlayerEntryGift*> gifts;
+            for (auto* row : list->GetPrizesElements()) {
+                if (auto* gift = row->Gift()) {
+                    gifts.push_back(gift);
+                }
+            }
+            held->Flight = fly->CreateFlyAnimation(gifts, 20);
+            print("flight to " + std::to_string(gifts.size()) + " gifts");
+        })
+        .Detach();
+}
+
+std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
+    static constexpr std::array<const char*, 10> names = {"Anna Maria Lopez",
+                                                          "kenji",
+                                                          "Oluwaseun Adebayo-Williams",
+                                                          "<size=999>X",
+                                                          "Marie",
+                                                          "Dmitri",
+                                                          "Zoë",
+                                                          "Thandiwe",
+                                                          "Liam O'Connor",
+                                                          "Priyanka Venkataraman-Subramanian"};
+    auto rows = std::make_shared<LeaderboardUserData::Rows>();
+    for (int i = 0; i < BoardRows; ++i) {
+        TournamentsResponseTournamentLeaderboardData row;
+        row.U = std::string(names[static_cast<std::size_t>(i) % names.size()]) + " " + std::to_string(i + 1);
+        row.P = i == player;
+        row.Ts = 2480000 - i * 41213;
+        row.Ms = 98000 - i * 1650;
+        rows->push_back(row);
+    }
+    std::vector<LeaderboardUserData> board;
+    for (int i = 0; i < BoardRows; ++i) {
+        board.emplace_back(rows, static_cast<std::size_t>(i), type, i);
+    }
+    return board;
+}
+
+Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform* page,
+                                                Scroll::ScrollSnap* snap, ScrollRect* outer) {
+    RectTransform* viewport = Box(name, page, {0, 0}, {1, 1}, {8, 8}, {-8, -8});
+    Fill(viewport, Color::white(), true);
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    auto* inner = viewport->gameObject()->AddComponent<Scroll::InnerScrollRect>();
+    inner->SetHorizontal(false);
+    inner->SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform* content = Box("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    content->SetPivot({0.5f, 1});
+    inner->SetContent(content);
+    inner->InitOuterScroll(outer, snap);
+    return viewport->gameObject()->AddComponent<Scroll::TournamentUsersInfoDataList>();
+}
+
+GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
+    auto state = std::make_shared<BoardsState>();
+    state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
+    state->Config.PlayerPointerText = "You";
+    state->Config.IsArabic = run.Texts && run.Texts->IsArabic();
+    state->Config.EarnsPrize = [](const LeaderboardUserData& user) {
+        return !user.IsMaxLeaderboard() && user.Pos < 3;
+    };
+    if (run.Texts && run.Texts->NumberFormatter()) {
+        state->Config.NumberFormat = [texts = run.Texts](std::int32_t score) {
+            return texts->NumberFormatter()->FormatNumber(score, "N0");
+        };
+    }
+    state->Config.Theme = {Ink, Color::FromBytes(0x0B, 0x3D, 0x91), Color::FromBytes(0xFF, 0xE9, 0xA8),
+                           Color::FromBytes(0xD5, 0xD9, 0xE2)};
+    state->Boards[0] = SampleBoard(LeaderboardType::total_score, 4);
+    state->Boards[1] = SampleBoard(LeaderboardType::max_score, 7);
+
+    GameObject* page = PageCanvas("TournamentsBoardPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
+    RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {16, -64}, {-16, -16});
+    Label(title, "Total score   |   Best score", 20, Color::white());
+    RectTransform* pages = Box("Pages", root, {0, 0}, {1, 1}, {0, flight ? 200.0f : 16.0f}, {0, -72});
+    Fill(pages, Color(1, 1, 1, 0.01f));
+    pages->gameObject()->AddComponent<RectMask2D>();
+    auto* outer = pages->gameObject()->AddComponent<ScrollRect>();
+    outer->SetVertical(false);
+    outer->SetInertia(false);
+    RectTransform* strip = Box("Strip", pages, {0, 0}, {2, 1}, {0, 0}, {0, 0});
+    outer->SetContent(strip);
+    auto* snap = pages->gameObject()->AddComponent<Scroll::ScrollSnap>();
+    snap->Setup(outer, pages);
+    snap->Configure(2);
+    snap->OnPageSwiped()
+        .Subscribe([print = run.Printer()](int shown) { print("page " + std::to_string(shown)); })
+        .Detach();
+    std::array<Scroll::TournamentUsersInfoDataList*, 2> lists = {
+        BuildBoard("TotalBoard", Box("TotalPage", strip, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}), snap, outer),
+        BuildBoard("BestBoard", Box("BestPage", strip, {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}), snap, outer)};
+    state->Config.HidePopovers = [lists] {
+        for (auto* list : lists) {
+            list->HidePopovers();
+        }
+    };
+    // The viewports' heights are known once the canvas has its size.
+    auto* start = page->AddComponent<AfterLayout>();
+    if (flight) {
+        AddFlight(root, lists[0], state, run.Printer());
+    }
+    start->Run = [lists, state, flight] {
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            auto* list = lists[i];
+            auto* viewport = list->rectTransform();
+            auto* scroll = list->GetComponent<Scroll::InnerScrollRect>();
+            list->Initialize({viewport, scroll->content(), scroll, RowHeight, BuildRow}, &state->Config);
+            list->PlayerPosFinal = i == 0 ? 4 : 7;
+            list->SetData(&state->Boards[i], true);
+            list->ForceScrollToIndexCentered(flight ? 0 : list->PlayerPosFinal);
+        }
+    };
+    page->SetActive(true);
+    return state;
+}
+
+UI::LeaderboardPrizesElement* BuildPlace(const char* name, RectTransform* strip, float x, float height,
+                                         Color medal) {
+    RectTransform* root = Placed(name, strip, {0.5f, 0}, {0.5f, 0}, {x, 0}, {112, height});
+    UI::LeaderboardPrizesElement::Parts parts;
+    parts.Root = root;
+    parts.Group = root->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* border = Box("Border", root, {0, 0}, {1, 1}, {-3, -3}, {3, 3});
+    Fill(border, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    parts.Border = border->gameObject();
+    RectTransform* card = Stretched("Card", root);
+    Fill(card, Color::white(), true);
+    card->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* flare = Placed("Flare", card, {0, 0.5f}, {1, 0.5f}, {0, 0}, {24, height});
+    Fill(flare, Color(1, 0.95f, 0.7f, 0.8f));
+    parts.Flare = flare;
+    RectTransform* avatar = Placed("Avatar", root, {0.5f, 1}, {0.5f, 1}, {0, -8}, {40, 40});
+    Fill(avatar, medal, true);
+    Label(Stretched("Face", avatar), "\u263A", 24, Color::white());
+    RectTransform* gift = Placed("Gift", root, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {24, 24});
+    Fill(gift, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
+    Label(Stretched("Star", gift), "\u2605", 14, Color::white());
+    parts.GiftBox = gift->gameObject();
+    parts.Name = Label(Box("Name", root, {0, 0}, {1, 0}, {4, 26}, {-4, 62}), "", 11, Ink,
+                       TextAlignmentOptions::Center, true);
+    parts.Score = Label(Box("Score", root, {0, 0}, {1, 0}, {6, 6}, {-6, 26}), "", 14,
+                        Color::FromBytes(0x0B, 0x3D, 0x91));
+    auto* place = root->gameObject()->AddComponent<UI::LeaderboardPrizesElement>();
+    place->Setup(parts);
+    return place;
+}
+
+// The strip's two boards: the player second, then first.
+struct PrizesState {
+    std::array<std::vector<LeaderboardUserData>, 2> Boards;
+    int Shown = 0;
+    Engine::Sequence Animation;
+};
+
+GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
+    auto state = std::make_shared<PrizesState>();
+    state->Boards[0] = SampleBoard(LeaderboardType::total_score, 1);
+    state->Boards[1] = SampleBoard(LeaderboardType::total_score, 0);
+    GameObject* page = PageCanvas("TournamentsPrizesPage");
+    RectTransform* root = Stretched("Root", page->transform());
+    Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
+    const float top = UI::LeaderboardsPrizesLayout::TopHeight(UI::LeaderboardsLayoutKind::Phone, false, true);
+    RectTransform* band = Box("Top", root, {0, 1}, {1, 1}, {0, -top}, {0, 0});
+    RectTransform* strip = Box("Strip", band, {0, 0}, {1, 0}, {8, 12}, {-8, 140});
+    auto* container = strip->gameObject()->AddComponent<UI::TournamentsLeaderboardsPrizesContainer>();
+    container->Init({BuildPlace("Gold", strip, 0, 128, Color::FromBytes(0xE0, 0xA8, 0x12)),
+                     BuildPlace("Silver", strip, -118, 117, Color::FromBytes(0x9C, 0xA3, 0xAF)),
+                     BuildPlace("Bronze", strip, 118, 117, Color::FromBytes(0xB8, 0x6B, 0x32))},
+                    {"You", [](const LeaderboardUserData& row) { return row.Pos < 3; }});
+    container->SetLeaderboard(state->Boards[0]);
+    RectTransform* replay = Placed("Replay", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 48});
+    Fill(replay, Color::white(), true);
+    Label(Stretched("Label", replay), "Replay the change", 17, Ink);
+    replay->gameObject()
+        ->AddComponent<Button>()
+        ->onClick()
+        .Subscribe([state, container, print = run.Printer()] {
+            state->Animation.Kill(true);
+            state->Shown = 1 - state->Shown;
+            state->Animation =
+                container->CreatePrizesAnimation(state->Boards[static_cast<std::size_t>(state->Shown)], true);
+            print("change to place " + std::to_string(state->Shown == 1 ? 1 : 2));
+        })
+        .Detach();
+    // The strip stretches on a narrow screen and is centred on a wide one.
+    auto* placeStrip = page->AddComponent<AfterLayout>();
+    placeStrip->Run = [strip, band] {
+        const auto placed = UI::LeaderboardsPrizesLayout::StripPlacement(band->rect().width, 359);
+        strip->SetAnchorMin(placed.AnchorMin);
+        strip->SetAnchorMax(placed.AnchorMax);
+        if (placed.Stretched) {
+            strip->SetOffsetMin({placed.OffsetLeft, strip->offsetMin().y});
+            strip->SetOffsetMax({placed.OffsetRight, strip->offsetMax().y});
+        } else {
+            strip->SetSizeDelta({placed.Width, strip->sizeDelta().y});
+            strip->SetAnchoredPosition({0, strip->anchoredPosition().y});
+        }
+    };
+    page->SetActive(true);
+    return state;
+}
+
+} // namespace
+
+void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
+    pages.Register(MakeGalleryPage(
+        "tournaments_board",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, false); },
+        "--headless --script tests/data/tournaments_board.script"));
+    pages.Register(MakeGalleryPage(
+        "tournaments_prizes",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildPrizesPage(run); },
+        "--headless --script tests/data/tournaments_prizes.script"));
+    pages.Register(MakeGalleryPage(
+        "tournaments_flygift",
+        [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
+        "--headless --script tests/data/tournaments_flygift.script"));
+    RegisterTournamentsScreensGalleryPages(pages);
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::Gallery
