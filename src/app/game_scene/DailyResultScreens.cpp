@@ -51,6 +51,7 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
     settings.Widgets = std::move(cards.Widgets);
     settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
     settings.Game = std::move(cards.Game);
+    settings.ForegroundFadeColor = cards.ForegroundFadeColor;
     const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
     settings.OpenDailyChallengeCalendar = [weakProfile](std::array<Engine::Vector2, 2> corners) {
         if (const auto module = FindService<DC::DailyChallengeWrapper>())

@@ -2,6 +2,8 @@
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
+#include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WidgetsForWinScreenDto.h"
 #include "ui/windows/WindowsManager.h"
@@ -40,6 +42,8 @@ bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
         }
     }
     cards.Game = DailyResultScreens::PopupsOf(Services);
+    cards.ForegroundFadeColor =
+        EndGameAnimation::GetColor(Services.Improvements.get(), Gameplay::GameType::Daily);
     return DailyResultScreens::Open(*Services.Windows, request.IsWin, Services.GameProfile, std::move(cards));
 }
 
