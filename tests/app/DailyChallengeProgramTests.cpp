@@ -323,6 +323,17 @@ TEST_F(DailyChallengeProgram, TheGameChoosesTheWinScreensCardsWhoseButtonsWorkOn
     EXPECT_EQ(wins[0].value("type", "?"), "widget") << wins[0].dump();
 }
 
+// A day whose board is its whole goal (the single-stage days of the new
+// level type) has no score to reach: its lose screen says so instead of a
+// percentage.
+TEST_F(DailyChallengeProgram, AScoreLessDaysLoseScreenShowsNoPercentage) {
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1, "dclo_type": 1})";
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "LoseButton\nawait " +
+                                                   LoseScreen + "Buttons/RetryButton\n" + Tree("lost.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(TextAt(Read("lost.json"), LoseScreen + "Title"), "Try again");
+}
+
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {
     ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow + WinAndContinue + "step 600\n").ExitCode,
               0);

@@ -169,12 +169,17 @@ TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHund
     struct Case {
         float Progress;
         const char* Title;
+        // A level without a score names its own title.
+        const char* OverrideKey = "";
     };
+    _texts->SetText("um_awards_retry", "Try again");
     for (const Case& c :
          {Case{0.456f, "45% reached"}, Case{std::numeric_limits<float>::quiet_NaN(), "0% reached"},
-          Case{1.7f, "100% reached"}}) {
+          Case{1.7f, "100% reached"}, Case{0.456f, "Try again", "um_awards_retry"}}) {
         SCOPED_TRACE(c.Title);
-        const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(c.Progress));
+        auto settings = Counting(c.Progress);
+        settings.TitleOverrideKey = c.OverrideKey;
+        const auto screen = Open<DailyChallengeLoseScreenTallyrun>(settings);
         EXPECT_EQ(screen->_title.Get()->text(), c.Title);
         _windows->CloseAll();
         Step(20);

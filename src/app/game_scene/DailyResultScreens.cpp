@@ -52,6 +52,10 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
     settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
     settings.Game = std::move(cards.Game);
     settings.ForegroundFadeColor = cards.ForegroundFadeColor;
+    if (cards.ScoreLess && !isWin) {
+        settings.Progress = 0;
+        settings.TitleOverrideKey = "um_awards_retry";
+    }
     const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
     settings.OpenDailyChallengeCalendar = [weakProfile](std::array<Engine::Vector2, 2> corners) {
         if (const auto module = FindService<DC::DailyChallengeWrapper>())

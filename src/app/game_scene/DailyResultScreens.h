@@ -39,6 +39,9 @@ struct Cards {
     DailyChallenge::DailyChallengeResultScreenGame Game;
     // The end-game overlay's colour, which the screen comes out from under.
     std::optional<Engine::Color> ForegroundFadeColor;
+    // The level has no score (its goal is the board itself): a lost day
+    // shows no percentage, only "um_awards_retry".
+    bool ScoreLess = false;
 };
 
 // Opens the win or lose screen over the finished daily game. Continue and

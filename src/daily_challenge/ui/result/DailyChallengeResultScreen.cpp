@@ -152,10 +152,15 @@ void DailyChallengeResultScreen::SendOpeningReport() const {
 }
 
 std::string DailyChallengeResultScreen::TitleText() const {
-    const std::string title =
-        IsWin() ? Text("dc_win_screen_title")
-                : Base::Format(Text("dc_lose_screen_title"),
-                               DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    std::string title;
+    if (IsWin()) {
+        title = Text("dc_win_screen_title");
+    } else if (!_settings.TitleOverrideKey.empty()) {
+        title = Text(_settings.TitleOverrideKey);
+    } else {
+        title = Base::Format(Text("dc_lose_screen_title"),
+                             DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    }
     // A text made here, not through a keyed label, is shaped for Arabic here.
     const auto texts = Texts();
     return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;

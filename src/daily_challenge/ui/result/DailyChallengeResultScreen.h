@@ -53,6 +53,9 @@ struct DailyChallengeResultScreenSettings {
     bool NeedFadeOnStart = true;
     // The cup sound and a burst of confetti from the screen's top.
     bool NeedParticles = false;
+    // A lost day's title in place of the reached percentage (a level
+    // without a score: "um_awards_retry"); empty for the percentage.
+    std::string TitleOverrideKey;
     // The cover's colour as the screen first shows: the game's end-game
     // overlay colour; without one, the screen's own background colour.
     std::optional<Engine::Color> ForegroundFadeColor;
