@@ -277,6 +277,8 @@ TEST_F(DailyChallengeProgram, ADayLostWithNoAddAndNoPairLeftShowsItsLoseScreenWh
     const auto loses = Events("dc_lose_screen");
     ASSERT_EQ(loses.size(), 2u) << "one per lost game";
     EXPECT_EQ(TextAt(lost, LoseScreen + "Title"), std::to_string(loses[0].value("issue", -1)) + "% reached");
+    EXPECT_EQ(loses[0].value("month", "?"), "2024-03-01") << "the played day's month: " << loses[0].dump();
+    EXPECT_EQ(loses[0].value("day", "?"), "past");
     const auto retried = Read("retried.json");
     EXPECT_FALSE(Shows(retried, LoseScreen)) << "retry left the screen";
     EXPECT_EQ(TitleOf(retried), "March 7") << "the same day again";
