@@ -182,6 +182,7 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     const auto win = Read("win.json");
     EXPECT_EQ(TextAt(win, WinScreen + "Title"), "Day complete!") << win.dump();
     EXPECT_EQ(TextAt(win, WinScreen + "Buttons/ContinueButton/Label"), "Continue");
+    EXPECT_TRUE(Shows(win, "CelebrationPortrait")) << "a won day's confetti";
     EXPECT_FALSE(Shows(win, LoseScreen));
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
@@ -227,6 +228,7 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto lost = Read("lost.json");
     EXPECT_EQ(TextAt(lost, LoseScreen + "Title"), "0% reached") << lost.dump();
+    EXPECT_FALSE(Shows(lost, "CelebrationPortrait")) << "no confetti for a lost day";
     EXPECT_TRUE(Shows(lost, LoseScreen + "Buttons/BackButton"));
     EXPECT_FALSE(Shows(lost, WinScreen));
     const auto retried = Read("retried.json");

@@ -48,6 +48,10 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
         if (const auto game = profile->CurrentGameData())
             settings.Progress = game->LevelProgress();
     }
+    // A won day celebrates and fades out before the calendar; a lost one
+    // goes at once.
+    settings.NeedParticles = isWin;
+    settings.NeedHideAnimation = isWin;
     settings.Widgets = std::move(cards.Widgets);
     settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
     settings.Game = std::move(cards.Game);
