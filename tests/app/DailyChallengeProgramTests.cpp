@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -104,12 +105,14 @@ protected:
         std::filesystem::create_directories(data / "native");
         std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     }
-    Corvane::Tests::ProgramOutcome PlayDay(const std::string& day, const std::string& script) {
+    Corvane::Tests::ProgramOutcome PlayDay(const std::string& day, const std::string& script,
+                                           const std::vector<std::string>& more = {}) {
         const std::filesystem::path file = dir.Path() / ("day" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return Corvane::Tests::RunProgram(program,
-                                          {"--headless", "--frames", "1", "--data-dir", data.string(),
-                                           "--script", file.string(), "--dc-day", day});
+        std::vector<std::string> args = {"--headless", "--frames",    "1",        "--data-dir", data.string(),
+                                         "--script",   file.string(), "--dc-day", day};
+        args.insert(args.end(), more.begin(), more.end());
+        return Corvane::Tests::RunProgram(program, args);
     }
     // The "from" of each "dc_calendar_show" in the analytics log, in order.
     std::vector<std::string> CalendarShows() const {
@@ -179,6 +182,7 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     const auto win = Read("win.json");
     EXPECT_EQ(TextAt(win, WinScreen + "Title"), "Day complete!") << win.dump();
     EXPECT_EQ(TextAt(win, WinScreen + "Buttons/ContinueButton/Label"), "Continue");
+    EXPECT_TRUE(Shows(win, "CelebrationPortrait")) << "a won day's confetti";
     EXPECT_FALSE(Shows(win, LoseScreen));
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
@@ -224,6 +228,7 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto lost = Read("lost.json");
     EXPECT_EQ(TextAt(lost, LoseScreen + "Title"), "0% reached") << lost.dump();
+    EXPECT_FALSE(Shows(lost, "CelebrationPortrait")) << "no confetti for a lost day";
     EXPECT_TRUE(Shows(lost, LoseScreen + "Buttons/BackButton"));
     EXPECT_FALSE(Shows(lost, WinScreen));
     const auto retried = Read("retried.json");
@@ -236,6 +241,101 @@ TEST_F(DailyChallengeProgram, ALostDaysScreenRetriesTheDayAndItsBackLeadsToTheCa
     const auto loses = Events("dc_lose_screen");
     ASSERT_EQ(loses.size(), 2u) << "one per lost game";
     EXPECT_EQ(loses[0].value("issue", -1), 0);
+}
+
+// A day lost the way a player loses it: every add used up (the developer
+// menu's Add -1), then moves made until no pair is left. The lose screen
+// shows what was reached; its retry plays the day again and its back leads
+// to the calendar.
+TEST_F(DailyChallengeProgram, ADayLostWithNoAddAndNoPairLeftShowsItsLoseScreenWhoseButtonsWork) {
+    // Every add used up, a few moves made, then more moves than the day's
+    // board has pairs: once it is lost the presses land on the lose
+    // screen's background.
+    const auto lose = [&](const char* midway) {
+        std::string script;
+        for (int add = 0; add < 12; ++add)
+            script += "press " + DebugMenu + "RemovePlusButton\nstep 2\n";
+        for (int move = 0; move < 90; ++move) {
+            script += "press " + DebugMenu + "MakeMoveButton\nstep 12\n";
+            if (move == 5)
+                script += Tree(midway);
+        }
+        return script + "await " + LoseScreen + "Buttons/RetryButton\nstep 90\n";
+    };
+    const auto outcome =
+        PlayDay("2024-03-07", "step 400\n" + Tree("board.json") + lose("moved.json") + Tree("lost.json") +
+                                  "press " + LoseScreen + "Buttons/RetryButton\nstep 400\n" +
+                                  Tree("retried.json") + lose("moved_again.json") + "press " + LoseScreen +
+                                  "Buttons/BackButton\nstep 600\n" + Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto moved = Read("moved.json");
+    const std::string toolbar = GameWindow + "Toolbar/AddPosition/AddButton/Body/Count/Text";
+    EXPECT_EQ(TextAt(moved, toolbar), "0") << "no add left";
+    const std::string score =
+        TextAt(moved, GameWindow + "TopContainerScore/ScoresAndStage/ScoreContainer/Score/ScoreText");
+    EXPECT_GT(std::atoi(score.c_str()), 0) << "the moves scored: " << score;
+    const auto lost = Read("lost.json");
+    EXPECT_TRUE(Shows(lost, LoseScreen + "Buttons/RetryButton")) << lost.dump();
+    const auto loses = Events("dc_lose_screen");
+    ASSERT_EQ(loses.size(), 2u) << "one per lost game";
+    EXPECT_EQ(TextAt(lost, LoseScreen + "Title"), std::to_string(loses[0].value("issue", -1)) + "% reached");
+    EXPECT_EQ(loses[0].value("month", "?"), "2024-03-01") << "the played day's month: " << loses[0].dump();
+    EXPECT_EQ(loses[0].value("day", "?"), "past");
+    const auto retried = Read("retried.json");
+    EXPECT_FALSE(Shows(retried, LoseScreen)) << "retry left the screen";
+    EXPECT_EQ(TitleOf(retried), "March 7") << "the same day again";
+    EXPECT_EQ(TextAt(retried, toolbar), TextAt(Read("board.json"), toolbar)) << "with its adds back";
+    const auto back = Read("back.json");
+    EXPECT_TRUE(Shows(back, CalendarWindow)) << back.dump();
+    EXPECT_NE(Calendar().find("2024-03  0/31 days complete"), std::string::npos) << Calendar();
+    const auto closes = Events("dc_lose_screen_close");
+    ASSERT_EQ(closes.size(), 2u);
+    EXPECT_EQ(closes[0].value("action", "?"), "restart");
+    EXPECT_EQ(closes[1].value("action", "?"), "calendar");
+}
+
+// A player with the avatars on, offline, whose shipped files lack the
+// first avatar's picture: the game puts its avatar card on the daily win
+// screen, and the card's own button works there as on the game's win
+// screen: it shows the no-connection toast over the daily screen. Continue
+// still leads to the calendar.
+TEST_F(DailyChallengeProgram, TheGameChoosesTheWinScreensCardsWhoseButtonsWorkOnIt) {
+    const std::filesystem::path assets = dir.Path() / "assets";
+    std::filesystem::copy(TALLYRUN_ASSETS, assets, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(assets / "avatars" / "basic" / "01" / "thumbnail"));
+    std::ofstream(data / "native" / "remote_config.json")
+        << R"({"runtime_debug_menu": 1, "avatars_enabled": 1})";
+    std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+    const std::string card = WinScreen + "Scroll/Viewport/Content/AvatarsWidget(Clone)";
+    const std::string toast = WinScreen + "Toasts/Toast(Clone)";
+    const auto outcome = PlayDay("2024-03-07",
+                                 "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
+                                     "Buttons/ContinueButton\nstep 120\n" + Tree("cards.json") + "press " +
+                                     card + "\nstep 30\n" + Tree("toast.json") + "press " + WinScreen +
+                                     "Buttons/ContinueButton\nstep 600\n" + Tree("calendar.json"),
+                                 {"--assets", assets.string()});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto cards = Read("cards.json");
+    EXPECT_EQ(TextAt(cards, card + "/Title"), "No connection: tap to retry") << cards.dump();
+    EXPECT_EQ(TextAt(cards, toast + "/Title"), "(not shown)") << "no toast before the press";
+    const auto tapped = Read("toast.json");
+    EXPECT_EQ(TextAt(tapped, toast + "/Title"), "No internet") << tapped.dump();
+    EXPECT_EQ(TextAt(tapped, toast + "/Description"), "Connect to the internet to see the avatar.");
+    EXPECT_TRUE(Shows(Read("calendar.json"), CalendarWindow));
+    const auto wins = Events("dc_win_screen");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0].value("type", "?"), "widget") << wins[0].dump();
+}
+
+// A day whose board is its whole goal (the single-stage days of the new
+// level type) has no score to reach: its lose screen says so instead of a
+// percentage.
+TEST_F(DailyChallengeProgram, AScoreLessDaysLoseScreenShowsNoPercentage) {
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1, "dclo_type": 1})";
+    const auto outcome = PlayDay("2024-03-07", "step 400\npress " + DebugMenu + "LoseButton\nawait " +
+                                                   LoseScreen + "Buttons/RetryButton\n" + Tree("lost.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(TextAt(Read("lost.json"), LoseScreen + "Title"), "Try again");
 }
 
 TEST_F(DailyChallengeProgram, AFlippedBoardSwitchClearsTheContentCacheAtTheNextStartKeepingTheDays) {

@@ -428,7 +428,11 @@ TEST_P(BannerPictures, DrawsAsReviewed) {
     _canvas = canvas;
     UI::TemplateParts::Fill(UI::TemplateParts::Node("Strip", canvas->transform(), {0, 0}, {1, 1}),
                             UI::TemplateParts::Palette::Paper);
-    Engine::GameObject* slot = UI::TemplateParts::Node("DailyChallengeBanner", canvas->transform(),
+    // The menu's windows mirror themselves in Arabic, the strip's cards with them.
+    Engine::GameObject* window = UI::TemplateParts::Node("Window", canvas->transform(), {0, 0}, {1, 1});
+    if (_localization.Services.Controller->IsArabic())
+        window->rectTransform()->SetLocalScale({-1, 1, 1});
+    Engine::GameObject* slot = UI::TemplateParts::Node("DailyChallengeBanner", window->transform(),
                                                        {0.5f, 0.5f}, {0.5f, 0.5f}, {160, 96});
     _banner.PlaceIn(*slot->rectTransform());
     _banner.OnInitialize();

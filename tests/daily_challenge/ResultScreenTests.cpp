@@ -19,11 +19,15 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
+#include "ui/elements/ToastContent.h"
+#include "ui/elements/ToastController.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/utils/WindowsCanvas.h"
@@ -140,8 +144,13 @@ protected:
     static std::vector<std::string> ListOrder(const DailyChallengeResultScreen& screen) {
         std::vector<std::string> names;
         Engine::RectTransform* content = screen._scrollRect.Get()->content();
-        for (int i = 2; i < content->childCount(); ++i)
-            names.push_back(content->GetChild(i)->gameObject()->name());
+        bool cards = false;
+        for (int i = 0; i < content->childCount(); ++i) {
+            const std::string name = content->GetChild(i)->gameObject()->name();
+            if (cards)
+                names.push_back(name);
+            cards = cards || name == "ProgressBar";
+        }
         return names;
     }
     static float Alpha(const DailyChallengeResultScreen& screen, int shown) {
@@ -160,12 +169,17 @@ TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHund
     struct Case {
         float Progress;
         const char* Title;
+        // A level without a score names its own title.
+        const char* OverrideKey = "";
     };
+    _texts->SetText("um_awards_retry", "Try again");
     for (const Case& c :
          {Case{0.456f, "45% reached"}, Case{std::numeric_limits<float>::quiet_NaN(), "0% reached"},
-          Case{1.7f, "100% reached"}}) {
+          Case{1.7f, "100% reached"}, Case{0.456f, "Try again", "um_awards_retry"}}) {
         SCOPED_TRACE(c.Title);
-        const auto screen = Open<DailyChallengeLoseScreenTallyrun>(Counting(c.Progress));
+        auto settings = Counting(c.Progress);
+        settings.TitleOverrideKey = c.OverrideKey;
+        const auto screen = Open<DailyChallengeLoseScreenTallyrun>(settings);
         EXPECT_EQ(screen->_title.Get()->text(), c.Title);
         _windows->CloseAll();
         Step(20);
@@ -201,12 +215,14 @@ TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScre
         const auto press = [&] {
             if (c.Button) {
                 ((*screen).*c.Button).Get()->onClick().Invoke();
-            } else {
-                _windows->OnEscape()();
+            } else if (const auto escape = _windows->OnEscape()) {
+                // A screen that is leaving no longer takes the key.
+                escape();
             }
         };
         press();
         press();
+        Step(20); // past the hide, after which the calendar opens
         EXPECT_EQ(_left, c.Left) << "the first press leaves; the scene is going";
         std::string reported;
         for (const auto& e : _fixture._analytics->EventsNamed("dc_lose_screen_close")) {
@@ -259,6 +275,7 @@ TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationComplete
     EXPECT_EQ(Alpha(*screen, 0), 1);
     EXPECT_EQ(_cardLog->Calls, (std::vector<std::string>{"A(Clone) subscribe", "B(Clone) subscribe"}));
     screen->_continueButton.Get()->onClick().Invoke();
+    Step(20);
     EXPECT_EQ(_left, "calendar ");
 }
 
@@ -281,11 +298,14 @@ TEST_F(ResultScreenTest, ContinueFadesTheCardsAndRaysOutAndTheScreenGoesAtEightT
         settings.Widgets = {Pair(10, Card("A")), Pair(20, Card("B"))};
         const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
         ASSERT_EQ(Alpha(*screen, 1), 1);
-        if (c.Press)
+        _left.clear();
+        // Continue closes the screen itself; from outside it is the
+        // manager's close.
+        if (c.Press) {
             screen->_continueButton.Get()->onClick().Invoke();
-        // The game's scene closes the screen as it leaves; a close that
-        // animates is the manager's own, not the scene's unload.
-        _windows->Close(Core::TypeKey::OfObject(*screen), false);
+        } else {
+            _windows->Close(Core::TypeKey::OfObject(*screen), false);
+        }
         Drain();
         if (!c.Animates) {
             EXPECT_FALSE(screen->gameObject()->activeSelf()) << "no hide animation: it goes at once";
@@ -301,10 +321,29 @@ TEST_F(ResultScreenTest, ContinueFadesTheCardsAndRaysOutAndTheScreenGoesAtEightT
         EXPECT_EQ(screen->_raysCanvasGroup.Get()->alpha(), 0);
         EXPECT_EQ(screen->_title.Get()->color().a, 0) << "the screen's own graphics fade with them";
         EXPECT_TRUE(screen->gameObject()->activeSelf()) << "faded out, still there until 0.8 s";
+        EXPECT_EQ(_left, "") << "the calendar waits for the hide: the game leaves the scene there";
         Step(8); // 0.85 s
         EXPECT_FALSE(screen->gameObject()->activeSelf());
+        EXPECT_EQ(_left, "calendar ");
         Step(20);
+        EXPECT_EQ(_left, "calendar ") << "once";
     }
+}
+
+// A scene that changes while the screen hides destroys it: the hide ends
+// there, and the calendar the scene change did not ask for never opens.
+TEST_F(ResultScreenTest, AHideCutShortByASceneChangeEndsQuietly) {
+    auto settings = Counting(1);
+    settings.Widgets = {Pair(10, Card("A"))};
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+    screen->_continueButton.Get()->onClick().Invoke();
+    Step(4); // 0.2 s into the hide
+    ASSERT_TRUE(screen->gameObject()->activeSelf());
+    // As a scene change does: the windows go, the screen with them.
+    Engine::Object::Destroy(_windows->gameObject());
+    _windows = nullptr;
+    Step(30);
+    EXPECT_EQ(_left, "");
 }
 
 TEST_F(ResultScreenTest, TheScreenComesOutFromUnderItsCoverInSixTenthsOfASecondUnlessTheFadeIsOff) {
@@ -448,6 +487,7 @@ TEST_F(ResultScreenTest, LeavingForTheCalendarHandsOverTheStarsViewportCorners) 
     const auto screen = Open<DailyChallengeWinScreenTallyrun>(Counting(1));
     const auto expected = screen->GetStarRectTransformCorners();
     screen->_continueButton.Get()->onClick().Invoke();
+    Step(20);
     ASSERT_EQ(_left, "calendar ");
     EXPECT_EQ(_corners[0].x, expected[0].x);
     EXPECT_EQ(_corners[1].y, expected[1].y);
@@ -515,7 +555,96 @@ TEST_F(ResultScreenTest, OwnAnimationsWaitForTheRateUsPromptAndTheButtonsAlsoFor
     Step(3);
     EXPECT_TRUE(screen->_continueButton.Get()->interactable());
     screen->_continueButton.Get()->onClick().Invoke();
+    Step(20);
     EXPECT_EQ(_left, "calendar ");
+}
+
+// The lost day's flares and the list's sizes follow the device: a tablet's
+// flares are larger, a space above the preview takes a share of the
+// screen's height, and a list without cards gives the preview more room; a
+// turned tablet takes its other values.
+TEST_F(ResultScreenTest, OnATabletTheFlaresGrowAndTheListMakesRoomAboveItsPreview) {
+    struct Case {
+        const char* Name;
+        Utils::TypeOfMobileDevice Device;
+        int Width, Height;
+        bool Cards;
+        float Flares;
+        // The space's share of the screen's height, and the preview's row.
+        float Space;
+        float Preview;
+    };
+    using D = Utils::TypeOfMobileDevice;
+    const Case cases[] = {
+        {"phone", D::Phone, 375, 667, false, 1, 0, 150},
+        {"upright tablet, no cards", D::Tablet, 768, 1024, false, 1.5f, 0.08f, 240},
+        {"upright tablet with cards", D::Tablet, 768, 1024, true, 1.5f, 0.08f, 150},
+        {"sideways tablet, no cards", D::Tablet, 1024, 768, false, 1.25f, 0.03f, 190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(c.Device));
+        _harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(c.Width, c.Height, 160));
+        auto settings = Counting(0.5f);
+        if (c.Cards)
+            settings.Widgets = {Pair(10, Card("A"))};
+        const auto screen = Open<DailyChallengeLoseScreenTallyrun>(settings);
+        EXPECT_FLOAT_EQ(screen->_flaresTransform.Get()->localScale().x, c.Flares);
+        const auto* space = screen->_dynamicEmptySpaces.at(0).Get();
+        const auto* spaceElement = space->_dynamicEmptySpace.Get();
+        EXPECT_NEAR(spaceElement->preferredHeight(), screen->rectTransform()->rect().height * c.Space, 0.5f);
+        const auto* preview = screen->_levelPreviewFrame.Get()->GetComponent<Engine::LayoutElement>();
+        EXPECT_FLOAT_EQ(preview->preferredHeight(), c.Preview);
+        if (c.Device == D::Tablet && c.Width < c.Height) {
+            _harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(c.Height, c.Width, 160));
+            _windows->OrientationChanged()(VaneUI::VaneScreenOrientation::Landscape);
+            Step(5); // the turn's layout, then two frames
+            EXPECT_FLOAT_EQ(screen->_flaresTransform.Get()->localScale().x, 1.25f) << "turned";
+            EXPECT_NEAR(spaceElement->preferredHeight(), screen->rectTransform()->rect().height * 0.03f,
+                        0.5f);
+        }
+        _windows->CloseAll();
+        Step(20);
+    }
+    Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(D::Phone));
+}
+
+// The game's look and device around the screen: each show asks for the
+// light status bar, and the screen comes out from under the game's
+// end-game colour instead of its own background.
+TEST_F(ResultScreenTest, EachShowAsksForTheLightStatusBarAndTheCoverTakesTheGamesColour) {
+    auto settings = Counting(1);
+    int lightBars = 0;
+    settings.Game.SetLightStatusBar = [&] { ++lightBars; };
+    settings.ForegroundFadeColor = Engine::Color(0.1f, 0.2f, 0.3f, 1);
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 1);
+    EXPECT_EQ(lightBars, 1);
+    const Engine::Color cover = screen->_foregroundFadeImage.Get()->color();
+    EXPECT_FLOAT_EQ(cover.r, 0.1f);
+    EXPECT_FLOAT_EQ(cover.b, 0.3f);
+    EXPECT_GT(cover.a, 0.8f) << "still covering at the first frame";
+    // A later show (the screen back on top) asks again.
+    screen->PlayShow({}, {});
+    EXPECT_EQ(lightBars, 2);
+}
+
+// A toast the game shows while the screen is on top (the avatars binding
+// finds the screen's toast page) appears over it and leaves with it.
+TEST_F(ResultScreenTest, TheGamesToastShowsOverTheScreenAndHidesWithIt) {
+    UI::ToastCardTemplate::Register({});
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(Counting(1));
+    auto* toasts = screen->gameObject()->GetComponentInChildren<UiElements::ToastContent>(true);
+    ASSERT_TRUE(toasts);
+    toasts->ShowToast("No internet", "Connect to the internet to see the avatar.");
+    Step(10);
+    ASSERT_TRUE(toasts->Toast());
+    EXPECT_TRUE(toasts->Toast()->gameObject()->activeInHierarchy());
+    Engine::RectTransform* card = toasts->Toast()->rectTransform();
+    EXPECT_TRUE(card->IsChildOf(screen->rectTransform())) << "over the screen, inside it";
+    screen->_continueButton.Get()->onClick().Invoke();
+    Step(30);
+    EXPECT_EQ(_left, "calendar ");
+    EXPECT_FALSE(toasts->Toast()->gameObject()->activeInHierarchy()) << "gone with the screen";
 }
 
 } // namespace

@@ -93,6 +93,8 @@ private:
                 }
                 return;
             }
+            // As the calendar and the banner do: the result screens report this day.
+            root.LastRequestedLevelDate = day;
             wrapper->AppStateSender()->RequestLevelStart(day, root.GetProgressForDay(day),
                                                          DC::PlayClickSource::calendar, false);
         });

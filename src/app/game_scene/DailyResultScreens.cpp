@@ -48,9 +48,18 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
         if (const auto game = profile->CurrentGameData())
             settings.Progress = game->LevelProgress();
     }
+    // A won day celebrates and fades out before the calendar; a lost one
+    // goes at once.
+    settings.NeedParticles = isWin;
+    settings.NeedHideAnimation = isWin;
     settings.Widgets = std::move(cards.Widgets);
     settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
     settings.Game = std::move(cards.Game);
+    settings.ForegroundFadeColor = cards.ForegroundFadeColor;
+    if (cards.ScoreLess && !isWin) {
+        settings.Progress = 0;
+        settings.TitleOverrideKey = "um_awards_retry";
+    }
     const std::weak_ptr<Data::GameProfileManager> weakProfile = profile;
     settings.OpenDailyChallengeCalendar = [weakProfile](std::array<Engine::Vector2, 2> corners) {
         if (const auto module = FindService<DC::DailyChallengeWrapper>())

@@ -2,8 +2,10 @@
 
 #include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
 #include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
+#include "engine/Color.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::VaneUI {
@@ -35,6 +37,11 @@ struct Cards {
     std::vector<DailyChallenge::DailyChallengeWidgetPair> Widgets;
     std::vector<DailyChallenge::DailyChallengeWidgetPairLegacy> WidgetsLegacy;
     DailyChallenge::DailyChallengeResultScreenGame Game;
+    // The end-game overlay's colour, which the screen comes out from under.
+    std::optional<Engine::Color> ForegroundFadeColor;
+    // The level has no score (its goal is the board itself): a lost day
+    // shows no percentage, only "um_awards_retry".
+    bool ScoreLess = false;
 };
 
 // Opens the win or lose screen over the finished daily game. Continue and

@@ -2,8 +2,12 @@
 #include "app/game_scene/parts/GameScene.h"
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
+#include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WidgetsForWinScreenDto.h"
+#include "session/modes/GameModeStrategy.h"
+#include "session/modes/GameStrategyManager.h"
 #include "ui/windows/WindowsManager.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 
@@ -40,6 +44,12 @@ bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
         }
     }
     cards.Game = DailyResultScreens::PopupsOf(Services);
+    if (Services.GameMode) {
+        const auto& strategy = Services.GameMode->GetGameModeStrategy();
+        cards.ScoreLess = strategy && strategy->GetScoreMode() == Gameplay::ScoreMode::Disabled;
+    }
+    cards.ForegroundFadeColor =
+        EndGameAnimation::GetColor(Services.Improvements.get(), Gameplay::GameType::Daily);
     return DailyResultScreens::Open(*Services.Windows, request.IsWin, Services.GameProfile, std::move(cards));
 }
 

@@ -1,3 +1,4 @@
+#include "app/context/ProjectServices.h"
 #include "app/game_scene/DailyResultScreens.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "avatars/core/AvatarsController.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/rateus/RateUsWindowController.h"
 #include "session/api/l10n/IPlaybackController.h"
 #include "session/api/platform/IGameAnalyticsSender.h"
+#include "session/api/platform/IVaneUtils.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Corvane::Tallyrun::GameUi::DailyResultScreens {
@@ -52,6 +54,8 @@ DailyChallenge::DailyChallengeResultScreenGame PopupsOf(const GameSceneServices&
     }
     if (const auto improvements = s.Improvements)
         game.UseNewEndGameAnimation = [improvements] { return improvements->UseNewEndGameAnimation(); };
+    if (const auto utils = FindService<Platform::IVaneUtils>())
+        game.SetLightStatusBar = [utils] { utils->SetStatusBar(Core::StatusBarStyle::Light); };
     if (const auto sounds = s.Sounds)
         game.PlaySound = [sounds](const std::string& sound) { sounds->PlaySound(sound, 0); };
     return game;

@@ -71,10 +71,14 @@ DailyChallengeBannerController* Build(Engine::RectTransform& slot, float content
     button->SetTransition(Engine::Selectable::Transition::None);
     banner->_button = button;
 
-    GameObject* date = Node("Date", card->transform(), {0, 1}, {1, 1}, {-56, 36}, {8, -8});
-    date->rectTransform()->SetPivot({0, 1});
-    banner->_dateText = UI::TemplateParts::ShrinksToFit(
-        Label(date, 14, Themed("banner_title_text", Palette::Ink), TextAlignmentOptions::MidlineLeft), 14);
+    // Pivoted on its middle, so that turned back for Arabic it stays in its place.
+    GameObject* date = Node("Date", card->transform(), {0, 1}, {1, 1}, {-56, 36});
+    date->rectTransform()->SetPivot({0.5f, 1});
+    date->rectTransform()->SetAnchoredPosition({-20, -8});
+    // The card's texts are set in code, in a strip that mirrors itself for
+    // Arabic: each is turned back to read right.
+    banner->_dateText = UI::TemplateParts::MirroredBack(UI::TemplateParts::ShrinksToFit(
+        Label(date, 14, Themed("banner_title_text", Palette::Ink), TextAlignmentOptions::MidlineLeft), 14));
     BuildProgress(*banner, card->transform());
 
     const Engine::Vector2 bottom{0.5f, 0};
@@ -88,8 +92,8 @@ DailyChallengeBannerController* Build(Engine::RectTransform& slot, float content
     GameObject* caption = Node("Caption", card->transform(), bottom, bottom, {72, 28}, {0, 12});
     caption->rectTransform()->SetPivot(bottom);
     // The card turns its shrinking on only for a caption wider than the card.
-    Engine::TextComponent* text =
-        UI::TemplateParts::ShrinksToFit(Label(caption, 15, Palette::Ink, TextAlignmentOptions::Center), 15);
+    Engine::TextComponent* text = UI::TemplateParts::MirroredBack(
+        UI::TemplateParts::ShrinksToFit(Label(caption, 15, Palette::Ink, TextAlignmentOptions::Center), 15));
     text->SetEnableAutoSizing(false);
     banner->_buttonText = text;
     return banner;

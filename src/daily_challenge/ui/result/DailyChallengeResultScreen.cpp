@@ -23,6 +23,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/ToastContent.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"
 #include "ui/windows/IWindowsManager.h"
@@ -84,6 +85,11 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
         .Reference(&S::_rays)
         .Reference(&S::_foregroundFadeImage)
         .Reference(&S::_hiddenElements)
+        .Reference(&S::_dynamicEmptySpaces)
+        .Reference(&S::_widgetsDependentLayoutElements)
+        .Reference(&S::_flaresTransform)
+        .Reference(&S::_toastContent)
+        .Field(&S::_flaresScale)
         .Field(&S::_particleSystemPortraitTemplate)
         .Field(&S::_particleSystemLandscapeTemplate);
 }
@@ -96,6 +102,7 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
     _settings = value;
     _left = false;
     _isOkButtonClicked = false;
+    _calendarOpened = false;
     DailyChallengeUtils::SafeKill(_hideSequence, false);
     _hideSequence.reset();
     _isWidgetAnimationStarted = false;
@@ -107,6 +114,9 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
     SetButtonsInteractable(false);
     if (Engine::TextComponent* title = _title.Get())
         title->SetText(TitleText());
+    // A reopened screen may be on another device's orientation than at its
+    // initialisation.
+    UpdateFlaresScale();
     SendOpeningReport();
 }
 
@@ -142,10 +152,15 @@ void DailyChallengeResultScreen::SendOpeningReport() const {
 }
 
 std::string DailyChallengeResultScreen::TitleText() const {
-    const std::string title =
-        IsWin() ? Text("dc_win_screen_title")
-                : Base::Format(Text("dc_lose_screen_title"),
-                               DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    std::string title;
+    if (IsWin()) {
+        title = Text("dc_win_screen_title");
+    } else if (!_settings.TitleOverrideKey.empty()) {
+        title = Text(_settings.TitleOverrideKey);
+    } else {
+        title = Base::Format(Text("dc_lose_screen_title"),
+                             DailyChallengeResultScreenMath::LosePercent(_settings.Progress));
+    }
     // A text made here, not through a keyed label, is shaped for Arabic here.
     const auto texts = Texts();
     return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;
@@ -164,6 +179,18 @@ void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCo
 
 void DailyChallengeResultScreen::OnInit() {
     ColourRays();
+    UpdateFlaresScale();
+}
+
+void DailyChallengeResultScreen::UpdateFlaresScale() {
+    if (Engine::RectTransform* flares = _flaresTransform.Get()) {
+        const float scale = _flaresScale.Value();
+        flares->SetLocalScale({scale, scale, 1});
+    }
+}
+
+void DailyChallengeResultScreen::UpdateDynamicEmptySpace() {
+    _dynamicSpaceFrames = 2;
 }
 
 void DailyChallengeResultScreen::ColourRays() {
@@ -181,6 +208,8 @@ void DailyChallengeResultScreen::ColourRays() {
 }
 
 void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::function<void()> onComplete) {
+    if (_extension)
+        _extension->OnShow();
     if (_isWidgetAnimationStarted) {
         if (showLogic)
             showLogic();
@@ -209,6 +238,7 @@ void DailyChallengeResultScreen::PlayShow(std::function<void()> showLogic, std::
         bar->SetOffsetMin({0, 0});
         bar->SetOffsetMax({0, 0});
     }
+    UpdateDynamicEmptySpace();
     UpdateWidgets();
     TakeStartPlaces();
     _framesSinceShow = 0;
@@ -229,6 +259,9 @@ void DailyChallengeResultScreen::ShowForeground() {
     if (!cover)
         return;
     cover->SetRaycastTarget(false);
+    if (!_coverColour)
+        _coverColour = cover->color();
+    cover->SetColor(_settings.ForegroundFadeColor.value_or(*_coverColour));
     SetAlpha(*cover, _settings.NeedFadeOnStart ? 1 : 0);
     if (_settings.NeedFadeOnStart) {
         _foregroundFade = Engine::Tweens::Alpha(cover, 0, ForegroundFadeSeconds);
@@ -255,6 +288,13 @@ void DailyChallengeResultScreen::HideLogic(std::function<void()> onComplete) {
         widget->OnScreenHide();
     }
     AbstractWindowViewController::HideLogic(std::move(onComplete));
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->HideLogic();
+}
+
+void DailyChallengeResultScreen::OnUnload() {
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnUnload();
 }
 
 void DailyChallengeResultScreen::OnDestroy() {
@@ -284,6 +324,14 @@ void DailyChallengeResultScreen::Update() {
         if (_framesSinceShow >= 2)
             TakeStartPlaces();
     }
+    if (_dynamicSpaceFrames >= 0 && --_dynamicSpaceFrames < 0) {
+        for (const auto& space : _dynamicEmptySpaces) {
+            if (DailyChallengeWinScreenDynamicEmptySpace* s = space.Get())
+                s->UpdateHeight();
+        }
+        if (Engine::ScrollRect* scroll = _scrollRect.Get(); scroll && scroll->content())
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->content());
+    }
     if (_scrollToTopNextFrame) {
         _scrollToTopNextFrame = false;
         if (Engine::ScrollRect* scroll = _scrollRect.Get())
@@ -303,8 +351,12 @@ void DailyChallengeResultScreen::Update() {
 void DailyChallengeResultScreen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     _scrollToTopNextFrame = true;
+    UpdateDynamicEmptySpace();
     if (UiElements::ParticleSystemScaleSetter* particles = _particles.Get())
         particles->gameObject()->SetActive(false);
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnOrientationChanged();
+    UpdateFlaresScale();
 }
 
 void DailyChallengeResultScreen::SetButtonsInteractable(bool interactable) {
@@ -327,16 +379,29 @@ void DailyChallengeResultScreen::Leave(const std::function<void()>& action,
 }
 
 void DailyChallengeResultScreen::LeaveToCalendar(std::optional<LoseScreenAction> report) {
-    const auto open = _settings.OpenDailyChallengeCalendar;
-    if (!open)
+    if (!_settings.OpenDailyChallengeCalendar)
         return;
-    const auto corners = GetStarRectTransformCorners();
     Leave(
-        [this, &open, corners] {
+        [this] {
+            // The calendar opens once the screen has hidden (OnHidden): the
+            // game leaves the scene there, which would cut the hide short.
             _isOkButtonClicked = true;
-            open(corners);
+            _starCorners = GetStarRectTransformCorners();
+            if (!Manager() || !Manager()->Close(ViewType(), false))
+                OnHidden();
         },
         report);
+}
+
+void DailyChallengeResultScreen::OnHidden() {
+    KillAllSequences();
+    if (!_isOkButtonClicked || _calendarOpened)
+        return;
+    _calendarOpened = true;
+    // A copy: the game leaves the scene from inside, destroying this screen.
+    const auto open = _settings.OpenDailyChallengeCalendar;
+    if (open)
+        open(_starCorners);
 }
 
 void DailyChallengeResultScreen::PressContinue() {
@@ -378,6 +443,8 @@ void DailyChallengeResultScreen::OnSubscribe() {
                 _extension->UpdateSeen(WidgetsInSight());
         });
     }
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnSubscribe();
     if (_extension) {
         _extension->UpdateSeen(WidgetsInSight());
         _extension->OnSubscribed();
@@ -392,6 +459,8 @@ void DailyChallengeResultScreen::OnUnsubscribe() {
     if (Manager())
         Manager()->SetOnEscape({});
     UnsubscribeWidgets();
+    if (UiElements::ToastContent* toasts = _toastContent.Get())
+        toasts->OnUnsubscribe();
 }
 
 void DailyChallengeResultScreen::UpdateScrollEffects() {

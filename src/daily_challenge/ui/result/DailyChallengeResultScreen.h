@@ -5,10 +5,13 @@
 #include "daily_challenge/ui/components/DailyChallengeParticles.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
 #include "daily_challenge/ui/result/DailyChallengeWidgetAdapter.h"
+#include "daily_challenge/ui/result/DailyChallengeWinScreenLayoutParts.h"
+#include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "ui/elements/DeviceSpecificValue.h"
 #include "ui/windows/AbstractWindowViewController.h"
 
 #include <array>
@@ -30,6 +33,10 @@ class ScrollRect;
 class TextComponent;
 } // namespace Corvane::Engine
 
+namespace Corvane::UiElements {
+class ToastContent;
+}
+
 namespace Corvane::Tallyrun::DailyChallenge {
 
 // What the game hands a daily result screen. Each action may be empty (its
@@ -46,6 +53,12 @@ struct DailyChallengeResultScreenSettings {
     bool NeedFadeOnStart = true;
     // The cup sound and a burst of confetti from the screen's top.
     bool NeedParticles = false;
+    // A lost day's title in place of the reached percentage (a level
+    // without a score: "um_awards_retry"); empty for the percentage.
+    std::string TitleOverrideKey;
+    // The cover's colour as the screen first shows: the game's end-game
+    // overlay colour; without one, the screen's own background colour.
+    std::optional<Engine::Color> ForegroundFadeColor;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;
@@ -131,8 +144,20 @@ public:
     Engine::Handle<Engine::Image> _foregroundFadeImage;
     // Shown at the first show, faded out with the cards on a continue.
     std::vector<Engine::Handle<Engine::Graphic>> _hiddenElements;
+    // Spaces that grow with a tablet's screen, and rows sized by whether the
+    // list shows cards.
+    std::vector<Engine::Handle<DailyChallengeWinScreenDynamicEmptySpace>> _dynamicEmptySpaces;
+    std::vector<Engine::Handle<DailyChallengeWinScreenWidgetsDependentLayoutElement>>
+        _widgetsDependentLayoutElements;
+    // A lost day's flares behind its title, scaled per device and
+    // orientation; none on a win.
+    Engine::Handle<Engine::RectTransform> _flaresTransform;
+    UiElements::DeviceSpecificFloat _flaresScale{1, 1, 1};
     DailyChallengeParticles::Template _particleSystemPortraitTemplate;
     DailyChallengeParticles::Template _particleSystemLandscapeTemplate;
+    // Where the game's toasts show while the screen is on top (the game's
+    // avatars binding finds it there).
+    Engine::Handle<UiElements::ToastContent> _toastContent;
     // Null until the first show of a screen that wants particles.
     UiElements::ParticleSystemScaleSetter* Particles() const { return _particles.Get(); }
 
@@ -142,6 +167,7 @@ protected:
     void OnUnsubscribe() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
     void HideLogic(std::function<void()> onComplete) override;
+    void OnUnload() override;
     void ApplyLocalization(const std::string& languageCode) override;
     void Update() override;
     void OnDestroy() override;
@@ -151,6 +177,8 @@ private:
     // lost day's screen reports how it was left.
     void Leave(const std::function<void()>& action, std::optional<LoseScreenAction> report);
     void LeaveToCalendar(std::optional<LoseScreenAction> report);
+    // The hide is over: a screen left for the calendar opens it, once.
+    void OnHidden();
     void SendOpeningReport() const;
     void TakeStartPlaces();
     void ShowForeground();
@@ -162,6 +190,10 @@ private:
     void ClearWidgets();
     void UpdateWidgetLayout(bool hasWidgets);
     void OnWidgetStateChanged();
+    // The dynamic spaces measure their safe area two frames from now, once
+    // the canvas has laid it out.
+    void UpdateDynamicEmptySpace();
+    void UpdateFlaresScale();
     void ShowWidgetsAnimation(std::function<void()> onSubscribe, std::function<void()> onFinallyDone);
     void PlayWidgetsIsolatedAnimations(std::function<void()> onFinallyDone);
     void ScrollToWidget(DailyChallengeWidgetAdapterBase& widget, std::function<void()> onComplete);
@@ -185,6 +217,8 @@ private:
     std::optional<Engine::Sequence> _widgetShowSequence;
     std::optional<Engine::Sequence> _hideSequence;
     std::optional<Engine::Tween> _foregroundFade;
+    // The template's colour of the cover, taken at the first show.
+    std::optional<Engine::Color> _coverColour;
     Engine::Handle<UiElements::ParticleSystemScaleSetter> _particles;
     std::optional<Engine::Tween> _scrollTween;
     std::unique_ptr<DailyChallengeResultScreenExtension> _extension;
@@ -195,6 +229,9 @@ private:
     // Left by continue (or a lost day's way to the calendar), not closed
     // from outside: only then does the hide animate.
     bool _isOkButtonClicked = false;
+    bool _calendarOpened = false;
+    // Taken as the screen is left, before its hide moves anything.
+    std::array<Engine::Vector2, 2> _starCorners{};
     bool _isWidgetAnimationStarted = false;
     bool _isWidgetAnimationInProgress = false;
     bool _widgetsSubscribed = false;
@@ -206,6 +243,8 @@ private:
     // A turn lays the list out anew over the next frame; the list goes back
     // to its top once it has.
     bool _scrollToTopNextFrame = false;
+    // Frames until the dynamic spaces are measured; -1 when none is due.
+    int _dynamicSpaceFrames = -1;
 };
 
 class DailyChallengeWinScreenTallyrun final : public DailyChallengeResultScreen {

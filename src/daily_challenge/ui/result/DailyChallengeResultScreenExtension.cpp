@@ -94,4 +94,9 @@ void DailyChallengeResultScreenExtension::PlayLoseSound() const {
         _game.PlaySound("NoMoves");
 }
 
+void DailyChallengeResultScreenExtension::OnShow() const {
+    if (_game.SetLightStatusBar)
+        _game.SetLightStatusBar();
+}
+
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -30,6 +30,8 @@ struct DailyChallengeResultScreenGame {
     // animation is switched on.
     std::function<bool()> UseNewEndGameAnimation;
     std::function<void(const std::string& sound)> PlaySound;
+    // Switches the device's status bar to its light style.
+    std::function<void()> SetLightStatusBar;
 };
 
 // The game's part of a daily result screen: its buttons stay locked until
@@ -60,6 +62,8 @@ public:
     void SendScreenAction(std::string_view action) const;
     // The lose screen's sound, as it first shows.
     void PlayLoseSound() const;
+    // Each time the screen shows.
+    void OnShow() const;
 
 private:
     enum class RateUs { Idle, Asked, Waiting, Done };

@@ -2,6 +2,7 @@
 
 #include "daily_challenge/ui/components/DailyChallengeShapes.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
+#include "daily_challenge/ui/result/DailyChallengeWinScreenLayoutParts.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ContentSizeFitter.h"
@@ -17,8 +18,10 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "ui/elements/ToastContent.h"
 #include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/ToastCardTemplate.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -63,6 +66,19 @@ void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* cont
     auto* frameElement = frame->AddComponent<Engine::LayoutElement>();
     frameElement->SetPreferredHeight(150);
     frameElement->SetFlexibleWidth(1);
+    // A tablet's list without cards gives the preview more room.
+    auto* sized = frame->AddComponent<DailyChallengeWinScreenWidgetsDependentLayoutElement>();
+    sized->_layoutElement = frameElement;
+    UiElements::LayoutElementSettings withCards;
+    withCards.preferredHeight = 150;
+    withCards.flexibleWidth = 1;
+    UiElements::LayoutElementSettings roomy = withCards;
+    roomy.preferredHeight = 240;
+    UiElements::LayoutElementSettings roomyLandscape = withCards;
+    roomyLandscape.preferredHeight = 190;
+    sized->_hasWidgetsLayout = {withCards, withCards, withCards};
+    sized->_noWidgetsLayout = {withCards, roomy, roomyLandscape};
+    screen->_widgetsDependentLayoutElements.emplace_back(sized);
     screen->_levelPreviewFrame = frame->rectTransform();
     GameObject* preview = Node("LevelPreview", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
     screen->_levelPreviewTransform = preview->rectTransform();
@@ -129,6 +145,17 @@ void AddList(DailyChallengeResultScreen* screen, GameObject* root) {
     scroll->SetViewport(viewport->rectTransform());
     scroll->SetContent(content->rectTransform());
     screen->_scrollRect = scroll;
+    // Above the preview: on a tablet a share of the screen's height, so the
+    // list does not crowd under the title.
+    GameObject* space = GameObject::Create("DynamicEmptySpace", content->transform());
+    auto* spaceElement = space->AddComponent<Engine::LayoutElement>();
+    spaceElement->SetPreferredHeight(0);
+    auto* dynamic = space->AddComponent<DailyChallengeWinScreenDynamicEmptySpace>();
+    dynamic->_dynamicEmptySpace = spaceElement;
+    dynamic->_dynamicEmptySpaceFloat = {0, 0.08f, 0.03f};
+    dynamic->_safeAreaRectTransform = root->rectTransform();
+    dynamic->_useDynamicForNoWidgetsLayout = true;
+    screen->_dynamicEmptySpaces.emplace_back(dynamic);
     AddLevelPreview(screen, content->transform());
     AddProgressBar(screen, content->transform());
     Color edge = Themed("back_calendar_month", Palette::Paper);
@@ -141,6 +168,25 @@ void AddList(DailyChallengeResultScreen* screen, GameObject* root) {
     screen->_bottomGradientCanvasGroup = bottom->AddComponent<Engine::CanvasGroup>();
 }
 
+// A lost day's soft flares behind the title: crossed streaks and a glow in
+// the rays' colour, scaled by the screen per device.
+void AddFlares(DailyChallengeResultScreen* screen, Engine::Transform* parent) {
+    GameObject* flares = Node("Flares", parent, {0.5f, 1}, {0.5f, 1}, {320, 140}, {0, -72});
+    screen->_flaresTransform = flares->rectTransform();
+    screen->_flaresScale = {1, 1.5f, 1.25f};
+    Color tint = Themed("win_screen_rays_color", Color(1, 0.85f, 0.4f, 1));
+    tint.a *= 0.25f;
+    for (const float angle : {-12.0f, 12.0f}) {
+        GameObject* streak = Node(angle < 0 ? "StreakLeft" : "StreakRight", flares->transform(), {0.5f, 0.5f},
+                                  {0.5f, 0.5f}, {300, 10});
+        streak->rectTransform()->SetLocalEulerAngles({0, 0, angle});
+        Fill(streak, tint);
+    }
+    tint.a *= 0.6f;
+    DailyChallengeShapes::Picture(Node("Glow", flares->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 130}),
+                                  DailyChallengeShapes::Disc(128), tint);
+}
+
 template <typename Screen> GameObject* Build(Engine::Transform* parent, const char* name) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
@@ -151,6 +197,8 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
     const Color paper = Themed("back_calendar_month", Palette::Paper);
     Engine::Image* background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), paper, true);
     AddRays(screen, root->transform());
+    if (!screen->IsWin())
+        AddFlares(screen, root->transform());
     GameObject* title = Node("Title", root->transform(), {0, 1}, {1, 1}, {-48, 72}, {0, -72});
     screen->_title = UI::TemplateParts::Label(title, 34, Themed("text_calendar_month_info", Palette::Ink),
                                               Engine::TextAlignmentOptions::Center);
@@ -177,6 +225,11 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
         return UiElements::CelebrationConfetti::Build(at, true);
     };
     screen->_foregroundFadeImage = Fill(Node("ForegroundFade", root->transform(), {0, 0}, {1, 1}), paper);
+    GameObject* toasts = Node("Toasts", root->transform(), {0, 0}, {1, 1});
+    screen->_toastContent = toasts->AddComponent<UiElements::ToastContent>();
+    screen->_toastContent.Get()->Setup(
+        toasts->rectTransform(), Engine::TemplateReference::ByName(std::string(UI::ToastCardTemplate::Name)),
+        nullptr);
     return root;
 }
 

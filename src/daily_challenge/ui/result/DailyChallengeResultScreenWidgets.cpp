@@ -141,6 +141,14 @@ void DailyChallengeResultScreen::UpdateWidgetLayout(bool hasWidgets) {
     scroll->SetEnabled(hasWidgets);
     if (!hasWidgets && scroll->content())
         scroll->content()->SetAnchoredPosition({0, 0});
+    for (const auto& element : _widgetsDependentLayoutElements) {
+        if (DailyChallengeWinScreenWidgetsDependentLayoutElement* e = element.Get())
+            e->SetHasWidgets(hasWidgets);
+    }
+    for (const auto& space : _dynamicEmptySpaces) {
+        if (DailyChallengeWinScreenDynamicEmptySpace* s = space.Get())
+            s->SetHasWidgets(hasWidgets);
+    }
 }
 
 void DailyChallengeResultScreen::OnWidgetStateChanged() {
@@ -155,6 +163,7 @@ void DailyChallengeResultScreen::OnWidgetStateChanged() {
         }
     }
     UpdateWidgetLayout(visible);
+    UpdateDynamicEmptySpace();
     if (Engine::ScrollRect* scroll = _scrollRect.Get(); scroll && scroll->content())
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->content());
 }
@@ -305,6 +314,8 @@ void DailyChallengeResultScreen::PlayHide(std::function<void()> hideLogic, std::
             hideLogic();
         if (onComplete)
             onComplete();
+        // Last: the way to the calendar leaves the scene.
+        OnHidden();
     };
     if (!_isOkButtonClicked || !_settings.NeedHideAnimation) {
         finish();
