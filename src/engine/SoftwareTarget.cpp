@@ -237,6 +237,8 @@ struct SoftwareTarget::Banded {
     // not numbers or too far for SDL's fixed point reach every row.
     void Reaches(float top, float bottom, const std::optional<PixelRect>& clip);
     void ReachesAll() { Reaches(-Far, Far, std::nullopt); }
+    // The same for the rows of `count` queued vertices from `first`.
+    void ReachesVertices(std::uint32_t first, std::uint32_t count, const std::optional<PixelRect>& clip);
     static constexpr float Far = 1e6f;
     // Draws an untextured draw command in a band (`queued`: SDL holds draws
     // of the band not yet in its pixels).
@@ -269,6 +271,26 @@ void SoftwareTarget::Banded::Reaches(float top, float bottom, const std::optiona
     if (t < b) {
         reachTop = std::min(reachTop, t);
         reachBottom = std::max(reachBottom, b);
+    }
+}
+
+void SoftwareTarget::Banded::ReachesVertices(std::uint32_t first, std::uint32_t count,
+                                             const std::optional<PixelRect>& clip) {
+    if (count == 0) {
+        return;
+    }
+    float top = Far, bottom = -Far;
+    bool numbers = true;
+    for (std::uint32_t k = first; k < first + count; ++k) {
+        const float y = vertices[k].position.y;
+        numbers = numbers && y == y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (numbers) {
+        Reaches(top, bottom, clip);
+    } else {
+        ReachesAll();
     }
 }
 
@@ -956,21 +978,7 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         }
         c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
         q.commands.push_back(c);
-        if (c.vertexCount > 0) {
-            float top = Banded::Far, bottom = -Banded::Far;
-            bool numbers = true;
-            for (std::uint32_t k = c.firstVertex; k < c.firstVertex + c.vertexCount; ++k) {
-                const float y = q.vertices[k].position.y;
-                numbers = numbers && y == y;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-            if (numbers) {
-                q.Reaches(top, bottom, _clip);
-            } else {
-                q.ReachesAll();
-            }
-        }
+        q.ReachesVertices(c.firstVertex, c.vertexCount, _clip);
         return;
     }
     if (uploaded) {
@@ -1029,7 +1037,19 @@ bool SoftwareTarget::Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& tr
     if (!read) {
         return false;
     }
-    Tally(copy.seeThrough, copy, [](std::uint32_t alpha) { return alpha != 255; });
+    const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
+    if (copy.seeThrough.empty() && ScanInstead(copy, *read)) {
+        for (int y = read->y; y < read->y + read->h; ++y) {
+            const std::uint32_t* row = copy.texels.data() + static_cast<std::size_t>(y) * copy.width;
+            for (int x = read->x; x < read->x + read->w; ++x) {
+                if (seeThrough(row[x] >> 24)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    Tally(copy.seeThrough, copy, seeThrough);
     return Count(copy.seeThrough, copy.width, *read) == 0;
 }
 
@@ -1045,41 +1065,16 @@ std::optional<PixelRect> SoftwareTarget::Reach(SharedCopy& copy, const std::arra
     if (!read) {
         return std::nullopt;
     }
-    Tally(copy.shows, copy, [](std::uint32_t alpha) { return alpha != 0; });
-    const int w = copy.width;
-    const auto& table = copy.shows;
-    const PixelRect r = *read;
-    if (Count(table, w, r) == 0) {
+    const std::optional<PixelRect> shown = Showing(copy, *read);
+    if (!shown) {
         return PixelRect{0, 0, 0, 0};
     }
-    // The tightest rect of texels that show within those read: each edge
-    // moved in while the rows or columns it leaves behind show nothing.
-    const auto first = [](int lo, int hi, const auto& emptyUpTo) {
-        while (lo < hi) { // the first k with texels in [start, k]
-            const int mid = lo + (hi - lo) / 2;
-            if (emptyUpTo(mid)) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
-        }
-        return lo;
-    };
-    const int left = first(r.x, r.x + r.w - 1, [&](int k) {
-        return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0;
-    });
-    const int top = first(r.y, r.y + r.h - 1, [&](int k) {
-        return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0;
-    });
-    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) {
-                          return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0;
-                      });
-    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) {
-                           return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0;
-                       });
-    if (left == r.x && top == r.y && right == r.x + r.w - 1 && bottom == r.y + r.h - 1) {
+    if (*shown == *read) {
         return std::nullopt; // the whole rect shows: nothing to leave out
     }
+    const int w = copy.width;
+    const int left = shown->x, top = shown->y;
+    const int right = shown->x + shown->w - 1, bottom = shown->y + shown->h - 1;
     // The affine map from texels to pixels through the corners, and back.
     const float W = static_cast<float>(w), H = static_cast<float>(copy.height);
     const auto texel = [&](const SDL_Vertex& v) {
@@ -1121,6 +1116,78 @@ std::optional<PixelRect> SoftwareTarget::Reach(SharedCopy& copy, const std::arra
     const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
     const int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
     return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+bool SoftwareTarget::ScanInstead(SharedCopy& copy, PixelRect rect) {
+    // Making a table reads each texel and writes a count for it, which costs
+    // a few reads of the copy: an image drawn as one quad and read by each
+    // of its triangles' questions needs none.
+    constexpr std::uint64_t Reads = 4;
+    const auto area = static_cast<std::uint64_t>(rect.w) * static_cast<std::uint64_t>(rect.h);
+    if (copy.scanned + area > Reads * copy.texels.size()) {
+        return false;
+    }
+    copy.scanned += area;
+    return true;
+}
+
+std::optional<PixelRect> SoftwareTarget::Showing(SharedCopy& copy, PixelRect r) {
+    const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
+    if (copy.shows.empty() && ScanInstead(copy, r)) {
+        int left = r.x + r.w, right = -1, top = -1, bottom = -1;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            const std::uint32_t* row = copy.texels.data() + static_cast<std::size_t>(y) * copy.width;
+            int x = r.x;
+            while (x < r.x + r.w && !shows(row[x] >> 24)) {
+                ++x;
+            }
+            if (x == r.x + r.w) {
+                continue;
+            }
+            int last = r.x + r.w - 1;
+            while (!shows(row[last] >> 24)) {
+                --last;
+            }
+            left = std::min(left, x), right = std::max(right, last);
+            top = top < 0 ? y : top, bottom = y;
+        }
+        if (top < 0) {
+            return std::nullopt;
+        }
+        return PixelRect{left, top, right - left + 1, bottom - top + 1};
+    }
+    Tally(copy.shows, copy, shows);
+    const int w = copy.width;
+    const auto& table = copy.shows;
+    if (Count(table, w, r) == 0) {
+        return std::nullopt;
+    }
+    // Each edge moved in while the rows or columns it leaves behind show
+    // nothing.
+    const auto first = [](int lo, int hi, const auto& emptyUpTo) {
+        while (lo < hi) { // the first k with texels in [start, k]
+            const int mid = lo + (hi - lo) / 2;
+            if (emptyUpTo(mid)) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    };
+    const int left = first(r.x, r.x + r.w - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0;
+    });
+    const int top = first(r.y, r.y + r.h - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0;
+    });
+    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) {
+                          return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0;
+                      });
+    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) {
+                           return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0;
+                       });
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
 std::optional<PixelRect> SoftwareTarget::TexelsRead(const SharedCopy& copy,

@@ -73,6 +73,10 @@ private:
         std::vector<std::uint32_t> seeThrough;
         // The same for texels not wholly transparent.
         std::vector<std::uint32_t> shows;
+        // Texels read one by one instead, before a table is made: an image
+        // drawn anew each frame (a render texture) is read a few times,
+        // an atlas many.
+        std::uint64_t scanned = 0;
         SoftwareTriangle::Texels Texels() const { return {texels, width, height}; }
     };
     struct CopyStore;
@@ -104,6 +108,13 @@ private:
     // it is made.
     template <typename Counts>
     static void Tally(std::vector<std::uint32_t>& table, const SharedCopy& copy, const Counts& counts);
+    // Whether to read `rect`'s texels one by one rather than make a table:
+    // while all reads of the copy so far come to a few times its texels
+    // (so a table is made only for a copy read over and over).
+    static bool ScanInstead(SharedCopy& copy, PixelRect rect);
+    // The tightest rect around the texels in `rect` that are not wholly
+    // transparent; null when none is.
+    static std::optional<PixelRect> Showing(SharedCopy& copy, PixelRect rect);
     // What such a table counts in `rect`.
     static std::uint32_t Count(const std::vector<std::uint32_t>& table, int width, PixelRect rect);
     struct Banded;
