@@ -1,6 +1,7 @@
 // The book screen: a page turn's frame (the curl's clips, sheets and shadow
 // placed for a corner on the arc, then the frame drawn through the clips'
-// shapes) on a phone and a tablet, and the plan of a return's
+// shapes) on a phone (375 x 667 pixels), a tablet (768 x 1024) and a tablet
+// of twice its pixels (1536 x 2048), and the plan of a return's
 // replay over a chapter of 6 and of 30 levels.
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
@@ -36,10 +37,11 @@ SegmentBalance Chapter(int levels) {
 }
 
 void BM_PageTurnFrame(benchmark::State& state) {
-    const bool tablet = state.range(0) != 0;
+    const DeviceProfile devices[] = {DeviceProfile::ForWindow(375, 667, 160),
+                                     DeviceProfile::ForWindow(768, 1024, 160),
+                                     DeviceProfile::ForWindow(1536, 2048, 320)};
     // Drawn offscreen, as the game draws its frames.
-    Corvane::Engine::HeadlessHarness harness(tablet ? DeviceProfile::ForWindow(768, 1024, 160)
-                                                    : DeviceProfile::ForWindow(375, 667, 160));
+    Corvane::Engine::HeadlessHarness harness(devices[state.range(0)]);
     BookScreenTemplates::Register();
     Corvane::Engine::GameObject* made =
         Corvane::Engine::Instantiate(EventsBookStoryScreenController::TemplateName, nullptr, {});
@@ -68,7 +70,7 @@ void BM_PageTurnFrame(benchmark::State& state) {
     }
     Corvane::Engine::Object::DestroyImmediate(made);
 }
-BENCHMARK(BM_PageTurnFrame)->ArgName("tablet")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageTurnFrame)->ArgName("device")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplayPlan(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));

@@ -850,6 +850,9 @@ struct CanvasSystem::Painter {
                         m.view.yMax() - static_cast<float>(px->y + px->h) / m.sy,
                         static_cast<float>(px->w) / m.sx, static_cast<float>(px->h) / m.sy};
         const ViewMapping lm{view, m.sx, m.sy};
+        // `px` lies within every mask around this one: the layer is laid
+        // unclipped, never with the clip of whatever was drawn before it.
+        out.SetClip(std::nullopt);
         out.BeginLayer(*px);
         const std::size_t end = Range(lm, begin, shapeClip, accept);
         out.BeginShape();

@@ -61,25 +61,14 @@ std::array<SDL_Vertex, 3> SdlTriangle(const TargetVertex& a, const TargetVertex&
     return out;
 }
 
-// SDL works out a textured triangle's texels in int arithmetic that
-// overflows for a large triangle over a large texture (a render texture
-// shown over a tablet's whole screen); it then reads outside the texture
-// and crashes. SoftwareTriangle::Draw refuses such a triangle, so one of one
-// colour whose coordinates SDL takes, on a target Draw takes, is drawn here
-// as the halves on either side of its longest edge's midpoint, until each
-// piece is small enough (pieces still refused at the last split are left
-// out). Answers false for a triangle to hand to SDL as it is.
-bool DrawInPieces(const SoftwareTriangle::Texels& texels, const SDL_Vertex* v, SDL_Surface& target,
-                  const SDL_Rect& clip, bool blend, int splits = 0) {
-    if (SoftwareTriangle::Draw(texels, v, target, clip, blend)) {
-        return true;
-    }
-    // Draw takes no other target (a window's surface of another format).
+// Whether a textured triangle is one DrawInPieces always takes: of one
+// colour, its corners and texture coordinates within what SDL takes, on a
+// surface SoftwareTriangle::Draw takes.
+bool DrawnWithoutSdl(const SoftwareTriangle::Texels& texels, const SDL_Vertex* v, const SDL_Surface& target) {
     if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target) || texels.width <= 0 ||
         texels.height <= 0) {
         return false;
     }
-    constexpr int MostSplits = 12;
     constexpr float Far = 1e6f;
     for (int k = 0; k < 3; ++k) {
         const SDL_Vertex& c = v[k];
@@ -92,6 +81,26 @@ bool DrawInPieces(const SoftwareTriangle::Texels& texels, const SDL_Vertex* v, S
             return false;
         }
     }
+    return true;
+}
+
+// SDL works out a textured triangle's texels in int arithmetic that
+// overflows for a large triangle over a large texture (a render texture
+// shown over a tablet's whole screen); it then reads outside the texture
+// and crashes. SoftwareTriangle::Draw refuses such a triangle, so one that
+// DrawnWithoutSdl takes is drawn here as the halves on either side of its
+// longest edge's midpoint, until each piece is small enough (pieces still
+// refused at the last split are left out). Answers false for a triangle to
+// hand to SDL as it is.
+bool DrawInPieces(const SoftwareTriangle::Texels& texels, const SDL_Vertex* v, SDL_Surface& target,
+                  const SDL_Rect& clip, bool blend, int splits = 0) {
+    if (SoftwareTriangle::Draw(texels, v, target, clip, blend)) {
+        return true;
+    }
+    if (!DrawnWithoutSdl(texels, v, target)) {
+        return false;
+    }
+    constexpr int MostSplits = 12;
     if (splits == MostSplits) {
         return true;
     }
@@ -122,6 +131,42 @@ RenderBanding& CurrentBanding() {
     return Core::Runtime::Current().GetOrCreate<Banding>().Value;
 }
 } // namespace
+
+// The runtime's shared copies of images, by image id: each lives as long
+// as a target draws its version.
+struct SoftwareTarget::CopyStore {
+    std::unordered_map<std::uint64_t, std::weak_ptr<SharedCopy>> copies;
+
+    std::shared_ptr<SharedCopy> CopyOf(const TextureImage& image) {
+        std::weak_ptr<SharedCopy>& entry = copies[image.id()];
+        if (std::shared_ptr<SharedCopy> kept = entry.lock(); kept && kept->version == image.version()) {
+            return kept;
+        }
+        auto made = std::make_shared<SharedCopy>();
+        const std::size_t w = static_cast<std::size_t>(image.width());
+        const std::size_t h = static_cast<std::size_t>(image.height());
+        made->image = image.id();
+        made->version = image.version();
+        made->width = image.width() + 1;
+        made->height = image.height() + 1;
+        made->texels.resize((w + 1) * (h + 1));
+        const auto pixels = image.pixels();
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
+            std::uint32_t* to = made->texels.data() + y * (w + 1);
+            std::copy(from, from + w, to);
+            to[w] = from[w - 1];
+        }
+        entry = made;
+        return made;
+    }
+    // Forgets an image no target draws any more.
+    void Forget(std::uint64_t imageId) {
+        if (const auto it = copies.find(imageId); it != copies.end() && it->second.expired()) {
+            copies.erase(it);
+        }
+    }
+};
 
 RenderBanding RenderTarget::DefaultBanding() {
     RenderBanding b;
@@ -192,6 +237,8 @@ struct SoftwareTarget::Banded {
     // not numbers or too far for SDL's fixed point reach every row.
     void Reaches(float top, float bottom, const std::optional<PixelRect>& clip);
     void ReachesAll() { Reaches(-Far, Far, std::nullopt); }
+    // The same for the rows of `count` queued vertices from `first`.
+    void ReachesVertices(std::uint32_t first, std::uint32_t count, const std::optional<PixelRect>& clip);
     static constexpr float Far = 1e6f;
     // Draws an untextured draw command in a band (`queued`: SDL holds draws
     // of the band not yet in its pixels).
@@ -224,6 +271,26 @@ void SoftwareTarget::Banded::Reaches(float top, float bottom, const std::optiona
     if (t < b) {
         reachTop = std::min(reachTop, t);
         reachBottom = std::max(reachBottom, b);
+    }
+}
+
+void SoftwareTarget::Banded::ReachesVertices(std::uint32_t first, std::uint32_t count,
+                                             const std::optional<PixelRect>& clip) {
+    if (count == 0) {
+        return;
+    }
+    float top = Far, bottom = -Far;
+    bool numbers = true;
+    for (std::uint32_t k = first; k < first + count; ++k) {
+        const float y = vertices[k].position.y;
+        numbers = numbers && y == y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (numbers) {
+        Reaches(top, bottom, clip);
+    } else {
+        ReachesAll();
     }
 }
 
@@ -426,7 +493,10 @@ void SoftwareTarget::Banded::RunBand(int index) const {
             }
             const SDL_Vertex* v = vertices.data() + c.firstVertex;
             if (c.texture) {
-                SDL_Texture* t = c.texture->textures[static_cast<std::size_t>(index)];
+                // Made at queue time for the triangles that may need SDL.
+                SDL_Texture* t = c.texture->textures.empty()
+                                     ? nullptr
+                                     : c.texture->textures[static_cast<std::size_t>(index)];
                 const SoftwareTriangle::Texels texels = c.texture->Texels();
                 const std::optional<SDL_Rect> bandClip = BandClip(clip, band.rows);
                 bool narrowed = false; // the renderer's clip is a triangle's reach
@@ -447,7 +517,7 @@ void SoftwareTarget::Banded::RunBand(int index) const {
                         SDL_RenderFlush(r); // SDL's earlier draws come first
                         queued = false;
                     }
-                    if (DrawInPieces(texels, v + k, *band.view, *area, !opaque)) {
+                    if (DrawInPieces(texels, v + k, *band.view, *area, !opaque) || !t) {
                         continue;
                     }
                     if (reaches.w >= 0) {
@@ -486,6 +556,10 @@ SoftwareTarget::SoftwareTarget(SDL_Surface* surface, bool owned)
         throw Base::InvalidOperationException("Cannot make a software renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    struct Copies {
+        std::shared_ptr<CopyStore> Store = std::make_shared<CopyStore>();
+    };
+    _copies = Core::Runtime::Current().GetOrCreate<Copies>().Store;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         SetMaxTextureSize(std::max(info.max_texture_width, info.max_texture_height));
@@ -796,15 +870,37 @@ void SoftwareTarget::Composite(const RenderTarget& layerTarget, PixelRect at) {
     Drain();
     layer.Drain();
     SDL_RenderFlush(layer._renderer);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
-    if (!t) {
+    SDL_RenderFlush(_renderer);
+    // The blit SDL's renderer makes of a copy of the layer as large as `at`,
+    // straight from the layer's pixels: no texture made and filled each time.
+    const SDL_Rect whole{0, 0, width(), height()};
+    SDL_Rect clip = whole;
+    if (_clip) {
+        const SDL_Rect c{_clip->x, _clip->y, _clip->w, _clip->h};
+        if (!SDL_IntersectRect(&c, &whole, &clip)) {
+            return;
+        }
+    }
+    SDL_Rect source{0, 0, layer.width(), layer.height()};
+    if (source.w != at.w || source.h != at.h) {
+        // Stretched: SDL's scaled copy.
+        SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, layer._surface);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            const SDL_Rect dst{at.x, at.y, at.w, at.h};
+            SDL_RenderCopy(_renderer, t, nullptr, &dst);
+            SDL_RenderFlush(_renderer);
+            SDL_DestroyTexture(t);
+        }
         return;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst{at.x, at.y, at.w, at.h};
-    SDL_RenderCopy(_renderer, t, nullptr, &dst);
-    SDL_RenderFlush(_renderer);
-    SDL_DestroyTexture(t);
+    SDL_Rect kept{};
+    SDL_GetClipRect(_surface, &kept);
+    SDL_SetClipRect(_surface, &clip);
+    SDL_SetSurfaceBlendMode(layer._surface, SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{at.x, at.y, at.w, at.h};
+    SDL_BlitSurface(layer._surface, &source, _surface, &dst);
+    SDL_SetClipRect(_surface, &kept);
 }
 
 void SoftwareTarget::ReadPixels(TextureImage& image) const {
@@ -844,9 +940,8 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                 continue;
             }
             const auto triangle = SdlTriangle(a, b, d, texture->width(), texture->height());
-            const bool solid = Solid(*uploaded, *texture, triangle);
-            const std::optional<PixelRect> reach =
-                solid ? std::nullopt : Reach(*uploaded, *texture, triangle);
+            const bool solid = Solid(*uploaded->copy, triangle);
+            const std::optional<PixelRect> reach = solid ? std::nullopt : Reach(*uploaded->copy, triangle);
             if (reach && (reach->w <= 0 || reach->h <= 0)) {
                 continue; // it reads only texels of no alpha
             }
@@ -860,11 +955,16 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         c.texture = uploaded;
         c.firstVertex = static_cast<std::uint32_t>(q.vertices.size());
         if (uploaded) {
-            eachTriangle([&q](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
+            bool sdl = false; // some triangle may need the renderers' copies
+            eachTriangle([&](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
                 q.vertices.insert(q.vertices.end(), triangle.begin(), triangle.end());
                 q.solid.insert(q.solid.end(), 3, solid ? 1 : 0);
                 q.reach.insert(q.reach.end(), 3, reach);
+                sdl = sdl || MayNeedSdl(*uploaded->copy, triangle);
             });
+            if (sdl) {
+                MakeSdlTextures(*uploaded); // else RunBand leaves those triangles out
+            }
         } else {
             for (const TargetVertex& v : vertices) {
                 q.vertices.push_back(toSdl(v));
@@ -878,25 +978,10 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
         }
         c.vertexCount = static_cast<std::uint32_t>(q.vertices.size()) - c.firstVertex;
         q.commands.push_back(c);
-        if (c.vertexCount > 0) {
-            float top = Banded::Far, bottom = -Banded::Far;
-            bool numbers = true;
-            for (std::uint32_t k = c.firstVertex; k < c.firstVertex + c.vertexCount; ++k) {
-                const float y = q.vertices[k].position.y;
-                numbers = numbers && y == y;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-            if (numbers) {
-                q.Reaches(top, bottom, _clip);
-            } else {
-                q.ReachesAll();
-            }
-        }
+        q.ReachesVertices(c.firstVertex, c.vertexCount, _clip);
         return;
     }
     if (uploaded) {
-        SDL_Texture* sdlTexture = uploaded->textures.front();
         const std::optional<SDL_Rect> whole = BandClip(_clip, PixelRect{0, 0, width(), height()});
         const SoftwareTriangle::Texels texels = uploaded->Texels();
         eachTriangle([&](const std::array<SDL_Vertex, 3>& triangle, bool solid, const PixelRect& reach) {
@@ -913,6 +998,10 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                     return;
                 }
             }
+            if (!MakeSdlTextures(*uploaded)) {
+                return;
+            }
+            SDL_Texture* sdlTexture = uploaded->textures.front();
             if (narrowed) {
                 SDL_RenderSetClipRect(_renderer, &*narrowed);
             }
@@ -938,24 +1027,33 @@ void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const T
                        static_cast<int>(count));
 }
 
-bool SoftwareTarget::Solid(Uploaded& uploaded, const TextureImage& image,
-                           const std::array<SDL_Vertex, 3>& triangle) {
+bool SoftwareTarget::Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle) {
     for (const SDL_Vertex& v : triangle) {
         if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) {
             return false;
         }
     }
-    const auto read = TexelsRead(uploaded, triangle);
+    const auto read = TexelsRead(copy, triangle);
     if (!read) {
         return false;
     }
-    Tally(uploaded.seeThrough, uploaded.seeThroughOf, uploaded, image,
-          [](std::uint32_t alpha) { return alpha != 255; });
-    return Count(uploaded.seeThrough, uploaded.width, *read) == 0;
+    const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
+    if (copy.seeThrough.empty() && ScanInstead(copy, *read)) {
+        for (int y = read->y; y < read->y + read->h; ++y) {
+            const std::uint32_t* row = copy.texels.data() + static_cast<std::size_t>(y) * copy.width;
+            for (int x = read->x; x < read->x + read->w; ++x) {
+                if (seeThrough(row[x] >> 24)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    Tally(copy.seeThrough, copy, seeThrough);
+    return Count(copy.seeThrough, copy.width, *read) == 0;
 }
 
-std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const TextureImage& image,
-                                               const std::array<SDL_Vertex, 3>& triangle) {
+std::optional<PixelRect> SoftwareTarget::Reach(SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle) {
     // Far corners are left to SDL, as in OutsideClip.
     constexpr float Far = 1e5f;
     for (const SDL_Vertex& v : triangle) {
@@ -963,47 +1061,22 @@ std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const Texture
             return std::nullopt;
         }
     }
-    const auto read = TexelsRead(uploaded, triangle);
+    const auto read = TexelsRead(copy, triangle);
     if (!read) {
         return std::nullopt;
     }
-    Tally(uploaded.shows, uploaded.showsOf, uploaded, image, [](std::uint32_t alpha) { return alpha != 0; });
-    const int w = uploaded.width;
-    const auto& table = uploaded.shows;
-    const PixelRect r = *read;
-    if (Count(table, w, r) == 0) {
+    const std::optional<PixelRect> shown = Showing(copy, *read);
+    if (!shown) {
         return PixelRect{0, 0, 0, 0};
     }
-    // The tightest rect of texels that show within those read: each edge
-    // moved in while the rows or columns it leaves behind show nothing.
-    const auto first = [](int lo, int hi, const auto& emptyUpTo) {
-        while (lo < hi) { // the first k with texels in [start, k]
-            const int mid = lo + (hi - lo) / 2;
-            if (emptyUpTo(mid)) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
-        }
-        return lo;
-    };
-    const int left = first(r.x, r.x + r.w - 1, [&](int k) {
-        return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0;
-    });
-    const int top = first(r.y, r.y + r.h - 1, [&](int k) {
-        return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0;
-    });
-    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) {
-                          return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0;
-                      });
-    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) {
-                           return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0;
-                       });
-    if (left == r.x && top == r.y && right == r.x + r.w - 1 && bottom == r.y + r.h - 1) {
+    if (*shown == *read) {
         return std::nullopt; // the whole rect shows: nothing to leave out
     }
+    const int w = copy.width;
+    const int left = shown->x, top = shown->y;
+    const int right = shown->x + shown->w - 1, bottom = shown->y + shown->h - 1;
     // The affine map from texels to pixels through the corners, and back.
-    const float W = static_cast<float>(w), H = static_cast<float>(uploaded.height);
+    const float W = static_cast<float>(w), H = static_cast<float>(copy.height);
     const auto texel = [&](const SDL_Vertex& v) {
         return std::array<float, 2>{v.tex_coord.x * W, v.tex_coord.y * H};
     };
@@ -1045,9 +1118,81 @@ std::optional<PixelRect> SoftwareTarget::Reach(Uploaded& uploaded, const Texture
     return PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-std::optional<PixelRect> SoftwareTarget::TexelsRead(const Uploaded& uploaded,
+bool SoftwareTarget::ScanInstead(SharedCopy& copy, PixelRect rect) {
+    // Making a table reads each texel and writes a count for it, which costs
+    // a few reads of the copy: an image drawn as one quad and read by each
+    // of its triangles' questions needs none.
+    constexpr std::uint64_t Reads = 4;
+    const auto area = static_cast<std::uint64_t>(rect.w) * static_cast<std::uint64_t>(rect.h);
+    if (copy.scanned + area > Reads * copy.texels.size()) {
+        return false;
+    }
+    copy.scanned += area;
+    return true;
+}
+
+std::optional<PixelRect> SoftwareTarget::Showing(SharedCopy& copy, PixelRect r) {
+    const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
+    if (copy.shows.empty() && ScanInstead(copy, r)) {
+        int left = r.x + r.w, right = -1, top = -1, bottom = -1;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            const std::uint32_t* row = copy.texels.data() + static_cast<std::size_t>(y) * copy.width;
+            int x = r.x;
+            while (x < r.x + r.w && !shows(row[x] >> 24)) {
+                ++x;
+            }
+            if (x == r.x + r.w) {
+                continue;
+            }
+            int last = r.x + r.w - 1;
+            while (!shows(row[last] >> 24)) {
+                --last;
+            }
+            left = std::min(left, x), right = std::max(right, last);
+            top = top < 0 ? y : top, bottom = y;
+        }
+        if (top < 0) {
+            return std::nullopt;
+        }
+        return PixelRect{left, top, right - left + 1, bottom - top + 1};
+    }
+    Tally(copy.shows, copy, shows);
+    const int w = copy.width;
+    const auto& table = copy.shows;
+    if (Count(table, w, r) == 0) {
+        return std::nullopt;
+    }
+    // Each edge moved in while the rows or columns it leaves behind show
+    // nothing.
+    const auto first = [](int lo, int hi, const auto& emptyUpTo) {
+        while (lo < hi) { // the first k with texels in [start, k]
+            const int mid = lo + (hi - lo) / 2;
+            if (emptyUpTo(mid)) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    };
+    const int left = first(r.x, r.x + r.w - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, k - r.x + 1, r.h}) == 0;
+    });
+    const int top = first(r.y, r.y + r.h - 1, [&](int k) {
+        return Count(table, w, {r.x, r.y, r.w, k - r.y + 1}) == 0;
+    });
+    const int right = r.x + r.w - 1 - first(0, r.w - 1, [&](int k) {
+                          return Count(table, w, {r.x + r.w - 1 - k, r.y, k + 1, r.h}) == 0;
+                      });
+    const int bottom = r.y + r.h - 1 - first(0, r.h - 1, [&](int k) {
+                           return Count(table, w, {r.x, r.y + r.h - 1 - k, r.w, k + 1}) == 0;
+                       });
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+std::optional<PixelRect> SoftwareTarget::TexelsRead(const SharedCopy& copy,
                                                     const std::array<SDL_Vertex, 3>& triangle) {
-    const int w = uploaded.width, h = uploaded.height;
+    const int w = copy.width, h = copy.height;
     // SDL reads texels between the corners' coordinates, which it truncates
     // to whole texels as below; one more each way for its rounding.
     int x0 = w, x1 = -1, y0 = h, y1 = -1;
@@ -1065,29 +1210,24 @@ std::optional<PixelRect> SoftwareTarget::TexelsRead(const Uploaded& uploaded,
 }
 
 template <typename Counts>
-void SoftwareTarget::Tally(std::vector<std::uint32_t>& table, std::uint64_t& of, const Uploaded& uploaded,
-                           const TextureImage& image, const Counts& counts) {
-    if (of == uploaded.version && !table.empty()) {
+void SoftwareTarget::Tally(std::vector<std::uint32_t>& table, const SharedCopy& copy, const Counts& counts) {
+    if (!table.empty()) {
         return;
     }
-    // The copy's texels: the image's with its last column and row repeated.
-    const int w = uploaded.width, h = uploaded.height;
-    const auto pixels = image.pixels();
+    const int w = copy.width, h = copy.height;
     const std::size_t stride = static_cast<std::size_t>(w) + 1;
     table.assign(stride * (static_cast<std::size_t>(h) + 1), 0);
     for (int y = 0; y < h; ++y) {
-        const std::size_t row = static_cast<std::size_t>(std::min(y, image.height() - 1)) *
-                                static_cast<std::size_t>(image.width());
+        const std::uint32_t* texels =
+            copy.texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         std::uint32_t run = 0;
         for (int x = 0; x < w; ++x) {
-            run +=
-                counts(pixels[row + static_cast<std::size_t>(std::min(x, image.width() - 1))] >> 24) ? 1 : 0;
+            run += counts(texels[x] >> 24) ? 1 : 0;
             const std::size_t at =
                 (static_cast<std::size_t>(y) + 1) * stride + static_cast<std::size_t>(x) + 1;
             table[at] = table[at - stride] + run;
         }
     }
-    of = uploaded.version;
 }
 
 std::uint32_t SoftwareTarget::Count(const std::vector<std::uint32_t>& table, int width, PixelRect r) {
@@ -1121,60 +1261,67 @@ SoftwareTarget::Uploaded* SoftwareTarget::Upload(const TextureImage& image) {
         // One column and one row more than the image: see SdlTriangle.
         const bool fits =
             maxTextureSize() <= 0 || (image.width() < maxTextureSize() && image.height() < maxTextureSize());
-        Uploaded uploaded;
-        for (SDL_Renderer* r : fits ? DrawingRenderers() : std::vector<SDL_Renderer*>{}) {
-            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                               image.width() + 1, image.height() + 1);
-            if (!t) {
-                break;
-            }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            uploaded.textures.push_back(t);
-        }
-        uploaded.width = image.width() + 1;
-        uploaded.height = image.height() + 1;
-        if (uploaded.textures.size() != static_cast<std::size_t>(bandCount())) {
-            for (SDL_Texture* t : uploaded.textures) {
-                SDL_DestroyTexture(t);
-            }
+        if (!fits) {
             // Too large for the renderer: drawn as nothing, said once.
             if (_refusedImage != image.id()) {
                 _refusedImage = image.id();
-                Log::EngineConsole::LogError(
-                    "A texture of " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
-                    " pixels cannot be drawn: the renderer takes at most " +
-                    (maxTextureSize() > 0 ? std::to_string(maxTextureSize()) : std::string(SDL_GetError())) +
-                    ".");
+                Log::EngineConsole::LogError("A texture of " + std::to_string(image.width()) + " x " +
+                                             std::to_string(image.height()) +
+                                             " pixels cannot be drawn: the renderer takes at most " +
+                                             std::to_string(maxTextureSize()) + ".");
             }
             return nullptr;
         }
-        it = _textures.emplace(image.id(), std::move(uploaded)).first;
+        it = _textures.emplace(image.id(), Uploaded{}).first;
     }
     Uploaded& uploaded = it->second;
-    if (uploaded.version != image.version()) {
-        if (_banded && uploaded.queuedIn == _banded->drains) {
+    if (!uploaded.copy || uploaded.copy->version != image.version()) {
+        if (_banded && uploaded.copy && uploaded.queuedIn == _banded->drains) {
             Drain(); // queued draws still show the pixels they were given
         }
-        const std::size_t w = static_cast<std::size_t>(image.width());
-        const std::size_t h = static_cast<std::size_t>(image.height());
-        _padded.resize((w + 1) * (h + 1));
-        const auto pixels = image.pixels();
-        for (std::size_t y = 0; y <= h; ++y) {
-            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
-            std::uint32_t* to = _padded.data() + y * (w + 1);
-            std::copy(from, from + w, to);
-            to[w] = from[w - 1];
-        }
-        for (SDL_Texture* t : uploaded.textures) {
-            SDL_UpdateTexture(t, nullptr, _padded.data(), static_cast<int>((w + 1) * 4));
-        }
-        uploaded.texels = _padded;
-        uploaded.version = image.version();
+        uploaded.copy = _copies->CopyOf(image);
     }
     if (_banded) {
         uploaded.queuedIn = _banded->drains;
     }
     return &uploaded;
+}
+
+bool SoftwareTarget::MayNeedSdl(const SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle) const {
+    return !DrawnWithoutSdl(copy.Texels(), triangle.data(), *_surface);
+}
+
+bool SoftwareTarget::MakeSdlTextures(Uploaded& uploaded) {
+    const SharedCopy& copy = *uploaded.copy;
+    if (uploaded.textures.empty()) {
+        for (SDL_Renderer* r : DrawingRenderers()) {
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                               copy.width, copy.height);
+            if (!t) {
+                for (SDL_Texture* made : uploaded.textures) {
+                    SDL_DestroyTexture(made);
+                }
+                uploaded.textures.clear();
+                if (_refusedImage != copy.image) {
+                    _refusedImage = copy.image;
+                    Log::EngineConsole::LogError("A texture of " + std::to_string(copy.width - 1) + " x " +
+                                                 std::to_string(copy.height - 1) +
+                                                 " pixels cannot be drawn: " + SDL_GetError());
+                }
+                return false;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            uploaded.textures.push_back(t);
+        }
+        uploaded.texturesOf = 0;
+    }
+    if (uploaded.texturesOf != copy.version) {
+        for (SDL_Texture* t : uploaded.textures) {
+            SDL_UpdateTexture(t, nullptr, copy.texels.data(), copy.width * 4);
+        }
+        uploaded.texturesOf = copy.version;
+    }
+    return true;
 }
 
 void SoftwareTarget::ReleaseImage(std::uint64_t imageId) {
@@ -1185,6 +1332,7 @@ void SoftwareTarget::ReleaseImage(std::uint64_t imageId) {
         }
         _textures.erase(it);
     }
+    _copies->Forget(imageId);
 }
 
 void SoftwareTarget::Flush() {

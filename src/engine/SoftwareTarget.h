@@ -59,49 +59,73 @@ protected:
     void ReleaseImage(std::uint64_t imageId) override;
 
 private:
-    // An image's copy on each of the target's renderers.
-    struct Uploaded {
-        std::vector<SDL_Texture*> textures;
-        std::uint64_t version = 0;
-        std::uint64_t queuedIn = 0; // the queue (by drain count) that last used it
-        int width = 0, height = 0;  // of the uploaded copy
-        // Counts of texels not wholly opaque in the copy's rect from (0, 0)
-        // to each (x, y), exclusive, rows of width + 1; made when first
-        // asked, for the version uploaded.
+    // An image as software targets draw it: its texels with the last column
+    // and row repeated (see SdlTriangle), one copy per version of the image
+    // shared by every target that draws that version, so that a new layer
+    // and each of a target's bands draw it without copying it again. The
+    // texels never change; the tables are made on the main thread.
+    struct SharedCopy {
+        std::uint64_t image = 0, version = 0;
+        int width = 0, height = 0; // the image's plus one
+        std::vector<std::uint32_t> texels;
+        // Counts of texels not wholly opaque in the rect from (0, 0) to each
+        // (x, y), exclusive, rows of width + 1; made when first asked.
         std::vector<std::uint32_t> seeThrough;
-        std::uint64_t seeThroughOf = 0;
         // The same for texels not wholly transparent.
         std::vector<std::uint32_t> shows;
-        std::uint64_t showsOf = 0;
-        // The copy's texels, which triangles are drawn from without SDL
-        // where they can be (see SoftwareTriangle.h).
-        std::vector<std::uint32_t> texels;
+        // Texels read one by one instead, before a table is made: an image
+        // drawn anew each frame (a render texture) is read a few times,
+        // an atlas many.
+        std::uint64_t scanned = 0;
         SoftwareTriangle::Texels Texels() const { return {texels, width, height}; }
+    };
+    struct CopyStore;
+    // An image as this target draws it.
+    struct Uploaded {
+        std::shared_ptr<SharedCopy> copy;
+        // The copy on each of the target's renderers, made only once a
+        // triangle needs SDL to draw it (see MayNeedSdl).
+        std::vector<SDL_Texture*> textures;
+        std::uint64_t texturesOf = 0; // the version they hold
+        std::uint64_t queuedIn = 0;   // the queue (by drain count) that last used it
+        SoftwareTriangle::Texels Texels() const { return copy->Texels(); }
     };
     // Whether a triangle (as given to SDL) is white and opaque and reads only
     // opaque texels: blending it then writes the texels themselves, which
     // SDL's plain copy does many times faster.
-    bool Solid(Uploaded& uploaded, const TextureImage& image, const std::array<SDL_Vertex, 3>& triangle);
+    static bool Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle);
     // Where a blended textured triangle can change a pixel: a texel of no
     // alpha leaves the pixel below as it was, so the pixels that can only
     // read such texels need no drawing. Null: anywhere in the triangle; a
     // rect of no size: nowhere.
-    std::optional<PixelRect> Reach(Uploaded& uploaded, const TextureImage& image,
-                                   const std::array<SDL_Vertex, 3>& triangle);
+    static std::optional<PixelRect> Reach(SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle);
     // The texels SDL may read for a triangle, in the uploaded copy; null for
     // coordinates outside it.
-    static std::optional<PixelRect> TexelsRead(const Uploaded& uploaded,
+    static std::optional<PixelRect> TexelsRead(const SharedCopy& copy,
                                                const std::array<SDL_Vertex, 3>& triangle);
     // Makes `table` (rows of the copy's width + 1) count, for each (x, y),
     // the copy's texels in [0, x) × [0, y) whose alpha `counts` takes, unless
-    // it does so for the version uploaded.
+    // it is made.
     template <typename Counts>
-    static void Tally(std::vector<std::uint32_t>& table, std::uint64_t& of, const Uploaded& uploaded,
-                      const TextureImage& image, const Counts& counts);
+    static void Tally(std::vector<std::uint32_t>& table, const SharedCopy& copy, const Counts& counts);
+    // Whether to read `rect`'s texels one by one rather than make a table:
+    // while all reads of the copy so far come to a few times its texels
+    // (so a table is made only for a copy read over and over).
+    static bool ScanInstead(SharedCopy& copy, PixelRect rect);
+    // The tightest rect around the texels in `rect` that are not wholly
+    // transparent; null when none is.
+    static std::optional<PixelRect> Showing(SharedCopy& copy, PixelRect rect);
     // What such a table counts in `rect`.
     static std::uint32_t Count(const std::vector<std::uint32_t>& table, int width, PixelRect rect);
     struct Banded;
     Uploaded* Upload(const TextureImage& image);
+    // Whether SDL may have to draw a textured triangle (as given to SDL):
+    // the target's own drawing takes one of one colour within SDL's
+    // coordinates, on a surface of our layers' format.
+    bool MayNeedSdl(const SharedCopy& copy, const std::array<SDL_Vertex, 3>& triangle) const;
+    // Gives `uploaded` its copy on each renderer, current; false when SDL
+    // cannot make them (said once).
+    bool MakeSdlTextures(Uploaded& uploaded);
     // Whether a triangle lies wholly outside the clip (and the target), so
     // that drawing it cannot touch a pixel.
     bool OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const;
@@ -115,8 +139,8 @@ private:
     std::optional<PixelRect> _clip;
     std::unordered_map<std::uint64_t, Uploaded> _textures;
     std::vector<SDL_Vertex> _scratch;
-    std::vector<std::uint32_t> _padded;
-    std::uint64_t _refusedImage = 0; // the last image too large to upload, logged once
+    std::shared_ptr<CopyStore> _copies; // the runtime's
+    std::uint64_t _refusedImage = 0;    // the last image SDL could not take, logged once
 };
 
 } // namespace Corvane::Engine

@@ -396,6 +396,66 @@ TEST(BackingStore, WhatOpaqueRectanglesHideIsLeftOutUnseen) {
     }
 }
 
+// Targets drawing the same image share its copy, and a copy made for a
+// triangle of several colours (which SDL draws) only when one comes: each
+// draw must still show the version of the image it was given, whether its
+// target runs it at once or later, whichever target drew the image before,
+// and however the image changed since its target last used it.
+TEST(BackingStore, EachDrawOfAnImageShowsTheVersionItWasGivenWhoeverDrewItBefore) {
+    struct Step {
+        std::uint32_t seed; // the image's texels for this draw
+        Pixel tint;
+        bool severalColours;
+    };
+    const std::vector<Step> steps = {
+        {1, {255, 255, 255, 255}, false}, {2, {255, 255, 255, 255}, true}, {3, {200, 120, 60, 160}, false},
+        {4, {255, 255, 255, 255}, true},  {4, {90, 250, 90, 255}, true},   {5, {255, 255, 255, 255}, false},
+    };
+    const auto texels = [](std::uint32_t seed, TextureImage& image) {
+        std::mt19937 rng(seed);
+        for (std::uint32_t& p : image.pixels()) {
+            const auto v = static_cast<std::uint32_t>(rng());
+            p = v % 3 == 0 ? v & 0x00FFFFFFu : v | 0xFF000000u; // some texels see-through
+        }
+        image.MarkChanged();
+    };
+    const auto mesh = [](std::size_t i, const Step& step) {
+        const float x = static_cast<float>(i % 3) * 13 + 1, y = static_cast<float>(i / 3) * 14 + 1;
+        auto quad = Quad(x, y, x + 12.5f, y + 13.2f, step.tint);
+        if (step.severalColours) {
+            quad[1].r = 30, quad[2].g = 40, quad[3].a = 90;
+        }
+        return quad;
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto expected = RenderTarget::CreateOffscreen(40, 30);
+        auto queued = RenderTarget::CreateOffscreen(40, 30);
+        auto eager = RenderTarget::CreateOffscreen(40, 30);
+        for (auto* t : {expected.get(), queued.get(), eager.get()}) {
+            t->Clear(0.2f, 0.3f, 0.4f);
+        }
+        auto image = std::make_shared<TextureImage>(7, 6);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            // The same texels in an image of its own: nothing shared.
+            TextureImage alone(7, 6);
+            texels(steps[i].seed, alone);
+            expected->DrawGeometry(&alone, mesh(i, steps[i]), QuadIndices);
+            expected->Flush();
+            if (i == 0 || steps[i].seed != steps[i - 1].seed) {
+                texels(steps[i].seed, *image);
+            }
+            // The eager target meets each version first, while the other
+            // still holds draws of the one before.
+            eager->DrawGeometry(image.get(), mesh(i, steps[i]), QuadIndices);
+            eager->Flush();
+            queued->DrawGeometry(image.get(), mesh(i, steps[i]), QuadIndices);
+        }
+        EXPECT_EQ(Pixels(*eager), Pixels(*expected)) << Name(banding) << ", each draw run at once";
+        EXPECT_EQ(Pixels(*queued), Pixels(*expected)) << Name(banding) << ", the draws run at the end";
+    }
+}
+
 TEST(BackingStore, ALayerKeptForTheNextFrameDrawsWhatANewOneWould) {
     // A clip left on the layer by one frame, or its old pixels, would show
     // in the next frame that takes it.

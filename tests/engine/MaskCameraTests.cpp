@@ -100,6 +100,24 @@ TEST(ShapeMaskTest, ChildrenShowOnlyWhereTheShapeIs) {
     EXPECT_EQ(s.At(30, 25), Red);
 }
 
+// The children of a shape mask show wherever the shape is, even when the
+// graphic drawn just before them was clipped by another rect mask and the
+// shape's own graphic is hidden (so no draw in between sets a clip).
+TEST(ShapeMaskTest, ChildrenAfterAGraphicInAnotherRectMaskShowOverTheWholeShape) {
+    Scene s;
+    RectTransform* strip = s.Box(s.canvas->transform(), {0, 0, 30, 100}, Color::blue(), false);
+    strip->gameObject()->AddComponent<RectMask2D>();
+    s.Box(strip, {0, 0, 30, 30}, Color::blue());
+    RectTransform* shape = s.Box(s.canvas->transform(), {10, 40, 60, 40}, Color::green());
+    shape->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    s.Box(shape, {0, 0, 100, 100}, Color::red());
+    s.h.Step();
+    EXPECT_EQ(s.At(15, 15), Blue);
+    EXPECT_EQ(s.At(20, 60), Red) << "inside the strip's mask too";
+    EXPECT_EQ(s.At(50, 60), Red) << "outside the strip's mask";
+    EXPECT_EQ(s.At(75, 60), Black) << "outside the shape";
+}
+
 // The multiply-then-overlay shader shades each drawn pixel of its graphic
 // and nothing around it; a channel of alpha 0 changes nothing.
 TEST(MultiplyThenOverlayTest, ShadesTheGraphicsPixelsByItsThreeColours) {
