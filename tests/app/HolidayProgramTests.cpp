@@ -562,6 +562,12 @@ TEST_F(HolidayProgram, AfterTheFinishPopupTheBannerOpensTheCompletedScreenWhoseB
     const nlohmann::json left = Read("left.json");
     EXPECT_EQ(Find(left, Screen), nullptr);
     EXPECT_NE(Find(left, Banner), nullptr) << "the button led to the menu";
+    // On a tablet the completed field shows its sides.
+    const auto tablet =
+        Play("step 30\n" + Press(Banner, 120) + Shot("screen_completed_tablet.png"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_completed_tablet.png"),
+                                             "tallyrun_holiday_screen_completed_tablet.png", 8, 60);
     std::vector<std::string> actions;
     for (const auto& entry : Events(Log(), "lo_screen_action")) {
         const auto& params = entry.value("params", nlohmann::json::object());
