@@ -131,14 +131,16 @@ void TextArabicFixer::UpdateTextValue() {
 }
 
 void TransformArabicFixer::Awake() {
-    if (const auto controller = LocalizationControllerBase::Instance()) {
+    const auto controller = LocalizationControllerBase::Instance();
+    _controller = controller;
+    if (controller) {
         _subscription = controller->OnLanguageChange().Subscribe([this] { HandleLanguage(); });
     }
     HandleLanguage();
 }
 
 void TransformArabicFixer::HandleLanguage() {
-    const auto controller = LocalizationControllerBase::Instance();
+    const auto controller = _controller.lock();
     const bool rtl = controller && controller->IsArabic();
     if (rtl != _alreadyReverted) {
         if (!gameObject()->activeInHierarchy()) {

@@ -108,6 +108,8 @@ private:
 
     bool _isDirty = false;
     bool _alreadyReverted = false;
+    // The controller whose language changes it follows, taken at Awake.
+    std::weak_ptr<LocalizationControllerBase> _controller;
     Base::Subscription _subscription;
 };
 

@@ -45,6 +45,16 @@ std::string Press(const std::string& path, int frames = 30) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
 }
 
+// One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
+// The script's y runs up from the bottom: the board's first row is at 517,
+// each next one 41 lower. With the developer menu on, its buttons cover the
+// last two columns.
+std::string TapPair(int first, int row = 0) {
+    const std::string y = " " + std::to_string(517 - 41 * row) + "\n";
+    return "tap " + std::to_string(22 + 41 * first) + y + "step 2\ntap " +
+           std::to_string(22 + 41 * (first + 1)) + y + "step 30\n";
+}
+
 class HolidayProgram : public PlayerProgram {
 protected:
     HolidayProgram() {
@@ -97,6 +107,27 @@ protected:
             Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(Screen + "/BackButton"));
         ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     }
+    // Seven matches on a 3-row first-session board win both stages of the
+    // score-points event, then the developer Win ends the game; `then` runs
+    // on the result screen.
+    Corvane::Tests::ProgramOutcome WinTheWholeEvent(const std::string& then,
+                                                    const char* fixture = TALLYRUN_TEST_DATA
+                                                    "/events/holiday/scorepoints") {
+        RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                    {"first_session_enabled", 1},
+                                    {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                                OpenBoard("191919191191919191191919191"),
+                                                                Gameplay::BoardDataSerializer::NoAddsCount)}}
+                         .dump());
+        Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
+            "key escape\nstep 30\n");
+        InstallPastThePromo(fixture);
+        OpenTheScreenPastItsTutorial();
+        return Play("step 30\npress " + MainMenu +
+                    "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(2) + TapPair(4) +
+                    TapPair(0, 1) + TapPair(2, 1) + TapPair(4, 1) + TapPair(0, 2) + TapPair(2, 2) +
+                    Press(Win, 600) + then);
+    }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
     }
@@ -110,16 +141,6 @@ TEST_F(HolidayProgram, TheGameStartsWithTheModuleAndPlaysADefaultGame) {
     EXPECT_NE(said.find("events: 6 event types"), std::string::npos) << said;
     EXPECT_EQ(said.find("holiday: no packages or timers"), std::string::npos) << said;
     EXPECT_NE(Read("game.json").dump().find("GameWindowView"), std::string::npos) << "Start opened a game";
-}
-
-// One row of pairs: 1 and 9 side by side, nine wide from x 22 in steps of 41.
-// The script's y runs up from the bottom: the board's first row is at 517,
-// each next one 41 lower. With the developer menu on, its buttons cover the
-// last two columns.
-std::string TapPair(int first, int row = 0) {
-    const std::string y = " " + std::to_string(517 - 41 * row) + "\n";
-    return "tap " + std::to_string(22 + 41 * first) + y + "step 2\ntap " +
-           std::to_string(22 + 41 * (first + 1)) + y + "step 30\n";
 }
 
 TEST_F(HolidayProgram, AnInstalledEventCountsTheMatchesOfADefaultGame) {
@@ -454,20 +475,7 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
 // the developer menu: the result screen's card keeps the last stage full,
 // and the menu shows the event's finish popup.
 TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
-    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
-                                {"first_session_enabled", 1},
-                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
-                                                            OpenBoard("191919191191919191191919191"),
-                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
-                     .dump());
-    Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
-        "key escape\nstep 30\n");
-    InstallPastThePromo();
-    OpenTheScreenPastItsTutorial();
-    const auto won =
-        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + TapPair(0, 1) + TapPair(2, 1) + TapPair(4, 1) + TapPair(0, 2) +
-             TapPair(2, 2) + Press(Win, 600) + Tree("won.json") + Shot("card_completed.png"));
+    const auto won = WinTheWholeEvent(Tree("won.json") + Shot("card_completed.png"));
     ASSERT_EQ(won.ExitCode, 0) << won.Err;
     const std::string tree = Read("won.json").dump();
     const auto card = tree.find("HolidayCard");
@@ -509,6 +517,65 @@ TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
     ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
     Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_flight.png"),
                                              "tallyrun_holiday_screen_flight_tablet.png", 8, 60);
+}
+// An event that ends with its time keeps its banner after the finish popup
+// of its win. The banner's first opening after the win plays the stages won
+// in the game under the completed title, then fades the steps panel out; the
+// next opening is the completed screen itself: the completed title, no steps
+// panel and a button that leads to the menu.
+TEST_F(HolidayProgram, AfterTheFinishPopupTheBannerOpensTheCompletedScreenWhoseButtonLeadsToTheMenu) {
+    const std::filesystem::path byTime = dir.Path() / "bytime";
+    std::filesystem::copy(TALLYRUN_TEST_DATA "/events/holiday/scorepoints", byTime,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(byTime / "levels" / "balance.json") << R"({"levelsMode": 2, "finishEventMode": 1})";
+    const auto won = WinTheWholeEvent("", byTime.c_str());
+    ASSERT_EQ(won.ExitCode, 0) << won.Err;
+    const auto reopened =
+        Play("step 400\n" + Press(Finish + "/Button", 120) + Tree("menu.json") + Press(Banner, 120) +
+             Tree("replay.json") + "step 1200\n" + Shot("played.png") + Press(Screen + "/BackButton", 60) +
+             Press(Banner, 120) + Tree("completed.json") + Shot("screen_completed.png") +
+             Press(ScreenPlay, 120) + Tree("left.json"));
+    ASSERT_EQ(reopened.ExitCode, 0) << reopened.Err;
+    const nlohmann::json menu = Read("menu.json");
+    EXPECT_EQ(Find(menu, Finish), nullptr) << "its button closed the finish popup";
+    ASSERT_NE(Find(menu, Banner), nullptr) << "the won event keeps its banner";
+    const std::string steps = Screen + "/BottomContent/Steps";
+    const nlohmann::json replay = Read("replay.json");
+    EXPECT_NE(Find(replay, Screen + "/TitleCompleted"), nullptr);
+    EXPECT_NE(Find(replay, steps), nullptr) << "the stages won in the game play first";
+    // Then the panel fades out: the screen looks as the completed one does.
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("played.png"),
+                                             "tallyrun_holiday_screen_played_phone.png", 8, 60);
+
+    const nlohmann::json completed = Read("completed.json");
+    const nlohmann::json* title = Find(completed, Screen + "/TitleCompleted");
+    ASSERT_NE(title, nullptr) << "the banner opened the completed screen";
+    EXPECT_EQ(title->value("text", ""), "The town is ready");
+    EXPECT_EQ(Find(completed, Screen + "/Title"), nullptr);
+    EXPECT_EQ(Find(completed, steps), nullptr) << "no steps panel";
+    EXPECT_EQ(Find(completed, Finish), nullptr) << "its finish popup was shown already";
+    const nlohmann::json* action = Find(completed, ScreenPlay + "/Label");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->value("text", ""), "To the menu");
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_completed.png"),
+                                             "tallyrun_holiday_screen_completed_phone.png", 8, 60);
+    const nlohmann::json left = Read("left.json");
+    EXPECT_EQ(Find(left, Screen), nullptr);
+    EXPECT_NE(Find(left, Banner), nullptr) << "the button led to the menu";
+    // On a tablet the completed field shows its sides.
+    const auto tablet =
+        Play("step 30\n" + Press(Banner, 120) + Shot("screen_completed_tablet.png"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_completed_tablet.png"),
+                                             "tallyrun_holiday_screen_completed_tablet.png", 8, 60);
+    std::vector<std::string> actions;
+    for (const auto& entry : Events(Log(), "lo_screen_action")) {
+        const auto& params = entry.value("params", nlohmann::json::object());
+        if (params.value("type", "") == "ge_screen") {
+            actions.push_back(params.value("action", ""));
+        }
+    }
+    EXPECT_EQ(actions, (std::vector<std::string>{"back", "back", "main"}));
 }
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

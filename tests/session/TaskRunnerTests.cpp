@@ -29,7 +29,7 @@ protected:
     std::vector<std::int32_t> Counts;
     Corvane::Fakes::ScopedRecordingGameErrors Errors;
     Corvane::Fakes::ScopedRecordingCrashlytics Crashlytics;
-    GameTasks _tasks;
+    GameTasks _tasks{nullptr, {Errors.Shared(), Crashlytics.Shared()}};
 
 private:
     Corvane::Base::Subscription _counts;

@@ -336,7 +336,7 @@ TEST_F(GameControllerTest, AMatchWhileTheEndIsScheduledIsIgnored) {
 }
 
 TEST_F(GameControllerTest, LeavingTheGameSceneDuringAStepIsReportedOnce) {
-    HeadlessGame game(Dir.Path());
+    HeadlessGame game(Dir.Path(), nullptr, Errors.Shared());
     bool active = true;
     game.Services().IsGameSceneActive = [&] { return active; };
     auto a = game.Events()->SubscribeMatch([&](CancellationToken, MatchEventData) {

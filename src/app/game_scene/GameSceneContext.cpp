@@ -85,6 +85,7 @@ Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
     game.ScreenImprovements = s.Improvements;
     game.GameAnalyticsSender = s.Analytics;
     game.Errors = s.Errors;
+    game.Crashlytics = s.Crashlytics;
     game.OnboardingAnalytics = s.Onboarding;
     game.Haptics = s.Haptics;
     game.Sounds = s.Sounds;

@@ -106,9 +106,8 @@ void OnMessage(const std::string& message, const std::string& data) {
 } // namespace VaneDispatcher
 
 DispatcherAndroid& DispatcherAndroid::Create() {
-    // Keeps nothing of its own: its state is the runtime's.
-    static DispatcherAndroid instance;
-    return instance;
+    // The current runtime's, beside the state that points at it.
+    return Core::Runtime::Current().GetOrCreate<DispatcherAndroid>();
 }
 
 std::string DispatcherAndroid::GetModuleVersion() {

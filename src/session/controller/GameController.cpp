@@ -79,7 +79,8 @@ GameController::GameController(GameControllerServices services, std::shared_ptr<
             CreateGenerator(*_services.GeneratorWrapper, _services.GameModelManager->GameType());
     }
 
-    _tasks = std::make_shared<GameTasks>(_services.Quitting);
+    _tasks = std::make_shared<GameTasks>(_services.Quitting,
+                                         GameTasksReporters{_services.Errors, _services.Crashlytics});
     BoardScore::Services score;
     score.GameEvents = _services.GameEvents;
     score.SignalsToViewSender = _services.SignalsToViewSender;

@@ -17,6 +17,7 @@ class IConfigController;
 class IGameAnalyticsSender;
 class IGameErrorsAndExceptionsAnalyticsSender;
 class IOnboardingAnalyticsWrapper;
+class IVaneCrashlytics;
 } // namespace Corvane::Platform
 
 namespace Corvane::Tallyrun {
@@ -151,6 +152,7 @@ struct GameControllerServices {
     std::shared_ptr<const GameUi::IScreenImprovementsWrapper> ScreenImprovements;
     std::shared_ptr<Platform::IGameAnalyticsSender> GameAnalyticsSender;
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
     // The bests are updated before a new game replaces the finished one.
     std::shared_ptr<Data::HighScoresFacade> HighScoresFacade;
     // Where the game scene was opened from ("g_game_start" goes out only

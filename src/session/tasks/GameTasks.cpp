@@ -19,6 +19,8 @@ struct GameTasks::State {
     Core::Tasks::CancellationTokenSource Source;
     bool IsDisposed = false;
     Base::Event<std::int32_t> CountChanged;
+    // Set once at construction.
+    GameTasksReporters Reporters;
 
     std::int32_t Count() const {
         std::lock_guard lock(Mutex);
@@ -46,6 +48,22 @@ std::string MessageOf(std::exception_ptr error) {
     return Base::ExceptionMessage(error, "Unknown error");
 }
 
+// Reports a failed step under "GameTasks." + id.
+void HandleException(const GameTasksReporters& reporters, const std::string& id, std::exception_ptr error,
+                     bool skipReportingToCrashlytics) {
+    const std::exception_ptr inner = Inner(std::move(error));
+    const std::string message = MessageOf(inner);
+    if (reporters.Errors) {
+        // The report's message is the error's message and its stack text;
+        // C++ errors carry no stack, so the message stands alone.
+        reporters.Errors->SendGameHandledException(id, Platform::ExceptionReason::invalid_value,
+                                                   "GameTasks." + id, message);
+    }
+    if (!skipReportingToCrashlytics && reporters.Crashlytics) {
+        reporters.Crashlytics->LogException(message, "");
+    }
+}
+
 Task<> RunStep(std::shared_ptr<GameTasks::State> state, GameTasks::Step func, std::string operationId,
                std::shared_ptr<const void> keepAlive) {
     std::list<int>::iterator node;
@@ -63,9 +81,9 @@ Task<> RunStep(std::shared_ptr<GameTasks::State> state, GameTasks::Step func, st
         }
     } catch (const Core::Tasks::OperationCanceledException&) {
     } catch (const IncorrectSceneException&) {
-        GameTasks::HandleException(operationId, std::current_exception(), true);
+        HandleException(state->Reporters, operationId, std::current_exception(), true);
     } catch (...) {
-        GameTasks::HandleException(operationId, std::current_exception(), false);
+        HandleException(state->Reporters, operationId, std::current_exception(), false);
     }
     {
         std::lock_guard lock(state->Mutex);
@@ -78,7 +96,9 @@ Task<> RunStep(std::shared_ptr<GameTasks::State> state, GameTasks::Step func, st
 
 } // namespace
 
-GameTasks::GameTasks(Base::Event<>* quitting) : _state(std::make_shared<State>()) {
+GameTasks::GameTasks(Base::Event<>* quitting, GameTasksReporters reporters)
+    : _state(std::make_shared<State>()) {
+    _state->Reporters = std::move(reporters);
     if (quitting) {
         _quitting = quitting->Subscribe([this] { Dispose(); });
     }
@@ -102,23 +122,6 @@ void GameTasks::ExecuteAsync(Step func, std::string operationId, std::shared_ptr
     }
     // The step's frame owns the state, so the runner may go before it ends.
     Core::Tasks::Forget(RunStep(_state, std::move(func), std::move(operationId), std::move(keepAlive)));
-}
-
-void GameTasks::HandleException(const std::string& id, std::exception_ptr error,
-                                bool skipReportingToCrashlytics) {
-    const std::exception_ptr inner = Inner(std::move(error));
-    const std::string message = MessageOf(inner);
-    if (const auto sender = Platform::IGameErrorsAndExceptionsAnalyticsSender::Instance()) {
-        // The report's message is the error's message and its stack text;
-        // C++ errors carry no stack, so the message stands alone.
-        sender->SendGameHandledException(id, Platform::ExceptionReason::invalid_value, "GameTasks." + id,
-                                         message);
-    }
-    if (!skipReportingToCrashlytics) {
-        if (const auto crashlytics = Platform::IVaneCrashlytics::Instance()) {
-            crashlytics->LogException(message, "");
-        }
-    }
 }
 
 void GameTasks::Dispose() {

@@ -9,7 +9,18 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Platform {
+class IGameErrorsAndExceptionsAnalyticsSender;
+class IVaneCrashlytics;
+} // namespace Corvane::Platform
+
 namespace Corvane::Tallyrun::Gameplay {
+
+// Where a failed step is reported; a null one is left out.
+struct GameTasksReporters {
+    std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
+};
 
 // Starts the game controller's steps without waiting for them, counts the
 // ones still running, shares one cancellation token among them and reports
@@ -20,8 +31,8 @@ public:
     using Step = std::function<Core::Tasks::Task<>(Core::Tasks::CancellationToken)>;
 
     // `quitting` is the application's quitting notification, or null; the
-    // runner disposes itself when it is raised.
-    explicit GameTasks(Base::Event<>* quitting = nullptr);
+    // runner disposes itself when it is raised. Failures go to `reporters`.
+    explicit GameTasks(Base::Event<>* quitting = nullptr, GameTasksReporters reporters = {});
     GameTasks(const GameTasks&) = delete;
     GameTasks& operator=(const GameTasks&) = delete;
     ~GameTasks();
@@ -36,13 +47,10 @@ public:
     // held until the step ends, so a step resumed after its scene has gone
     // still finds what it uses. Cancellation ends a step quietly; an
     // IncorrectSceneException is reported to analytics only; any other
-    // failure to analytics and the crash reporter. Nothing reaches the
-    // caller. After Dispose the step is not called.
+    // failure to analytics and the crash reporter, each under
+    // "GameTasks." + operationId. Nothing reaches the caller. After Dispose
+    // the step is not called.
     void ExecuteAsync(Step func, std::string operationId, std::shared_ptr<const void> keepAlive = nullptr);
-
-    // Reports a failed step under "GameTasks." + id.
-    static void HandleException(const std::string& id, std::exception_ptr error,
-                                bool skipReportingToCrashlytics);
 
     // Cancels the token and refuses new steps; running steps still end and
     // leave the count. A second call does nothing.
