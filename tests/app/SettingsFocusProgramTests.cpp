@@ -1,7 +1,9 @@
 // The device's app state messages, sent as the script's "native" command,
 // take the window's focus along: the settings window over the game stays
 // and keeps its entries through the focus going and coming back, and with
-// no window of its own the menu is left as it was.
+// no window of its own the menu is left as it was. Its entries for the
+// device's own screens (help centre, privacy pages), which a desktop does not
+// have, say so.
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,30 @@ TEST_F(SettingsFocusProgram, TheSettingsWindowKeepsItsEntriesThroughAFocusLossAn
         const nlohmann::json tree = Read(name);
         EXPECT_TRUE(Shown(tree, Rows + "PrivacyPreferences"));
         EXPECT_FALSE(Shown(tree, Rows + "MyTickets")) << "no reply was ever received";
+    }
+}
+
+// Each press shows the toast over the window with the device-cannot-show
+// texts; the settings window stays under it.
+TEST_F(SettingsFocusProgram, TheEntriesForTheDevicesOwnScreensSayTheyAreNotOnThisDevice) {
+    for (const char* row : {"Help", "PrivacyPreferences", "PrivacyRights"}) {
+        SCOPED_TRACE(row);
+        Run("step 10\npress " + StartButton + "\nstep 120\npress " + GameSettings + "\nstep 60\n" +
+            Tree("before.json") + "press " + Rows + row + "\nstep 30\n" + Tree("after.json"));
+        const auto texts = [](const nlohmann::json& tree) {
+            std::vector<std::string> shown;
+            for (const auto& entry : tree) {
+                if (entry.value("path", "").starts_with("SaveFailureToast/") && entry.contains("text")) {
+                    shown.push_back(entry["text"].get<std::string>());
+                }
+            }
+            return shown;
+        };
+        EXPECT_EQ(texts(Read("before.json")), std::vector<std::string>{});
+        EXPECT_EQ(
+            texts(Read("after.json")),
+            (std::vector<std::string>{"No internet connection", "Check your connection and try again."}));
+        EXPECT_TRUE(Shown(Read("after.json"), Rows + row));
     }
 }
 
