@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -44,26 +46,54 @@ TEST_F(SettingsFocusProgram, TheSettingsWindowKeepsItsEntriesThroughAFocusLossAn
 }
 
 // Each press shows the toast over the window with the device-cannot-show
-// texts; the settings window stays under it.
+// texts; the settings window stays under it. In Arabic the card reads from
+// the right, its icon at the right end as in the game's windows.
 TEST_F(SettingsFocusProgram, TheEntriesForTheDevicesOwnScreensSayTheyAreNotOnThisDevice) {
-    for (const char* row : {"Help", "PrivacyPreferences", "PrivacyRights"}) {
-        SCOPED_TRACE(row);
+    struct Case {
+        const char* row;
+        bool arabic;
+    };
+    for (const Case& c : {Case{"Help", false}, Case{"PrivacyPreferences", false},
+                          Case{"PrivacyRights", false}, Case{"Help", true}}) {
+        SCOPED_TRACE(std::string(c.row) + (c.arabic ? " in Arabic" : ""));
+        std::optional<Corvane::Tallyrun::Testing::ArabicDevice> arabic;
+        if (c.arabic) {
+            arabic.emplace();
+        }
         Run("step 10\npress " + StartButton + "\nstep 120\npress " + GameSettings + "\nstep 60\n" +
-            Tree("before.json") + "press " + Rows + row + "\nstep 30\n" + Tree("after.json"));
-        const auto texts = [](const nlohmann::json& tree) {
-            std::vector<std::string> shown;
+            Tree("before.json") + "press " + Rows + c.row + "\nstep 30\n" + Tree("after.json"));
+        // The toast's texts, and the x of the card's icon and title.
+        const auto toast = [](const nlohmann::json& tree) {
+            std::vector<std::string> texts;
+            double icon = 0, title = 0;
             for (const auto& entry : tree) {
-                if (entry.value("path", "").starts_with("SaveFailureToast/") && entry.contains("text")) {
-                    shown.push_back(entry["text"].get<std::string>());
+                const std::string path = entry.value("path", "");
+                if (!path.starts_with("SaveFailureToast/")) {
+                    continue;
+                }
+                if (entry.contains("text")) {
+                    texts.push_back(entry["text"].get<std::string>());
+                }
+                if (path.ends_with("/IconBackground")) {
+                    icon = entry["rect"]["x"].get<double>();
+                }
+                if (path.ends_with("/Title")) {
+                    title = entry["rect"]["x"].get<double>();
                 }
             }
-            return shown;
+            return std::tuple{texts, icon, title};
         };
-        EXPECT_EQ(texts(Read("before.json")), std::vector<std::string>{});
-        EXPECT_EQ(
-            texts(Read("after.json")),
-            (std::vector<std::string>{"No internet connection", "Check your connection and try again."}));
-        EXPECT_TRUE(Shown(Read("after.json"), Rows + row));
+        EXPECT_EQ(std::get<0>(toast(Read("before.json"))), std::vector<std::string>{});
+        const auto [texts, icon, title] = toast(Read("after.json"));
+        if (c.arabic) {
+            EXPECT_EQ(texts.size(), 2u);
+            EXPECT_GT(icon, title) << "the card mirrors";
+        } else {
+            EXPECT_EQ(texts, (std::vector<std::string>{"No internet connection",
+                                                       "Check your connection and try again."}));
+            EXPECT_LT(icon, title);
+        }
+        EXPECT_TRUE(Shown(Read("after.json"), Rows + c.row));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "l10n/ArabicFixers.h"
 #include "records/save/SaveFailures.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/helpers/ToastCardTemplate.h"
@@ -43,8 +44,13 @@ UiElements::ToastContent* MakeOverlay(const std::filesystem::path& assets) {
     scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     root->AddComponent<VaneUI::CanvasScalerUtil>();
+    // The card turns its texts back for the windows that mirror in a
+    // right-to-left language; over them it mirrors as they do.
+    Engine::GameObject* mirrored = Engine::GameObject::Create("Mirrored", root->transform());
+    mirrored->rectTransform()->Stretch();
+    mirrored->AddComponent<Localization::TransformArabicFixer>();
     auto* toasts = root->AddComponent<UiElements::ToastContent>();
-    toasts->Setup(root->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
+    toasts->Setup(mirrored->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
     return toasts;
 }
 
