@@ -14,6 +14,7 @@
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,14 @@ UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::fil
             }
         });
     return toasts;
+}
+
+std::function<void(std::string, std::string)> Shower(std::filesystem::path assets) {
+    auto overlay = std::make_shared<Engine::Handle<UiElements::ToastContent>>();
+    return [assets = std::move(assets), overlay](std::string title, std::string description) {
+        *overlay = Engine::Handle<UiElements::ToastContent>(
+            Show(overlay->Get(), assets, std::move(title), std::move(description)));
+    };
 }
 
 Notice::Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,

@@ -21,7 +21,6 @@
 #include "session/api/l10n/IPlaybackController.h"
 #include "session/api/platform/IGameAnalyticsSender.h"
 #include "session/preparation/GameManager.h"
-#include "ui/elements/ToastContent.h"
 #include "ui/runtime/SceneHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -109,11 +108,9 @@ ScreenUnavailableToast(const std::filesystem::path& assets,
     if (!device || device->OpensScreens() || !texts) {
         return {};
     }
-    auto toast = std::make_shared<Engine::Handle<UiElements::ToastContent>>();
-    return [assets, texts = std::move(texts), toast] {
-        *toast = Engine::Handle<UiElements::ToastContent>(SaveFailureToast::Show(
-            toast->Get(), assets, texts->GetValueByKey(MiniGame::MiniGameController::NoInternetHeaderKey),
-            texts->GetValueByKey(MiniGame::MiniGameController::NoInternetBodyKey)));
+    return [show = SaveFailureToast::Shower(assets), texts = std::move(texts)] {
+        show(texts->GetValueByKey(MiniGame::MiniGameController::NoInternetHeaderKey),
+             texts->GetValueByKey(MiniGame::MiniGameController::NoInternetBodyKey));
     };
 }
 
