@@ -21,7 +21,10 @@ wholly off the screen (on a page slid away). A screen fails on:
                   it does not sit in; a control that fills its parent is a
                   card's face, and the texts of that card (under the
                   parent's parent) sit in it; a face that fills a window
-                  (a backdrop) holds only that window's texts
+                  (a backdrop) holds only that window's texts; a text of
+                  an overlay of its own drawn over every window (a toast:
+                  its root is not the control's) reads as the overlay's,
+                  not as a label of what it passes over
 
 A finding is listed with a reason in the allowed list (KEY: reason, the
 KEY as printed); an entry that no longer matches fails too, so the list
@@ -82,6 +85,11 @@ class Box:
 
 def inside(path, ancestor):
     return path.startswith(ancestor + "/")
+
+
+def root(path):
+    """The object at the top of a path: its canvas."""
+    return path.split("/", 1)[0]
 
 
 def owner(item, rects):
@@ -159,6 +167,8 @@ def findings(tree, screen):
                 found.append(("overlap", [a, b]))
     for text, _, box, above in texts:
         for (control, card), area, below in controls:
+            if root(text) != root(control) and above > below:
+                continue  # an overlay over every window
             if above > below and not inside(text, card) and box.overlaps(area):
                 found.append(("text-over", [text, control]))
     return found

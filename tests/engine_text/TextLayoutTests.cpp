@@ -15,6 +15,11 @@ const std::string Fox = "The quick brown fox jumps over the lazy dog and keeps r
 
 class TextLayout : public TextTest {};
 
+Rect WorldBox(const TextComponent* t) {
+    const auto c = t->rectTransform()->GetWorldCorners();
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
 // DejaVu Sans at 20 units, wrapped at 200: breaks after the spaces, and
 // every line partitions the text.
 TEST_F(TextLayout, LinesOfAKnownStringAtWidth200) {
@@ -156,6 +161,64 @@ TEST_F(TextLayout, AutoSizeShrinksAnArabicTextOnlyWhenItsLettersDoNotFit) {
         const Rect box = t->rectTransform()->rect();
         EXPECT_LE(drawn->height, box.height + 0.5f);
         EXPECT_LE(drawn->width, box.width + 0.5f);
+    }
+}
+
+// A line placed by its font's metrics can hang a letter past its box: the
+// daily tab's Arabic word, drawn in the Latin font with the Arabic one for
+// its letters, reaches below the Latin font's descent. When the letters are
+// no taller than the box, the line moves just far enough to hold them; a
+// text already inside, or taller than its box, stays where its line puts it.
+TEST_F(TextLayout, LettersPastTheirBoxMoveInsideWhenTheyFitIt) {
+    const std::string daily = "\u0627\u0644\u064a\u0648\u0645\u064a";
+    auto* probe = MakeText(daily, {200, 200}, {0, 0}, "Probe");
+    probe->SetFontSize(20);
+    probe->SetAlignment(TextAlignmentOptions::Center);
+    const TextLineInfo line = probe->textInfo().lineInfo.at(0);
+    const std::optional<Rect> ink = probe->DrawnBounds();
+    ASSERT_TRUE(ink);
+    // Where the letters reach below the line's top (y down).
+    const float inkTop = WorldBox(probe).yMax() - ink->yMax() - line.ascender;
+    const float inkBottom = WorldBox(probe).yMax() - ink->yMin() - line.ascender;
+    const float ascent = line.baseline - line.ascender;
+    // Centred by its line in a box of its letters' height and a little, the
+    // word's letters must hang more than a pixel below it for this test.
+    const float tight = inkBottom - inkTop + 0.5f;
+    ASSERT_GT((tight - line.lineHeight) / 2 + inkBottom, tight + 1);
+    struct Case {
+        const char* name;
+        float height;
+        bool autoSize;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"letters hang below, fit the box", tight, false, true},
+        {"the same, shrinking to fit", tight, true, true},
+        {"letters inside", line.lineHeight + 10, false, false},
+        {"letters taller than the box", inkBottom - inkTop - 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* t = MakeText(daily, {200, c.height}, {0, 300}, c.name);
+        t->SetFontSize(20);
+        t->SetAlignment(TextAlignmentOptions::Center);
+        t->SetEnableWordWrapping(false);
+        t->SetEnableAutoSizing(c.autoSize);
+        t->SetFontSizeMin(10);
+        t->SetFontSizeMax(20);
+        t->ForceMeshUpdate();
+        EXPECT_FLOAT_EQ(t->fontSize(), 20);
+        const float byItsLine = (c.height - line.lineHeight) / 2 + ascent;
+        const std::optional<Rect> drawn = t->DrawnBounds();
+        ASSERT_TRUE(drawn);
+        const Rect box = WorldBox(t);
+        if (c.moves) {
+            EXPECT_NE(t->textInfo().lineInfo.at(0).baseline, byItsLine);
+            EXPECT_GE(drawn->yMin(), box.yMin() - 1);
+            EXPECT_LE(drawn->yMax(), box.yMax() + 1);
+        } else {
+            EXPECT_FLOAT_EQ(t->textInfo().lineInfo.at(0).baseline, byItsLine);
+        }
     }
 }
 

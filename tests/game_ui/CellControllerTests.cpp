@@ -81,9 +81,10 @@ protected:
 TEST_F(CellControllerTest, InitialisePlacesTheCellAndRestsByItsData) {
     auto& cell = Cell();
     EXPECT_EQ(cell.CurrentState(), S::Default);
-    // Row 2, column 3.
-    EXPECT_EQ(view->RectTransform->anchoredPosition(),
-              (Engine::Vector2{2 + 3 * 61 + 30, -(2 + 2 * 61 + 30)}));
+    // Row 2, column 3 (across, a float error's width to the right).
+    const Engine::Vector2 at = view->RectTransform->anchoredPosition();
+    EXPECT_NEAR(at.x, 2 + 3 * 61 + 30, 0.01f);
+    EXPECT_FLOAT_EQ(at.y, -(2 + 2 * 61 + 30));
     EXPECT_EQ(Background(), KeyColor(K::DefaultBackgroundColor));
     EXPECT_EQ(CellController::GetSpriteNumber(*view), 7);
 

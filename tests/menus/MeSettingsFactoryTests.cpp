@@ -52,6 +52,7 @@ struct Fixture {
         services.Analytics = analytics;
         services.HasReceivedZendeskMessages = [this] { return hasReplies; };
         services.IsAvatarsEnabled = [this] { return avatars; };
+        services.ShowScreenUnavailable = [this] { ++toldUnavailable; };
         auto read = ReadMeSettings(list);
         EXPECT_TRUE(read) << read.Error().message;
         factory = std::make_unique<MeSettingsFactory>(std::move(read).Value(), services);
@@ -76,6 +77,7 @@ struct Fixture {
     MeSettingsServices services;
     bool hasReplies = false;
     bool avatars = false;
+    int toldUnavailable = 0;
     std::unique_ptr<MeSettingsFactory> factory;
 };
 
@@ -127,6 +129,7 @@ TEST(MeSettingsFactory, EntriesWithoutAPageRunTheirActionsAndThePrivacyTitleFoll
     EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>(4, "opt_help")));
     EXPECT_EQ(f.app->PrivacyRightsShown, 1);
     EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
+    EXPECT_EQ(f.toldUnavailable, 4) << "each row says when the device has no screen for it";
     EXPECT_EQ(list[12]->LocalizationKeyTitle, "common_privacy_preferences");
     f.app->Region = Platform::VaneRegion::US_CA;
     list = f.Create().ElementsList;

@@ -197,18 +197,34 @@ TEST(SettingsWindows, AboutLinksReadFromTheirFile) {
     EXPECT_EQ(links.Value(), expected);
 }
 
+// On a device without those screens (the desktop) each entry also tells the
+// player, once a press, after asking the device.
 TEST(SettingsWindows, TheSupportAndPrivacyEntriesCallTheirServices) {
-    SettingsFixture f;
-    f.app->Region = Platform::VaneRegion::US_CA;
-    f.OpenSettingsOverTheMenu();
-    EXPECT_EQ(f.View()->PrivacyPreferencesText->KeyProperty(), "common_do_not_sell");
-    f.menus.Press("Settings(Clone)/Rows/Help");
-    f.menus.Press("Settings(Clone)/Rows/PrivacyPreferences");
-    f.menus.Press("Settings(Clone)/Rows/PrivacyRights");
-    EXPECT_EQ(f.desk->Screens, std::vector<std::string>{"help"});
-    EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
-    EXPECT_EQ(f.app->PrivacyRightsShown, 1);
-    EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>{"opt_help", "opt_help", "opt_help"}));
+    for (const bool opensScreens : {true, false}) {
+        SCOPED_TRACE(opensScreens ? "a device with the screens" : "no screens");
+        SettingsFixture f;
+        f.app->Region = Platform::VaneRegion::US_CA;
+        f.receivedReplies = true;
+        std::vector<std::string> told;
+        if (!opensScreens) {
+            f.services->ShowScreenUnavailable = [&] {
+                told.push_back(std::to_string(f.desk->Screens.size() + f.app->PrivacyPreferencesShown +
+                                              f.app->PrivacyRightsShown));
+            };
+        }
+        f.OpenSettingsOverTheMenu();
+        EXPECT_EQ(f.View()->PrivacyPreferencesText->KeyProperty(), "common_do_not_sell");
+        for (const char* row : {"Help", "MyTickets", "PrivacyPreferences", "PrivacyRights"}) {
+            f.menus.Press(std::string("Settings(Clone)/Rows/") + row);
+        }
+        EXPECT_EQ(f.desk->Screens, (std::vector<std::string>{"help", "tickets"}));
+        EXPECT_EQ(f.app->PrivacyPreferencesShown, 1);
+        EXPECT_EQ(f.app->PrivacyRightsShown, 1);
+        EXPECT_EQ(f.analytics->Sent, (std::vector<std::string>(4, "opt_help")));
+        // Told after each call: 1, 2, 3, 4 screens asked for by then.
+        EXPECT_EQ(told,
+                  opensScreens ? std::vector<std::string>{} : (std::vector<std::string>{"1", "2", "3", "4"}));
+    }
 }
 
 TEST(SettingsWindows, ThePrivacyEntryFollowsTheRegionAndFitsItsTextAFrameLater) {

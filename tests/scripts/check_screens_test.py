@@ -81,6 +81,13 @@ WINDOW = [
     text("Canvas/Popup/Card/Title", (40, 300, 295, 30), (100, 304, 175, 22)),
 ]
 
+# A toast of its own canvas, drawn over every window, passing over a
+# window's button: its text is the toast's.
+CLEAN += [
+    {"path": "Overlay", "rect": rect(0, 0, 375, 667)},
+    text("Overlay/Toast/Title", (40, 290, 295, 30), (60, 294, 200, 22)),
+]
+
 CASES = {
     "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
                 ["375x667/screen | text-outside | Canvas/Title"]),

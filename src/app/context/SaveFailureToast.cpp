@@ -8,11 +8,13 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "l10n/ArabicFixers.h"
 #include "records/save/SaveFailures.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/helpers/ToastCardTemplate.h"
 #include "ui/windows/utils/CanvasScalerUtil.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -43,8 +45,13 @@ UiElements::ToastContent* MakeOverlay(const std::filesystem::path& assets) {
     scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     root->AddComponent<VaneUI::CanvasScalerUtil>();
+    // The card turns its texts back for the windows that mirror in a
+    // right-to-left language; over them it mirrors as they do.
+    Engine::GameObject* mirrored = Engine::GameObject::Create("Mirrored", root->transform());
+    mirrored->rectTransform()->Stretch();
+    mirrored->AddComponent<Localization::TransformArabicFixer>();
     auto* toasts = root->AddComponent<UiElements::ToastContent>();
-    toasts->Setup(root->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
+    toasts->Setup(mirrored->rectTransform(), Engine::TemplateReference::ByName(cardName), nullptr);
     return toasts;
 }
 
@@ -63,6 +70,14 @@ UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::fil
             }
         });
     return toasts;
+}
+
+std::function<void(std::string, std::string)> Shower(std::filesystem::path assets) {
+    auto overlay = std::make_shared<Engine::Handle<UiElements::ToastContent>>();
+    return [assets = std::move(assets), overlay](std::string title, std::string description) {
+        *overlay = Engine::Handle<UiElements::ToastContent>(
+            Show(overlay->Get(), assets, std::move(title), std::move(description)));
+    };
 }
 
 Notice::Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,

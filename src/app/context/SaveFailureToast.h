@@ -36,6 +36,10 @@ inline constexpr std::string_view ObjectName = "SaveFailureToast";
 UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
                                std::string title, std::string description);
 
+// Show for another notice: each call shows the toast with its texts on one
+// overlay of its own, made at the first call.
+std::function<void(std::string title, std::string description)> Shower(std::filesystem::path assets);
+
 // Hears the save layer's failures and damages and tells the player once per
 // kind, in the player's language: what happens before the texts are read (and
 // before `ready` holds) waits for the next Tell. A failed save outweighs a

@@ -1,4 +1,5 @@
 #include "app/context/ProjectServices.h"
+#include "app/context/SaveFailureToast.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "core/api/IHapticProvider.h"
 #include "core/api/IVaneAppController.h"
@@ -13,6 +14,7 @@
 #include "menus/me/VaneZendeskParametersSetter.h"
 #include "menus/windows/SettingsServices.h"
 #include "platform/api/IVaneZendesk.h"
+#include "platform/native/INativeRuntime.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/user/UserProfileManager.h"
@@ -96,6 +98,22 @@ Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
     return std::move(links).Value();
 }
 
+// Where the device opens no screens of its own, an entry that asks for one
+// says so in the toast over every window: the texts the web page of the mini
+// game is shown with when the device cannot show it.
+std::function<void()>
+ScreenUnavailableToast(const std::filesystem::path& assets,
+                       std::shared_ptr<const Localization::ILocalizationController> texts) {
+    const auto device = Platform::NativeRuntime::Get();
+    if (!device || device->OpensScreens() || !texts) {
+        return {};
+    }
+    return [show = SaveFailureToast::Shower(assets), texts = std::move(texts)] {
+        show(texts->GetValueByKey(MiniGame::MiniGameController::NoInternetHeaderKey),
+             texts->GetValueByKey(MiniGame::MiniGameController::NoInternetBodyKey));
+    };
+}
+
 } // namespace
 
 void SetSupportDeskParameters() {
@@ -117,6 +135,7 @@ void BindMeScreen(Core::ContextBase& context, const std::filesystem::path& asset
     parts.Localization = FindService<Localization::LocalizationController>();
     parts.Version = Engine::Application::version();
     parts.Links = AboutLinks(assets);
+    parts.ShowScreenUnavailable = ScreenUnavailableToast(assets, parts.Localization);
     auto settings = Menus::MakeSettingsServices(parts);
     // Both how-to-play entries hide while the game has no tutorial manager.
     if (FindService<GameUi::TutorialManager>()) {

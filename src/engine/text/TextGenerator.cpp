@@ -556,11 +556,11 @@ bool Cuts(TextOverflowModes overflow) {
            overflow == TextOverflowModes::Page || overflow == TextOverflowModes::Linked;
 }
 
-// Whether every letter's picture, on its baseline as laid out, lies between
-// the rect's top and bottom (`rectHeight`), give or take a pixel: the drawn
-// baseline is rounded to a whole pixel, and a letter's outermost row is its
-// antialiased edge. Draws the letters' pictures, which drawing needs anyway.
-bool LettersFitHeight(const TextGenerator::Shaped& s, const TextInfo& info, float rectHeight) {
+// The top and bottom of the letters' pictures, on their baselines as laid
+// out (y down from the rect's top); none when no letter has ink. Draws the
+// letters' pictures, which drawing needs anyway.
+std::optional<std::pair<float, float>> LettersExtent(const TextGenerator::Shaped& s, const TextInfo& info) {
+    std::optional<std::pair<float, float>> extent;
     for (std::size_t i = 0; i < s.chars.size(); ++i) {
         const auto& c = s.chars[i];
         if (!c.ink || !c.font || !info.characterInfo[i].isVisible) {
@@ -577,11 +577,49 @@ bool LettersFitHeight(const TextGenerator::Shaped& s, const TextInfo& info, floa
         }
         const float k = c.size / face.pixelSize();
         const float top = info.characterInfo[i].baseline + static_cast<float>(b.top) * k;
-        if (top < -1 || top + static_cast<float>(b.height) * k > rectHeight + 1) {
-            return false;
-        }
+        const float bottom = top + static_cast<float>(b.height) * k;
+        extent = extent ? std::pair{std::min(extent->first, top), std::max(extent->second, bottom)}
+                        : std::pair{top, bottom};
     }
-    return true;
+    return extent;
+}
+
+// Whether the letters' pictures are no taller than the rect (`rectHeight`),
+// give or take a pixel at each edge: the drawn baseline is rounded to a
+// whole pixel, and a letter's outermost row is its antialiased edge. Such
+// letters are drawn inside it (KeepLettersInside), wherever their line is.
+bool LettersFitHeight(const TextGenerator::Shaped& s, const TextInfo& info, float rectHeight) {
+    const auto extent = LettersExtent(s, info);
+    return !extent || extent->second - extent->first <= rectHeight + 2;
+}
+
+// A line placed by its font's metrics can still hang a letter past the rect
+// (a script whose letters reach below its font's descent); when the letters
+// fit its height (LettersFitHeight), the block moves just far enough to hold
+// them, or to centre them when they fit only with the pixel at each edge.
+// Letters already inside, give or take that pixel, stay put.
+void KeepLettersInside(TextGenerator::Laid& laid, float rectHeight) {
+    const auto extent = LettersExtent(*laid.shaped, laid.info);
+    if (!extent) {
+        return;
+    }
+    const auto [top, bottom] = *extent;
+    if (bottom - top > rectHeight + 2 || (top >= -1 && bottom <= rectHeight + 1)) {
+        return;
+    }
+    float shift = (rectHeight - top - bottom) / 2;
+    if (bottom - top <= rectHeight) {
+        shift = bottom > rectHeight ? rectHeight - bottom : -top;
+    }
+    for (TextCharacterInfo& ci : laid.info.characterInfo) {
+        ci.baseline += shift;
+    }
+    for (TextLineInfo& l : laid.info.lineInfo) {
+        l.ascender += shift;
+        l.baseline += shift;
+        l.descender += shift;
+    }
+    laid.ellipsisBaseline += shift;
 }
 
 std::unique_ptr<TextGenerator::Laid> LayOut(std::shared_ptr<const TextGenerator::Shaped> shaped,
@@ -869,6 +907,7 @@ void TextGenerator::EnsureLaid(Vector2 size) {
     ++_laidVersion;
     if (!_settings.enableAutoSizing) {
         _laid = LayOut(_shaped, _settings, size);
+        KeepLettersInside(*_laid, size.y);
         return;
     }
     // The largest size when its letters fit: a text that shows whole keeps
@@ -907,6 +946,7 @@ void TextGenerator::EnsureLaid(Vector2 size) {
         best = found ? std::move(found) : at(lo0);
     }
     _laid = std::move(best);
+    KeepLettersInside(*_laid, size.y);
 }
 
 const TextInfo& TextGenerator::Info(Vector2 size) {

@@ -33,41 +33,49 @@ std::function<bool(Model&)> ShownWhileBound(bool bound) {
 // The rows that open the support desk or the privacy pages.
 void FillSupportSettings(UiElements::MeWindowElementSettingsBase& settings, Type type,
                          const MeSettingsServices& s) {
+    const auto tell = [unavailable = s.ShowScreenUnavailable] {
+        if (unavailable)
+            unavailable();
+    };
     switch (type) {
     case Type::Help:
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics, tell](Model&) {
             if (desk)
                 desk->ShowHelpCenter(0);
             if (analytics)
                 analytics->SendSettingHelpButtonClicked();
+            tell();
         };
         break;
     case Type::Tickets:
         settings.GetControlAvailabilityFunc = ShownWhile(s.HasReceivedZendeskMessages);
-        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics](Model&) {
+        settings.PressActionDefault = [desk = s.SupportDesk, analytics = s.Analytics, tell](Model&) {
             if (analytics)
                 analytics->SendSettingHelpButtonClicked();
             if (desk)
                 desk->ShowUserTickets(0);
+            tell();
         };
         break;
     case Type::PrivacyRights:
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics, tell](Model&) {
             if (analytics)
                 analytics->SendSettingHelpButtonClicked();
             if (app)
                 app->ShowPrivacyRights();
+            tell();
         };
         break;
     case Type::PrivacyPreferences:
         settings.LocalizationKeyTitle = s.App && s.App->GetRegion() == Platform::VaneRegion::US_CA
                                             ? "common_do_not_sell"
                                             : "common_privacy_preferences";
-        settings.PressActionDefault = [app = s.App, analytics = s.Analytics](Model&) {
+        settings.PressActionDefault = [app = s.App, analytics = s.Analytics, tell](Model&) {
             if (analytics)
                 analytics->SendSettingHelpButtonClicked();
             if (app)
                 app->ShowPrivacyPreferences();
+            tell();
         };
         break;
     default:

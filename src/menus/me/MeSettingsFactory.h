@@ -37,6 +37,9 @@ struct MeSettingsServices {
     std::function<bool()> IsStoreReady;
     std::function<void()> OpenHowToPlay;
     std::function<void()> StartMiniGame;
+    // As SettingsServices::ShowScreenUnavailable: after a row asked the
+    // device for a screen it does not have. May be empty.
+    std::function<void()> ShowScreenUnavailable;
     // Opens the awards screen; empty until the awards screen is bound.
     std::function<void()> OpenAwards;
     // The settings and about pages' content settings.

@@ -23,6 +23,7 @@ std::shared_ptr<SettingsServices> MakeSettingsServices(const SettingsParts& part
     services->SupportDesk = parts.SupportDesk;
     services->Analytics = parts.Analytics;
     services->Version = parts.Version;
+    services->ShowScreenUnavailable = parts.ShowScreenUnavailable;
     if (parts.Localization)
         services->Localization = parts.Localization;
     services->PlayClickSound = [] { Sound::PlaybackController::PlaySound("UIMainButtonsPressed"); };

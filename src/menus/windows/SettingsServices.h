@@ -50,6 +50,10 @@ public:
     std::function<void()> OpenMeHowToPlay;
     std::function<void()> StartMiniGame;
     std::function<void()> PlayClickSound;
+    // Called after an entry asked the device for a screen of its own (help
+    // centre, tickets, privacy pages) that it does not have: tells the
+    // player so. Empty on a device that opens them.
+    std::function<void()> ShowScreenUnavailable;
     // The game's version text.
     std::string Version;
     // The about window's version line and its shaping.
@@ -71,6 +75,8 @@ struct SettingsParts {
     std::shared_ptr<Platform::IVaneZendesk> SupportDesk;
     std::string Version;
     AboutLinks Links;
+    // See SettingsServices::ShowScreenUnavailable; may be empty.
+    std::function<void()> ShowScreenUnavailable;
     // Null: the texts read as their keys.
     std::shared_ptr<const Localization::ILocalizationController> Localization;
 };

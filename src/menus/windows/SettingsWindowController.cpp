@@ -37,6 +37,11 @@ void ClickSound(const SettingsServices& services) {
         services.PlayClickSound();
 }
 
+void TellIfUnavailable(const SettingsServices& services) {
+    if (services.ShowScreenUnavailable)
+        services.ShowScreenUnavailable();
+}
+
 } // namespace
 
 // ---- settings ----
@@ -64,12 +69,14 @@ void SettingsWindowController::OnSubscribe() {
             services->SupportDesk->ShowHelpCenter(0);
         if (services->Analytics)
             services->Analytics->SendSettingHelpButtonClicked();
+        TellIfUnavailable(*services);
     });
     Hook(view->MyTicketsButton.Get(), [services = _services] {
         if (services->SupportDesk)
             services->SupportDesk->ShowUserTickets(0);
         if (services->Analytics)
             services->Analytics->SendSettingHelpButtonClicked();
+        TellIfUnavailable(*services);
     });
     Hook(view->MiniGameButton.Get(), [services = _services] {
         if (services->Analytics)
@@ -87,12 +94,14 @@ void SettingsWindowController::OnSubscribe() {
             services->App->ShowPrivacyPreferences();
         if (services->Analytics)
             services->Analytics->SendSettingHelpButtonClicked();
+        TellIfUnavailable(*services);
     });
     Hook(view->PrivacyRightsButton.Get(), [services = _services] {
         if (services->App)
             services->App->ShowPrivacyRights();
         if (services->Analytics)
             services->Analytics->SendSettingHelpButtonClicked();
+        TellIfUnavailable(*services);
     });
     Hook(view->HowToButton.Get(), [this] { HowToPlay(); });
     SetShown(view->DeveloperButton.Get(), static_cast<bool>(_settings.OpenDeveloperPage));

@@ -41,6 +41,10 @@ public:
     // Any thread. A static field of a native class; a runtime without field
     // reads, or without that field, throws InvalidOperationException.
     virtual NativeValue GetStaticField(std::string_view className, std::string_view field);
+    // Whether the native side opens screens of its own when asked (the
+    // support desk's help centre and tickets, the privacy pages); a caller
+    // tells the player when it does not.
+    virtual bool OpensScreens() const { return true; }
 };
 
 namespace NativeRuntime {

@@ -21,6 +21,7 @@ using TemplateParts::Fill;
 using TemplateParts::Label;
 using TemplateParts::MirroredBack;
 using TemplateParts::Node;
+using TemplateParts::ShrinksToFit;
 
 namespace {
 
@@ -64,7 +65,8 @@ UiElements::ToastController* Build(Engine::Transform* parent, const Sprites& spr
     title->rectTransform()->SetAnchoredPosition({8, -12});
     // Its owners' windows mirror for Arabic; the texts, set in code, turn
     // back to read.
-    toast->_title = MirroredBack(Label(title, 16, theme.TitleColor, TextAlignmentOptions::TopLeft));
+    toast->_title =
+        MirroredBack(ShrinksToFit(Label(title, 16, theme.TitleColor, TextAlignmentOptions::TopLeft), 16));
     GameObject* description = Node("Description", rect, {0, 1}, {1, 1}, {-112, 40});
     description->rectTransform()->SetPivot({0.5f, 1});
     description->rectTransform()->SetAnchoredPosition({8, -38});

@@ -65,6 +65,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
     services.HasReceivedZendeskMessages = settings.HasReceivedZendeskMessages;
     services.Pages = settings.Pages;
     services.StartMiniGame = settings.StartMiniGame;
+    services.ShowScreenUnavailable = settings.ShowScreenUnavailable;
     services.OpenHowToPlay = settings.OpenMeHowToPlay;
     services.ReportWindowOpen = report;
     services.OpenAwards = s.OpenAwards;

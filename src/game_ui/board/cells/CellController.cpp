@@ -40,9 +40,16 @@ void CellControllerBase::Initialize(Gameplay::CellPos pos, float size, std::shar
     SetPosition({static_cast<float>(pos.Col), static_cast<float>(pos.Row)});
 }
 
+// A cell's left edge that should fall on a whole pixel (every third column
+// of a phone's board) lands a hair short of it after the float sums of its
+// layout, and a drawn rectangle then takes the pixel of the grid line before
+// it. A 256th of a unit to the right is far above that error and far below
+// anything a player sees.
+constexpr float EdgeNudge = 1.0f / 256;
+
 Engine::Vector2 CellControllerBase::GetPosition(Engine::Vector2 slot) const {
     const float step = _size + _marginBetweenCells;
-    return {2 + slot.x * step + _size / 2, -(2 + slot.y * step + _size / 2)};
+    return {2 + slot.x * step + _size / 2 + EdgeNudge, -(2 + slot.y * step + _size / 2)};
 }
 
 void CellControllerBase::SetPosition(Engine::Vector2 slot) {

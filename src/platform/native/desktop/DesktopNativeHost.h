@@ -67,6 +67,9 @@ public:
                            std::span<const NativeArg> args) override;
     // The build configuration's DEBUG flag, as host.json's "debug_build" says.
     NativeValue GetStaticField(std::string_view className, std::string_view field) override;
+    // A desktop has no support-desk or privacy screens: their calls are
+    // logged or dropped.
+    bool OpensScreens() const override { return false; }
 
     // Any thread. Queues a message for the host's thread.
     void Emit(std::string message, std::string data);
