@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
-const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+const std::string ScreenWindow = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+// The screen's parts, in its safe area.
+const std::string Screen = ScreenWindow + "SafeArea/";
 const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 // Frames after a roll for the piece to walk a die's cells and land (the
 // button takes no tap before).
@@ -111,6 +114,18 @@ protected:
             }
         }
         return lines;
+    }
+    // The race's sounds a run started, in order: the "sound ID" lines the
+    // headless game prints, those of the seeded event (id 1).
+    static std::vector<std::string> RaceSounds(const Corvane::Tests::ProgramOutcome& outcome) {
+        std::vector<std::string> sounds;
+        std::istringstream lines(outcome.Out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("sound events_snl_") && line.ends_with("_1")) {
+                sounds.push_back(line.substr(6));
+            }
+        }
+        return sounds;
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.snakes-and-ladders";
@@ -351,8 +366,22 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         const auto outcome =
             Play("step 60\n" + open + Tree("opened.json") + Shot("screen.png"), c.Width, c.Height);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr)
-            << "the banner's play opened the screen";
+        const nlohmann::json opened = Read("opened.json");
+        ASSERT_NE(Find(opened, Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
+        // Rects from the bottom edge up: the covers reach from the screen's
+        // edges over the safe area's margins (the device's bar at the
+        // bottom) to the board's view between them.
+        const auto band = [&opened](const std::string& path) {
+            const nlohmann::json* node = Find(opened, path);
+            return node ? std::pair{(*node)["rect"].value("y", -1.0),
+                                    (*node)["rect"].value("y", -1.0) + (*node)["rect"].value("height", 0.0)}
+                        : std::pair{-1.0, -1.0};
+        };
+        const auto [safeBottom, safeTop] = band(ScreenWindow + "SafeArea");
+        EXPECT_GT(safeBottom, 0.0);
+        EXPECT_EQ(band(Screen + "TopCover"), (std::pair{safeTop - 146, double(c.Height)}));
+        EXPECT_EQ(band(Screen + "BottomCover"), (std::pair{0.0, safeBottom + 90}));
+        EXPECT_EQ(band(Screen + "BoardArea"), (std::pair{safeBottom + 90, safeTop - 146}));
         Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
     }
 }
@@ -669,9 +698,9 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreensRaceCardOpensTheRaceOverItAndBac
     EXPECT_NE(Find(screen, Screen + "BackButton"), nullptr);
     EXPECT_EQ(Find(screen, Tutorial + "Title"), nullptr);
     EXPECT_EQ(Find(screen, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "not the menu";
-    EXPECT_EQ(Find(screen, Screen + "Fader"), nullptr) << "the opening's fade is over";
+    EXPECT_EQ(Find(screen, ScreenWindow + "Fader"), nullptr) << "the opening's fade is over";
     const nlohmann::json closing = Read("closing.json");
-    EXPECT_NE(Find(closing, Screen + "Fader"), nullptr) << "the screen fades out as it closes";
+    EXPECT_NE(Find(closing, ScreenWindow + "Fader"), nullptr) << "the screen fades out as it closes";
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, Screen + "BackButton"), nullptr);
     EXPECT_NE(Find(back, card + "Header/Button"), nullptr) << "back on the result screen";
@@ -810,6 +839,15 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
     EXPECT_EQ(Find(closed, Screen + "RollButton"), nullptr);
     EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
+    // The finish's sound once, as the third roll's walk ends on the last cell.
+    const std::vector<std::string> sounds = RaceSounds(outcome);
+    const auto finishSound = std::ranges::find(sounds, "events_snl_finish_1");
+    ASSERT_NE(finishSound, sounds.end()) << ::testing::PrintToString(sounds);
+    EXPECT_EQ(std::ranges::count(sounds, "events_snl_finish_1"), 1);
+    EXPECT_EQ(std::ranges::count(sounds.begin(), finishSound, "events_snl_dice_1"), 3)
+        << ::testing::PrintToString(sounds);
+    EXPECT_EQ(std::ranges::count(finishSound, sounds.end(), "events_snl_dice_1"), 0)
+        << ::testing::PrintToString(sounds);
 }
 
 // The module's first opening: the screen takes no input until its tutorial
@@ -882,6 +920,11 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
         return line.find(R"("type":"snakes_and_ladders_reward")") != std::string::npos;
     })) << "reported by its screen id";
+    // The die at the tap, a step a cell, the reward's as the piece comes
+    // down onto its cell.
+    EXPECT_EQ(RaceSounds(outcome),
+              (std::vector<std::string>{"events_snl_dice_1", "events_snl_step_1", "events_snl_step_1",
+                                        "events_snl_reward_1", "events_snl_step_1"}));
 }
 
 // A bundle whose tutorial asset names no page: the first opening still
