@@ -575,6 +575,38 @@ TEST_F(SnakesAndLaddersProgram,
     EXPECT_NE(Find(after, board + "Particles"), nullptr) << "the cup's burst";
 }
 
+// An advert's five dice fly to the counter as three, which climbs 2, 3, 5 as
+// each lands (the race pays the balance's amount for an advert).
+TEST_F(SnakesAndLaddersProgram, FiveDiceFromAnAdvertCountTwoThreeFiveOnTheCounter) {
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["RewardMode"] = 1;
+        balance["Segments"][0]["Rewarded"] = 5;
+    });
+    std::string script = "step 60\n" + OpenScreenFirstTime();
+    for (int i = 0; i < 5; ++i) {
+        script += Press(Screen + "RollButton", RollFrames);
+    }
+    script += Press(Screen + "RollButton/Dice", 1);
+    constexpr int Looks = 90;
+    for (int i = 0; i < Looks; ++i) {
+        script += Tree(("count" + std::to_string(i) + ".json").c_str()) + "step 5\n";
+    }
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::vector<std::string> counts;
+    for (int i = 0; i < Looks; ++i) {
+        const nlohmann::json tree = Read(("count" + std::to_string(i) + ".json").c_str());
+        const nlohmann::json* text = Find(tree, Screen + "RollButton/Dices/Text");
+        const std::string shown = text ? text->value("text", "") : "(none)";
+        if (counts.empty() || counts.back() != shown) {
+            counts.push_back(shown);
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"0", "2", "3", "5"}));
+}
+
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
 // popup: a completed advert pays a die onto the counter and the popup goes;
 // a failed one pays nothing and the popup stays to offer another try; the
