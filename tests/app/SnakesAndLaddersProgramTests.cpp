@@ -854,6 +854,11 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_NE(Find(before, Screen + "Timer/Text"), nullptr) << "the countdown while the race runs";
     const nlohmann::json finish = Read("finish.json");
     EXPECT_EQ(Find(finish, Screen + "Timer"), nullptr) << "none once the player has finished";
+    // The cup lifted before the popup: its burst left the last cell for the board.
+    const std::string board = Screen + "BoardArea/Content/Board/";
+    EXPECT_NE(Find(before, board + "Cell40/Particles"), nullptr);
+    EXPECT_EQ(Find(finish, board + "Cell40/Particles"), nullptr);
+    EXPECT_NE(Find(finish, board + "Particles"), nullptr) << "the cup's burst";
     for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
         const nlohmann::json* shown = Find(finish, popup + part);
         ASSERT_NE(shown, nullptr) << part;

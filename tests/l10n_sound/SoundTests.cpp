@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/PlaybackPlayed.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/SoundId.h"
 #include "l10n/sound/SoundSettingsAssets.h"

@@ -19,7 +19,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
-#include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/PlaybackPlayed.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"

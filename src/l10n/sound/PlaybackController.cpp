@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/BaseSoundController.h"
+#include "l10n/sound/PlaybackPlayed.h"
 
 #include <algorithm>
 #include <map>

@@ -35,9 +35,6 @@ void PlaySound(E id, float firstPlayDelaySeconds = 0, std::uint32_t repeatTime =
     PlaySound(std::string(Base::NameOf(id)), firstPlayDelaySeconds, repeatTime,
               std::move(onPlaySoundFinished));
 }
-// Raised with a sound's id each time it starts to play (muted or not; not
-// for an id without a sound, nor past its limit of plays at once).
-Base::Event<const std::string&>& OnSoundPlayed();
 void StopLastSound(const std::string& soundId);
 void StopAllSounds(const std::string& soundId);
 void StopAllSounds();
