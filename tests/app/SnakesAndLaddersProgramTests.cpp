@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +129,37 @@ protected:
             }
         }
         return sounds;
+    }
+    // Seeds the test content with no movers and a gift of 5 dice on every
+    // cell from 2 to `lastCell`.
+    void SeedGifts(int lastCell) const {
+        SeedBoard([lastCell](nlohmann::json& balance) {
+            balance["Movers"] = nlohmann::json::array();
+            balance["Rewards"] = nlohmann::json::array();
+            for (int cell = 2; cell <= lastCell; ++cell) {
+                balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
+            }
+        });
+    }
+    // The seeded race's saved opponents, as the content tool prints them.
+    nlohmann::json SavedOpponents() const {
+        const auto dumped = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"dump", (ModuleFolder() / "progresses" / "1").string()});
+        const auto race = nlohmann::json::parse(dumped.Out, nullptr, false);
+        return race.is_object() ? race.value("Enemies", nlohmann::json::array()) : nlohmann::json::array();
+    }
+    // The cells whose gifts a tree shows on the board ("holder-cell-N/GiftC").
+    static std::set<int> GiftCells(const nlohmann::json& tree) {
+        std::set<int> cells;
+        const std::string holder = Screen + "BoardArea/Content/Board/holder-cell-";
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            const std::size_t gift = path.rfind("/Gift");
+            if (path.starts_with(holder) && gift != std::string::npos) {
+                cells.insert(std::stoi(path.substr(gift + 5)));
+            }
+        }
+        return cells;
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.snakes-and-ladders";
@@ -475,13 +509,7 @@ TEST_F(SnakesAndLaddersProgram, TheScreensScriptPressesItsButtonsFromTheBannerBa
 // they stop on some), no movers.
 TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiecesAndTakeTheirGifts) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    SeedBoard([](nlohmann::json& balance) {
-        balance["Movers"] = nlohmann::json::array();
-        balance["Rewards"] = nlohmann::json::array();
-        for (int cell = 2; cell <= 80; ++cell) {
-            balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
-        }
-    });
+    SeedGifts(80);
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") +
                               "clock +1d\nstep 300\n" + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -509,6 +537,72 @@ TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiece
         moved += rect("before.json", piece) != rect("after.json", piece) ? 1 : 0;
     }
     EXPECT_GT(moved, 0) << "their pieces walked";
+}
+
+// Three throws of the first opponent come due while the game is away: back in
+// front its piece walks once, from where it stood to the third throw's cell,
+// and the gifts of the cells the opponents' due throws stopped on go; those
+// of the cells they only passed stay. The throws' times are read from the
+// saved race, the clock moved to halfway between the first opponent's third
+// and fourth throws.
+TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnlyTheirStopsGifts) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedGifts(99);
+    const auto opened = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "BackButton", 30));
+    ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    const nlohmann::json opponents = SavedOpponents();
+    ASSERT_EQ(opponents.size(), 4u);
+    // The race's times are on the local clock. The next run starts within
+    // seconds: a throw before `settled` is made as it opens, one after it
+    // only at the jump.
+    const std::time_t clock = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&clock, &local);
+    const auto now = static_cast<std::int64_t>(timegm(&local));
+    const std::int64_t settled = now + 20;
+    const nlohmann::json& throws = opponents[0]["Throws"];
+    std::size_t first = 0;
+    while (first < throws.size() && throws[first].value("Date", 0LL) < now + 60) {
+        ++first;
+    }
+    ASSERT_LT(first + 3, throws.size()) << "a fourth throw after the three";
+    const int start = first == 0 ? 1 : throws[first - 1].value("FinalPosition", 1);
+    const int last = throws[first + 2].value("FinalPosition", 0);
+    ASSERT_LT(last, 100) << "the three stay on the board";
+    const std::int64_t target =
+        (throws[first + 2].value("Date", 0LL) + throws[first + 3].value("Date", 0LL)) / 2;
+    // Every opponent's stops in the jump; `maybe` those of throws the next
+    // run's opening may already have made.
+    std::set<int> stops;
+    std::set<int> maybe;
+    for (const nlohmann::json& opponent : opponents) {
+        for (const nlohmann::json& thrown : opponent["Throws"]) {
+            const std::int64_t date = thrown.value("Date", 0LL);
+            if (date > now && date <= target) {
+                (date > settled ? stops : maybe).insert(thrown.value("FinalPosition", 0));
+            }
+        }
+    }
+    const auto outcome =
+        Play("step 10\n" + Press(Banner + "/Play", 60) + Tree("before.json") +
+             "native CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n" + "clock +" +
+             std::to_string(target - now) + "s\n" +
+             "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 600\n" + Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::set<int> before = GiftCells(Read("before.json"));
+    const std::set<int> after = GiftCells(Read("after.json"));
+    for (int cell : stops) {
+        EXPECT_TRUE(before.contains(cell) || cell == 100) << "still there before the jump: " << cell;
+        EXPECT_FALSE(after.contains(cell)) << "a due throw stopped on " << cell;
+    }
+    for (int cell = start + 1; cell < last; ++cell) {
+        if (before.contains(cell) && !stops.contains(cell) && !maybe.contains(cell)) {
+            EXPECT_TRUE(after.contains(cell)) << "only passed over: " << cell;
+        }
+    }
+    EXPECT_NE(Find(Read("after.json"), Screen + "Leaderboard/Track/Chunk" + std::to_string(last) + "/Enemy1"),
+              nullptr)
+        << "the strip shows it on its third throw's cell, " << last << ", from " << start;
 }
 
 // Opponents' throws a day later on a short board, the clock driven until
