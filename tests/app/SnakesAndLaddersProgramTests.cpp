@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +30,9 @@ const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/WalletCard(Clone)";
 const std::string Banner =
     MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/SnakesAndLaddersBanner";
-const std::string Screen = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+const std::string ScreenWindow = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)/";
+// The screen's parts, in its safe area.
+const std::string Screen = ScreenWindow + "SafeArea/";
 const std::string RewardedPopup = "WindowsCanvas/RewardedPopup(Clone)/";
 // Frames after a roll for the piece to walk a die's cells and land (the
 // button takes no tap before).
@@ -111,6 +117,49 @@ protected:
             }
         }
         return lines;
+    }
+    // The race's sounds a run started, in order: the "sound ID" lines the
+    // headless game prints, those of the seeded event (id 1).
+    static std::vector<std::string> RaceSounds(const Corvane::Tests::ProgramOutcome& outcome) {
+        std::vector<std::string> sounds;
+        std::istringstream lines(outcome.Out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("sound events_snl_") && line.ends_with("_1")) {
+                sounds.push_back(line.substr(6));
+            }
+        }
+        return sounds;
+    }
+    // Seeds the test content with no movers and a gift of 5 dice on every
+    // cell from 2 to `lastCell`.
+    void SeedGifts(int lastCell) const {
+        SeedBoard([lastCell](nlohmann::json& balance) {
+            balance["Movers"] = nlohmann::json::array();
+            balance["Rewards"] = nlohmann::json::array();
+            for (int cell = 2; cell <= lastCell; ++cell) {
+                balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
+            }
+        });
+    }
+    // The seeded race's saved opponents, as the content tool prints them.
+    nlohmann::json SavedOpponents() const {
+        const auto dumped = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"dump", (ModuleFolder() / "progresses" / "1").string()});
+        const auto race = nlohmann::json::parse(dumped.Out, nullptr, false);
+        return race.is_object() ? race.value("Enemies", nlohmann::json::array()) : nlohmann::json::array();
+    }
+    // The cells whose gifts a tree shows on the board ("holder-cell-N/GiftC").
+    static std::set<int> GiftCells(const nlohmann::json& tree) {
+        std::set<int> cells;
+        const std::string holder = Screen + "BoardArea/Content/Board/holder-cell-";
+        for (const auto& entry : tree) {
+            const std::string path = entry.value("path", "");
+            const std::size_t gift = path.rfind("/Gift");
+            if (path.starts_with(holder) && gift != std::string::npos) {
+                cells.insert(std::stoi(path.substr(gift + 5)));
+            }
+        }
+        return cells;
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.events.snakes-and-ladders";
@@ -351,8 +400,22 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         const auto outcome =
             Play("step 60\n" + open + Tree("opened.json") + Shot("screen.png"), c.Width, c.Height);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        ASSERT_NE(Find(Read("opened.json"), Screen + "RollButton"), nullptr)
-            << "the banner's play opened the screen";
+        const nlohmann::json opened = Read("opened.json");
+        ASSERT_NE(Find(opened, Screen + "RollButton"), nullptr) << "the banner's play opened the screen";
+        // Rects from the bottom edge up: the covers reach from the screen's
+        // edges over the safe area's margins (the device's bar at the
+        // bottom) to the board's view between them.
+        const auto band = [&opened](const std::string& path) {
+            const nlohmann::json* node = Find(opened, path);
+            return node ? std::pair{(*node)["rect"].value("y", -1.0),
+                                    (*node)["rect"].value("y", -1.0) + (*node)["rect"].value("height", 0.0)}
+                        : std::pair{-1.0, -1.0};
+        };
+        const auto [safeBottom, safeTop] = band(ScreenWindow + "SafeArea");
+        EXPECT_GT(safeBottom, 0.0);
+        EXPECT_EQ(band(Screen + "TopCover"), (std::pair{safeTop - 146, double(c.Height)}));
+        EXPECT_EQ(band(Screen + "BottomCover"), (std::pair{0.0, safeBottom + 90}));
+        EXPECT_EQ(band(Screen + "BoardArea"), (std::pair{safeBottom + 90, safeTop - 146}));
         Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
     }
 }
@@ -446,13 +509,7 @@ TEST_F(SnakesAndLaddersProgram, TheScreensScriptPressesItsButtonsFromTheBannerBa
 // they stop on some), no movers.
 TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiecesAndTakeTheirGifts) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-    SeedBoard([](nlohmann::json& balance) {
-        balance["Movers"] = nlohmann::json::array();
-        balance["Rewards"] = nlohmann::json::array();
-        for (int cell = 2; cell <= 80; ++cell) {
-            balance["Rewards"].push_back({{"Cell", cell}, {"RewardType", 2}, {"Amount", 5}});
-        }
-    });
+    SeedGifts(80);
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Tree("before.json") +
                               "clock +1d\nstep 300\n" + Tree("after.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
@@ -480,6 +537,72 @@ TEST_F(SnakesAndLaddersProgram, OpponentsThrowsWhileTheScreenShowsMoveTheirPiece
         moved += rect("before.json", piece) != rect("after.json", piece) ? 1 : 0;
     }
     EXPECT_GT(moved, 0) << "their pieces walked";
+}
+
+// Three throws of the first opponent come due while the game is away: back in
+// front its piece walks once, from where it stood to the third throw's cell,
+// and the gifts of the cells the opponents' due throws stopped on go; those
+// of the cells they only passed stay. The throws' times are read from the
+// saved race, the clock moved to halfway between the first opponent's third
+// and fourth throws.
+TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnlyTheirStopsGifts) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedGifts(99);
+    const auto opened = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "BackButton", 30));
+    ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
+    const nlohmann::json opponents = SavedOpponents();
+    ASSERT_EQ(opponents.size(), 4u);
+    // The race's times are on the local clock. The next run starts within
+    // seconds: a throw before `settled` is made as it opens, one after it
+    // only at the jump.
+    const std::time_t clock = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&clock, &local);
+    const auto now = static_cast<std::int64_t>(timegm(&local));
+    const std::int64_t settled = now + 20;
+    const nlohmann::json& throws = opponents[0]["Throws"];
+    std::size_t first = 0;
+    while (first < throws.size() && throws[first].value("Date", 0LL) < now + 60) {
+        ++first;
+    }
+    ASSERT_LT(first + 3, throws.size()) << "a fourth throw after the three";
+    const int start = first == 0 ? 1 : throws[first - 1].value("FinalPosition", 1);
+    const int last = throws[first + 2].value("FinalPosition", 0);
+    ASSERT_LT(last, 100) << "the three stay on the board";
+    const std::int64_t target =
+        (throws[first + 2].value("Date", 0LL) + throws[first + 3].value("Date", 0LL)) / 2;
+    // Every opponent's stops in the jump; `maybe` those of throws the next
+    // run's opening may already have made.
+    std::set<int> stops;
+    std::set<int> maybe;
+    for (const nlohmann::json& opponent : opponents) {
+        for (const nlohmann::json& thrown : opponent["Throws"]) {
+            const std::int64_t date = thrown.value("Date", 0LL);
+            if (date > now && date <= target) {
+                (date > settled ? stops : maybe).insert(thrown.value("FinalPosition", 0));
+            }
+        }
+    }
+    const auto outcome =
+        Play("step 10\n" + Press(Banner + "/Play", 60) + Tree("before.json") +
+             "native CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n" + "clock +" +
+             std::to_string(target - now) + "s\n" +
+             "native CLApplicationStateChanged {\"state\":\"foreground\"}\nstep 600\n" + Tree("after.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::set<int> before = GiftCells(Read("before.json"));
+    const std::set<int> after = GiftCells(Read("after.json"));
+    for (int cell : stops) {
+        EXPECT_TRUE(before.contains(cell) || cell == 100) << "still there before the jump: " << cell;
+        EXPECT_FALSE(after.contains(cell)) << "a due throw stopped on " << cell;
+    }
+    for (int cell = start + 1; cell < last; ++cell) {
+        if (before.contains(cell) && !stops.contains(cell) && !maybe.contains(cell)) {
+            EXPECT_TRUE(after.contains(cell)) << "only passed over: " << cell;
+        }
+    }
+    EXPECT_NE(Find(Read("after.json"), Screen + "Leaderboard/Track/Chunk" + std::to_string(last) + "/Enemy1"),
+              nullptr)
+        << "the strip shows it on its third throw's cell, " << last << ", from " << start;
 }
 
 // Opponents' throws a day later on a short board, the clock driven until
@@ -544,6 +667,38 @@ TEST_F(SnakesAndLaddersProgram,
     EXPECT_NE(Find(before, board + "Cell20/Particles"), nullptr);
     EXPECT_EQ(Find(after, board + "Cell20/Particles"), nullptr);
     EXPECT_NE(Find(after, board + "Particles"), nullptr) << "the cup's burst";
+}
+
+// An advert's five dice fly to the counter as three, which climbs 2, 3, 5 as
+// each lands (the race pays the balance's amount for an advert).
+TEST_F(SnakesAndLaddersProgram, FiveDiceFromAnAdvertCountTwoThreeFiveOnTheCounter) {
+    std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) {
+        balance["Meta"]["RewardMode"] = 1;
+        balance["Segments"][0]["Rewarded"] = 5;
+    });
+    std::string script = "step 60\n" + OpenScreenFirstTime();
+    for (int i = 0; i < 5; ++i) {
+        script += Press(Screen + "RollButton", RollFrames);
+    }
+    script += Press(Screen + "RollButton/Dice", 1);
+    constexpr int Looks = 90;
+    for (int i = 0; i < Looks; ++i) {
+        script += Tree(("count" + std::to_string(i) + ".json").c_str()) + "step 5\n";
+    }
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::vector<std::string> counts;
+    for (int i = 0; i < Looks; ++i) {
+        const nlohmann::json tree = Read(("count" + std::to_string(i) + ".json").c_str());
+        const nlohmann::json* text = Find(tree, Screen + "RollButton/Dices/Text");
+        const std::string shown = text ? text->value("text", "") : "(none)";
+        if (counts.empty() || counts.back() != shown) {
+            counts.push_back(shown);
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"0", "2", "3", "5"}));
 }
 
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
@@ -669,9 +824,9 @@ TEST_F(SnakesAndLaddersProgram, TheResultScreensRaceCardOpensTheRaceOverItAndBac
     EXPECT_NE(Find(screen, Screen + "BackButton"), nullptr);
     EXPECT_EQ(Find(screen, Tutorial + "Title"), nullptr);
     EXPECT_EQ(Find(screen, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "not the menu";
-    EXPECT_EQ(Find(screen, Screen + "Fader"), nullptr) << "the opening's fade is over";
+    EXPECT_EQ(Find(screen, ScreenWindow + "Fader"), nullptr) << "the opening's fade is over";
     const nlohmann::json closing = Read("closing.json");
-    EXPECT_NE(Find(closing, Screen + "Fader"), nullptr) << "the screen fades out as it closes";
+    EXPECT_NE(Find(closing, ScreenWindow + "Fader"), nullptr) << "the screen fades out as it closes";
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, Screen + "BackButton"), nullptr);
     EXPECT_NE(Find(back, card + "Header/Button"), nullptr) << "back on the result screen";
@@ -793,6 +948,11 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_NE(Find(before, Screen + "Timer/Text"), nullptr) << "the countdown while the race runs";
     const nlohmann::json finish = Read("finish.json");
     EXPECT_EQ(Find(finish, Screen + "Timer"), nullptr) << "none once the player has finished";
+    // The cup lifted before the popup: its burst left the last cell for the board.
+    const std::string board = Screen + "BoardArea/Content/Board/";
+    EXPECT_NE(Find(before, board + "Cell40/Particles"), nullptr);
+    EXPECT_EQ(Find(finish, board + "Cell40/Particles"), nullptr);
+    EXPECT_NE(Find(finish, board + "Particles"), nullptr) << "the cup's burst";
     for (const auto& [part, text] : {std::pair{"Title", "You won!"}, std::pair{"Button/Label", "OK"}}) {
         const nlohmann::json* shown = Find(finish, popup + part);
         ASSERT_NE(shown, nullptr) << part;
@@ -810,6 +970,15 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
     EXPECT_EQ(Find(closed, Screen + "RollButton"), nullptr);
     EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
+    // The finish's sound once, as the third roll's walk ends on the last cell.
+    const std::vector<std::string> sounds = RaceSounds(outcome);
+    const auto finishSound = std::ranges::find(sounds, "events_snl_finish_1");
+    ASSERT_NE(finishSound, sounds.end()) << ::testing::PrintToString(sounds);
+    EXPECT_EQ(std::ranges::count(sounds, "events_snl_finish_1"), 1);
+    EXPECT_EQ(std::ranges::count(sounds.begin(), finishSound, "events_snl_dice_1"), 3)
+        << ::testing::PrintToString(sounds);
+    EXPECT_EQ(std::ranges::count(finishSound, sounds.end(), "events_snl_dice_1"), 0)
+        << ::testing::PrintToString(sounds);
 }
 
 // The module's first opening: the screen takes no input until its tutorial
@@ -882,6 +1051,11 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     EXPECT_TRUE(std::ranges::any_of(screens, [](const std::string& line) {
         return line.find(R"("type":"snakes_and_ladders_reward")") != std::string::npos;
     })) << "reported by its screen id";
+    // The die at the tap, a step a cell, the reward's as the piece comes
+    // down onto its cell.
+    EXPECT_EQ(RaceSounds(outcome),
+              (std::vector<std::string>{"events_snl_dice_1", "events_snl_step_1", "events_snl_step_1",
+                                        "events_snl_reward_1", "events_snl_step_1"}));
 }
 
 // A bundle whose tutorial asset names no page: the first opening still

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/PlaybackController.h"
+#include "l10n/sound/PlaybackPlayed.h"
 #include "l10n/sound/PlaybackServices.h"
 #include "l10n/sound/SoundId.h"
 #include "l10n/sound/SoundSettingsAssets.h"
@@ -100,6 +101,24 @@ TEST_F(SoundTest, ACopyLimitDropsTheExtraRequestWithoutItsCallback) {
     EXPECT_FALSE(unknownRan);
     EXPECT_EQ(PlaybackController::GetPlayingSounds("Coin"), 0);
     EXPECT_EQ(PlaybackController::Mixer().PooledSources(), 2) << "both sources went back to the pool";
+}
+
+// What the headless game prints: each play that starts, muted or not, and
+// none for an unknown id, a sound without clips or a play past the limit.
+TEST_F(SoundTest, ThePlayedEventNamesEachPlayThatStarts) {
+    PlaybackController::AddSettings(Set({Sound("Coin", Clip("coin", 0.2f), 1),
+                                         Sound("Step", Clip("step", 0.2f)), SoundModel{"Empty", 0, {}}}));
+    std::vector<std::string> played;
+    const Base::Subscription watching = PlaybackController::OnSoundPlayed().Subscribe(
+        [&played](const std::string& id) { played.push_back(id); });
+    PlaybackController::PlaySound("Coin");
+    PlaybackController::PlaySound("Coin");
+    PlaybackController::PlaySound("Unknown");
+    PlaybackController::PlaySound("Empty");
+    PlaybackController::AddSoundMuteReason("test");
+    PlaybackController::PlaySound("Step");
+    PlaybackController::RemoveSoundMuteReason("test");
+    EXPECT_EQ(played, (std::vector<std::string>{"Coin", "Step"}));
 }
 
 TEST_F(SoundTest, RepeatZeroLoopsUntilStoppedAndNeverCallsBack) {

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SoundDevice.h"
+#include "l10n/sound/PlaybackPlayed.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/crash/VaneCrashReporter.h"
@@ -57,8 +58,9 @@ metrics and support desk, logged to services.log, and gives adverts: with
 3-second advert before each result screen).
 
 Headless, it prints a line per start-up step ('startup 0' ... 'startup 4',
-'startup done') and per scene that becomes active ('scene Gdpr'); the frames
-of --frames count from the end of start-up, when the first screen shows.
+'startup done'), per scene that becomes active ('scene Gdpr') and per sound
+that starts to play ('sound UIMainButtonsPressed'); the frames of --frames
+count from the end of start-up, when the first screen shows.
 
 Example: run two seconds in a fresh folder and save the last frame
   tallyrun --headless --frames 120 --data-dir /tmp/run1 --screenshot run1.png
@@ -186,7 +188,7 @@ class GameScene final : public Tools::ProgramScene {
 public:
     GameScene(Engine::Gamehost& host, Platform::DesktopNativeHost& device, const fs::path& assets,
               std::optional<int> seed, std::optional<Core::DateTime> dailyChallengeDay,
-              std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures)
+              std::shared_ptr<Tallyrun::DataSave::SaveFailures> saveFailures, bool headless)
         : _host(host), _device(device),
           _loaded(host.sceneLoaded().Subscribe([this](Engine::Scene scene, Engine::LoadSceneMode) {
               std::printf("scene %s\n", scene.name.c_str());
@@ -204,6 +206,14 @@ public:
                   _device.Restore();
               }
           })) {
+        // Offscreen nothing is heard: a script's reader sees the sounds here.
+        if (headless) {
+            _played =
+                Tallyrun::Sound::PlaybackController::OnSoundPlayed().Subscribe([](const std::string& id) {
+                    std::printf("sound %s\n", id.c_str());
+                    std::fflush(stdout);
+                });
+        }
         RegisterScenes(host, assets, seed, dailyChallengeDay, std::move(saveFailures));
         host.LoadSceneNow(static_cast<int>(Tallyrun::ProjectScenes::Gdpr));
     }
@@ -240,6 +250,7 @@ private:
     bool _started = false;
     bool _inBackground = false;
     Base::Subscription _loaded;
+    Base::Subscription _played;
     // The window's minimise and restore are the device's background and
     // foreground.
     Base::Subscription _minimised;
@@ -324,7 +335,7 @@ int main(int argc, char** argv) {
             host.applicationHooks().SetReachability(Utils::NetworkReachability::NotReachable);
         }
         return std::unique_ptr<Tools::ProgramScene>(
-            std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures));
+            std::make_unique<GameScene>(host, *device, run.Assets, seed, dcDay, saveFailures, run.Headless));
     };
     const int code = Tools::RunWindowedProgram(program, argc, argv, std::cout, std::cerr);
     // The run's last saves are written as the engine goes, inside the call.

@@ -11,19 +11,20 @@ void BaseSoundController::UpdateMute(bool mute) {
     _mixer.SetCategoryMute(Category, mute);
 }
 
-void BaseSoundController::PlaySound(const SoundModel& model, float firstPlayDelaySeconds,
+bool BaseSoundController::PlaySound(const SoundModel& model, float firstPlayDelaySeconds,
                                     std::uint32_t repeatTime, std::function<void()> onPlaySoundFinished) {
     if (model.AudioClipModels.empty()) {
-        return;
+        return false;
     }
     const auto playing = static_cast<float>(_mixer.GetPlayingSounds(model.Id));
     if (model.MaxCountSameTime != 0 && model.MaxCountSameTime <= playing) {
-        return;
+        return false;
     }
     const auto count = static_cast<std::int32_t>(model.AudioClipModels.size());
     const AudioClipModel& clip = model.AudioClipModels[static_cast<std::size_t>(_random.Next(count))];
     _mixer.Play(model.Id, clip, _mute, Category, firstPlayDelaySeconds, repeatTime,
                 std::move(onPlaySoundFinished), 0);
+    return true;
 }
 
 } // namespace Corvane::Tallyrun::Sound

@@ -19,8 +19,9 @@ public:
 
     void UpdateMute(bool mute);
     // Drops the request (without a callback) while the sound's copy limit
-    // is reached, and plays nothing for a sound without clips.
-    void PlaySound(const SoundModel& model, float firstPlayDelaySeconds, std::uint32_t repeatTime,
+    // is reached, and plays nothing for a sound without clips: answers
+    // whether it plays.
+    bool PlaySound(const SoundModel& model, float firstPlayDelaySeconds, std::uint32_t repeatTime,
                    std::function<void()> onPlaySoundFinished);
     void StopLast(const std::string& soundId) { _mixer.StopLast(soundId); }
     void StopAll(const std::string& soundId) { _mixer.StopAll(soundId); }

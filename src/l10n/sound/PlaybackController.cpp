@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "l10n/sound/BaseMusicController.h"
 #include "l10n/sound/BaseSoundController.h"
+#include "l10n/sound/PlaybackPlayed.h"
 
 #include <algorithm>
 #include <map>
@@ -21,6 +22,7 @@ namespace {
 struct Engine {
     Base::Event<bool> SoundMuteChanged;
     Base::Event<bool> MusicMuteChanged;
+    Base::Event<const std::string&> SoundPlayed;
     std::set<std::string> SoundMuteReasons;
     std::set<std::string> MusicMuteReasons;
     std::vector<std::shared_ptr<const ISoundEngineSettings>> SettingsList;
@@ -147,7 +149,13 @@ void PlaySound(const std::string& id, float firstPlayDelaySeconds, std::uint32_t
     }
     // A copy: the callback may change the tables while the play is set up.
     const SoundModel model = it->second;
-    state.Sounds->PlaySound(model, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished));
+    if (state.Sounds->PlaySound(model, firstPlayDelaySeconds, repeatTime, std::move(onPlaySoundFinished))) {
+        state.SoundPlayed.Invoke(model.Id);
+    }
+}
+
+Base::Event<const std::string&>& OnSoundPlayed() {
+    return State().SoundPlayed;
 }
 
 void StopLastSound(const std::string& soundId) {

@@ -19,12 +19,14 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBackgroundCover.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "events/snakes_and_ladders/ui/roll/SnakesAndLaddersScreenRollButtonDice.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/windows/utils/SafeAreaContent.h"
 
 #include <tuple>
 
@@ -41,20 +43,46 @@ constexpr Color Meadow = Color::FromBytes(0x2F, 0x6B, 0x45);
 constexpr Color Chip = Color::FromBytes(0x1C, 0x5E, 0x3A);
 constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Shade = Color::FromBytes(0x00, 0x00, 0x00, 0x99);
+constexpr Color CoverShade = Color::FromBytes(0x12, 0x4A, 0x2C, 0xB3);
 
+// A band of the screen, in units from its top (or bottom) edge.
+struct Band {
+    float From;
+    float Height;
+};
+
+// The header (back, title, help, the race strip and the countdown) stands
+// in the top cover's height, the roll button in the bottom one's; the board
+// takes what lies between, so a taller screen shows more of it.
 struct Sizes {
     float BoardWidth;
     float Title;
     float Button;
     bool IsTablet;
+    Band Buttons;
+    Band Header;
+    Band Strip;
+    Band Timer;
+    Band Roll;
 };
-constexpr Sizes Phone{343, 26, 22, false};
-constexpr Sizes Tablet{400, 30, 24, true};
+// The covers' designed sizes.
+constexpr float HeaderHeight = 146;
+constexpr float FooterHeight = 90;
+constexpr Sizes Phone{343, 26, 22, false, {40, 27}, {36, 37}, {80, 27}, {110, 23}, {22, 54}};
+constexpr Sizes Tablet{400, 30, 24, true, {36, 32}, {32, 44}, {80, 28}, {114, 24}, {18, 58}};
 
-Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,
-                            Engine::Vector2 anchorMax, Color fill, float fontSize, const char* text,
-                            Engine::TextComponent** label = nullptr) {
-    GameObject* object = Node(name, parent->transform(), anchorMin, anchorMax);
+// Across the screen from `left` to `right` (fractions of its width), in
+// `band` from its top edge, or its bottom edge with `fromBottom`.
+GameObject* InBand(const char* name, GameObject* root, float left, float right, Band band,
+                   bool fromBottom = false) {
+    const float edge = fromBottom ? 0.0f : 1.0f;
+    const float centre = band.From + band.Height / 2;
+    return Node(name, root->transform(), {left, edge}, {right, edge}, {0, band.Height},
+                {0, fromBottom ? centre : -centre});
+}
+
+Engine::Button* ButtonOn(GameObject* object, Color fill, float fontSize, const char* text,
+                         Engine::TextComponent** label = nullptr) {
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
@@ -64,6 +92,12 @@ Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector
         *label = shown;
     }
     return button;
+}
+
+Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,
+                            Engine::Vector2 anchorMax, Color fill, float fontSize, const char* text,
+                            Engine::TextComponent** label = nullptr) {
+    return ButtonOn(Node(name, parent->transform(), anchorMin, anchorMax), fill, fontSize, text, label);
 }
 
 GameObject* Window(const char* name, Engine::Transform* parent) {
@@ -97,8 +131,8 @@ SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::Rect
 }
 
 // The race strip under the header: its width is set as it shows.
-SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
-    GameObject* object = Node("Leaderboard", root->transform(), {0.5f, 0.84f}, {0.5f, 0.88f});
+SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root, const Sizes& s) {
+    GameObject* object = InBand("Leaderboard", root, 0.5f, 0.5f, s.Strip);
     auto* strip = object->AddComponent<SnakesAndLaddersScreenLeaderboard>();
     strip->_root = object->rectTransform();
     GameObject* track = Node("Track", object->transform(), {0, 0}, {1, 1});
@@ -110,9 +144,31 @@ SnakesAndLaddersScreenLeaderboard* Leaderboard(GameObject* root) {
     return strip;
 }
 
+// The screen's parts inside the device's safe area, from under darker bands
+// of the meadow behind the header and the roll button that reach the
+// screen's edges (notch and home bar included) and end at the board's view.
+GameObject* SafeContent(GameObject* root, SnakesAndLaddersEventScreenVc& screen) {
+    GameObject* safe = Node("SafeArea", root->transform(), {0, 0}, {1, 1});
+    screen._safeContent = safe->AddComponent<VaneUI::SafeAreaContent>();
+    auto* cover = safe->AddComponent<SnakesAndLaddersScreenBackgroundCover>();
+    GameObject* top = Node("TopCover", safe->transform(), {0, 1}, {1, 1});
+    top->rectTransform()->SetPivot({0.5f, 1});
+    Fill(top, CoverShade);
+    GameObject* bottom = Node("BottomCover", safe->transform(), {0, 0}, {1, 0});
+    bottom->rectTransform()->SetPivot({0.5f, 0});
+    Fill(bottom, CoverShade);
+    cover->_topCoverRt = top->rectTransform();
+    cover->_bottomCoverRt = bottom->rectTransform();
+    cover->_constTopSize = HeaderHeight;
+    cover->_constBottomSize = FooterHeight;
+    cover->ConfigureCoverSizes();
+    screen._backgroundCover = cover;
+    return safe;
+}
+
 // The countdown's chip under the strip.
 SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
-    GameObject* chip = Node("Timer", root->transform(), {0.34f, 0.8f}, {0.66f, 0.835f});
+    GameObject* chip = InBand("Timer", root, 0.34f, 0.66f, s.Timer);
     Fill(chip, Chip);
     Engine::TextComponent* text = Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f,
                                         Color::white(), TextAlignmentOptions::Center);
@@ -131,22 +187,25 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
-    GameObject* header = Node("Header", root->transform(), {0.2f, 0.89f}, {0.8f, 0.95f});
+    GameObject* safe = SafeContent(root, *screen);
+    GameObject* header = InBand("Header", safe, 0.2f, 0.8f, s.Header);
     screen->_title =
         ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title);
     screen->_backButton =
-        PlainButton("BackButton", root, {0.03f, 0.9f}, {0.18f, 0.94f}, Chip, s.Button * 0.8f, "<");
+        ButtonOn(InBand("BackButton", safe, 0.03f, 0.18f, s.Buttons), Chip, s.Button * 0.8f, "<");
     screen->_tutorialButton =
-        PlainButton("TutorialButton", root, {0.82f, 0.9f}, {0.97f, 0.94f}, Chip, s.Button * 0.8f, "?");
+        ButtonOn(InBand("TutorialButton", safe, 0.82f, 0.97f, s.Buttons), Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is
     // the board's own.
     screen->_isTablet = s.IsTablet;
-    screen->_leaderboard = Leaderboard(root);
-    screen->_timer = Countdown(root, s);
+    screen->_leaderboard = Leaderboard(safe, s);
+    screen->_timer = Countdown(safe, s);
     // The board scrolls in its area: the content, as tall as the board and
     // its margins, stands on the area's bottom edge at anchored Y 0 and moves
     // down to show higher cells.
-    GameObject* area = Node("BoardArea", root->transform(), {0, 0.18f}, {1, 0.8f});
+    GameObject* area = Node("BoardArea", safe->transform(), {0, 0}, {1, 1});
+    area->rectTransform()->SetOffsetMin({0, FooterHeight});
+    area->rectTransform()->SetOffsetMax({0, -HeaderHeight});
     area->AddComponent<Engine::Graphic>()->SetColor(Color(0, 0, 0, 0));
     area->AddComponent<Engine::RectMask2D>();
     auto* scroll = area->AddComponent<Engine::ScrollRect>();
@@ -163,7 +222,7 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_board = board->rectTransform();
 
     Engine::TextComponent* dices = nullptr;
-    GameObject* roll = Node("RollButton", root->transform(), {0.2f, 0.05f}, {0.8f, 0.13f});
+    GameObject* roll = InBand("RollButton", safe, 0.2f, 0.8f, s.Roll, true);
     Fill(roll, Play, true);
     auto* button = roll->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);

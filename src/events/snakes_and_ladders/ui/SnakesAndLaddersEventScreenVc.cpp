@@ -11,6 +11,7 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBackgroundCover.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockRegular.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenFader.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenGetRollsAnimation.h"
@@ -22,6 +23,7 @@
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 #include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/utils/SafeAreaContent.h"
 
 #include <cmath>
 #include <string>
@@ -52,6 +54,8 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_diceButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_scroll)
         .Reference(&SnakesAndLaddersEventScreenVc::_fader)
+        .Reference(&SnakesAndLaddersEventScreenVc::_safeContent)
+        .Reference(&SnakesAndLaddersEventScreenVc::_backgroundCover)
         .Field(&SnakesAndLaddersEventScreenVc::_isTablet);
 }
 
@@ -94,6 +98,12 @@ void SnakesAndLaddersEventScreenVc::ShowLogic(std::function<void()> onComplete) 
         }
         if (Engine::TextComponent* roll = _rollText.Get()) {
             roll->SetText(_settings.Ui->Text(ev->EventId(), "um_snl_roll"));
+        }
+        if (VaneUI::SafeAreaContent* safe = _safeContent.Get()) {
+            safe->ApplyForce();
+        }
+        if (SnakesAndLaddersScreenBackgroundCover* cover = _backgroundCover.Get()) {
+            cover->Show(_safeContent.Get());
         }
         BuildBoard(*ev);
         ConfigureScroll();

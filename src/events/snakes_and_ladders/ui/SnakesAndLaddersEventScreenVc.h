@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
@@ -24,9 +25,14 @@ class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 
+namespace Corvane::VaneUI {
+class SafeAreaContent;
+}
+
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
+class SnakesAndLaddersScreenBackgroundCover;
 class SnakesAndLaddersEvent;
 class SnakesAndLaddersScreenFader;
 class SnakesAndLaddersScreenGetRollsAnimation;
@@ -74,6 +80,9 @@ public:
     Engine::Handle<Engine::ScrollRect> _scroll;
     // Opaque over the screen as it opens, fading out.
     Engine::Handle<SnakesAndLaddersScreenFader> _fader;
+    // The screen's safe area, and the covers sized to its margins.
+    Engine::Handle<VaneUI::SafeAreaContent> _safeContent;
+    Engine::Handle<SnakesAndLaddersScreenBackgroundCover> _backgroundCover;
     bool _isTablet = false;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -179,6 +188,8 @@ private:
     // An opening that rolls by itself, two frames after it ends.
     Engine::Tween _autoRoll;
     Engine::Tween _relayout;
+    // The covers follow a rotation once the safe area has applied anew.
+    Engine::Coroutine _coverRelayout;
     // The cell the board last brought into view.
     std::uint32_t _focusCell = 1;
     std::optional<float> _rollRestY;

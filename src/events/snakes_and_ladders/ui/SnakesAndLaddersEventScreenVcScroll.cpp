@@ -1,8 +1,10 @@
 // The event screen's board scroll: the content's height, the opening scroll
 // to the user's cell and the focus that follows the pieces.
 #include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/ScrollRect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBackgroundCover.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
 #include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScreenScroller.h"
 #include "events/snakes_and_ladders/ui/scroll/SnakesAndLaddersScrollGeometry.h"
@@ -70,6 +73,14 @@ void SnakesAndLaddersEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrien
         }
     });
     _relayout.SetLink(gameObject());
+    StopCoroutine(_coverRelayout);
+    if (gameObject()->activeInHierarchy()) {
+        _coverRelayout = StartCoroutine(Engine::RoutineDelays::AfterFrames(3, [this] {
+            if (SnakesAndLaddersScreenBackgroundCover* cover = _backgroundCover.Get()) {
+                cover->OnOrientationChanged();
+            }
+        }));
+    }
 }
 
 void SnakesAndLaddersEventScreenVc::RelayoutScroll() {

@@ -9,6 +9,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
+#include "l10n/sound/SoundSettingsAssets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,31 @@ void SnakesAndLaddersEventTexts::RemoveThemeProviders(std::uint32_t eventId) {
     if (_controller) {
         _controller->Themes().RemoveThemesProvider(eventId, 0);
         _controller->Themes().RemoveThemesProvider(eventId);
+    }
+}
+
+void SnakesAndLaddersEventTexts::AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) {
+    if (!_controller) {
+        return;
+    }
+    const auto bytes = Bytes(eventId, Bundle::Resources, soundsPath);
+    if (!bytes) {
+        return;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    auto set = Sound::SoundSettingsAssets::Parse(
+        _assets, text, "snakes and ladders: event " + std::to_string(eventId) + "'s sounds");
+    if (!set) {
+        // The race goes on silently.
+        Log::Write(Log::LogType::Warning, set.Error().message + "; they are left out");
+        return;
+    }
+    _controller->Sounds().AddSettings(eventId, *set);
+}
+
+void SnakesAndLaddersEventTexts::RemoveSoundSettings(std::uint32_t eventId) {
+    if (_controller) {
+        _controller->Sounds().RemoveSettings(eventId);
     }
 }
 

@@ -32,7 +32,7 @@ std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextB
 } // namespace
 
 EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& context,
-                                             const EventModuleInstallDeps& /*deps*/) {
+                                             const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config) {
         Log::Write(Log::LogType::Error,
@@ -51,7 +51,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     auto module = std::make_shared<Module>();
     module->Controller = SnakesAndLaddersFactory::CreateController(
         SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom(), {}, &module->Texts);
-    module->Texts.Bind(*module->Controller);
+    module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
     // The screens keep a plain reference to the controller, which holds them.
