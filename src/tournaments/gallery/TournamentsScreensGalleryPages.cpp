@@ -4,19 +4,32 @@
 
 #include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/core/ScreenUtils.h"
+#include "engine/text/TextComponent.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationListener.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/content/FormatterUtils.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
+#include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
+#include "tournaments/ui/banner/TournamentsBannerView.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -127,7 +140,10 @@ public:
         _event = std::make_unique<Events::TournamentEvent>(reply, services);
         _event->UpdateWithResponse(&tournament, true);
         _windows.Services().Localization = run.Texts;
-        _manager = Corvane::Gallery::StartWindowsManager("TournamentsScreensPage", {});
+        // The windows follow the language as in the game: mirrored in a
+        // right-to-left one, their texts turned back once.
+        _manager = Corvane::Gallery::StartWindowsManager(
+            "TournamentsScreensPage", {}, std::make_shared<Localization::LocalizationListener>(run.Texts));
     }
     ~Sample() {
         // The screens give the tournament back while it is here; their
@@ -236,6 +252,61 @@ GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
     return sample;
 }
 
+// The menu strip's banner views as their banner fills them: the plain and
+// the round view (columns), running with the countdown to the sample's end,
+// the score line and the badge, and finished with the zero duration on the
+// grey look (rows). Mirrored in a right-to-left language, as the menu is.
+GalleryPageState BuildBanners(const GalleryPageRun& run) {
+    auto sample = std::make_shared<Sample>(run, 0);
+    Engine::GameObject* page = Corvane::Gallery::PageCanvas("TournamentsBannerPage");
+    Engine::GameObject* root = Corvane::Gallery::MirroredViewRootObject("Banners", page->transform());
+    Corvane::Gallery::Fill(root->rectTransform(), Engine::Color::FromBytes(0xF2, 0xF4, 0xF8));
+    const Engine::TemplateTarget target{::Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
+                                                                                  : Engine::DeviceKind::Phone,
+                                        Engine::ScreenOrientation::Portrait};
+    const std::int32_t score = 12345;
+    const std::string scoreLine =
+        TournamentsBannerView::ScoreLine(*run.Texts, TournamentsSettings().BannerDescKey, score);
+    FormatterUtils formatter(run.Texts);
+    formatter.Update();
+    const std::string countdown =
+        formatter.FormatTime(std::chrono::seconds(sample->Event().FinishDate - sample->Now()));
+    const struct {
+        const char* Slot;
+        std::string_view Template;
+        bool Running;
+        Engine::Vector2 At;
+    } slots[] = {
+        {"PlainRunning", BannerTemplates::Plain, true, {-90, 120}},
+        {"RoundRunning", BannerTemplates::Round, true, {90, 120}},
+        {"PlainFinished", BannerTemplates::Plain, false, {-90, -20}},
+        {"RoundFinished", BannerTemplates::Round, false, {90, -20}},
+    };
+    for (const auto& slot : slots) {
+        Engine::RectTransform* rect = Corvane::Gallery::Placed(slot.Slot, root->transform(), {0.5f, 0.5f},
+                                                               {0.5f, 0.5f}, slot.At, {160, 96});
+        Engine::GameObject* made =
+            Engine::TemplateReference::ByName(std::string(slot.Template)).Instantiate(rect, target);
+        auto* view = made ? made->GetComponent<TournamentsBannerView>() : nullptr;
+        if (!view) {
+            continue;
+        }
+        view->Initialize(sample->Windows().Services());
+        view->EnableActiveState(slot.Running);
+        view->EnableAdditionalDescription(true);
+        view->_description.Get()->SetText(scoreLine);
+        if (slot.Running) {
+            view->_badgeContainer.Get()->SetActive(true);
+            view->SetTimerSize();
+            view->_timerText.Get()->SetText(countdown);
+        } else {
+            view->ResetTimer();
+        }
+    }
+    page->SetActive(true);
+    return sample;
+}
+
 } // namespace
 
 void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
@@ -243,6 +314,8 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
     pages.Register(MakeGalleryPage(
         "tournaments_leaderboards", [](const GalleryPageRun& run) { return Build(run, Shown::Leaderboards); },
         "--headless --script tests/data/tournaments_leaderboards.script"));
+    pages.Register(
+        MakeGalleryPage("tournaments_banner", BuildBanners, "--lang ar --width 1024 --height 768"));
     pages.Register(MakeGalleryPage(
         "tournaments_calibration", [](const GalleryPageRun& run) { return Build(run, Shown::Calibration); },
         "--headless --script tests/data/tournaments_calibration.script"));

@@ -76,21 +76,24 @@ void BannerView::UpdateDescription() {
         text->SetText("");
         return;
     }
-    const auto& texts = *_services->Localization;
+    EnableAdditionalDescription(true);
+    text->SetText(ScoreLine(*_services->Localization, settings->BannerDescKey, current->Score));
+}
+
+std::string BannerView::ScoreLine(const Localization::LocalizationControllerBase& texts,
+                                  const std::string& key, std::int32_t score) {
     const auto* numbers = texts.NumberFormatter();
-    const std::string score =
-        numbers ? numbers->FormatNumber(current->Score, "N0") : std::to_string(current->Score);
-    std::string line = texts.GetValueByKey(settings->BannerDescKey);
+    const std::string number = numbers ? numbers->FormatNumber(score, "N0") : std::to_string(score);
+    std::string line = texts.GetValueByKey(key);
     try {
-        line = Base::Format(line, score);
+        line = Base::Format(line, number);
     } catch (const Base::FormatException&) {
         // A broken translation shows as it is.
     }
     if (texts.IsArabic()) {
         line = Localization::ArabicSupport::Fix(line, false, texts.UseHindu());
     }
-    EnableAdditionalDescription(true);
-    text->SetText(line);
+    return line;
 }
 
 void BannerView::UpdateBadge() {

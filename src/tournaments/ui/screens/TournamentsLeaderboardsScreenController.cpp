@@ -291,6 +291,11 @@ void Screen::InitLeaderboard(int index) {
         _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
     }
     config.Fonts = _rowFonts.get();
+    // The rows' avatars and the gifts' pictures, from the module's own.
+    if (TournamentsController* root = Root()) {
+        config.Avatars = root->AvatarController();
+        config.Awards = root->AwardsController();
+    }
     const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
     if (texts) {
         config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");

@@ -2,12 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
+#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsScreenParts.h"
 
+#include <string>
 #include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -20,6 +22,15 @@ void TutorialSlideTextConfigurator::DescribeCopy(Engine::CopyDescription<Tutoria
         .Field(&TutorialSlideTextConfigurator::_slideIndex);
 }
 
+namespace {
+// A key's text as drawn: shaped and in display order for a right-to-left
+// language (the labels turn back in the mirrored window).
+std::string Shown(const Localization::LocalizationControllerBase& texts, const std::string& key) {
+    std::string text = texts.GetValueByKey(key);
+    return texts.IsArabic() ? Localization::ArabicSupport::Fix(text, false, texts.UseHindu()) : text;
+}
+} // namespace
+
 void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& services) {
     Engine::TextComponent* text = _text.Get();
     if (!text || !services.Root || !services.Root->Settings() || !services.Localization) {
@@ -29,7 +40,7 @@ void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& s
     if (_slideIndex < 0 || _slideIndex >= static_cast<int>(keys.size()) || keys[_slideIndex].empty()) {
         return;
     }
-    text->SetText(services.Localization->GetValueByKey(keys[_slideIndex]));
+    text->SetText(Shown(*services.Localization, keys[_slideIndex]));
 }
 
 void TournamentsTutorialPopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsTutorialPopUpVc>& d) {
@@ -61,7 +72,7 @@ void TournamentsTutorialPopUpVc::ShowLogic(std::function<void()> onComplete) {
         }
     }
     if (Engine::TextComponent* title = _titleText.Get(); title && services.Localization) {
-        title->SetText(services.Localization->GetValueByKey("tournaments_tutorial_title"));
+        title->SetText(Shown(*services.Localization, "tournaments_tutorial_title"));
     }
 }
 
