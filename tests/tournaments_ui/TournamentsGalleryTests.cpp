@@ -116,14 +116,17 @@ TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClose
 
 // The board with medals on places 1 to 3, the player's row highlighted,
 // gifts on the prize places and the second place's popover open with its
-// medal, drawn as the reviewed pictures show on a phone and a tablet in
-// landscape.
+// medal, drawn as the reviewed pictures show on a phone, a tablet in
+// landscape and in Arabic.
 TEST(TournamentsBoardGallery, TheBoardWithAnOpenPopoverDrawsAsReviewed) {
     const struct {
         const char* Golden;
         std::vector<std::string> Arguments;
     } cases[] = {{"tournaments_board_phone.png", {}},
-                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}}};
+                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}},
+                 // Mirrored as the game's window: places on the right, names
+                 // and scores read the right way round.
+                 {"tournaments_board_arabic.png", {"--lang", "ar"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;

@@ -10,6 +10,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/event/LeaderboardUserData.h"
@@ -129,7 +130,8 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     parts.AvatarPaddingToRight = 8;
     parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-32, 10}), "", 17, Ink,
                            TextAlignmentOptions::Left);
-    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {90, 30}), "", 17, Ink,
+    // Pivoted at its middle: turned back in a mirrored page, it stays where it is.
+    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {0.5f, 0.5f}, {-61, 0}, {90, 30}), "", 17, Ink,
                         TextAlignmentOptions::Right);
     parts.BuildGift = BuildGift;
     parts.GiftPaddingToLeft = 6;
@@ -313,7 +315,9 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     state->Config.Awards = &state->Awards;
     state->Config.PrizeAvatarId = [](const LeaderboardUserData&) -> std::uint32_t { return 7; };
     state->Config.PlayerPointerText = "You";
-    state->Config.IsArabic = run.Texts && run.Texts->IsArabic();
+    // The page mirrors itself for a right-to-left language, as the game's
+    // window does, and the rows' labels turn back: they keep their alignment.
+    state->Config.IsArabic = false;
     state->Config.EarnsPrize = [](const LeaderboardUserData& user) {
         return !user.IsMaxLeaderboard() && user.Pos < 3;
     };
@@ -332,6 +336,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     GameObject* page = PageCanvas("TournamentsBoardPage");
     state->Page = page;
     RectTransform* root = Stretched("Root", page->transform());
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {16, -64}, {-16, -16});
     Label(title, "Total score   |   Best score", 20, Color::white());
@@ -421,6 +426,7 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
     state->Boards[1] = SampleBoard(LeaderboardType::total_score, 0);
     GameObject* page = PageCanvas("TournamentsPrizesPage");
     RectTransform* root = Stretched("Root", page->transform());
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     const float top = UI::LeaderboardsPrizesLayout::TopHeight(UI::LeaderboardsLayoutKind::Phone, false, true);
     RectTransform* band = Box("Top", root, {0, 1}, {1, 1}, {0, -top}, {0, 0});
