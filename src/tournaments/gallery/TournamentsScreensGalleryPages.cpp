@@ -4,32 +4,21 @@
 
 #include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
-#include "engine/core/ScreenUtils.h"
-#include "engine/text/TextComponent.h"
-#include "l10n/LocalizationControllerBase.h"
 #include "l10n/LocalizationListener.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/TimeStampController.h"
-#include "tournaments/content/FormatterUtils.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
-#include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/TournamentsPaths.h"
-#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
-#include "tournaments/ui/banner/TournamentsBannerView.h"
+#include "tournaments/gallery/TournamentsGallerySample.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/WindowsManager.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -93,32 +82,6 @@ TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
         tournament.Scores.push_back(std::move(row));
     }
     return tournament;
-}
-
-// The module's texts from the sample bundle, added to the gallery's for the
-// page's life. The bundle names its files as the package does, by path
-// without the extension ("texts/en"), so a name is also tried as JSON.
-std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {
-    auto texts = std::make_unique<TournamentsLocalizationController>(run.Texts);
-    const fs::path folder = run.Assets / "packages" / "tournaments" / "sample";
-    const auto readFile = [](const fs::path& path) -> std::optional<std::string> {
-        auto text =
-            DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SettingsJson,
-                                                     DataManagement::RegularFile::Links::Follow);
-        return text ? std::optional(std::move(text).Value()) : std::nullopt;
-    };
-    const auto read = [folder, readFile](const std::string& name) -> std::optional<std::string> {
-        if (auto text = readFile(folder / name)) {
-            return text;
-        }
-        return readFile(folder / (name + ".json"));
-    };
-    const auto json = read("TournamentsBundleData");
-    const auto parsed = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
-    if (const auto bundle = TournamentsBundleData::FromJson(parsed, read); bundle && bundle->Localization) {
-        texts->AddProvider(bundle->Localization);
-    }
-    return texts;
 }
 
 // Members go in reverse: the windows before the tournament they show.
@@ -252,70 +215,38 @@ GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
     return sample;
 }
 
-// The menu strip's banner views as their banner fills them: the plain and
-// the round view (columns), running with the countdown to the sample's end,
-// the score line and the badge, and finished with the zero duration on the
-// grey look (rows). Mirrored in a right-to-left language, as the menu is.
-GalleryPageState BuildBanners(const GalleryPageRun& run) {
-    auto sample = std::make_shared<Sample>(run, 0);
-    Engine::GameObject* page = Corvane::Gallery::PageCanvas("TournamentsBannerPage");
-    Engine::GameObject* root = Corvane::Gallery::MirroredViewRootObject("Banners", page->transform());
-    Corvane::Gallery::Fill(root->rectTransform(), Engine::Color::FromBytes(0xF2, 0xF4, 0xF8));
-    const Engine::TemplateTarget target{::Corvane::Utils::ScreenUtils::IsTablet() ? Engine::DeviceKind::Tablet
-                                                                                  : Engine::DeviceKind::Phone,
-                                        Engine::ScreenOrientation::Portrait};
-    const std::int32_t score = 12345;
-    const std::string scoreLine =
-        TournamentsBannerView::ScoreLine(*run.Texts, TournamentsSettings().BannerDescKey, score);
-    FormatterUtils formatter(run.Texts);
-    formatter.Update();
-    const std::string countdown =
-        formatter.FormatTime(std::chrono::seconds(sample->Event().FinishDate - sample->Now()));
-    const struct {
-        const char* Slot;
-        std::string_view Template;
-        bool Running;
-        Engine::Vector2 At;
-    } slots[] = {
-        {"PlainRunning", BannerTemplates::Plain, true, {-90, 120}},
-        {"RoundRunning", BannerTemplates::Round, true, {90, 120}},
-        {"PlainFinished", BannerTemplates::Plain, false, {-90, -20}},
-        {"RoundFinished", BannerTemplates::Round, false, {90, -20}},
-    };
-    for (const auto& slot : slots) {
-        Engine::RectTransform* rect = Corvane::Gallery::Placed(slot.Slot, root->transform(), {0.5f, 0.5f},
-                                                               {0.5f, 0.5f}, slot.At, {160, 96});
-        Engine::GameObject* made =
-            Engine::TemplateReference::ByName(std::string(slot.Template)).Instantiate(rect, target);
-        auto* view = made ? made->GetComponent<TournamentsBannerView>() : nullptr;
-        if (!view) {
-            continue;
-        }
-        view->Initialize(sample->Windows().Services());
-        view->EnableActiveState(slot.Running);
-        view->EnableAdditionalDescription(true);
-        view->_description.Get()->SetText(scoreLine);
-        if (slot.Running) {
-            view->_badgeContainer.Get()->SetActive(true);
-            view->SetTimerSize();
-            view->_timerText.Get()->SetText(countdown);
-        } else {
-            view->ResetTimer();
-        }
-    }
-    page->SetActive(true);
-    return sample;
-}
-
 } // namespace
+
+// The bundle names its files as the package does, by path without the
+// extension ("texts/en"), so a name is also tried as JSON.
+std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {
+    auto texts = std::make_unique<TournamentsLocalizationController>(run.Texts);
+    const fs::path folder = run.Assets / "packages" / "tournaments" / "sample";
+    const auto readFile = [](const fs::path& path) -> std::optional<std::string> {
+        auto text =
+            DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SettingsJson,
+                                                     DataManagement::RegularFile::Links::Follow);
+        return text ? std::optional(std::move(text).Value()) : std::nullopt;
+    };
+    const auto read = [folder, readFile](const std::string& name) -> std::optional<std::string> {
+        if (auto text = readFile(folder / name)) {
+            return text;
+        }
+        return readFile(folder / (name + ".json"));
+    };
+    const auto json = read("TournamentsBundleData");
+    const auto parsed = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
+    if (const auto bundle = TournamentsBundleData::FromJson(parsed, read); bundle && bundle->Localization) {
+        texts->AddProvider(bundle->Localization);
+    }
+    return texts;
+}
 
 void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     using Corvane::Gallery::MakeGalleryPage;
     pages.Register(MakeGalleryPage(
         "tournaments_leaderboards", [](const GalleryPageRun& run) { return Build(run, Shown::Leaderboards); },
         "--headless --script tests/data/tournaments_leaderboards.script"));
-    pages.Register(
-        MakeGalleryPage("tournaments_banner", BuildBanners, "--lang ar --width 1024 --height 768"));
     pages.Register(MakeGalleryPage(
         "tournaments_calibration", [](const GalleryPageRun& run) { return Build(run, Shown::Calibration); },
         "--headless --script tests/data/tournaments_calibration.script"));
@@ -330,6 +261,7 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
                               {"promotion", "medals", "avatars", "next_time"},
                               "promotion"});
     pages.Register(std::move(popups));
+    RegisterTournamentsBannerGalleryPage(pages);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery
