@@ -161,6 +161,28 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
+// Without a network a tournament never opened before says so instead of
+// opening: the message popup's OK closes it, the back key too, and nothing
+// of the tournament opens; with the network back the banner opens it.
+TEST_F(TournamentsScreensProgram, OfflineATournamentNeverOpenedShowsTheNoConnectionPopupWhoseOkAndBackClose) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+    const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    Run("step 120\n" + Press(Banner) + Tree("alert.json") + Press(alert + "Button1") + Tree("ok.json") +
+        Press(Banner) + "key back\nstep 30\n" + Tree("back.json"));
+    EXPECT_EQ(Text("alert.json", alert + "Title"), "No connection");
+    EXPECT_EQ(Text("alert.json", alert + "Text"), "Connect to the internet to see the tournament.");
+    EXPECT_EQ(Find(Read("alert.json"), Calibration + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("ok.json"), alert + "Button1"), nullptr);
+    EXPECT_NE(Find(Read("ok.json"), Banner), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), alert + "Button1"), nullptr) << "the back key closes it as its OK does";
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+
+    std::filesystem::remove(data / "native" / "host.json");
+    Run("step 120\n" + Press(Banner) + Tree("online.json"));
+    EXPECT_NE(Find(Read("online.json"), Calibration + "PlayButton"), nullptr);
+}
+
 TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllOpensTheBoardsSheet) {
     Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
