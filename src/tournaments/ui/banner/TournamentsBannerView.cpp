@@ -6,10 +6,10 @@
 #include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/FormatterUtils.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
@@ -90,10 +90,7 @@ std::string BannerView::ScoreLine(const Localization::LocalizationControllerBase
     } catch (const Base::FormatException&) {
         // A broken translation shows as it is.
     }
-    if (texts.IsArabic()) {
-        line = Localization::ArabicSupport::Fix(line, false, texts.UseHindu());
-    }
-    return line;
+    return ShapedText::ForLanguage(texts, std::move(line));
 }
 
 void BannerView::UpdateBadge() {

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
@@ -26,8 +26,7 @@ namespace {
 // A key's text as drawn: shaped and in display order for a right-to-left
 // language (the labels turn back in the mirrored window).
 std::string Shown(const Localization::LocalizationControllerBase& texts, const std::string& key) {
-    std::string text = texts.GetValueByKey(key);
-    return texts.IsArabic() ? Localization::ArabicSupport::Fix(text, false, texts.UseHindu()) : text;
+    return ShapedText::ForLanguage(texts, texts.GetValueByKey(key));
 }
 } // namespace
 
