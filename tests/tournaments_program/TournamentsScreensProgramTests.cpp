@@ -6,9 +6,13 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "core/data/CrcCalculator.h"
 #include "fakes/FakeWebServices.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
+#include "support/TempFiles.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
@@ -630,6 +634,54 @@ TEST_F(TournamentsScreensProgram,
     const std::string services((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(services.find(R"("call":"ShowHelpCenter")"), std::string::npos) << services;
     EXPECT_EQ(server.RequestCount("/2.0"), 3u) << "the start's request and one a press";
+}
+
+// A catalogue service whose general catalogue names the shipped basic
+// avatars (with their files' CRCs): the game needs only the catalogue's
+// entries to show other players' pictures, read from the shipped folder.
+Corvane::Tests::FakeWebServices::Reply GeneralCatalogOfTheShippedAvatars(const std::string& cdn) {
+    Corvane::Avatars::AvatarsCatalogResponseGeneralModel catalog;
+    catalog.cdn.push_back(cdn);
+    for (std::uint32_t id = 1; id <= 12; ++id) {
+        Corvane::Avatars::AvatarsCatalogResponseGeneralAvatarModel entry;
+        entry.avatar_id = id;
+        entry.res = (id < 10 ? "basic/0" : "basic/") + std::to_string(id);
+        entry.crc = Corvane::DataManagement::CrcCalculator::GetCrc(Corvane::Tests::ReadFileBytes(
+            std::filesystem::path(TALLYRUN_ASSETS) / "avatars" / entry.res / "thumbnail"));
+        catalog.models.push_back(entry);
+    }
+    const auto bytes = Corvane::Serialization::GeneratedContainer<
+        Corvane::Avatars::AvatarsCatalogResponseGeneralModel>::SerializeContainer(catalog);
+    Corvane::Tests::FakeWebServices::Reply reply;
+    reply.body.assign(bytes.begin(), bytes.end());
+    return reply;
+}
+
+// With avatars on and the general catalogue served, the boards' rows show
+// each player's picture in its round frame; the player's own row, whose
+// avatar is the player's choice (none here), keeps the empty look.
+TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePlayersPictures) {
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    Corvane::Tests::FakeWebServices server;
+    Corvane::Tests::FakeWebServices::Reply unchanged;
+    unchanged.status = 304;
+    server.Route("POST", "/api/v1/avatars", {GeneralCatalogOfTheShippedAvatars(server.Url("/cdn/"))});
+    server.Route("GET", "/api/v1/avatars/basic", {unchanged});
+    server.Route("POST", "/api/v1/avatars/special", {unchanged});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "avatars_catalog", "link": ")" << server.Url("") << R"("}]})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 2) + "step 30\n" + ok + ok + ok + "step 120\n" + Tree("rows.json") +
+        Shot("rows.png"));
+
+    EXPECT_GE(server.RequestCount("/api/v1/avatars"), 1u);
+    EXPECT_EQ(server.RequestCount("/cdn/basic/04/thumbnail"), 0u) << "the pictures are shipped";
+    const std::string total = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    EXPECT_EQ(RowTexts("rows.json", total, "You"), "5 You 1,200");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("rows.png"), Region("rows.json", Boards + "Body/Leaderboards", 667),
+        "tallyrun_tournaments_leaderboards_avatars_phone.png", 8, 20);
 }
 
 } // namespace
